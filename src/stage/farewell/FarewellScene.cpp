@@ -11,11 +11,14 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
+#include "stage/hooks/StageOpps.hpp"
 #include "stage/types/PetSize.hpp"
+#include "content/text/Localization.hpp"
 
 #include <QColor>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace kobble::stage {
 
@@ -70,53 +73,159 @@ std::shared_ptr<scene::Node> farewellSuitcase(double size) {
 }
 
 FarewellScene::~FarewellScene() {
-    if (run_ && run_->plane) run_->plane->removeFromParent();
+    if (plane_) plane_->removeFromParent();
 }
 
 PetActor* FarewellScene::leaver() const { return run_ ? stage_.actor(run_->script.leaver) : nullptr; }
 
+bool FarewellScene::canTakePart(const PetActor& actor, bool leaving) const {
+    const core::Date now = clock_.now();
+    const bool apart = actor.pet.simmer && actor.pet.simmer->isApart(now);
+    if (actor.hidden || actor.isHolding || actor.isStationed || actor.carried || apart || !actor.surfaceID) return false;
+    if (!leaving && actor.isOutsider) return false;
+    const bool free = std::holds_alternative<mode::Sitting>(actor.mode) || std::holds_alternative<mode::Walking>(actor.mode) ||
+                      std::holds_alternative<mode::Napping>(actor.mode) || std::holds_alternative<mode::Looking>(actor.mode) ||
+                      std::holds_alternative<mode::Chasing>(actor.mode) || std::holds_alternative<mode::Idle>(actor.mode);
+    // The leaver may already be held for the scene by the app; the others must be free.
+    return free || (leaving && std::holds_alternative<mode::Scripted>(actor.mode));
+}
+
+// The widest floor of the leaver's display that holds the scene, the first of equally wide ones.
+std::optional<Surface> FarewellScene::stripFor(const PetActor& leaver) const {
+    const double least = farewellStripWidth(stage_.pointSize());
+    std::optional<Surface> widest;
+    for (const Surface& surface : stage_.surfaces())
+        if (surface.kind == Surface::Kind::floor && surface.display == leaver.display && surface.width() >= least &&
+            (!widest || surface.width() > widest->width()))
+            widest = surface;
+    return widest;
+}
+
+// Friends, foes and the filmer that are free join the leaver; everyone in the cast is held.
+void FarewellScene::gather(FarewellRun& run) {
+    run.cast = {run.script.leaver};
+    std::vector<core::Uuid> candidates = run.script.friends;
+    candidates.insert(candidates.end(), run.script.foes.begin(), run.script.foes.end());
+    if (run.script.filmer) candidates.push_back(*run.script.filmer);
+    for (const core::Uuid& id : candidates) {
+        const PetActor* actor = stage_.actor(id);
+        if (actor != nullptr && !run.inCast(id) && canTakePart(*actor, false)) run.cast.push_back(id);
+    }
+    const core::Date never = clock_.now().adding(365 * 86400.0);
+    for (const core::Uuid& id : run.cast) {
+        PetActor* actor = stage_.actor(id);
+        actor->mode = mode::Scripted{};
+        actor->pursuit.reset();
+        actor->speed = 0;
+        actor->nextBehavior = never;
+    }
+}
+
 bool FarewellScene::playFarewell(const FarewellScript& script) {
-    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning()) return false;
+    if (stage_.onEvent) stage_.onEvent("farewell");
+    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning() ||
+        hooks_.opps().oppRunning())
+        return false;
     PetActor* actor = stage_.actor(script.leaver);
-    if (actor == nullptr || actor->hidden || actor->isHolding || actor->isStationed || actor->carried ||
-        !actor->surfaceID || std::holds_alternative<mode::Scripted>(actor->mode) ||
-        std::holds_alternative<mode::Boxed>(actor->mode) || hooks_.scenes().inSportsCast(script.leaver) ||
+    if (actor == nullptr || !canTakePart(*actor, true) || hooks_.scenes().inSportsCast(script.leaver) ||
         !hooks_.extras().rivals(*actor).empty())
         return false;
-    run_ = Run{.script = script,
-               .director = FarewellDirector(static_cast<int>(script.attempts.size())),
-               .last = clock_.now()};
-    // The scene moves the pet from now on; it stands where it is.
-    actor->mode = mode::Scripted{};
+    const auto strip = stripFor(*actor);
+    const bool animated = !stage_.reduceMotion && strip.has_value();
+    run_ = std::make_unique<FarewellRun>(script, actor->display, animated, clock_.now());
+    if (animated) {
+        run_->strip = strip;
+        run_->layout = layoutFarewell(script, *strip, stage_.pointSize());
+    }
+    gather(*run_);
     actor->setPose(core::Pose::sit, clock_.now());
+    run_->model.title = content::L("{name} is leaving for good", {{"name", run_->name()}});
+    entered(FarewellDirector::Phase::announce);
     return true;
 }
 
 void FarewellScene::tickFarewell(core::Date now) {
     if (!run_) return;
-    const double dt = now.since(run_->last);
-    run_->last = now;
-    // Held while the pets are put away: nobody would see it.
-    play(run_->director.advance(dt, stage_.isHidden()));
-    if (!run_ || !run_->plane) return;
+    const double dt = now.since(run_->lastTick);
+    run_->lastTick = now;
+    if (leaver() == nullptr) return end(false);
+    run_->paused = stage_.isHidden() || stage_.farewellOnHold;
+    const double step = std::clamp(std::isfinite(dt) ? dt : 0.0, 0.0, longestStep);
+    const FarewellRun& run = *run_;
+    play(run, run_->director.advance(step, run_->paused));
+    if (run_.get() != &run) return;
+    for (auto& due : run_->dueSteps()) {
+        due.body();
+        if (run_.get() != &run) return;
+    }
+    if (!plane_) return;
     // The plane climbs from the gate and off the screen over the takeoff.
     const double t = std::clamp(run_->director.phaseTime / FarewellDirector::takeoffTime, 0.0, 1.0);
-    const double s = points(stage_.settings().petSize);
-    run_->plane->setPosition(run_->gate + QPointF(t * s * 40, t * t * s * 14));
+    const double s = stage_.pointSize();
+    plane_->setPosition(gate_ + QPointF(t * s * 40, t * t * s * 14));
 }
 
-void FarewellScene::play(const std::vector<FarewellDirector::Event>& events) {
+void FarewellScene::play(const FarewellRun& run, const std::vector<FarewellDirector::Event>& events) {
+    using Director = FarewellDirector;
     for (const auto& event : events) {
-        if (const auto* entered = std::get_if<FarewellDirector::Entered>(&event)) {
-            if (entered->phase == Phase::packing)
-                if (PetActor* actor = leaver()) actor->sprite->addChild(farewellSuitcase(points(stage_.settings().petSize)));
-            if (entered->phase == Phase::takeoff) board();
-            if (entered->phase == Phase::comeback) comeBack();
-        } else if (std::holds_alternative<FarewellDirector::PlaneLeft>(event)) {
-            report(true);
-        } else if (std::holds_alternative<FarewellDirector::Finished>(event)) {
-            return end();
+        if (run_.get() != &run) return;
+        if (const auto* e = std::get_if<Director::Entered>(&event)) {
+            entered(e->phase);
+        } else if (const auto* started = std::get_if<Director::TruceStarted>(&event)) {
+            truceCaption(started->index, false);
+        } else if (const auto* answered = std::get_if<Director::TruceAnswered>(&event)) {
+            if (answered->index >= 0 && answered->index < std::ssize(run_->script.attempts))
+                run_->played.push_back(run_->script.attempts[static_cast<std::size_t>(answered->index)]);
+            truceCaption(answered->index, true);
+        } else if (std::holds_alternative<Director::PlaneLeft>(event)) {
+            report(brain::GreatFarewellOutcome::left);
+        } else if (std::holds_alternative<Director::Finished>(event)) {
+            const bool left = !run_->director.calledOff && run_->director.phase >= Director::Phase::afterglow;
+            return end(left);
         }
+    }
+}
+
+void FarewellScene::caption(std::string text) {
+    if (run_->model.caption != text) run_->model.caption = std::move(text);
+}
+
+void FarewellScene::entered(FarewellDirector::Phase phase) {
+    using Phase = FarewellDirector::Phase;
+    const content::TextValues named{{"name", run_->name()}};
+    switch (phase) {
+    case Phase::announce: return caption(content::L("{name} is leaving for good.", named));
+    case Phase::begging: return caption(content::L("{name} begs for one more chance.", named));
+    case Phase::packing:
+        if (PetActor* actor = leaver()) actor->sprite->addChild(farewellSuitcase(stage_.pointSize()));
+        return caption(content::L("{name} packs the bags.", named));
+    case Phase::truces: return;
+    case Phase::goodbyes: return caption(content::L("The friends say goodbye.", named));
+    case Phase::airport: return caption(content::L("{name} checks in.", named));
+    case Phase::takeoff:
+        // Once the plane rolls a skip has nothing left to cut: the card stops offering it.
+        run_->model.canSkip = false;
+        run_->model.confirmingSkip = false;
+        board();
+        return caption(content::L("The plane takes off.", named));
+    case Phase::afterglow: return caption(content::L("{name} is on the way.", named));
+    case Phase::comeback:
+        comeBack();
+        return caption(content::L("{name} stays!", named));
+    case Phase::done: return;
+    }
+}
+
+void FarewellScene::truceCaption(int index, bool answered) {
+    if (index < 0 || index >= std::ssize(run_->script.attempts)) return;
+    const auto& attempt = run_->script.attempts[static_cast<std::size_t>(index)];
+    const content::TextValues named{{"name", run_->name()}, {"other", run_->name(attempt.other)}};
+    if (!answered) return caption(content::L("{name} tries to make peace with {other}.", named));
+    using enum brain::FarewellTruceOutcome;
+    switch (attempt.outcome) {
+    case hug: return caption(content::L("{other} hugs {name}.", named));
+    case turnAway: return caption(content::L("{other} turns away.", named));
+    case lastDig: return caption(content::L("{other} has one last word.", named));
     }
 }
 
@@ -125,17 +234,17 @@ void FarewellScene::board() {
     if (actor == nullptr) return;
     const auto scene = stage_.scene(actor->display);
     if (!scene) return;
-    run_->gate = actor->sprite->position();
-    run_->plane = farewellPlane(points(stage_.settings().petSize) * 1.6);
-    run_->plane->setPosition(run_->gate);
-    scene->effects().addChild(run_->plane);
+    gate_ = actor->sprite->position();
+    plane_ = farewellPlane(stage_.pointSize() * 1.6);
+    plane_->setPosition(gate_);
+    scene->effects().addChild(plane_);
     actor->sprite->setHidden(true);
 }
 
 void FarewellScene::comeBack() {
-    if (run_->plane) {
-        run_->plane->removeFromParent();
-        run_->plane.reset();
+    if (plane_) {
+        plane_->removeFromParent();
+        plane_.reset();
     }
     if (PetActor* actor = leaver()) {
         actor->sprite->setHidden(false);
@@ -143,35 +252,57 @@ void FarewellScene::comeBack() {
     }
 }
 
-void FarewellScene::report(bool left) {
+void FarewellScene::report(brain::GreatFarewellOutcome outcome) {
     if (!run_ || run_->reported) return;
     run_->reported = true;
-    const auto& script = run_->script;
-    brain::GreatFarewellReport result{.pet = script.leaver,
-                                      .outcome = left ? brain::GreatFarewellOutcome::left : brain::GreatFarewellOutcome::stayed};
-    if (left) {
-        const auto played = static_cast<std::size_t>(std::clamp(run_->director.trucesPlayed(), 0,
-                                                                 static_cast<int>(script.attempts.size())));
-        result.truces.assign(script.attempts.begin(), script.attempts.begin() + static_cast<std::ptrdiff_t>(played));
-        for (const auto& friendID : script.friends)
-            if (stage_.actor(friendID) != nullptr) result.watchers.push_back(friendID);
-    }
+    run_->model.canStay = false;
+    run_->model.canSkip = false;
+    const bool left = outcome == brain::GreatFarewellOutcome::left;
+    brain::GreatFarewellReport result{.pet = run_->script.leaver,
+                                      .outcome = outcome,
+                                      .truces = left && run_->director.skipped ? run_->script.attempts : run_->played,
+                                      .watchers = std::vector(run_->cast.begin() + 1, run_->cast.end())};
+    if (left) run_->model.title = content::L("{name} is on the way", {{"name", run_->name()}});
     stage_.reports.send(report::FarewellEnded{result});
 }
 
 bool FarewellScene::callOffFarewell() {
     if (!run_) return false;
+    const FarewellRun& run = *run_;
     const auto events = run_->director.callOff();
     if (!events) return false;
-    report(false);
-    play(*events);
+    run_->queue.clear();
+    report(brain::GreatFarewellOutcome::stayed);
+    play(run, *events);
     return true;
 }
 
-void FarewellScene::end() {
+void FarewellScene::skipFarewell() {
+    if (!run_) return;
+    const FarewellRun& run = *run_;
+    auto events = run_->director.skipToEnd();
+    // From the takeoff on the scene's own steps still have to play: the pet must board and fly.
+    if (events.empty()) return;
+    run_->queue.clear();
+    run_->model.confirmingSkip = false;
+    run_->model.canSkip = false;
+    run_->played = run_->script.attempts;
+    play(run, events);
+}
+
+void FarewellScene::end(bool removeLeaver) {
     comeBack();
-    // A pet that stayed, or one the household keeps for now, takes up its own life again.
-    if (PetActor* actor = leaver()) actor->mode = mode::Idle{};
+    for (const core::Uuid& id : run_->cast) {
+        PetActor* actor = stage_.actor(id);
+        if (actor == nullptr) continue;
+        if (id == run_->script.leaver && removeLeaver) {
+            actor->sprite->setHidden(true);
+            continue;
+        }
+        // Everyone takes up their own life again after a moment.
+        actor->mode = mode::Idle{};
+        actor->nextBehavior = clock_.now().adding(std::uniform_real_distribution(3.0, 7.0)(random_));
+    }
     run_.reset();
 }
 

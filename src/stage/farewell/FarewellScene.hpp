@@ -3,10 +3,12 @@
 #include "core/time/Date.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/farewell/FarewellDirector.hpp"
+#include "stage/farewell/FarewellRun.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 
 #include <memory>
 #include <optional>
+#include <random>
 
 namespace kobble::stage {
 
@@ -15,14 +17,17 @@ class StageController;
 class StageHooks;
 class PetActor;
 
-// A pet's great farewell on the stage, timed by the director: the pet stays put while it begs and
-// packs, a suitcase appears beside it, the truces and goodbyes pass, and at the takeoff it boards a
-// plane that climbs off the screen. The outcome is reported once: left as the plane leaves the
-// screen, stayed at a call-off, after which the pet comes back without its suitcase.
+// A pet's great farewell on the stage, timed by the director: the cast gathers and is held, the pet
+// begs and packs with a suitcase beside it, the truces and goodbyes pass, and at the takeoff it
+// boards a plane that climbs off the screen. The outcome is reported once: left as the plane leaves
+// the screen, stayed at a call-off, after which the pet comes back without its suitcase. The scene
+// stands still while the stage is hidden or the pets are held quiet (`farewellOnHold`).
 class FarewellScene final : public StageFarewell {
 public:
     static constexpr std::string_view suitcaseNode = "farewellSuitcase";
     static constexpr std::string_view planeNode = "farewellPlane";
+    // The longest step of scene time one frame moves it on, so a stall does not jump the scene.
+    static constexpr double longestStep = 0.25;
 
     FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock)
         : stage_(stage), hooks_(hooks), clock_(clock) {}
@@ -32,32 +37,37 @@ public:
 
     bool playFarewell(const FarewellScript& script) override;
     bool callOffFarewell() override;
-    bool farewellRunning() const override { return run_.has_value(); }
+    bool farewellRunning() const override { return run_ != nullptr; }
     void tickFarewell(core::Date now) override;
+    // The card's "Yes, skip": straight to the takeoff while the plane is still on the ground.
+    void skipFarewell();
 
+    const FarewellRun* run() const { return run_.get(); }
     const FarewellDirector* director() const { return run_ ? &run_->director : nullptr; }
 
 private:
-    struct Run {
-        FarewellScript script;
-        FarewellDirector director;
-        core::Date last;
-        bool reported = false;
-        std::shared_ptr<scene::Node> plane;
-        QPointF gate; // where the plane starts, in the scene's points
-    };
-
     PetActor* leaver() const;
-    void play(const std::vector<FarewellDirector::Event>& events);
-    void report(bool left);
+    bool canTakePart(const PetActor& actor, bool leaving) const;
+    std::optional<Surface> stripFor(const PetActor& leaver) const;
+    void gather(FarewellRun& run);
+    // Dispatches events while `run` is still the scene's; an event that ended it drops the rest.
+    void play(const FarewellRun& run, const std::vector<FarewellDirector::Event>& events);
+    void entered(FarewellDirector::Phase phase);
+    void caption(std::string text);
+    void truceCaption(int index, bool answered);
+    void report(brain::GreatFarewellOutcome outcome);
     void board();
     void comeBack();
-    void end();
+    void end(bool removeLeaver);
 
     StageController& stage_;
     StageHooks& hooks_;
     StageClock& clock_;
-    std::optional<Run> run_;
+    std::unique_ptr<FarewellRun> run_;
+    std::shared_ptr<scene::Node> plane_;
+    QPointF gate_; // where the plane starts, in the scene's points
+    // Cosmetic only: when the cast takes up its own life again.
+    std::minstd_rand random_{std::random_device{}()};
 };
 
 // The little plane of the farewell, nose to the right, in points (y up), `size` long.

@@ -101,7 +101,23 @@ TEST(GreatFarewell, TwoQuestionsGuardTheGoodbyeAndReturnPressesNeither) {
     EXPECT_EQ(rig.performed, 1);
 }
 
-TEST(GreatFarewell, TheBrainsRefusalLeavesNothingWanted) {
+TEST(GreatFarewell, ABlockThatArisesWhileTheQuestionsAreOpenLeavesNothingWanted) {
+    LifeRig rig;
+    rig.runChanges = true;
+    rig.addPet("Pip");
+    const core::Uuid momo = rig.addPet("Momo", false);
+    // The user hands Momo the comfort scarf while the second question is still open.
+    rig.life->farewellConfirmHook = [&rig, momo](const brain::Pet&) {
+        rig.f.brain.household.comfortPetID = momo;
+        return true;
+    };
+    rig.life->sendAwayForGood(momo);
+    EXPECT_FALSE(rig.f.brain.household.farewell);
+    EXPECT_FALSE(rig.life->farewellWanted());
+    EXPECT_TRUE(rig.farewells.empty());
+}
+
+TEST(GreatFarewell, AConfirmedGoodbyeBeginsInTheBrainAndIsWanted) {
     LifeRig rig;
     rig.runChanges = true;
     rig.addPet("Pip");
@@ -109,8 +125,9 @@ TEST(GreatFarewell, TheBrainsRefusalLeavesNothingWanted) {
     rig.life->farewellConfirmHook = [](const brain::Pet&) { return true; };
     rig.life->sendAwayForGood(momo);
     EXPECT_EQ(rig.performed, 1);
-    EXPECT_FALSE(rig.life->farewellWanted());
-    EXPECT_TRUE(rig.farewells.empty());
+    ASSERT_TRUE(rig.f.brain.household.farewell);
+    EXPECT_EQ(rig.f.brain.household.farewell->pet, momo);
+    EXPECT_TRUE(rig.life->isLeaving(momo));
 }
 
 TEST(GreatFarewell, AWantedGoodbyeWaitsForTheStageAndThePetsToMaySpeak) {

@@ -1,0 +1,236 @@
+#include "stage/farewell/FarewellRun.hpp"
+#include "stage/farewell/FarewellScene.hpp"
+#include "stage/farewell/FarewellStage.hpp"
+
+#include "scene/pets/PetSprite.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/debug/StageFrames.hpp"
+#include "stage/fixtures/Gui.hpp"
+#include "stage/fixtures/StageFixture.hpp"
+#include "stage/reports/SceneReports.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using Phase = FarewellDirector::Phase;
+using enum brain::FarewellTruceOutcome;
+using enum brain::GreatFarewellOutcome;
+
+const core::Uuid leaver = core::Uuid::random();
+const core::Uuid f0 = core::Uuid::random();
+const core::Uuid f1 = core::Uuid::random();
+const core::Uuid f2 = core::Uuid::random();
+const core::Uuid foe0 = core::Uuid::random();
+const core::Uuid foe1 = core::Uuid::random();
+
+TEST(FarewellLayout, TheLineSeedPicksTheEndAndThePetsStandAroundTheLeaver) {
+    const Surface strip{.id = "floor-1", .minX = 100, .maxX = 1100};
+    const double s = 64;
+    struct Case {
+        int lineSeed;
+        double inward;
+        double startX;
+    };
+    for (const Case& c : std::vector<Case>{{7, 1, 100}, {6, -1, 1100}}) {
+        const FarewellScript script{
+            .leaver = leaver, .friends = {f0, f1, f2}, .foes = {foe0, foe1}, .filmer = f1, .lineSeed = c.lineSeed};
+        const FarewellLayout layout = layoutFarewell(script, strip, s);
+        const double in = c.inward;
+        const double stand = c.startX + in * 520;
+        EXPECT_EQ(layout.inward, in);
+        EXPECT_EQ(layout.startX, c.startX);
+        EXPECT_DOUBLE_EQ(layout.standX, stand);
+        EXPECT_DOUBLE_EQ(layout.planeLength, 3.4 * s * 0.9);
+        EXPECT_DOUBLE_EQ(layout.deskX, c.startX + in * 4.4 * s);
+        EXPECT_DOUBLE_EQ(layout.gateX, c.startX + in * (0.5 * 3.06 * s + 6.3 * s));
+        EXPECT_DOUBLE_EQ(layout.spots.at(leaver), stand);
+        EXPECT_DOUBLE_EQ(layout.spots.at(f0), stand + in * 1.3 * s);
+        EXPECT_DOUBLE_EQ(layout.spots.at(f1), stand - in * 1.3 * s) << "the filmer who is a friend keeps its friend spot";
+        EXPECT_DOUBLE_EQ(layout.spots.at(f2), stand + in * 2.25 * s);
+        EXPECT_DOUBLE_EQ(layout.spots.at(foe1), stand + in * 5.8 * s);
+    }
+    // A spot beyond the strip's end stays half a pet inside it; a friend who is also a foe stands as a foe.
+    const FarewellScript crowded{.leaver = leaver, .friends = {foe0}, .foes = {f0, f1, f2, foe0}, .lineSeed = 1};
+    const FarewellLayout tight = layoutFarewell(crowded, Surface{.minX = 0, .maxX = 832}, s);
+    EXPECT_DOUBLE_EQ(tight.spots.at(foe0), 832 - s / 2);
+}
+
+TEST(FarewellRun, DueStepsRunEarliestFirstAndTheOthersWait) {
+    FarewellRun run(FarewellScript{.leaver = leaver, .names = {{leaver, "Momo"}}}, 1, true, core::Date{});
+    std::vector<int> order;
+    run.later(2, [&] { order.push_back(2); });
+    run.later(1, [&] { order.push_back(1); });
+    run.later(1, [&] { order.push_back(11); });
+    run.later(5, [&] { order.push_back(5); });
+    run.director.total = 2;
+    for (auto& step : run.dueSteps()) step.body();
+    EXPECT_EQ(order, (std::vector{1, 11, 2}));
+    EXPECT_EQ(run.queue.size(), 1u);
+    EXPECT_EQ(run.name(), "Momo");
+    EXPECT_EQ(run.name(f0), "a friend");
+    EXPECT_EQ(FarewellRun(FarewellScript{.leaver = leaver}, 1, true, core::Date{}).name(), "");
+}
+
+struct Farewell : test::FarewellStage {
+    explicit Farewell(std::vector<Screen> screens = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))})
+        : FarewellStage(4, std::move(screens)) {
+        f.stand(1, "floor-1", 500);
+        f.stand(2, "floor-1", 300);
+        f.stand(3, "floor-1", 700);
+    }
+    FarewellScript script() {
+        return {.leaver = id(1),
+                .friends = {id(2)},
+                .foes = {id(3), id(4)},
+                .attempts = {{id(3), hug}, {id(4), lastDig}},
+                .lineSeed = 6,
+                .names = {{id(1), "Momo"}, {id(3), "Tok"}}};
+    }
+    Phase phase() const { return scene.director()->phase; }
+    const FarewellCardModel& card() const { return scene.run()->model; }
+};
+
+TEST(FarewellRunOnStage, TheCastIsHeldTheCardFollowsThePhasesAndTheWatchersAreReported) {
+    Farewell g;
+    g.f.actor(4).hidden = true; // a foe away from the stage is not in the cast
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    const FarewellRun& run = *g.scene.run();
+    EXPECT_TRUE(run.animated);
+    EXPECT_EQ(run.layout.inward, -1) << "an even seed starts from the right end";
+    EXPECT_EQ(run.cast, (std::vector{g.id(1), g.id(2), g.id(3)}));
+    for (int n : {1, 2, 3}) EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(n).mode)) << n;
+    EXPECT_FALSE(std::holds_alternative<mode::Scripted>(g.f.actor(4).mode));
+    EXPECT_EQ(g.card().title, "Momo is leaving for good");
+    EXPECT_EQ(g.card().caption, "Momo is leaving for good.");
+    g.play(8 + 25 + 30 + 1);
+    EXPECT_EQ(g.card().caption, "Momo tries to make peace with Tok.");
+    g.play(6);
+    EXPECT_EQ(g.card().caption, "Tok hugs Momo.");
+    g.play(20 + 15 + 30 + 9);
+    ASSERT_EQ(g.ended.size(), 1u);
+    EXPECT_EQ(g.ended[0].outcome, left);
+    EXPECT_EQ(g.ended[0].truces, g.script().attempts) << "both truces played in full";
+    EXPECT_EQ(g.ended[0].watchers, (std::vector{g.id(2), g.id(3)}));
+    EXPECT_EQ(g.card().title, "Momo is on the way");
+    EXPECT_FALSE(g.card().canStay || g.card().canSkip);
+    g.play(9.25);
+    EXPECT_FALSE(g.scene.farewellRunning());
+    EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "the leaver is gone from the stage";
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(g.f.actor(2).mode)) << "the others are given back";
+}
+
+TEST(FarewellRunOnStage, HeldQuietForAMinuteTheSceneStandsStillAndResumesWithAShortStep) {
+    Farewell g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.play(10);
+    bool ran = false;
+    const_cast<FarewellRun*>(g.scene.run())->later(0.5, [&] { ran = true; });
+    const double before = g.scene.director()->total;
+    g.f.stage.farewellOnHold = true;
+    g.play(60);
+    EXPECT_TRUE(g.scene.run()->paused);
+    EXPECT_DOUBLE_EQ(g.scene.director()->total, before);
+    EXPECT_FALSE(ran) << "queued steps wait with the scene";
+    g.f.stage.farewellOnHold = false;
+    g.f.clock.advance(30); // a stall: the first frame after it moves the scene on a quarter second
+    g.scene.tickFarewell(g.f.clock.now());
+    EXPECT_DOUBLE_EQ(g.scene.director()->total, before + FarewellScene::longestStep);
+    g.play(0.5);
+    EXPECT_TRUE(ran);
+}
+
+TEST(FarewellRunOnStage, CallingOffInTheTakeoffKeepsThePetAndDropsThePendingSteps) {
+    Farewell g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.play(8 + 25 + 30 + 24 + 15 + 30 + 2);
+    ASSERT_EQ(g.phase(), Phase::takeoff);
+    EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "on board";
+    bool ran = false;
+    const_cast<FarewellRun*>(g.scene.run())->later(1, [&] { ran = true; });
+    ASSERT_TRUE(g.scene.callOffFarewell());
+    ASSERT_EQ(g.ended.size(), 1u);
+    EXPECT_EQ(g.ended[0].outcome, stayed);
+    EXPECT_FALSE(g.f.actor(1).sprite->hidden()) << "back off the plane";
+    EXPECT_FALSE(g.scene.callOffFarewell()) << "already called off";
+    g.play(10);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(g.scene.farewellRunning());
+    EXPECT_FALSE(g.f.actor(1).sprite->hidden());
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(g.f.actor(1).mode));
+    EXPECT_EQ(g.ended.size(), 1u);
+}
+
+TEST(FarewellRunOnStage, ASkipAppliesOnlyOnTheGroundAndTheCardStopsOfferingItOnceThePlaneRolls) {
+    Farewell g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.play(8 + 10); // packing has not begun: nothing played yet
+    bool ran = false;
+    const_cast<FarewellRun*>(g.scene.run())->later(1, [&] { ran = true; });
+    g.scene.skipFarewell();
+    EXPECT_EQ(g.phase(), Phase::takeoff);
+    EXPECT_FALSE(g.card().canSkip || g.card().confirmingSkip);
+    EXPECT_TRUE(g.card().canStay) << "the pet may still stay until the plane has left";
+    g.play(9);
+    EXPECT_FALSE(ran) << "the skipped scene's steps never run";
+    ASSERT_EQ(g.ended.size(), 1u);
+    EXPECT_EQ(g.ended[0].outcome, left);
+    EXPECT_EQ(g.ended[0].truces, g.script().attempts) << "a skip counts every truce";
+
+    // Reaching the takeoff by itself withdraws the skip too, and a late skip cuts nothing.
+    Farewell late;
+    ASSERT_TRUE(late.scene.playFarewell(late.script()));
+    const_cast<FarewellRun*>(late.scene.run())->model.confirmingSkip = true;
+    late.play(8 + 25 + 30 + 24 + 15 + 30 + 1);
+    ASSERT_EQ(late.phase(), Phase::takeoff);
+    EXPECT_FALSE(late.card().canSkip || late.card().confirmingSkip);
+    bool boarding = false;
+    const_cast<FarewellRun*>(late.scene.run())->later(1, [&] { boarding = true; });
+    late.scene.skipFarewell();
+    late.play(2);
+    EXPECT_TRUE(boarding) << "the takeoff's own steps still play";
+}
+
+TEST(FarewellRunOnStage, WithoutAWideEnoughFloorOrWithReducedMotionTheSceneStandsStill) {
+    Farewell narrow({test::FakeDesktop::screen(1, QRectF(0, 0, 800, 600))});
+    ASSERT_TRUE(narrow.scene.playFarewell(narrow.script()));
+    EXPECT_FALSE(narrow.scene.run()->animated);
+    EXPECT_FALSE(narrow.scene.run()->strip);
+    EXPECT_EQ(narrow.scene.run()->layout, FarewellLayout{});
+
+    Farewell calm;
+    calm.f.stage.reduceMotion = true;
+    ASSERT_TRUE(calm.scene.playFarewell(calm.script()));
+    EXPECT_FALSE(calm.scene.run()->animated);
+}
+
+TEST(FarewellRunOnStage, ALeaverThatLeftTheStageEndsTheSceneWithoutAReport) {
+    Farewell g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.play(3);
+    g.f.stage.setZida({test::samplePet(2), test::samplePet(3), test::samplePet(4)});
+    g.play(0.25);
+    EXPECT_FALSE(g.scene.farewellRunning());
+    EXPECT_TRUE(g.ended.empty());
+}
+
+TEST(FarewellRunOnStage, PicturesOfThePhases) {
+    Farewell g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage" / "farewell";
+    std::filesystem::create_directories(dir);
+    const std::vector<std::pair<double, std::string>> moments{
+        {4, "announce"}, {40, "packing"}, {26, "truces"}, {40, "airport"}, {22.5, "takeoff"}};
+    for (const auto& [seconds, name] : moments) {
+        g.play(seconds);
+        const auto image = StageFrames(g.f.stage).frameImage({500, 0}, 1, 14, 4);
+        ASSERT_TRUE(image) << name;
+        EXPECT_TRUE(image->save(QString::fromStdString((dir / (name + ".png")).string()))) << name;
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
