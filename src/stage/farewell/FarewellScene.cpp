@@ -1,6 +1,5 @@
 #include "stage/farewell/FarewellScene.hpp"
 
-#include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
@@ -11,66 +10,18 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
+#include "stage/farewell/FarewellProps.hpp"
+#include "stage/farewell/airport/AirportArt.hpp"
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/types/PetSize.hpp"
 #include "content/text/Localization.hpp"
 
-#include <QColor>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 namespace kobble::stage {
 
 using Phase = FarewellDirector::Phase;
-
-std::shared_ptr<scene::Node> farewellPlane(double size) {
-    auto root = scene::Node::make();
-    root->setName(std::string(FarewellScene::planeNode));
-    root->setZPosition(8);
-    const QColor body("#F8FAFC");
-    const QColor trim("#2563EB");
-    QPainterPath hull;
-    hull.moveTo(-size * 0.5, size * 0.08);
-    hull.cubicTo(-size * 0.2, size * 0.16, size * 0.3, size * 0.16, size * 0.5, size * 0.06);
-    hull.cubicTo(size * 0.42, -size * 0.04, -size * 0.2, -size * 0.06, -size * 0.5, size * 0.0);
-    hull.closeSubpath();
-    root->addChild(scene::ShapeNode::make(hull, {.fill = body, .stroke = QColor("#64748B"), .lineWidth = 1}));
-    QPainterPath wing;
-    wing.moveTo(-size * 0.05, size * 0.06);
-    wing.lineTo(size * 0.12, size * 0.06);
-    wing.lineTo(-size * 0.12, -size * 0.2);
-    wing.lineTo(-size * 0.2, -size * 0.2);
-    wing.closeSubpath();
-    root->addChild(scene::ShapeNode::make(wing, {.fill = trim}));
-    QPainterPath tail;
-    tail.moveTo(-size * 0.5, size * 0.04);
-    tail.lineTo(-size * 0.42, size * 0.26);
-    tail.lineTo(-size * 0.34, size * 0.26);
-    tail.lineTo(-size * 0.3, size * 0.08);
-    tail.closeSubpath();
-    root->addChild(scene::ShapeNode::make(tail, {.fill = trim}));
-    for (int window = 0; window < 4; ++window)
-        root->addChild(scene::ShapeNode::rect(QRectF(-size * 0.18 + window * size * 0.11, size * 0.07, size * 0.06, size * 0.04),
-                                              1, {.fill = QColor("#93C5FD")}));
-    return root;
-}
-
-std::shared_ptr<scene::Node> farewellSuitcase(double size) {
-    auto root = scene::Node::make();
-    root->setName(std::string(FarewellScene::suitcaseNode));
-    root->setPosition({size * 0.55, 0});
-    const QRectF box(-size * 0.18, 0, size * 0.36, size * 0.28);
-    root->addChild(scene::ShapeNode::rect(QRectF(-size * 0.07, size * 0.26, size * 0.14, size * 0.06), 2,
-                                          {.stroke = QColor("#5B3A1E"), .lineWidth = size * 0.025}));
-    root->addChild(scene::ShapeNode::rect(box, 3, {.fill = QColor("#B45309"), .stroke = QColor("#5B3A1E")}));
-    root->addChild(scene::ShapeNode::rect(QRectF(-size * 0.18, size * 0.12, size * 0.36, size * 0.04), 0,
-                                          {.fill = QColor("#78350F")}));
-    // A sticker from somewhere far away.
-    root->addChild(scene::ShapeNode::circle(size * 0.045, {.fill = QColor("#FDE68A")}));
-    root->children().back()->setPosition({size * 0.08, size * 0.07});
-    return root;
-}
 
 FarewellScene::~FarewellScene() {
     if (plane_) plane_->removeFromParent();
@@ -197,7 +148,7 @@ void FarewellScene::entered(FarewellDirector::Phase phase) {
     case Phase::announce: return caption(content::L("{name} is leaving for good.", named));
     case Phase::begging: return caption(content::L("{name} begs for one more chance.", named));
     case Phase::packing:
-        if (PetActor* actor = leaver()) actor->sprite->addChild(farewellSuitcase(stage_.pointSize()));
+        if (PetActor* actor = leaver()) actor->sprite->addChild(bag());
         return caption(content::L("{name} packs the bags.", named));
     case Phase::truces: return;
     case Phase::goodbyes: return caption(content::L("The friends say goodbye.", named));
@@ -229,13 +180,23 @@ void FarewellScene::truceCaption(int index, bool answered) {
     }
 }
 
+std::shared_ptr<scene::Node> FarewellScene::bag() const {
+    const double s = stage_.pointSize();
+    auto node = suitcaseNode(s, bagColors.front(), stickerColor);
+    node->setPosition({s * 0.55, 0});
+    return node;
+}
+
 void FarewellScene::board() {
     PetActor* actor = leaver();
     if (actor == nullptr) return;
     const auto scene = stage_.scene(actor->display);
     if (!scene) return;
     gate_ = actor->sprite->position();
-    plane_ = farewellPlane(stage_.pointSize() * 1.6);
+    // The plane is as long as the layout keeps room for at the gate.
+    const double length = 3.4 * 0.9 * stage_.pointSize();
+    plane_ = aircraftNode(AircraftType::a320, length / shapeOf(AircraftType::a320).length, planeTail, stage_.reduceMotion);
+    plane_->setZPosition(8);
     plane_->setPosition(gate_);
     scene->effects().addChild(plane_);
     actor->sprite->setHidden(true);
@@ -248,7 +209,7 @@ void FarewellScene::comeBack() {
     }
     if (PetActor* actor = leaver()) {
         actor->sprite->setHidden(false);
-        while (const auto old = actor->sprite->childNamed(suitcaseNode)) old->removeFromParent();
+        while (const auto old = actor->sprite->childNamed(bagName)) old->removeFromParent();
     }
 }
 

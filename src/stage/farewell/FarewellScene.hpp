@@ -6,6 +6,7 @@
 #include "stage/farewell/FarewellRun.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <random>
@@ -24,8 +25,11 @@ class PetActor;
 // stands still while the stage is hidden or the pets are held quiet (`farewellOnHold`).
 class FarewellScene final : public StageFarewell {
 public:
-    static constexpr std::string_view suitcaseNode = "farewellSuitcase";
-    static constexpr std::string_view planeNode = "farewellPlane";
+    static constexpr std::string_view bagName = "bag";
+    // The suitcases' colours, their sticker's and the plane's tail.
+    static constexpr std::array<std::string_view, 4> bagColors{"#E5776B", "#4F8FD6", "#F2B84B", "#6FBF8E"};
+    static constexpr std::string_view stickerColor = "#FFE98A";
+    static constexpr std::string_view planeTail = "#4F8FD6";
     // The longest step of scene time one frame moves it on, so a stall does not jump the scene.
     static constexpr double longestStep = 0.25;
 
@@ -56,6 +60,7 @@ private:
     void caption(std::string text);
     void truceCaption(int index, bool answered);
     void report(brain::GreatFarewellOutcome outcome);
+    std::shared_ptr<scene::Node> bag() const;
     void board();
     void comeBack();
     void end(bool removeLeaver);
@@ -69,9 +74,5 @@ private:
     // Cosmetic only: when the cast takes up its own life again.
     std::minstd_rand random_{std::random_device{}()};
 };
-
-// The little plane of the farewell, nose to the right, in points (y up), `size` long.
-std::shared_ptr<scene::Node> farewellPlane(double size);
-std::shared_ptr<scene::Node> farewellSuitcase(double size);
 
 } // namespace kobble::stage

@@ -4,9 +4,7 @@
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/Gui.hpp"
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/StageFixture.hpp"
-#include "scene/graph/Scene.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <gtest/gtest.h>
@@ -119,7 +117,7 @@ TEST(FarewellScene, ThePetPacksBoardsAndIsReportedGoneAsThePlaneLeaves) {
     EXPECT_FALSE(g.scene.playFarewell(g.script())) << "one farewell at a time";
     EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(1).mode));
     g.play(8 + 25 + 1);
-    EXPECT_NE(g.f.actor(1).sprite->childNamed(FarewellScene::suitcaseNode), nullptr);
+    EXPECT_NE(g.f.actor(1).sprite->childNamed(FarewellScene::bagName), nullptr);
     g.play(29 + 12 + 15 + 30 + 1);
     EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "on board";
     EXPECT_TRUE(g.ended.empty());
@@ -143,7 +141,7 @@ TEST(FarewellScene, CallingItOffReportsAStayAtOnceAndBringsThePetBack) {
     ASSERT_TRUE(g.scene.callOffFarewell());
     ASSERT_EQ(g.ended.size(), 1u);
     EXPECT_EQ(g.ended[0].outcome, brain::GreatFarewellOutcome::stayed);
-    EXPECT_EQ(g.f.actor(1).sprite->childNamed(FarewellScene::suitcaseNode), nullptr);
+    EXPECT_EQ(g.f.actor(1).sprite->childNamed(FarewellScene::bagName), nullptr);
     EXPECT_FALSE(g.scene.callOffFarewell()) << "already called off";
     g.play(10);
     EXPECT_FALSE(g.scene.farewellRunning());
@@ -163,18 +161,6 @@ TEST(FarewellScene, DoesNotStartForAPetThatIsNotFree) {
     EXPECT_FALSE(g.scene.playFarewell(g.script()));
     g.f.stage.setHidden(false, HideReason::hotkey);
     EXPECT_TRUE(g.scene.playFarewell(g.script()));
-}
-
-TEST(FarewellScene, ContactSheetOfTheSuitcaseAndThePlane) {
-    test::ensureGui();
-    auto sheet = scene::Scene::make(QSizeF(300, 110));
-    auto suitcase = farewellSuitcase(64);
-    suitcase->setPosition({40, 30});
-    sheet->addChild(suitcase);
-    auto plane = farewellPlane(64 * 1.6);
-    plane->setPosition({200, 50});
-    sheet->addChild(plane);
-    EXPECT_FALSE(test::keepSheet(*sheet, QColor("#C9D6E3"), "farewell-props.png").isNull());
 }
 
 } // namespace KOBBLE_TEST_UNIT
