@@ -6,9 +6,11 @@
 #include "stage/farewell/FarewellDirector.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/types/FarewellScript.hpp"
+#include "stage/types/OverlayItem.hpp"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,7 +53,11 @@ struct FarewellRun {
     bool animated = false;
     std::vector<Step> queue;
     core::Date lastTick;
-    FarewellCardModel model;
+    // Shared with the card, whose own buttons change it.
+    std::shared_ptr<FarewellCardModel> model = std::make_shared<FarewellCardModel>();
+    std::shared_ptr<OverlayItem> card;
+    // The model as the card last drew it.
+    FarewellCardModel drawn;
     // The leaver first.
     std::vector<core::Uuid> cast;
     FarewellLayout layout;

@@ -10,6 +10,8 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
+#include "scene/views/kit/ViewHost.hpp"
+#include "stage/farewell/FarewellCardView.hpp"
 #include "stage/farewell/FarewellProps.hpp"
 #include "stage/farewell/airport/AirportArt.hpp"
 #include "stage/hooks/StageOpps.hpp"
@@ -90,7 +92,8 @@ bool FarewellScene::playFarewell(const FarewellScript& script) {
     }
     gather(*run_);
     actor->setPose(core::Pose::sit, clock_.now());
-    run_->model.title = content::L("{name} is leaving for good", {{"name", run_->name()}});
+    run_->model->title = content::L("{name} is leaving for good", {{"name", run_->name()}});
+    showCard();
     entered(FarewellDirector::Phase::announce);
     return true;
 }
@@ -109,6 +112,7 @@ void FarewellScene::tickFarewell(core::Date now) {
         due.body();
         if (run_.get() != &run) return;
     }
+    placeCard();
     if (!plane_) return;
     // The plane climbs from the gate and off the screen over the takeoff.
     const double t = std::clamp(run_->director.phaseTime / FarewellDirector::takeoffTime, 0.0, 1.0);
@@ -123,11 +127,9 @@ void FarewellScene::play(const FarewellRun& run, const std::vector<FarewellDirec
         if (const auto* e = std::get_if<Director::Entered>(&event)) {
             entered(e->phase);
         } else if (const auto* started = std::get_if<Director::TruceStarted>(&event)) {
-            truceCaption(started->index, false);
+            truceStarted(started->index);
         } else if (const auto* answered = std::get_if<Director::TruceAnswered>(&event)) {
-            if (answered->index >= 0 && answered->index < std::ssize(run_->script.attempts))
-                run_->played.push_back(run_->script.attempts[static_cast<std::size_t>(answered->index)]);
-            truceCaption(answered->index, true);
+            truceAnswered(answered->index);
         } else if (std::holds_alternative<Director::PlaneLeft>(event)) {
             report(brain::GreatFarewellOutcome::left);
         } else if (std::holds_alternative<Director::Finished>(event)) {
@@ -137,47 +139,64 @@ void FarewellScene::play(const FarewellRun& run, const std::vector<FarewellDirec
     }
 }
 
+void FarewellScene::showCard() {
+    const auto scene = stage_.scene(run_->display);
+    if (!scene || leaver() == nullptr) return;
+    run_->card = std::make_shared<OverlayItem>(nullptr, true, run_->script.leaver, std::nullopt, run_->display);
+    placeCard();
+    scene->overlay().addChild(run_->card->hosting);
+}
+
+void FarewellScene::placeCard() {
+    OverlayItem* card = run_->card.get();
+    if (card == nullptr) return;
+    const auto display = std::ranges::find(stage_.displays(), run_->display, &DisplayInfo::id);
+    if (display == stage_.displays().end()) return;
+    if (!card->hosting || run_->drawn != *run_->model) {
+        std::weak_ptr<char> alive = alive_;
+        auto host = scene::ViewHost::make(FarewellCardView::make(
+            context_, run_->model, run_->name(),
+            [this, alive] {
+                if (alive.lock()) callOffFarewell();
+            },
+            [this, alive] {
+                if (alive.lock()) skipFarewell();
+            }));
+        const QSizeF size = host->layout();
+        if (card->hosting) {
+            if (auto parent = card->hosting->parent()) parent->addChild(host);
+            card->hosting->removeFromParent();
+        }
+        host->setHidden(cardsHidden_);
+        card->hosting = std::move(host);
+        card->setSize(size);
+        run_->drawn = *run_->model;
+    }
+    // Over the leaver's place on the strip, else over the pet itself; kept on the display and under
+    // its top panel.
+    const PetActor* actor = leaver();
+    const double s = stage_.pointSize();
+    QPointF anchor;
+    if (run_->strip) anchor = {run_->layout.standX, run_->strip->y + 2.7 * s};
+    else if (actor != nullptr) anchor = actor->position + QPointF(0, 1.9 * s + s);
+    else return;
+    const QPointF p = stage_.localPoint(anchor, run_->display);
+    const QRectF& frame = display->frame;
+    const QSizeF size = card->frame.size();
+    const double x = std::min(frame.width() - size.width() - 8, std::max(8.0, p.x() - size.width() / 2));
+    const double top = std::min(display->visibleFrame.y() + display->visibleFrame.height(),
+                                frame.y() + frame.height() - display->safeTop) - frame.y();
+    const double y = std::min(top - size.height() - 4, p.y());
+    card->setOrigin({x, y});
+}
+
+void FarewellScene::setFarewellCardsHidden(bool hidden) {
+    cardsHidden_ = hidden;
+    if (run_ && run_->card && run_->card->hosting) run_->card->hosting->setHidden(hidden);
+}
+
 void FarewellScene::caption(std::string text) {
-    if (run_->model.caption != text) run_->model.caption = std::move(text);
-}
-
-void FarewellScene::entered(FarewellDirector::Phase phase) {
-    using Phase = FarewellDirector::Phase;
-    const content::TextValues named{{"name", run_->name()}};
-    switch (phase) {
-    case Phase::announce: return caption(content::L("{name} is leaving for good.", named));
-    case Phase::begging: return caption(content::L("{name} begs for one more chance.", named));
-    case Phase::packing:
-        if (PetActor* actor = leaver()) actor->sprite->addChild(bag());
-        return caption(content::L("{name} packs the bags.", named));
-    case Phase::truces: return;
-    case Phase::goodbyes: return caption(content::L("The friends say goodbye.", named));
-    case Phase::airport: return caption(content::L("{name} checks in.", named));
-    case Phase::takeoff:
-        // Once the plane rolls a skip has nothing left to cut: the card stops offering it.
-        run_->model.canSkip = false;
-        run_->model.confirmingSkip = false;
-        board();
-        return caption(content::L("The plane takes off.", named));
-    case Phase::afterglow: return caption(content::L("{name} is on the way.", named));
-    case Phase::comeback:
-        comeBack();
-        return caption(content::L("{name} stays!", named));
-    case Phase::done: return;
-    }
-}
-
-void FarewellScene::truceCaption(int index, bool answered) {
-    if (index < 0 || index >= std::ssize(run_->script.attempts)) return;
-    const auto& attempt = run_->script.attempts[static_cast<std::size_t>(index)];
-    const content::TextValues named{{"name", run_->name()}, {"other", run_->name(attempt.other)}};
-    if (!answered) return caption(content::L("{name} tries to make peace with {other}.", named));
-    using enum brain::FarewellTruceOutcome;
-    switch (attempt.outcome) {
-    case hug: return caption(content::L("{other} hugs {name}.", named));
-    case turnAway: return caption(content::L("{other} turns away.", named));
-    case lastDig: return caption(content::L("{other} has one last word.", named));
-    }
+    if (run_->model->caption != text) run_->model->caption = std::move(text);
 }
 
 std::shared_ptr<scene::Node> FarewellScene::bag() const {
@@ -216,14 +235,14 @@ void FarewellScene::comeBack() {
 void FarewellScene::report(brain::GreatFarewellOutcome outcome) {
     if (!run_ || run_->reported) return;
     run_->reported = true;
-    run_->model.canStay = false;
-    run_->model.canSkip = false;
+    run_->model->canStay = false;
+    run_->model->canSkip = false;
     const bool left = outcome == brain::GreatFarewellOutcome::left;
     brain::GreatFarewellReport result{.pet = run_->script.leaver,
                                       .outcome = outcome,
                                       .truces = left && run_->director.skipped ? run_->script.attempts : run_->played,
                                       .watchers = std::vector(run_->cast.begin() + 1, run_->cast.end())};
-    if (left) run_->model.title = content::L("{name} is on the way", {{"name", run_->name()}});
+    if (left) run_->model->title = content::L("{name} is on the way", {{"name", run_->name()}});
     stage_.reports.send(report::FarewellEnded{result});
 }
 
@@ -245,14 +264,15 @@ void FarewellScene::skipFarewell() {
     // From the takeoff on the scene's own steps still have to play: the pet must board and fly.
     if (events.empty()) return;
     run_->queue.clear();
-    run_->model.confirmingSkip = false;
-    run_->model.canSkip = false;
+    run_->model->confirmingSkip = false;
+    run_->model->canSkip = false;
     run_->played = run_->script.attempts;
     play(run, events);
 }
 
 void FarewellScene::end(bool removeLeaver) {
     comeBack();
+    if (run_->card && run_->card->hosting) run_->card->hosting->removeFromParent();
     for (const core::Uuid& id : run_->cast) {
         PetActor* actor = stage_.actor(id);
         if (actor == nullptr) continue;

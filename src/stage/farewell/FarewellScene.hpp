@@ -1,7 +1,13 @@
 #pragma once
 
+#include "audio/names/VoiceCall.hpp"
+#include "brain/mind/StageEffect.hpp"
+#include "brain/mind/reports/GreatFarewellReport.hpp"
+#include "core/Mood.hpp"
+#include "core/Pose.hpp"
 #include "core/time/Date.hpp"
 #include "scene/graph/Node.hpp"
+#include "scene/views/controls/ViewContext.hpp"
 #include "stage/farewell/FarewellDirector.hpp"
 #include "stage/farewell/FarewellRun.hpp"
 #include "stage/hooks/StageFarewell.hpp"
@@ -33,8 +39,8 @@ public:
     // The longest step of scene time one frame moves it on, so a stall does not jump the scene.
     static constexpr double longestStep = 0.25;
 
-    FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock)
-        : stage_(stage), hooks_(hooks), clock_(clock) {}
+    FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context)
+        : stage_(stage), hooks_(hooks), clock_(clock), context_(context) {}
     ~FarewellScene() override;
     FarewellScene(const FarewellScene&) = delete;
     FarewellScene& operator=(const FarewellScene&) = delete;
@@ -43,6 +49,8 @@ public:
     bool callOffFarewell() override;
     bool farewellRunning() const override { return run_ != nullptr; }
     void tickFarewell(core::Date now) override;
+    void setFarewellCardsHidden(bool hidden) override;
+    const OverlayItem* farewellCardItem() const override { return run_ ? run_->card.get() : nullptr; }
     // The card's "Yes, skip": straight to the takeoff while the plane is still on the ground.
     void skipFarewell();
 
@@ -56,9 +64,30 @@ private:
     void gather(FarewellRun& run);
     // Dispatches events while `run` is still the scene's; an event that ended it drops the rest.
     void play(const FarewellRun& run, const std::vector<FarewellDirector::Event>& events);
+    // The phase's caption and first moment, and the rest of it queued at the scene's times
+    // (FarewellPhases.cpp).
     void entered(FarewellDirector::Phase phase);
+    void announce();
+    void begging();
+    void packing();
+    void goodbyes();
+    void airport();
+    void takeoff();
+    void afterglow();
+    void comeback();
+    void truceStarted(int index);
+    void truceAnswered(int index);
+    // The one way the scene makes a pet speak: only a pet of the cast on the stage, its voice first.
+    void say(const core::Uuid& pet, std::string key, std::optional<core::Uuid> about = std::nullopt,
+             std::optional<audio::VoiceCall> call = std::nullopt);
+    std::vector<core::Uuid> castOf(const std::vector<core::Uuid>& pets) const;
+    void pose(const core::Uuid& pet, core::Pose pose);
+    void mood(const core::Uuid& pet, core::Mood mood, double seconds);
+    void effect(const core::Uuid& pet, brain::StageEffect effect);
+    void showCard();
+    // Draws the card afresh when its model changed, and keeps it over the leaver's place.
+    void placeCard();
     void caption(std::string text);
-    void truceCaption(int index, bool answered);
     void report(brain::GreatFarewellOutcome outcome);
     std::shared_ptr<scene::Node> bag() const;
     void board();
@@ -68,11 +97,15 @@ private:
     StageController& stage_;
     StageHooks& hooks_;
     StageClock& clock_;
+    scene::ViewContext context_;
+    bool cardsHidden_ = false;
     std::unique_ptr<FarewellRun> run_;
     std::shared_ptr<scene::Node> plane_;
     QPointF gate_; // where the plane starts, in the scene's points
     // Cosmetic only: when the cast takes up its own life again.
     std::minstd_rand random_{std::random_device{}()};
+    // The card's buttons hold this weakly, so a press after the scene has gone does nothing.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 } // namespace kobble::stage

@@ -9,6 +9,7 @@
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/reports/SceneReports.hpp"
+#include "stage/reports/SpeechReports.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ struct Farewell : test::FarewellStage {
                 .names = {{id(1), "Momo"}, {id(3), "Tok"}}};
     }
     Phase phase() const { return scene.director()->phase; }
-    const FarewellCardModel& card() const { return scene.run()->model; }
+    const FarewellCardModel& card() const { return *scene.run()->model; }
 };
 
 TEST(FarewellRunOnStage, TheCastIsHeldTheCardFollowsThePhasesAndTheWatchersAreReported) {
@@ -183,7 +184,7 @@ TEST(FarewellRunOnStage, ASkipAppliesOnlyOnTheGroundAndTheCardStopsOfferingItOnc
     // Reaching the takeoff by itself withdraws the skip too, and a late skip cuts nothing.
     Farewell late;
     ASSERT_TRUE(late.scene.playFarewell(late.script()));
-    const_cast<FarewellRun*>(late.scene.run())->model.confirmingSkip = true;
+    late.scene.run()->model->confirmingSkip = true;
     late.play(8 + 25 + 30 + 24 + 15 + 30 + 1);
     ASSERT_EQ(late.phase(), Phase::takeoff);
     EXPECT_FALSE(late.card().canSkip || late.card().confirmingSkip);
@@ -215,6 +216,66 @@ TEST(FarewellRunOnStage, ALeaverThatLeftTheStageEndsTheSceneWithoutAReport) {
     g.play(0.25);
     EXPECT_FALSE(g.scene.farewellRunning());
     EXPECT_TRUE(g.ended.empty());
+}
+
+TEST(FarewellRunOnStage, ThePetsSayTheirLinesAtTheirMomentsThroughTheWholeScene) {
+    Farewell g;
+    struct Said {
+        double at;
+        int pet;
+        std::string key;
+    };
+    std::vector<Said> said;
+    std::vector<std::pair<int, audio::VoiceCall>> calls;
+    const auto number = [&](const core::Uuid& pet) {
+        for (int n = 1; n <= 4; ++n)
+            if (g.id(n) == pet) return n;
+        return 0;
+    };
+    const core::Date start = g.f.clock.now();
+    Hearing lines = g.f.stage.reports.on<report::Speak>([&](const report::Speak& r) {
+        said.push_back({g.f.clock.now().since(start), number(r.pet), r.line.key});
+        EXPECT_EQ(r.line.params.at("name"), "Momo");
+    });
+    Hearing voices = g.f.stage.reports.on<report::FarewellCall>(
+        [&](const report::FarewellCall& r) { calls.emplace_back(number(r.pet), r.call); });
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.play(151);
+    ASSERT_FALSE(g.scene.farewellRunning());
+    const std::vector<Said> expected{
+        {2.6, 2, "farewell.friend.shock"}, {4.2, 3, "farewell.foe.cheer"},  {8.5, 1, "farewell.beg"},
+        {10.2, 3, "farewell.foe.troll"},   {11, 2, "farewell.friend.plead"}, {14.8, 4, "farewell.foe.troll"},
+        {15, 1, "farewell.beg"},           {21.5, 1, "farewell.beg"},        {28, 1, "farewell.beg"},
+        {34.5, 1, "farewell.pack"},        {51, 1, "farewell.pack"},         {66.5, 1, "farewell.truce.ask"},
+        {69, 3, "farewell.truce.hug"},     {70.4, 1, "farewell.truce.happy"}, {78.5, 1, "farewell.truce.ask"},
+        {81, 4, "farewell.truce.dig"},     {82.6, 1, "farewell.truce.sad"},  {99, 1, "farewell.bye"},
+        {133.2, 2, "farewell.friend.wave"}, {142, 3, "farewell.foe.wave"},   {143.2, 4, "farewell.foe.wave"},
+    };
+    ASSERT_EQ(said.size(), expected.size());
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        EXPECT_EQ(said[i].key, expected[i].key) << i;
+        EXPECT_EQ(said[i].pet, expected[i].pet) << expected[i].key;
+        EXPECT_NEAR(said[i].at, expected[i].at, 0.3) << expected[i].key;
+    }
+    using enum audio::VoiceCall;
+    EXPECT_EQ(calls.front(), std::pair(2, sad)) << "the voice comes before its line";
+    EXPECT_EQ(std::ranges::count(calls, std::pair(1, help)), 4);
+    EXPECT_EQ(std::ranges::count(calls, std::pair(3, relief)), 1);
+}
+
+TEST(FarewellRunOnStage, AFarewellCalledOffEndsInCheersAndTheTruceAnswersAreTheScenes) {
+    Farewell g;
+    std::vector<std::string> keys;
+    Hearing lines = g.f.stage.reports.on<report::Speak>([&](const report::Speak& r) { keys.push_back(r.line.key); });
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.play(8 + 25 + 30 + 7); // the first truce is answered
+    ASSERT_TRUE(g.scene.callOffFarewell());
+    EXPECT_EQ(g.ended[0].truces, std::vector{g.script().attempts[0]}) << "only what was played";
+    keys.clear();
+    g.play(9.25);
+    EXPECT_EQ(keys, (std::vector<std::string>{"farewell.stay.leaver", "farewell.stay.friend", "farewell.stay.foe"}))
+        << "the steps of the truces were dropped";
+    EXPECT_FALSE(g.scene.farewellRunning());
 }
 
 TEST(FarewellRunOnStage, PicturesOfThePhases) {

@@ -3,6 +3,7 @@
 #include "stage/farewell/FarewellScene.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/fixtures/TestTheme.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <cmath>
@@ -14,7 +15,7 @@ namespace kobble::stage::test {
 // first standing on the floor; it keeps every result the scene reports.
 struct FarewellStage {
     StageFixture f;
-    FarewellScene scene{f.stage, f.stageHooks, f.clock};
+    FarewellScene scene{f.stage, f.stageHooks, f.clock, scene::ViewContext{theme()}};
     std::vector<brain::GreatFarewellReport> ended;
     Hearing hearing = f.stage.reports.on<report::FarewellEnded>(
         [this](const report::FarewellEnded& r) { ended.push_back(r.result); });
