@@ -69,6 +69,7 @@ void FarewellScene::entered(Phase phase) {
 }
 
 void FarewellScene::announce() {
+    gather();
     const core::Uuid leaving = run_->script.leaver;
     const auto friends = castOf(run_->script.friends);
     const auto foes = castOf(run_->script.foes);
@@ -90,9 +91,11 @@ void FarewellScene::begging() {
     for (int k = 0; k < 4; ++k)
         run_->later(0.5 + 6.5 * k, [this, leaving] { say(leaving, "farewell.beg", {}, VoiceCall::help); });
     const auto friends = castOf(run_->script.friends);
-    for (std::size_t i = 0; i < friends.size(); ++i)
-        run_->later(3 + 4.1 * static_cast<double>(i),
-                    [this, pet = friends[i]] { say(pet, "farewell.friend.plead", {}, VoiceCall::sad); });
+    for (std::size_t i = 0; i < friends.size(); ++i) {
+        const int index = static_cast<int>(i);
+        run_->later(1 + 0.7 * index, [this, pet = friends[i], index] { raiseSign(pet, index); });
+        run_->later(3 + 4.1 * index, [this, pet = friends[i]] { say(pet, "farewell.friend.plead", {}, VoiceCall::sad); });
+    }
     const auto foes = castOf(run_->script.foes);
     const bool animated = run_->animated;
     for (std::size_t i = 0; i < foes.size(); ++i) {
@@ -112,27 +115,33 @@ void FarewellScene::begging() {
 void FarewellScene::packing() {
     const core::Uuid leaving = run_->script.leaver;
     pose(leaving, Pose::sit);
-    PetActor* actor = leaver();
-    auto bag = this->bag();
-    actor->sprite->addChild(bag);
-    if (const auto lid = bag->childNamed("lid")) lid->run(scene::Action::rotateTo(1.45, 0.5), "lid");
+    for (const auto& bag : run_->bags)
+        if (const auto lid = bag->childNamed("lid")) lid->run(scene::Action::rotateTo(1.45, 0.5), "lid");
     run_->later(1.5, [this, leaving] { say(leaving, "farewell.pack"); });
     run_->later(18, [this, leaving] { say(leaving, "farewell.pack"); });
-    run_->later(27, [this, leaving, bag] {
-        if (const auto lid = bag->childNamed("lid")) lid->run(scene::Action::rotateTo(0, 0.4), "lid");
-        if (const auto sticker = bag->childNamed("sticker")) sticker->run(scene::Action::fadeIn(0.3));
+    run_->later(27, [this, leaving] {
+        for (const auto& bag : run_->bags) {
+            if (const auto lid = bag->childNamed("lid")) lid->run(scene::Action::rotateTo(0, 0.4), "lid");
+            if (const auto sticker = bag->childNamed("sticker")) sticker->run(scene::Action::fadeIn(0.3));
+        }
         effect(leaving, StageEffect::sparkle);
     });
 }
 
 void FarewellScene::goodbyes() {
     const core::Uuid leaving = run_->script.leaver;
+    const auto friends = castOf(run_->script.friends);
+    for (std::size_t i = 0; i < friends.size(); ++i)
+        run_->later(1 + 2.4 * static_cast<double>(i), [this, pet = friends[i]] { friendHugs(pet); });
     const auto& filmer = run_->script.filmer;
     // The filmer has no phone drawn in the scene: the stage's phone moment would take it out of
     // the cast. It says what it films.
     if (filmer && run_->inCast(*filmer) && stage_.actor(*filmer) != nullptr)
         run_->later(1, [this, pet = *filmer] { say(pet, "farewell.film"); });
-    run_->later(12, [this, leaving] { say(leaving, "farewell.bye"); });
+    run_->later(12, [this, leaving] {
+        for (const core::Uuid& pet : run_->script.friends) removeSign(pet);
+        say(leaving, "farewell.bye");
+    });
 }
 
 void FarewellScene::airport() {
@@ -186,6 +195,7 @@ void FarewellScene::comeback() {
     const auto friends = castOf(run_->script.friends);
     for (std::size_t i = 0; i < friends.size(); ++i)
         run_->later(1 + 0.8 * static_cast<double>(i), [this, pet = friends[i], cheers = i < 2] {
+            removeSign(pet);
             effect(pet, StageEffect::hearts);
             mood(pet, Mood::happy, 8);
             if (cheers) say(pet, "farewell.stay.friend", {}, VoiceCall::cheer);
@@ -203,7 +213,12 @@ void FarewellScene::truceStarted(int index) {
     const core::Uuid other = run_->script.attempts[static_cast<std::size_t>(index)].other;
     caption(content::L("{name} tries to make peace with {other}.", {{"name", run_->name()}, {"other", run_->name(other)}}));
     if (!run_->inCast(other) || stage_.actor(other) == nullptr) return;
-    run_->later(3.5, [this, other] { say(run_->script.leaver, "farewell.truce.ask", other); });
+    truceWalk(other);
+    run_->later(3.5, [this, other] {
+        say(run_->script.leaver, "farewell.truce.ask", other);
+        PetActor* them = stage_.actor(other);
+        if (run_->animated && them != nullptr && leaver() != nullptr) them->face(leaver()->position.x());
+    });
 }
 
 void FarewellScene::truceAnswered(int index) {

@@ -2,6 +2,7 @@
 
 #include "brain/life/fame/GreatFarewell.hpp"
 #include "core/time/Date.hpp"
+#include "scene/graph/Node.hpp"
 #include "stage/farewell/FarewellCardModel.hpp"
 #include "stage/farewell/FarewellDirector.hpp"
 #include "stage/geometry/Surface.hpp"
@@ -61,6 +62,9 @@ struct FarewellRun {
     // The leaver first.
     std::vector<core::Uuid> cast;
     FarewellLayout layout;
+    // The suitcases standing behind the leaver, and the sign each pet holds up.
+    std::vector<std::shared_ptr<scene::Node>> bags;
+    std::map<core::Uuid, std::shared_ptr<scene::Node>> signs;
     std::vector<brain::FarewellTruceAttempt> played;
     bool reported = false;
     bool paused = false;

@@ -130,6 +130,8 @@ void FarewellScene::play(const FarewellRun& run, const std::vector<FarewellDirec
             truceStarted(started->index);
         } else if (const auto* answered = std::get_if<Director::TruceAnswered>(&event)) {
             truceAnswered(answered->index);
+        } else if (const auto* ended = std::get_if<Director::TruceEnded>(&event)) {
+            truceEnded(ended->index);
         } else if (std::holds_alternative<Director::PlaneLeft>(event)) {
             report(brain::GreatFarewellOutcome::left);
         } else if (std::holds_alternative<Director::Finished>(event)) {
@@ -199,13 +201,6 @@ void FarewellScene::caption(std::string text) {
     if (run_->model->caption != text) run_->model->caption = std::move(text);
 }
 
-std::shared_ptr<scene::Node> FarewellScene::bag() const {
-    const double s = stage_.pointSize();
-    auto node = suitcaseNode(s, bagColors.front(), stickerColor);
-    node->setPosition({s * 0.55, 0});
-    return node;
-}
-
 void FarewellScene::board() {
     PetActor* actor = leaver();
     if (actor == nullptr) return;
@@ -222,14 +217,15 @@ void FarewellScene::board() {
 }
 
 void FarewellScene::comeBack() {
+    for (const auto& bag : run_->bags) bag->removeFromParent();
+    run_->bags.clear();
+    for (const auto& [pet, sign] : run_->signs) sign->removeFromParent();
+    run_->signs.clear();
     if (plane_) {
         plane_->removeFromParent();
         plane_.reset();
     }
-    if (PetActor* actor = leaver()) {
-        actor->sprite->setHidden(false);
-        while (const auto old = actor->sprite->childNamed(bagName)) old->removeFromParent();
-    }
+    if (PetActor* actor = leaver()) actor->sprite->setHidden(false);
 }
 
 void FarewellScene::report(brain::GreatFarewellOutcome outcome) {

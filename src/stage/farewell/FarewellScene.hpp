@@ -13,6 +13,8 @@
 #include "stage/hooks/StageFarewell.hpp"
 
 #include <array>
+#include <functional>
+#include <string>
 #include <memory>
 #include <optional>
 #include <random>
@@ -31,11 +33,14 @@ class PetActor;
 // stands still while the stage is hidden or the pets are held quiet (`farewellOnHold`).
 class FarewellScene final : public StageFarewell {
 public:
-    static constexpr std::string_view bagName = "bag";
     // The suitcases' colours, their sticker's and the plane's tail.
     static constexpr std::array<std::string_view, 4> bagColors{"#E5776B", "#4F8FD6", "#F2B84B", "#6FBF8E"};
     static constexpr std::string_view stickerColor = "#FFE98A";
     static constexpr std::string_view planeTail = "#4F8FD6";
+    static constexpr std::string_view signAccent = "#E5776B";
+    // What friends' signs say, in turn from a start the line seed picks.
+    static const std::array<std::string_view, 4> signTexts;
+    static std::string signText(int lineSeed, int index);
     // The longest step of scene time one frame moves it on, so a stall does not jump the scene.
     static constexpr double longestStep = 0.25;
 
@@ -77,6 +82,16 @@ private:
     void comeback();
     void truceStarted(int index);
     void truceAnswered(int index);
+    // The cast in its places (FarewellCast.cpp).
+    void gather();
+    void hold(PetActor& actor);
+    // Walks the pet at `pace` times its own speed; on arrival it is held, `then` runs and it sits.
+    void walkTo(const core::Uuid& pet, double x, double pace, std::function<void(PetActor&)> then);
+    void raiseSign(const core::Uuid& pet, int index);
+    void removeSign(const core::Uuid& pet);
+    void friendHugs(const core::Uuid& pet);
+    void truceWalk(const core::Uuid& other);
+    void truceEnded(int index);
     // The one way the scene makes a pet speak: only a pet of the cast on the stage, its voice first.
     void say(const core::Uuid& pet, std::string key, std::optional<core::Uuid> about = std::nullopt,
              std::optional<audio::VoiceCall> call = std::nullopt);
@@ -89,7 +104,6 @@ private:
     void placeCard();
     void caption(std::string text);
     void report(brain::GreatFarewellOutcome outcome);
-    std::shared_ptr<scene::Node> bag() const;
     void board();
     void comeBack();
     void end(bool removeLeaver);

@@ -5,13 +5,11 @@
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
-#include "stage/debug/StageFrames.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/reports/SceneReports.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -103,8 +101,17 @@ TEST(FarewellRunOnStage, TheCastIsHeldTheCardFollowsThePhasesAndTheWatchersAreRe
     EXPECT_TRUE(run.animated);
     EXPECT_EQ(run.layout.inward, -1) << "an even seed starts from the right end";
     EXPECT_EQ(run.cast, (std::vector{g.id(1), g.id(2), g.id(3)}));
-    for (int n : {1, 2, 3}) EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(n).mode)) << n;
-    EXPECT_FALSE(std::holds_alternative<mode::Scripted>(g.f.actor(4).mode));
+    // Held by the scene: standing still in its place, or walking there.
+    const auto held = [&](int n) {
+        const auto& mode = g.f.actor(n).mode;
+        return std::holds_alternative<mode::Scripted>(mode) || std::holds_alternative<mode::Walking>(mode);
+    };
+    const core::Date tomorrow = g.f.clock.now().adding(86400);
+    for (int n : {1, 2, 3}) {
+        EXPECT_TRUE(held(n)) << n;
+        EXPECT_GT(g.f.actor(n).nextBehavior, tomorrow) << n << " asks for no behaviour of its own";
+    }
+    EXPECT_LT(g.f.actor(4).nextBehavior, tomorrow) << "a pet out of the cast is left alone";
     EXPECT_EQ(g.card().title, "Momo is leaving for good");
     EXPECT_EQ(g.card().caption, "Momo is leaving for good.");
     g.play(8 + 25 + 30 + 1);
@@ -248,7 +255,8 @@ TEST(FarewellRunOnStage, ThePetsSayTheirLinesAtTheirMomentsThroughTheWholeScene)
         {15, 1, "farewell.beg"},           {21.5, 1, "farewell.beg"},        {28, 1, "farewell.beg"},
         {34.5, 1, "farewell.pack"},        {51, 1, "farewell.pack"},         {66.5, 1, "farewell.truce.ask"},
         {69, 3, "farewell.truce.hug"},     {70.4, 1, "farewell.truce.happy"}, {78.5, 1, "farewell.truce.ask"},
-        {81, 4, "farewell.truce.dig"},     {82.6, 1, "farewell.truce.sad"},  {99, 1, "farewell.bye"},
+        {81, 4, "farewell.truce.dig"},     {82.6, 1, "farewell.truce.sad"},  {88, 2, "farewell.friend.goodbye"},
+        {89.2, 1, "farewell.leaver.thanks"}, {99, 1, "farewell.bye"},
         {133.2, 2, "farewell.friend.wave"}, {142, 3, "farewell.foe.wave"},   {143.2, 4, "farewell.foe.wave"},
     };
     ASSERT_EQ(said.size(), expected.size());
@@ -278,19 +286,41 @@ TEST(FarewellRunOnStage, AFarewellCalledOffEndsInCheersAndTheTruceAnswersAreTheS
     EXPECT_FALSE(g.scene.farewellRunning());
 }
 
-TEST(FarewellRunOnStage, PicturesOfThePhases) {
+TEST(FarewellRunOnStage, FriendsHoldUpSignsInTurnFromWhereTheLineSeedStarts) {
+    EXPECT_EQ((std::vector{FarewellScene::signText(6, 0), FarewellScene::signText(6, 1), FarewellScene::signText(6, 2),
+                           FarewellScene::signText(6, 3)}),
+              (std::vector<std::string>{"No, no, no", "Come back soon", "Please don't", "Stay!"}));
     Farewell g;
+    auto script = g.script();
+    script.friends = {g.id(2), g.id(4)};
+    script.foes = {g.id(3)};
+    ASSERT_TRUE(g.scene.playFarewell(script));
+    g.play(8.5);
+    g.f.actor(4).facingLeft = true;
+    g.play(1.5); // both signs are up
+    const auto& signs = g.scene.run()->signs;
+    ASSERT_EQ(signs.size(), 2u);
+    EXPECT_EQ(signs.at(g.id(2))->parent(), g.f.actor(2).sprite.get());
+    EXPECT_LT(signs.at(g.id(4))->position().x(), 0) << "held on the side the pet faces";
+    g.play(25 + 30 + 24 + 12.25); // the goodbyes take them down
+    EXPECT_TRUE(g.scene.run()->signs.empty());
+
+    Farewell still;
+    still.f.stage.reduceMotion = true;
+    ASSERT_TRUE(still.scene.playFarewell(still.script()));
+    still.play(8 + 2);
+    EXPECT_TRUE(still.scene.run()->signs.empty()) << "no signs without movement";
+    EXPECT_TRUE(still.scene.run()->bags.empty());
+}
+
+TEST(FarewellRunOnStage, PetsTooFarToWalkAreSimplyInTheirPlaces) {
+    Farewell g;
+    g.f.stand(3, "floor-1", 1900); // far beyond its spot
     ASSERT_TRUE(g.scene.playFarewell(g.script()));
-    const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage" / "farewell";
-    std::filesystem::create_directories(dir);
-    const std::vector<std::pair<double, std::string>> moments{
-        {4, "announce"}, {40, "packing"}, {26, "truces"}, {40, "airport"}, {22.5, "takeoff"}};
-    for (const auto& [seconds, name] : moments) {
-        g.play(seconds);
-        const auto image = StageFrames(g.f.stage).frameImage({500, 0}, 1, 14, 4);
-        ASSERT_TRUE(image) << name;
-        EXPECT_TRUE(image->save(QString::fromStdString((dir / (name + ".png")).string()))) << name;
-    }
+    const FarewellRun& run = *g.scene.run();
+    EXPECT_NEAR(g.f.actor(3).position.x(), run.layout.spots.at(g.id(3)), 1e-9);
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(3).mode));
+    EXPECT_TRUE(std::holds_alternative<mode::Walking>(g.f.actor(1).mode)) << "near enough: the leaver walks";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -115,9 +115,10 @@ TEST(FarewellScene, ThePetPacksBoardsAndIsReportedGoneAsThePlaneLeaves) {
     ASSERT_TRUE(g.scene.playFarewell(g.script()));
     EXPECT_TRUE(g.scene.farewellRunning());
     EXPECT_FALSE(g.scene.playFarewell(g.script())) << "one farewell at a time";
-    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(1).mode));
+    EXPECT_FALSE(std::holds_alternative<mode::Idle>(g.f.actor(1).mode)) << "the scene moves the pet now";
     g.play(8 + 25 + 1);
-    EXPECT_NE(g.f.actor(1).sprite->childNamed(FarewellScene::bagName), nullptr);
+    ASSERT_EQ(g.scene.run()->bags.size(), 2u) << "two suitcases stand behind the leaver";
+    EXPECT_EQ(g.scene.run()->bags[0]->parent(), &g.f.stage.scene(1)->zida());
     g.play(29 + 12 + 15 + 30 + 1);
     EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "on board";
     EXPECT_TRUE(g.ended.empty());
@@ -141,7 +142,7 @@ TEST(FarewellScene, CallingItOffReportsAStayAtOnceAndBringsThePetBack) {
     ASSERT_TRUE(g.scene.callOffFarewell());
     ASSERT_EQ(g.ended.size(), 1u);
     EXPECT_EQ(g.ended[0].outcome, brain::GreatFarewellOutcome::stayed);
-    EXPECT_EQ(g.f.actor(1).sprite->childNamed(FarewellScene::bagName), nullptr);
+    EXPECT_TRUE(g.scene.run()->bags.empty()) << "unpacked";
     EXPECT_FALSE(g.scene.callOffFarewell()) << "already called off";
     g.play(10);
     EXPECT_FALSE(g.scene.farewellRunning());
