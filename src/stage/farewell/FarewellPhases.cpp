@@ -145,15 +145,21 @@ void FarewellScene::goodbyes() {
 }
 
 void FarewellScene::airport() {
-    if (!run_->animated) return;
-    for (const core::Uuid& foe : run_->script.foes) pose(foe, Pose::sit);
+    if (run_->animated) {
+        for (const core::Uuid& foe : run_->script.foes) pose(foe, Pose::sit);
+        buildAirport();
+    }
+    run_->later(1, [this] { walkToDesk(); });
+    run_->later(15, [this] { stampPass(); });
+    run_->later(20, [this] { walkToPlane(); });
 }
 
 void FarewellScene::takeoff() {
     // Once the plane rolls a skip has nothing left to cut: the card stops offering it.
     run_->model->canSkip = false;
     run_->model->confirmingSkip = false;
-    run_->later(0.4, [this] { board(); });
+    if (run_->animated) prepareTakeoff();
+    run_->later(0.4, [this] { boardAndFly(); });
     const auto& friends = run_->script.friends;
     const bool animated = run_->animated;
     for (std::size_t i = 0; i < friends.size(); ++i) {
@@ -175,7 +181,7 @@ void FarewellScene::afterglow() {
 }
 
 void FarewellScene::comeback() {
-    comeBack();
+    unwind();
     PetActor* actor = leaver();
     actor->rideLift = 0;
     const core::Uuid leaving = run_->script.leaver;

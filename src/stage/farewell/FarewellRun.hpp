@@ -65,6 +65,14 @@ struct FarewellRun {
     // The suitcases standing behind the leaver, and the sign each pet holds up.
     std::vector<std::shared_ptr<scene::Node>> bags;
     std::map<core::Uuid, std::shared_ptr<scene::Node>> signs;
+    // The airport's nodes and its plane, and passing props (the pass) that the end takes away.
+    std::vector<std::shared_ptr<scene::Node>> airport;
+    std::shared_ptr<scene::Node> plane;
+    std::vector<std::shared_ptr<scene::Node>> props;
+    bool airportBuilt = false;
+    bool boarded = false;
+    // The leaver pulls its bags behind it.
+    bool carrying = false;
     std::vector<brain::FarewellTruceAttempt> played;
     bool reported = false;
     bool paused = false;

@@ -26,7 +26,7 @@ namespace kobble::stage {
 using Phase = FarewellDirector::Phase;
 
 FarewellScene::~FarewellScene() {
-    if (plane_) plane_->removeFromParent();
+    if (run_) clearProps();
 }
 
 PetActor* FarewellScene::leaver() const { return run_ ? stage_.actor(run_->script.leaver) : nullptr; }
@@ -113,11 +113,24 @@ void FarewellScene::tickFarewell(core::Date now) {
         if (run_.get() != &run) return;
     }
     placeCard();
-    if (!plane_) return;
-    // The plane climbs from the gate and off the screen over the takeoff.
-    const double t = std::clamp(run_->director.phaseTime / FarewellDirector::takeoffTime, 0.0, 1.0);
+    moveWithLeaver(step);
+}
+
+void FarewellScene::moveWithLeaver(double step) {
+    PetActor* actor = leaver();
     const double s = stage_.pointSize();
-    plane_->setPosition(gate_ + QPointF(t * s * 40, t * t * s * 14));
+    if (run_->director.phase == FarewellDirector::Phase::begging && run_->animated && !stage_.isHidden())
+        actor->rideLift = std::max(0.0, std::sin(7 * run_->director.total)) * s * 0.07;
+    else if (run_->director.phase != FarewellDirector::Phase::comeback)
+        actor->rideLift = 0;
+    if (!run_->carrying || !run_->animated || !run_->strip) return;
+    const double k = std::min(1.0, 9 * step);
+    for (std::size_t i = 0; i < run_->bags.size(); ++i) {
+        const double behind = (i == 0 ? 0.7 : 1.35) * s * (actor->facingLeft ? -1 : 1);
+        const QPointF target = stage_.localPoint({actor->position.x() - behind, run_->strip->y}, run_->display);
+        auto& bag = *run_->bags[i];
+        bag.setPosition({bag.position().x() + (target.x() - bag.position().x()) * k, target.y()});
+    }
 }
 
 void FarewellScene::play(const FarewellRun& run, const std::vector<FarewellDirector::Event>& events) {
@@ -201,31 +214,15 @@ void FarewellScene::caption(std::string text) {
     if (run_->model->caption != text) run_->model->caption = std::move(text);
 }
 
-void FarewellScene::board() {
-    PetActor* actor = leaver();
-    if (actor == nullptr) return;
-    const auto scene = stage_.scene(actor->display);
-    if (!scene) return;
-    gate_ = actor->sprite->position();
-    // The plane is as long as the layout keeps room for at the gate.
-    const double length = 3.4 * 0.9 * stage_.pointSize();
-    plane_ = aircraftNode(AircraftType::a320, length / shapeOf(AircraftType::a320).length, planeTail, stage_.reduceMotion);
-    plane_->setZPosition(8);
-    plane_->setPosition(gate_);
-    scene->effects().addChild(plane_);
-    actor->sprite->setHidden(true);
-}
-
-void FarewellScene::comeBack() {
-    for (const auto& bag : run_->bags) bag->removeFromParent();
-    run_->bags.clear();
+void FarewellScene::clearProps() {
+    for (auto* nodes : {&run_->bags, &run_->airport, &run_->props})
+        for (const auto& node : *nodes) node->removeFromParent();
     for (const auto& [pet, sign] : run_->signs) sign->removeFromParent();
+    run_->bags.clear();
+    run_->airport.clear();
+    run_->props.clear();
     run_->signs.clear();
-    if (plane_) {
-        plane_->removeFromParent();
-        plane_.reset();
-    }
-    if (PetActor* actor = leaver()) actor->sprite->setHidden(false);
+    run_->plane.reset();
 }
 
 void FarewellScene::report(brain::GreatFarewellOutcome outcome) {
@@ -238,7 +235,10 @@ void FarewellScene::report(brain::GreatFarewellOutcome outcome) {
                                       .outcome = outcome,
                                       .truces = left && run_->director.skipped ? run_->script.attempts : run_->played,
                                       .watchers = std::vector(run_->cast.begin() + 1, run_->cast.end())};
-    if (left) run_->model->title = content::L("{name} is on the way", {{"name", run_->name()}});
+    if (left) {
+        if (PetActor* actor = leaver()) actor->sprite->setHidden(true);
+        run_->model->title = content::L("{name} is on the way", {{"name", run_->name()}});
+    }
     stage_.reports.send(report::FarewellEnded{result});
 }
 
@@ -267,7 +267,7 @@ void FarewellScene::skipFarewell() {
 }
 
 void FarewellScene::end(bool removeLeaver) {
-    comeBack();
+    clearProps();
     if (run_->card && run_->card->hosting) run_->card->hosting->removeFromParent();
     for (const core::Uuid& id : run_->cast) {
         PetActor* actor = stage_.actor(id);

@@ -92,6 +92,17 @@ private:
     void friendHugs(const core::Uuid& pet);
     void truceWalk(const core::Uuid& other);
     void truceEnded(int index);
+    // The airport (FarewellDeparture.cpp).
+    void buildAirport();
+    void walkToDesk();
+    void stampPass();
+    void walkToPlane();
+    void prepareTakeoff();
+    void boardAndFly();
+    void unwind();
+    // The begging leaver hops; carried bags follow it.
+    void moveWithLeaver(double step);
+    void clearProps();
     // The one way the scene makes a pet speak: only a pet of the cast on the stage, its voice first.
     void say(const core::Uuid& pet, std::string key, std::optional<core::Uuid> about = std::nullopt,
              std::optional<audio::VoiceCall> call = std::nullopt);
@@ -104,8 +115,6 @@ private:
     void placeCard();
     void caption(std::string text);
     void report(brain::GreatFarewellOutcome outcome);
-    void board();
-    void comeBack();
     void end(bool removeLeaver);
 
     StageController& stage_;
@@ -114,8 +123,6 @@ private:
     scene::ViewContext context_;
     bool cardsHidden_ = false;
     std::unique_ptr<FarewellRun> run_;
-    std::shared_ptr<scene::Node> plane_;
-    QPointF gate_; // where the plane starts, in the scene's points
     // Cosmetic only: when the cast takes up its own life again.
     std::minstd_rand random_{std::random_device{}()};
     // The card's buttons hold this weakly, so a press after the scene has gone does nothing.

@@ -156,13 +156,14 @@ TEST(FarewellRunOnStage, CallingOffInTheTakeoffKeepsThePetAndDropsThePendingStep
     ASSERT_TRUE(g.scene.playFarewell(g.script()));
     g.play(8 + 25 + 30 + 24 + 15 + 30 + 2);
     ASSERT_EQ(g.phase(), Phase::takeoff);
-    EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "on board";
+    EXPECT_TRUE(g.scene.run()->boarded) << "on board";
     bool ran = false;
     const_cast<FarewellRun*>(g.scene.run())->later(1, [&] { ran = true; });
     ASSERT_TRUE(g.scene.callOffFarewell());
     ASSERT_EQ(g.ended.size(), 1u);
     EXPECT_EQ(g.ended[0].outcome, stayed);
-    EXPECT_FALSE(g.f.actor(1).sprite->hidden()) << "back off the plane";
+    EXPECT_EQ(g.f.actor(1).sprite->alpha(), 1) << "back off the plane";
+    EXPECT_TRUE(g.scene.run()->airport.empty()) << "the airport comes down";
     EXPECT_FALSE(g.scene.callOffFarewell()) << "already called off";
     g.play(10);
     EXPECT_FALSE(ran);

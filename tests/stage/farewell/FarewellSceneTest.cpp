@@ -120,7 +120,7 @@ TEST(FarewellScene, ThePetPacksBoardsAndIsReportedGoneAsThePlaneLeaves) {
     ASSERT_EQ(g.scene.run()->bags.size(), 2u) << "two suitcases stand behind the leaver";
     EXPECT_EQ(g.scene.run()->bags[0]->parent(), &g.f.stage.scene(1)->zida());
     g.play(29 + 12 + 15 + 30 + 1);
-    EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "on board";
+    EXPECT_TRUE(g.scene.run()->boarded) << "on board";
     EXPECT_TRUE(g.ended.empty());
     g.play(9);
     ASSERT_EQ(g.ended.size(), 1u);

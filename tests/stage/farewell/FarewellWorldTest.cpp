@@ -63,28 +63,37 @@ TEST(FarewellInTheWorld, TheCastWalksToItsPlacesAndThePlaneTakesTheLeaverAway) {
 
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage" / "farewell";
     std::filesystem::create_directories(dir);
-    const auto keep = [&](const std::string& name) {
-        const auto image = StageFrames(w.stage).frameImage({layout.standX, 0}, 1, 16, 4);
+    const auto keep = [&](const std::string& name, double x) {
+        const auto image = StageFrames(w.stage).frameImage({x, 0}, 1, 16, 4);
         ASSERT_TRUE(image) << name;
         EXPECT_TRUE(image->save(QString::fromStdString((dir / (name + ".png")).string()))) << name;
     };
-    keep("gathered");
+    keep("gathered", layout.standX);
     w.run(7.5); // signs are up while the leaver begs
-    keep("begging");
+    keep("begging", layout.standX);
     w.run(48); // five seconds into the truce the leaver has gone to make peace
-    keep("truce");
+    keep("truce", layout.standX);
     EXPECT_LT(std::abs(w.actor(1).position.x() - w.actor(3).position.x()), 1.5 * w.stage.pointSize());
     w.run(9);
     EXPECT_NEAR(w.actor(1).position.x(), layout.spots.at(w.id(1)), 1) << "and back";
-    keep("goodbyes");
-    w.run(44);
+    keep("goodbyes", layout.standX);
+    w.run(30); // the pass is stamped at the desk
+    ASSERT_EQ(w.scene.director()->phase, Phase::airport);
+    EXPECT_EQ(w.scene.run()->airport.size(), 4u) << "tarmac, terminal, desk and plane";
+    EXPECT_NEAR(w.actor(1).position.x(), layout.deskX + layout.inward * w.stage.pointSize(), 1) << "at the desk";
+    keep("airport", layout.deskX + 200);
+    w.run(14); // boarding
     ASSERT_EQ(w.scene.director()->phase, Phase::takeoff);
-    w.run(9);
+    keep("takeoff", layout.deskX + 200);
+    EXPECT_TRUE(w.scene.run()->boarded);
+    w.run(8);
+    EXPECT_GT(w.scene.run()->plane->position().x(), 1920) << "the plane has flown off the display";
+    w.run(1);
     ASSERT_EQ(w.ended.size(), 1u);
     EXPECT_EQ(w.ended[0].outcome, brain::GreatFarewellOutcome::left);
     w.run(9.5);
     EXPECT_FALSE(w.scene.farewellRunning());
-    keep("after");
+    keep("after", layout.standX);
 }
 
 } // namespace KOBBLE_TEST_UNIT
