@@ -115,6 +115,36 @@ void FarewellScene::removeSign(const core::Uuid& pet) {
     run_->signs.erase(found);
 }
 
+void FarewellScene::flyPiece(const std::string& colour, std::size_t into) {
+    FarewellRun& run = *run_;
+    const auto scene = stage_.scene(run.display);
+    const PetActor* actor = leaver();
+    if (!run.animated || !scene || actor == nullptr || into >= run.bags.size()) return;
+    const double s = stage_.pointSize();
+    auto piece = flyingPieceNode(s, colour);
+    const double floor = run.strip ? run.strip->y : 0;
+    piece->setPosition(stage_.localPoint({actor->position.x(), 0.7 * s + floor}, run.display));
+    piece->setZPosition(9);
+    scene->zida().addChild(piece);
+    const auto& bag = run.bags[into];
+    const QPointF from = piece->position();
+    const QPointF to = bag->position() + QPointF(0, 0.45 * s);
+    const QPointF control((from.x() + to.x()) / 2, std::max(from.y(), to.y()) + 0.9 * s);
+    // Along a rising arc into the open suitcase, spinning and shrinking as it goes.
+    piece->run(scene::Action::sequence(
+        {scene::Action::group({scene::Action::custom(0.9,
+                                                     [from, to, control](scene::Node& node, double elapsed) {
+                                                         const double t = std::clamp(elapsed / 0.9, 0.0, 1.0);
+                                                         const double u = 1 - t;
+                                                         node.setPosition(u * u * from + 2 * u * t * control + t * t * to);
+                                                     }),
+                               scene::Action::rotateBy(3, 0.9), scene::Action::scaleTo(0.35, 0.9)}),
+         scene::Action::removeFromParent()}));
+    bag->run(scene::Action::sequence(
+        {scene::Action::wait(0.85), scene::Action::scaleTo(1, 0.88, 0.07), scene::Action::scaleTo(1, 1, 0.1)}));
+    run.props.push_back(piece);
+}
+
 void FarewellScene::friendHugs(const core::Uuid& pet) {
     PetActor* actor = stage_.actor(pet);
     const PetActor* leaving = leaver();

@@ -7,6 +7,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/farewell/FarewellProps.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/SpeechReports.hpp"
@@ -118,6 +119,11 @@ void FarewellScene::packing() {
     for (const auto& bag : run_->bags)
         if (const auto lid = bag->childNamed("lid")) lid->run(scene::Action::rotateTo(1.45, 0.5), "lid");
     run_->later(1.5, [this, leaving] { say(leaving, "farewell.pack"); });
+    const auto colours = farewellPieceColours(leaver()->pet.look);
+    for (std::size_t j = 0; j < colours.size(); ++j)
+        run_->later(2 + 4 * static_cast<double>(j), [this, colour = colours[j], j] {
+            flyPiece(colour, j % std::max<std::size_t>(1, run_->bags.size()));
+        });
     run_->later(18, [this, leaving] { say(leaving, "farewell.pack"); });
     run_->later(27, [this, leaving] {
         for (const auto& bag : run_->bags) {

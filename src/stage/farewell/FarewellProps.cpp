@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <algorithm>
 #include <string>
 
 namespace kobble::stage {
@@ -110,6 +111,15 @@ std::shared_ptr<scene::Node> flyingPieceNode(double s, std::string_view color) {
     root->addChild(box(QRectF(-p / 2, -p / 2, p, p), 4, hex(color), ink, 1.6));
     root->addChild(box(QRectF(-p / 2 + 1, -0.1 * p, p - 2, 0.2 * p), 0, faded(QColor(Qt::black), 0.18), {}, 1));
     return root;
+}
+
+std::vector<std::string> farewellPieceColours(const render::PetLook& look) {
+    std::vector<std::string> colours;
+    for (const auto& piece : look.outfit) colours.push_back(piece.color);
+    for (const char* fixed : {"#F2B84B", "#6FBF8E", "#E5776B"}) colours.emplace_back(fixed);
+    const std::size_t wanted = std::min<std::size_t>(6, std::max<std::size_t>(4, look.outfit.size() + 1));
+    colours.resize(std::min(wanted, colours.size()));
+    return colours;
 }
 
 } // namespace kobble::stage

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "render/look/PetLook.hpp"
 #include "scene/graph/Node.hpp"
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QColor;
 
@@ -24,5 +27,9 @@ std::shared_ptr<scene::Node> checkInDeskNode(double size, double inward);
 std::shared_ptr<scene::Node> boardingPassNode(double size, std::string_view accent);
 // One of the things that fly into the suitcase while the pet packs.
 std::shared_ptr<scene::Node> flyingPieceNode(double size, std::string_view color);
+
+// The colours that fly into the suitcases while the leaver packs: its outfit's, then three of the
+// scene's own; four to six of them, three for a pet that wears nothing.
+std::vector<std::string> farewellPieceColours(const render::PetLook& look);
 
 } // namespace kobble::stage

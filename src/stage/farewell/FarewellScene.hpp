@@ -90,6 +90,8 @@ private:
     void raiseSign(const core::Uuid& pet, int index);
     void removeSign(const core::Uuid& pet);
     void friendHugs(const core::Uuid& pet);
+    void flyPiece(const std::string& colour, std::size_t into);
+
     void truceWalk(const core::Uuid& other);
     void truceEnded(int index);
     // The airport (FarewellDeparture.cpp).

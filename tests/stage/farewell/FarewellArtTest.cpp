@@ -81,6 +81,17 @@ TEST(FarewellProps, TheStickerAndStampStartHiddenAndTheBeltMirrorsInward) {
     EXPECT_NEAR(r.right(), -l.left(), 1e-9);
 }
 
+TEST(FarewellProps, ThePiecesThatFlyAreTheOutfitsColoursThenTheScenesOwn) {
+    const auto wearing = [](std::size_t pieces) {
+        render::PetLook look;
+        for (std::size_t i = 0; i < pieces; ++i) look.outfit.push_back({.shape = "cap", .color = "#10101" + std::to_string(i)});
+        return farewellPieceColours(look);
+    };
+    const std::vector<std::pair<std::size_t, std::size_t>> counts{{0, 3}, {1, 4}, {4, 5}, {7, 6}};
+    for (const auto& [pieces, flying] : counts) EXPECT_EQ(wearing(pieces).size(), flying) << pieces;
+    EXPECT_EQ(wearing(1), (std::vector<std::string>{"#101010", "#F2B84B", "#6FBF8E", "#E5776B"}));
+}
+
 TEST(FarewellProps, ContactSheetOfTheAirportAndTheProps) {
     test::ensureGui();
     auto sheet = scene::Scene::make(QSizeF(1300, 700));

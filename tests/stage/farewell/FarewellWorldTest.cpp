@@ -71,7 +71,11 @@ TEST(FarewellInTheWorld, TheCastWalksToItsPlacesAndThePlaneTakesTheLeaverAway) {
     keep("gathered", layout.standX);
     w.run(7.5); // signs are up while the leaver begs
     keep("begging", layout.standX);
-    w.run(48); // five seconds into the truce the leaver has gone to make peace
+    w.run(15.5); // a piece flies into the open suitcase
+    EXPECT_EQ(w.scene.run()->props.size(), 1u);
+    EXPECT_NE(w.scene.run()->props[0]->parent(), nullptr);
+    keep("packing", layout.standX);
+    w.run(32.5); // five seconds into the truce the leaver has gone to make peace
     keep("truce", layout.standX);
     EXPECT_LT(std::abs(w.actor(1).position.x() - w.actor(3).position.x()), 1.5 * w.stage.pointSize());
     w.run(9);
