@@ -254,6 +254,25 @@ TEST(GreatFarewell, ADepartureLetsGoOfThePetAndOpensAdoptionWhenNoneIsLeft) {
     EXPECT_EQ(two.departures, (std::vector<std::string>{"forget " + bo.text(), "stage", "icon", "save"}));
 }
 
+TEST(GreatFarewell, APlaneThatLeftTakesThePetOutOfTheHouseholdAndAPostcardIsOnItsWay) {
+    LifeRig rig;
+    rig.runChanges = true;
+    const core::Uuid pip = rig.addPet("Pip");
+    const core::Uuid momo = rig.addPet("Momo", false);
+    rig.life->farewellConfirmHook = [](const brain::Pet&) { return true; };
+    rig.life->sendAwayForGood(momo);
+    ASSERT_TRUE(rig.life->isLeaving(momo));
+    rig.reports.send(stage::report::FarewellEnded{brain::GreatFarewellReport{
+        .pet = momo, .outcome = brain::GreatFarewellOutcome::left, .watchers = {pip}}});
+    const brain::Household& household = rig.f.brain.household;
+    EXPECT_EQ(household.pet(momo), nullptr);
+    EXPECT_FALSE(household.farewell);
+    ASSERT_TRUE(household.farewellLog);
+    ASSERT_EQ(household.farewellLog->postcards.size(), 1u);
+    EXPECT_EQ(household.farewellLog->postcards[0].name, "Momo");
+    EXPECT_EQ(rig.departures.front(), "forget " + momo.text());
+}
+
 TEST(GreatFarewell, OpeningTheDuePostcardShowsItAndMarksItShown) {
     LifeRig rig;
     rig.life->openPostcard();
