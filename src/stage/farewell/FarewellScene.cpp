@@ -14,6 +14,7 @@
 #include "stage/farewell/FarewellCardView.hpp"
 #include "stage/farewell/FarewellProps.hpp"
 #include "stage/farewell/airport/AirportArt.hpp"
+#include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/types/PetSize.hpp"
 #include "content/text/Localization.hpp"
@@ -95,6 +96,7 @@ bool FarewellScene::playFarewell(const FarewellScript& script) {
     run_->model->title = content::L("{name} is leaving for good", {{"name", run_->name()}});
     showCard();
     entered(FarewellDirector::Phase::announce);
+    hooks_.motion().scheduleWorld(true);
     return true;
 }
 
@@ -211,7 +213,9 @@ void FarewellScene::setFarewellCardsHidden(bool hidden) {
 }
 
 void FarewellScene::caption(std::string text) {
-    if (run_->model->caption != text) run_->model->caption = std::move(text);
+    if (run_->model->caption == text) return;
+    run_->model->caption = text;
+    if (announce_) announce_(text, announcePriority);
 }
 
 void FarewellScene::clearProps() {

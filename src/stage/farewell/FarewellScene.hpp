@@ -44,8 +44,11 @@ public:
     // The longest step of scene time one frame moves it on, so a stall does not jump the scene.
     static constexpr double longestStep = 0.25;
 
-    FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context)
-        : stage_(stage), hooks_(hooks), clock_(clock), context_(context) {}
+    // `announce` tells a screen reader the card's new caption (the text and its priority).
+    FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context,
+                  std::function<void(const std::string&, int)> announce = {})
+        : stage_(stage), hooks_(hooks), clock_(clock), context_(context), announce_(std::move(announce)) {}
+    static constexpr int announcePriority = 60;
     ~FarewellScene() override;
     FarewellScene(const FarewellScene&) = delete;
     FarewellScene& operator=(const FarewellScene&) = delete;
@@ -123,6 +126,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     scene::ViewContext context_;
+    std::function<void(const std::string&, int)> announce_;
     bool cardsHidden_ = false;
     std::unique_ptr<FarewellRun> run_;
     // Cosmetic only: when the cast takes up its own life again.

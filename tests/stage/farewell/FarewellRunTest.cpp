@@ -183,7 +183,9 @@ TEST(FarewellRunOnStage, ASkipAppliesOnlyOnTheGroundAndTheCardStopsOfferingItOnc
     EXPECT_EQ(g.phase(), Phase::takeoff);
     EXPECT_FALSE(g.card().canSkip || g.card().confirmingSkip);
     EXPECT_TRUE(g.card().canStay) << "the pet may still stay until the plane has left";
-    g.play(9);
+    g.play(1);
+    EXPECT_TRUE(g.scene.run()->boarded) << "the takeoff's own steps are queued after the skip";
+    g.play(8);
     EXPECT_FALSE(ran) << "the skipped scene's steps never run";
     ASSERT_EQ(g.ended.size(), 1u);
     EXPECT_EQ(g.ended[0].outcome, left);

@@ -7,6 +7,7 @@
 #include "stage/reports/SceneReports.hpp"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace kobble::stage::test {
@@ -15,7 +16,10 @@ namespace kobble::stage::test {
 // first standing on the floor; it keeps every result the scene reports.
 struct FarewellStage {
     StageFixture f;
-    FarewellScene scene{f.stage, f.stageHooks, f.clock, scene::ViewContext{theme()}};
+    // What a screen reader was told.
+    std::vector<std::string> announced;
+    FarewellScene scene{f.stage, f.stageHooks, f.clock, scene::ViewContext{theme()},
+                        [this](const std::string& text, int) { announced.push_back(text); }};
     std::vector<brain::GreatFarewellReport> ended;
     Hearing hearing = f.stage.reports.on<report::FarewellEnded>(
         [this](const report::FarewellEnded& r) { ended.push_back(r.result); });
