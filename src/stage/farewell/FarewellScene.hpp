@@ -14,10 +14,10 @@
 
 #include <array>
 #include <functional>
-#include <string>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace kobble::stage {
 
@@ -26,11 +26,13 @@ class StageController;
 class StageHooks;
 class PetActor;
 
-// A pet's great farewell on the stage, timed by the director: the cast gathers and is held, the pet
-// begs and packs with a suitcase beside it, the truces and goodbyes pass, and at the takeoff it
-// boards a plane that climbs off the screen. The outcome is reported once: left as the plane leaves
-// the screen, stayed at a call-off, after which the pet comes back without its suitcase. The scene
-// stands still while the stage is hidden or the pets are held quiet (`farewellOnHold`).
+// A pet's great farewell on the stage, timed by the director: the cast gathers on a stretch of
+// floor and is held, the leaver begs while friends hold up signs, packs its suitcases, tries to make
+// peace with its foes, is hugged goodbye, checks in at an airport drawn on the strip and flies off
+// the display. The card over it offers to let it stay until the plane has left, and to skip while
+// the plane is on the ground. The outcome is reported once: left as the plane leaves, stayed at a
+// call-off, after which everything comes down again. The scene stands still while the stage is
+// hidden or the pets are held quiet (`farewellOnHold`).
 class FarewellScene final : public StageFarewell {
 public:
     // The suitcases' colours, their sticker's and the plane's tail.
