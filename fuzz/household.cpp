@@ -6,6 +6,8 @@
 #include "brain/group/shows/ShowHistory.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/opps/RestoredOpp.hpp"
+#include "brain/travel/FarewellLimits.hpp"
+#include "content/atlas/AtlasPlaces.hpp"
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/text/Translations.hpp"
@@ -53,6 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(!days.empty() && days.size() <= brain::opps::victimDaysKept,
                           "a victim comes back with its days of the last two weeks");
     }
+
+    brain::travel::boundRestoredFarewell(*household);
+    if (const auto& farewell = household->farewell) {
+        const brain::GreatFarewellPlan& plan = farewell->plan;
+        fuzz::require(plan.friends.size() <= brain::travel::mostFarewellFriends &&
+                          plan.foes.size() <= brain::travel::mostFarewellFoes &&
+                          plan.attempts.size() <= brain::travel::mostFarewellTruces,
+                      "a farewell comes back with at most five friends, four foes and three attempts");
+        fuzz::require(plan.lineSeed >= 0 && plan.lineSeed <= brain::travel::mostLineSeed,
+                      "a farewell's line seed comes back within 0 to 9999");
+    }
+    for (const brain::Postcard& card :
+         household->farewellLog ? household->farewellLog->postcards : std::vector<brain::Postcard>{})
+        fuzz::require(card.line >= 0 && card.line < brain::travel::postcardLines &&
+                          content::atlas::Place::withID(card.place).has_value(),
+                      "a postcard comes back with one of four lines from a place of the atlas");
 
     // The feed and the diaries fill every memory's template on every render.
     static const brain::DisplayLocale locale{"en_US", core::Calendar::inTimeZone("UTC").value()};

@@ -2171,5 +2171,117 @@ TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) 
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// Near-exact colour bounds of a filled area in `shot`: a drawn pill button of that colour.
+std::optional<QRect> pillBounds(const QImage& shot, QColor colour, const QRect& within) {
+    QRect bounds;
+    int count = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) < 12) {
+                bounds |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    return count < 100 ? std::nullopt : std::optional(bounds);
+}
+
+// A pet sent away for good from its menu, as a user does it: the menu's last row, then both
+// questions. The first time "Let them stay" on the scene's card keeps it; the second time "Skip to
+// the end…" and "Yes, skip" send it off at once, and after a restart the household has one pet less.
+TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfterARestart) {
+    Home home;
+    auto kobble = std::make_unique<Kobble>(home, "farewell-first");
+    ASSERT_TRUE(waitForScreen("farewell-0-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble->session.output();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    const auto before = home.storedHousehold();
+    ASSERT_GE(before.size(), 2u);
+    kobble = std::make_unique<Kobble>(home, "farewell-second");
+    ASSERT_TRUE(waitForScreen("farewell-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble->session.output();
+
+    const QRect screen(0, 0, 1920, 1080);
+    const QColor primary(0xFF, 0x9A, 0x62);
+    // A click where the overlay takes the pointer, as on a card's button.
+    const auto click = [&](QPoint at) {
+        return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
+               pollUntil([&] { return pointerTaken(); }, 2) && xdotool({"click", "1"});
+    };
+    // The menu's last row is "Send away for good…"; both questions are answered with their first button.
+    const auto sendAway = [&](const std::string& name, Misses& misses) {
+        const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
+        if (!pet || pet->width() < 20) return misses("no pet in view");
+        const auto card = openCard(pet->center(), name + "-menu", misses);
+        if (!card || card->height() < 300) return misses("not the pet's own menu");
+        const QPoint last(card->left() + 60, card->bottom() - 24);
+        const QPoint plain(card->left() + 234, last.y());
+        if (!xdotool({"mousemove", std::to_string(last.x()), std::to_string(last.y())})) return misses("xdotool failed");
+        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, 2))
+            return misses("the last row did not light up");
+        if (!xdotool({"click", "1"})) return misses("xdotool failed");
+        for (const auto& [step, colour] : {std::pair{"continue", primary}, std::pair{"send", QColor(0xE5, 0x48, 0x4D)}}) {
+            // The question window stands in the middle of a screen, well above the pets.
+            const QRect window(0, 0, desktop->screenshot().width(), 900);
+            std::optional<QPoint> button;
+            if (!waitForScreen(name + "-" + step, [&](const QImage& shot) {
+                    button = filledWith(shot, window, colour);
+                    return button.has_value();
+                }))
+                return misses(std::string("no question button: ") + step);
+            if (!xdotool({"mousemove", std::to_string(button->x()), std::to_string(button->y())}) || !xdotool({"click", "1"}))
+                return misses("xdotool failed");
+            pollUntil([&] { return !filledWith(desktop->screenshot(), window, colour); }, 3);
+        }
+        return true;
+    };
+    // The scene's card stands over the floor, above the pets, its "Let them stay" in the primary colour.
+    const auto stayButton = [&] {
+        const QImage shot = desktop->screenshot();
+        return pillBounds(shot, primary, QRect(0, 0, shot.width(), 960));
+    };
+
+    Misses misses;
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, 30)) << misses.report() << kobble->session.output();
+    std::optional<QRect> stay;
+    ASSERT_TRUE(waitForScreen("farewell-3-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, 10))
+        << kobble->session.output();
+    ASSERT_TRUE(click(stay->center()));
+    // The pet stays: the card loses its buttons and goes with the comeback.
+    EXPECT_TRUE(waitForScreen("farewell-4-stayed", [&](const QImage&) { return !stayButton(); }, 15))
+        << kobble->session.output();
+
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, 30)) << misses.report() << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("farewell-6-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, 10))
+        << kobble->session.output();
+    // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour.
+    const QRect right(stay->right() + 2, stay->top(), 200, stay->height());
+    std::optional<QRect> skip;
+    ASSERT_TRUE(waitForScreen("farewell-7-skip", [&](const QImage& shot) {
+        return (skip = pillBounds(shot, QColor(0xEB, 0xE7, 0xEF), right)).has_value();
+    }));
+    ASSERT_TRUE(click(skip->center()));
+    // Asked first: "Keep watching" in the primary colour, now behind "Yes, skip" where "Let them
+    // stay" began the row.
+    std::optional<QRect> keep;
+    ASSERT_TRUE(waitForScreen("farewell-8-asked", [&](const QImage&) {
+        keep = stayButton();
+        return keep && keep->left() > stay->left() + 40;
+    }, 5)) << kobble->session.output();
+    ASSERT_TRUE(click(QPoint(keep->left() - 44, keep->center().y())));
+    // The plane takes off at once and leaves the display; the household lets the pet go.
+    EXPECT_TRUE(pollUntil([&] { return home.storedHousehold().size() == before.size() - 1; }, 40))
+        << kobble->session.output();
+    waitForScreen("farewell-9-gone", [](const QImage&) { return false; }, 1);
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+
+    kobble = std::make_unique<Kobble>(home, "farewell-third");
+    EXPECT_TRUE(waitForScreen("farewell-10-restarted", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 200; }))
+        << kobble->session.output();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    EXPECT_EQ(home.storedHousehold().size(), before.size() - 1) << "gone for good";
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -96,6 +96,8 @@ void StageBridge::install(const std::shared_ptr<StageBridge>& bridge) {
 void StageBridge::everySecond() {
     features_->moments.expireMoment();
     features_->zidaReturn.checkZidaBack();
+    // A farewell waits while the pets must keep quiet, as it does while they are put away.
+    stage_.farewellOnHold = model_.blocked(model_.services().hub->snapshot());
 }
 
 // Who drops in, and maybe a wild visitor.

@@ -119,7 +119,7 @@ struct Router {
     }
     BrainEvents operator()(const input::BeginFarewell& in) const { return travel::beginGreatFarewell(brain, in.pet); }
     BrainEvents operator()(const input::EndFarewell& in) const { return travel::endGreatFarewell(brain, in.report); }
-    BrainEvents operator()(const input::PostcardShown& in) const { return travel::postcardShown(brain, in.pet); }
+    BrainEvents operator()(const input::PostcardShown& in) const { return travel::postcardShown(brain, in.postcard); }
 };
 
 } // namespace

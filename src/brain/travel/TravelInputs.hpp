@@ -29,10 +29,10 @@ struct EndFarewell {
 // The user opened the postcard of a departed pet.
 struct PostcardShown {
     static constexpr std::string_view tag = "postcardShown";
-    core::Uuid pet;
+    core::Uuid postcard;
     bool operator==(const PostcardShown&) const = default;
     template <class Self = PostcardShown>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::postcard)); }
 };
 
 } // namespace kobble::brain::input

@@ -2,6 +2,7 @@
 
 #include "brain/group/GroupLife.hpp"
 #include "brain/opps/RestoredOpp.hpp"
+#include "brain/travel/FarewellLimits.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Json.hpp"
 #include "persistence/database/Failure.hpp"
@@ -76,6 +77,7 @@ brain::Household readRows(SQLite::Database& db, const std::string& idText, const
     readMemories(db, household);
     brain::group::boundRestored(household);
     brain::opps::boundRestoredOpp(household);
+    brain::travel::boundRestoredFarewell(household);
     SQLite::Statement coats(db, sql::kSelectCoats);
     while (coats.executeStep()) household.collection.insert(Row(coats).text("coat_id"));
     checkHousehold(household);

@@ -73,7 +73,9 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     heldPassing_ = std::make_unique<stage::HeldPassing>(*controller_, *world_, hooks_, clock_, *held_);
     menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
-    farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
+    farewell_ = std::make_unique<stage::FarewellScene>(
+        *controller_, hooks_, clock_, scene::ViewContext{options.theme},
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
     chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
     opps_ = std::make_unique<stage::StageOppsLive>(stage::StageOppsLive::Parts{
         *controller_, *world_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, views_,

@@ -1,6 +1,5 @@
 #include "stage/farewell/FarewellScene.hpp"
 
-#include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
@@ -11,167 +10,280 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
+#include "scene/views/kit/ViewHost.hpp"
+#include "stage/farewell/FarewellCardView.hpp"
+#include "stage/farewell/FarewellProps.hpp"
+#include "stage/farewell/airport/AirportArt.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageOpps.hpp"
 #include "stage/types/PetSize.hpp"
+#include "content/text/Localization.hpp"
 
-#include <QColor>
-#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace kobble::stage {
 
 using Phase = FarewellDirector::Phase;
 
-std::shared_ptr<scene::Node> farewellPlane(double size) {
-    auto root = scene::Node::make();
-    root->setName(std::string(FarewellScene::planeNode));
-    root->setZPosition(8);
-    const QColor body("#F8FAFC");
-    const QColor trim("#2563EB");
-    QPainterPath hull;
-    hull.moveTo(-size * 0.5, size * 0.08);
-    hull.cubicTo(-size * 0.2, size * 0.16, size * 0.3, size * 0.16, size * 0.5, size * 0.06);
-    hull.cubicTo(size * 0.42, -size * 0.04, -size * 0.2, -size * 0.06, -size * 0.5, size * 0.0);
-    hull.closeSubpath();
-    root->addChild(scene::ShapeNode::make(hull, {.fill = body, .stroke = QColor("#64748B"), .lineWidth = 1}));
-    QPainterPath wing;
-    wing.moveTo(-size * 0.05, size * 0.06);
-    wing.lineTo(size * 0.12, size * 0.06);
-    wing.lineTo(-size * 0.12, -size * 0.2);
-    wing.lineTo(-size * 0.2, -size * 0.2);
-    wing.closeSubpath();
-    root->addChild(scene::ShapeNode::make(wing, {.fill = trim}));
-    QPainterPath tail;
-    tail.moveTo(-size * 0.5, size * 0.04);
-    tail.lineTo(-size * 0.42, size * 0.26);
-    tail.lineTo(-size * 0.34, size * 0.26);
-    tail.lineTo(-size * 0.3, size * 0.08);
-    tail.closeSubpath();
-    root->addChild(scene::ShapeNode::make(tail, {.fill = trim}));
-    for (int window = 0; window < 4; ++window)
-        root->addChild(scene::ShapeNode::rect(QRectF(-size * 0.18 + window * size * 0.11, size * 0.07, size * 0.06, size * 0.04),
-                                              1, {.fill = QColor("#93C5FD")}));
-    return root;
-}
-
-std::shared_ptr<scene::Node> farewellSuitcase(double size) {
-    auto root = scene::Node::make();
-    root->setName(std::string(FarewellScene::suitcaseNode));
-    root->setPosition({size * 0.55, 0});
-    const QRectF box(-size * 0.18, 0, size * 0.36, size * 0.28);
-    root->addChild(scene::ShapeNode::rect(QRectF(-size * 0.07, size * 0.26, size * 0.14, size * 0.06), 2,
-                                          {.stroke = QColor("#5B3A1E"), .lineWidth = size * 0.025}));
-    root->addChild(scene::ShapeNode::rect(box, 3, {.fill = QColor("#B45309"), .stroke = QColor("#5B3A1E")}));
-    root->addChild(scene::ShapeNode::rect(QRectF(-size * 0.18, size * 0.12, size * 0.36, size * 0.04), 0,
-                                          {.fill = QColor("#78350F")}));
-    // A sticker from somewhere far away.
-    root->addChild(scene::ShapeNode::circle(size * 0.045, {.fill = QColor("#FDE68A")}));
-    root->children().back()->setPosition({size * 0.08, size * 0.07});
-    return root;
-}
-
 FarewellScene::~FarewellScene() {
-    if (run_ && run_->plane) run_->plane->removeFromParent();
+    if (run_) clearProps();
 }
 
 PetActor* FarewellScene::leaver() const { return run_ ? stage_.actor(run_->script.leaver) : nullptr; }
 
+bool FarewellScene::canTakePart(const PetActor& actor, bool leaving) const {
+    const core::Date now = clock_.now();
+    const bool apart = actor.pet.simmer && actor.pet.simmer->isApart(now);
+    if (actor.hidden || actor.isHolding || actor.isStationed || actor.carried || apart || !actor.surfaceID) return false;
+    if (!leaving && actor.isOutsider) return false;
+    const bool free = std::holds_alternative<mode::Sitting>(actor.mode) || std::holds_alternative<mode::Walking>(actor.mode) ||
+                      std::holds_alternative<mode::Napping>(actor.mode) || std::holds_alternative<mode::Looking>(actor.mode) ||
+                      std::holds_alternative<mode::Chasing>(actor.mode) || std::holds_alternative<mode::Idle>(actor.mode);
+    // The leaver may already be held for the scene by the app; the others must be free.
+    return free || (leaving && std::holds_alternative<mode::Scripted>(actor.mode));
+}
+
+// The widest floor of the leaver's display that holds the scene, the first of equally wide ones.
+std::optional<Surface> FarewellScene::stripFor(const PetActor& leaver) const {
+    const double least = farewellStripWidth(stage_.pointSize());
+    std::optional<Surface> widest;
+    for (const Surface& surface : stage_.surfaces())
+        if (surface.kind == Surface::Kind::floor && surface.display == leaver.display && surface.width() >= least &&
+            (!widest || surface.width() > widest->width()))
+            widest = surface;
+    return widest;
+}
+
+// Friends, foes and the filmer that are free join the leaver; everyone in the cast is held.
+void FarewellScene::gather(FarewellRun& run) {
+    run.cast = {run.script.leaver};
+    std::vector<core::Uuid> candidates = run.script.friends;
+    candidates.insert(candidates.end(), run.script.foes.begin(), run.script.foes.end());
+    if (run.script.filmer) candidates.push_back(*run.script.filmer);
+    for (const core::Uuid& id : candidates) {
+        const PetActor* actor = stage_.actor(id);
+        if (actor != nullptr && !run.inCast(id) && canTakePart(*actor, false)) run.cast.push_back(id);
+    }
+    const core::Date never = clock_.now().adding(365 * 86400.0);
+    for (const core::Uuid& id : run.cast) {
+        PetActor* actor = stage_.actor(id);
+        actor->mode = mode::Scripted{};
+        actor->pursuit.reset();
+        actor->speed = 0;
+        actor->nextBehavior = never;
+    }
+}
+
 bool FarewellScene::playFarewell(const FarewellScript& script) {
-    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning()) return false;
+    if (stage_.onEvent) stage_.onEvent("farewell");
+    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning() ||
+        hooks_.opps().oppRunning())
+        return false;
     PetActor* actor = stage_.actor(script.leaver);
-    if (actor == nullptr || actor->hidden || actor->isHolding || actor->isStationed || actor->carried ||
-        !actor->surfaceID || std::holds_alternative<mode::Scripted>(actor->mode) ||
-        std::holds_alternative<mode::Boxed>(actor->mode) || hooks_.scenes().inSportsCast(script.leaver) ||
+    if (actor == nullptr || !canTakePart(*actor, true) || hooks_.scenes().inSportsCast(script.leaver) ||
         !hooks_.extras().rivals(*actor).empty())
         return false;
-    run_ = Run{.script = script,
-               .director = FarewellDirector(static_cast<int>(script.attempts.size())),
-               .last = clock_.now()};
-    // The scene moves the pet from now on; it stands where it is.
-    actor->mode = mode::Scripted{};
+    const auto strip = stripFor(*actor);
+    const bool animated = !stage_.reduceMotion && strip.has_value();
+    run_ = std::make_unique<FarewellRun>(script, actor->display, animated, clock_.now());
+    if (animated) {
+        run_->strip = strip;
+        run_->layout = layoutFarewell(script, *strip, stage_.pointSize());
+    }
+    gather(*run_);
     actor->setPose(core::Pose::sit, clock_.now());
+    run_->model->title = content::L("{name} is leaving for good", {{"name", run_->name()}});
+    showCard();
+    entered(FarewellDirector::Phase::announce);
+    hooks_.motion().scheduleWorld(true);
     return true;
 }
 
 void FarewellScene::tickFarewell(core::Date now) {
     if (!run_) return;
-    const double dt = now.since(run_->last);
-    run_->last = now;
-    // Held while the pets are put away: nobody would see it.
-    play(run_->director.advance(dt, stage_.isHidden()));
-    if (!run_ || !run_->plane) return;
-    // The plane climbs from the gate and off the screen over the takeoff.
-    const double t = std::clamp(run_->director.phaseTime / FarewellDirector::takeoffTime, 0.0, 1.0);
-    const double s = points(stage_.settings().petSize);
-    run_->plane->setPosition(run_->gate + QPointF(t * s * 40, t * t * s * 14));
+    const double dt = now.since(run_->lastTick);
+    run_->lastTick = now;
+    if (leaver() == nullptr) return end(false);
+    run_->paused = stage_.isHidden() || stage_.farewellOnHold;
+    const double step = std::clamp(std::isfinite(dt) ? dt : 0.0, 0.0, longestStep);
+    const FarewellRun& run = *run_;
+    play(run, run_->director.advance(step, run_->paused));
+    if (run_.get() != &run) return;
+    for (auto& due : run_->dueSteps()) {
+        due.body();
+        if (run_.get() != &run) return;
+    }
+    placeCard();
+    moveWithLeaver(step);
 }
 
-void FarewellScene::play(const std::vector<FarewellDirector::Event>& events) {
+void FarewellScene::moveWithLeaver(double step) {
+    PetActor* actor = leaver();
+    const double s = stage_.pointSize();
+    if (run_->director.phase == FarewellDirector::Phase::begging && run_->animated && !stage_.isHidden())
+        actor->rideLift = std::max(0.0, std::sin(7 * run_->director.total)) * s * 0.07;
+    else if (run_->director.phase != FarewellDirector::Phase::comeback)
+        actor->rideLift = 0;
+    if (!run_->carrying || !run_->animated || !run_->strip) return;
+    const double k = std::min(1.0, 9 * step);
+    for (std::size_t i = 0; i < run_->bags.size(); ++i) {
+        const double behind = (i == 0 ? 0.7 : 1.35) * s * (actor->facingLeft ? -1 : 1);
+        const QPointF target = stage_.localPoint({actor->position.x() - behind, run_->strip->y}, run_->display);
+        auto& bag = *run_->bags[i];
+        bag.setPosition({bag.position().x() + (target.x() - bag.position().x()) * k, target.y()});
+    }
+}
+
+void FarewellScene::play(const FarewellRun& run, const std::vector<FarewellDirector::Event>& events) {
+    using Director = FarewellDirector;
     for (const auto& event : events) {
-        if (const auto* entered = std::get_if<FarewellDirector::Entered>(&event)) {
-            if (entered->phase == Phase::packing)
-                if (PetActor* actor = leaver()) actor->sprite->addChild(farewellSuitcase(points(stage_.settings().petSize)));
-            if (entered->phase == Phase::takeoff) board();
-            if (entered->phase == Phase::comeback) comeBack();
-        } else if (std::holds_alternative<FarewellDirector::PlaneLeft>(event)) {
-            report(true);
-        } else if (std::holds_alternative<FarewellDirector::Finished>(event)) {
-            return end();
+        if (run_.get() != &run) return;
+        if (const auto* e = std::get_if<Director::Entered>(&event)) {
+            entered(e->phase);
+        } else if (const auto* started = std::get_if<Director::TruceStarted>(&event)) {
+            truceStarted(started->index);
+        } else if (const auto* answered = std::get_if<Director::TruceAnswered>(&event)) {
+            truceAnswered(answered->index);
+        } else if (const auto* ended = std::get_if<Director::TruceEnded>(&event)) {
+            truceEnded(ended->index);
+        } else if (std::holds_alternative<Director::PlaneLeft>(event)) {
+            report(brain::GreatFarewellOutcome::left);
+        } else if (std::holds_alternative<Director::Finished>(event)) {
+            const bool left = !run_->director.calledOff && run_->director.phase >= Director::Phase::afterglow;
+            return end(left);
         }
     }
 }
 
-void FarewellScene::board() {
-    PetActor* actor = leaver();
-    if (actor == nullptr) return;
-    const auto scene = stage_.scene(actor->display);
-    if (!scene) return;
-    run_->gate = actor->sprite->position();
-    run_->plane = farewellPlane(points(stage_.settings().petSize) * 1.6);
-    run_->plane->setPosition(run_->gate);
-    scene->effects().addChild(run_->plane);
-    actor->sprite->setHidden(true);
+void FarewellScene::showCard() {
+    const auto scene = stage_.scene(run_->display);
+    if (!scene || leaver() == nullptr) return;
+    run_->card = std::make_shared<OverlayItem>(nullptr, true, run_->script.leaver, std::nullopt, run_->display);
+    placeCard();
+    scene->overlay().addChild(run_->card->hosting);
 }
 
-void FarewellScene::comeBack() {
-    if (run_->plane) {
-        run_->plane->removeFromParent();
-        run_->plane.reset();
+void FarewellScene::placeCard() {
+    OverlayItem* card = run_->card.get();
+    if (card == nullptr) return;
+    const auto display = std::ranges::find(stage_.displays(), run_->display, &DisplayInfo::id);
+    if (display == stage_.displays().end()) return;
+    if (!card->hosting || run_->drawn != *run_->model) {
+        std::weak_ptr<char> alive = alive_;
+        auto host = scene::ViewHost::make(FarewellCardView::make(
+            context_, run_->model, run_->name(),
+            [this, alive] {
+                if (alive.lock()) callOffFarewell();
+            },
+            [this, alive] {
+                if (alive.lock()) skipFarewell();
+            }));
+        const QSizeF size = host->layout();
+        if (card->hosting) {
+            if (auto parent = card->hosting->parent()) parent->addChild(host);
+            card->hosting->removeFromParent();
+        }
+        host->setHidden(cardsHidden_);
+        card->hosting = std::move(host);
+        card->setSize(size);
+        run_->drawn = *run_->model;
     }
-    if (PetActor* actor = leaver()) {
-        actor->sprite->setHidden(false);
-        while (const auto old = actor->sprite->childNamed(suitcaseNode)) old->removeFromParent();
-    }
+    // Over the leaver's place on the strip, else over the pet itself; kept on the display and under
+    // its top panel.
+    const PetActor* actor = leaver();
+    const double s = stage_.pointSize();
+    QPointF anchor;
+    if (run_->strip) anchor = {run_->layout.standX, run_->strip->y + 2.7 * s};
+    else if (actor != nullptr) anchor = actor->position + QPointF(0, 1.9 * s + s);
+    else return;
+    const QPointF p = stage_.localPoint(anchor, run_->display);
+    const QRectF& frame = display->frame;
+    const QSizeF size = card->frame.size();
+    const double x = std::min(frame.width() - size.width() - 8, std::max(8.0, p.x() - size.width() / 2));
+    const double top = std::min(display->visibleFrame.y() + display->visibleFrame.height(),
+                                frame.y() + frame.height() - display->safeTop) - frame.y();
+    const double y = std::min(top - size.height() - 4, p.y());
+    card->setOrigin({x, y});
 }
 
-void FarewellScene::report(bool left) {
+void FarewellScene::setFarewellCardsHidden(bool hidden) {
+    cardsHidden_ = hidden;
+    if (run_ && run_->card && run_->card->hosting) run_->card->hosting->setHidden(hidden);
+}
+
+void FarewellScene::caption(std::string text) {
+    if (run_->model->caption == text) return;
+    run_->model->caption = text;
+    if (announce_) announce_(text, announcePriority);
+}
+
+void FarewellScene::clearProps() {
+    for (auto* nodes : {&run_->bags, &run_->airport, &run_->props})
+        for (const auto& node : *nodes) node->removeFromParent();
+    for (const auto& [pet, sign] : run_->signs) sign->removeFromParent();
+    run_->bags.clear();
+    run_->airport.clear();
+    run_->props.clear();
+    run_->signs.clear();
+    run_->plane.reset();
+}
+
+void FarewellScene::report(brain::GreatFarewellOutcome outcome) {
     if (!run_ || run_->reported) return;
     run_->reported = true;
-    const auto& script = run_->script;
-    brain::GreatFarewellReport result{.pet = script.leaver,
-                                      .outcome = left ? brain::GreatFarewellOutcome::left : brain::GreatFarewellOutcome::stayed};
+    run_->model->canStay = false;
+    run_->model->canSkip = false;
+    const bool left = outcome == brain::GreatFarewellOutcome::left;
+    brain::GreatFarewellReport result{.pet = run_->script.leaver,
+                                      .outcome = outcome,
+                                      .truces = left && run_->director.skipped ? run_->script.attempts : run_->played,
+                                      .watchers = std::vector(run_->cast.begin() + 1, run_->cast.end())};
     if (left) {
-        const auto played = static_cast<std::size_t>(std::clamp(run_->director.trucesPlayed(), 0,
-                                                                 static_cast<int>(script.attempts.size())));
-        result.truces.assign(script.attempts.begin(), script.attempts.begin() + static_cast<std::ptrdiff_t>(played));
-        for (const auto& friendID : script.friends)
-            if (stage_.actor(friendID) != nullptr) result.watchers.push_back(friendID);
+        if (PetActor* actor = leaver()) actor->sprite->setHidden(true);
+        run_->model->title = content::L("{name} is on the way", {{"name", run_->name()}});
     }
     stage_.reports.send(report::FarewellEnded{result});
 }
 
 bool FarewellScene::callOffFarewell() {
     if (!run_) return false;
+    const FarewellRun& run = *run_;
     const auto events = run_->director.callOff();
     if (!events) return false;
-    report(false);
-    play(*events);
+    run_->queue.clear();
+    report(brain::GreatFarewellOutcome::stayed);
+    play(run, *events);
     return true;
 }
 
-void FarewellScene::end() {
-    comeBack();
-    // A pet that stayed, or one the household keeps for now, takes up its own life again.
-    if (PetActor* actor = leaver()) actor->mode = mode::Idle{};
+void FarewellScene::skipFarewell() {
+    if (!run_) return;
+    const FarewellRun& run = *run_;
+    auto events = run_->director.skipToEnd();
+    // From the takeoff on the scene's own steps still have to play: the pet must board and fly.
+    if (events.empty()) return;
+    run_->queue.clear();
+    run_->model->confirmingSkip = false;
+    run_->model->canSkip = false;
+    run_->played = run_->script.attempts;
+    play(run, events);
+}
+
+void FarewellScene::end(bool removeLeaver) {
+    clearProps();
+    if (run_->card && run_->card->hosting) run_->card->hosting->removeFromParent();
+    for (const core::Uuid& id : run_->cast) {
+        PetActor* actor = stage_.actor(id);
+        if (actor == nullptr) continue;
+        if (id == run_->script.leaver && removeLeaver) {
+            actor->sprite->setHidden(true);
+            continue;
+        }
+        // Everyone takes up their own life again after a moment.
+        actor->mode = mode::Idle{};
+        actor->nextBehavior = clock_.now().adding(std::uniform_real_distribution(3.0, 7.0)(random_));
+    }
     run_.reset();
 }
 

@@ -23,6 +23,8 @@ public:
     // Calls the running scene off before the plane takes off, reporting that the pet stays; false
     // when no scene runs or the plane is already up.
     virtual bool callOffFarewell() { return false; }
+    // The farewell's card, which takes clicks; none while no farewell plays.
+    virtual const OverlayItem* farewellCardItem() const { return nullptr; }
 };
 
 } // namespace kobble::stage

@@ -4,6 +4,7 @@
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMenus.hpp"
@@ -63,7 +64,7 @@ std::vector<const OverlayItem*> StagePointing::interactiveItems() const {
         items.push_back(target);
     for (const OverlayItem* item :
          {hooks_.moments().momentCardItem(), hooks_.menus().menuItem(), hooks_.extras().visitorHoverItem(),
-          hooks_.moments().toastItem(), hooks_.shows().showPanelItem()})
+          hooks_.moments().toastItem(), hooks_.shows().showPanelItem(), hooks_.farewell().farewellCardItem()})
         items.push_back(item);
     std::erase_if(items,
                   [](const OverlayItem* item) { return !item || !item->hosting || item->hosting->hidden(); });

@@ -101,7 +101,23 @@ TEST(GreatFarewell, TwoQuestionsGuardTheGoodbyeAndReturnPressesNeither) {
     EXPECT_EQ(rig.performed, 1);
 }
 
-TEST(GreatFarewell, TheBrainsRefusalLeavesNothingWanted) {
+TEST(GreatFarewell, ABlockThatArisesWhileTheQuestionsAreOpenLeavesNothingWanted) {
+    LifeRig rig;
+    rig.runChanges = true;
+    rig.addPet("Pip");
+    const core::Uuid momo = rig.addPet("Momo", false);
+    // The user hands Momo the comfort scarf while the second question is still open.
+    rig.life->farewellConfirmHook = [&rig, momo](const brain::Pet&) {
+        rig.f.brain.household.comfortPetID = momo;
+        return true;
+    };
+    rig.life->sendAwayForGood(momo);
+    EXPECT_FALSE(rig.f.brain.household.farewell);
+    EXPECT_FALSE(rig.life->farewellWanted());
+    EXPECT_TRUE(rig.farewells.empty());
+}
+
+TEST(GreatFarewell, AConfirmedGoodbyeBeginsInTheBrainAndIsWanted) {
     LifeRig rig;
     rig.runChanges = true;
     rig.addPet("Pip");
@@ -109,8 +125,9 @@ TEST(GreatFarewell, TheBrainsRefusalLeavesNothingWanted) {
     rig.life->farewellConfirmHook = [](const brain::Pet&) { return true; };
     rig.life->sendAwayForGood(momo);
     EXPECT_EQ(rig.performed, 1);
-    EXPECT_FALSE(rig.life->farewellWanted());
-    EXPECT_TRUE(rig.farewells.empty());
+    ASSERT_TRUE(rig.f.brain.household.farewell);
+    EXPECT_EQ(rig.f.brain.household.farewell->pet, momo);
+    EXPECT_TRUE(rig.life->isLeaving(momo));
 }
 
 TEST(GreatFarewell, AWantedGoodbyeWaitsForTheStageAndThePetsToMaySpeak) {
@@ -235,6 +252,25 @@ TEST(GreatFarewell, ADepartureLetsGoOfThePetAndOpensAdoptionWhenNoneIsLeft) {
     const core::Uuid bo = two.addPet("Bo", false);
     two.life->petDeparted(bo);
     EXPECT_EQ(two.departures, (std::vector<std::string>{"forget " + bo.text(), "stage", "icon", "save"}));
+}
+
+TEST(GreatFarewell, APlaneThatLeftTakesThePetOutOfTheHouseholdAndAPostcardIsOnItsWay) {
+    LifeRig rig;
+    rig.runChanges = true;
+    const core::Uuid pip = rig.addPet("Pip");
+    const core::Uuid momo = rig.addPet("Momo", false);
+    rig.life->farewellConfirmHook = [](const brain::Pet&) { return true; };
+    rig.life->sendAwayForGood(momo);
+    ASSERT_TRUE(rig.life->isLeaving(momo));
+    rig.reports.send(stage::report::FarewellEnded{brain::GreatFarewellReport{
+        .pet = momo, .outcome = brain::GreatFarewellOutcome::left, .watchers = {pip}}});
+    const brain::Household& household = rig.f.brain.household;
+    EXPECT_EQ(household.pet(momo), nullptr);
+    EXPECT_FALSE(household.farewell);
+    ASSERT_TRUE(household.farewellLog);
+    ASSERT_EQ(household.farewellLog->postcards.size(), 1u);
+    EXPECT_EQ(household.farewellLog->postcards[0].name, "Momo");
+    EXPECT_EQ(rig.departures.front(), "forget " + momo.text());
 }
 
 TEST(GreatFarewell, OpeningTheDuePostcardShowsItAndMarksItShown) {

@@ -37,6 +37,12 @@ TEST(GreatFarewellBlock, SaysWhatKeepsAPetFromLeavingInItsOrder) {
         {"on the stool",
          [](auto& f, auto& leaver, auto&) { f.brain.timeOuts.push_back(TimeOut{.pet = leaver}); },
          GreatFarewellBlock::inBox},
+        {"the reporter of a case in its hearing",
+         [](auto& f, auto& leaver, auto& other) {
+             f.brain.household.cases =
+                 std::vector{PetCase{.reporter = leaver, .accused = other, .status = CaseStatus::hearing}};
+         },
+         GreatFarewellBlock::inCase},
         {"on vacation",
          [](auto& f, auto& leaver, auto&) { f.brain.household.zida[*f.brain.household.index(leaver)].status = PetStatus{PetStatus::Vacation{}}; },
          GreatFarewellBlock::away},

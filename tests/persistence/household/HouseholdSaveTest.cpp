@@ -320,5 +320,25 @@ TEST(HouseholdSaveTest, ARelationshipTableWithoutTopicsReadsEveryTopicAsNone) {
     for (const auto& r : load(*db).relationships) EXPECT_EQ(r.topic, std::nullopt);
 }
 
+// A household written by another copy, or imported, comes back with a farewell a plan could hold.
+TEST(HouseholdSaveTest, AFarewellReadBackKeepsThePlansLimits) {
+    auto db = testing::openMemory();
+    brain::Household h = smallHousehold();
+    std::vector<core::Uuid> many;
+    for (int i = 0; i < 8; ++i) many.push_back(brain::testing::id(600 + i));
+    h.farewell = brain::GreatFarewell{.pet = h.zida[0].id,
+                                      .name = h.zida[0].name,
+                                      .plan = {.friends = many, .foes = many, .lineSeed = 123456}};
+    h.farewellLog = brain::FarewellLog{.postcards = {brain::Postcard{.name = "Momo", .place = "Nowhere", .line = 9}}};
+    save(*db, h);
+    const brain::Household back = load(*db);
+    ASSERT_TRUE(back.farewell);
+    EXPECT_EQ(back.farewell->plan.friends, std::vector(many.begin(), many.begin() + 5));
+    EXPECT_EQ(back.farewell->plan.foes, std::vector(many.begin() + 5, many.end())) << "never one of the friends";
+    EXPECT_EQ(back.farewell->plan.lineSeed, 9999);
+    EXPECT_EQ(back.farewellLog->postcards[0].place, "sunny-cove");
+    EXPECT_EQ(back.farewellLog->postcards[0].line, 3);
+}
+
 } // namespace
 } // namespace kobble::persistence

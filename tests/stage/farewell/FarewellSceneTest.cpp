@@ -1,11 +1,10 @@
 #include "stage/farewell/FarewellScene.hpp"
+#include "stage/farewell/FarewellStage.hpp"
 
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/Gui.hpp"
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/StageFixture.hpp"
-#include "scene/graph/Scene.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <gtest/gtest.h>
@@ -71,30 +70,43 @@ TEST(FarewellDirector, HeldTimeDoesNotCountLongFramesCountASecondAndTheCapSkipsT
     EXPECT_TRUE(run(early, 9) == (std::vector<Director::Event>{Director::Entered{Phase::done}, Director::Finished{}}));
 }
 
-struct Goodbye {
-    test::StageFixture f;
-    FarewellScene scene{f.stage, f.stageHooks, f.clock};
-    std::vector<brain::GreatFarewellReport> ended;
-    Hearing hearing = f.stage.reports.on<report::FarewellEnded>(
-        [this](const report::FarewellEnded& r) { ended.push_back(r.result); });
-    Goodbye() {
-        test::ensureGui();
-        f.stageHooks.install(scene);
-        f.start();
-        f.stage.setZida({test::samplePet(1), test::samplePet(2), test::samplePet(3)});
-        f.stand(1, "floor-1", 600);
+TEST(FarewellDirector, TwoTrucesKeepTheirBeatsAndAStepCarriesOverABoundary) {
+    Director director(2);
+    director.phase = Phase::packing;
+    director.phaseTime = 29.95;
+    // When each event comes, in tenths of a second into the truces.
+    std::vector<std::pair<int, Director::Event>> seen;
+    for (int tenth = 0; tenth <= 250 && director.phase != Phase::airport; ++tenth)
+        for (const auto& event : director.advance(0.1)) seen.emplace_back(tenth, event);
+    const std::vector<std::pair<int, Director::Event>> expected{
+        {0, Director::Entered{Phase::truces}},  {0, Director::TruceStarted{0}},  {60, Director::TruceAnswered{0}},
+        {95, Director::TruceEnded{0}},          {120, Director::TruceStarted{1}}, {180, Director::TruceAnswered{1}},
+        {215, Director::TruceEnded{1}},         {240, Director::Entered{Phase::goodbyes}}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NEAR(seen[i].first, expected[i].first, 1) << i;
+        EXPECT_TRUE(seen[i].second == expected[i].second) << i;
     }
+
+    Director crossing(0);
+    crossing.phaseTime = 7.6;
+    EXPECT_TRUE(crossing.advance(0.8) == std::vector<Director::Event>{Director::Entered{Phase::begging}});
+    EXPECT_NEAR(crossing.phaseTime, 0.4, 1e-9);
+
+    Director late(1);
+    late.phase = Phase::takeoff;
+    EXPECT_TRUE(late.skipToEnd().empty()) << "nothing to skip once the plane rolls";
+    EXPECT_TRUE(late.callOff()) << "but the pet may still stay";
+    EXPECT_FALSE(late.callOff()) << "not twice";
+}
+
+struct Goodbye : test::FarewellStage {
+    Goodbye() : FarewellStage(3) { f.stand(1, "floor-1", 600); }
     FarewellScript script() {
-        return {.leaver = f.actor(1).pet.id,
-                .friends = {f.actor(2).pet.id, core::Uuid::random()},
-                .foes = {f.actor(3).pet.id},
-                .attempts = {{.other = f.actor(3).pet.id, .outcome = brain::FarewellTruceOutcome::hug}}};
-    }
-    void play(double seconds) {
-        for (double t = 0; t < seconds; t += 0.5) {
-            f.clock.advance(0.5);
-            scene.tickFarewell(f.clock.now());
-        }
+        return {.leaver = id(1),
+                .friends = {id(2), core::Uuid::random()},
+                .foes = {id(3)},
+                .attempts = {{.other = id(3), .outcome = brain::FarewellTruceOutcome::hug}}};
     }
 };
 
@@ -103,17 +115,19 @@ TEST(FarewellScene, ThePetPacksBoardsAndIsReportedGoneAsThePlaneLeaves) {
     ASSERT_TRUE(g.scene.playFarewell(g.script()));
     EXPECT_TRUE(g.scene.farewellRunning());
     EXPECT_FALSE(g.scene.playFarewell(g.script())) << "one farewell at a time";
-    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(1).mode));
+    EXPECT_FALSE(std::holds_alternative<mode::Idle>(g.f.actor(1).mode)) << "the scene moves the pet now";
     g.play(8 + 25 + 1);
-    EXPECT_NE(g.f.actor(1).sprite->childNamed(FarewellScene::suitcaseNode), nullptr);
+    ASSERT_EQ(g.scene.run()->bags.size(), 2u) << "two suitcases stand behind the leaver";
+    EXPECT_EQ(g.scene.run()->bags[0]->parent(), &g.f.stage.scene(1)->zida());
     g.play(29 + 12 + 15 + 30 + 1);
-    EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "on board";
+    EXPECT_TRUE(g.scene.run()->boarded) << "on board";
     EXPECT_TRUE(g.ended.empty());
     g.play(9);
     ASSERT_EQ(g.ended.size(), 1u);
     EXPECT_EQ(g.ended[0].outcome, brain::GreatFarewellOutcome::left);
     EXPECT_EQ(g.ended[0].truces, g.script().attempts);
-    EXPECT_EQ(g.ended[0].watchers, std::vector{g.f.actor(2).pet.id}) << "friends on the stage watched";
+    EXPECT_EQ(g.ended[0].watchers, (std::vector{g.f.actor(2).pet.id, g.f.actor(3).pet.id}))
+        << "the friends and foes on the stage watched";
     EXPECT_FALSE(g.scene.callOffFarewell());
     EXPECT_TRUE(g.scene.farewellRunning()) << "the scene plays on to its end";
     g.play(10);
@@ -128,7 +142,7 @@ TEST(FarewellScene, CallingItOffReportsAStayAtOnceAndBringsThePetBack) {
     ASSERT_TRUE(g.scene.callOffFarewell());
     ASSERT_EQ(g.ended.size(), 1u);
     EXPECT_EQ(g.ended[0].outcome, brain::GreatFarewellOutcome::stayed);
-    EXPECT_EQ(g.f.actor(1).sprite->childNamed(FarewellScene::suitcaseNode), nullptr);
+    EXPECT_TRUE(g.scene.run()->bags.empty()) << "unpacked";
     EXPECT_FALSE(g.scene.callOffFarewell()) << "already called off";
     g.play(10);
     EXPECT_FALSE(g.scene.farewellRunning());
@@ -148,18 +162,6 @@ TEST(FarewellScene, DoesNotStartForAPetThatIsNotFree) {
     EXPECT_FALSE(g.scene.playFarewell(g.script()));
     g.f.stage.setHidden(false, HideReason::hotkey);
     EXPECT_TRUE(g.scene.playFarewell(g.script()));
-}
-
-TEST(FarewellScene, ContactSheetOfTheSuitcaseAndThePlane) {
-    test::ensureGui();
-    auto sheet = scene::Scene::make(QSizeF(300, 110));
-    auto suitcase = farewellSuitcase(64);
-    suitcase->setPosition({40, 30});
-    sheet->addChild(suitcase);
-    auto plane = farewellPlane(64 * 1.6);
-    plane->setPosition({200, 50});
-    sheet->addChild(plane);
-    EXPECT_FALSE(test::keepSheet(*sheet, QColor("#C9D6E3"), "farewell-props.png").isNull());
 }
 
 } // namespace KOBBLE_TEST_UNIT
