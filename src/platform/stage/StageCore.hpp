@@ -37,6 +37,7 @@ class HeldPassing;
 class HeldPosts;
 class HeldStage;
 class MenuCards;
+class StageCasesLive;
 class PetStations;
 class PlainMenus;
 class Pointer;
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<stage::StageOppsLive> opps_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
+    std::unique_ptr<stage::StageCasesLive> cases_;
     std::function<bool(const core::Uuid&)> canTake_;
     std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/OverlayItem.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace kobble::stage {
@@ -33,6 +35,10 @@ public:
     // The phone of a call card.
     virtual void ringPhone(PetActor&) {}
     virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
+    // A surprise scene's visuals end; a case scene takes its own along.
+    virtual void endCaseScene(const brain::SurpriseInstance&) {}
+    // The brain ended the pet's time-out; `cheeredBy` walks over when it cheered or welcomes back.
+    virtual void endTimeOut(const core::Uuid&, brain::TimeOutEnd, const std::optional<core::Uuid>& /*cheeredBy*/) {}
 };
 
 } // namespace kobble::stage

@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageTrouble.hpp"
@@ -189,6 +190,7 @@ void SurpriseStage::endSurpriseVisuals() {
     if (!run_) return;
     SurpriseRun& run = *run_;
     if (stage_.onEvent) stage_.onEvent("surprise ended");
+    hooks_.cases().endCaseScene(run.instance);
     if (troubleStarted_) {
         troubleStarted_ = false;
         hooks_.trouble().endTrouble();
