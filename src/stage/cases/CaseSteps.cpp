@@ -6,8 +6,11 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/cases/phones/StagePhones.hpp"
 #include "stage/moments/SurpriseRun.hpp"
 #include "stage/surprises/SurpriseStage.hpp"
+
+#include <algorithm>
 
 namespace kobble::stage {
 
@@ -25,8 +28,9 @@ bool isCardScene(std::string_view type) {
 
 } // namespace
 
-CaseSteps::CaseSteps(StageController& stage, StageHooks& hooks, StageClock& clock, SurpriseStage& surprises)
-    : stage_(stage), hooks_(hooks), clock_(clock), surprises_(surprises) {
+CaseSteps::CaseSteps(StageController& stage, StageHooks& hooks, StageClock& clock, SurpriseStage& surprises,
+                     StagePhones& phones)
+    : stage_(stage), hooks_(hooks), clock_(clock), surprises_(surprises), phones_(phones) {
     // Both gestures need both pets on the stage; without them the step is passed over.
     const auto paired = [this](void (CaseSteps::*gesture)(PetActor&, PetActor&, SurpriseRun&)) {
         return [this, gesture](const Step& step, SurpriseRun& run) {
@@ -39,11 +43,16 @@ CaseSteps::CaseSteps(StageController& stage, StageHooks& hooks, StageClock& cloc
     };
     surprises_.steps().set(Step::Action::wagPaw, paired(&CaseSteps::wagPaw));
     surprises_.steps().set(Step::Action::shakePaws, paired(&CaseSteps::shakePaws));
+    surprises_.steps().set(Step::Action::phone, [this](const Step& step, SurpriseRun& run) {
+        const auto pet = run.pet(step.actor);
+        if (PetActor* actor = pet ? stage_.actor(*pet) : nullptr) phone(*actor, step, run);
+    });
 }
 
 CaseSteps::~CaseSteps() {
     surprises_.steps().set(Step::Action::wagPaw, {});
     surprises_.steps().set(Step::Action::shakePaws, {});
+    surprises_.steps().set(Step::Action::phone, {});
 }
 
 void CaseSteps::wagPaw(PetActor& actor, PetActor& target, SurpriseRun& run) {
@@ -70,6 +79,14 @@ void CaseSteps::shakePaws(PetActor& a, PetActor& b, SurpriseRun& run) {
                 std::string(shakeKey));
     hooks_.bubbles().effect(a.pet.id, brain::StageEffect::sparkle);
     run.waitUntil = clock_.now().adding(shakeHold);
+}
+
+void CaseSteps::phone(PetActor& actor, const Step& step, SurpriseRun& run) {
+    const double seconds = step.seconds.value_or(StagePhones::stepSeconds);
+    actor.mode = mode::Scripted{};
+    actor.setPose(core::Pose::sit, clock_.now());
+    phones_.showPhone(actor, StagePhones::stepMode(step.effect), seconds);
+    run.waitUntil = clock_.now().adding(step.seconds ? std::min(*step.seconds, 1.5) : 1.0);
 }
 
 void CaseSteps::dismissCard(const core::Uuid& surprise) {

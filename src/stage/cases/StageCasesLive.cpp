@@ -6,7 +6,8 @@ StageCasesLive::StageCasesLive(Parts parts)
     : parts_(std::move(parts)),
       timeOuts_(parts_.stage, parts_.view,
                 [announce = parts_.announce](const std::string& text) { announce(text, announcePriority); }),
-      steps_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock, parts_.surprises) {}
+      phones_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock),
+      steps_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock, parts_.surprises, phones_) {}
 
 StageCasesLive::~StageCasesLive() = default;
 

@@ -3,6 +3,7 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "stage/cases/CaseSteps.hpp"
 #include "stage/cases/TimeOutScenes.hpp"
+#include "stage/cases/phones/StagePhones.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/world/StageParts.hpp"
 
@@ -12,8 +13,8 @@
 namespace kobble::stage {
 
 // Cases on the desktop: time-outs served on a stool, at a desk or in a box, with the card that
-// lets a pet out; and the gestures and endings of the case scenes the surprise runner plays.
-// Main thread only.
+// lets a pet out; the gestures and endings of the case scenes the surprise runner plays; and the
+// phones in the pets' paws with their basket. Main thread only.
 class StageCasesLive final : public StageCases {
 public:
     static constexpr int announcePriority = 50;
@@ -41,6 +42,10 @@ public:
     void tickTimeOut(core::Date now) override { timeOuts_.tick(now); }
     bool showTimeOutCard(const core::Uuid& pet) override { return timeOuts_.showCard(pet); }
     std::vector<const OverlayItem*> timeOutCardItems() const override { return timeOuts_.cardItems(); }
+    void ringPhone(PetActor& actor) override { phones_.ringPhone(actor); }
+    void setPhoneJar(bool shown) override { phones_.setPhoneJar(shown); }
+    void showPhone(PetActor& actor, PhoneMode mode, double seconds) override { phones_.showPhone(actor, mode, seconds); }
+    void stashPhone(const core::Uuid& pet, bool animated) override { phones_.stashPhone(pet, animated); }
     void dismissCard(const core::Uuid& surprise) override { steps_.dismissCard(surprise); }
     void endCaseScene(const brain::SurpriseInstance& instance) override;
     // Crews and the court are not redrawn at a new size; the time-outs are.
@@ -48,11 +53,13 @@ public:
 
     TimeOutScenes& timeOuts() { return timeOuts_; }
     const TimeOutScenes& timeOuts() const { return timeOuts_; }
+    const StagePhones& phones() const { return phones_; }
 
 private:
     Parts parts_;
     TimeOutScenes timeOuts_;
-    CaseSteps steps_;
+    StagePhones phones_;
+    CaseSteps steps_; // plays with the phones
 };
 
 } // namespace kobble::stage

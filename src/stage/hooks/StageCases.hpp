@@ -5,6 +5,7 @@
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/OverlayItem.hpp"
+#include "stage/types/PhoneMode.hpp"
 
 #include <optional>
 #include <vector>
@@ -13,7 +14,8 @@ namespace kobble::stage {
 
 class PetActor;
 
-// Time-outs, police crews and court. Not on the stage yet: there are none.
+// Time-outs, police crews and court, and the pets' phones. Not on the stage yet: there are none,
+// and no phone shows.
 class StageCases {
 public:
     virtual ~StageCases() = default;
@@ -34,6 +36,10 @@ public:
     virtual void tickCourt() {}
     // The phone of a call card.
     virtual void ringPhone(PetActor&) {}
+    // The jar phones go into while the user focuses.
+    virtual void setPhoneJar(bool /*shown*/) {}
+    // A phone in the pet's paws for `seconds`, in place of one it holds; any scene may ask.
+    virtual void showPhone(PetActor&, PhoneMode, double /*seconds*/) {}
     virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
     // A surprise scene's visuals end; a case scene takes its own along.
     virtual void endCaseScene(const brain::SurpriseInstance&) {}

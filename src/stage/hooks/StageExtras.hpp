@@ -44,8 +44,6 @@ public:
     virtual void rescue(PetActor&) {}
     virtual std::optional<core::Date> studioUntil() const { return std::nullopt; }
     virtual void tickParked() {}
-    // The jar phones go into while the user focuses.
-    virtual void setPhoneJar(bool /*shown*/) {}
     virtual void tickVisitorMarks(core::Date) {}
     // A post a pet takes before it is asked for a behaviour; true when it took one.
     virtual bool retreatIfCrowded(PetActor&) { return false; }
