@@ -2,6 +2,7 @@
 
 #include "brain/mind/StageEffect.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/cases/CastPlayers.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -31,22 +32,18 @@ bool isCardScene(std::string_view type) {
 CaseSteps::CaseSteps(StageController& stage, StageHooks& hooks, StageClock& clock, SurpriseStage& surprises,
                      StagePhones& phones)
     : stage_(stage), hooks_(hooks), clock_(clock), surprises_(surprises), phones_(phones) {
-    // Both gestures need both pets on the stage; without them the step is passed over.
-    const auto paired = [this](void (CaseSteps::*gesture)(PetActor&, PetActor&, SurpriseRun&)) {
-        return [this, gesture](const Step& step, SurpriseRun& run) {
-            const auto actorPet = run.pet(step.actor);
-            const auto targetPet = run.pet(step.target);
-            PetActor* actor = actorPet ? stage_.actor(*actorPet) : nullptr;
-            PetActor* target = targetPet ? stage_.actor(*targetPet) : nullptr;
-            if (actor && target) (this->*gesture)(*actor, *target, run);
-        };
-    };
-    surprises_.steps().set(Step::Action::wagPaw, paired(&CaseSteps::wagPaw));
-    surprises_.steps().set(Step::Action::shakePaws, paired(&CaseSteps::shakePaws));
-    surprises_.steps().set(Step::Action::phone, [this](const Step& step, SurpriseRun& run) {
-        const auto pet = run.pet(step.actor);
-        if (PetActor* actor = pet ? stage_.actor(*pet) : nullptr) phone(*actor, step, run);
-    });
+    surprises_.steps().set(Step::Action::wagPaw,
+                           CastPlayers::pair(stage_, [this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
+                               wagPaw(a, b, run);
+                           }));
+    surprises_.steps().set(Step::Action::shakePaws,
+                           CastPlayers::pair(stage_, [this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
+                               shakePaws(a, b, run);
+                           }));
+    surprises_.steps().set(Step::Action::phone,
+                           CastPlayers::solo(stage_, [this](PetActor& actor, const Step& step, SurpriseRun& run) {
+                               phone(actor, step, run);
+                           }));
 }
 
 CaseSteps::~CaseSteps() {

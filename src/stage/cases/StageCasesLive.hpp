@@ -4,6 +4,7 @@
 #include "stage/cases/CaseSteps.hpp"
 #include "stage/cases/TimeOutScenes.hpp"
 #include "stage/cases/phones/StagePhones.hpp"
+#include "stage/cases/phones/TaxAuditor.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/world/StageParts.hpp"
 
@@ -13,8 +14,8 @@
 namespace kobble::stage {
 
 // Cases on the desktop: time-outs served on a stool, at a desk or in a box, with the card that
-// lets a pet out; the gestures and endings of the case scenes the surprise runner plays; and the
-// phones in the pets' paws with their basket. Main thread only.
+// lets a pet out; the gestures and endings of the case scenes the surprise runner plays; the
+// phones in the pets' paws with their basket; and the tax auditor's visits. Main thread only.
 class StageCasesLive final : public StageCases {
 public:
     static constexpr int announcePriority = 50;
@@ -47,19 +48,21 @@ public:
     void showPhone(PetActor& actor, PhoneMode mode, double seconds) override { phones_.showPhone(actor, mode, seconds); }
     void stashPhone(const core::Uuid& pet, bool animated) override { phones_.stashPhone(pet, animated); }
     void dismissCard(const core::Uuid& surprise) override { steps_.dismissCard(surprise); }
-    void endCaseScene(const brain::SurpriseInstance& instance) override;
+    void surpriseSceneEnded(const brain::SurpriseInstance& instance) override;
     // Crews and the court are not redrawn at a new size; the time-outs are.
     void redrawPolice() override;
 
     TimeOutScenes& timeOuts() { return timeOuts_; }
     const TimeOutScenes& timeOuts() const { return timeOuts_; }
     const StagePhones& phones() const { return phones_; }
+    const TaxAuditor& auditor() const { return auditor_; }
 
 private:
     Parts parts_;
     TimeOutScenes timeOuts_;
     StagePhones phones_;
     CaseSteps steps_; // plays with the phones
+    TaxAuditor auditor_;
 };
 
 } // namespace kobble::stage

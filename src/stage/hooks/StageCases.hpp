@@ -41,8 +41,9 @@ public:
     // A phone in the pet's paws for `seconds`, in place of one it holds; any scene may ask.
     virtual void showPhone(PetActor&, PhoneMode, double /*seconds*/) {}
     virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
-    // A surprise scene's visuals end; a case scene takes its own along.
-    virtual void endCaseScene(const brain::SurpriseInstance&) {}
+    // A surprise scene's visuals end: a case scene takes its gestures along, a phone, chat or tax
+    // scene its pets' phones and gear.
+    virtual void surpriseSceneEnded(const brain::SurpriseInstance&) {}
     // The brain ended the pet's time-out; `cheeredBy` walks over when it cheered or welcomes back.
     virtual void endTimeOut(const core::Uuid&, brain::TimeOutEnd, const std::optional<core::Uuid>& /*cheeredBy*/) {}
 };

@@ -190,7 +190,7 @@ void SurpriseStage::endSurpriseVisuals() {
     if (!run_) return;
     SurpriseRun& run = *run_;
     if (stage_.onEvent) stage_.onEvent("surprise ended");
-    hooks_.cases().endCaseScene(run.instance);
+    hooks_.cases().surpriseSceneEnded(run.instance);
     if (troubleStarted_) {
         troubleStarted_ = false;
         hooks_.trouble().endTrouble();
