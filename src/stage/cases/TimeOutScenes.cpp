@@ -205,8 +205,17 @@ void TimeOutScenes::begin(const brain::TimeOut& spell) {
     const double signX = spot.x + spot.dir * signOffset;
     parts_.world.keepClear(std::min(spot.x, signX), std::max(spot.x, signX), floor->y, actor->display, {spell.pet},
                            spell.until, clearPadding);
-    parts_.world.go(*actor, *floor, spot.x, walkSpeed,
-                    [weak = std::weak_ptr(self_), pet = spell.pet, held = std::weak_ptr(scene), facing = -spot.dir] {
+    walkTo(*actor, *scene, -spot.dir);
+    if (spot.slot == 0) showCard(*scene);
+    if (const auto name = actor->pet.name; !name.empty())
+        announce_(announcement(spell.kind, {{"name", name}, {"count", std::to_string(spell.minutes())}}));
+}
+
+void TimeOutScenes::walkTo(PetActor& actor, Scene& scene, double facing) {
+    const auto floor = parts_.controller.floor(scene.display);
+    if (!floor) return;
+    parts_.world.go(actor, *floor, scene.x, walkSpeed,
+                    [weak = std::weak_ptr(self_), pet = scene.spell.pet, held = weakScene(scene), facing] {
                         const auto self = weak.lock();
                         const auto scene = held.lock();
                         if (!self || !scene) return;
@@ -217,9 +226,11 @@ void TimeOutScenes::begin(const brain::TimeOut& spell) {
                         if (actor && current != scenes.scenes_.end() && current->second == scene)
                             scenes.arrive(*actor, *scene, facing);
                     });
-    if (spot.slot == 0) showCard(*scene);
-    if (const auto name = actor->pet.name; !name.empty())
-        announce_(announcement(spell.kind, {{"name", name}, {"count", std::to_string(spell.minutes())}}));
+}
+
+std::weak_ptr<TimeOutScenes::Scene> TimeOutScenes::weakScene(const Scene& scene) const {
+    const auto found = scenes_.find(scene.spell.pet);
+    return found != scenes_.end() && found->second.get() == &scene ? found->second : nullptr;
 }
 
 void TimeOutScenes::arrive(PetActor& actor, Scene& scene, double facing) {

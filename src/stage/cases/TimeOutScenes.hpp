@@ -88,6 +88,9 @@ private:
     std::vector<Scene*> bySlot() const;
     void addProp(const std::shared_ptr<scene::Node>& prop, DisplayID display, QPointF at);
     void dropProp(const std::shared_ptr<scene::Node>& prop);
+    // Walks the pet to its spot; it sits facing `facing` (away from the floor's middle).
+    void walkTo(PetActor& actor, Scene& scene, double facing);
+    std::weak_ptr<Scene> weakScene(const Scene& scene) const;
     void arrive(PetActor& actor, Scene& scene, double facing);
     void enterBox(PetActor& actor);
     void leaveBox(PetActor& actor);

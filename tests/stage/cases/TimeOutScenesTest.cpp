@@ -12,6 +12,7 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
+using Action = content::SurpriseStep::Action;
 using brain::SentenceKind;
 using brain::StageEffect;
 using brain::TimeOutEnd;
@@ -232,6 +233,20 @@ TEST(TimeOutScenes, ASitterMuttersItsSentencesLineNowAndThen) {
     w.run(0.2);
     ASSERT_EQ(w.muttered.size(), 1u);
     EXPECT_EQ(w.muttered[0], (brain::LineRequest{"timeout.companion", {{"a", "pet:" + pet(0).text()}}}));
+}
+
+TEST(TimeOutScenes, ASitterStaysOnItsStoolWhenAnotherSceneEnds) {
+    CasesWorld w;
+    w.cases->beginTimeOut(w.spell(2, SentenceKind::stool));
+    w.run(10); // to the far end: the near one is crowded
+    ASSERT_TRUE(w.scene(2).seated);
+    w.play(CasesWorld::script("gossip", {{.action = Action::wait, .seconds = 1}}));
+    w.run(0.1);
+    w.surprises->finishSurprise();
+    const PetActor& sitter = *w.stage.actor(pet(2));
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(sitter.mode)) << "not sent off with the scene's cast";
+    w.run(1);
+    EXPECT_DOUBLE_EQ(sitter.rideLift, w.scene(2).seat);
 }
 
 // The stool row and a box with its card on one screen, kept to look at (the desk is the stations').

@@ -1,6 +1,7 @@
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 
 #include "platform/stage/StageCore.hpp"
+#include "stage/cases/debug/CaseDebugVerbs.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
 #include "stage/extras/debug/TumbleDebugVerbs.hpp"
@@ -24,6 +25,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addSportsDebugVerbs(verbs, stage.sports());
     stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
     stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
+    stage::addCaseDebugVerbs(verbs, stage.cases(), stage.controller());
 }
 
 } // namespace kobble::platform
