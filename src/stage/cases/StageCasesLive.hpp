@@ -47,6 +47,9 @@ public:
     void setPhoneJar(bool shown) override { phones_.setPhoneJar(shown); }
     void showPhone(PetActor& actor, PhoneMode mode, double seconds) override { phones_.showPhone(actor, mode, seconds); }
     void stashPhone(const core::Uuid& pet, bool animated) override { phones_.stashPhone(pet, animated); }
+    void setCaseCatalog(std::shared_ptr<const content::CaseCatalog> catalog) override {
+        if (catalog) timeOuts_.setLooks(*catalog);
+    }
     void dismissCard(const core::Uuid& surprise) override { steps_.dismissCard(surprise); }
     void surpriseSceneEnded(const brain::SurpriseInstance& instance) override;
     // Crews and the court are not redrawn at a new size; the time-outs are.

@@ -61,7 +61,8 @@ public:
     TimeOutScenes(const TimeOutScenes&) = delete;
     TimeOutScenes& operator=(const TimeOutScenes&) = delete;
 
-    // The catalog's sign texts and prop sizes; until then its defaults.
+    // The catalog's sign texts and prop sizes, for the scenes begun from now on; until then its
+    // defaults.
     void setLooks(const content::CaseCatalog& catalog);
 
     void begin(const brain::TimeOut& spell);

@@ -7,8 +7,13 @@
 #include "stage/types/OverlayItem.hpp"
 #include "stage/types/PhoneMode.hpp"
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace kobble::content {
+struct CaseCatalog;
+}
 
 namespace kobble::stage {
 
@@ -41,6 +46,8 @@ public:
     // A phone in the pet's paws for `seconds`, in place of one it holds; any scene may ask.
     virtual void showPhone(PetActor&, PhoneMode, double /*seconds*/) {}
     virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
+    // The sign texts and prop sizes of the case catalog; it shares the bundle's lifetime.
+    virtual void setCaseCatalog(std::shared_ptr<const content::CaseCatalog>) {}
     // A surprise scene's visuals end: a case scene takes its gestures along, a phone, chat or tax
     // scene its pets' phones and gear.
     virtual void surpriseSceneEnded(const brain::SurpriseInstance&) {}

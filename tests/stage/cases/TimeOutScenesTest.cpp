@@ -1,6 +1,7 @@
 #include "stage/cases/TimeOutScenes.hpp"
 
 #include "CasesFixture.hpp"
+#include "scene/graph/LabelNode.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/cases/TimeOutSpots.hpp"
 #include "stage/fixtures/SettingChange.hpp"
@@ -233,6 +234,22 @@ TEST(TimeOutScenes, ASitterMuttersItsSentencesLineNowAndThen) {
     w.run(0.2);
     ASSERT_EQ(w.muttered.size(), 1u);
     EXPECT_EQ(w.muttered[0], (brain::LineRequest{"timeout.companion", {{"a", "pet:" + pet(0).text()}}}));
+}
+
+TEST(TimeOutScenes, TheCaseCatalogSizesTheStoolAndWordsTheSigns) {
+    CasesWorld w;
+    auto catalog = std::make_shared<content::CaseCatalog>();
+    catalog->props.stool = {30, 50, 70};
+    catalog->serviceSignText = "DESK DUTY";
+    w.cases->setCaseCatalog(catalog);
+    w.cases->beginTimeOut(w.spell(0, SentenceKind::stool));
+    w.cases->beginTimeOut(w.spell(1, SentenceKind::service));
+    EXPECT_DOUBLE_EQ(w.scene(0).seat, 0.76 * 50);
+    EXPECT_DOUBLE_EQ(w.scene(0).sign->position().x(), w.scene(0).x + 0.6 * 50 + 0.55 * P);
+    std::vector<std::string> words;
+    for (const auto& part : w.scene(1).sign->children())
+        if (const auto* label = dynamic_cast<const scene::LabelNode*>(part.get())) words.push_back(label->text());
+    EXPECT_EQ(words, (std::vector<std::string>{"DESK", "DUTY"}));
 }
 
 TEST(TimeOutScenes, ASitterStaysOnItsStoolWhenAnotherSceneEnds) {
