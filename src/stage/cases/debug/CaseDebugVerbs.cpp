@@ -14,7 +14,8 @@ namespace {
 using core::debug::DebugAnswer;
 using core::debug::DebugWords;
 
-// "Momo stool at 1746 (standing at 1746, seated)": where each sentence is served and where its pet is.
+// "Momo stool at 1746 (standing at 1746, seated, mode 17)": where each sentence is served, where its
+// pet is and in which mode (its index among the actor modes), with a walk's target and surface.
 DebugAnswer sitters(const StageCasesLive& cases, const StageController& stage) {
     std::string said;
     for (const core::Uuid& pet : cases.timeOutPets()) {
@@ -24,6 +25,8 @@ DebugAnswer sitters(const StageCasesLive& cases, const StageController& stage) {
         said += fmt::format("{}{} {} at {:.0f} (standing at {:.0f}, {}, mode {}{})", said.empty() ? "" : ", ",
                             actor->pet.name, core::enumId(scene->spell.kind), scene->x, actor->position.x(),
                             scene->seated ? "seated" : "on the way", actor->mode.index(), actor->hidden ? ", hidden" : "");
+        if (const auto* walking = std::get_if<mode::Walking>(&actor->mode))
+            said += fmt::format(" to {:.0f} on {}", walking->targetX, actor->surfaceID.value_or("no surface"));
     }
     if (said.empty()) return std::string("No pet is in time-out.");
     return said;
