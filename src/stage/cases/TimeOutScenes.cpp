@@ -83,6 +83,9 @@ std::string cardTitle(SentenceKind kind, const content::TextValues& args) {
     return {};
 }
 
+// A pet without a name is spoken of as a friend.
+std::string petName(const PetActor& actor) { return actor.pet.name.empty() ? content::L("a friend") : actor.pet.name; }
+
 void sitFor(PetActor& actor, double seconds, core::Date now) {
     actor.mode = mode::Sitting{now.adding(seconds)};
     actor.setPose(core::Pose::sit, now);
@@ -207,8 +210,7 @@ void TimeOutScenes::begin(const brain::TimeOut& spell) {
                            spell.until, clearPadding);
     walkTo(*actor, *scene, -spot.dir);
     if (spot.slot == 0) showCard(*scene);
-    if (const auto name = actor->pet.name; !name.empty())
-        announce_(announcement(spell.kind, {{"name", name}, {"count", std::to_string(spell.minutes())}}));
+    announce_(announcement(spell.kind, {{"name", petName(*actor)}, {"count", std::to_string(spell.minutes())}}));
 }
 
 void TimeOutScenes::walkTo(PetActor& actor, Scene& scene, double facing) {
@@ -303,7 +305,7 @@ void TimeOutScenes::showCard(Scene& scene) {
     const core::Date now = parts_.clock.now();
     const int left = std::max(1, static_cast<int>(std::ceil(scene.spell.remaining(now) / 60)));
     OverlayView made = hostedView(scene::TimeOutCardView::make(
-        view_, cardTitle(scene.spell.kind, {{"name", actor->pet.name}}),
+        view_, cardTitle(scene.spell.kind, {{"name", petName(*actor)}}),
         content::L("{count, plural, one {# minute left} other {# minutes left}}", {{"count", std::to_string(left)}}),
         content::L("Let them out"), [weak = std::weak_ptr(self_), pet = scene.spell.pet] {
             if (const auto self = weak.lock()) (*self)->letOut(pet);
