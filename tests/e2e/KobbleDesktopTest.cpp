@@ -2027,6 +2027,7 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+<<<<<<< HEAD
 // The riddle giant: the giant blurts a wrong answer while the user picks one of the riddle's
 // answers in the panel; the reveal shows the right one.
 TEST_F(KobbleDesktop, aRiddleOfTheGiantAnsweredInTheShowPanelIsJudgedAndNoted) {
@@ -2283,5 +2284,48 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     EXPECT_EQ(home.storedHousehold().size(), before.size() - 1) << "gone for good";
 }
 
+=======
+TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
+    BusRun run("case");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "case-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+
+    EXPECT_EQ(verb({"case", "fight"}).first, 1);
+    const auto [asked, said] = verb({"case", "case.sent.timeout"});
+    ASSERT_EQ(asked, 0) << said;
+    // The hearing plays, its verdict settles in the household and the accused walks to its stool.
+    std::string sitting;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            sitting = verb({"timeouts"}).second;
+            return sitting.find("stool") != std::string::npos;
+        },
+        90))
+        << sitting << home.diagnosticsLog();
+    // The card rides over the walking pet: it is clicked once the pet sits and the card stands still.
+    std::string where, before;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto [found, button] = verb({"timeout-card"});
+            const bool still = found == 0 && button == before;
+            before = where = button;
+            return still;
+        },
+        60))
+        << where;
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(where.c_str(), "%d %d", &x, &y), 2) << where;
+    const QRect around(x - 150, y - 60, 300, 120);
+    ASSERT_TRUE(waitForScreen("case-2-stool", [&](const QImage& shot) { return drawnPixels(shot, around) > 2000; }));
+    // "Let them out" asks the household, which ends the time-out: the stool and its card go.
+    EXPECT_TRUE(clickUntil(QPoint(x, y), "case-3-let-out",
+                           [&](const QImage&) { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }))
+        << kobble.session.output();
+    EXPECT_EQ(verb({"timeout-card"}).first, 1);
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+>>>>>>> cases
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

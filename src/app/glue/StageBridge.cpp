@@ -4,6 +4,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
@@ -82,6 +83,8 @@ StageBridge::StageBridge(Parts parts)
     if (content_)
         hooks_.surprises().setSurpriseCatalog(
             std::shared_ptr<const content::SurpriseCatalog>(content_, &content_->surprises));
+    if (content_)
+        hooks_.cases().setCaseCatalog(std::shared_ptr<const content::CaseCatalog>(content_, &content_->cases));
     listen();
 }
 

@@ -104,7 +104,7 @@ StageFeatures::StageFeatures(Parts parts)
              .closePanel = [this] { parts_.model.services().shell->closePanel(); },
              .beep = [this] { parts_.model.services().shell->beep(); },
              .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); }}),
-      cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks,
+      cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks, parts_.stage.reports,
                                        [&model = parts_.model] { model.services().shell->refreshStatusIcon(); })),
       zidaReturn({.now = [this] { return parts_.model.clock()->now(); },
                   .isPutAway = [this] { return parts_.stage.isPutAway(); },

@@ -5,8 +5,8 @@
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageControls.hpp"
-#include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageStations.hpp"
@@ -40,7 +40,7 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
                                       std::function<void()> swap) { return model.services().stageHooks->stations().changeClothes(pet, std::move(swap)); },
             .phoneMoment = [&model](const core::Uuid& pet,
                                     double seconds) { return model.services().stageHooks->stations().phoneMoment(pet, seconds); },
-            .setPhoneJar = [&model](bool shown) { model.services().stageHooks->extras().setPhoneJar(shown); },
+            .setPhoneJar = [&model](bool shown) { model.services().stageHooks->cases().setPhoneJar(shown); },
             .putAway = [&model] { return model.services().stageHooks->controls().isPutAway(); },
             .alertSound = [&model](audio::SoundEffect effect) {
                 model.services().stage->recordAndPlay(effect, SoundReason::alert);

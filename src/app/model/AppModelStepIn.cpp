@@ -1,7 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageCases.hpp"
 
 namespace kobble::app {
 
@@ -11,7 +11,7 @@ void AppModel::syncStepIn() {
     const bool askUser = settings_.stepInOnDrama;
     const bool phones = settings_.petPhones;
     // Switching phones back on brings no basket by itself.
-    if (!phones) services_.stageHooks->extras().setPhoneJar(false);
+    if (!phones) services_.stageHooks->cases().setPhoneJar(false);
     if (engine_->brain.household.zida.empty()) return;
     perform([askUser, phones](episodes::HouseholdEngine& engine) {
         engine.brain.household.zidaAskUser = askUser;

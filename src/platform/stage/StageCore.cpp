@@ -6,6 +6,7 @@
 #include "platform/stage/ProcessAge.hpp"
 #include "render/theme/Theme.hpp"
 #include "scene/textures/PetCanvas.hpp"
+#include "stage/cases/StageCasesLive.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
@@ -95,6 +96,10 @@ StageCore::StageCore(const Options& options, Desktop desktop)
         stage::StageExtrasLive::Looks{views_, scene::ViewContext{options.theme},
                                       [](const std::string& text, int priority) { screenReader::announce(text, priority); },
                                       [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; }});
+    cases_ = std::make_unique<stage::StageCasesLive>(stage::StageCasesLive::Parts{
+        {*controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}}, *surprises_,
+        scene::ViewContext{options.theme},
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -111,6 +116,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*surprises_);
     hooks_.install(*sports_); // after the shows: it answers for their scenes too
     hooks_.install(*extras_);
+    hooks_.install(*cases_);
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,
         stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {

@@ -37,6 +37,7 @@ class HeldPassing;
 class HeldPosts;
 class HeldStage;
 class MenuCards;
+class StageCasesLive;
 class PetStations;
 class PlainMenus;
 class Pointer;
@@ -98,6 +99,7 @@ public:
     stage::SportsStage& sports() { return *sports_; }
     stage::StageExtrasLive& extras() { return *extras_; }
     stage::StageOppsLive& opps() { return *opps_; }
+    stage::StageCasesLive& cases() { return *cases_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -162,6 +164,7 @@ private:
     std::unique_ptr<stage::StageOppsLive> opps_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
+    std::unique_ptr<stage::StageCasesLive> cases_;
     std::unique_ptr<stage::StageTroubleLive> trouble_;
     std::unique_ptr<stage::GigglesStage> giggles_;
     std::function<bool(const core::Uuid&)> canTake_;

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/OverlayItem.hpp"
+#include "stage/types/PhoneMode.hpp"
 
+#include <memory>
+#include <optional>
 #include <vector>
+
+namespace kobble::content {
+struct CaseCatalog;
+}
 
 namespace kobble::stage {
 
 class PetActor;
 
-// What a pet does with the phone it holds up.
-enum class PhoneUse { call, film, live };
-
-// Time-outs, police crews and court. Not on the stage yet: there are none.
+// Time-outs, police crews and court, and the pets' phones. Not on the stage yet: there are none,
+// and no phone shows.
 class StageCases {
 public:
     virtual ~StageCases() = default;
@@ -35,9 +41,18 @@ public:
     virtual void tickCourt() {}
     // The phone of a call card.
     virtual void ringPhone(PetActor&) {}
+    // The jar phones go into while the user focuses.
+    virtual void setPhoneJar(bool /*shown*/) {}
+    // A phone in the pet's paws for `seconds`, in place of one it holds; any scene may ask.
+    virtual void showPhone(PetActor&, PhoneMode, double /*seconds*/) {}
     virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
-    // A phone in the pet's paws for `seconds`, held to its ear or up to film.
-    virtual void showPhone(PetActor&, PhoneUse, double /*seconds*/) {}
+    // The sign texts and prop sizes of the case catalog; it shares the bundle's lifetime.
+    virtual void setCaseCatalog(std::shared_ptr<const content::CaseCatalog>) {}
+    // A surprise scene's visuals end: a case scene takes its gestures along, a phone, chat or tax
+    // scene its pets' phones and gear.
+    virtual void surpriseSceneEnded(const brain::SurpriseInstance&) {}
+    // The brain ended the pet's time-out; `cheeredBy` walks over when it cheered or welcomes back.
+    virtual void endTimeOut(const core::Uuid&, brain::TimeOutEnd, const std::optional<core::Uuid>& /*cheeredBy*/) {}
 };
 
 } // namespace kobble::stage

@@ -44,8 +44,6 @@ public:
     virtual void rescue(PetActor&) {}
     virtual std::optional<core::Date> studioUntil() const { return std::nullopt; }
     virtual void tickParked() {}
-    // The jar phones go into while the user focuses.
-    virtual void setPhoneJar(bool /*shown*/) {}
     virtual void tickVisitorMarks(core::Date) {}
     // The stray the user sent away waves and shows a heart.
     virtual void waveGoodbye(const core::Uuid& /*pet*/) {}

@@ -59,6 +59,10 @@ struct FarewellEnded {
 struct SaveMoment {
     StageMoment moment;
 };
+// The user asks to let a pet out of its time-out; the brain decides.
+struct LetOut {
+    core::Uuid pet;
+};
 
 } // namespace kobble::stage::report
 

@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageTrouble.hpp"
@@ -177,9 +178,12 @@ void SurpriseStage::freeCast(const SurpriseRun& run) {
             actor->setPose(core::Pose::sit, now);
         }
     }
-    // Pets a step recruited (gathered, huddled, peacemakers) go free too.
+    // Pets a step recruited (gathered, huddled, peacemakers) go free too; a pet serving a time-out
+    // stays where its sentence holds it.
+    const auto serving = hooks_.cases().timeOutPets();
     for (const auto& [id, actor] : stage_.actors()) {
         if (actor->isOutsider || !std::holds_alternative<mode::Scripted>(actor->mode)) continue;
+        if (std::ranges::find(serving, id) != serving.end()) continue;
         actor->mode = mode::Sitting{now.adding(parts_.stage.random.uniform(2, 6))};
         actor->setPose(core::Pose::sit, now);
     }
@@ -189,6 +193,7 @@ void SurpriseStage::endSurpriseVisuals() {
     if (!run_) return;
     SurpriseRun& run = *run_;
     if (stage_.onEvent) stage_.onEvent("surprise ended");
+    hooks_.cases().surpriseSceneEnded(run.instance);
     if (troubleStarted_) {
         troubleStarted_ = false;
         hooks_.trouble().endTrouble();

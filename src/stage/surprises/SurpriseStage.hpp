@@ -79,6 +79,8 @@ public:
     core::Date now() const;
 
     const SurpriseRun* run() const { return run_.get(); }
+    // The running surprise, for a later scene's walks and delayed steps to hold weakly.
+    std::weak_ptr<SurpriseRun> heldRun() const { return run_; }
     // Later scenes put their players for their actions here.
     SurpriseSteps& steps() { return steps_; }
     // A later scene that takes clicks on the cast of a run and takes its things down at the end.

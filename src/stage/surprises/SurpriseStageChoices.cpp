@@ -5,26 +5,15 @@
 #include "content/text/Localization.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/cases/SceneParams.hpp"
 #include "stage/cards/CardViews.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
-#include <charconv>
 
 namespace kobble::stage {
 
 namespace {
-
-// A whole decimal number with an optional sign; 0 for anything else.
-int hoursIn(const content::SurpriseParams& params) {
-    const auto found = params.find("hours");
-    if (found == params.end()) return 0;
-    std::string_view text = found->second;
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int hours = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hours);
-    return error == std::errc() && end == text.data() + text.size() ? hours : 0;
-}
 
 std::optional<std::string> param(const content::SurpriseParams& params, const std::string& key) {
     const auto found = params.find(key);
@@ -44,7 +33,7 @@ std::optional<std::string> SurpriseStage::loanReportTitle(const SurpriseRun& run
     const auto borrower = nameOr("b", "borrowerName");
     const auto item = param(run.instance.params, "item");
     if (!owner || !borrower || !item) return std::nullopt;
-    return brain::belongings::loanFact(*owner, *borrower, content::L(*item), hoursIn(run.instance.params));
+    return brain::belongings::loanFact(*owner, *borrower, content::L(*item), SceneParams::wholeNumber(run.instance.params, "hours"));
 }
 
 std::optional<std::string> SurpriseStage::caseTitle(const SurpriseRun& run) const {
@@ -53,10 +42,14 @@ std::optional<std::string> SurpriseStage::caseTitle(const SurpriseRun& run) cons
     if (!kind) return std::nullopt;
     const auto nameOf = [&](std::string_view role, const std::string& key) {
         const PetActor* actor = roleActor(run, role);
-        return actor ? actor->pet.name : param(params, key).value_or("");
+        return actor ? std::optional(actor->pet.name) : param(params, key);
     };
-    return brain::CaseFact::text(*kind, nameOf("a", "reporterName"), nameOf("b", "accusedName"),
-                                 param(params, "item").value_or(""), param(params, "otherName"), hoursIn(params));
+    const auto reporter = nameOf("a", "reporterName");
+    const auto accused = nameOf("b", "accusedName");
+    // A case with a pet nobody can name has no statement to make.
+    if (!reporter || !accused) return std::nullopt;
+    return brain::CaseFact::text(*kind, *reporter, *accused, param(params, "item").value_or(""),
+                                 param(params, "otherName"), SceneParams::wholeNumber(params, "hours"));
 }
 
 std::optional<std::string> SurpriseStage::cardTitle(const SurpriseRun& run) const {

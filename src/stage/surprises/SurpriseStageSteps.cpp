@@ -112,8 +112,8 @@ void SurpriseStage::addSteps() {
 }
 
 void SurpriseStage::addSkippedSteps() {
-    // The phone and the microphone are not drawn yet: the pet still settles and the script still
-    // keeps the phone's pause.
+    // The microphone is not drawn yet, nor the phone until the cases put their player here: the pet
+    // still settles and the script still keeps the phone's pause.
     steps_.set(Action::phone, [this](const Step& step, SurpriseRun& run) {
         PetActor* actor = castActor(run, step.actor);
         if (!actor) return;

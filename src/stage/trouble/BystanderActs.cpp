@@ -154,7 +154,7 @@ void StageTroubleLive::film(PetActor& actor, const brain::BystanderPlan& plan, c
     hold(actor, *scene);
     actor.setPose(core::Pose::sit, now());
     stage_.emote(actor.pet.id, core::Mood::happy, 6);
-    hooks_.cases().showPhone(actor, style == brain::FilmStyle::live ? PhoneUse::live : PhoneUse::film, filmPhone);
+    hooks_.cases().showPhone(actor, style == brain::FilmStyle::live ? PhoneMode::live : PhoneMode::film, filmPhone);
     say(actor.pet.id, filmLine(style));
     if (!stage_.reduceMotion && style != brain::FilmStyle::video) flashPhone(actor.pet.id, scene, style, 0);
 }

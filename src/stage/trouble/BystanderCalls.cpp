@@ -97,7 +97,7 @@ void StageTroubleLive::dial(PetActor& actor, TroubleScene& scene) {
     if (const auto focus = troubleFocus(scene)) actor.face(focus->x());
     actor.setPose(core::Pose::sit, now());
     leaveBlockers(pet, scene);
-    hooks_.cases().showPhone(actor, PhoneUse::call, callPhone);
+    hooks_.cases().showPhone(actor, PhoneMode::call, callPhone);
     stage_.reports.send(report::Sound{audio::SoundEffect::ring});
     stage_.emote(pet, core::Mood::angry, 8);
     say(pet, "bystander.dial");

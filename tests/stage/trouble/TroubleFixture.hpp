@@ -16,10 +16,10 @@ namespace kobble::stage::test {
 // The effects and phones the onlookers show, by pet.
 struct TroubleProps final : StageBubbles, StageCases {
     std::vector<std::pair<core::Uuid, brain::StageEffect>> effects;
-    std::map<core::Uuid, PhoneUse> phones;
+    std::map<core::Uuid, PhoneMode> phones;
     std::vector<core::Uuid> stashed;
     void effect(const core::Uuid& pet, brain::StageEffect effect) override { effects.emplace_back(pet, effect); }
-    void showPhone(PetActor& actor, PhoneUse use, double) override { phones[actor.pet.id] = use; }
+    void showPhone(PetActor& actor, PhoneMode use, double) override { phones[actor.pet.id] = use; }
     void stashPhone(const core::Uuid& pet, bool) override {
         phones.erase(pet);
         stashed.push_back(pet);

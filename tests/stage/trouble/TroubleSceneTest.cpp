@@ -119,7 +119,7 @@ TEST(TroubleScene, AFilmingPetFlashesAtMostSixTimesButAVideoNever) {
     EXPECT_EQ(f.props.count(f.bo.pet.id, brain::StageEffect::sparkle) +
                   f.props.count(f.bo.pet.id, brain::StageEffect::hearts),
               0);
-    EXPECT_EQ(f.props.phones.at(f.ada.pet.id), PhoneUse::film);
+    EXPECT_EQ(f.props.phones.at(f.ada.pet.id), PhoneMode::film);
     EXPECT_TRUE(f.said("bystander.film.photo"));
     EXPECT_TRUE(f.said("bystander.film.video"));
     f.trouble.endTrouble();
@@ -137,7 +137,7 @@ TEST(TroubleScene, AWreckEscalatesToACallReportedAfterTheEndWhileAFightNeverDoes
     f.run(0.2);
     ASSERT_EQ(f.askedCaller.size(), 1u);
     EXPECT_EQ(f.trouble.scene()->caller, f.bo.pet.id);
-    EXPECT_EQ(f.props.phones.at(f.bo.pet.id), PhoneUse::call);
+    EXPECT_EQ(f.props.phones.at(f.bo.pet.id), PhoneMode::call);
     EXPECT_EQ(f.announced, std::vector<std::string>{"Pet 4 is calling the police."});
     EXPECT_EQ(f.trouble.scene()->reactors.at(f.bo.pet.id).move, BystanderMove::glance);
     EXPECT_NE(std::ranges::find(f.events, "trouble:Pet 4 is calling the police"), f.events.end());

@@ -7,6 +7,7 @@
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,11 @@
 
 namespace kobble::app {
 
-CaseDesk::CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::function<void()> refreshIcon)
-    : roads_(std::move(roads)), hooks_(hooks), refreshIcon_(std::move(refreshIcon)) {}
+CaseDesk::CaseDesk(GlueRoads roads, stage::StageHooks& hooks, stage::StageReports& reports,
+                   std::function<void()> refreshIcon)
+    : roads_(std::move(roads)), hooks_(hooks), refreshIcon_(std::move(refreshIcon)) {
+    hearings_.push_back(reports.on<stage::report::LetOut>([this](const stage::report::LetOut& r) { letOut(r.pet); }));
+}
 
 void CaseDesk::announceCase(const brain::PetCase& petCase) {
     // A case that closed by itself was never put to anyone.
@@ -23,8 +27,8 @@ void CaseDesk::announceCase(const brain::PetCase& petCase) {
     roads_.announce(brain::CaseFact::line(petCase, roads_.brain().household.names()));
 }
 
-void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how, const std::optional<core::Uuid>&) {
-    hooks_.cases().clearTimeOutScene(timeOut.pet);
+void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how, const std::optional<core::Uuid>& by) {
+    hooks_.cases().endTimeOut(timeOut.pet, how, by);
     if (how == brain::TimeOutEnd::interrupted || how == brain::TimeOutEnd::gone) return;
     const auto names = roads_.brain().household.names();
     const auto name = names.find(timeOut.pet);

@@ -4,10 +4,12 @@
 #include "app/services/household/Cases.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "content/household/Belonging.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::stage {
 class StageHooks;
@@ -17,7 +19,8 @@ namespace kobble::app {
 
 // Cases and time-outs as the user meets them: announcements of decided cases, ended time-outs and
 // rising chaos; the status lines and let-out labels of sentences; answers and rulings passed to
-// the brain; and whether an officer or a judge can be offered. Keeps no state of its own.
+// the brain, and the let-out asked on a time-out's card; and whether an officer or a judge can be
+// offered. Keeps no state of its own.
 class CaseDesk final : public Cases {
 public:
     struct LoanOptions {
@@ -28,7 +31,9 @@ public:
     // Announced from this level of paws up, when it rose.
     static constexpr int risingFrom = 3;
 
-    CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::function<void()> refreshIcon);
+    // `reports`: the stage's, whose time-out cards ask to let pets out.
+    CaseDesk(GlueRoads roads, stage::StageHooks& hooks, stage::StageReports& reports,
+             std::function<void()> refreshIcon);
 
     void announceCase(const brain::PetCase& petCase) override;
     void timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how,
@@ -52,6 +57,7 @@ private:
     // The stage's cases are looked up at each use, so a feature installed later is the one reached.
     stage::StageHooks& hooks_;
     std::function<void()> refreshIcon_;
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

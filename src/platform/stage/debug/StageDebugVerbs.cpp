@@ -1,6 +1,7 @@
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 
 #include "platform/stage/StageCore.hpp"
+#include "stage/cases/debug/CaseDebugVerbs.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
 #include "stage/extras/debug/TumbleDebugVerbs.hpp"
@@ -29,6 +30,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addTroubleDebugVerbs(verbs, stage.trouble(), stage.hooks().chases(), stage.controller(), stage.clock());
     stage::addGigglesDebugVerbs(verbs, stage.surprises(), stage.controller());
     stage::addMatchdayDebugVerbs(verbs, stage.sports());
+    stage::addCaseDebugVerbs(verbs, stage.cases(), stage.controller());
 }
 
 } // namespace kobble::platform

@@ -1,9 +1,8 @@
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
 
-#include "scene/views/controls/PillButton.hpp"
-#include "scene/views/kit/ViewHost.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/debug/CardButton.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/surprises/SurpriseStage.hpp"
 
@@ -29,15 +28,6 @@ std::vector<std::string> rolesOf(const content::SurpriseDefinition& definition) 
             add(member);
     }
     return roles;
-}
-
-// The first button of a drawn card, its middle in the card's points (y down from its top).
-std::optional<QPointF> firstButton(const scene::View& view, QPointF offset) {
-    const QPointF here = offset + view.frame().topLeft();
-    if (dynamic_cast<const scene::PillButton*>(&view)) return here + QPointF(view.frame().width(), view.frame().height()) / 2;
-    for (const auto& child : view.subviews())
-        if (const auto found = firstButton(*child, here)) return found;
-    return std::nullopt;
 }
 
 DebugAnswer play(SurpriseStage& surprises, DebugWords words) {
@@ -71,16 +61,9 @@ DebugAnswer play(SurpriseStage& surprises, DebugWords words) {
 
 DebugAnswer card(const SurpriseStage& surprises) {
     const OverlayItem* item = surprises.choiceCardItem();
-    const auto* host = item ? dynamic_cast<const scene::ViewHost*>(item->hosting.get()) : nullptr;
-    const auto button = host ? firstButton(*host->root(), {}) : std::nullopt;
-    if (!button) return std::unexpected(std::string("No choice card is on show."));
-    const StageController& stage = surprises.controller();
-    const auto display = std::ranges::find(stage.displays(), item->display, &DisplayInfo::id);
-    if (display == stage.displays().end()) return std::unexpected(std::string("The card's display is gone."));
-    // The card's points run down from its top; the display's up from its bottom.
-    const QPointF onDisplay(item->frame.left() + button->x(), item->frame.top() + item->frame.height() - button->y());
-    const QPointF desktop = stage.space().toDesktop(display->frame.topLeft() + onDisplay);
-    return fmt::format("{:.0f} {:.0f}", desktop.x(), desktop.y());
+    const auto desktop = item ? cardButtonOnDesktop(surprises.controller(), *item) : std::nullopt;
+    if (!desktop) return std::unexpected(std::string("No choice card is on show."));
+    return fmt::format("{:.0f} {:.0f}", desktop->x(), desktop->y());
 }
 
 // The running surprise and its cast by name: "fight: Momo is a, Bo is b".

@@ -3,21 +3,28 @@
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 #include <gtest/gtest.h>
 
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
+// Notes the time-outs whose scenes the brain ended, and who cheered them.
 struct ClearingStage final : stage::StageCases {
     std::vector<core::Uuid> cleared;
-    void clearTimeOutScene(const core::Uuid& pet) override { cleared.push_back(pet); }
+    std::vector<std::optional<core::Uuid>> cheeredBy;
+    void endTimeOut(const core::Uuid& pet, brain::TimeOutEnd, const std::optional<core::Uuid>& by) override {
+        cleared.push_back(pet);
+        cheeredBy.push_back(by);
+    }
 };
 
 struct Desk {
     brain::testing::BrainFixture f;
     ClearingStage stage;
     stage::StageHooks hooks; // with `stage` installed once the desk is built
+    stage::StageReports reports;
     std::vector<std::string> announced;
     std::vector<brain::BrainInput> acted;
     int icons = 0;
@@ -27,7 +34,7 @@ struct Desk {
                             .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
                             .announce = [this](const std::string& text) { announced.push_back(text); },
                             .now = [this] { return f.clock->now(); }},
-                  hooks, [this] { ++icons; }};
+                  hooks, reports, [this] { ++icons; }};
 
     Desk() { hooks.install(stage); }
 
@@ -90,6 +97,15 @@ TEST(CaseDesk, ScenesEndWhereverTheStagesCasesAreInstalledNow) {
     d.hooks.clear();
     d.desk.timeOutEnded(d.timeOut(brain::SentenceKind::stool, 0), brain::TimeOutEnd::served, std::nullopt);
     EXPECT_EQ(later.cleared.size(), 1u) << "an emptied slot does nothing";
+}
+
+TEST(CaseDesk, TheCardsLetOutGoesToTheBrainAndTheFriendToTheStage) {
+    Desk d;
+    d.reports.send(stage::report::LetOut{d.miso});
+    ASSERT_EQ(d.acted.size(), 1u);
+    EXPECT_EQ(d.acted[0], brain::BrainInput{brain::input::LetOut{d.miso}});
+    d.desk.timeOutEnded(d.timeOut(brain::SentenceKind::stool, 0), brain::TimeOutEnd::cheered, d.pip);
+    EXPECT_EQ(d.stage.cheeredBy, std::vector<std::optional<core::Uuid>>{d.pip});
 }
 
 TEST(CaseDesk, StatusLinesRoundTheMinutesUpByTheBrainsClock) {

@@ -1,0 +1,115 @@
+#include "SceneBenchTheme.hpp"
+#include "StageBench.hpp"
+#include "stage/cards/SceneCardViews.hpp"
+#include "stage/cases/StageCasesLive.hpp"
+#include "stage/speech/SceneOverlayViews.hpp"
+#include "stage/speech/StageSpeech.hpp"
+#include "stage/surprises/SurpriseStage.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace kobble;
+using namespace kobble::stage;
+
+// Ten pets on the floor of one monitor with the world, their speech, the surprises and the cases.
+struct CaseFloor {
+    bench::IdleRow row;
+    SceneOverlayViews bubbleViews{scene::ViewContext{scene::bench::theme()}, "en"};
+    SceneCardViews cardViews{scene::ViewContext{scene::bench::theme()}, "en"};
+    StageSpeech speech{row.stage, row.hooks, row.clock, bubbleViews, 1};
+    SurpriseStage surprises{{{row.stage, row.world, speech, row.hooks, row.clock, row.random, row.art.art()},
+                             cardViews,
+                             scene::ViewContext{scene::bench::theme()},
+                             {}}};
+    StageCasesLive cases{{{row.stage, row.world, speech, row.hooks, row.clock, row.random, row.art.art()},
+                          surprises,
+                          scene::ViewContext{scene::bench::theme()},
+                          [](const std::string&, int) {}}};
+
+    CaseFloor() {
+        row.hooks.install(speech);
+        row.hooks.install(surprises);
+        row.hooks.install(cases);
+        row.start(true);
+    }
+    ~CaseFloor() { row.hooks.clear(); }
+
+    brain::TimeOut stool(std::size_t pet) const {
+        return {.id = core::Uuid::random(), .pet = row.pets[pet].id, .kind = brain::SentenceKind::stool,
+                .since = row.clock.now(), .until = row.clock.now().adding(300)};
+    }
+    void frames(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            row.clock.advance(1.0 / 60);
+            row.world.sceneFrame();
+        }
+    }
+};
+
+double milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// From the brain's time-out to its card on the stage: the frames it takes (0: the card shows
+// with the time-out itself) and the time spent until the card is up.
+void TimeOutCardAfterTimeOutStarted(benchmark::State& state) {
+    double frames = 0;
+    double spent = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CaseFloor floor;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        floor.cases.beginTimeOut(floor.stool(4));
+        int waited = 0;
+        for (; floor.cases.timeOutCardItems().empty() && waited < 60; ++waited) floor.frames(1.0 / 60);
+        spent += milliseconds(std::chrono::steady_clock::now() - start);
+        frames += waited;
+    }
+    state.counters["framesToCard"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["msToCard"] = benchmark::Counter(spent, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(TimeOutCardAfterTimeOutStarted)->Unit(benchmark::kMicrosecond);
+
+// The let-out the brain answers, to the scene gone from the stage: the target is 200 ms.
+void LetOutToCleared(benchmark::State& state) {
+    double spent = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CaseFloor floor;
+        floor.cases.beginTimeOut(floor.stool(4));
+        floor.frames(8);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        floor.cases.endTimeOut(floor.row.pets[4].id, brain::TimeOutEnd::letOut, std::nullopt);
+        floor.frames(1.0 / 60);
+        spent += milliseconds(std::chrono::steady_clock::now() - start);
+        if (!floor.cases.timeOutPets().empty()) state.SkipWithError("the time-out is still on the stage");
+    }
+    state.counters["msToCleared"] = benchmark::Counter(spent, benchmark::Counter::kAvgIterations);
+    state.counters["targetMs"] = 200;
+}
+BENCHMARK(LetOutToCleared)->Unit(benchmark::kMicrosecond);
+
+// One frame of the world with three pets seated on a row of stools among the ten: the target
+// is 2 ms. (The police crew and the court are not on the desktop yet.)
+void FrameWithThreeStoolsAmongTenPets(benchmark::State& state) {
+    CaseFloor floor;
+    for (std::size_t pet : {2, 5, 8}) floor.cases.beginTimeOut(floor.stool(pet));
+    floor.frames(12);
+    if (floor.cases.timeOutPets().size() != 3) state.SkipWithError("three stools were not set up");
+    // The world's tick itself each time: resting pets alone would let its timer slow down.
+    for (auto _ : state) {
+        floor.row.clock.advance(1.0 / 60);
+        floor.row.world.tick();
+        floor.row.world.sceneFrame();
+    }
+    state.counters["targetMs"] = 2;
+}
+BENCHMARK(FrameWithThreeStoolsAmongTenPets)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "scene/views/controls/ViewContext.hpp"
+#include "stage/cases/CaseSteps.hpp"
+#include "stage/cases/TimeOutScenes.hpp"
+#include "stage/cases/phones/StagePhones.hpp"
+#include "stage/cases/phones/TaxAuditor.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/world/StageParts.hpp"
+
+#include <functional>
+#include <string>
+
+namespace kobble::stage {
+
+// Cases on the desktop: time-outs served on a stool, at a desk or in a box, with the card that
+// lets a pet out; the gestures and endings of the case scenes the surprise runner plays; the
+// phones in the pets' paws with their basket; and the tax auditor's visits. Main thread only.
+class StageCasesLive final : public StageCases {
+public:
+    static constexpr int announcePriority = 50;
+    // The stage's one road to screen readers: the text and its priority.
+    using Announce = std::function<void(const std::string&, int)>;
+
+    struct Parts {
+        StageParts stage;
+        SurpriseStage& surprises; // whose runner plays the case scenes' steps
+        scene::ViewContext view;
+        Announce announce;
+    };
+
+    explicit StageCasesLive(Parts parts);
+    ~StageCasesLive() override;
+    StageCasesLive(const StageCasesLive&) = delete;
+    StageCasesLive& operator=(const StageCasesLive&) = delete;
+
+    std::vector<core::Uuid> timeOutPets() const override { return timeOuts_.pets(); }
+    void beginTimeOut(const brain::TimeOut& spell) override { timeOuts_.begin(spell); }
+    void endTimeOut(const core::Uuid& pet, brain::TimeOutEnd how, const std::optional<core::Uuid>& by) override {
+        timeOuts_.end(pet, how, by);
+    }
+    void clearTimeOutScene(const core::Uuid& pet) override { timeOuts_.clear(pet); }
+    void tickTimeOut(core::Date now) override { timeOuts_.tick(now); }
+    bool showTimeOutCard(const core::Uuid& pet) override { return timeOuts_.showCard(pet); }
+    std::vector<const OverlayItem*> timeOutCardItems() const override { return timeOuts_.cardItems(); }
+    void ringPhone(PetActor& actor) override { phones_.ringPhone(actor); }
+    void setPhoneJar(bool shown) override { phones_.setPhoneJar(shown); }
+    void showPhone(PetActor& actor, PhoneMode mode, double seconds) override { phones_.showPhone(actor, mode, seconds); }
+    void stashPhone(const core::Uuid& pet, bool animated) override { phones_.stashPhone(pet, animated); }
+    void setCaseCatalog(std::shared_ptr<const content::CaseCatalog> catalog) override {
+        if (catalog) timeOuts_.setLooks(*catalog);
+    }
+    void dismissCard(const core::Uuid& surprise) override { steps_.dismissCard(surprise); }
+    void surpriseSceneEnded(const brain::SurpriseInstance& instance) override;
+    // Crews and the court are not redrawn at a new size; the time-outs are.
+    void redrawPolice() override;
+
+    TimeOutScenes& timeOuts() { return timeOuts_; }
+    const TimeOutScenes& timeOuts() const { return timeOuts_; }
+    const StagePhones& phones() const { return phones_; }
+    const TaxAuditor& auditor() const { return auditor_; }
+
+private:
+    Parts parts_;
+    TimeOutScenes timeOuts_;
+    StagePhones phones_;
+    CaseSteps steps_; // plays with the phones
+    TaxAuditor auditor_;
+};
+
+} // namespace kobble::stage
