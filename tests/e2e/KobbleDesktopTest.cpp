@@ -2027,7 +2027,6 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-<<<<<<< HEAD
 // The riddle giant: the giant blurts a wrong answer while the user picks one of the riddle's
 // answers in the panel; the reveal shows the right one.
 TEST_F(KobbleDesktop, aRiddleOfTheGiantAnsweredInTheShowPanelIsJudgedAndNoted) {
@@ -2284,7 +2283,6 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     EXPECT_EQ(home.storedHousehold().size(), before.size() - 1) << "gone for good";
 }
 
-=======
 TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
     BusRun run("case");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
@@ -2326,6 +2324,5 @@ TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
->>>>>>> cases
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e
