@@ -19,6 +19,7 @@
 #include "stage/opps/StageOppsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
+#include "stage/reactions/StageReactionsLive.hpp"
 #include "stage/scenes/SportsStage.hpp"
 #include "stage/shows/ShowStage.hpp"
 #include "stage/speech/StageSpeech.hpp"
@@ -114,6 +115,8 @@ StageCore::StageCore(const Options& options, Desktop desktop)
                                     }});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
+    reactions_ = std::make_unique<stage::StageReactionsLive>(*controller_, *world_, hooks_, clock_, random_, options.theme);
+    hooks_.install(*reactions_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

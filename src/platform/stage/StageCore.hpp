@@ -45,6 +45,7 @@ class SportsStage;
 class StageChasesLive;
 class StageController;
 class StageExtrasLive;
+class StageReactionsLive;
 class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<stage::StageOppsLive> opps_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
+    std::unique_ptr<stage::StageReactionsLive> reactions_;
     std::function<bool(const core::Uuid&)> canTake_;
     std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
 

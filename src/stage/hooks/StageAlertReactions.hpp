@@ -15,7 +15,8 @@ namespace kobble::stage {
 
 class PetActor;
 
-// Friend deliveries played on the stage. Not on the stage yet: none plays.
+// What pets act out at helper cards (`StageReactionsLive`), and friend deliveries played on the
+// stage, which are not on the stage yet: none plays.
 class StageAlertReactions {
 public:
     virtual ~StageAlertReactions() = default;
@@ -26,7 +27,7 @@ public:
     virtual std::optional<core::Uuid> reactingPet() const { return std::nullopt; }
     virtual void stopReaction() {}
     // The drawing of a reaction prop ("sign", "umbrella", "cup", ...) at a pet size, in an accent
-    // colour; a sign shows `text`. None until the reactions draw their props.
+    // colour; a sign shows `text`. None for a name nobody draws.
     virtual std::shared_ptr<scene::Node> reactionProp(std::string_view /*name*/, std::string_view /*accent*/,
                                                       double /*size*/, std::string_view /*text*/) const {
         return nullptr;
