@@ -96,6 +96,7 @@ public:
     stage::SportsStage& sports() { return *sports_; }
     stage::StageExtrasLive& extras() { return *extras_; }
     stage::StageOppsLive& opps() { return *opps_; }
+    stage::StageReactionsLive& reactions() { return *reactions_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }

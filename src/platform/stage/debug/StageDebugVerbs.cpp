@@ -7,6 +7,7 @@
 #include "stage/opps/debug/OppDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
+#include "stage/reactions/debug/ReactionDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
@@ -24,6 +25,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addSportsDebugVerbs(verbs, stage.sports());
     stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
     stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
+    stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
 }
 
 } // namespace kobble::platform
