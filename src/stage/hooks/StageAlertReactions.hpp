@@ -4,6 +4,7 @@
 #include "helpers/alerts/HelperAlert.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/cards/AlertLook.hpp"
+#include "stage/cards/CardDelivery.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
@@ -38,10 +39,7 @@ public:
     virtual void removePressCaps() {}
     // Plays a newsflash delivery, which reveals the card and brings the pet itself; false when it
     // cannot, and the card then comes like a walk-in card.
-    virtual bool playNewsflash(const helpers::HelperAlert&, OverlayItem& /*card*/,
-                               const std::optional<core::Uuid>& /*pet*/,
-                               const std::optional<std::string>& /*line*/, const std::optional<AlertLook>&,
-                               bool /*nearPet*/) {
+    virtual bool playNewsflash(const helpers::HelperAlert&, OverlayItem& /*card*/, const CardDelivery&) {
         return false;
     }
 };

@@ -8,6 +8,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/reactions/AlertProps.hpp"
+#include "stage/reactions/BusyModes.hpp"
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
 
@@ -33,17 +34,15 @@ QRectF drawnBounds(const scene::Node& node) {
     return bounds;
 }
 
-bool busy(const ActorMode& mode) {
-    using namespace mode;
-    return isOneOf<Hopping, Climbing, Swinging, EdgeHanging, Flying, Falling, Dragged, WallClimb>(mode);
-}
-
 } // namespace
 
 StageReactionsLive::StageReactionsLive(StageController& stage, StageWorld& world, StageHooks& hooks,
-                                       StageClock& clock, WorldRandom& random, const render::Theme& theme)
+                                       StageClock& clock, WorldRandom& random, const render::Theme& theme,
+                                       StageCards& cards)
     : stage_(stage), world_(world), hooks_(hooks), clock_(clock), theme_(theme),
-      choreography_(stage, hooks, clock, random), motions_(stage, hooks, clock, random()) {}
+      choreography_(stage, hooks, clock, random), motions_(stage, hooks, clock, random()),
+      newsflash_(stage, hooks, clock, random, cards,
+                 [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) { startReaction(pet, look, cardMidX); }) {}
 
 StageReactionsLive::~StageReactionsLive() = default;
 
@@ -55,7 +54,7 @@ std::optional<core::Uuid> StageReactionsLive::reactingPet() const {
 void StageReactionsLive::startReaction(const core::Uuid& pet, const AlertLook& look, double cardMidX) {
     stopReaction();
     PetActor* actor = stage_.actor(pet);
-    if (!actor || actor->hidden || stage_.isHidden() || busy(actor->mode)) return;
+    if (!actor || actor->hidden || stage_.isHidden() || busyForAlerts(actor->mode)) return;
     actor->face(cardMidX);
     actor->mode = mode::Scripted{};
     const auto now = clock_.now();

@@ -2,6 +2,7 @@
 
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
+#include "stage/reactions/Newsflash.hpp"
 #include "stage/reactions/ReactionChoreography.hpp"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ class Theme;
 
 namespace kobble::stage {
 
+class StageCards;
 class StageClock;
 class StageController;
 class StageHooks;
@@ -38,8 +40,9 @@ public:
         std::vector<std::shared_ptr<scene::Node>> props; // everything it placed, in order
     };
 
+    // `cards`: the helper card the reactions play beside.
     StageReactionsLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                       WorldRandom& random, const render::Theme& theme);
+                       WorldRandom& random, const render::Theme& theme, StageCards& cards);
     ~StageReactionsLive() override;
     StageReactionsLive(const StageReactionsLive&) = delete;
     StageReactionsLive& operator=(const StageReactionsLive&) = delete;
@@ -50,6 +53,13 @@ public:
     void carryBox(PetActor& actor, double towardX) override;
     std::shared_ptr<scene::Node> reactionProp(std::string_view name, std::string_view accent, double size,
                                               std::string_view text) const override;
+    // The newsflash always brings its card: when nothing can be thrown the card simply drops in.
+    bool playNewsflash(const helpers::HelperAlert& alert, OverlayItem& card, const CardDelivery& delivery) override {
+        newsflash_.play(alert, card, delivery);
+        return true;
+    }
+    void removePressCaps() override { newsflash_.removePressCaps(); }
+    const Newsflash& newsflash() const { return newsflash_; }
 
     // Takes every action off a reaction's props and the pet's reaction loop; it keeps its props,
     // mood and pose until it is stopped.
@@ -69,6 +79,7 @@ private:
     const render::Theme& theme_;
     ReactionChoreography choreography_;
     ScriptedMotions motions_;
+    Newsflash newsflash_;
     std::optional<Reaction> reaction_;
     std::uint64_t starts_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

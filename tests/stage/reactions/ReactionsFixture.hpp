@@ -2,7 +2,7 @@
 
 #include "scene/stage/StageScene.hpp"
 #include "stage/fixtures/TestTheme.hpp"
-#include "stage/fixtures/WorldFixture.hpp"
+#include "stage/fixtures/CardsFixture.hpp"
 #include "stage/reactions/StageReactionsLive.hpp"
 
 #include <string>
@@ -10,9 +10,9 @@
 
 namespace kobble::stage::test {
 
-// The world with the alert reactions installed; pet 1 stands idle at x 600 on the floor.
-struct ReactionsFixture : WorldFixture {
-    StageReactionsLive reactions{stage, world, stageHooks, clock, random, theme()};
+// The world and its card with the alert reactions installed; pet 1 stands idle at x 600 on the floor.
+struct ReactionsFixture : CardsFixture {
+    StageReactionsLive reactions{stage, world, stageHooks, clock, random, theme(), cards};
 
     ReactionsFixture() {
         stageHooks.install(reactions);

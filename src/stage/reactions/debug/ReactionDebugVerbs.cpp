@@ -3,6 +3,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/debug/StageFrames.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/reactions/StageReactionsLive.hpp"
 
@@ -30,6 +31,22 @@ std::string playing(const StageReactionsLive& reactions) {
     return running ? "Playing " + std::string(core::enumId(running->kind)) + "." : "No reaction.";
 }
 
+// The bottom middle of the first display a pet in view stands on, else of the first display.
+std::optional<std::pair<QPointF, DisplayID>> displayBottom(const StageController& stage) {
+    const auto& displays = stage.displays();
+    if (displays.empty()) return std::nullopt;
+    const DisplayInfo* chosen = &displays.front();
+    for (const DisplayInfo& display : displays)
+        if (std::ranges::any_of(stage.actors(), [&](const auto& e) { return !e.second->hidden && e.second->display == display.id; })) {
+            chosen = &display;
+            break;
+        }
+    const QRectF frame = chosen->frame;
+    return std::pair{QPointF(frame.center().x(), chosen->groundY(frame.center().x())), chosen->id};
+}
+
+constexpr double frameZida = 200; // pet sizes each way: the whole display, as far as it reaches
+
 } // namespace
 
 void addReactionDebugVerbs(core::debug::DebugVerbs& verbs, StageReactionsLive& reactions, StageController& stage,
@@ -56,6 +73,17 @@ void addReactionDebugVerbs(core::debug::DebugVerbs& verbs, StageReactionsLive& r
                            reactions.stopReaction();
                    });
                    return playing(reactions);
+               }});
+    verbs.add({"display-frame", "display-frame NAME.png   a picture of the display where the pets stand",
+               [&stage, folder = verbs.folder()](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (words.size() != 1) return std::unexpected(std::string("Name the picture: NAME.png."));
+                   const auto at = displayBottom(stage);
+                   const auto image = at ? StageFrames(stage).frameImage(at->first, at->second, frameZida, frameZida)
+                                         : std::nullopt;
+                   if (!image) return std::unexpected(std::string("The stage drew nothing."));
+                   const auto written = StageFrames::write(folder, words.front(), *image);
+                   if (!written) return std::unexpected(written.error());
+                   return written->string();
                }});
 }
 
