@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/mind/SurpriseInstance.hpp"
 #include "core/Uuid.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "scene/graph/Node.hpp"
@@ -39,6 +40,10 @@ public:
     virtual void removePressCaps() {}
     // Plays a newsflash delivery, which reveals the card and brings the pet itself; false when it
     // cannot, and the card then comes like a walk-in card.
+    // A news interview's microphone: held for `seconds`, and put away with the interview's phones
+    // when any surprise ends (only a news surprise's cast lose theirs).
+    virtual void holdMic(PetActor&, double /*seconds*/) {}
+    virtual void endNewsScene(const brain::SurpriseInstance&) {}
     virtual bool playNewsflash(const helpers::HelperAlert&, OverlayItem& /*card*/, const CardDelivery&) {
         return false;
     }

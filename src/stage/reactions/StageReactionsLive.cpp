@@ -42,7 +42,8 @@ StageReactionsLive::StageReactionsLive(StageController& stage, StageWorld& world
     : stage_(stage), world_(world), hooks_(hooks), clock_(clock), theme_(theme),
       choreography_(stage, hooks, clock, random), motions_(stage, hooks, clock, random()),
       newsflash_(stage, hooks, clock, random, cards,
-                 [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) { startReaction(pet, look, cardMidX); }) {}
+                 [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) { startReaction(pet, look, cardMidX); }),
+      mic_(stage, hooks, clock) {}
 
 StageReactionsLive::~StageReactionsLive() = default;
 

@@ -3,6 +3,7 @@
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
 #include "stage/reactions/Newsflash.hpp"
+#include "stage/reactions/NewsMic.hpp"
 #include "stage/reactions/ReactionChoreography.hpp"
 
 #include <cstdint>
@@ -59,6 +60,9 @@ public:
         return true;
     }
     void removePressCaps() override { newsflash_.removePressCaps(); }
+    void holdMic(PetActor& actor, double seconds) override { mic_.holdMic(actor, seconds); }
+    void endNewsScene(const brain::SurpriseInstance& instance) override { mic_.endNewsScene(instance); }
+    const NewsMic& mic() const { return mic_; }
     const Newsflash& newsflash() const { return newsflash_; }
 
     // Takes every action off a reaction's props and the pet's reaction loop; it keeps its props,
@@ -80,6 +84,7 @@ private:
     ReactionChoreography choreography_;
     ScriptedMotions motions_;
     Newsflash newsflash_;
+    NewsMic mic_;
     std::optional<Reaction> reaction_;
     std::uint64_t starts_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageTrouble.hpp"
@@ -200,6 +201,7 @@ void SurpriseStage::endSurpriseVisuals() {
     }
     clearRare(run);
     removeCard();
+    hooks_.alertReactions().endNewsScene(run.instance);
     freeCast(run);
 }
 

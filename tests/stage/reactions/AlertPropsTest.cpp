@@ -5,6 +5,8 @@
 #include "stage/debug/StageFrames.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/reactions/AlertProps.hpp"
+#include "stage/reactions/NewsMic.hpp"
+#include "stage/reactions/NewsflashArt.hpp"
 #include "stage/reactions/ReactionsFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -93,11 +95,12 @@ void put(scene::Scene& sheet, const std::shared_ptr<scene::Node>& node, QPointF 
     sheet.addChild(node);
 }
 
-// Every drawing at one pet size, in a row of the contact sheet.
+// Every drawing at one pet size, in a row of the contact sheet: the alert props, then the press
+// cap, the rolled paper and the microphone.
 TEST(AlertPropsSheet, EveryPropOnOneSheet) {
     ReactionsFixture f;
     const QFont face = test::theme().font(0.2 * kS, render::FontWeight::semibold);
-    auto sheet = scene::Scene::make(QSizeF(20 * kS, 2 * kS));
+    auto sheet = scene::Scene::make(QSizeF(23 * kS, 2 * kS));
     const std::vector<std::shared_ptr<scene::Node>> props{
         AlertProps::signBoard("Rain at 5", "#3E63DD", kS, face), AlertProps::plug(kS, "#3E63DD"),
         AlertProps::umbrella(kS, "#E5484D"), AlertProps::fan(kS, "#12A594"), AlertProps::cup(kS),
@@ -105,6 +108,7 @@ TEST(AlertPropsSheet, EveryPropOnOneSheet) {
         AlertProps::bulb(kS), AlertProps::clipboard(kS), AlertProps::envelope(kS, "#E5484D"), AlertProps::alarmBell(kS),
         AlertProps::batteryMeter(kS, "#12A594"), AlertProps::suitcase(kS, "#FFC53D"), AlertProps::drop(kS, "#7CC4F8"),
         AlertProps::flake(0.3 * kS), AlertProps::paperPlane(kS, "#3E63DD"), AlertProps::openPaper(kS, "#E8A86B"),
+        NewsflashArt::pressCap(kS), NewsflashArt::rolledPaper(1.5 * kS), NewsMic::handMic(kS),
     };
     for (std::size_t i = 0; i < props.size(); ++i)
         put(*sheet, props[i], {(0.6 + static_cast<double>(i)) * kS, i == 2 ? 0.1 * kS : 0.6 * kS});
