@@ -9,6 +9,7 @@
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/reactions/AlertProps.hpp"
 #include "stage/reactions/BusyModes.hpp"
+#include "stage/reactions/DeliveryArt.hpp"
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
 
@@ -161,7 +162,10 @@ NodePtr StageReactionsLive::reactionProp(std::string_view name, std::string_view
     static const std::map<std::string_view, Build, std::less<>> builders{
         {"plug", P::plug},           {"umbrella", P::umbrella},       {"fan", P::fan},
         {"clock", P::clock},         {"envelope", P::envelope},       {"batteryMeter", P::batteryMeter},
-        {"suitcase", P::suitcase},   {"paperPlane", P::paperPlane},
+        {"suitcase", P::suitcase},   {"megaphone", DeliveryArt::megaphone}, {"foamFinger", DeliveryArt::foamFinger},
+        {"pillow", DeliveryArt::pillow},
+        {"paperPlane", [](double s, std::string_view) { return DeliveryArt::paperPlane(s); }},
+        {"egg", [](double s, std::string_view) { return DeliveryArt::egg(s); }},
         {"cup", [](double s, std::string_view) { return P::cup(s); }},
         {"cloud", [](double s, std::string_view) { return P::cloud(s); }},
         {"box", [](double s, std::string_view) { return P::box(s); }},

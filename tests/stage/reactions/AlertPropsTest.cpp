@@ -5,6 +5,7 @@
 #include "stage/debug/StageFrames.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/reactions/AlertProps.hpp"
+#include "stage/reactions/DeliveryArt.hpp"
 #include "stage/reactions/NewsMic.hpp"
 #include "stage/reactions/NewsflashArt.hpp"
 #include "stage/reactions/ReactionsFixture.hpp"
@@ -83,7 +84,7 @@ TEST(AlertProps, TheClockHandTurnsAboutTheCentreAndTheChargeShrinksToTheLeft) {
 TEST(AlertProps, TheMotionsPropNamesReachTheDrawings) {
     ReactionsFixture f;
     for (const char* name : {"sign", "plug", "umbrella", "fan", "cup", "clock", "cloud", "box", "newspaper", "bulb",
-                             "clipboard", "envelope", "paperPlane"}) {
+                             "clipboard", "envelope", "paperPlane", "egg", "megaphone", "foamFinger", "pillow"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(f.reactions.reactionProp(name, "#3E63DD", kS, "Hi"));
     }
@@ -96,11 +97,11 @@ void put(scene::Scene& sheet, const std::shared_ptr<scene::Node>& node, QPointF 
 }
 
 // Every drawing at one pet size, in a row of the contact sheet: the alert props, then the press
-// cap, the rolled paper and the microphone.
+// cap, the rolled paper and the microphone, then what a friend's guest brings.
 TEST(AlertPropsSheet, EveryPropOnOneSheet) {
     ReactionsFixture f;
     const QFont face = test::theme().font(0.2 * kS, render::FontWeight::semibold);
-    auto sheet = scene::Scene::make(QSizeF(23 * kS, 2 * kS));
+    auto sheet = scene::Scene::make(QSizeF(30 * kS, 2 * kS));
     const std::vector<std::shared_ptr<scene::Node>> props{
         AlertProps::signBoard("Rain at 5", "#3E63DD", kS, face), AlertProps::plug(kS, "#3E63DD"),
         AlertProps::umbrella(kS, "#E5484D"), AlertProps::fan(kS, "#12A594"), AlertProps::cup(kS),
@@ -109,6 +110,8 @@ TEST(AlertPropsSheet, EveryPropOnOneSheet) {
         AlertProps::batteryMeter(kS, "#12A594"), AlertProps::suitcase(kS, "#FFC53D"), AlertProps::drop(kS, "#7CC4F8"),
         AlertProps::flake(0.3 * kS), AlertProps::paperPlane(kS, "#3E63DD"), AlertProps::openPaper(kS, "#E8A86B"),
         NewsflashArt::pressCap(kS), NewsflashArt::rolledPaper(1.5 * kS), NewsMic::handMic(kS),
+        DeliveryArt::megaphone(kS, "#E5484D"), DeliveryArt::foamFinger(kS, "#3E63DD"), DeliveryArt::egg(kS),
+        DeliveryArt::paperPlane(kS), DeliveryArt::pillow(kS, "#FFC53D"), DeliveryArt::targetBoard(kS), DeliveryArt::splat(kS),
     };
     for (std::size_t i = 0; i < props.size(); ++i)
         put(*sheet, props[i], {(0.6 + static_cast<double>(i)) * kS, i == 2 ? 0.1 * kS : 0.6 * kS});
