@@ -6,9 +6,12 @@
 #include "scene/graph/Node.hpp"
 #include "stage/cards/AlertLook.hpp"
 #include "stage/cards/CardDelivery.hpp"
+#include "stage/types/DeliveryEnding.hpp"
+#include "stage/types/DeliveryPlan.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,13 +20,24 @@ namespace kobble::stage {
 
 class PetActor;
 
-// What pets act out at helper cards (`StageReactionsLive`), and friend deliveries played on the
-// stage, which are not on the stage yet: none plays.
+// What pets act out at helper cards, and friend deliveries played on the stage
+// (`StageReactionsLive`). The delivery card is not on the stage yet.
 class StageAlertReactions {
 public:
     virtual ~StageAlertReactions() = default;
     // Ends a running delivery as skipped.
     virtual void skipDelivery() {}
+    // A friend's delivery played as a skit by a pet already on the stage; false when the stage
+    // cannot play one now (and `finished` is never called), else `finished` hears its ending once.
+    virtual bool canPlayDelivery() const { return false; }
+    virtual bool playDelivery(const DeliveryPlan&, const core::Uuid& /*actor*/, bool /*preview*/,
+                              std::function<void(DeliveryEnding)> /*finished*/) {
+        return false;
+    }
+    virtual bool isPlayingDelivery() const { return false; }
+    virtual std::optional<core::Uuid> deliveryActorID() const { return std::nullopt; }
+    // Skips the running delivery when that pet performs it; false, and nothing changes, otherwise.
+    virtual bool skipDelivery(const core::Uuid& /*ifPerformedBy*/) { return false; }
     virtual void hideDeliveryCard() {}
     // The pet of the running alert reaction.
     virtual std::optional<core::Uuid> reactingPet() const { return std::nullopt; }

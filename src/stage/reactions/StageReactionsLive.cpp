@@ -44,7 +44,7 @@ StageReactionsLive::StageReactionsLive(StageController& stage, StageWorld& world
       choreography_(stage, hooks, clock, random), motions_(stage, hooks, clock, random()),
       newsflash_(stage, hooks, clock, random, cards,
                  [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) { startReaction(pet, look, cardMidX); }),
-      mic_(stage, hooks, clock) {}
+      mic_(stage, hooks, clock), deliveries_(stage, world, hooks, clock, random, motions_) {}
 
 StageReactionsLive::~StageReactionsLive() = default;
 

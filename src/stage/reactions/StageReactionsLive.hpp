@@ -2,6 +2,7 @@
 
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
+#include "stage/reactions/DeliveryPlayback.hpp"
 #include "stage/reactions/Newsflash.hpp"
 #include "stage/reactions/NewsMic.hpp"
 #include "stage/reactions/ReactionChoreography.hpp"
@@ -63,6 +64,18 @@ public:
     void holdMic(PetActor& actor, double seconds) override { mic_.holdMic(actor, seconds); }
     void endNewsScene(const brain::SurpriseInstance& instance) override { mic_.endNewsScene(instance); }
     const NewsMic& mic() const { return mic_; }
+
+    bool canPlayDelivery() const override { return deliveries_.canPlay(); }
+    bool playDelivery(const DeliveryPlan& plan, const core::Uuid& actor, bool preview,
+                      std::function<void(DeliveryEnding)> finished) override {
+        return deliveries_.play(plan, actor, preview, std::move(finished));
+    }
+    bool isPlayingDelivery() const override { return deliveries_.run() != nullptr; }
+    std::optional<core::Uuid> deliveryActorID() const override {
+        return deliveries_.run() ? std::optional(deliveries_.run()->actorID) : std::nullopt;
+    }
+    void skipDelivery() override { deliveries_.skip(); }
+    bool skipDelivery(const core::Uuid& ifPerformedBy) override { return deliveries_.skip(ifPerformedBy); }
     const Newsflash& newsflash() const { return newsflash_; }
 
     // Takes every action off a reaction's props and the pet's reaction loop; it keeps its props,
@@ -85,6 +98,7 @@ private:
     ScriptedMotions motions_;
     Newsflash newsflash_;
     NewsMic mic_;
+    DeliveryPlayback deliveries_;
     std::optional<Reaction> reaction_;
     std::uint64_t starts_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
