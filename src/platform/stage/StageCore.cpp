@@ -116,7 +116,8 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*drops_);
     hooks_.install(*menus_);
     reactions_ = std::make_unique<stage::StageReactionsLive>(*controller_, *world_, hooks_, clock_, random_, options.theme,
-                                                             moments_->cards());
+                                                             moments_->cards(), stage::StageArt{textures_, artist_});
+    reactions_->deliveryCard().announce = [](const std::string& text, int priority) { screenReader::announce(text, priority); };
     hooks_.install(*reactions_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "brain/mind/SurpriseInstance.hpp"
+#include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "render/look/PetLook.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/cards/AlertLook.hpp"
 #include "stage/cards/CardDelivery.hpp"
@@ -14,14 +16,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::stage {
 
 class PetActor;
 
 // What pets act out at helper cards, and friend deliveries played on the stage
-// (`StageReactionsLive`). The delivery card is not on the stage yet.
+// (`StageReactionsLive`).
 class StageAlertReactions {
 public:
     virtual ~StageAlertReactions() = default;
@@ -38,6 +42,12 @@ public:
     virtual std::optional<core::Uuid> deliveryActorID() const { return std::nullopt; }
     // Skips the running delivery when that pet performs it; false, and nothing changes, otherwise.
     virtual bool skipDelivery(const core::Uuid& /*ifPerformedBy*/) { return false; }
+    // The delivery shown as a card instead (a headline, the sender's pet in `mood`, its lines);
+    // false when the stage cannot show it. Without `seconds` it stays as long as it takes to read.
+    virtual bool showDeliveryCard(const std::string& /*headline*/, const render::PetLook&, core::Mood,
+                                  const std::vector<std::string>& /*lines*/, std::optional<double> /*seconds*/) {
+        return false;
+    }
     virtual void hideDeliveryCard() {}
     // The pet of the running alert reaction.
     virtual std::optional<core::Uuid> reactingPet() const { return std::nullopt; }

@@ -39,12 +39,13 @@ QRectF drawnBounds(const scene::Node& node) {
 
 StageReactionsLive::StageReactionsLive(StageController& stage, StageWorld& world, StageHooks& hooks,
                                        StageClock& clock, WorldRandom& random, const render::Theme& theme,
-                                       StageCards& cards)
+                                       StageCards& cards, StageArt art)
     : stage_(stage), world_(world), hooks_(hooks), clock_(clock), theme_(theme),
       choreography_(stage, hooks, clock, random), motions_(stage, hooks, clock, random()),
       newsflash_(stage, hooks, clock, random, cards,
                  [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) { startReaction(pet, look, cardMidX); }),
-      mic_(stage, hooks, clock), deliveries_(stage, world, hooks, clock, random, motions_) {}
+      mic_(stage, hooks, clock), deliveries_(stage, world, hooks, clock, random, motions_),
+      deliveryCard_(stage, clock, scene::ViewContext{theme}, art) {}
 
 StageReactionsLive::~StageReactionsLive() = default;
 

@@ -2,6 +2,7 @@
 
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
+#include "stage/reactions/DeliveryCard.hpp"
 #include "stage/reactions/DeliveryPlayback.hpp"
 #include "stage/reactions/Newsflash.hpp"
 #include "stage/reactions/NewsMic.hpp"
@@ -42,9 +43,9 @@ public:
         std::vector<std::shared_ptr<scene::Node>> props; // everything it placed, in order
     };
 
-    // `cards`: the helper card the reactions play beside.
+    // `cards`: the helper card the reactions play beside; `art`: the pets drawn on delivery cards.
     StageReactionsLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                       WorldRandom& random, const render::Theme& theme, StageCards& cards);
+                       WorldRandom& random, const render::Theme& theme, StageCards& cards, StageArt art);
     ~StageReactionsLive() override;
     StageReactionsLive(const StageReactionsLive&) = delete;
     StageReactionsLive& operator=(const StageReactionsLive&) = delete;
@@ -75,6 +76,12 @@ public:
         return deliveries_.run() ? std::optional(deliveries_.run()->actorID) : std::nullopt;
     }
     void skipDelivery() override { deliveries_.skip(); }
+    bool showDeliveryCard(const std::string& headline, const render::PetLook& look, core::Mood mood,
+                          const std::vector<std::string>& lines, std::optional<double> seconds) override {
+        return deliveryCard_.show(headline, look, mood, lines, seconds);
+    }
+    void hideDeliveryCard() override { deliveryCard_.hide(); }
+    DeliveryCard& deliveryCard() { return deliveryCard_; }
     bool skipDelivery(const core::Uuid& ifPerformedBy) override { return deliveries_.skip(ifPerformedBy); }
     const Newsflash& newsflash() const { return newsflash_; }
 
@@ -99,6 +106,7 @@ private:
     Newsflash newsflash_;
     NewsMic mic_;
     DeliveryPlayback deliveries_;
+    DeliveryCard deliveryCard_;
     std::optional<Reaction> reaction_;
     std::uint64_t starts_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
