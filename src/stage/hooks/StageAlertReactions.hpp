@@ -68,6 +68,14 @@ public:
     // when any surprise ends (only a news surprise's cast lose theirs).
     virtual void holdMic(PetActor&, double /*seconds*/) {}
     virtual void endNewsScene(const brain::SurpriseInstance&) {}
+    // A courier waiting to be clicked carries an envelope with a red "!"; one mark per pet.
+    virtual void showNoteWaiting(const core::Uuid&) {}
+    virtual void clearNoteWaiting(const core::Uuid&) {}
+    // The pet says goodbye, runs off the nearer edge and comes back a few seconds later.
+    virtual void sendOff(const core::Uuid&) {}
+    // A sent report: the pet (else the first one out) stamps it "SENT" and sends it flying off as
+    // a paper plane in `accent`. Ends the running reaction whatever it shows.
+    virtual void reportSent(const std::optional<core::Uuid>& /*pet*/, const std::string& /*accent*/) {}
     virtual bool playNewsflash(const helpers::HelperAlert&, OverlayItem& /*card*/, const CardDelivery&) {
         return false;
     }

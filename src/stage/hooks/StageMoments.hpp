@@ -89,8 +89,6 @@ public:
     virtual void recordSound(audio::SoundEffect) {}
     // The node and everything under it never appear in a recording.
     virtual void keepOutOfReplays(const std::shared_ptr<scene::Node>&) {}
-    // A sent report: the pet, when there is one, shows its sent stamp amid confetti in `accent`.
-    virtual void reportSent(const std::optional<core::Uuid>& /*pet*/, const std::string& /*accent*/) {}
     // The pet walks to its floor spot with a coming-home flourish.
     virtual void welcomeHome(const core::Uuid&) {}
     // A choice card over the pet; the answer comes back as the stage's report.

@@ -45,7 +45,8 @@ StageReactionsLive::StageReactionsLive(StageController& stage, StageWorld& world
       newsflash_(stage, hooks, clock, random, cards,
                  [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) { startReaction(pet, look, cardMidX); }),
       mic_(stage, hooks, clock), deliveries_(stage, world, hooks, clock, random, motions_),
-      deliveryCard_(stage, clock, scene::ViewContext{theme}, art) {}
+      deliveryCard_(stage, clock, scene::ViewContext{theme}, art), courier_(stage, world, hooks, clock, theme),
+      reportSent_(stage, hooks, clock, random, theme) {}
 
 StageReactionsLive::~StageReactionsLive() = default;
 

@@ -2,11 +2,13 @@
 
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
+#include "stage/reactions/CourierMarks.hpp"
 #include "stage/reactions/DeliveryCard.hpp"
 #include "stage/reactions/DeliveryPlayback.hpp"
 #include "stage/reactions/Newsflash.hpp"
 #include "stage/reactions/NewsMic.hpp"
 #include "stage/reactions/ReactionChoreography.hpp"
+#include "stage/reactions/ReportSent.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -82,6 +84,14 @@ public:
     }
     void hideDeliveryCard() override { deliveryCard_.hide(); }
     DeliveryCard& deliveryCard() { return deliveryCard_; }
+
+    void showNoteWaiting(const core::Uuid& pet) override { courier_.showNoteWaiting(pet); }
+    void clearNoteWaiting(const core::Uuid& pet) override { courier_.clearNoteWaiting(pet); }
+    void sendOff(const core::Uuid& pet) override { courier_.sendOff(pet); }
+    void reportSent(const std::optional<core::Uuid>& pet, const std::string& accent) override {
+        stopReaction();
+        reportSent_.play(pet, accent);
+    }
     bool skipDelivery(const core::Uuid& ifPerformedBy) override { return deliveries_.skip(ifPerformedBy); }
     const Newsflash& newsflash() const { return newsflash_; }
 
@@ -107,6 +117,8 @@ private:
     NewsMic mic_;
     DeliveryPlayback deliveries_;
     DeliveryCard deliveryCard_;
+    CourierMarks courier_;
+    ReportSent reportSent_;
     std::optional<Reaction> reaction_;
     std::uint64_t starts_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
