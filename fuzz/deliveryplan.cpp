@@ -40,8 +40,7 @@ const kobble::render::Theme& theme() {
 
 void requirePlain(const std::string& text) {
     require(kobble::core::isUtf8(text), "a kept line is UTF-8");
-    const auto scalars = std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    require(scalars <= stage::DeliveryPlan::longestLine, "a kept line has at most 600 scalars");
+    require(stage::scalarCount(text) <= stage::DeliveryPlan::longestLine, "a kept line has at most 600 scalars");
     require(std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
             "a kept line has no control characters");
 }

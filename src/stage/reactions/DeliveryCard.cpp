@@ -5,9 +5,9 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
+#include "stage/types/DeliveryPlan.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 namespace kobble::stage {
 
@@ -18,8 +18,7 @@ DeliveryCard::DeliveryCard(StageController& stage, StageClock& clock, scene::Vie
 
 double DeliveryCard::stays(const std::vector<std::string>& lines) {
     double scalars = 0;
-    for (const std::string& line : lines)
-        scalars += static_cast<double>(std::ranges::count_if(line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    for (const std::string& line : lines) scalars += static_cast<double>(scalarCount(line));
     return std::max(scalars / 12 + 3, 10.0);
 }
 

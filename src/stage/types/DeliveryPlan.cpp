@@ -23,10 +23,6 @@ bool DeliveryPlan::Kind::operator==(const Kind& other) const { return asVariant(
 
 namespace {
 
-std::int64_t scalarsIn(std::string_view character) {
-    return std::ranges::count_if(character, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
 // C0 and C1 controls and DEL: nothing a card or a bubble should draw or act on. A control is a
 // character of its own, or with its partner (CR LF), so its first scalar tells.
 bool isControl(std::string_view character) {
@@ -48,12 +44,16 @@ std::string_view describe(DeliveryPlanError error) {
     return "The delivery cannot be played.";
 }
 
+std::int64_t scalarCount(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
 std::string plainLine(std::string_view text, std::int64_t scalars) {
     std::string kept;
     std::int64_t count = 0;
     for (const std::string_view character : core::splitGraphemes(text, text.size()).characters) {
         if (!core::isUtf8(character) || isControl(character)) continue;
-        count += scalarsIn(character);
+        count += scalarCount(character);
         if (count > scalars) break;
         kept.append(character);
     }

@@ -126,6 +126,8 @@ std::string_view describe(DeliveryPlanError error);
 // A text from a friend as a line of a card or a bubble: control characters dropped, cut to the
 // longest run of whole characters within the limit.
 std::string plainLine(std::string_view text, std::int64_t scalars = DeliveryPlan::longestLine);
+// The Unicode scalars of UTF-8 text: its bytes that begin one.
+std::int64_t scalarCount(std::string_view utf8);
 
 } // namespace kobble::stage
 
