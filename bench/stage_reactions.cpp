@@ -77,7 +77,7 @@ BENCHMARK(ReactionsFrame10Pets)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 // Half a minute after a reaction began at a card nobody closes: what is left to wake the stage
 // (actions on the pet and its props, and delayed calls of the reaction), with its props still up.
 void FrozenReactionWakeUps(benchmark::State& state) {
-    double running = 0, waiting = 0, props = 0;
+    double running = 0, waiting = 0, props = 0, anywhere = 0, interval = 0;
     for (auto _ : state) {
         ReactionFloor floor;
         floor.reactions.startReaction(floor.row.pets[0].id, ReactionFloor::shiver(), 1800);
@@ -89,12 +89,22 @@ void FrozenReactionWakeUps(benchmark::State& state) {
         running = sprite.hasAction("reaction") ? 1 : 0;
         for (const auto& prop : placed) running += prop->hasActions() ? 1 : 0;
         props = static_cast<double>(placed.size());
+        // Anything else in the scene still moving keeps the frames coming.
+        std::function<int(const scene::Node&)> moving = [&](const scene::Node& node) {
+            int n = node.hasActions() ? 1 : 0;
+            for (const auto& child : node.children()) n += moving(*child);
+            return n;
+        };
+        anywhere = moving(*floor.row.stage.scene(1));
+        interval = floor.row.world.worldInterval().value_or(0);
         // The freeze was waiting at the start and has run since.
         waiting = static_cast<double>(floor.row.clock.pendingCalls()) - (static_cast<double>(before) - 1);
     }
     state.counters["nodes still moving"] = running;
     state.counters["reaction calls waiting"] = waiting;
     state.counters["props still up"] = props;
+    state.counters["scene nodes moving"] = anywhere;
+    state.counters["world interval s"] = interval;
     state.SetLabel("target: 0 moving, 0 waiting");
 }
 BENCHMARK(FrozenReactionWakeUps)->Unit(benchmark::kMillisecond)->Iterations(1);
