@@ -1336,7 +1336,12 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
-    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    // Run in: the card stays until handled and its pet comes quickly, whichever pet it is.
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn;
+    // Brought by Tabs, who is out from the start (the battery's own pet waits at home).
+    preferences.update("batt", [](helpers::HelperSetting& setting) { setting.pet = "tabs"; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
     const std::string sessionBus = session.address().toStdString();
     const std::vector<std::string> buses{"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()};
     auto kobble = std::make_unique<Kobble>(home, "day", sessionBus, buses, true);
@@ -2321,6 +2326,48 @@ TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
                            [&](const QImage&) { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }))
         << kobble.session.output();
     EXPECT_EQ(verb({"timeout-card"}).first, 1);
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A battery running low, as UPower tells it: the pet that brings its card acts it out beside it,
+// out of steam, with its plug; the development verbs say so and picture the display.
+TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    // Run in: the card stays until handled and its pet comes quickly, whichever pet it is.
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn;
+    // Brought by Tabs, who is out from the start (the battery's own pet waits at home).
+    preferences.update("batt", [](helpers::HelperSetting& setting) { setting.pet = "tabs"; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "helpers", sessionBus, {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("steam-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    power.setOnline(false, 2, 12);
+    QImage withCard;
+    ASSERT_TRUE(stillCard("steam-2-card", withCard)) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said;
+    // The pet walks over to the card first; once there it plays the reaction.
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            said = debugVerb({"reaction"}).second;
+            return said.find("Playing outOfSteam.") != std::string::npos;
+        },
+        40))
+        << said << kobble.session.output();
+    keepScreen("steam-3-out-of-steam");
+    const auto [framed, path] = debugVerb({"display-frame", "out-of-steam.png"});
+    ASSERT_EQ(framed, 0) << path;
+    const QImage frame(QString::fromStdString((home.data() / "debug" / "out-of-steam.png").string()));
+    EXPECT_FALSE(frame.isNull()) << path;
+    frame.save(QString::fromStdString((artifacts() / "steam-4-display.png").string()));
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -20,6 +20,7 @@
 #include "stage/opps/StageOppsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
+#include "stage/reactions/StageReactionsLive.hpp"
 #include "stage/scenes/SportsStage.hpp"
 #include "stage/shows/ShowStage.hpp"
 #include "stage/speech/StageSpeech.hpp"
@@ -129,6 +130,10 @@ StageCore::StageCore(const Options& options, Desktop desktop)
         [](const std::string& text, int priority) { screenReader::announce(text, priority); });
     hooks_.install(*trouble_);
     giggles_ = std::make_unique<stage::GigglesStage>(*surprises_, *controller_, *world_, hooks_, clock_, random_);
+    reactions_ = std::make_unique<stage::StageReactionsLive>(*controller_, *world_, hooks_, clock_, random_, options.theme,
+                                                             moments_->cards(), stage::StageArt{textures_, artist_});
+    reactions_->deliveryCard().announce = [](const std::string& text, int priority) { screenReader::announce(text, priority); };
+    hooks_.install(*reactions_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

@@ -46,6 +46,7 @@ class SportsStage;
 class StageChasesLive;
 class StageController;
 class StageExtrasLive;
+class StageReactionsLive;
 class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
@@ -100,6 +101,7 @@ public:
     stage::StageExtrasLive& extras() { return *extras_; }
     stage::StageOppsLive& opps() { return *opps_; }
     stage::StageCasesLive& cases() { return *cases_; }
+    stage::StageReactionsLive& reactions() { return *reactions_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<stage::StageCasesLive> cases_;
     std::unique_ptr<stage::StageTroubleLive> trouble_;
     std::unique_ptr<stage::GigglesStage> giggles_;
+    std::unique_ptr<stage::StageReactionsLive> reactions_;
     std::function<bool(const core::Uuid&)> canTake_;
     std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
 

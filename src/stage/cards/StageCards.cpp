@@ -68,7 +68,7 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
     const double top = std::min(maxY(display->visibleFrame), maxY(frame) - display->safeTop) - frame.y();
     const QPointF origin(frame.width() - view.size.width() - rightMargin, top - view.size.height() - topMargin);
     item->setOrigin(origin);
-    card_ = Card{item, alert, delivery.pet};
+    card_ = Card{item, alert, delivery.pet, shown};
 
     // Studio mode holds the card hidden; its end shows or closes it.
     if (hooks_.extras().studioRunning()) {
@@ -78,12 +78,10 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
     item->hosting->setHidden(hidden_);
     if (announce) announce(alert.card.spoken(), announcePriority);
     if (alert.delivery == helpers::DeliveryStyle::newsflash && !stage_.reduceMotion) {
-        if (hooks_.alertReactions().playNewsflash(alert, *item, delivery.pet, delivery.line, delivery.look,
-                                                  delivery.nearPet))
+        if (hooks_.alertReactions().playNewsflash(alert, *item, delivery))
             return true;
         // Nobody unrolls the paper: it comes already open, like a walk-in card.
-        shown.unrolled = true;
-        swapView(*item, cardView(shown));
+        (void)unrollCard(alert.id); // the card just shown is this alert's
         item->setOrigin(origin);
     }
     fadeIn(*item, origin);
@@ -178,7 +176,8 @@ bool StageCards::updateCard(const core::Uuid& replacing, const helpers::HelperAl
     if (!card_ || card_->alert.id != replacing) return false;
     auto& item = *card_->item;
     const double top = item.frame.y() + item.frame.height();
-    swapView(item, cardView(presented(model, alert.delivery)));
+    card_->shown = presented(model, alert.delivery);
+    swapView(item, cardView(card_->shown));
     item.setOrigin({item.frame.x(), top - item.frame.height()});
     if (const auto stay = stays(alert.delivery, alert.urgency)) item.expires = clock_.now().adding(*stay);
     card_->alert = alert;
@@ -193,6 +192,14 @@ void StageCards::swapView(OverlayItem& item, const OverlayView& view) {
     view.node->setHidden(item.hosting->hidden());
     item.hosting = view.node;
     item.setSize(view.size);
+}
+
+bool StageCards::unrollCard(const core::Uuid& alert) {
+    if (!card_ || card_->alert.id != alert) return false;
+    if (card_->shown.unrolled) return true;
+    card_->shown.unrolled = true;
+    swapView(*card_->item, cardView(card_->shown));
+    return true;
 }
 
 void StageCards::updateCards(core::Date now) {

@@ -26,6 +26,7 @@ public:
         std::shared_ptr<OverlayItem> item;
         helpers::HelperAlert alert;
         std::optional<core::Uuid> pet;
+        scene::DesktopCardModel shown; // as drawn, rolled up or open
     };
     using Delivery = CardDelivery;
     static constexpr double fadeSeconds = 0.2;
@@ -65,6 +66,9 @@ public:
     }
     const std::optional<Card>& card() const { return card_; }
     const OverlayItem* helperCardItem() const { return card_ ? card_->item.get() : nullptr; }
+    // Draws the card of `alert` with its paper open, in the same place; false when no card or
+    // another one shows.
+    bool unrollCard(const core::Uuid& alert);
 
     // A separate sprite of `pet` rises from below the display's bottom edge at global x, stays at
     // least 4 s and sinks back, with an optional line in a free-standing bubble.

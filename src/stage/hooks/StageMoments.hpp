@@ -94,8 +94,6 @@ public:
     // A sprite's frame, kept for the recording as it is made: a frame showing it then needs no
     // new picture of its own.
     virtual void rememberTexture(const QImage&) {}
-    // A sent report: the pet, when there is one, shows its sent stamp amid confetti in `accent`.
-    virtual void reportSent(const std::optional<core::Uuid>& /*pet*/, const std::string& /*accent*/) {}
     // The pet walks to its floor spot with a coming-home flourish.
     virtual void welcomeHome(const core::Uuid&) {}
     // A choice card over the pet; the answer comes back as the stage's report.

@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
@@ -207,6 +208,7 @@ void SurpriseStage::endSurpriseVisuals() {
     removeCard();
     for (const Scene& scene : scenes_)
         if (scene.visualsEnded) scene.visualsEnded(run);
+    hooks_.alertReactions().endNewsScene(run.instance);
     freeCast(run);
 }
 

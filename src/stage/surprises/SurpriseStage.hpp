@@ -32,6 +32,7 @@ public:
     static constexpr double keepClearPadding = 1.4;
     static constexpr double castRefresh = 2;       // the cast's zone is claimed again, they may have moved
     static constexpr int announcePriority = 50;
+    static constexpr double micSeconds = 20; // a mic step that gives no time
     // With "Step in on pet drama" off these types offer no choices.
     static inline const std::set<std::string, std::less<>> decisionTypes{"fight", "heist", "loan.report",
                                                                           "case.report", "case.ruling"};

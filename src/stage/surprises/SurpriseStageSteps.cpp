@@ -4,6 +4,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -112,8 +113,8 @@ void SurpriseStage::addSteps() {
 }
 
 void SurpriseStage::addSkippedSteps() {
-    // The microphone is not drawn yet, nor the phone until the cases put their player here: the pet
-    // still settles and the script still keeps the phone's pause.
+    // Until the cases take the phone step over, the pet still settles and the script keeps the
+    // phone's pause.
     steps_.set(Action::phone, [this](const Step& step, SurpriseRun& run) {
         PetActor* actor = castActor(run, step.actor);
         if (!actor) return;
@@ -122,7 +123,10 @@ void SurpriseStage::addSkippedSteps() {
         waitFor(run, step.seconds ? std::min(*step.seconds, 1.5) : 1.0);
     });
     steps_.set(Action::mic, [this](const Step& step, SurpriseRun& run) {
-        if (PetActor* actor = castActor(run, step.actor)) script(*actor);
+        PetActor* actor = castActor(run, step.actor);
+        if (!actor) return;
+        script(*actor);
+        hooks_.alertReactions().holdMic(*actor, step.seconds.value_or(micSeconds));
     });
     // The giggles scenes are not on the stage yet; without their pet the surprise cannot go on.
     const auto giggles = [this](const Step& step, SurpriseRun& run) {

@@ -3,8 +3,8 @@
 
 #include "content/bundle/ContentBundle.hpp"
 #include "stage/cards/CardDelivery.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageHooks.hpp"
-#include "stage/hooks/StageMoments.hpp"
 
 namespace kobble::app {
 
@@ -30,7 +30,7 @@ CardActionTable::Cards HelperCards::tableCards() {
 
 void HelperCards::reportSentMoment(const std::optional<core::Uuid>& pet) {
     const auto* style = content_->alerts.style("report");
-    hooks_.moments().reportSent(pet, style ? style->accent : std::string(reportAccent));
+    hooks_.alertReactions().reportSent(pet, style ? style->accent : std::string(reportAccent));
     options_.sound(audio::SoundEffect::chime);
 }
 

@@ -8,6 +8,7 @@
 #include "stage/opps/debug/OppDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
+#include "stage/reactions/debug/ReactionDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
 #include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
@@ -31,6 +32,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addGigglesDebugVerbs(verbs, stage.surprises(), stage.controller());
     stage::addMatchdayDebugVerbs(verbs, stage.sports());
     stage::addCaseDebugVerbs(verbs, stage.cases(), stage.controller());
+    stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
 }
 
 } // namespace kobble::platform
