@@ -139,7 +139,11 @@ public:
     std::optional<QPointF> position(const PetID& pet) const override;
     std::map<PetID, std::set<PetID>> nearbyMap() const;
     void drop(PetActor& actor);
+    // Sends the pet walking to x; a pet that walked off the display comes back into view for it.
     void walk(PetActor& actor, double x, double speed, std::function<void()> then = {});
+    // A pet that walked off the display is shown again where it stands, just past the edge, for a
+    // scene or a walk that wants it: nothing steps a hidden pet.
+    void bringIntoView(PetActor& actor);
     void schedulePointer(bool fast);
     // Whether the pointer timer runs at its fast rate.
     bool pointerFast() const;

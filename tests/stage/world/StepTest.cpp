@@ -151,5 +151,25 @@ TEST(PetStep, AnOffscreenPetComesBackOnTheFirstDisplay) {
     EXPECT_NEAR(walking->targetX, 1920 * 0.19, 1e-9);
 }
 
+// A pet that walked off the display and is sent somewhere (a scene takes it, say) walks back in
+// and gets there.
+TEST(PetStep, AnOffscreenPetSentSomewhereWalksBackIntoView) {
+    WorldFixture f;
+    PetActor& pet = f.place(1, "floor-1", -60);
+    pet.hidden = true;
+    pet.sprite->setAlpha(0);
+    pet.mode = mode::Offscreen{f.clock.now().adding(600)};
+    bool arrived = false;
+    f.world.go(pet, f.surface("floor-1"), 300, 120, [&] { arrived = true; });
+    EXPECT_FALSE(pet.hidden);
+    EXPECT_EQ(pet.sprite->alpha(), 1);
+    for (int i = 0; i < 300 && !arrived; ++i) {
+        f.clock.advance(tickTime);
+        f.world.step(pet, tickTime, f.clock.now());
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_NEAR(pet.position.x(), 300, 1);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
