@@ -180,6 +180,15 @@ helpers::HelperPreferences walkedInCards() {
     return preferences;
 }
 
+// Cards a pet runs in with, which stay until they are handled, whichever pet brings them; the
+// battery's are brought by Tabs, who is out from the start (the battery's own pet waits at home).
+helpers::HelperPreferences ranInBatteryCards() {
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn;
+    preferences.update("batt", [](helpers::HelperSetting& setting) { setting.pet = "tabs"; });
+    return preferences;
+}
+
 // Stores the helper set-up in the home's database before Kobble starts.
 ::testing::AssertionResult storeHelperPreferences(const Home& home, const helpers::HelperPreferences& preferences) {
     fs::create_directories(home.data());
@@ -1336,12 +1345,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
-    // Run in: the card stays until handled and its pet comes quickly, whichever pet it is.
-    helpers::HelperPreferences preferences = walkedInCards();
-    preferences.delivery = helpers::DeliveryStyle::runIn;
-    // Brought by Tabs, who is out from the start (the battery's own pet waits at home).
-    preferences.update("batt", [](helpers::HelperSetting& setting) { setting.pet = "tabs"; });
-    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    ASSERT_TRUE(storeHelperPreferences(home, ranInBatteryCards()));
     const std::string sessionBus = session.address().toStdString();
     const std::vector<std::string> buses{"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()};
     auto kobble = std::make_unique<Kobble>(home, "day", sessionBus, buses, true);
@@ -1368,10 +1372,8 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
 
     ASSERT_TRUE(closeWelcomePanel(*desktop, session, kobble->pid)) << "the panel for the newcomers";
 
-    // The battery is nearly flat: a pet brings its card, and "Later" puts it away. The last warning
-    // stays until it is answered, however long a slow bringer walks; a first warning would close
-    // itself after its stay and make room for the day's coaching card.
-    power.setOnline(false, 2, 4);
+    // The battery runs low: a pet brings its card, and "Later" puts it away.
+    power.setOnline(false, 2, 12);
     QImage withCard;
     ASSERT_TRUE(stillCard("day-05-battery-card", withCard)) << kobble->session.output();
     ASSERT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
@@ -2337,12 +2339,7 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
-    // Run in: the card stays until handled and its pet comes quickly, whichever pet it is.
-    helpers::HelperPreferences preferences = walkedInCards();
-    preferences.delivery = helpers::DeliveryStyle::runIn;
-    // Brought by Tabs, who is out from the start (the battery's own pet waits at home).
-    preferences.update("batt", [](helpers::HelperSetting& setting) { setting.pet = "tabs"; });
-    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    ASSERT_TRUE(storeHelperPreferences(home, ranInBatteryCards()));
     const std::string sessionBus = session.address().toStdString();
     Kobble kobble(home, "helpers", sessionBus, {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
