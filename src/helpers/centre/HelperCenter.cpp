@@ -64,7 +64,9 @@ HelperCenter::HelperCenter(content::HelperCatalog catalog, HelperPreferences pre
 MixedRoll HelperCenter::ruleDrawsOf(std::optional<std::uint64_t> mixSeed) {
     if (mixSeed) return MixedRoll{~*mixSeed};
     std::uint64_t seed = 0;
-    for (const auto byte : core::Uuid::random().bytes())
+    // Held by name: a range over a temporary's member would read the bytes after it is gone.
+    const core::Uuid random = core::Uuid::random();
+    for (const auto byte : random.bytes())
         seed = (seed << 8U) | byte;
     return MixedRoll{seed};
 }
