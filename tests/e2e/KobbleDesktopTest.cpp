@@ -1984,31 +1984,9 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
 
     const auto [refused, why] = verb({"opp", "Lion", "spot"});
     EXPECT_EQ(refused, 1) << why;
-    // Sent once a pet has walked into view.
-    std::string said;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const auto answer = verb({"opp", "lion", "spot"});
-            said = answer.second;
-            return answer.first == 0;
-        },
-        startSeconds))
-        << said;
-    EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
-
-    // Where it sits once it has taken the spot: "lion spot lingering at X Y", its feet in screen
-    // pixels.
-    std::string state;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            state = verb({"opp"}).second;
-            return state.find("lingering at") != std::string::npos;
-        },
-        30))
-        << state;
-    keepScreen("opp-2-in-the-spot");
     // The overlay takes the pointer once it has seen it over the visitor. A lingering visitor
     // shifts about its spot: the pointer follows where it says it is now.
+    std::string state;
     const auto overTheVisitor = [&] {
         state = verb({"opp"}).second;
         const auto at = state.find(" at ");
@@ -2019,7 +1997,37 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
         return xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}) &&
                pollUntil([&] { return pointerTaken(); }, 1);
     };
-    EXPECT_TRUE(pollUntil(overTheVisitor, startSeconds)) << state;
+    // Sent once a pet has walked into view; on a busy machine a visitor may leave before the
+    // pointer gets there, and another is sent.
+    const auto sendAndReach = [&](bool first) {
+        std::string said;
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                const auto answer = verb({"opp", "lion", "spot"});
+                said = answer.second;
+                return answer.first == 0;
+            },
+            startSeconds))
+            << said;
+        EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
+        // Where it sits once it has taken the spot: "lion spot lingering at X Y", its feet in
+        // screen pixels.
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                state = verb({"opp"}).second;
+                return state.find("lingering at") != std::string::npos;
+            },
+            30))
+            << state;
+        if (first) keepScreen("opp-2-in-the-spot");
+        if (pollUntil(overTheVisitor, startSeconds)) return true;
+        // Gone before it was reached: the next one comes once this one has left.
+        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
+        return false;
+    };
+    bool reached = false;
+    for (int sent = 0; sent < 3 && !reached; ++sent) reached = sendAndReach(sent == 0);
+    ASSERT_TRUE(reached) << state;
     ASSERT_TRUE(xdotool({"click", "1"}));
     EXPECT_TRUE(pollUntil(
         [&] {
