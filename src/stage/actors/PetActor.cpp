@@ -120,6 +120,12 @@ void PetActor::markFollowsSprite(core::Date now) {
     followSprite(*markNode, *sprite);
 }
 
+void PetActor::reappear(bool stageHidden) {
+    if (!hidden) return;
+    hidden = false;
+    sprite->setAlpha(stageHidden ? 0 : 1);
+}
+
 void PetActor::setPose(core::Pose pose, core::Date now) {
     if (isHolding && (pose == core::Pose::walk || pose == core::Pose::run)) pose = core::Pose::sit;
     if (pose_ == core::Pose::run && pose != core::Pose::run) {

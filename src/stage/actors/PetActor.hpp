@@ -120,6 +120,9 @@ public:
 
     // A pet that holds something sits instead of walking or running.
     void setPose(core::Pose pose, core::Date now);
+    // A pet that walked off the display is shown again where it stands (still unseen while the
+    // whole stage hides): nothing steps a hidden pet, so whoever sends it somewhere brings it back.
+    void reappear(bool stageHidden);
     // Turns toward `x` unless it lies within 2 points.
     void face(double x);
 

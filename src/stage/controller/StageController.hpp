@@ -76,8 +76,6 @@ public:
     const brain::BuildPacer& buildPacer() const { return buildPacer_; }
     brain::BuildPacer& buildPacer() { return buildPacer_; }
     double pointSize() const { return points(settings_.petSize); }
-    // Pixels per point of the primary monitor.
-    double backingScale() const { return backingScale_; }
     // Frames per second while pets move.
     int movingFPS() const;
 
@@ -141,9 +139,6 @@ public:
     void drop(PetActor& actor);
     // Sends the pet walking to x; a pet that walked off the display comes back into view for it.
     void walk(PetActor& actor, double x, double speed, std::function<void()> then = {});
-    // A pet that walked off the display is shown again where it stands, just past the edge, for a
-    // scene or a walk that wants it: nothing steps a hidden pet.
-    void bringIntoView(PetActor& actor);
     void schedulePointer(bool fast);
     // Whether the pointer timer runs at its fast rate.
     bool pointerFast() const;

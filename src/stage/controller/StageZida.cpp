@@ -129,14 +129,8 @@ void StageController::add(const StagePet& pet) {
     actor.nextBehavior = now.adding(uniform(3, 6));
 }
 
-void StageController::bringIntoView(PetActor& actor) {
-    if (!actor.hidden) return;
-    actor.hidden = false;
-    actor.sprite->setAlpha(isHidden() ? 0 : 1);
-}
-
 void StageController::walk(PetActor& actor, double x, double speed, std::function<void()> then) {
-    bringIntoView(actor);
+    actor.reappear(isHidden());
     const bool running = actor.pose() == core::Pose::run && std::holds_alternative<mode::Walking>(actor.mode);
     actor.mode = mode::Walking{x, speed};
     actor.arrive = std::move(then);

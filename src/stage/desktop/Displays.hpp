@@ -21,6 +21,13 @@ struct Screen {
     bool operator==(const Screen&) const = default;
 };
 
+// The device pixels per point of monitor `display`: crisp (2) when it is not connected.
+inline double scaleOf(const std::vector<Screen>& screens, DisplayID display) {
+    for (const Screen& screen : screens)
+        if (screen.id == display) return screen.scale;
+    return 2;
+}
+
 // A panel (dock window) that reserves a screen edge, in desktop space.
 struct Panel {
     QRectF frame;

@@ -66,11 +66,7 @@ const DisplayInfo* StageOppsLive::displayOf(const OppRun& run) const {
     return found == displays.end() ? nullptr : &*found;
 }
 
-double StageOppsLive::backingScale(DisplayID display) const {
-    const auto screens = stage_.screens();
-    const auto found = std::ranges::find(screens, display, &Screen::id);
-    return found == screens.end() ? 2 : found->scale;
-}
+double StageOppsLive::backingScale(DisplayID display) const { return scaleOf(stage_.screens(), display); }
 
 PetActor* StageOppsLive::target(const OppRun& run) const {
     if (!run.plan.target) return nullptr;

@@ -9,7 +9,7 @@ namespace kobble::stage {
 
 void StageWorld::go(PetActor& actor, const Surface& to, double x, std::optional<double> speed,
                     std::function<void()> then) {
-    stage_.bringIntoView(actor);
+    actor.reappear(stage_.isHidden());
     const double s = body();
     const double pace = speed.value_or(calmSpeed(actor));
     const double standX = to.clamp(x, 0.35 * s);

@@ -415,8 +415,7 @@ void StageWorld::comeBack(PetActor& actor) {
     if (displays.empty()) return;
     const auto own = std::ranges::find(displays, actor.display, &DisplayInfo::id);
     const DisplayInfo& d = own != displays.end() ? *own : displays.front();
-    actor.hidden = false;
-    actor.sprite->setAlpha(stage_.isHidden() ? 0 : 1);
+    actor.reappear(stage_.isHidden());
     const bool fromRight = random_.chance(0.5);
     const double startX = fromRight ? maxX(d.frame) + 40 : minX(d.frame) - 40;
     actor.position = {startX, d.groundY(startX)};

@@ -84,8 +84,9 @@ void StudioMode::start(scene::Backdrop backdrop, const std::string& hint, bool c
     if (stage_.isHidden()) return;
     if (run_) {
         run_->backdrop = backdrop;
+        const auto screens = stage_.screens();
         for (const auto& [display, node] : run_->backdrops)
-            paint(*node, backdrop, stage_.backingScale());
+            paint(*node, backdrop, scaleOf(screens, display));
         return;
     }
     if (stage_.onEvent) stage_.onEvent("studio on");
@@ -123,7 +124,7 @@ std::shared_ptr<scene::SpriteNode> StudioMode::makeBackdrop(const DisplayInfo& d
     node->setAnchor({0, 0});
     node->setZPosition(backdropZ);
     node->setSize(display.frame.size());
-    paint(*node, backdrop, stage_.backingScale());
+    paint(*node, backdrop, scaleOf(stage_.screens(), display.id));
     return node;
 }
 
@@ -142,7 +143,7 @@ void StudioMode::layout() {
         if (node) {
             if (node->size() != display.frame.size()) {
                 node->setSize(display.frame.size());
-                paint(*node, run_->backdrop, stage_.backingScale());
+                paint(*node, run_->backdrop, scaleOf(stage_.screens(), display.id));
             }
             // A rebuilt display brings a new scene: the backdrop moves over.
             if (node->parent() != scene.get()) {

@@ -67,7 +67,7 @@ std::shared_ptr<scene::SpriteNode> giantSprite(ShowDirector& d) {
     auto giant = scene::SpriteNode::make({}, QSizeF(176 * k, 124 * k));
     giant->setAnchor({0.5, render::OppArtwork::footAnchorY});
     if (auto image = render::OppArtwork::image(content::OppKind::trex, render::OppPose::walk, 0, std::nullopt, d.size(),
-                                               d.stage().backingScale(), true))
+                                               scaleOf(d.stage().screens(), d.run().surface.display), true))
         giant->setTexture(std::move(*image));
     return giant;
 }
