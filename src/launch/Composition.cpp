@@ -288,7 +288,7 @@ ui::EntertainmentStage Composition::entertainmentStage() {
             },
             .stirThingsUp = [this] {
                 // Nothing to tell when nothing could start: the tile stays as it was.
-                if (bridge_) (void)bridge_->chases().stirThingsUp();
+                if (bridge_) (void)bridge_->features().stirThingsUp();
             }};
 }
 

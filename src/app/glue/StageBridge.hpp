@@ -85,7 +85,6 @@ public:
     StagePlay& play() { return play_; }
     DropIns& dropIns() { return dropIns_; }
     WindowProjects& projects() { return projects_; }
-    PetChases& chases() { return chases_; }
     HelperCards& helperCards() { return *helperCards_; }
 
     // --- events (StageBridgeEvents.cpp, StageBridgeBrain.cpp) ---

@@ -130,6 +130,8 @@ StageFeatures::StageFeatures(Parts parts)
                            .clock = {QLocale(), QTimeZone::systemTimeZone()}}));
 }
 
+bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }
+
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {
     switch (action) {
     case HotkeyAction::studio:

@@ -67,6 +67,8 @@ public:
     // stage's.
     bool hotkeyPressed(HotkeyAction action);
     void laserReleased() { laser.laserHeld(false); }
+    // Starts a chase between two pets out, or a build at once; false when nothing could start.
+    bool stirThingsUp();
 
     // Keeps a feature nobody calls by name while the features live: it hears its own reports, and
     // one that fills a stage hook (a stage part made here beside its app part) is installed in the
