@@ -2,13 +2,16 @@
 
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/OverlayItem.hpp"
 #include "stage/types/PhoneMode.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace kobble::content {
@@ -39,6 +42,15 @@ public:
     virtual void tickTimeOut(core::Date) {}
     virtual void tickCrews() {}
     virtual void tickCourt() {}
+    // A crew called by something other than a case (a scare, by its id): it drives in toward
+    // `toward`, and `gathered` runs once its officers stand around that pet. False, with nothing
+    // sent, when another crew scene is on the stage or the pet is hidden or off every display.
+    virtual bool summonCrewFor(const core::Uuid& /*calledBy*/, const content::PoliceCrew&, PetActor& /*toward*/,
+                               const std::set<core::Uuid>& /*cast*/, std::function<void()> /*gathered*/) {
+        return false;
+    }
+    // The crew scene drives off; its crews are cleared 14 s later if it is still the one on stage.
+    virtual void crewLeaves() {}
     // The phone of a call card.
     virtual void ringPhone(PetActor&) {}
     // The jar phones go into while the user focuses.
