@@ -65,7 +65,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
       dragSelection_(X11DragSelection::open(options.display)) {
     stage::DragSource drags;
     if (dragSelection_) {
-        drags = {.buttons = [this] { return pointer_.state().left ? 1u : 0u; },
+        drags = {.buttons = [this] { return pointer_.buttons() & 1u; },
                  .changeCount = [this] { return dragSelection_->changeCount(); },
                  .types = [this] { return dragSelection_->types(); }};
     }
@@ -141,16 +141,15 @@ void DesktopStage::tellPointerMoved() {
 }
 
 void DesktopStage::frame() {
+    // The pointer is asked for first and looked at once the frame is drawn: by then its answer has
+    // come, and the frame does not wait for the server.
+    pointer_.askAhead();
     pointer_.beginFrame();
     syncOverlays();
     const double time = core_->now();
     for (const auto& [display, canvas] : canvases_) {
         if (const auto scene = controller().scene(display)) scene->update(time);
     }
-    clickThrough_.refresh(pointer_.location(), time);
-    // What the frame's pointer answer brought in with it.
-    takeEvents(false);
-    tellPointerMoved();
     bool shown = false;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller().scene(display);
@@ -161,6 +160,10 @@ void DesktopStage::frame() {
         pixels.present(changed);
         shown = true;
     }
+    clickThrough_.refresh(pointer_.location(), time);
+    // What the frame's pointer answer brought in with it.
+    takeEvents(false);
+    tellPointerMoved();
     pointer_.endFrame();
     connection_->flush();
     core_->frameDrawn(shown);

@@ -1,5 +1,6 @@
 #include "platform/x11/X11Pointer.hpp"
 
+#include <xcb/xcbext.h>
 #include <xcb/xinput.h>
 
 namespace kobble::platform {
@@ -63,10 +64,22 @@ bool X11Pointer::heldStands() const {
     if (now - heldAt_ >= trustFor) return false;
     // The timers of one wake-up ask one after another: the first one's read serves them all.
     const bool read = now - checkedAt_ >= readEvery;
-    if (read) readEvents_();
-    if (lastInput_ && sentSince(*lastInput_, heldSequence_)) return false;
+    if (!untouched(read)) return false;
     if (read) checkedAt_ = now;
     return true;
+}
+
+bool X11Pointer::untouched(bool read) const {
+    if (!watching() || !held_) return false;
+    if (read) readEvents_();
+    return !(lastInput_ && sentSince(*lastInput_, heldSequence_));
+}
+
+unsigned X11Pointer::buttons() const {
+    // A button goes down or up only with raw input, which a warp does not need: the held answer's
+    // buttons stand however old it is while none came.
+    const State now = untouched(true) ? *held_ : state();
+    return (now.left ? 1u : 0u) | (now.right ? 2u : 0u) | (now.middle ? 4u : 0u);
 }
 
 X11Pointer::State X11Pointer::current(bool recentWillDo) const {
@@ -74,7 +87,11 @@ X11Pointer::State X11Pointer::current(bool recentWillDo) const {
     if (held_ && (framing_ || (recentWillDo && now - checkedAt_ < reuseFor))) return *held_;
     if (heldStands()) return *held_;
     if (asked_ && now - askedAt_ < freshFor) {
-        held_ = answer(*asked_);
+        // Between frames the last answer stands while the one asked for is on its way: the next
+        // look takes it without waiting.
+        const auto come = recentWillDo && held_ && !framing_ ? answerIfCome(*asked_) : answer(*asked_);
+        if (!come) return *held_;
+        held_ = come;
         asked_.reset();
     } else {
         dropAsked();
@@ -111,6 +128,23 @@ void X11Pointer::endFrame() {
     askedAt_ = Clock::now();
 }
 
+void X11Pointer::askAhead() {
+    const auto now = Clock::now();
+    if (heldStands() || (asked_ && now - askedAt_ < freshFor)) return;
+    // An answer asked for earlier that nobody looked at is still the freshest there is.
+    if (asked_) {
+        if (const auto come = answerIfCome(*asked_)) {
+            held_ = come;
+            heldAt_ = checkedAt_ = askedAt_;
+            asked_.reset();
+        }
+    }
+    dropAsked();
+    asked_ = xcb_query_pointer(connection_.get(), connection_.root());
+    askedAt_ = now;
+    connection_.flush();
+}
+
 void X11Pointer::dropAsked() const {
     if (asked_) xcb_discard_reply(connection_.get(), asked_->sequence);
     asked_.reset();
@@ -118,7 +152,20 @@ void X11Pointer::dropAsked() const {
 
 X11Pointer::State X11Pointer::answer(xcb_query_pointer_cookie_t cookie) const {
     heldSequence_ = cookie.sequence;
-    auto reply = xcbReply(xcb_query_pointer_reply(connection_.get(), cookie, nullptr));
+    return stateOf(xcbReply(xcb_query_pointer_reply(connection_.get(), cookie, nullptr)).get());
+}
+
+std::optional<X11Pointer::State> X11Pointer::answerIfCome(xcb_query_pointer_cookie_t cookie) const {
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(connection_.get(), cookie.sequence, &reply, &error) == 0) return std::nullopt;
+    const auto taken = xcbReply(static_cast<xcb_query_pointer_reply_t*>(reply));
+    (void)xcbReply(error);
+    heldSequence_ = cookie.sequence;
+    return stateOf(taken.get());
+}
+
+X11Pointer::State X11Pointer::stateOf(const xcb_query_pointer_reply_t* reply) {
     if (!reply) return {};
     std::set<stage::HeldKey> keys;
     for (const auto [mask, key] : {std::pair{XCB_MOD_MASK_CONTROL, stage::HeldKey::control},

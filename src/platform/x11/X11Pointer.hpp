@@ -59,14 +59,15 @@ public:
     // the freshest answer there is, until the next input.
     void saw(const State& state);
 
-    // Between frames, a location a few milliseconds old stands; the buttons are always asked for.
+    // Between frames, a location a few milliseconds old stands. The buttons are asked for unless
+    // raw input is reported and none came since the held answer.
     QPointF location() const override { return current(true).location; }
     State state() const { return current(false); }
     bool toldOfMotion() const override { return watching(); }
-    unsigned buttons() const override {
-        const State now = state();
-        return (now.left ? 1u : 0u) | (now.right ? 2u : 0u) | (now.middle ? 4u : 0u);
-    }
+    // Asks now, unless the held answer still stands; the answer waits on the connection for the
+    // next look within `freshFor`.
+    void askAhead() override;
+    unsigned buttons() const override;
 
     // The keys come from an answer at most `freshFor` old: letting go of a key sends no raw input,
     // so an answer held since then would still show it down.
@@ -85,7 +86,12 @@ private:
     bool watching() const { return inputOpcode_ != 0 && readEvents_; }
     // Whether the held answer still stands: nothing moved or pressed since it was asked for.
     bool heldStands() const;
+    // Whether no raw input came since the held answer; `read` takes the connection's events first.
+    bool untouched(bool read) const;
     State answer(xcb_query_pointer_cookie_t cookie) const;
+    // The answer when it has come, without waiting for it.
+    std::optional<State> answerIfCome(xcb_query_pointer_cookie_t cookie) const;
+    static State stateOf(const xcb_query_pointer_reply_t* reply);
     void dropAsked() const;
 
     XcbConnection& connection_;

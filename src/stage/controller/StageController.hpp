@@ -144,6 +144,7 @@ public:
     bool pointerFast() const;
     // Whether the world's ticks read the pointer, with no timer of its own (at rest, told of moves).
     bool pointerOnWorldTicks() const { return pointerOnWorldTicks_; }
+    void askPointerAhead() { desktop_.pointer.askAhead(); }
     PetActor* actor(const PetID& pet) const;
     const std::map<PetID, std::unique_ptr<PetActor>>& actors() const { return actors_; }
 

@@ -23,6 +23,8 @@ public:
     // Whether the desktop tells the stage of every move (`StagePointer::pointerMoved`): then a
     // stage at rest need not ask where the pointer is on a timer of its own.
     virtual bool toldOfMotion() const { return false; }
+    // Starts a reading now that a look later in this wake-up takes without waiting for the desktop.
+    virtual void askAhead() {}
     // A desktop that cannot say which keys are held reports none.
     virtual Reading withKeys() const { return {location(), {}}; }
 };

@@ -136,7 +136,9 @@ void StageWorld::tick() {
         framesDriveWorld_ = false;
         return;
     }
-    if (stage_.pointerOnWorldTicks()) hooks_.pointer().pointerTick();
+    // The pointer is looked at once the tick's work is done: the answer asked for now has come by then.
+    const bool lookAtPointer = stage_.pointerOnWorldTicks();
+    if (lookAtPointer) stage_.askPointerAhead();
     const core::Date now = this->now();
     if (stage_.isHidden()) {
         lastTick_ = now;
@@ -147,6 +149,7 @@ void StageWorld::tick() {
         hooks_.surprises().runSurprise(now);
         hooks_.bubbles().updateOverlays(now);
         endStudioIfDue(now);
+        if (lookAtPointer) hooks_.pointer().pointerTick();
         scheduleWorld(false);
         return;
     }
@@ -213,6 +216,7 @@ void StageWorld::tick() {
             if (PetActor* after = stage_.actor(id); after && after->isMoving()) moving = true;
         }
     }
+    if (lookAtPointer) hooks_.pointer().pointerTick();
     scheduleWorld(moving || keepsMoving(now));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace kobble::platform {
@@ -70,6 +71,17 @@ TEST(DesktopWindows, OneReadingServesEveryReaderAndChangesAreToldNotPolled) {
         askedNothing = (*windows)->roundTrips() == asked;
     }
     EXPECT_TRUE(askedNothing) << "every read asked the server again";
+    // A reading that stands is the caller's at once: the reader's thread is not woken for it.
+    std::optional<std::thread::id> answeredOn;
+    (*windows)->read([&](const DesktopWindows::Reading&) { answeredOn = std::this_thread::get_id(); });
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+    // Too old to stand, it is read again on the reader's thread.
+    clock.advance(WindowListReader::trustFor);
+    answeredOn.reset();
+    (*windows)->read([&](const DesktopWindows::Reading&) { answeredOn = std::this_thread::get_id(); });
+    (*windows)->drain();
+    ASSERT_TRUE(answeredOn);
+    EXPECT_NE(*answeredOn, std::this_thread::get_id());
     EXPECT_TRUE(desktop->waitForServer([&] { return told.last() == read; })) << "the watcher is told what a read sees";
 
     // The server tells of the change; the watcher hears it without any clock moving.

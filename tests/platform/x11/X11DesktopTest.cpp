@@ -389,6 +389,7 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
         EXPECT_EQ(canvas->shared(), canvas == &overlay.canvas());
         QPainter(&canvas->image()).fillRect(100, 100, 200, 100, QColor("#ff8000"));
         canvas->present(QRect(0, 0, 1920, 1080));
+        EXPECT_EQ(canvas->serverReading(), canvas->shared()) << "a large part is read from shared memory";
         // Two changes, but only the first is marked dirty.
         {
             QPainter painter(&canvas->image());
@@ -396,6 +397,7 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
             painter.fillRect(900, 500, 50, 50, QColor("#0000c0"));
         }
         canvas->present(QRect(500, 500, 50, 50));
+        EXPECT_FALSE(canvas->serverReading()) << "a small part goes through the socket, owing no report";
 
         // The server handles the requests of one connection in order, so the reads see the puts.
         EXPECT_EQ(pixel(510, 510), 0xff00c000u);
@@ -529,8 +531,10 @@ TEST(X11Desktop, aStillPointerIsAnsweredWithoutAskingAndInputIsSeenAtOnce) {
     EXPECT_LE(reads, 2);
 
     ASSERT_EQ(std::system("xdotool mousemove 310 220 mousedown 1"), 0);
+    EXPECT_EQ(pointer.buttons(), 1u) << "a press comes as raw input, so the held answer gives way";
     EXPECT_EQ(pointer.state(), (X11Pointer::State{.location = {310, 220}, .left = true}));
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    EXPECT_EQ(pointer.buttons(), 0u);
     EXPECT_FALSE(pointer.state().left);
     // A move of the device itself (xdotool's absolute moves are warps, which send no raw input).
     pointer.beginFrame();
@@ -540,6 +544,19 @@ TEST(X11Desktop, aStillPointerIsAnsweredWithoutAskingAndInputIsSeenAtOnce) {
     pointer.beginFrame();
     EXPECT_EQ(pointer.location(), QPointF(330, 240));
     pointer.endFrame();
+}
+
+TEST(X11Desktop, aLookAskedAheadTakesTheAnswerWaitingForIt) {
+    NEED_DESKTOP();
+    ASSERT_EQ(std::system("xdotool mousemove 420 260"), 0);
+    X11Pointer pointer(x);
+    pointer.readEventsWith([&] {
+        while (auto event = xcbReply(xcb_poll_for_event(x.get()))) pointer.takeEvent(*event);
+    });
+    const auto asked = x.roundTrips();
+    pointer.askAhead();
+    EXPECT_EQ(pointer.location(), QPointF(420, 260)) << "a warp sends no raw input: the answer shows it";
+    EXPECT_EQ(x.roundTrips(), asked) << "the answer asked ahead was taken, not asked for again";
 }
 
 TEST(X11Desktop, thePointersAnswerCarriesTheModifierKeysHeld) {

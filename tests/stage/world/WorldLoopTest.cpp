@@ -90,6 +90,7 @@ TEST(WorldLoop, ADesktopThatTellsOfMovesWakesTheRestingStageOnlyForTheWorld) {
     const int before = f.clock.firings();
     f.clock.advance(10);
     EXPECT_EQ(f.clock.firings() - before, 20) << "twice a second, the pointer read on the same ticks";
+    EXPECT_GE(f.desktop.askedAhead, 20) << "each tick asks for the pointer before its work, to look after it";
 }
 
 TEST(WorldLoop, ALongPauseMovesPetsOnlyATenthOfASecond) {

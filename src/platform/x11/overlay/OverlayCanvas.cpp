@@ -36,8 +36,12 @@ QImage& OverlayCanvas::image() {
 
 void OverlayCanvas::present(const QRegion& dirty) {
     drawn_ |= dirty.boundingRect() & QRect(QPoint(), size());
-    if (shared_) return shared_->put(window_, gc_, depth_, dirty);
-    for (const QRect& rect : dirty & plain_.rect()) putRows(rect);
+    const QImage& from = shared_ ? shared_->image() : plain_;
+    const QRegion shown = dirty & from.rect();
+    qint64 pixels = 0;
+    for (const QRect& rect : shown) pixels += qint64(rect.width()) * rect.height();
+    if (shared_ && pixels > smallPart) return shared_->put(window_, gc_, depth_, shown);
+    for (const QRect& rect : shown) putRows(from, rect);
 }
 
 void OverlayCanvas::takeEvent(const xcb_generic_event_t& event) {
@@ -46,7 +50,7 @@ void OverlayCanvas::takeEvent(const xcb_generic_event_t& event) {
 
 // The server takes a rectangle in requests of at most its maximum length, so a tall one goes in
 // bands of rows.
-void OverlayCanvas::putRows(const QRect& rect) {
+void OverlayCanvas::putRows(const QImage& from, const QRect& rect) {
     xcb_connection_t* c = connection_.get();
     constexpr std::size_t header = sizeof(xcb_put_image_request_t);
     const std::size_t rowBytes = std::size_t(rect.width()) * 4;
@@ -56,7 +60,7 @@ void OverlayCanvas::putRows(const QRect& rect) {
         const int rows = std::min(band, rect.bottom() + 1 - top);
         rows_.resize(rowBytes * std::size_t(rows));
         for (int y = 0; y < rows; ++y) {
-            std::memcpy(rows_.data() + rowBytes * std::size_t(y), plain_.constScanLine(top + y) + rect.left() * 4,
+            std::memcpy(rows_.data() + rowBytes * std::size_t(y), from.constScanLine(top + y) + rect.left() * 4,
                         rowBytes);
         }
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, std::uint16_t(rect.width()), std::uint16_t(rows),

@@ -13,7 +13,9 @@ namespace kobble::platform {
 
 // The pixels of one overlay window: an ARGB image as large as the window in device pixels, which
 // the caller paints on and whose changed parts it sends. The image lives in memory shared with
-// the server when it can, else the parts go through the socket. The window's background must be
+// the server when it can, else the parts go through the socket; so do small parts, for which the
+// server then owes no report of having read them (a report would wake the program again after a
+// frame at rest). The window's background must be
 // transparent: the server clears the window by itself, and only drawn parts ever travel. Nothing
 // is flushed here.
 class OverlayCanvas {
@@ -38,9 +40,13 @@ public:
     // An event from the connection: the server may report that it read the image.
     void takeEvent(const xcb_generic_event_t& event);
     bool shared() const { return shared_ != nullptr; }
+    // Whether the server may still be reading the shared image.
+    bool serverReading() const { return shared_ && shared_->busy(); }
+    // Parts of at most this many pixels in all travel through the socket.
+    static constexpr qint64 smallPart = 128 * 128;
 
 private:
-    void putRows(const QRect& rect);
+    void putRows(const QImage& from, const QRect& rect);
 
     XcbConnection& connection_;
     std::uint32_t window_;

@@ -38,7 +38,8 @@ std::expected<std::shared_ptr<DesktopWindows>, XcbConnection::Error> DesktopWind
 
 DesktopWindows::DesktopWindows(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess,
                                WindowListReader::Clock clock)
-    : connection_(std::move(connection)), reader_(*connection_, ownProcess, std::move(clock)), apps_(*connection_),
+    : connection_(std::move(connection)), clock_(clock), reader_(*connection_, ownProcess, std::move(clock)),
+      apps_(*connection_),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     connection_->flush();
     thread_ = std::thread([this] { run(); });
@@ -66,7 +67,17 @@ void DesktopWindows::post(std::function<void()> job) {
 }
 
 void DesktopWindows::read(Answer answer) {
+    if (const auto standing = standingReading()) {
+        answer(*standing);
+        return;
+    }
     post([this, answer = std::move(answer)] { answer(reading()); });
+}
+
+std::optional<DesktopWindows::Reading> DesktopWindows::standingReading() const {
+    std::lock_guard guard(lock_);
+    if (!standing_ || clock_() - standingSince_ >= WindowListReader::trustFor) return std::nullopt;
+    return standing_;
 }
 
 void DesktopWindows::drain() {
@@ -106,6 +117,8 @@ DesktopWindows::Reading DesktopWindows::reading() {
     Reading now{.windows = reader_.read(), .active = reader_.activeWindow(), .managed = reader_.managed()};
     lastRead_ = now;
     std::lock_guard guard(lock_);
+    standing_ = now;
+    standingSince_ = reader_.answeredAt();
     roundTrips_ += connection_->roundTrips() - before;
     return now;
 }
@@ -150,6 +163,10 @@ void DesktopWindows::run() {
         }
         // Takes the waiting events either way, so the socket is quiet again.
         const bool changed = reader_.changedSinceRead();
+        if (changed) {
+            std::lock_guard guard(lock_);
+            standing_.reset();
+        }
         if (watched && (changed || lastRead_ != told_)) {
             const auto due = lastTold_ ? *lastTold_ + watchGap : std::chrono::steady_clock::now();
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());

@@ -22,7 +22,8 @@ namespace kobble::platform {
 // The one reading of other applications' windows this process makes: the stage's surfaces and the
 // window-list and front-application signal sources share it, so the same list is never read twice. One connection, read on
 // one thread ("kobble.windows") that sleeps until a reader asks or the X server tells of a change;
-// the reader keeps its last answer, so a read while nothing changed asks the server nothing.
+// the reader keeps its last answer, so a read while nothing changed asks the server nothing, and
+// wakes nobody: the caller has the answer at once.
 //
 // Watchers are told of changes rather than polling: after the server reports one (a window mapped,
 // moved, restacked or changed, the stacking list, the workspace or the active window), each watcher
@@ -49,7 +50,9 @@ public:
     DesktopWindows(const DesktopWindows&) = delete;
     DesktopWindows& operator=(const DesktopWindows&) = delete;
 
-    // Runs `answer` on the reader's thread with a current reading. It must only hand work on.
+    // Runs `answer` with a current reading: at once on the caller's thread while the last reading
+    // stands (no change told since, younger than the reader trusts an answer), otherwise on the
+    // reader's thread. It must only hand work on.
     void read(Answer answer);
     // Returns once every read asked for before has been answered.
     void drain();
@@ -71,7 +74,7 @@ public:
     [[nodiscard]] std::unique_ptr<Watch> watch(Answer changed);
 
     // What the windows say of their applications, asked of the server at once. Only on the
-    // reader's thread: in a watcher's call or a read's answer.
+    // reader's thread: in a watcher's call.
     std::vector<WindowApps::App> applications(const std::vector<xcb_window_t>& windows);
 
     // Round trips made by the reads so far.
@@ -83,16 +86,21 @@ private:
     void run();
     void post(std::function<void()> job);
     Reading reading();
+    std::optional<Reading> standingReading() const;
     void tellWatchers();
 
     std::unique_ptr<XcbConnection> connection_;
+    WindowListReader::Clock clock_;
     WindowListReader reader_; // the thread's alone
     WindowApps apps_;         // the thread's alone
     std::weak_ptr<DesktopWindows> self_;
     int wake_ = -1; // an eventfd that jobs and the destructor write to
 
-    mutable std::mutex lock_; // guards the jobs, the stop and the round trips
+    mutable std::mutex lock_; // guards the jobs, the stop, the standing reading and the round trips
     std::deque<std::function<void()>> jobs_;
+    // The last reading until the thread hears of a change, with the time the server was asked.
+    std::optional<Reading> standing_;
+    std::chrono::steady_clock::time_point standingSince_;
     bool stopping_ = false;
     std::uint64_t roundTrips_ = 0;
 

@@ -28,7 +28,7 @@ namespace kobble::platform {
 class WindowListReader {
 public:
     static constexpr std::uint32_t maxWindows = 4096;
-    static constexpr std::chrono::seconds trustFor{1};
+    static constexpr std::chrono::seconds trustFor{5};
 
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -45,6 +45,8 @@ public:
     // Takes the events waiting on the connection, without blocking; true when one of them, or an
     // earlier one, could change the next answer.
     bool changedSinceRead();
+    // When the server was last asked for the answer.
+    std::chrono::steady_clock::time_point answeredAt() const { return answeredAt_; }
 
     // The properties of a window this reader uses, as 32-bit words (empty when unset).
     struct Properties {
