@@ -43,7 +43,7 @@ public:
     // Whether the server may still be reading the shared image.
     bool serverReading() const { return shared_ && shared_->busy(); }
     // Parts of at most this many pixels in all travel through the socket.
-    static constexpr qint64 smallPart = 128 * 128;
+    static constexpr qint64 smallPart = 256 * 256;
 
 private:
     void putRows(const QImage& from, const QRect& rect);
