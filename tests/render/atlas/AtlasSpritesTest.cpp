@@ -159,5 +159,27 @@ TEST(AtlasLayers, BridgesCrossTheRiverApart) {
     }
 }
 
+// The light patches lie on the same map spots at every size, only their radii follow the unit.
+TEST(AtlasLayers, LightPatchesKeepTheirSpotsOnLand) {
+    const auto patches = [](double w) {
+        std::vector<QRectF> out;
+        for (const auto& command : recorded([](const AtlasPainter& p) { p.mainland(); }, false, w))
+            if (const auto* fill = std::get_if<AtlasTerrainCommand::Fill>(&command.mark);
+                fill && fill->shading.color() == AtlasPainter::white(0.1))
+                out.push_back(fill->path.boundingRect());
+        return out;
+    };
+    const auto small = patches(540), large = patches(1080);
+    ASSERT_EQ(small.size(), large.size());
+    EXPECT_GT(small.size(), 20U);
+    EXPECT_LE(small.size(), 70U);
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        EXPECT_NEAR(large[i].center().x(), 2 * small[i].center().x(), 1e-6);
+        EXPECT_NEAR(large[i].width(), 2 * small[i].width(), 1e-6);
+        const QPointF spot(small[i].center().x() / 540, small[i].center().y() / 450);
+        EXPECT_GE(content::atlas::Landmass::mainland().clearance({spot.x(), spot.y()}), 0.02);
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::render::atlas
