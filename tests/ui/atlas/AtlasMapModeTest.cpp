@@ -33,8 +33,9 @@ struct MapModeOnScreen : test::PanelOnScreen {
         window = &own;
         settle();
     }
-    // The painting done and its image handed to the item, as the next events would.
+    // The painting asked for, done and its image handed to the item, as the next events would.
     void finishPainting() {
+        QCoreApplication::processEvents();
         map.works()->drain();
         QCoreApplication::processEvents();
     }
@@ -82,12 +83,27 @@ TEST(AtlasMapMode, ShowsTheSeaAndASpinnerThenThePaintedMap) {
 TEST(AtlasMapMode, ANewAppearanceKeepsTheOldImageUntilItsOwnIsReady) {
     MapModeOnScreen screen(render::AppearanceChoice::light);
     ASSERT_NE(screen.scenery(), nullptr);
+    screen.scenery()->setSettleDelay(std::chrono::milliseconds(0));
     screen.finishPainting();
     const QImage light = screen.settle();
+
     screen.view->setProperty("dark", true);
     EXPECT_TRUE(screen.scenery()->ready());
     EXPECT_EQ(screen.find(QStringLiteral("atlasSpinner")), nullptr);
     EXPECT_EQ(screen.settle(), light); // the light picture stays while the dark one is painted
+    screen.finishPainting();
+    const QImage dark = screen.settle();
+    EXPECT_NE(dark, light);
+    EXPECT_LT(dark.pixelColor(4, 4).lightness(), light.pixelColor(4, 4).lightness());
+
+    // Back to light: the cached picture, not a new painting.
+    screen.view->setProperty("dark", false);
+    screen.settle();
+    screen.finishPainting();
+    EXPECT_EQ(screen.settle(), light);
+    const auto counts = screen.map.works()->counts();
+    EXPECT_EQ(counts.preparations, 2);
+    EXPECT_EQ(counts.renders, 2);
 }
 
 TEST(AtlasScenery, KeysAndImageRectsStayWithinBounds) {

@@ -19,7 +19,7 @@ namespace {
 using render::atlas::AtlasTerrainArtwork;
 using render::atlas::AtlasTerrainKey;
 
-constexpr int kSettleMilliseconds = 160;
+constexpr std::chrono::milliseconds kSettle{160};
 
 // The sea under the map, and the map's image once there is one.
 struct SceneryNode final : QSGNode {
@@ -35,7 +35,7 @@ AtlasScenery::AtlasScenery(QQuickItem* parent) : QQuickItem(parent), mailbox_(st
     setFlag(ItemHasContents);
     setClip(true);
     settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMilliseconds);
+    settle_.setInterval(kSettle);
     connect(&settle_, &QTimer::timeout, this, &AtlasScenery::request);
 }
 

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,6 +55,8 @@ public:
     QRectF imageRect() const;
     // The works to paint with, when not the map context's (tests).
     void useWorks(std::shared_ptr<render::atlas::AtlasTerrainWorks> works);
+    // How long a shown map waits after a change before painting anew (tests shorten it).
+    void setSettleDelay(std::chrono::milliseconds delay) { settle_.setInterval(delay); }
 
 Q_SIGNALS:
     void detailChanged();
