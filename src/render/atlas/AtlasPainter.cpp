@@ -147,11 +147,15 @@ void AtlasPainter::fillPolygon(std::initializer_list<QPointF> points, const QBru
     context.fill(path(std::span(points.begin(), points.size()), true), shading);
 }
 
+// The shipped face when it was loaded; else the fallback families, heavy, for the key's language.
 QFont AtlasPainter::letteringFont(std::string_view face, double pixelSize, double tracking) const {
     QFont font;
-    if (fonts) font = fonts->face(face, pixelSize, language).value_or(fonts->fallback(pixelSize, FontWeight::heavy, language));
-    else font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-    font.setWeight(QFont::Black);
+    if (fonts) {
+        font = fonts->face(face, pixelSize, language).value_or(fonts->fallback(pixelSize, FontWeight::heavy, language));
+    } else {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+        font.setWeight(QFont::Black);
+    }
     font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return font;
 }
