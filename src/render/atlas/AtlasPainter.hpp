@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPointF>
-#include <QRectF>
 
 #include <cstdint>
 #include <functional>
@@ -38,7 +37,6 @@ struct AtlasPainter {
     bool dark = false;
     double u = 1;
     int detail = 0; // 0 to 2: higher levels scatter more and add fine detail
-    QRectF visible;
     // The faces region names and the compass are lettered in; without them the default font.
     std::shared_ptr<const FontLibrary> fonts;
     std::string language = "en";
