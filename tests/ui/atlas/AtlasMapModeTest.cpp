@@ -6,6 +6,8 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 
 #include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -21,9 +23,10 @@ using render::atlas::AtlasTerrainKey;
 
 // The map mode in a window of its own, 540 by 450 as the atlas designs its map.
 struct MapModeOnScreen : test::PanelOnScreen {
-    explicit MapModeOnScreen(render::AppearanceChoice look)
+    explicit MapModeOnScreen(render::AppearanceChoice look, std::function<bool()> listening = {})
         : PanelOnScreen(look),
-          map(render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts")) {
+          map(render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"),
+              std::move(listening)) {
         map.registerWith(router);
         view = router.makeView("AtlasMapMode");
         if (!view) return;
@@ -40,6 +43,11 @@ struct MapModeOnScreen : test::PanelOnScreen {
         QCoreApplication::processEvents();
     }
     AtlasScenery* scenery() const { return qobject_cast<AtlasScenery*>(find(QStringLiteral("atlasScenery"))); }
+    // What the atlas app's QML reads to choose between the map and the list.
+    QVariant read(const QString& expression) const {
+        QQmlExpression reading(qmlContext(view), view, expression);
+        return reading.evaluate();
+    }
 
     AtlasMapContext map;
     QQuickWindow own;
@@ -104,6 +112,16 @@ TEST(AtlasMapMode, ANewAppearanceKeepsTheOldImageUntilItsOwnIsReady) {
     const auto counts = screen.map.works()->counts();
     EXPECT_EQ(counts.preparations, 2);
     EXPECT_EQ(counts.renders, 2);
+}
+
+TEST(AtlasMapMode, TheAppHearsWhetherAScreenReaderListens) {
+    bool listening = false;
+    MapModeOnScreen screen(render::AppearanceChoice::light, [&listening] { return listening; });
+    ASSERT_NE(screen.view, nullptr);
+    EXPECT_EQ(screen.read(QStringLiteral("atlasMap.screenReaderListens")), QVariant(false));
+    listening = true;
+    EXPECT_EQ(screen.read(QStringLiteral("atlasMap.screenReaderListens")), QVariant(true));
+    EXPECT_EQ(screen.read(QStringLiteral("atlasMap.loadingLabel")), QVariant(QStringLiteral("Loading…")));
 }
 
 TEST(AtlasScenery, KeysAndImageRectsStayWithinBounds) {
