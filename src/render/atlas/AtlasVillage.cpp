@@ -1,0 +1,54 @@
+#include "render/atlas/AtlasPainter.hpp"
+
+#include "render/atlas/AtlasRandom.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kobble::render::atlas {
+namespace {
+
+using content::atlas::Place;
+
+constexpr std::string_view kFieldColours[] = {"#E9DC8A", "#B7DB8A", "#D8C779", "#A7D28B", "#EBCB7B"};
+constexpr int kFields = 22;
+constexpr int kFieldTries = 400;
+constexpr double kRingX = 0.17;
+constexpr double kRingY = 0.145;
+
+} // namespace
+
+// Crop fields on a band around the village, which rings the map's centre with its garden plots.
+void AtlasPainter::fieldsAndVillage() const {
+    AtlasRandom random(71);
+    const Landmass& land = Landmass::mainland();
+    int drawn = 0;
+    for (int attempt = 0; attempt < kFieldTries && drawn < kFields; ++attempt) {
+        const double a = random.in(0, 2 * std::numbers::pi);
+        const double r = random.in(0.25, 0.34);
+        const double x = 0.5 + 1.05 * r * std::cos(a), y = 0.5 + 0.82 * r * std::sin(a);
+        if (Region::at({x, y}).id != "cozy-hills") continue;
+        if (land.clearance({x, y}) < 0.04) continue;
+        if (mapDistance(x, y, 0.5, 0.5) < 0.045) continue;
+        if (std::ranges::any_of(Place::all(), [&](const Place& p) { return mapDistance(x, y, p.x, p.y) < 0.08; }))
+            continue;
+        if (x > 0.22 && x < 0.3 && y > 0.3 && y < 0.7) continue; // the river's upper course
+        const double v = random.unit();
+        field(at(x, y), u * (9 + 5 * v), kFieldColours[drawn % 5], true);
+        ++drawn;
+    }
+
+    const QPainterPath ring = ellipse(at(0.5, 0.5), kRingX * w, kRingY * h);
+    context.stroke(ring, k("#E2C79A"), atlasLine(6 * u));
+    context.stroke(ring, white(0.85), atlasLine(1.2 * u, Qt::FlatCap, Qt::MiterJoin, {4 * u, 5 * u}));
+    for (int n = 0; n < 8; ++n) {
+        const double theta = n * 2 * std::numbers::pi / 8 + 0.26;
+        const QPointF c((0.5 + kRingX * std::cos(theta)) * w, (0.5 + kRingY * std::sin(theta)) * h + 5 * u);
+        const QPainterPath plot = ellipse(c, 14 * u, 8 * u);
+        context.fill(plot, k("#9ED08A"));
+        context.stroke(plot, white(0.6), atlasLine(1, Qt::FlatCap, Qt::MiterJoin, {2, 3}));
+    }
+}
+
+} // namespace kobble::render::atlas

@@ -1,0 +1,35 @@
+#include "ui/atlas/scenery/AtlasMapContext.hpp"
+
+#include "content/text/Localization.hpp"
+#include "render/atlas/AtlasTerrainWorks.hpp"
+#include "ui/atlas/scenery/AtlasScenery.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QtQml>
+
+namespace kobble::ui {
+
+AtlasMapContext::AtlasMapContext(std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> listening,
+                                 QObject* parent)
+    : QObject(parent), listening_(std::move(listening)),
+      works_(std::make_shared<render::atlas::AtlasTerrainWorks>(std::move(fonts))) {
+    QAccessible::installActivationObserver(this);
+}
+
+AtlasMapContext::~AtlasMapContext() { QAccessible::removeActivationObserver(this); }
+
+bool AtlasMapContext::screenReaderListens() const { return listening_ ? listening_() : QAccessible::isActive(); }
+
+QString AtlasMapContext::loadingLabel() const { return QString::fromStdString(content::L("Loading…")); }
+
+void AtlasMapContext::accessibilityActiveChanged(bool) { Q_EMIT screenReaderChanged(); }
+
+void AtlasMapContext::registerWith(WindowRouter& router) {
+    qmlRegisterType<AtlasScenery>("Kobble.Atlas", 1, 0, "AtlasScenery");
+    router.provide(QStringLiteral("atlasMap"), this);
+    router.registerView("AtlasMapMode", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AtlasMapMode.qml")));
+}
+
+} // namespace kobble::ui
+
+#include "moc_AtlasMapContext.cpp"

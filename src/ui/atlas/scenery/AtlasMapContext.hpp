@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAccessible>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace kobble::render {
+class FontLibrary;
+}
+namespace kobble::render::atlas {
+class AtlasTerrainWorks;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// What the atlas's map mode reads (the context property `atlasMap`): whether a screen reader
+// listens, for which the app shows its list instead of a map it cannot read, the spinner's label,
+// and the works every scenery item paints with. Main thread only.
+class AtlasMapContext final : public QObject, private QAccessible::ActivationObserver {
+    Q_OBJECT
+    Q_PROPERTY(bool screenReaderListens READ screenReaderListens NOTIFY screenReaderChanged)
+    Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT)
+
+public:
+    // `listening` tells whether an assistive technology listens; Qt's accessibility unless given.
+    explicit AtlasMapContext(std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> listening = {},
+                             QObject* parent = nullptr);
+    ~AtlasMapContext() override;
+
+    bool screenReaderListens() const;
+    QString loadingLabel() const;
+    const std::shared_ptr<render::atlas::AtlasTerrainWorks>& works() const { return works_; }
+
+    // Gives the router's views this context, the scenery type and the map mode's view
+    // ("AtlasMapMode", which the atlas app also uses by name from its own folder).
+    void registerWith(WindowRouter& router);
+
+Q_SIGNALS:
+    void screenReaderChanged();
+
+private:
+    void accessibilityActiveChanged(bool active) override;
+
+    std::function<bool()> listening_;
+    std::shared_ptr<render::atlas::AtlasTerrainWorks> works_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,182 @@
+#include "ui/atlas/scenery/AtlasScenery.hpp"
+
+#include "content/text/Localizer.hpp"
+#include "render/atlas/AtlasTerrainWorks.hpp"
+#include "ui/atlas/scenery/AtlasMapContext.hpp"
+
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::ui {
+namespace {
+
+using render::atlas::AtlasTerrainArtwork;
+using render::atlas::AtlasTerrainKey;
+
+constexpr std::chrono::milliseconds kSettle{160};
+
+// The sea under the map, and the map's image once there is one.
+struct SceneryNode final : QSGNode {
+    QSGRectangleNode* sea = nullptr;
+    QSGImageNode* map = nullptr;
+    std::unique_ptr<QSGTexture> texture;
+};
+
+} // namespace
+
+AtlasScenery::AtlasScenery(QQuickItem* parent) : QQuickItem(parent), mailbox_(std::make_shared<Mailbox>()) {
+    mailbox_->item = this;
+    setFlag(ItemHasContents);
+    setClip(true);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettle);
+    connect(&settle_, &QTimer::timeout, this, &AtlasScenery::request);
+}
+
+AtlasScenery::~AtlasScenery() {
+    stop_.request_stop();
+    const std::scoped_lock lock(mailbox_->lock);
+    mailbox_->item = nullptr;
+}
+
+void AtlasScenery::setDetail(int detail) {
+    if (detail == detail_) return;
+    detail_ = detail;
+    Q_EMIT detailChanged();
+    keyMayHaveChanged();
+}
+
+void AtlasScenery::setMapScale(double scale) {
+    if (scale == mapScale_) return;
+    mapScale_ = scale;
+    Q_EMIT mapScaleChanged();
+    update();
+}
+
+void AtlasScenery::setOrigin(QPointF origin) {
+    if (origin == origin_) return;
+    origin_ = origin;
+    Q_EMIT originChanged();
+    update();
+}
+
+void AtlasScenery::setDark(bool dark) {
+    if (dark == dark_) return;
+    dark_ = dark;
+    Q_EMIT darkChanged();
+    keyMayHaveChanged();
+    update();
+}
+
+void AtlasScenery::useWorks(std::shared_ptr<render::atlas::AtlasTerrainWorks> works) {
+    works_ = std::move(works);
+    asked_.reset();
+    keyMayHaveChanged();
+}
+
+AtlasTerrainKey AtlasScenery::key() const {
+    return {.width = AtlasTerrainKey::points(width()),
+            .height = AtlasTerrainKey::points(height()),
+            .detail = std::clamp(detail_, 0, 2),
+            .dark = dark_,
+            .locale = content::Localizer::current()->language};
+}
+
+QRectF AtlasScenery::imageRect() const {
+    const double s = std::isfinite(mapScale_) && mapScale_ > 0 ? mapScale_ : 1;
+    const double x = std::isfinite(origin_.x()) ? origin_.x() : 0;
+    const double y = std::isfinite(origin_.y()) ? origin_.y() : 0;
+    return {-x, -y, width() * s, height() * s};
+}
+
+void AtlasScenery::componentComplete() {
+    QQuickItem::componentComplete();
+    const QQmlContext* context = qmlContext(this);
+    if (!works_ && context != nullptr) {
+        const QVariant map = context->contextProperty(QStringLiteral("atlasMap"));
+        if (const auto* found = qobject_cast<AtlasMapContext*>(qvariant_cast<QObject*>(map))) works_ = found->works();
+    }
+    keyMayHaveChanged();
+}
+
+void AtlasScenery::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    keyMayHaveChanged();
+    update();
+}
+
+// A new key stops the request for the old one; only the latest request's image is taken.
+void AtlasScenery::keyMayHaveChanged() {
+    if (!isComponentComplete()) return;
+    const AtlasTerrainKey now = key();
+    if (asked_ == now) return;
+    stop_.request_stop();
+    stop_ = {};
+    settle_.stop();
+    asked_ = now;
+    if (!now.paintable()) return;
+    if (image_.isNull()) request();
+    else settle_.start();
+}
+
+void AtlasScenery::request() {
+    if (!works_ || !asked_) return;
+    works_->request(*asked_, stop_.get_token(), [mailbox = mailbox_, key = *asked_](AtlasTerrainArtwork artwork) {
+        const std::scoped_lock lock(mailbox->lock);
+        if (mailbox->item == nullptr) return;
+        QMetaObject::invokeMethod(
+            mailbox->item, [item = mailbox->item, key, image = std::move(artwork.image)] { item->take(key, image); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AtlasScenery::take(const AtlasTerrainKey& key, QImage image) {
+    if (asked_ != key || image.isNull()) return;
+    const bool wasReady = ready();
+    image_ = std::move(image);
+    imageChanged_ = true;
+    if (!wasReady) Q_EMIT readyChanged();
+    update();
+}
+
+QSGNode* AtlasScenery::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    if (width() <= 0 || height() <= 0 || window() == nullptr) {
+        delete node;
+        return nullptr;
+    }
+    auto* scenery = static_cast<SceneryNode*>(node);
+    if (scenery == nullptr) {
+        scenery = new SceneryNode;
+        scenery->sea = window()->createRectangleNode();
+        scenery->appendChildNode(scenery->sea);
+        imageChanged_ = true;
+    }
+    scenery->sea->setRect(boundingRect());
+    scenery->sea->setColor(dark_ ? QColor::fromRgbF(0.29f, 0.36f, 0.39f) : QColor::fromRgbF(0.75f, 0.91f, 0.96f));
+    if (image_.isNull()) return scenery;
+    const bool fresh = scenery->map == nullptr;
+    if (fresh) {
+        scenery->map = window()->createImageNode();
+        scenery->map->setFiltering(QSGTexture::Linear);
+    }
+    if (imageChanged_ || fresh) {
+        auto texture = std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image_));
+        scenery->map->setTexture(texture.get());
+        scenery->texture = std::move(texture);
+        imageChanged_ = false;
+    }
+    scenery->map->setRect(imageRect());
+    // Joined only with its texture: the renderer reads the node as it joins.
+    if (fresh) scenery->appendChildNode(scenery->map);
+    return scenery;
+}
+
+} // namespace kobble::ui
+
+#include "moc_AtlasScenery.cpp"
