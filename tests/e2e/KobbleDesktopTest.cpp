@@ -2376,5 +2376,91 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+
+// The first pet `kobble debug giggles` says is `doing` ("Max laughing at 700 1080; Bo calm at ..."):
+// its name and its feet in desktop pixels.
+std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& said, const std::string& doing) {
+    std::istringstream entries(said);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        const auto at = entry.find(" " + doing + " at ");
+        if (at == std::string::npos) continue;
+        std::istringstream where(entry.substr(at + doing.size() + 5));
+        int x = 0, y = 0;
+        if (!(where >> x >> y)) continue;
+        const auto start = entry.find_first_not_of(' ');
+        return std::pair{entry.substr(start, at - start), QPoint(x, y)};
+    }
+    return std::nullopt;
+}
+
+TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
+    BusRun run("giggles");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "giggles-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said;
+    // Asked for once the pets have walked into view.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto answer = verb({"surprise", "chat.giggles"});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds))
+        << said;
+    // The cast gathers and whispers before the fit.
+    std::optional<std::pair<std::string, QPoint>> laughing;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"giggles"}).second;
+            laughing = gigglerDoing(said, "laughing");
+            return laughing.has_value();
+        },
+        4 * startSeconds))
+        << said << home.diagnosticsLog();
+    keepScreen("giggles-2-laughing");
+    const std::string name = laughing->first;
+    const auto caught = [&] {
+        said = verb({"giggles"}).second;
+        return said.find(name + " running") != std::string::npos || said.find(name + " hiding") != std::string::npos;
+    };
+    // The overlay takes the pointer once it has seen it over the pet, which shakes where it
+    // stands: the pointer follows where the pet is now.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"giggles"}).second;
+            const auto now = gigglerDoing(said, "laughing");
+            if (!now || now->first != name) return caught();
+            return xdotool({"mousemove", std::to_string(now->second.x()), std::to_string(now->second.y() - 25)}) &&
+                   pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) && pollUntil(caught, 2);
+        },
+        2 * startSeconds))
+        << said;
+    const auto ranFrom = gigglerDoing(said, "running");
+    keepScreen("giggles-3-caught");
+    if (ranFrom) {
+        // Off it runs, away from the others.
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                said = verb({"giggles"}).second;
+                const auto now = gigglerDoing(said, "running");
+                return !now || std::abs(now->second.x() - ranFrom->second.x()) > 60;
+            },
+            5))
+            << said;
+        keepScreen("giggles-4-running");
+    }
+    // It hides behind its paws, comes back, and the scene ends.
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            said = verb({"giggles"}).second;
+            return said.find(name + " back") != std::string::npos || said.find("No giggles.") != std::string::npos;
+        },
+        4 * startSeconds))
+        << said;
+    keepScreen("giggles-5-back");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e
