@@ -2462,5 +2462,88 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+
+// Where `kobble debug helper-card` says the card's first button is ("showtime: Showtime: Bees,
+// first button at 1650 212"), when the card is the helper's `helper` and its title begins `title`.
+std::optional<QPoint> helperCardButton(const std::string& said, const std::string& helper, const std::string& title) {
+    if (!said.starts_with(helper + ": " + title)) return std::nullopt;
+    const auto at = said.rfind(" at ");
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream where(said.substr(at + 4));
+    int x = 0, y = 0;
+    if (!(where >> x >> y)) return std::nullopt;
+    return QPoint(x, y);
+}
+
+// Show night on the household's clock moved on by the debug verbs: its card comes, Watch puts the
+// learning show on, the card of what was learned follows its end, and the recap window opens.
+TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    // The user has switched show night on; a first start offers only the starter helpers.
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.update("showtime", [](helpers::HelperSetting& setting) { setting.on = true; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "shownight", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("shownight-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto answer = verb({"show-night"});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds))
+        << said;
+    std::optional<QPoint> watch;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"helper-card"}).second;
+            watch = helperCardButton(said, "showtime", "Showtime: ");
+            return watch.has_value();
+        },
+        2 * startSeconds))
+        << said << home.diagnosticsLog();
+    QImage card;
+    EXPECT_TRUE(stillCard("shownight-2-card", card)) << said;
+    // The overlay takes the click once it has seen the pointer over the card.
+    std::string status;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            status = verb({"show-status"}).second;
+            if (status.starts_with("learn.")) return true;
+            said = verb({"helper-card"}).second;
+            const auto now = helperCardButton(said, "showtime", "Showtime: ");
+            if (!now) return false;
+            return xdotool({"mousemove", std::to_string(now->x()), std::to_string(now->y())}) &&
+                   pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) &&
+                   pollUntil([&] { return verb({"show-status"}).second.starts_with("learn."); }, 3);
+        },
+        2 * startSeconds))
+        << status << said << home.diagnosticsLog();
+    keepScreen("shownight-3-show");
+    // The show plays to its end; a few seconds later the lesson comes as a card.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"helper-card"}).second;
+            return said.starts_with("showtime: What we learned: ");
+        },
+        20 * startSeconds))
+        << said << verb({"show-status"}).second << home.diagnosticsLog();
+    EXPECT_TRUE(stillCard("shownight-4-learned", card)) << said;
+    Program link({KOBBLE_BINARY, "kobble://open?screen=recap"}, joined(home.environment(), {}, sessionBus),
+                 home.root / "link.log");
+    ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
+    EXPECT_TRUE(pollUntil([&] { return windowNamed(*desktop, "While you were away") != XCB_NONE; }, startSeconds))
+        << kobble.session.output();
+    keepScreen("shownight-5-recap");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e
