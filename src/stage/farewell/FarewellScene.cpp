@@ -284,10 +284,8 @@ void FarewellScene::skipFarewell() {
 void FarewellScene::end(bool removeLeaver) {
     run_->scene->finished = true;
     if (run_->card && run_->card->hosting) run_->card->hosting->removeFromParent();
-    std::set<core::Uuid> present;
-    for (const core::Uuid& id : run_->cast)
-        if (stage_.actor(id) != nullptr) present.insert(id);
-    hooks_.motion().releaseZone(present);
+    // The zone was claimed around the whole cast, whoever of it has left the stage since.
+    hooks_.motion().releaseZone(std::set<core::Uuid>(run_->cast.begin(), run_->cast.end()));
     clearProps();
     const core::Date now = clock_.now();
     for (const core::Uuid& id : run_->cast) {
