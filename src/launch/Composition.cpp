@@ -31,6 +31,7 @@
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
 #include "app/glue/studio/debug/StudioDebugVerbs.hpp"
+#include "app/shows/debug/ShowNightDebugVerbs.hpp"
 #endif
 
 #include <QGuiApplication>
@@ -76,10 +77,12 @@ std::unique_ptr<app::HotkeyRegistry> openHotkeys() {
 }
 
 // The model reaches the stage's hooks (the offstage ones without a stage) and the program's player;
-// the composition keeps both longer than the model.
-app::AppModel::Options onStage(app::AppModel::Options options, stage::StageHooks& hooks, app::PetSounds& sounds) {
+// the composition keeps both longer than the model. It reads the composition's clock.
+app::AppModel::Options onStage(app::AppModel::Options options, stage::StageHooks& hooks, app::PetSounds& sounds,
+                               std::shared_ptr<const brain::BrainClock> clock) {
     options.services.stageHooks = std::shared_ptr<stage::StageHooks>(std::shared_ptr<void>(), &hooks);
     options.services.sounds = std::shared_ptr<app::PetSounds>(std::shared_ptr<void>(), &sounds);
+    options.clock = std::move(clock);
     return options;
 }
 
@@ -94,7 +97,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                   [this] { tray_.setMarks(platform::trayMarks(model_)); },
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
                                   onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold)),
-                     stage_ ? stage_->hooks() : offstageHooks_, sounds_)),
+                     stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),
       windows_({.model = model_,
                 .theme = *theme_,
                 .domain = service.domain,
@@ -355,6 +358,7 @@ void Composition::startShell() {
 void Composition::offerDebugVerbs() {
     if (stage_) stage_->addDebugVerbs(debugVerbs_, *content_.bundle);
     if (bridge_) app::addStudioDebugVerbs(debugVerbs_, bridge_->features().studio);
+    if (bridge_) app::addShowNightDebugVerbs(debugVerbs_, bridge_->features().showNights, *modelClock_);
     app::addCaseDebugVerbs(debugVerbs_, model_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))

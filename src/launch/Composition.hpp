@@ -96,6 +96,8 @@ private:
     std::shared_ptr<platform::DesktopSignals> signals_;
     std::shared_ptr<RouterService> routerService_ = std::make_shared<RouterService>();
     std::shared_ptr<OnboardingWindow> onboardingWindow_ = std::make_shared<OnboardingWindow>();
+    // The household's clock: the real time, moved on only by the debug verbs.
+    std::shared_ptr<brain::OffsetClock> modelClock_ = std::make_shared<brain::OffsetClock>();
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     platform::PortalMotion motion_;

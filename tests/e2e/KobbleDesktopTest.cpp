@@ -2376,5 +2376,174 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+
+// The first pet `kobble debug giggles` says is `doing` ("Max laughing at 700 1080; Bo calm at ..."):
+// its name and its feet in desktop pixels.
+std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& said, const std::string& doing) {
+    std::istringstream entries(said);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        const auto at = entry.find(" " + doing + " at ");
+        if (at == std::string::npos) continue;
+        std::istringstream where(entry.substr(at + doing.size() + 5));
+        int x = 0, y = 0;
+        if (!(where >> x >> y)) continue;
+        const auto start = entry.find_first_not_of(' ');
+        return std::pair{entry.substr(start, at - start), QPoint(x, y)};
+    }
+    return std::nullopt;
+}
+
+TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
+    BusRun run("giggles");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "giggles-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said;
+    // Asked for once the pets have walked into view.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto answer = verb({"surprise", "chat.giggles"});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds))
+        << said;
+    // The cast gathers and whispers before the fit.
+    std::optional<std::pair<std::string, QPoint>> laughing;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"giggles"}).second;
+            laughing = gigglerDoing(said, "laughing");
+            return laughing.has_value();
+        },
+        4 * startSeconds))
+        << said << home.diagnosticsLog();
+    keepScreen("giggles-2-laughing");
+    const std::string name = laughing->first;
+    const auto caught = [&] {
+        said = verb({"giggles"}).second;
+        return said.find(name + " running") != std::string::npos || said.find(name + " hiding") != std::string::npos;
+    };
+    // The overlay takes the pointer once it has seen it over the pet, which shakes where it
+    // stands: the pointer follows where the pet is now.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"giggles"}).second;
+            const auto now = gigglerDoing(said, "laughing");
+            if (!now || now->first != name) return caught();
+            return xdotool({"mousemove", std::to_string(now->second.x()), std::to_string(now->second.y() - 25)}) &&
+                   pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) && pollUntil(caught, 2);
+        },
+        2 * startSeconds))
+        << said;
+    const auto ranFrom = gigglerDoing(said, "running");
+    keepScreen("giggles-3-caught");
+    if (ranFrom) {
+        // Off it runs, away from the others.
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                said = verb({"giggles"}).second;
+                const auto now = gigglerDoing(said, "running");
+                return !now || std::abs(now->second.x() - ranFrom->second.x()) > 60;
+            },
+            5))
+            << said;
+        keepScreen("giggles-4-running");
+    }
+    // It hides behind its paws, comes back, and the scene ends.
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            said = verb({"giggles"}).second;
+            return said.find(name + " back") != std::string::npos || said.find("No giggles.") != std::string::npos;
+        },
+        4 * startSeconds))
+        << said;
+    keepScreen("giggles-5-back");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+
+// Where `kobble debug helper-card` says the card's first button is ("showtime: Showtime: Bees,
+// first button at 1650 212"), when the card is the helper's `helper` and its title begins `title`.
+std::optional<QPoint> helperCardButton(const std::string& said, const std::string& helper, const std::string& title) {
+    if (!said.starts_with(helper + ": " + title)) return std::nullopt;
+    const auto at = said.rfind(" at ");
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream where(said.substr(at + 4));
+    int x = 0, y = 0;
+    if (!(where >> x >> y)) return std::nullopt;
+    return QPoint(x, y);
+}
+
+// Show night on the household's clock moved on by the debug verbs: its card comes, Watch puts the
+// learning show on, the card of what was learned follows its end, and the recap window opens.
+TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    // The user has switched show night on; a first start offers only the starter helpers.
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.update("showtime", [](helpers::HelperSetting& setting) { setting.on = true; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "shownight", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("shownight-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto answer = verb({"show-night"});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds))
+        << said;
+    std::optional<QPoint> watch;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"helper-card"}).second;
+            watch = helperCardButton(said, "showtime", "Showtime: ");
+            return watch.has_value();
+        },
+        2 * startSeconds))
+        << said << home.diagnosticsLog();
+    QImage card;
+    EXPECT_TRUE(stillCard("shownight-2-card", card)) << said;
+    // The overlay takes the click once it has seen the pointer over the card.
+    std::string status;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            status = verb({"show-status"}).second;
+            if (status.starts_with("learn.")) return true;
+            said = verb({"helper-card"}).second;
+            const auto now = helperCardButton(said, "showtime", "Showtime: ");
+            if (!now) return false;
+            return xdotool({"mousemove", std::to_string(now->x()), std::to_string(now->y())}) &&
+                   pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) &&
+                   pollUntil([&] { return verb({"show-status"}).second.starts_with("learn."); }, 3);
+        },
+        2 * startSeconds))
+        << status << said << home.diagnosticsLog();
+    keepScreen("shownight-3-show");
+    // The show plays to its end; a few seconds later the lesson comes as a card.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            said = verb({"helper-card"}).second;
+            return said.starts_with("showtime: What we learned: ");
+        },
+        20 * startSeconds))
+        << said << verb({"show-status"}).second << home.diagnosticsLog();
+    EXPECT_TRUE(stillCard("shownight-4-learned", card)) << said;
+    Program link({KOBBLE_BINARY, "kobble://open?screen=recap"}, joined(home.environment(), {}, sessionBus),
+                 home.root / "link.log");
+    ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
+    EXPECT_TRUE(pollUntil([&] { return windowNamed(*desktop, "While you were away") != XCB_NONE; }, startSeconds))
+        << kobble.session.output();
+    keepScreen("shownight-5-recap");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -12,12 +12,9 @@ namespace kobble::app {
 void StageBridge::presentEpisode(const episodes::Episode& episode) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (model_.suppressSaves() || model_.storageRecoveryRequired()) return;
-    const auto names = episode.names(household().names());
-    if (const auto& db = model_.database()) {
-        if (!db->saveEpisode(episode, episode.shortTitle(names)))
-            model_.setStorageError(content::L("Couldn't save this episode. Your household has been kept."));
-    }
+    model_.keepEpisode(episode);
     if (model_.headless()) return;
+    const auto names = episode.names(household().names());
     switch (model_.settings().episodeStyle) {
     case AppSettings::EpisodeStyle::window: return model_.services().router->showRecap(episode, std::nullopt, std::nullopt);
     case AppSettings::EpisodeStyle::card: return model_.services().helpersGlue->deliverEpisodeCard(episode, names);

@@ -25,6 +25,13 @@ std::mt19937_64& systemRandom() {
     static thread_local std::mt19937_64 generator{std::random_device{}()};
     return generator;
 }
+
+// Show night calls the pets at home onto the stage, and sends them back, through the cast.
+ShowNights::Port withCast(ShowNights::Port port, StageCast& cast) {
+    port.callIn = [&cast](double seconds) { cast.callEveryoneIn(seconds); };
+    port.endCallIn = [&cast] { cast.endCallIn(); };
+    return port;
+}
 } // namespace
 
 StageFeatures::StageFeatures(Parts parts)
@@ -112,8 +119,10 @@ StageFeatures::StageFeatures(Parts parts)
                   .poofAway = [this] { parts_.stage.poofAway(); },
                   .bringBack = [this] { parts_.glue.bringBack(); },
                   .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}),
-      showNights(ShowNights::portOf(parts_.model,
-                                    [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); }),
+      showNights(withCast(ShowNights::portOf(parts_.model, [this](const core::Uuid& pet, std::string_view line) {
+                              parts_.glue.speak(pet, line);
+                          }),
+                          parts_.cast),
                  core::PCG32::seeded(systemRandom()(), systemRandom()())) {
     keep(std::make_unique<Bystanders>(roadsOf(parts_.model), parts_.stage.reports, parts_.play.behaviorRNG(),
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
@@ -122,6 +131,7 @@ StageFeatures::StageFeatures(Parts parts)
     auto shows = ShowGlue::portOf(parts_.model, parts_.later,
                                   [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); });
     shows.picks = [this] { return showNights.takePicks(); };
+    shows.endCallIn = [this] { parts_.cast.endCallIn(); };
     keep(std::make_unique<ShowGlue>(std::move(shows), parts_.stage.reports));
     keep(std::make_unique<VisitorCards>(
         roadsOf(parts_.model), parts_.cast, parts_.stage.reports,

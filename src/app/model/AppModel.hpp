@@ -142,6 +142,9 @@ public:
     void playArrival();
     // One step of the first-run coaching, when the user is at the computer and nothing else goes on.
     void firstRunTick();
+    // Keeps the episode in the household's database with its short title; a failed write is told
+    // as a storage error and the household is kept.
+    void keepEpisode(const episodes::Episode& episode);
     static constexpr double introFirst = 3.0;   // seconds after the arrival
     static constexpr double introEvery = 2.4;   // seconds between the pets' introductions
 

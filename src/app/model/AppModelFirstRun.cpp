@@ -4,9 +4,12 @@
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "persistence/database/AppDatabase.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace kobble::app {
@@ -91,14 +94,30 @@ void AppModel::firstRunTick() {
         perform([](episodes::HouseholdEngine& engine) { return engine.firstGrudge(); });
     } else if (!s.firstEpisodeShown && since > firstStoryAfter && out >= 2) {
         mark(&AppSettings::firstEpisodeShown);
-        // The first story comes as any story does: kept and shown by the episode's handling.
-        perform([](episodes::HouseholdEngine& engine) {
-            episodes::EngineEvents events;
-            if (auto episode = engine.episodeNow(storyHoursAway))
-                events.emplace_back(episodes::event::Episode{*std::move(episode)});
-            return events;
-        });
+        // The first story is the move-in's: kept as any story, and always opened in the recap
+        // window under its own heading, whatever way the user has the others shown.
+        auto first = std::make_shared<std::optional<episodes::Episode>>();
+        perform(
+            [first](episodes::HouseholdEngine& engine) {
+                *first = engine.episodeNow(storyHoursAway);
+                return episodes::EngineEvents{};
+            },
+            [this, first](const episodes::EngineEvents&) {
+                if (!*first) return;
+                keepEpisode(**first);
+                if (!headless_)
+                    services_.router->showRecap(**first, content::L("MOVING DAY"), content::L("Your first hours together"));
+            });
     }
+}
+
+void AppModel::keepEpisode(const episodes::Episode& episode) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    const auto& db = database();
+    if (!db) return;
+    const auto names = episode.names(engine_ ? engine_->brain.household.names() : brain::PetNames{});
+    if (!db->saveEpisode(episode, episode.shortTitle(names)))
+        setStorageError(content::L("Couldn't save this episode. Your household has been kept."));
 }
 
 } // namespace kobble::app

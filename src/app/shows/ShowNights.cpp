@@ -59,7 +59,9 @@ void ShowNights::watch(const std::string& id) {
     const brain::Household& household = port_.household();
     const bool full = port_.settings().showLength == AppSettings::ShowLength::full;
     const auto plan = brain::ShowPlanner::plan(*show, ShowNight::showCast(household), household, full, port_.facts(), draws_);
-    if (!plan || !port_.play(*plan)) return;
+    if (!plan) return;
+    port_.callIn(callInSeconds);
+    if (!port_.play(*plan)) return port_.endCallIn();
     picks_ = plan->picks;
     AppSettings settings = port_.settings();
     markTonight(settings);

@@ -31,7 +31,8 @@ struct AppSettings;
 
 // Show night as it happens: once a minute the next show night is worked out again, and when its
 // time has come a card asks whether to watch. Watch plans the learning show for the cast, at the
-// length the user chose and leaning on the questions the household got wrong, and puts it on;
+// length the user chose and leaning on the questions the household got wrong, calls the pets at
+// home onto the stage and puts it on;
 // either answer marks the day as this show night's. Main thread only.
 class ShowNights {
 public:
@@ -60,7 +61,13 @@ public:
         std::function<bool(const brain::ShowPlan&)> play;
         std::function<void(const helpers::HelperAlert&)> deliver;
         std::function<void(const core::Uuid& pet, std::string_view line)> speak;
+        // The pets at home come onto the stage for `seconds`, and go back home.
+        std::function<void(double seconds)> callIn = [](double) {};
+        std::function<void()> endCallIn = [] {};
     };
+    // The pets at home are called onto the stage for a show night this long at most; the show's
+    // end sends them home sooner.
+    static constexpr double callInSeconds = 1800;
 
     ShowNights(Port port, core::PCG32 draws) : port_(std::move(port)), draws_(draws) {}
     // On the running model: its household, settings and clock, the stage's show engine, the

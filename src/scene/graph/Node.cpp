@@ -162,6 +162,7 @@ void Node::advanceActions(double dt) {
 }
 
 void Node::advanceTree(double dt) {
+    if (paused_) return;
     advanceOwn(dt);
     for (const auto& child : children_) child->advanceTree(dt * child->speed_);
 }

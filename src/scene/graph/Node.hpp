@@ -61,6 +61,10 @@ public:
     // How fast this node's actions and those of its children run (1: real time, 0: stopped).
     double speed() const { return speed_; }
     void setSpeed(double speed) { speed_ = speed; }
+    // A paused node's actions, and those of its children, stand still, whatever their speed, and
+    // go on from where they stopped once it is resumed.
+    bool paused() const { return paused_; }
+    void setPaused(bool paused) { paused_ = paused; }
 
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
@@ -131,6 +135,7 @@ private:
     bool hidden_ = false;
     QPainterPath clip_;
     double speed_ = 1;
+    bool paused_ = false;
     std::uint64_t revision_ = 0;
 
     Node* parent_ = nullptr;

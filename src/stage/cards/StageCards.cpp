@@ -55,7 +55,8 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
     if (!scene) return false;
 
     auto shown = presented(model, alert.delivery);
-    shown.unrolled = alert.delivery == helpers::DeliveryStyle::newsflash ? stage_.reduceMotion : true;
+    const bool newsflash = alert.delivery == helpers::DeliveryStyle::newsflash;
+    shown.unrolled = !newsflash;
     const OverlayView view = cardView(shown);
     const auto stay = stays(alert.delivery, alert.urgency);
     const auto now = clock_.now();
@@ -77,7 +78,8 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
     }
     item->hosting->setHidden(hidden_);
     if (announce) announce(alert.card.spoken(), announcePriority);
-    if (alert.delivery == helpers::DeliveryStyle::newsflash && !stage_.reduceMotion) {
+    // Less motion on the desktop still throws the paper: only its loose pages stay away.
+    if (newsflash) {
         if (hooks_.alertReactions().playNewsflash(alert, *item, delivery))
             return true;
         // Nobody unrolls the paper: it comes already open, like a walk-in card.

@@ -129,8 +129,12 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
         if (!now) return;
         const double dy = now->y - actor.position.y();
         if (std::abs(dy) <= 1) {
-            // One of Kobble's own windows came over the stretch the pet stood on: it steps out.
+            // One of Kobble's own windows came over the stretch the pet stood on: it steps out. A
+            // pet already walking onto the floor (in from beyond its end) goes on with its own
+            // walk and what waits for its arrival.
             if (now->contains(actor.position.x())) return;
+            if (const auto* walking = std::get_if<mode::Walking>(&actor.mode); walking && now->contains(walking->targetX))
+                return;
             walk(actor, now->clamp(actor.position.x(), 0.4 * pointSize()), actor.pet.walkSpeed);
             changed = true;
             return;

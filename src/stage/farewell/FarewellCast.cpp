@@ -10,6 +10,8 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/farewell/FarewellProps.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageMotion.hpp"
 
 #include <cmath>
 
@@ -90,6 +92,10 @@ void FarewellScene::gather() {
         scene->zida().addChild(bag);
         run.bags.push_back(bag);
     }
+    std::vector<PetActor*> around;
+    for (const core::Uuid& pet : run.cast)
+        if (PetActor* actor = stage_.actor(pet)) around.push_back(actor);
+    hooks_.motion().keepClear(around, clock_.now().adding(keepClearFor), keepClearPadding);
 }
 
 void FarewellScene::raiseSign(const core::Uuid& pet, int index) {

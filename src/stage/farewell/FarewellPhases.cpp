@@ -9,6 +9,7 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/farewell/FarewellProps.hpp"
 #include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
@@ -24,6 +25,8 @@ using Phase = FarewellDirector::Phase;
 
 // Moods shown through the scene last until it is over.
 constexpr double sceneMood = 200;
+// How long the filmer holds its phone up through the goodbyes.
+constexpr double filmSeconds = 13;
 
 void FarewellScene::say(const core::Uuid& pet, std::string key, std::optional<core::Uuid> about,
                         std::optional<VoiceCall> call) {
@@ -140,10 +143,13 @@ void FarewellScene::goodbyes() {
     for (std::size_t i = 0; i < friends.size(); ++i)
         run_->later(1 + 2.4 * static_cast<double>(i), [this, pet = friends[i]] { friendHugs(pet); });
     const auto& filmer = run_->script.filmer;
-    // The filmer has no phone drawn in the scene: the stage's phone moment would take it out of
-    // the cast. It says what it films.
     if (filmer && run_->inCast(*filmer) && stage_.actor(*filmer) != nullptr)
-        run_->later(1, [this, pet = *filmer] { say(pet, "farewell.film"); });
+        run_->later(1, [this, pet = *filmer] {
+            PetActor* actor = stage_.actor(pet);
+            if (actor == nullptr) return;
+            hooks_.cases().showPhone(*actor, PhoneMode::film, filmSeconds);
+            say(pet, "farewell.film");
+        });
     run_->later(12, [this, leaving] {
         for (const core::Uuid& pet : run_->script.friends) removeSign(pet);
         say(leaving, "farewell.bye");

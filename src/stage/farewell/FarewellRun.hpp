@@ -6,6 +6,7 @@
 #include "stage/farewell/FarewellCardModel.hpp"
 #include "stage/farewell/FarewellDirector.hpp"
 #include "stage/geometry/Surface.hpp"
+#include "stage/scenes/SportsScene.hpp"
 #include "stage/types/FarewellScript.hpp"
 #include "stage/types/OverlayItem.hpp"
 
@@ -54,6 +55,9 @@ struct FarewellRun {
     bool animated = false;
     std::vector<Step> queue;
     core::Date lastTick;
+    // Holds the stage's scene slot while the farewell plays, so that no other scene starts; private,
+    // so replays leave the scene out.
+    std::shared_ptr<SportsScene> scene = std::make_shared<SportsScene>(SportsScene{.isPrivate = true});
     // Shared with the card, whose own buttons change it.
     std::shared_ptr<FarewellCardModel> model = std::make_shared<FarewellCardModel>();
     std::shared_ptr<OverlayItem> card;

@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageScenes.hpp"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace kobble::stage {
 
@@ -87,6 +89,7 @@ bool FarewellScene::playFarewell(const FarewellScript& script) {
     const auto strip = stripFor(*actor);
     const bool animated = !stage_.reduceMotion && strip.has_value();
     run_ = std::make_unique<FarewellRun>(script, actor->display, animated, clock_.now());
+    hooks_.scenes().holdSceneSlot(run_->scene);
     if (animated) {
         run_->strip = strip;
         run_->layout = layoutFarewell(script, *strip, stage_.pointSize());
@@ -105,7 +108,7 @@ void FarewellScene::tickFarewell(core::Date now) {
     const double dt = now.since(run_->lastTick);
     run_->lastTick = now;
     if (leaver() == nullptr) return end(false);
-    run_->paused = stage_.isHidden() || stage_.farewellOnHold;
+    if (const bool paused = stage_.isHidden() || stage_.farewellOnHold; paused != run_->paused) pause(paused);
     const double step = std::clamp(std::isfinite(dt) ? dt : 0.0, 0.0, longestStep);
     const FarewellRun& run = *run_;
     play(run, run_->director.advance(step, run_->paused));
@@ -116,6 +119,14 @@ void FarewellScene::tickFarewell(core::Date now) {
     }
     placeCard();
     moveWithLeaver(step);
+}
+
+// The scene's own nodes stand still with it; the pets are held by their modes.
+void FarewellScene::pause(bool paused) {
+    run_->paused = paused;
+    for (const auto* nodes : {&run_->props, &run_->bags, &run_->airport})
+        for (const auto& node : *nodes) node->setPaused(paused);
+    for (const auto& [pet, sign] : run_->signs) sign->setPaused(paused);
 }
 
 void FarewellScene::moveWithLeaver(double step) {
@@ -271,20 +282,33 @@ void FarewellScene::skipFarewell() {
 }
 
 void FarewellScene::end(bool removeLeaver) {
-    clearProps();
+    run_->scene->finished = true;
     if (run_->card && run_->card->hosting) run_->card->hosting->removeFromParent();
+    // The zone was claimed around the whole cast, whoever of it has left the stage since.
+    hooks_.motion().releaseZone(std::set<core::Uuid>(run_->cast.begin(), run_->cast.end()));
+    clearProps();
+    const core::Date now = clock_.now();
     for (const core::Uuid& id : run_->cast) {
         PetActor* actor = stage_.actor(id);
         if (actor == nullptr) continue;
+        hooks_.cases().stashPhone(id, false);
+        actor->rideLift = 0;
         if (id == run_->script.leaver && removeLeaver) {
             actor->sprite->setHidden(true);
             continue;
         }
-        // Everyone takes up their own life again after a moment.
-        actor->mode = mode::Idle{};
-        actor->nextBehavior = clock_.now().adding(std::uniform_real_distribution(3.0, 7.0)(random_));
+        stage_.settleFromSprite(*actor);
+        // A short sit where the scene left it, then everyone takes up their own life one by one.
+        if (std::holds_alternative<mode::Scripted>(actor->mode)) {
+            actor->mode = mode::Sitting{now.adding(std::uniform_real_distribution(2.0, 4.0)(random_))};
+            actor->setPose(core::Pose::sit, now);
+        }
+        actor->nextBehavior = now.adding(std::uniform_real_distribution(3.0, 7.0)(random_));
     }
+    hooks_.scenes().releaseSceneSlot(*run_->scene);
     run_.reset();
+    if (stage_.onEvent) stage_.onEvent("farewell ended");
+    hooks_.motion().scheduleWorld(true);
 }
 
 } // namespace kobble::stage

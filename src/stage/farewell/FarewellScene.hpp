@@ -45,6 +45,9 @@ public:
     static std::string signText(int lineSeed, int index);
     // The longest step of scene time one frame moves it on, so a stall does not jump the scene.
     static constexpr double longestStep = 0.25;
+    // Other pets keep out of the gathered cast's stretch of floor for the length of the scene.
+    static constexpr double keepClearFor = 300;
+    static constexpr double keepClearPadding = 1.4;
 
     // `announce` tells a screen reader the card's new caption (the text and its priority).
     FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context,
@@ -109,6 +112,7 @@ private:
     void unwind();
     // The begging leaver hops; carried bags follow it.
     void moveWithLeaver(double step);
+    void pause(bool paused);
     void clearProps();
     // The one way the scene makes a pet speak: only a pet of the cast on the stage, its voice first.
     void say(const core::Uuid& pet, std::string key, std::optional<core::Uuid> about = std::nullopt,

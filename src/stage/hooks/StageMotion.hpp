@@ -5,8 +5,11 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace kobble::stage {
+
+class PetActor;
 
 // The world loop: moving pets and keep-clear zones. `StageWorld` answers it once installed.
 class StageMotion {
@@ -18,6 +21,8 @@ public:
     virtual std::optional<double> worldInterval() const { return std::nullopt; }
     // Called by every pointer tick: restarts a world loop whose frames stopped coming.
     virtual void worldWatchdog(core::Date /*now*/) {}
+    // Other pets keep out of the stretch around `around` until `until`; `padding` in pet lengths.
+    virtual void keepClear(const std::vector<PetActor*>& /*around*/, core::Date /*until*/, double /*padding*/) {}
     virtual void releaseZone(const std::set<core::Uuid>& /*cast*/) {}
     // One rendered frame of a display's scene.
     virtual void sceneFrame() {}

@@ -16,6 +16,8 @@
 
 namespace kobble::stage {
 
+struct SportsScene;
+
 // The staged scene holding the stage's floor: a sports moment or a show. Not on the stage yet:
 // none runs.
 class StageScenes {
@@ -26,6 +28,11 @@ public:
     virtual bool inSportsCast(const core::Uuid&) const { return false; }
     // The running scene is a private one (the trips' airport scenes): no props in replays.
     virtual bool sportsScenePrivate() const { return false; }
+    // A scene another feature plays (the farewell) takes the stage's scene slot: no other scene
+    // starts while it holds it, and hiding the stage leaves it to the feature that plays it.
+    virtual void holdSceneSlot(std::shared_ptr<SportsScene>) {}
+    // Gives the slot back when `scene` still holds it.
+    virtual void releaseSceneSlot(const SportsScene& /*scene*/) {}
     // True when the moment plays now or waits its turn; false when it was refused.
     virtual bool playSportsMoment(const SportsMoment&) { return false; }
     // True when the moment's scene started; false when it cannot start now.

@@ -130,7 +130,7 @@ void Newsflash::throwPaper(const Scene& scene) {
         Action::group({curve(scene.start, control, scene.aim, flight.seconds),
                        Action::rotateBy(-4 * std::numbers::pi, flight.seconds),
                        Action::sequence({Action::scaleTo(1.25, half), Action::scaleTo(1, half)}),
-                       stage_.reduceMotion ? Action::wait(0) : NewsflashArt::starTrail(held, flight.seconds, s, random_)}),
+                       NewsflashArt::starTrail(held, flight.seconds, s, random_)}),
         Action::perform([](scene::Node& node) { node.setRotation(0); }),
         Action::group({Action::sequence({Action::moveBy(0, 0.22 * s, 0.11), Action::moveBy(0, -0.22 * s, 0.11),
                                          Action::moveBy(0, 0.08 * s, 0.07), Action::moveBy(0, -0.08 * s, 0.07)}),
@@ -149,7 +149,8 @@ void Newsflash::land(const Scene& scene, const std::shared_ptr<scene::Node>& pap
     const double s = stage_.pointSize();
     if (layer) {
         scene::Effects::puff(scene.aim, layer->effects(), s, "#C9C3D3");
-        // Loose pages are the one part that still moves about once the desktop asks for less motion.
+        // The loose pages are the one part of the scene that stays away when the desktop asks for
+        // less motion.
         if (!stage_.reduceMotion) NewsflashArt::newsprint(scene.aim, layer->effects(), s, random_);
     }
     stage_.reports.send(report::Sound{audio::SoundEffect::thump});
@@ -186,22 +187,21 @@ void Newsflash::putOnPressCap(PetActor& actor) {
     cap->setZPosition(6);
     cap->setName(std::string(ReactionChoreography::propName));
     hooks_.moments().keepOutOfReplays(cap);
-    cap->setAlpha(stage_.reduceMotion ? 1 : 0);
+    cap->setAlpha(0);
     actor.sprite->wear(cap, -0.02 * s);
-    if (!stage_.reduceMotion) cap->run(Action::fadeIn(capFade));
+    cap->run(Action::fadeIn(capFade));
     pressCaps_.emplace(actor.pet.id, std::move(cap));
     hooks_.motion().scheduleWorld(true);
 }
 
 void Newsflash::removePressCaps() {
-    const double fade = stage_.reduceMotion ? 0 : capFade;
-    for (const auto& [pet, cap] : pressCaps_) cap->run(Action::sequence({Action::fadeOut(fade), Action::removeFromParent()}));
+    for (const auto& [pet, cap] : pressCaps_)
+        cap->run(Action::sequence({Action::fadeOut(capFade), Action::removeFromParent()}));
     pressCaps_.clear();
 }
 
 void Newsflash::windUp(PetActor& actor) {
     actor.setPose(core::Pose::stretch, clock_.now());
-    if (stage_.reduceMotion) return;
     actor.sprite->run(Action::sequence({Action::scaleTo(1.1, 0.84, 0.12), Action::scaleTo(0.94, 1.12, 0.08),
                                         Action::scaleTo(1, 1, 0.1)}),
                       "squash");

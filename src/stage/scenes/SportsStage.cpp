@@ -44,14 +44,28 @@ SportsStage::SportsStage(Parts parts, scene::ViewContext context, std::function<
       banner_(parts.stage, parts.hooks, parts.clock, parts.art, announce_),
       motions_(parts.stage, parts.hooks, parts.clock, parts.random()) {}
 
-bool SportsStage::sportsSceneRunning() const { return scene_ != nullptr || parts_.shows.sportsSceneRunning(); }
+bool SportsStage::sportsSceneRunning() const {
+    return scene_ != nullptr || held_ != nullptr || parts_.shows.sportsSceneRunning();
+}
 
 bool SportsStage::inSportsCast(const core::Uuid& pet) const {
-    if (scene_ && !scene_->finished) return std::ranges::find(scene_->cast, pet) != scene_->cast.end();
+    for (const SportsScene* scene : {scene_.get(), held_.get()})
+        if (scene && !scene->finished) return std::ranges::find(scene->cast, pet) != scene->cast.end();
     return parts_.shows.inSportsCast(pet);
 }
 
-bool SportsStage::sportsScenePrivate() const { return scene_ ? scene_->isPrivate : parts_.shows.sportsScenePrivate(); }
+bool SportsStage::sportsScenePrivate() const {
+    if (const SportsScene* scene = scene_ ? scene_.get() : held_.get()) return scene->isPrivate;
+    return parts_.shows.sportsScenePrivate();
+}
+
+void SportsStage::holdSceneSlot(std::shared_ptr<SportsScene> scene) {
+    if (!sportsSceneRunning()) held_ = std::move(scene);
+}
+
+void SportsStage::releaseSceneSlot(const SportsScene& scene) {
+    if (held_.get() == &scene) held_.reset();
+}
 
 const std::map<core::Uuid, std::unique_ptr<PetActor>>& SportsStage::stageActors() const {
     return parts_.stage.actors();

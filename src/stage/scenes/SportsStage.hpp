@@ -63,6 +63,8 @@ public:
     bool sportsSceneRunning() const override;
     bool inSportsCast(const core::Uuid& pet) const override;
     bool sportsScenePrivate() const override;
+    void holdSceneSlot(std::shared_ptr<SportsScene> scene) override;
+    void releaseSceneSlot(const SportsScene& scene) override;
     bool playSportsMoment(const SportsMoment& moment) override;
     bool startSportsMoment(const SportsMoment& moment) override;
     void endSportsMoment() override;
@@ -211,6 +213,8 @@ private:
     std::function<void(const std::string&, int)> announce_;
     core::PCG32 confetti_;
     std::shared_ptr<SportsScene> scene_;
+    // A scene another feature plays in the slot: that feature ends it, not this stage.
+    std::shared_ptr<SportsScene> held_;
     TrampolineBanner banner_;
     ScriptedMotions motions_;
     std::optional<DanceRoutine> lastDance_;

@@ -100,7 +100,7 @@ public:
     // Keep-clear zones.
     void keepClear(double stageFrom, double to, double y, DisplayID display, std::set<PetID> cast,
                    core::Date until, double padding);
-    void keepClear(const std::vector<PetActor*>& around, core::Date until, double padding);
+    void keepClear(const std::vector<PetActor*>& around, core::Date until, double padding) override;
     void releaseZone(const std::set<PetID>& cast) override;
     std::optional<QRectF> clearZone(QPointF at, DisplayID display, const PetID& pet) const;
     double outsideZones(double x, const Surface& surface, const PetID& pet) const;

@@ -1,7 +1,9 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/shell/WindowRouter.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "episodes/engine/EngineEvent.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 
@@ -22,19 +24,36 @@ struct KeptHelpers : Helpers {
     void setPreferences(helpers::HelperPreferences p) override { prefs = std::move(p), ++stores; }
 };
 
+// The recaps the model opened, with their headings.
+struct RecapRouter final : WindowRouter {
+    struct Recap {
+        std::optional<std::string> kicker, subtitle;
+    };
+    std::vector<Recap> recaps;
+    void showRecap(const episodes::Episode&, std::optional<std::string> kicker, std::optional<std::string> subtitle) override {
+        recaps.push_back({std::move(kicker), std::move(subtitle)});
+    }
+};
+
 struct Onboarding {
     ModelFixture f;
     std::shared_ptr<KeptHelpers> helpers = std::make_shared<KeptHelpers>();
+    std::shared_ptr<RecapRouter> router = std::make_shared<RecapRouter>();
     std::vector<bool> loginItem;
     AppModel* model = nullptr;
 
-    Onboarding() {
+    // `beats`: the stories the household can tell, in place of the test content's.
+    explicit Onboarding(std::vector<content::BeatTemplate> beats = {}) {
         auto content = std::make_shared<content::ContentBundle>(*f.content);
         content->zida.zida = {{.id = "tabs", .name = "Tabs", .kind = "cat", .traits = {"calm"}},
                               {.id = "rex", .name = "Rex", .kind = "dog"},
                               {.id = "gerald", .name = "Gerald", .kind = "frog"}};
+        if (!beats.empty()) {
+            content->beats.beats = std::move(beats);
+            content->beats.places = {"under the desk"};
+        }
         f.content = content;
-        auto options = f.options({.helpers = helpers});
+        auto options = f.options({.helpers = helpers, .router = router});
         options.setOpenAtLogin = [this](bool open) { loginItem.push_back(open); };
         f.model = std::make_unique<AppModel>(std::move(options));
         model = f.model.get();
@@ -125,6 +144,29 @@ TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {
             EXPECT_TRUE(after.*(c.flag)) << "at " << c.at << " s";
         }
     }
+}
+
+TEST(OnboardingCompletion, TheFirstStoryOpensAsTheMoveInsRecapWhateverTheEpisodeStyle) {
+    content::BeatTemplate nap{.id = "nap", .tag = "NAP", .weight = 1, .roleOrder = {"a"}, .text = "{a} napped."};
+    Onboarding o({nap});
+    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+    o.f.settle();
+    AppSettings style = o.model->settings();
+    style.episodeStyle = AppSettings::EpisodeStyle::card;
+    o.model->setSettings(style);
+    o.f.clock->set(o.model->settings().onboardedAt->adding(301));
+    for (int step = 0; step < 5 && !o.model->settings().firstEpisodeShown; ++step) {
+        o.model->firstRunTick();
+        o.f.settle();
+    }
+    ASSERT_TRUE(o.model->settings().firstEpisodeShown);
+    ASSERT_EQ(o.router->recaps.size(), 1u);
+    EXPECT_EQ(o.router->recaps[0].kicker, "MOVING DAY");
+    EXPECT_EQ(o.router->recaps[0].subtitle, "Your first hours together");
+    const auto stories = std::ranges::count_if(o.f.stage->handled, [](const episodes::EngineEvents& events) {
+        return std::ranges::any_of(events, [](const auto& e) { return e.template as<episodes::event::Episode>() != nullptr; });
+    });
+    EXPECT_EQ(stories, 0) << "not shown a second time as an ordinary story";
 }
 
 TEST(OnboardingCompletion, AnAwayUserHoldsTheCoachingBack) {

@@ -33,6 +33,8 @@ struct Evening {
     std::vector<std::string> played;
     std::vector<helpers::HelperAlert> cards;
     std::vector<std::string> said;
+    // "in" for each call of the pets at home onto the stage, "home" for each end of one.
+    std::vector<std::string> calls;
     ShowNights nights{port(), core::PCG32::seeded(7, 11)};
 
     Evening() {
@@ -56,7 +58,12 @@ struct Evening {
                 .deliver = [this](const helpers::HelperAlert& alert) { cards.push_back(alert); },
                 .speak = [this](const core::Uuid& pet, std::string_view line) {
                     said.push_back(f.pet(pet).name + ": " + std::string(line));
-                }};
+                },
+                .callIn = [this](double seconds) {
+                    EXPECT_EQ(seconds, ShowNights::callInSeconds);
+                    calls.emplace_back("in");
+                },
+                .endCallIn = [this] { calls.emplace_back("home"); }};
     }
     void at(int hour, int minute = 0) {
         f.advance(brain::testing::BrainFixture::start.adding(((hour - 12) * 60 + minute) * 60.0).since(f.brain.now()));
@@ -82,8 +89,10 @@ TEST(ShowNights, AtShowtimeOneCardAsksAndWatchPutsTheShowOn) {
     e.at(19, 5);
     EXPECT_EQ(e.cards.size(), 1u) << "one card an evening";
 
+    EXPECT_TRUE(e.calls.empty());
     e.nights.showCardAction(card, "showWatch");
     EXPECT_EQ(e.played, std::vector<std::string>{card.params.at("show")});
+    EXPECT_EQ(e.calls, std::vector<std::string>{"in"}) << "the pets at home come out for the show";
     EXPECT_FALSE(e.nights.pendingShow());
     EXPECT_EQ(e.settings.lastShowtimeDay, "2024-01-08");
     EXPECT_FALSE(e.nights.takePicks().empty()) << "a quiz plans its questions";
@@ -108,6 +117,7 @@ TEST(ShowNights, NotTonightWaitsForTheNextShowNightAndAPetSaysSo) {
     ASSERT_EQ(e.said.size(), 1u);
     EXPECT_TRUE(e.said[0].ends_with(": show.later"));
     EXPECT_TRUE(e.played.empty());
+    EXPECT_TRUE(e.calls.empty()) << "nobody is called out for a show that is skipped";
 }
 
 TEST(ShowNights, AnUnansweredCardLapsesAndASwitchedOffHelperOrABusyStageStartsNothing) {
@@ -130,6 +140,7 @@ TEST(ShowNights, AnUnansweredCardLapsesAndASwitchedOffHelperOrABusyStageStartsNo
     busy.nights.showCardAction(busy.cards[0], "showWatch");
     EXPECT_EQ(busy.settings.lastShowtimeDay, std::nullopt);
     EXPECT_TRUE(busy.nights.takePicks().empty());
+    EXPECT_EQ(busy.calls, (std::vector<std::string>{"in", "home"})) << "called in for nothing, they go back";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -129,6 +129,31 @@ TEST(Action, SpeedScalesTheTimeOfANodeAndItsChildren) {
     EXPECT_NEAR(child->position().x(), 2.5, 1e-9);
 }
 
+TEST(Action, APausedNodeAndItsChildrenStandStillAndGoOnWhereTheyStopped) {
+    Stepped s;
+    auto child = Node::make();
+    auto sibling = Node::make();
+    s.node->addChild(child);
+    s.scene->addChild(sibling);
+    bool removed = false;
+    s.node->run(Action::moveBy(10, 0, 1));
+    child->run(Action::sequence({Action::moveBy(10, 0, 1), Action::perform([&](Node&) { removed = true; })}));
+    sibling->run(Action::moveBy(10, 0, 1));
+    s.scene->advance(0.25);
+    s.node->setPaused(true);
+    s.scene->advance(5);
+    EXPECT_NEAR(s.node->position().x(), 2.5, 1e-9);
+    EXPECT_NEAR(child->position().x(), 2.5, 1e-9) << "a child stands still with its parent";
+    EXPECT_FALSE(removed) << "nor does the end of its sequence come";
+    EXPECT_NEAR(sibling->position().x(), 10, 1e-9) << "the rest of the scene runs on";
+    s.node->setPaused(false);
+    s.scene->advance(5.5);
+    EXPECT_NEAR(s.node->position().x(), 7.5, 1e-9) << "resumed where it stopped, not at the scene's time";
+    s.scene->advance(6);
+    EXPECT_NEAR(child->position().x(), 10, 1e-9);
+    EXPECT_TRUE(removed);
+}
+
 TEST(Action, TheClockNeverRunsBackwards) {
     Stepped s;
     s.node->run(Action::moveBy(10, 0, 1));

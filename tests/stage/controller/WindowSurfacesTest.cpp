@@ -112,6 +112,27 @@ TEST(WindowSurfaces, APollNoticesAPanelThatCameUnannounced) {
     EXPECT_EQ(f.actor(1).position, QPointF(900, 60));
 }
 
+// Beyond the floor's end, a pet that stands there steps onto it, and one already walking onto it
+// keeps its own walk and what waits for its arrival.
+TEST(WindowSurfaces, APetBeyondTheFloorsEndStepsOnUnlessItIsWalkingOnAlready) {
+    for (const bool walking : {false, true}) {
+        SCOPED_TRACE(walking);
+        OnTheFloor f;
+        f.stand(1, "floor-1", -200);
+        bool arrived = false;
+        if (walking) f.stage.walk(f.actor(1), 300, 80, [&] { arrived = true; });
+        f.desktop.windowList = {WindowInfo{.id = 812, .frame = QRectF(1400, 380, 300, 300)}};
+        f.clock.advance(3);
+        f.stage.pollSurfaces();
+        const auto* walk = std::get_if<mode::Walking>(&f.actor(1).mode);
+        ASSERT_NE(walk, nullptr);
+        EXPECT_NEAR(walk->targetX, walking ? 300 : f.stage.floor(1)->minX + 0.4 * f.stage.pointSize(), 1e-9);
+        ASSERT_EQ(static_cast<bool>(f.actor(1).arrive), walking);
+        if (walking) f.actor(1).arrive();
+        EXPECT_EQ(arrived, walking);
+    }
+}
+
 TEST(WindowSurfaces, MovingPetsAreLeftAlone) {
     OnAWindow f;
     f.pet().mode = mode::Dragged{};

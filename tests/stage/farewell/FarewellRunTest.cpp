@@ -7,10 +7,12 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/hooks/StageCases.hpp"
 #include "stage/reports/SceneReports.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
@@ -128,7 +130,7 @@ TEST(FarewellRunOnStage, TheCastIsHeldTheCardFollowsThePhasesAndTheWatchersAreRe
     g.play(9.25);
     EXPECT_FALSE(g.scene.farewellRunning());
     EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "the leaver is gone from the stage";
-    EXPECT_TRUE(std::holds_alternative<mode::Idle>(g.f.actor(2).mode)) << "the others are given back";
+    EXPECT_FALSE(std::holds_alternative<mode::Scripted>(g.f.actor(2).mode)) << "the others are given back";
 }
 
 TEST(FarewellRunOnStage, HeldQuietForAMinuteTheSceneStandsStillAndResumesWithAShortStep) {
@@ -143,12 +145,17 @@ TEST(FarewellRunOnStage, HeldQuietForAMinuteTheSceneStandsStillAndResumesWithASh
     EXPECT_TRUE(g.scene.run()->paused);
     EXPECT_DOUBLE_EQ(g.scene.director()->total, before);
     EXPECT_FALSE(ran) << "queued steps wait with the scene";
+    const auto& bags = g.scene.run()->bags;
+    ASSERT_FALSE(bags.empty());
+    const auto& sign = g.scene.run()->signs.at(g.id(2));
+    for (const auto& node : {bags.front(), sign}) EXPECT_TRUE(node->paused()) << "the props' animations stand still too";
     g.f.stage.farewellOnHold = false;
     g.f.clock.advance(30); // a stall: the first frame after it moves the scene on a quarter second
     g.scene.tickFarewell(g.f.clock.now());
     EXPECT_DOUBLE_EQ(g.scene.director()->total, before + FarewellScene::longestStep);
     g.play(0.5);
     EXPECT_TRUE(ran);
+    for (const auto& node : {bags.front(), sign}) EXPECT_FALSE(node->paused());
 }
 
 TEST(FarewellRunOnStage, CallingOffInTheTakeoffKeepsThePetAndDropsThePendingSteps) {
@@ -169,7 +176,7 @@ TEST(FarewellRunOnStage, CallingOffInTheTakeoffKeepsThePetAndDropsThePendingStep
     EXPECT_FALSE(ran);
     EXPECT_FALSE(g.scene.farewellRunning());
     EXPECT_FALSE(g.f.actor(1).sprite->hidden());
-    EXPECT_TRUE(std::holds_alternative<mode::Idle>(g.f.actor(1).mode));
+    EXPECT_FALSE(std::holds_alternative<mode::Scripted>(g.f.actor(1).mode));
     EXPECT_EQ(g.ended.size(), 1u);
 }
 
@@ -324,6 +331,37 @@ TEST(FarewellRunOnStage, PetsTooFarToWalkAreSimplyInTheirPlaces) {
     EXPECT_NEAR(g.f.actor(3).position.x(), run.layout.spots.at(g.id(3)), 1e-9);
     EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(3).mode));
     EXPECT_TRUE(std::holds_alternative<mode::Walking>(g.f.actor(1).mode)) << "near enough: the leaver walks";
+}
+
+// The phones the scene puts in the pets' paws and takes away.
+struct PhoneHands final : StageCases {
+    std::vector<std::tuple<core::Uuid, PhoneMode, double>> shown;
+    std::vector<core::Uuid> stashed;
+    void showPhone(PetActor& actor, PhoneMode mode, double seconds) override {
+        shown.emplace_back(actor.pet.id, mode, seconds);
+    }
+    void stashPhone(const core::Uuid& pet, bool) override { stashed.push_back(pet); }
+};
+
+TEST(FarewellRunOnStage, TheFilmerFilmsTheGoodbyesOnItsPhoneAndPutsItAwayAtTheEnd) {
+    Farewell g;
+    PhoneHands phones;
+    g.f.stageHooks.install(phones);
+    auto script = g.script();
+    script.filmer = g.id(4);
+    ASSERT_TRUE(g.scene.playFarewell(script));
+    g.play(8 + 25 + 30 + 24 + 0.75);
+    EXPECT_TRUE(phones.shown.empty()) << "not before the goodbyes";
+    g.play(0.5);
+    EXPECT_EQ(phones.shown, (std::vector{std::tuple(g.id(4), PhoneMode::film, 13.0)}));
+    EXPECT_TRUE(phones.stashed.empty());
+    g.play(15 + 30 + 9 + 7.5);
+    ASSERT_TRUE(g.scene.farewellRunning());
+    g.play(0.5);
+    ASSERT_FALSE(g.scene.farewellRunning());
+    EXPECT_NE(std::ranges::find(phones.stashed, g.id(4)), phones.stashed.end()) << "the scene's phone goes with it";
+    EXPECT_EQ(std::ranges::count(g.f.events, "farewell ended"), 1);
+    g.f.stageHooks.remove(phones);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -146,7 +146,7 @@ TEST(FarewellScene, CallingItOffReportsAStayAtOnceAndBringsThePetBack) {
     EXPECT_FALSE(g.scene.callOffFarewell()) << "already called off";
     g.play(10);
     EXPECT_FALSE(g.scene.farewellRunning());
-    EXPECT_TRUE(std::holds_alternative<mode::Idle>(g.f.actor(1).mode));
+    EXPECT_FALSE(std::holds_alternative<mode::Scripted>(g.f.actor(1).mode));
     EXPECT_EQ(g.ended.size(), 1u);
 }
 

@@ -5,10 +5,13 @@
 #include "stage/debug/StageFrames.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/TestTheme.hpp"
+#include "stage/fixtures/SportsWorld.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/reports/SceneReports.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -98,6 +101,70 @@ TEST(FarewellInTheWorld, TheCastWalksToItsPlacesAndThePlaneTakesTheLeaverAway) {
     w.run(9.5);
     EXPECT_FALSE(w.scene.farewellRunning());
     keep("after", layout.standX);
+}
+
+TEST(FarewellInTheWorld, AtTheEndTheCastSitsAWhileWhereItStoodAndComesBackToLifeLater) {
+    WorldFarewell w;
+    ASSERT_TRUE(w.scene.playFarewell(w.script()));
+    w.run(12.5); // everyone has reached its place and is held there
+    const std::vector<double> placed{w.actor(1).position.x(), w.actor(2).position.x()};
+    ASSERT_TRUE(w.scene.callOffFarewell());
+    for (int i = 0; i < 400 && w.scene.farewellRunning(); ++i) w.run(0.05);
+    ASSERT_FALSE(w.scene.farewellRunning());
+    const core::Date now = w.clock.now();
+    for (int n : {1, 2, 3, 4}) {
+        const PetActor& actor = w.actor(n);
+        const auto* sitting = std::get_if<mode::Sitting>(&actor.mode);
+        ASSERT_NE(sitting, nullptr) << n;
+        EXPECT_GE(sitting->until.since(now), 1.9) << n;
+        EXPECT_LE(sitting->until.since(now), 4) << n;
+        EXPECT_EQ(actor.pose(), core::Pose::sit) << n;
+        EXPECT_GE(actor.nextBehavior.since(now), 2.9) << n << " takes up its own life a few seconds later";
+        EXPECT_LE(actor.nextBehavior.since(now), 7) << n;
+    }
+    EXPECT_NEAR(w.actor(1).position.x(), placed[0], 1) << "where the scene left it";
+    EXPECT_NEAR(w.actor(2).position.x(), placed[1], 1);
+}
+
+// The farewell beside the sports scenes it shares the stage's one scene slot with.
+struct SlotFarewell : test::SportsWorld {
+    FarewellScene scene{stage, stageHooks, clock, scene::ViewContext{test::theme()}};
+    SlotFarewell() : SportsWorld(1920, 4) {
+        test::ensureGui();
+        stageHooks.install(scene);
+    }
+    ~SlotFarewell() { stageHooks.remove(scene); }
+    void frames(double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 4)); ++i) {
+            clock.advance(0.25);
+            scene.tickFarewell(clock.now());
+        }
+    }
+};
+
+TEST(FarewellInTheWorld, TheSceneHoldsTheStagesSlotAndKeepsOthersOffItsFloorUntilItEnds) {
+    SlotFarewell w;
+    const FarewellScript script{.leaver = w.pet(0), .friends = {w.pet(1)}, .foes = {w.pet(2)}, .lineSeed = 3};
+    ASSERT_TRUE(w.scene.playFarewell(script));
+    EXPECT_TRUE(w.sports.sportsSceneRunning());
+    EXPECT_TRUE(w.sports.sportsScenePrivate()) << "replays leave the farewell out";
+    EXPECT_FALSE(w.sports.inSportsCast(w.pet(0))) << "the farewell moves its own cast";
+    EXPECT_TRUE(w.sports.playSportsMoment(w.goal(SportsMoment::Style::celebrate)));
+    EXPECT_EQ(w.live.queued().size(), 1u) << "a goal waits its turn";
+    const std::set<core::Uuid> cast{w.pet(0), w.pet(1), w.pet(2)};
+    const auto zones = [&] { return std::ranges::count(w.world.clearZones(), cast, &ClearZone::cast); };
+    EXPECT_EQ(zones(), 1) << "others keep off the cast's floor";
+    w.stage.setHidden(true, HideReason::hotkey);
+    w.stage.setHidden(false, HideReason::hotkey);
+    EXPECT_TRUE(w.sports.sportsSceneRunning()) << "hiding holds the farewell; it does not end it";
+    w.frames(2);
+    ASSERT_TRUE(w.scene.callOffFarewell());
+    w.frames(9.25);
+    ASSERT_FALSE(w.scene.farewellRunning());
+    EXPECT_FALSE(w.sports.sportsSceneRunning());
+    EXPECT_EQ(zones(), 0);
+    w.queue.drainLiveMoments(w.clock.now());
+    EXPECT_TRUE(w.sports.sportsSceneRunning()) << "the goal plays now";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
@@ -108,6 +110,35 @@ TEST_F(NewsflashScene, ABusyPetPeeksUpUnderTheCardAndThrowsFromThere) {
     f.play(3);
     EXPECT_TRUE(f.views.drawn.back().unrolled);
     EXPECT_FALSE(f.reactions.reactingPet());
+}
+
+// Less motion on the desktop leaves out only the loose pages: the cap, the wind-up, the thrown
+// paper with its stars and the card it becomes all still come.
+TEST(NewsflashMotion, LessMotionLeavesOutOnlyTheLoosePages) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        ReactionsFixture f;
+        f.stage.reduceMotion = reduced;
+        const auto alert = CardsFixture::alert(helpers::DeliveryStyle::newsflash);
+        ASSERT_TRUE(f.deliver(alert, {.pet = samplePet(1).id, .look = ReactionsFixture::look(AlertReaction::readNews)}));
+        EXPECT_FALSE(f.views.drawn.back().unrolled) << "the paper is still to be thrown";
+        ASSERT_EQ(f.reactions.newsflash().pressCaps().size(), 1u);
+        EXPECT_EQ(f.reactions.newsflash().pressCaps().begin()->second->alpha(), 0) << "the cap fades in";
+        const auto count = [&](double z) {
+            return std::ranges::count_if(f.stage.scene(1)->effects().children(),
+                                         [z](const auto& node) { return node->zPosition() == z; });
+        };
+        long stars = 0, pages = 0;
+        for (int i = 0; i < 90; ++i) {
+            f.play(ReactionsFixture::frame);
+            stars = std::max(stars, count(299));
+            pages = std::max(pages, count(301));
+        }
+        EXPECT_GT(stars, 0) << "the paper trails its stars";
+        EXPECT_EQ(pages, reduced ? 0 : 8);
+        EXPECT_EQ(f.app.sounds, (std::vector{Effect::whoosh, Effect::thump}));
+        EXPECT_TRUE(f.views.drawn.back().unrolled) << "the landed paper became the card";
+    }
 }
 
 // With no pet at all the card simply drops in and unrolls.

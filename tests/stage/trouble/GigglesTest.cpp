@@ -21,6 +21,14 @@ struct Giggles : test::SurpriseWorld {
                     120));
         run(0.1);
     }
+    // Pets 0, 1 and 2 whisper, gathered around pet 0, then burst into a fit of 30 s.
+    void whispers() {
+        play(script("chat.giggles",
+                    {{.actor = "a", .action = Action::whisper, .group = std::vector<std::string>{"b", "c"}},
+                     {.actor = "b", .action = Action::laughFit, .seconds = 30, .group = std::vector<std::string>{"a", "c"}}},
+                    120),
+             {{"a", pet(0)}, {"b", pet(1)}, {"c", pet(2)}});
+    }
     long said(const std::string& key) const { return std::ranges::count(app.spoken, key); }
     const GigglesState& state() const { return *surprises->run()->giggles; }
 };
@@ -135,11 +143,7 @@ TEST(GiggleWhispers, TheFirstTwoTakeThreeTurnsAndAThirdHearsItPassedOn) {
 
 TEST(GiggleWhispers, TheCastGathersWhispersInTurnAndThenBurstsIntoTheFit) {
     Giggles f;
-    f.play(f.script("chat.giggles",
-                    {{.actor = "a", .action = Action::whisper, .group = std::vector<std::string>{"b", "c"}},
-                     {.actor = "b", .action = Action::laughFit, .seconds = 30, .group = std::vector<std::string>{"a", "c"}}},
-                    120),
-           {{"a", pet(0)}, {"b", pet(1)}, {"c", pet(2)}});
+    f.whispers();
     f.run(0.1);
     ASSERT_TRUE(f.surprises->run() && f.surprises->run()->giggles);
     EXPECT_EQ(f.state().phase, GigglesState::Phase::whispering);
@@ -157,6 +161,21 @@ TEST(GiggleWhispers, TheCastGathersWhispersInTurnAndThenBurstsIntoTheFit) {
     ASSERT_TRUE(f.surprises->run());
     EXPECT_EQ(f.state().phase, GigglesState::Phase::laughing) << "the runner went on to the fit";
     EXPECT_EQ(f.state().members, (std::vector<core::Uuid>{pet(0), pet(1), pet(2)})) << "fixed by the whispers";
+}
+
+TEST(GiggleWhispers, AnActorStillComingInFromBeyondTheEdgeGathersTheCastInsideTheFloor) {
+    Giggles f;
+    f.place(0, "floor-1", -300);
+    f.whispers();
+    f.run(12);
+    const double s = f.stage.pointSize(), ax = f.stage.actor(pet(0))->position.x();
+    const double floorStart = f.stage.floor(1)->minX;
+    EXPECT_NEAR(ax, floorStart + 0.4 * s, 1) << "the actor came onto its floor";
+    EXPECT_NEAR(f.stage.actor(pet(1))->position.x(), ax + 0.62 * s, 1);
+    EXPECT_GE(f.stage.actor(pet(2))->position.x(), floorStart + 0.35 * s) << "the far side is held on the floor too";
+    f.run(22);
+    ASSERT_TRUE(f.surprises->run());
+    EXPECT_EQ(f.state().phase, GigglesState::Phase::laughing) << "the whispers were played out";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -56,6 +56,8 @@ public:
     static constexpr std::size_t maxOut = 10;
     static constexpr double announcedSendHomeDelay = 1.5;
     static constexpr double callInGrace = 0.5;
+    // How long the pets called in stay once what they came for is over.
+    static constexpr double calledInLinger = 2;
     static constexpr double strayGoodbyeSeconds = 4.2;
 
     // What the cast reaches in the model besides the glue's roads. Each member is called on the main
@@ -107,6 +109,9 @@ public:
     std::vector<brain::Pet> onStageZida() const;
     std::vector<brain::Pet> visitingHomeZida() const;
     void callEveryoneIn(double seconds);
+    // The pets called onto the stage go back home `calledInLinger` seconds from now, unless a
+    // later call keeps them; nothing when nobody is called in.
+    void endCallIn();
     void applyOnScreenLimit() override;
     // True when a swap was started: the caller must not bring the pet out itself.
     bool swapOut(const core::Uuid& comingOut);

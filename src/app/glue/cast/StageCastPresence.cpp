@@ -41,6 +41,16 @@ void StageCast::callEveryoneIn(double seconds) {
     });
 }
 
+void StageCast::endCallIn() {
+    if (!calledInUntil || *calledInUntil <= now()) return;
+    calledInUntil = std::min(*calledInUntil, now().adding(calledInLinger));
+    later(calledInLinger + callInGrace, [](StageCast& cast) {
+        if (!cast.calledInUntil || *cast.calledInUntil > cast.now()) return; // a later call keeps them
+        cast.calledInUntil.reset();
+        cast.refreshStageZida();
+    });
+}
+
 void StageCast::applyOnScreenLimit() {
     const auto cap = port_.settings().onScreenAtOnce;
     const auto out = household().outZida();

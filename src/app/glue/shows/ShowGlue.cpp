@@ -18,6 +18,7 @@ ShowGlue::ShowGlue(Port port, stage::StageReports& reports) : port_(std::move(po
 }
 
 void ShowGlue::showEnded(const brain::ShowOutcome& outcome) {
+    port_.endCallIn();
     port_.roads.act(brain::BrainInput{brain::input::ShowPlayed{outcome}});
     cheer(outcome);
     // A show no longer in the catalogue still counts for the brain, but teaches nothing.

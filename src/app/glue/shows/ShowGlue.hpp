@@ -22,8 +22,8 @@ namespace kobble::app {
 class AppModel;
 struct AppSettings;
 
-// The household's side of the pets' shows. What the stage played goes to the brain, finished or
-// stopped; a pet cheers the user's right answer; a learning quiz's results are kept for the next
+// The household's side of the pets' shows. Once a show is over the pets called in for it go back
+// home; what the stage played goes to the brain, finished or stopped; a pet cheers the user's right answer; a learning quiz's results are kept for the next
 // ones, and a finished learning show is followed by a card of what the household learned.
 class ShowGlue {
 public:
@@ -47,6 +47,8 @@ public:
         std::function<void(const helpers::HelperAlert&)> deliver;
         // Keeps the card in the helpers' history, where the household keeps one.
         std::function<void(const helpers::HelperAlert&)> keep = [](const helpers::HelperAlert&) {};
+        // The pets called onto the stage for the show go back home.
+        std::function<void()> endCallIn = [] {};
     };
     static Port portOf(AppModel& model, std::function<void(double, std::function<void()>)> later,
                        std::function<void(const core::Uuid&, std::string_view)> speak);

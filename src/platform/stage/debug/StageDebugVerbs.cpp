@@ -1,9 +1,11 @@
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 
 #include "platform/stage/StageCore.hpp"
+#include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 #include "stage/cases/debug/CaseDebugVerbs.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
+#include "stage/live/StageMomentsLive.hpp"
 #include "stage/extras/debug/TumbleDebugVerbs.hpp"
 #include "stage/opps/debug/OppDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
@@ -33,6 +35,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addMatchdayDebugVerbs(verbs, stage.sports());
     stage::addCaseDebugVerbs(verbs, stage.cases(), stage.controller());
     stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
+    stage::addHelperCardDebugVerbs(verbs, stage.moments().cards(), stage.controller());
 }
 
 } // namespace kobble::platform

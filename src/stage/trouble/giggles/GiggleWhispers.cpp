@@ -62,7 +62,8 @@ void GigglesStage::startWhisper(const content::SurpriseStep& step, SurpriseRun& 
     state.phase = GigglesState::Phase::whispering;
     const int token = ++state.lookRound;
 
-    const double s = size(), ax = actor.position.x();
+    // An actor still coming in from beyond the edge leads the gathering from inside its floor.
+    const double s = size(), ax = surface->clamp(actor.position.x(), 0.4 * s);
     const double d = cast[1]->position.x() >= ax ? 1 : -1;
     auto pending = std::make_shared<int>(0);
     SurpriseRun* held = &run;
@@ -74,7 +75,7 @@ void GigglesStage::startWhisper(const content::SurpriseStep& step, SurpriseRun& 
     };
     for (std::size_t i = 0; i < cast.size(); ++i) {
         PetActor& pet = *cast[i];
-        double x = ax; // the first pet keeps its place; the others alternate around it
+        double x = ax; // the first pet keeps its place on the floor; the others alternate around it
         if (i > 0) {
             const std::size_t other = i - 1;
             const double k = static_cast<double>(other / 2 + 1);

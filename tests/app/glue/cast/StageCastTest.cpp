@@ -137,6 +137,25 @@ TEST(StageCast, OverlappingCallInsLastAsLongAsTheLongest) {
     EXPECT_TRUE(f.cast->visitingHomeZida().empty());
 }
 
+TEST(StageCast, EndingACallInSendsThePetsHomeAMomentLaterUnlessNobodyWasCalled) {
+    GlueFixture f(2);
+    f.change([&](episodes::HouseholdEngine& engine) { engine.brain.household.zida[0].status = brain::petstatus::Home{}; });
+    f.cast->endCallIn();
+    EXPECT_FALSE(f.cast->calledInUntil.has_value()) << "nobody to send home";
+    f.cast->callEveryoneIn(600);
+    f.clock->advance(60);
+    f.stageClock.advance(60);
+    f.cast->endCallIn();
+    f.clock->advance(1.5);
+    f.stageClock.advance(1.5);
+    EXPECT_EQ(f.cast->visitingHomeZida().size(), 1u) << "it lingers a moment";
+    f.clock->advance(1.1);
+    f.stageClock.advance(1.1);
+    EXPECT_FALSE(f.cast->calledInUntil.has_value());
+    EXPECT_TRUE(f.cast->visitingHomeZida().empty());
+    EXPECT_EQ(f.household().zida[0].status.is<brain::PetStatus::Home>(), true);
+}
+
 TEST(StageCast, OnlyTheFirstTwoShownVisitsAreGuests) {
     GlueFixture f(1);
     const core::Date now = f.clock->now();

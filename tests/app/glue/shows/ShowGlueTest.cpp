@@ -28,6 +28,7 @@ struct ShowDesk {
     std::vector<std::string> said;
     std::vector<helpers::HelperAlert> shown;
     int kept = 0;
+    int callInsEnded = 0;
     stage::StageReports reports;
 
     ShowDesk() {
@@ -51,7 +52,8 @@ struct ShowDesk {
                 },
                 .later = [this](double seconds, std::function<void()> job) { jobs.emplace_back(seconds, std::move(job)); },
                 .deliver = [this](const helpers::HelperAlert& alert) { shown.push_back(alert); },
-                .keep = [this](const helpers::HelperAlert&) { ++kept; }};
+                .keep = [this](const helpers::HelperAlert&) { ++kept; },
+                .endCallIn = [this] { ++callInsEnded; }};
     }
     std::vector<double> waits() const {
         std::vector<double> seconds;
@@ -76,6 +78,7 @@ TEST(ShowGlue, WhatTheStagePlayedIsRecordedAndAStoppedShowIsHandedOnToo) {
         d.reports.send(stage::report::ShowEnded{stopped});
         ASSERT_EQ(d.acted.size(), 2u);
         EXPECT_EQ(d.acted[1], brain::BrainInput{brain::input::ShowPlayed{stopped}});
+        EXPECT_EQ(d.callInsEnded, 2) << "the pets called in go home after either end";
         EXPECT_TRUE(d.jobs.empty()) << "no right pick to cheer, nothing learned";
     }
     ASSERT_TRUE(d.f.brain.household.shows);
