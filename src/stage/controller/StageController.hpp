@@ -145,6 +145,12 @@ public:
     // Whether the world's ticks read the pointer, with no timer of its own (at rest, told of moves).
     bool pointerOnWorldTicks() const { return pointerOnWorldTicks_; }
     PetActor* actor(const PetID& pet) const;
+    // An outsider the household does not list (a police officer) joins the stage's actors, drawn
+    // at the stage's backing scale; it stays until `release`.
+    PetActor& adopt(std::unique_ptr<PetActor> actor);
+    // Takes the actor off the stage with its bubble and hands back its sprite, still drawn, for
+    // the caller to take away as its scene needs.
+    std::shared_ptr<scene::PetSprite> release(PetActor& actor);
     const std::map<PetID, std::unique_ptr<PetActor>>& actors() const { return actors_; }
 
     // Surfaces.
