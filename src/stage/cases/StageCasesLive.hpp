@@ -72,6 +72,7 @@ public:
     const TaxAuditor& auditor() const { return auditor_; }
     StageCrews& crews() { return crews_; }
     const StageCrews& crews() const { return crews_; }
+    StageCourt& court() { return court_; }
     const StageCourt& court() const { return court_; }
 
 private:
