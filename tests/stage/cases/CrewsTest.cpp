@@ -4,6 +4,7 @@
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/SettingChange.hpp"
+#include "stage/fixtures/SheetPicture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ content::SurpriseDefinition hearing() {
 // Pet 0 reported pet 1 (at x 350); the crew's string form travels as the scene's parameter and its
 // members play their roles, as in the brain's hearings.
 struct CrewWorld : CasesWorld {
+    using CasesWorld::CasesWorld;
     brain::SurpriseInstance played;
 
     StageCrews& crews() { return cases->crews(); }
@@ -410,6 +412,47 @@ TEST(Crews, ACrewSummonedForAScareGathersAndSaysSoOnce) {
     victim.hidden = true;
     EXPECT_FALSE(w.cases->summonCrewFor(scare, crew, victim, {}, [] {}));
     EXPECT_FALSE(w.crews().running());
+}
+
+TEST(Crews, TheAccusedWalksToItsStoolAfterTheHearing) {
+    CrewWorld w;
+    const PoliceCrew crew = crewOf(PoliceVehicle::truck, {officer("Maple"), officer("Birch")});
+    w.hear(crew.encoded());
+    w.frames(12);
+    w.surprises->finishSurprise();
+    w.cases->beginTimeOut(w.spell(1, brain::SentenceKind::stool));
+    w.frames(15);
+    ASSERT_EQ(w.cases->timeOutPets().size(), 1u);
+    EXPECT_TRUE(w.scene(1).seated) << "the officers sent away leave its way free";
+    EXPECT_NEAR(w.stage.actor(pet(1))->position.x(), w.scene(1).x, 1);
+}
+
+// A truck crew with its sergeant's car and the judge at the bench, then a helicopter with its pilot
+// in the seat, kept to look at.
+TEST(Crews, ContactSheet) {
+    CrewWorld w({1400, 300});
+    PoliceCrew crew = crewOf(PoliceVehicle::truck, {officer("Maple"), officer("Birch"), officer("Hazel")});
+    crew.sergeant = officer("Oak", OfficerRank::sergeant);
+    crew.judge = officer("Elm", OfficerRank::judge);
+    w.hear(crew.encoded(),
+           CasesWorld::script("case.sent.court", {{.action = Action::officerArrive, .target = "b"},
+                                                  {.action = Action::sergeantArrive, .target = "b"},
+                                                  {.actor = "j", .action = Action::courtOpen, .target = "b"},
+                                                  {.actor = "j", .action = Action::gavel},
+                                                  {.action = Action::wait, .seconds = 30}},
+                              60));
+    w.frames(24);
+    ASSERT_EQ(w.crews().scene()->vehicles.size(), 2u);
+    EXPECT_TRUE(w.cases->court().debugCourtOpen());
+    EXPECT_FALSE(test::keepSheet(*w.stage.scene(1), QColor("#C9D6E3"), "cases-crew-court.png").isNull());
+
+    CrewWorld air({900, 300});
+    air.hear(crewOf(PoliceVehicle::chopper, {officer("Alder", OfficerRank::pilot), officer("Rowan")}).encoded());
+    air.frames(8);
+    EXPECT_FALSE(test::keepSheet(*air.stage.scene(1), QColor("#C9D6E3"), "cases-helicopter.png").isNull());
+    air.cases->crewLeaves();
+    air.frames(1.2);
+    EXPECT_FALSE(test::keepSheet(*air.stage.scene(1), QColor("#C9D6E3"), "cases-helicopter-leaving.png").isNull());
 }
 
 } // namespace KOBBLE_TEST_UNIT
