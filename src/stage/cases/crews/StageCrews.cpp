@@ -2,7 +2,9 @@
 
 #include "brain/mind/StageEffect.hpp"
 #include "content/text/Localization.hpp"
+#include "content/text/Localizer.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "core/text/Folding.hpp"
 #include "render/props/PoliceArt.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/stage/StageScene.hpp"
@@ -83,10 +85,11 @@ StageCrews::~StageCrews() {
 double StageCrews::pointSize() const { return parts_.controller.pointSize(); }
 
 double StageCrews::vehicleWidth(PoliceVehicle vehicle) const {
-    const auto sizes = catalog_.vehicles.sizes(core::enumId(vehicle));
-    const auto standard = content::PoliceCatalog::standard().vehicles.sizes(core::enumId(vehicle));
-    const std::string_view size = core::enumId(parts_.controller.settings().petSize);
-    return sizes.value_or(*standard).points(size).value_or(standard->medium);
+    const std::string_view kind = core::enumId(vehicle);
+    auto sizes = catalog_.vehicles.sizes(kind);
+    if (!sizes) sizes = content::PoliceCatalog::standard().vehicles.sizes(kind);
+    if (!sizes) return 0;
+    return sizes->points(core::enumId(parts_.controller.settings().petSize)).value_or(sizes->medium);
 }
 
 const DisplayInfo* StageCrews::displayOf(DisplayID id) const {
@@ -116,8 +119,8 @@ std::shared_ptr<CrewScene> StageCrews::open(const core::Uuid& id, const content:
 }
 
 std::string StageCrews::arrivalText(const content::PoliceCrew& crew) const {
-    std::string vehicle = content::label(crew.vehicle);
-    std::ranges::transform(vehicle, vehicle.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // "a patrol car" in the middle of the sentence.
+    const std::string vehicle = core::lowerCase(content::label(crew.vehicle), content::Localizer::current()->language);
     return content::L("The police are on the way in a {vehicle}: {names}.",
                       {{"vehicle", vehicle}, {"names", joined(crew.everyone())}});
 }
