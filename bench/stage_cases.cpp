@@ -1,6 +1,7 @@
 #include "SceneBenchTheme.hpp"
 #include "StageBench.hpp"
 #include "stage/cards/SceneCardViews.hpp"
+#include "scene/stage/StageScene.hpp"
 #include "stage/cases/StageCasesLive.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
@@ -48,6 +49,11 @@ struct CaseFloor {
         row.clock.advance(1.0 / 60);
         row.world.tick();
         row.world.sceneFrame();
+    }
+    // A frame as the overlay renders it: the nodes' actions run too (vehicles driving, rotors, lamps).
+    void drawnFrame() {
+        frame();
+        row.stage.scene(1)->update(row.clock.now().secondsSince1970);
     }
     void frames(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
@@ -139,14 +145,14 @@ void FrameWithCrewCourtAndStoolsAmongTenPets(benchmark::State& state) {
                                           .startedAt = floor.row.clock.now(), .duration = court.duration,
                                           .params = {{"policeCrew", crew.encoded()}}};
     floor.surprises.play(hearing, court, std::nullopt, false);
-    for (int second = 0; second < 30 && !floor.cases.court().debugCourtOpen(); ++second) {
-        floor.frames(1);
+    for (int frame = 0; frame < 30 * 60 && !floor.cases.court().debugCourtOpen(); ++frame) {
+        floor.drawnFrame();
         floor.surprises.runSurprise(floor.row.clock.now());
     }
     if (floor.cases.timeOutPets().size() != 3 || floor.cases.crews().debugCrew().size() != 3 ||
         !floor.cases.court().debugCourtOpen())
         state.SkipWithError("the stools, the crew and the court were not set up");
-    for (auto _ : state) floor.frame();
+    for (auto _ : state) floor.drawnFrame();
     state.counters["targetMs"] = 2;
 }
 BENCHMARK(FrameWithCrewCourtAndStoolsAmongTenPets)->Unit(benchmark::kMicrosecond);
