@@ -1,6 +1,7 @@
 #include "SceneBenchTheme.hpp"
 #include "StageBench.hpp"
 #include "stage/cards/SceneCardViews.hpp"
+#include "scene/stage/StageScene.hpp"
 #include "stage/cases/StageCasesLive.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -41,6 +43,17 @@ struct CaseFloor {
     brain::TimeOut stool(std::size_t pet) const {
         return {.id = core::Uuid::random(), .pet = row.pets[pet].id, .kind = brain::SentenceKind::stool,
                 .since = row.clock.now(), .until = row.clock.now().adding(300)};
+    }
+    // One frame with the world's tick itself: resting pets alone would let its timer slow down.
+    void frame() {
+        row.clock.advance(1.0 / 60);
+        row.world.tick();
+        row.world.sceneFrame();
+    }
+    // A frame as the overlay renders it: the nodes' actions run too (vehicles driving, rotors, lamps).
+    void drawnFrame() {
+        frame();
+        row.stage.scene(1)->update(row.clock.now().secondsSince1970);
     }
     void frames(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
@@ -96,20 +109,52 @@ void LetOutToCleared(benchmark::State& state) {
 BENCHMARK(LetOutToCleared)->Unit(benchmark::kMicrosecond);
 
 // One frame of the world with three pets seated on a row of stools among the ten: the target
-// is 2 ms. (The police crew and the court are not on the desktop yet.)
+// is 2 ms.
 void FrameWithThreeStoolsAmongTenPets(benchmark::State& state) {
     CaseFloor floor;
     for (std::size_t pet : {2, 5, 8}) floor.cases.beginTimeOut(floor.stool(pet));
     floor.frames(12);
     if (floor.cases.timeOutPets().size() != 3) state.SkipWithError("three stools were not set up");
-    // The world's tick itself each time: resting pets alone would let its timer slow down.
-    for (auto _ : state) {
-        floor.row.clock.advance(1.0 / 60);
-        floor.row.world.tick();
-        floor.row.world.sceneFrame();
-    }
+    for (auto _ : state) floor.frame();
     state.counters["targetMs"] = 2;
 }
 BENCHMARK(FrameWithThreeStoolsAmongTenPets)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a police truck parked and its crew gathered around the accused, and the
+// judge at its bench in court beside it: the target is 2 ms.
+void FrameWithCrewCourtAndStoolsAmongTenPets(benchmark::State& state) {
+    CaseFloor floor;
+    for (std::size_t pet : {2, 5, 8}) floor.cases.beginTimeOut(floor.stool(pet));
+    const auto officer = [](std::string name, content::OfficerRank rank) {
+        return content::PoliceOfficer{.id = core::Uuid::random(), .name = std::move(name), .rank = rank};
+    };
+    content::PoliceCrew crew{.vehicle = content::PoliceVehicle::truck,
+                             .officers = {officer("Maple", content::OfficerRank::officer),
+                                          officer("Birch", content::OfficerRank::officer)},
+                             .judge = officer("Elm", content::OfficerRank::judge)};
+    const content::SurpriseDefinition court{
+        .id = "case.sent.court",
+        .duration = 600,
+        .steps = {{.action = content::SurpriseStep::Action::officerArrive, .target = "b"},
+                  {.actor = "j", .action = content::SurpriseStep::Action::courtOpen, .target = "b"},
+                  {.action = content::SurpriseStep::Action::wait, .seconds = 600}}};
+    std::map<std::string, core::Uuid> roles = crew.roles();
+    roles.merge(std::map<std::string, core::Uuid>{{"a", floor.row.pets[0].id}, {"b", floor.row.pets[3].id},
+                                                  {"w1", floor.row.pets[4].id}, {"w2", floor.row.pets[6].id}});
+    const brain::SurpriseInstance hearing{.id = core::Uuid::random(), .type = court.id, .roles = roles,
+                                          .startedAt = floor.row.clock.now(), .duration = court.duration,
+                                          .params = {{"policeCrew", crew.encoded()}}};
+    floor.surprises.play(hearing, court, std::nullopt, false);
+    for (int frame = 0; frame < 30 * 60 && !floor.cases.court().debugCourtOpen(); ++frame) {
+        floor.drawnFrame();
+        floor.surprises.runSurprise(floor.row.clock.now());
+    }
+    if (floor.cases.timeOutPets().size() != 3 || floor.cases.crews().debugCrew().size() != 3 ||
+        !floor.cases.court().debugCourtOpen())
+        state.SkipWithError("the stools, the crew and the court were not set up");
+    for (auto _ : state) floor.drawnFrame();
+    state.counters["targetMs"] = 2;
+}
+BENCHMARK(FrameWithCrewCourtAndStoolsAmongTenPets)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2545,5 +2545,46 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// A hearing with the police: the patrol car drives in, its officers step out and sit around the
+// accused, and at the scene's end they walk back and the car drives off.
+TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
+    BusRun run("crew");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "crew-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    EXPECT_TRUE(verb({"crews"}).second.starts_with("No police crew is on the stage."));
+    const auto [asked, said] = verb({"case", "case.sent.warning"});
+    ASSERT_EQ(asked, 0) << said;
+    std::string crew;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            crew = verb({"crews"}).second;
+            return crew.starts_with("car ");
+        },
+        60))
+        << crew << home.diagnosticsLog();
+    keepScreen("crew-2-car-coming");
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            crew = verb({"crews"}).second;
+            return crew.find("parked") != std::string::npos && crew.find(", 2 out") != std::string::npos;
+        },
+        30))
+        << crew;
+    ASSERT_TRUE(waitForScreen("crew-3-officers-out", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }));
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            crew = verb({"crews"}).second;
+            return crew.find("leaving") != std::string::npos;
+        },
+        120))
+        << crew;
+    keepScreen("crew-4-leaving");
+    EXPECT_TRUE(pollUntil([&] { return verb({"crews"}).second.starts_with("No police crew is on the stage."); }, 30))
+        << verb({"crews"}).second;
+    keepScreen("crew-5-gone");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

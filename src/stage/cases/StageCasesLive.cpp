@@ -18,13 +18,25 @@ StageCasesLive::StageCasesLive(Parts parts)
       timeOuts_(parts_.stage, parts_.view, atMedium(parts_.announce)),
       phones_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock),
       steps_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock, parts_.surprises, phones_),
-      auditor_(parts_.stage, parts_.surprises, phones_, atMedium(parts_.announce)) {}
+      auditor_(parts_.stage, parts_.surprises, phones_, atMedium(parts_.announce)),
+      crews_(parts_.stage, parts_.surprises, atMedium(parts_.announce)),
+      court_(parts_.stage, parts_.surprises, atMedium(parts_.announce)) {}
 
 StageCasesLive::~StageCasesLive() = default;
+
+void StageCasesLive::setCaseCatalog(std::shared_ptr<const content::CaseCatalog> catalog) {
+    if (!catalog) return;
+    timeOuts_.setLooks(*catalog);
+    crews_.setCatalog(catalog->police);
+    court_.setBench(catalog->props.bench);
+}
 
 void StageCasesLive::surpriseSceneEnded(const brain::SurpriseInstance& instance) {
     steps_.endCaseScene(instance);
     auditor_.endPhoneScene(instance);
+    // The court closes and the crew drives off with the surprise they came for.
+    if (court_.scene() && court_.scene()->surprise == instance.id) court_.clearCourt();
+    if (crews_.scene() && crews_.scene()->surprise == instance.id) crews_.crewLeaves();
 }
 
 void StageCasesLive::redrawPolice() {

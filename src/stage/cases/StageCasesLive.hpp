@@ -3,6 +3,8 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "stage/cases/CaseSteps.hpp"
 #include "stage/cases/TimeOutScenes.hpp"
+#include "stage/cases/court/StageCourt.hpp"
+#include "stage/cases/crews/StageCrews.hpp"
 #include "stage/cases/phones/StagePhones.hpp"
 #include "stage/cases/phones/TaxAuditor.hpp"
 #include "stage/hooks/StageCases.hpp"
@@ -15,7 +17,8 @@ namespace kobble::stage {
 
 // Cases on the desktop: time-outs served on a stool, at a desk or in a box, with the card that
 // lets a pet out; the gestures and endings of the case scenes the surprise runner plays; the
-// phones in the pets' paws with their basket; and the tax auditor's visits. Main thread only.
+// police crews and the court; the phones in the pets' paws with their basket; and the tax
+// auditor's visits. Main thread only.
 class StageCasesLive final : public StageCases {
 public:
     static constexpr int announcePriority = 50;
@@ -47,18 +50,30 @@ public:
     void setPhoneJar(bool shown) override { phones_.setPhoneJar(shown); }
     void showPhone(PetActor& actor, PhoneMode mode, double seconds) override { phones_.showPhone(actor, mode, seconds); }
     void stashPhone(const core::Uuid& pet, bool animated) override { phones_.stashPhone(pet, animated); }
-    void setCaseCatalog(std::shared_ptr<const content::CaseCatalog> catalog) override {
-        if (catalog) timeOuts_.setLooks(*catalog);
-    }
+    void setCaseCatalog(std::shared_ptr<const content::CaseCatalog> catalog) override;
     void dismissCard(const core::Uuid& surprise) override { steps_.dismissCard(surprise); }
     void surpriseSceneEnded(const brain::SurpriseInstance& instance) override;
     // Crews and the court are not redrawn at a new size; the time-outs are.
     void redrawPolice() override;
+    bool crewsRunning() const override { return crews_.running(); }
+    void clearCrews() override { crews_.clearCrews(); }
+    void crewLeaves() override { crews_.crewLeaves(); }
+    void tickCrews() override { crews_.tick(); }
+    bool summonCrewFor(const core::Uuid& calledBy, const content::PoliceCrew& crew, PetActor& toward,
+                       const std::set<core::Uuid>& cast, std::function<void()> gathered) override {
+        return crews_.summonFor(calledBy, crew, toward, cast, std::move(gathered));
+    }
+    void tickCourt() override { court_.tick(); }
+    void clearCourt() override { court_.clearCourt(); }
 
     TimeOutScenes& timeOuts() { return timeOuts_; }
     const TimeOutScenes& timeOuts() const { return timeOuts_; }
     const StagePhones& phones() const { return phones_; }
     const TaxAuditor& auditor() const { return auditor_; }
+    StageCrews& crews() { return crews_; }
+    const StageCrews& crews() const { return crews_; }
+    StageCourt& court() { return court_; }
+    const StageCourt& court() const { return court_; }
 
 private:
     Parts parts_;
@@ -66,6 +81,8 @@ private:
     StagePhones phones_;
     CaseSteps steps_; // plays with the phones
     TaxAuditor auditor_;
+    StageCrews crews_;
+    StageCourt court_;
 };
 
 } // namespace kobble::stage

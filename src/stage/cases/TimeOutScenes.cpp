@@ -208,13 +208,20 @@ void TimeOutScenes::begin(const brain::TimeOut& spell) {
     const double signX = spot.x + spot.dir * signOffset;
     parts_.world.keepClear(std::min(spot.x, signX), std::max(spot.x, signX), floor->y, actor->display, {spell.pet},
                            spell.until, clearPadding);
-    walkTo(*actor, *scene, -spot.dir);
+    scene->facing = -spot.dir;
+    walkTo(*actor, *scene, scene->facing);
     if (spot.slot == 0) showCard(*scene);
     announce_(announcement(spell.kind, {{"name", petName(*actor)}, {"count", std::to_string(spell.minutes())}}));
 }
 
+std::optional<Surface> TimeOutScenes::floorAt(DisplayID display, double x) const {
+    for (const Surface& piece : parts_.controller.surfaces())
+        if (piece.kind == Surface::Kind::floor && piece.display == display && piece.contains(x)) return piece;
+    return parts_.controller.floor(display);
+}
+
 void TimeOutScenes::walkTo(PetActor& actor, Scene& scene, double facing) {
-    const auto floor = parts_.controller.floor(scene.display);
+    const auto floor = floorAt(scene.display, scene.x);
     if (!floor) return;
     parts_.world.go(actor, *floor, scene.x, walkSpeed,
                     [weak = std::weak_ptr(self_), pet = scene.spell.pet, held = weakScene(scene), facing] {
@@ -330,6 +337,12 @@ void TimeOutScenes::tick(core::Date now) {
             continue;
         }
         if (actor->hidden) continue;
+        // Its walk was taken over on the way (stepping out from under one of Kobble's windows
+        // when the floor split, making room for another scene): it sets off again.
+        if (!scene.seated && isOneOf<mode::Sitting, mode::Idle>(actor->mode)) {
+            actor->mode = mode::Scripted{};
+            walkTo(*actor, scene, scene.facing);
+        }
         if (const auto display = parts_.controller.scene(scene.display))
             for (const auto& prop : {scene.stool, scene.sign})
                 if (prop && !prop->parent()) display->zida().addChild(prop);
@@ -393,10 +406,11 @@ void TimeOutScenes::end(const core::Uuid& pet, brain::TimeOutEnd how, const std:
 
 void TimeOutScenes::friendComes(const core::Uuid& friendPet, double x, DisplayID display) {
     PetActor* buddy = parts_.controller.actor(friendPet);
-    const auto floor = parts_.controller.floor(display);
-    if (!buddy || buddy->hidden || !floor) return;
+    if (!buddy || buddy->hidden) return;
     const double gap = 0.9 * parts_.controller.pointSize();
     const double to = buddy->position.x() < x ? x - gap : x + gap;
+    const auto floor = floorAt(display, to);
+    if (!floor) return;
     parts_.world.go(*buddy, *floor, to, std::nullopt, [weak = std::weak_ptr(self_), friendPet, x] {
         const auto self = weak.lock();
         PetActor* buddy = self ? (*self)->parts_.controller.actor(friendPet) : nullptr;

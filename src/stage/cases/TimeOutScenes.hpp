@@ -54,6 +54,7 @@ public:
         core::Date nextMutter;
         bool seated = false;
         bool deskGiven = false; // the tidying desk is ours to take away
+        double facing = 1;      // the way the pet looks once there
     };
 
     TimeOutScenes(StageParts parts, scene::ViewContext view, Announce announce);
@@ -82,6 +83,9 @@ public:
     std::optional<std::pair<QPointF, DisplayID>> center() const;
 
 private:
+    // The piece of the display's floor that holds `x`: one of Kobble's own windows standing on the
+    // floor splits it, and the floor's id stays with the widest piece only.
+    std::optional<Surface> floorAt(DisplayID display, double x) const;
     double stoolSize() const;
     double signSize() const;
     std::string signText(brain::SentenceKind kind) const;

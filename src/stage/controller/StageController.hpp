@@ -146,6 +146,12 @@ public:
     bool pointerOnWorldTicks() const { return pointerOnWorldTicks_; }
     void askPointerAhead() { desktop_.pointer.askAhead(); }
     PetActor* actor(const PetID& pet) const;
+    // An outsider the household does not list (a police officer) joins the stage's actors, drawn
+    // at the stage's backing scale; it stays until `release`.
+    PetActor& adopt(std::unique_ptr<PetActor> actor);
+    // Takes the actor off the stage with its bubble and hands back its sprite, still drawn, for
+    // the caller to take away as its scene needs.
+    std::shared_ptr<scene::PetSprite> release(PetActor& actor);
     const std::map<PetID, std::unique_ptr<PetActor>>& actors() const { return actors_; }
 
     // Surfaces.

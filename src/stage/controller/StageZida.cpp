@@ -19,6 +19,24 @@ PetActor* StageController::actor(const PetID& pet) const {
     return found == actors_.end() ? nullptr : found->second.get();
 }
 
+PetActor& StageController::adopt(std::unique_ptr<PetActor> actor) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    if (PetActor* same = this->actor(actor->pet.id)) release(*same)->removeFromParent();
+    PetActor& adopted = *actor;
+    adopted.isOutsider = true;
+    adopted.sprite->setBackingScale(backingScale_);
+    actors_[adopted.pet.id] = std::move(actor);
+    attach(adopted);
+    return adopted;
+}
+
+std::shared_ptr<scene::PetSprite> StageController::release(PetActor& actor) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    auto sprite = actor.sprite;
+    unregister(actor);
+    return sprite;
+}
+
 void StageController::setZida(const std::vector<StagePet>& pets) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     std::set<PetID> listed;

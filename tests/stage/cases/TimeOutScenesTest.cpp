@@ -279,3 +279,33 @@ TEST(TimeOutScenes, ContactSheet) {
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+// The sitter walks right from 650 to the far stool; on the way one of Kobble's windows comes down
+// to the floor at 1100 to 1200 and splits it. The floor's id stays with the wider left piece: the
+// pet, walking under the window with that id, is sent out from under it to that piece's end, and
+// its stool now stands on the other piece.
+TEST(TimeOutScenes, AWalkTakenOverWhenTheFloorSplitsStillEndsOnTheStool) {
+    CasesWorld w;
+    w.timeOuts().begin(w.spell(3, SentenceKind::stool));
+    const double stool = w.scene(3).x;
+    ASSERT_GT(stool, 1200) << "the near spot is crowded: the far one";
+    w.frames(2);
+    w.desktop.windowList.push_back(WindowInfo{.id = 70, .frame = QRectF(1100, 200, 100, 880), .own = true});
+    bool steppedOut = false;
+    for (int i = 0; i < 40 && !w.scene(3).seated; ++i) {
+        w.stage.pollSurfaces();
+        if (const auto* walking = std::get_if<mode::Walking>(&w.stage.actor(pet(3))->mode))
+            steppedOut = steppedOut || walking->targetX < 1100;
+        w.frames(0.5);
+    }
+    EXPECT_TRUE(steppedOut) << "the floor's split took the walk over";
+    EXPECT_TRUE(w.scene(3).seated);
+    EXPECT_NEAR(w.stage.actor(pet(3))->position.x(), stool, 1);
+    EXPECT_DOUBLE_EQ(w.stage.actor(pet(3))->rideLift, w.scene(3).seat);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

@@ -32,6 +32,22 @@ DebugAnswer sitters(const StageCasesLive& cases, const StageController& stage) {
     return said;
 }
 
+// "car parked at 512, 2 out; car driving, 0 out" and "leaving" once sent away; "court open" when
+// the judge sits at its bench.
+DebugAnswer crews(const StageCasesLive& cases) {
+    const CrewScene* scene = cases.crews().scene();
+    std::string said;
+    if (scene) {
+        for (const auto& vehicle : scene->vehicles)
+            said += fmt::format("{}{} {} at {:.0f}, {} out", said.empty() ? "" : "; ", core::enumId(vehicle->rig.kind()),
+                                vehicle->parked ? "parked" : "driving", vehicle->parkX, vehicle->out.size());
+        if (scene->leaving) said += ", leaving";
+    }
+    if (cases.court().debugCourtOpen()) said += std::string(said.empty() ? "" : "; ") + "court open";
+    if (said.empty()) return std::string("No police crew is on the stage.");
+    return said;
+}
+
 DebugAnswer card(const StageCasesLive& cases, const StageController& stage) {
     const auto cards = cases.timeOutCardItems();
     const auto desktop = cards.empty() ? std::nullopt : cardButtonOnDesktop(stage, *cards.front());
@@ -46,6 +62,11 @@ void addCaseDebugVerbs(core::debug::DebugVerbs& verbs, const StageCasesLive& cas
                [&cases, &stage](const DebugWords& words) -> DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
                    return sitters(cases, stage);
+               }});
+    verbs.add({"crews", "crews   the police vehicles on the stage, their officers out, and the court",
+               [&cases](const DebugWords& words) -> DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
+                   return crews(cases);
                }});
     verbs.add({"timeout-card", "timeout-card   where the first time-out card's let-out button is, in desktop pixels",
                [&cases, &stage](const DebugWords& words) -> DebugAnswer {
