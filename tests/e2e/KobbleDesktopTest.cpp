@@ -118,6 +118,8 @@ struct Kobble {
 
 // Kobble started on a session bus of its own, as a user's session runs it: what the tests that
 // speak to it from the command line start from.
+::testing::AssertionResult storeHelperPreferences(const Home& home, const helpers::HelperPreferences& preferences);
+
 struct BusRun {
     platform::test::PrivateBus session;
     Home home;
@@ -126,6 +128,15 @@ struct BusRun {
 
     explicit BusRun(const std::string& name)
         : sessionBus(session.address().toStdString()), kobble(home, name, sessionBus) {}
+    // With the helpers set up so before Kobble starts; a set-up not stored ends the test.
+    BusRun(const std::string& name, const helpers::HelperPreferences& preferences)
+        : sessionBus(storedFirst(home, preferences, session.address().toStdString())), kobble(home, name, sessionBus) {}
+
+private:
+    static std::string storedFirst(const Home& home, const helpers::HelperPreferences& preferences, std::string bus) {
+        if (const auto stored = storeHelperPreferences(home, preferences); !stored) throw std::runtime_error(stored.message());
+        return bus;
+    }
 };
 
 void paintDesktop(XDesktop& desktop, QRgb colour) {
@@ -2299,7 +2310,8 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
 }
 
 TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
-    BusRun run("case");
+    // Without quiet hours: at night the hearing would let the pet off with a warning.
+    BusRun run("case", walkedInCards());
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
     ASSERT_TRUE(petsOut(run, "case-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
