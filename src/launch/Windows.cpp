@@ -14,6 +14,7 @@
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
+#include "ui/leaving/LeavingViews.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/pets/PetsViews.hpp"
@@ -136,6 +137,7 @@ struct Windows::Views {
     ui::RecoveryViews recovery;
     ui::ConnectionRows connection;
     ui::StoryViews story;
+    ui::LeavingViews leaving;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -163,7 +165,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }) {
+      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      leaving(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 
