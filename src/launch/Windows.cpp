@@ -28,6 +28,7 @@
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/story/StoryViews.hpp"
+#include "ui/visitors/VisitorsViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
 #include <QCoreApplication>
@@ -138,6 +139,7 @@ struct Windows::Views {
     ui::ConnectionRows connection;
     ui::StoryViews story;
     ui::LeavingViews leaving;
+    ui::VisitorsViews visitors;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -166,7 +168,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
           return found && found->isComingSoon();
       }),
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      leaving(router, wiring.model) {
+      leaving(router, wiring.model),
+      visitors(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 
