@@ -4,6 +4,7 @@
 #include "render/theme/Theme.hpp"
 #include "render/visitors/VisitorPictures.hpp"
 #include "ui/panel/PetAvatars.hpp"
+#include "ui/pets/PetPortraits.hpp"
 
 #include <algorithm>
 
@@ -62,6 +63,12 @@ QImage VisitorPictures::requestImage(const QString& path, QSize* size, const QSi
         const auto look = find_.stray(parts[1].toStdString());
         if (!look) return nothing(size);
         return done(petAvatar({*look, core::Mood::happy, render::RGB::opaque(0xF1EEF4)}, pixels));
+    }
+    if (kind == QLatin1String("frog") && parts.size() >= 2) {
+        const QString fur = parts[1];
+        const bool hex = fur.size() == 6 && std::ranges::all_of(fur, [](QChar c) { return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')); });
+        if (!hex) return nothing(size);
+        return done(petPortrait({.look = {.kind = core::Kind::frog, .fur = "#" + fur.toStdString()}, .mood = core::Mood::happy}, pixels));
     }
     if (kind == QLatin1String("pet") && parts.size() >= 3) {
         const auto look = find_.pet(parts[1].toStdString());

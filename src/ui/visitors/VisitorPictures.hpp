@@ -12,7 +12,8 @@ namespace kobble::ui {
 
 // Serves the visitors window's pictures at the size asked: "door/<stray id>/<w>x<h>" (the stray
 // on its step), "bowl/<0|1>" (empty or filled), "stage/<0|1 dimmed>/<w>x<h>/<pet id>,..." (the
-// show stage with its performers), "stray/<stray id>" and "pet/<pet id>/<mood>" (round avatars).
+// show stage with its performers), "stray/<stray id>" and "pet/<pet id>/<mood>" (round avatars),
+// "frog/<fur without #>" (the golden frog sitting).
 // What it cannot find draws as a transparent square.
 class VisitorPictures final : public QQuickImageProvider {
 public:

@@ -3,8 +3,12 @@
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "episodes/calendar/CheckInReward.hpp"
+#include "episodes/checkin/CheckInService.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/visitors/CheckInDays.hpp"
+#include "ui/visitors/CheckInIcon.hpp"
 #include "ui/visitors/VisitorsReads.hpp"
 
 #include <QVariantList>
@@ -119,6 +123,80 @@ QVariantMap VisitorsModel::event() const {
     shown["line"] = performers.isEmpty() ? QString() : visitorText(visitors::rehearsalLine(household, port_.content().lines).value_or(""));
     if (progress && !progress->finalists.empty()) shown["finale"] = finaleCard(household, *event, *progress, language);
     return shown;
+}
+
+QVariantMap VisitorsModel::checkIn() const {
+    const brain::Brain* brain = port_.brain();
+    const episodes::EventCalendar* events = port_.eventCalendar();
+    if (!brain || !events) return {};
+    const auto& household = brain->household;
+    const episodes::CheckInService service;
+    const bool claimedToday = service.claimedToday(*brain);
+    const auto active = events->active(brain->now(), brain->calendar());
+    const core::Date now = port_.now();
+    const core::Calendar calendar = port_.calendar();
+    const std::string language = port_.language();
+    const auto isRare = [](const std::string& item) { return item.starts_with(episodes::CheckInReward::rarePrefix); };
+
+    QVariantList days;
+    for (const auto& day : checkin::days(household, events->everyday(), active, now, calendar)) {
+        const bool rare = isRare(day.item);
+        const bool finale = active && day.item == active->event.finale.name;
+        const QString header = day.isToday ? visitorText(content::L("TODAY")) : visitorText(port_.dates.weekdayDay(day.date)).toUpper();
+        const std::string label = rare ? content::L("Sparkle") : content::L(day.item);
+        std::string frog;
+        if (rare) {
+            frog = port_.frogFur(std::string_view(day.item).substr(episodes::CheckInReward::rarePrefix.size()));
+            if (frog.starts_with('#')) frog.erase(0, 1);
+        }
+        days.append(QVariantMap{{"index", day.index},
+                                {"header", header},
+                                {"label", visitorText(label)},
+                                {"symbol", visitorText(finale ? "star.fill" : CheckInIcon::symbol(day.item, port_.hasIcon))},
+                                {"frog", visitorText(frog)},
+                                {"rare", rare},
+                                {"finale", finale},
+                                {"mystery", day.item == episodes::CheckInReward::mysteryGuest},
+                                {"today", day.isToday},
+                                {"claimed", day.claimed},
+                                {"claimable", day.isToday && !claimedToday}});
+    }
+
+    std::string todayLine;
+    if (const auto reward = events->reward(now, calendar)) {
+        const std::string name = isRare(reward->item) ? content::L("Sparkle, a rare golden frog")
+                                                      : visitors::inSentence(content::L(reward->item), language);
+        todayLine = content::L("Today: {reward}.", {{"reward", name}});
+    }
+    if (active) {
+        const auto& items = active->event.calendar;
+        const auto rareDay = std::ranges::find_if(items, isRare);
+        const auto index = static_cast<int>(rareDay - items.begin());
+        if (rareDay != items.end() && active->dayIndex < index)
+            todayLine += content::L(" {day}: Sparkle, a rare golden frog who only visits this week.",
+                                    {{"day", port_.dates.weekday(calendar.addingDays(active->start, index).value_or(now))}});
+    }
+
+    QVariantList extras;
+    for (const auto& missed : service.missedEventItems(*brain, *events))
+        extras.append(QVariantMap{{"label", visitorText(content::L(missed.item))}, {"item", visitorText(missed.item)}, {"index", missed.index}});
+    for (const auto& item : household.checkIn.lostAndFound)
+        extras.append(QVariantMap{{"label", visitorText(content::L(item))}, {"item", visitorText(item)}, {"index", -1}});
+
+    return {{"title", visitorText(checkin::title(active))},
+            {"streak", visitorText(content::L("{count}-day streak", {{"count", std::to_string(service.streak(*brain))}}))},
+            {"catchUp", visitorText(content::L("\u00B7 {count} free catch-up left", {{"count", std::to_string(checkin::catchUpsLeft(household))}}))},
+            {"todayLine", visitorText(todayLine)},
+            {"days", days},
+            {"extras", extras},
+            {"extrasOpen", household.checkIn.lostAndFoundClaimDay != household.day}};
+}
+
+void VisitorsModel::claimCheckIn() { port_.act(episodes::EngineInput(episodes::input::ClaimCheckIn{})); }
+
+void VisitorsModel::claimExtra(const QString& item, int eventIndex) {
+    port_.act(episodes::EngineInput(episodes::input::ClaimExtra{
+        stdUtf8(item), eventIndex < 0 ? std::nullopt : std::optional<std::int64_t>(eventIndex)}));
 }
 
 void VisitorsModel::feed() { port_.act(episodes::EngineInput(episodes::input::FeedStray{})); }

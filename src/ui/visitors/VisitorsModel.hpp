@@ -54,6 +54,12 @@ public:
         std::function<std::string()> language = [] { return std::string("en"); };
         std::function<void(const episodes::EngineInput&)> act = [](const episodes::EngineInput&) {};
         std::function<void()> sendStrayAway = [] {};
+        // The engine's event calendar (its everyday items and rewards); null before there is one.
+        std::function<const episodes::EventCalendar*()> eventCalendar = [] { return static_cast<const episodes::EventCalendar*>(nullptr); };
+        // The fur of a coat of the frog kind, "#RRGGBB".
+        std::function<std::string(std::string_view)> frogFur = [](std::string_view) { return std::string(); };
+        // Whether our icon set draws a symbol of that name.
+        std::function<bool(std::string_view)> hasIcon = [](std::string_view) { return false; };
         Dates dates;
     };
 
@@ -70,11 +76,19 @@ public:
     //  finalists: [{id, name, picked, enabled}]} or absent}.
     Q_INVOKABLE QVariantMap event() const;
 
+    // {title, streak, catchUp, note, todayLine, days: [{index, header, label, symbol, frog (fur
+    //  without "#", "" unless rare), rare, finale, mystery, today, claimed, claimable}],
+    //  extras: [{label, item, index (-1 for lost and found)}], extrasOpen}.
+    Q_INVOKABLE QVariantMap checkIn() const;
+
     Q_INVOKABLE void feed();
     Q_INVOKABLE void acceptStray();
     Q_INVOKABLE void shoo();
     Q_INVOKABLE void remindShowNight(bool on);
     Q_INVOKABLE void pickFinale(const QString& pet);
+    Q_INVOKABLE void claimCheckIn();
+    // A missed event day's item (with its day index) or a lost-and-found item (index -1).
+    Q_INVOKABLE void claimExtra(const QString& item, int eventIndex);
 
 Q_SIGNALS:
     void changed();

@@ -6,6 +6,7 @@
 #include "content/text/Localizer.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "render/theme/Icons.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -53,6 +54,12 @@ VisitorsModel::Port visitorsPortOf(app::AppModel& model) {
         .language = [] { return content::Localizer::current()->language; },
         .act = [&model](const episodes::EngineInput& input) { model.act(input); },
         .sendStrayAway = [&model] { model.services().cast->sendStrayAway(); },
+        .eventCalendar = [&model]() -> const episodes::EventCalendar* {
+            const auto& engine = model.engine();
+            return engine ? &engine->events() : nullptr;
+        },
+        .frogFur = [&model](std::string_view coat) { return looksOf(model).fur(coat, core::Kind::frog); },
+        .hasIcon = [](std::string_view name) { return render::Icons::has(name); },
         .dates = {.monthDay = written(QStringLiteral("MMM d")),
                   .day = written(QStringLiteral("d")),
                   .weekdayDay = written(QStringLiteral("ddd d")),

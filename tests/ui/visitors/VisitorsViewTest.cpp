@@ -3,6 +3,8 @@
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/visitors/CheckInDays.hpp"
+#include "ui/visitors/CheckInIcon.hpp"
 #include "ui/visitors/VisitorsReads.hpp"
 #include "ui/visitors/VisitorsViews.hpp"
 
@@ -31,6 +33,9 @@ struct VisitorsDesk {
     std::optional<episodes::EventCalendar::ActiveEvent> next;
     std::string language = "en";
     std::vector<std::string> asked;
+    episodes::EventCalendar events{
+        content::EventCatalog{.everyday = {"Sunglasses", "Whisk", "Top hat", "Mystery guest", "Scarf", "Ribbon", "Treat pack"}},
+        episodes::EventCalendar::householdAnchor};
     VisitorsModel model{port()};
 
     VisitorsDesk() {
@@ -53,6 +58,9 @@ struct VisitorsDesk {
                     asked.push_back(std::visit([](const auto& c) { return std::string(c.tag); }, input.asVariant()));
                 },
                 .sendStrayAway = [this] { asked.emplace_back("shoo"); },
+                .eventCalendar = [this] { return &events; },
+                .frogFur = [](std::string_view coat) { return std::string(coat == "frog.sparkle" ? "#E8C547" : "#000000"); },
+                .hasIcon = [](std::string_view name) { return name != "sunglasses" && name != "crown" && name != "hat.widebrim"; },
                 .dates = {.monthDay = [](core::Date d) { return "M" + std::to_string(static_cast<int>(berlin().localSeconds(d) / 86400) % 1000); },
                           .day = [](core::Date d) { return "D" + std::to_string(static_cast<int>(berlin().localSeconds(d) / 86400) % 1000); },
                           .weekdayDay = [](core::Date) { return std::string("Thu 2"); },
@@ -180,6 +188,87 @@ TEST(VisitorsModel, TheEventShowsItsRehearsalsReminderAndFinaleOrTheNextToCome) 
     EXPECT_EQ(d.asked, (std::vector<std::string>{"remindShowNight", "pickFinaleWinner", "feedStray", "acceptStray", "shoo"}));
 }
 
+std::vector<std::string> shown(const std::vector<checkin::Day>& days, bool (*mark)(const checkin::Day&)) {
+    std::vector<std::string> out;
+    for (const auto& day : days) out.push_back(day.item + (mark(day) ? "*" : ""));
+    return out;
+}
+
+TEST(CheckInDays, TheWeekRunsFromSundayAndAnEventShowsItsOwnDays) {
+    brain::Household household;
+    household.day = 20;
+    household.checkIn.claimedDays = {19, 20};
+    const std::vector<std::string> week{"a", "b", "c", "d", "e", "f", "g"};
+    const auto today = [](const checkin::Day& d) { return d.isToday; };
+    const auto claimed = [](const checkin::Day& d) { return d.claimed; };
+    // Saturday 28 March: the last cell is today; Friday and today were claimed.
+    const auto saturday = checkin::days(household, week, std::nullopt, inBerlin(2026, 3, 28, 12), berlin());
+    EXPECT_EQ(shown(saturday, today), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g*"}));
+    EXPECT_EQ(shown(saturday, claimed), (std::vector<std::string>{"a", "b", "c", "d", "e", "f*", "g*"}));
+    EXPECT_EQ(saturday.front().date, inBerlin(2026, 3, 22, 12)) << "the Sunday before";
+    // On a Sunday the first cell is today, across the change to summer time.
+    const auto sunday = checkin::days(household, week, std::nullopt, inBerlin(2026, 3, 29, 1, 30), berlin());
+    EXPECT_EQ(shown(sunday, today).front(), "a*");
+    EXPECT_EQ(shown(sunday, claimed), (std::vector<std::string>{"a*", "b", "c", "d", "e", "f", "g"}))
+        << "the claim marks count from the household's own day";
+
+    episodes::EventCalendar::ActiveEvent event{
+        .event = {.id = "bake", .name = "Bake Week", .calendar = {"Whisk", "rare:frog.sparkle", "Apron", "Chef hat", "Spatula", "Grand Tasting", "Medal", "Ribbon"}},
+        .start = inBerlin(2026, 3, 22, 4), .dayIndex = 3};
+    household.checkIn.eventClaims["bake"] = {0, 2};
+    const auto eventDays = checkin::days(household, week, event, inBerlin(2026, 1, 1, 12), berlin());
+    ASSERT_EQ(eventDays.size(), 8u);
+    EXPECT_TRUE(eventDays[3].isToday) << "today is the event's day index, whatever the date";
+    EXPECT_EQ(shown(eventDays, claimed)[2], "Apron*");
+    EXPECT_EQ(eventDays[7].date, inBerlin(2026, 3, 29, 4));
+    EXPECT_EQ(checkin::title(event), "Bake calendar");
+    EXPECT_EQ(checkin::title(std::nullopt), "This week");
+
+    EXPECT_EQ(checkin::catchUpsLeft(household), 1);
+    household.checkIn.catchUpWeek = (20 - 1) / 7;
+    EXPECT_EQ(checkin::catchUpsLeft(household), 0) << "spent this week";
+    household.day = 22;
+    EXPECT_EQ(checkin::catchUpsLeft(household), 1) << "a new week";
+}
+
+TEST(CheckInIcon, ItemsFindTheirFirstDrawnCandidateOrAGift) {
+    const auto drawn = [](std::string_view name) { return name != "sunglasses" && name != "hat.widebrim"; };
+    const struct {
+        std::string item;
+        std::string symbol;
+    } rows[] = {{"Sunglasses", "eyeglasses"}, {"TOP HAT", "crown"}, {"whisk", "fork.knife"}, {"Treat pack", "gift"},
+                {"A mystery item", "gift"}, {"", "gift"}};
+    for (const auto& row : rows) EXPECT_EQ(CheckInIcon::symbol(row.item, drawn), row.symbol) << row.item;
+    EXPECT_EQ(CheckInIcon::symbol("medal", [](std::string_view) { return false; }), "gift") << "no candidate drawn";
+}
+
+TEST(VisitorsModel, TheCheckInCardShowsTodaysRewardTheStreakAndTheLostAndFound) {
+    VisitorsDesk d;
+    d.f.brain.household.checkIn.lostAndFound = {"Popcorn"};
+    QVariantMap card = d.model.checkIn();
+    EXPECT_EQ(card["title"].toString(), "This week");
+    EXPECT_EQ(card["catchUp"].toString(), QString::fromUtf8("\u00B7 1 free catch-up left"));
+    const QVariantList days = card["days"].toList();
+    ASSERT_EQ(days.size(), 7);
+    EXPECT_EQ(days[6].toMap()["header"].toString(), "TODAY");
+    EXPECT_TRUE(days[6].toMap()["claimable"].toBool());
+    EXPECT_TRUE(days[3].toMap()["mystery"].toBool());
+    EXPECT_EQ(days[2].toMap()["symbol"].toString(), "gift") << "neither hat is drawn in this set";
+    EXPECT_EQ(card["todayLine"].toString(), "Today: treat pack.");
+    const QVariantList extras = card["extras"].toList();
+    ASSERT_EQ(extras.size(), 1);
+    EXPECT_EQ(extras[0].toMap()["index"].toInt(), -1);
+    d.language = "de";
+    EXPECT_EQ(d.model.checkIn()["todayLine"].toString(), "Today: Treat pack.") << "German keeps the capitals";
+    d.f.brain.household.checkIn.lostAndFoundClaimDay = d.f.brain.household.day;
+    EXPECT_FALSE(d.model.checkIn()["extrasOpen"].toBool()) << "one extra claim a day";
+
+    d.model.claimCheckIn();
+    d.model.claimExtra("Popcorn", -1);
+    d.model.claimExtra("Whisk", 2);
+    EXPECT_EQ(d.asked, (std::vector<std::string>{"claimCheckIn", "claimExtra", "claimExtra"}));
+}
+
 struct VisitorsWindow : ::testing::TestWithParam<test::ScreenLook> {
     VisitorsDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
@@ -208,11 +297,12 @@ TEST_P(VisitorsWindow, TheStrayIsFedAndTheFinaleIsPickedThroughTheWindow) {
     EXPECT_EQ(screen.find("bowl1:filled"), nullptr);
     EXPECT_NE(screen.find("strayLine"), nullptr);
     screen.keep("visitors-" + GetParam().name);
+    ASSERT_TRUE(screen.click("claim"));
     ASSERT_TRUE(screen.click("feed"));
     ASSERT_TRUE(screen.click("remindShowNight"));
     ASSERT_TRUE(screen.click("finalist:" + QString::fromStdString(d.miso.text())));
     ASSERT_TRUE(screen.click("shoo"));
-    EXPECT_EQ(d.asked, (std::vector<std::string>{"feedStray", "remindShowNight", "pickFinaleWinner", "shoo"}));
+    EXPECT_EQ(d.asked, (std::vector<std::string>{"claimCheckIn", "feedStray", "remindShowNight", "pickFinaleWinner", "shoo"}));
 
     d.f.brain.household.stray.reset();
     d.running.reset();

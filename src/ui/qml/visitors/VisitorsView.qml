@@ -3,14 +3,15 @@ import ".."
 import "../apps"
 
 // What comes to the household's door: today's stray with its bowls and the choices to feed it,
-// shoo it or take it in, and the household's event, running with its rehearsals, show-night
-// reminder and finale vote, or the next one to come.
+// shoo it or take it in, the household's event, running with its rehearsals, show-night
+// reminder and finale vote, or the next one to come, and the daily check-in.
 Rectangle {
     id: view
 
     readonly property var stray: { visitors.revision; return visitors.stray() }
     readonly property var event: { visitors.revision; return visitors.event() }
-    readonly property real columnWidth: (width - 56 - 24) / 2
+    readonly property var checkIn: { visitors.revision; return visitors.checkIn() }
+    readonly property real columnWidth: (width - 56 - 48) / 3
 
     objectName: "visitorsView"
     implicitWidth: 1320
@@ -188,6 +189,19 @@ Rectangle {
                         sourceComponent: FinaleCard { card: view.event.finale }
                     }
                 }
+            }
+        }
+
+        // 3. The daily check-in.
+        Column {
+            objectName: "checkInColumn"
+            width: view.columnWidth
+            spacing: 14
+            Heading { title: visitors.text("Daily check-in"); chip: visitors.text("Come back each day"); chipFill: "#DDF4F1"; chipInk: "#0B5A54" }
+            Loader {
+                width: parent.width
+                active: view.checkIn.days !== undefined
+                sourceComponent: CheckInCalendar { card: view.checkIn }
             }
         }
     }
