@@ -11,6 +11,8 @@
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QLocale>
 #include <QUrl>
@@ -104,10 +106,26 @@ PetAvatars::Find letterPetsOf(const app::AppModel& model) {
     };
 }
 
+PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
+    return [&model](std::string_view postcardId) -> std::optional<AvatarPet> {
+        const auto& engine = model.engine();
+        const auto id = core::Uuid::parse(postcardId);
+        if (!engine || !id || !engine->brain.household.farewellLog) return std::nullopt;
+        const auto& cards = engine->brain.household.farewellLog->postcards;
+        const auto card = std::ranges::find(cards, *id, &brain::Postcard::id);
+        if (card == cards.end()) return std::nullopt;
+        return AvatarPet{looksOf(model).look(card->kind, card->coat, card->outfit), core::Mood::happy,
+                         render::Theme::tint(std::nullopt, core::enumId(card->kind))};
+    };
+}
+
 LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
     : letter_(letterPortOf(model)), topThree_(topThreePortOf(model, router)), quickInput_(quickInputPortOf(model, router)),
-      reminders_(reminderPortOf(model, router)) {
-    registerWith(router, {letter_, topThree_, quickInput_, reminders_}, letterPetsOf(model));
+      reminders_(reminderPortOf(model, router)), postcards_({.household = [&model]() -> const brain::Household* {
+          const auto& engine = model.engine();
+          return engine ? &engine->brain.household : nullptr;
+      }}) {
+    registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
     engineWatch_ = std::make_shared<const std::function<void()>>([this] {
         letter_.refresh();
         reminders_.refresh();
@@ -115,17 +133,21 @@ LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
     model.watchEngine(engineWatch_);
 }
 
-void LeavingViews::registerWith(WindowRouter& router, Models models, PetAvatars::Find letterPets) {
+void LeavingViews::registerWith(WindowRouter& router, Models models, PetAvatars::Find letterPets,
+                                PetAvatars::Find postcardPets) {
     router.provide(QStringLiteral("letters"), &models.letter);
     router.provideImages(QStringLiteral("letterpets"), new PetAvatars(std::move(letterPets)));
     router.provide(QStringLiteral("topThree"), &models.topThree);
     router.provide(QStringLiteral("quickInput"), &models.quickInput);
     router.provide(QStringLiteral("reminderSheet"), &models.reminders);
+    router.provide(QStringLiteral("postcards"), &models.postcards);
+    router.provideImages(QStringLiteral("postcards"), new PetAvatars(std::move(postcardPets)));
     router.registerView("LetterView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/LetterView.qml")));
     router.registerView("TopThreeView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/TopThreeView.qml")));
     router.registerView("QuickInputView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/QuickInputView.qml")));
     router.registerView("ReminderView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/ReminderView.qml")));
     router.registerView("RemindersApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/RemindersApp.qml")));
+    router.registerView("PostcardView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/PostcardView.qml")));
 }
 
 } // namespace kobble::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/leaving/LetterModel.hpp"
+#include "ui/leaving/PostcardModel.hpp"
 #include "ui/leaving/QuickInputModel.hpp"
 #include "ui/leaving/ReminderModel.hpp"
 #include "ui/leaving/TopThreeModel.hpp"
@@ -20,8 +21,9 @@ class WindowRouter;
 // The small windows of a pet's leaving and of the user's day: the leaving letter ("LetterView",
 // its pet drawn sad by "image://letterpets/<pet id>"), tomorrow's top three ("TopThreeView"), the
 // focus quick input ("QuickInputView") and the remind-me sheet ("ReminderView" in its window,
-// "RemindersApp" as the reminders app's card). Made once the router and the model exist; lives as
-// long as they do.
+// "RemindersApp" as the reminders app's card) and the postcard of a pet that left ("PostcardView",
+// its pet drawn by "image://postcards/<postcard id>"). Made once the router and the model exist;
+// lives as long as they do.
 class LeavingViews {
 public:
     LeavingViews(WindowRouter& router, app::AppModel& model);
@@ -30,15 +32,18 @@ public:
         TopThreeModel& topThree;
         QuickInputModel& quickInput;
         ReminderModel& reminders;
+        PostcardModel& postcards;
     };
     // Registers the views, their models and the pictures with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, Models models, PetAvatars::Find letterPets);
+    static void registerWith(WindowRouter& router, Models models, PetAvatars::Find letterPets,
+                             PetAvatars::Find postcardPets);
 
 private:
     LetterModel letter_;
     TopThreeModel topThree_;
     QuickInputModel quickInput_;
     ReminderModel reminders_;
+    PostcardModel postcards_;
     // Every new copy of the household redraws the open windows.
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
@@ -50,5 +55,7 @@ QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& route
 ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router);
 // The household's pets as the letter draws them: sad, whatever their mood.
 PetAvatars::Find letterPetsOf(const app::AppModel& model);
+// The pets of the household's postcards, by the card's id: happy where they went.
+PetAvatars::Find postcardPetsOf(const app::AppModel& model);
 
 } // namespace kobble::ui

@@ -136,15 +136,16 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
     QuickInputModel quickInput{{}};
     ReminderModel reminders{{}};
+    PostcardModel postcards{{}};
     ~LetterWindow() override {
         screen.window = nullptr;
         screen.router.close("letter");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QQuickWindow* open(const core::Uuid& pet) {
-        LeavingViews::registerWith(screen.router, {d.model, topThree, quickInput, reminders}, [](std::string_view) {
+        LeavingViews::registerWith(screen.router, {d.model, topThree, quickInput, reminders, postcards}, [](std::string_view) {
             return std::optional(AvatarPet{{.kind = core::Kind::cat, .fur = "#9A8F86"}, core::Mood::sad, render::RGB::opaque(0xE8E2F0)});
-        });
+        }, {});
         screen.router.showLetter(pet);
         screen.window = screen.router.window("letter");
         if (screen.window) screen.settle();

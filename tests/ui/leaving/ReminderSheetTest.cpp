@@ -213,7 +213,8 @@ struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
     LetterModel letter{{}};
     TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
     QuickInputModel quickInput{{}};
-    ReminderWindow() { LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, d.model}, {}); }
+    PostcardModel postcards{{}};
+    ReminderWindow() { LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, d.model, postcards}, {}, {}); }
     ~ReminderWindow() override {
         screen.window = nullptr;
         screen.router.closeAll();

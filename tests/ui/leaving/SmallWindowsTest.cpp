@@ -89,7 +89,8 @@ struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     LetterModel letter{{}};
     ReminderModel reminders{{}};
-    SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders}, {}); }
+    PostcardModel postcards{{}};
+    SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }
     ~SmallWindow() override {
         screen.window = nullptr;
         screen.router.closeAll();
