@@ -265,7 +265,8 @@ TEST_P(ReminderWindow, ATypedTimeMovesTheDueTimeAndReturnStoresOneReminderAndClo
     EXPECT_EQ(d.done.size(), 1u);
     EXPECT_EQ(screen.find("coming:00000000-0000-4000-8000-000000000002"), nullptr) << "the row goes once it is done";
 
-    screen.find("reminderTextInput")->forceActiveFocus();
+    // Return away from the text field too: the pick pressed last has the keyboard.
+    screen.find("pick:In 30 min")->forceActiveFocus();
     screen.key(Qt::Key_Return);
     EXPECT_EQ(d.added, (std::vector<SheetDesk::Added>{{"stretch", d.now.adding(1200), "weekdays"}}))
         << "one press, one reminder, the reader's text";

@@ -1,8 +1,8 @@
 import QtQuick
 import ".."
 
-// What the user is about to focus on: Start, or Return in the field, starts one focus run and
-// closes the window. Return is heard in one place only, so one press never starts two runs.
+// What the user is about to focus on: Start, or Return, starts one focus run and closes the
+// window. The field takes the Return it hears, so one press never starts two runs.
 Rectangle {
     id: view
 
@@ -19,6 +19,9 @@ Rectangle {
     color: theme.colors.surface
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
+    // Return starts from anywhere in the window; in the field the field hears it first.
+    Keys.onReturnPressed: view.submit()
+    Keys.onEnterPressed: view.submit()
 
     Column {
         id: content

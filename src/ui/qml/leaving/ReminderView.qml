@@ -47,6 +47,9 @@ Item {
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
     Keys.onEscapePressed: if (!sheet.inPanel) reminderSheet.cancel()
+    // Return stores from anywhere in the sheet; in the text field the field hears it first.
+    Keys.onReturnPressed: sheet.submit()
+    Keys.onEnterPressed: sheet.submit()
 
     Rectangle { anchors.fill: parent; visible: !sheet.inPanel; color: theme.colors.surface }
 
