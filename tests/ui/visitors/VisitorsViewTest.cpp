@@ -1,5 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "render/theme/Icons.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -60,7 +61,7 @@ struct VisitorsDesk {
                 .sendStrayAway = [this] { asked.emplace_back("shoo"); },
                 .eventCalendar = [this] { return &events; },
                 .frogFur = [](std::string_view coat) { return std::string(coat == "frog.sparkle" ? "#E8C547" : "#000000"); },
-                .hasIcon = [](std::string_view name) { return name != "sunglasses" && name != "crown" && name != "hat.widebrim"; },
+                .hasIcon = [](std::string_view name) { return render::Icons::has(name); },
                 .dates = {.monthDay = [](core::Date d) { return "M" + std::to_string(static_cast<int>(berlin().localSeconds(d) / 86400) % 1000); },
                           .day = [](core::Date d) { return "D" + std::to_string(static_cast<int>(berlin().localSeconds(d) / 86400) % 1000); },
                           .weekdayDay = [](core::Date) { return std::string("Thu 2"); },
@@ -253,7 +254,8 @@ TEST(VisitorsModel, TheCheckInCardShowsTodaysRewardTheStreakAndTheLostAndFound) 
     EXPECT_EQ(days[6].toMap()["header"].toString(), "TODAY");
     EXPECT_TRUE(days[6].toMap()["claimable"].toBool());
     EXPECT_TRUE(days[3].toMap()["mystery"].toBool());
-    EXPECT_EQ(days[2].toMap()["symbol"].toString(), "gift") << "neither hat is drawn in this set";
+    EXPECT_EQ(days[1].toMap()["symbol"].toString(), "fork.knife");
+    EXPECT_EQ(days[2].toMap()["symbol"].toString(), "gift") << "our set draws neither hat";
     EXPECT_EQ(card["todayLine"].toString(), "Today: treat pack.");
     const QVariantList extras = card["extras"].toList();
     ASSERT_EQ(extras.size(), 1);
