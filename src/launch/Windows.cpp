@@ -14,6 +14,7 @@
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
+#include "ui/leaving/LeavingViews.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/pets/PetsViews.hpp"
@@ -27,6 +28,7 @@
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/story/StoryViews.hpp"
+#include "ui/visitors/VisitorsViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
 #include <QCoreApplication>
@@ -136,6 +138,8 @@ struct Windows::Views {
     ui::RecoveryViews recovery;
     ui::ConnectionRows connection;
     ui::StoryViews story;
+    ui::LeavingViews leaving;
+    ui::VisitorsViews visitors;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -163,7 +167,9 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }) {
+      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      leaving(router, wiring.model),
+      visitors(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

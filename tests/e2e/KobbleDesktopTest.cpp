@@ -2598,5 +2598,63 @@ TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// Puts a stray at the door of the stored household, arrived a minute ago; false when the household
+// cannot be read or written.
+bool storeStrayAtTheDoor(const Home& home) {
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    if (!db) return false;
+    auto household = (*db)->loadHousehold();
+    if (!household || !*household) return false;
+    brain::Household& h = **household;
+    h.stray = brain::StrayVisit{.strayID = "pretzel", .day = h.day, .arrivesAt = core::Date::now().adding(-60), .arrived = true};
+    return bool((*db)->saveHousehold(h, brain::Rep::fair));
+}
+
+// The visitors window opened by its kobble: link feeds the stray at the door with a click, and
+// the household keeps the feed.
+TEST_F(KobbleDesktop, theVisitorsWindowFromItsLinkFeedsTheStray) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    {
+        Kobble first(home, "visitors-first", sessionBus);
+        ASSERT_GT(first.pid, 0) << first.session.output();
+        ASSERT_TRUE(waitForScreen("visitors-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+            << first.session.output();
+        ASSERT_EQ(first.terminate(), 0) << first.session.output();
+    }
+    ASSERT_TRUE(storeStrayAtTheDoor(home));
+    Kobble kobble(home, "visitors", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    // Up before the link is handed to it, or the link's own run would be the one that starts.
+    ASSERT_TRUE(waitForScreen("visitors-2-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    Program link({KOBBLE_BINARY, "kobble://open?screen=visitors"}, joined(home.environment(), {}, sessionBus),
+                 home.root / "link.log");
+    ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
+    const xcb_window_t visitors = windowNamed(*desktop, "Visitors and check-in");
+    ASSERT_NE(visitors, XCB_NONE) << kobble.session.output();
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(visitors)}));
+    const QPoint origin = windowOrigin(*desktop, visitors);
+    // The stray's card: the first bowl at its left, "Feed (0/3)" at its right, under the hint.
+    const QPoint firstBowl = origin + QPoint(80, 232);
+    const QPoint feed = origin + QPoint(347, 232);
+    ASSERT_TRUE(waitForScreen("visitors-3-window", [&](const QImage& shot) { return qGray(shot.pixel(firstBowl)) > 240; }))
+        << kobble.session.output();
+    // Fed: the first bowl fills with food in the primary orange.
+    EXPECT_TRUE(clickUntil(feed, "visitors-4-fed", [&](const QImage& shot) {
+        const QColor food = shot.pixelColor(firstBowl + QPoint(0, -4));
+        return food.red() - food.blue() > 80;
+    })) << kobble.session.output();
+    ASSERT_EQ(kobble.terminate(), 0) << kobble.session.output();
+
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    ASSERT_TRUE(db);
+    auto household = (*db)->loadHousehold();
+    ASSERT_TRUE(household && *household && (*household)->stray);
+    EXPECT_EQ((*household)->stray->feeds, 1);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

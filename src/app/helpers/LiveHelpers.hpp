@@ -122,6 +122,7 @@ public:
     void setUsageToday(const std::vector<std::pair<std::string, double>>& top) override { state_.usageToday = top; }
     void setCareAskedDay(const std::string& dayKey) override { state_.careAskedDay = dayKey; }
     void setReportsSent(std::set<std::string> periods) override { state_.reportsSent = std::move(periods); }
+    void setTomorrowTop3(std::vector<std::string> items) override { state_.tomorrowTop3 = std::move(items); }
     void startFocus(const std::string& task, int minutes) override { runs_.startFocus(task, minutes); }
     void startStudy() override { runs_.startStudy(); }
     void togglePauseFocus() override { runs_.togglePause(); }

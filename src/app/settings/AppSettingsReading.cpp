@@ -1,5 +1,6 @@
 #include "app/settings/AppSettings.hpp"
 #include "app/settings/KeyReader.hpp"
+#include "app/settings/TomorrowTop3.hpp"
 #include "app/shows/ShowLearning.hpp"
 #include "core/codec/Json.hpp"
 
@@ -58,6 +59,7 @@ app::AppSettings JsonCodec<app::AppSettings>::decode(const Json& j) {
     settings.learnHistory = app::ShowLearning::bounded(settings.learnHistory);
     // The player takes a float: a stored 1e308 would overflow the conversion.
     settings.volume = std::clamp(settings.volume, 0.0, 1.0);
+    settings.tomorrowTop3 = app::boundedTopThree(std::move(settings.tomorrowTop3));
     app::migratePinnedTiles(settings, report);
     return settings;
 }

@@ -118,6 +118,8 @@ public:
     // periods whose report was sent.
     virtual void setCareAskedDay(const std::string& /*dayKey*/) {}
     virtual void setReportsSent(std::set<std::string> /*periods*/) {}
+    // Tomorrow's top three as the user last saved them, for the morning brief.
+    virtual void setTomorrowTop3(std::vector<std::string> /*items*/) {}
     virtual void agentUpdate(const signals::AgentUpdate& /*update*/) {}
     // Whether coding-agent updates and sitting up are served, so a caller can say when they are not.
     virtual bool followsAgents() const { return false; }

@@ -1,0 +1,68 @@
+#include "FirstFrame.hpp"
+
+#include "brain/fixtures/BrainFixture.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/visitors/VisitorsViews.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kobble;
+
+// The visitors window over a household of three pets out, a stray at the door and the everyday
+// week of check-ins, on the offscreen screen.
+struct VisitorsOnScreen {
+    brain::testing::BrainFixture f;
+    content::ContentBundle content = *brain::testing::testContent();
+    episodes::EventCalendar events{content::EventCatalog{.everyday = content::EventCatalog::defaultEveryday()},
+                                   episodes::EventCalendar::householdAnchor};
+    ui::VisitorsModel model{{.brain = [this] { return &f.brain; },
+                             .content = [this]() -> const content::ContentBundle& { return content; },
+                             .now = [this] { return f.brain.now(); },
+                             .eventCalendar = [this] { return &events; },
+                             .hasIcon = [](std::string_view) { return true; }}};
+    ui::test::PanelOnScreen screen;
+
+    VisitorsOnScreen() {
+        for (const char* name : {"Miso", "Pip", "Bo"}) f.add(name);
+        content.strays.strays = {{.id = "stray.fig", .name = "Fig", .kind = "dog", .fur = "#C8873A", .pronoun = "she"}};
+        f.brain.household.stray = brain::StrayVisit{.strayID = "stray.fig", .arrivesAt = f.brain.now(), .arrived = true};
+        ui::VisitorsViews::registerWith(screen.router, model,
+                                        {.stray = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::dog, .fur = "#C8873A"}); },
+                                         .pet = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::cat, .fur = "#9A8F86"}); }});
+    }
+};
+
+VisitorsOnScreen& screens() {
+    // Kept for the whole process: destroyed among the exit handlers, its windows would go after Qt's
+    // own globals and crash the benchmark as it ends.
+    static auto* kept = new VisitorsOnScreen;
+    return *kept;
+}
+
+// Milliseconds from asking for the window to its first frame on the screen, the first opening
+// paying for its components and its painted scenes. The aim is 300 ms.
+void BM_VisitorsFirstFrame(benchmark::State& state) {
+    static const double first = [] {
+        VisitorsOnScreen& s = screens();
+        QElapsedTimer clock;
+        clock.start();
+        s.screen.router.open("visitors");
+        const double ms = bench::untilNextFrame(s.screen.router.window("visitors"), clock);
+        s.screen.router.close("visitors");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ms;
+    }();
+    for (auto _ : state) benchmark::DoNotOptimize(first);
+    state.counters["first_frame_ms"] = first;
+    state.counters["target_ms"] = 300;
+    if (first < 0) state.SkipWithError("the visitors window never drew a frame");
+}
+BENCHMARK(BM_VisitorsFirstFrame)->Iterations(1);
+
+} // namespace

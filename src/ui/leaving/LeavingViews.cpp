@@ -1,0 +1,153 @@
+#include "ui/leaving/LeavingViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "app/services/helpers/Helpers.hpp"
+#include "app/services/shell/PetSounds.hpp"
+#include "content/text/Localizer.hpp"
+#include "helpers/phrases/ReminderPhrase.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/home/cards/HomeClock.hpp"
+#include "ui/pets/ModelLooks.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <algorithm>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QUrl>
+
+#include <cmath>
+
+namespace kobble::ui {
+
+namespace {
+
+// Times as the user's locale writes them, in the zone in force.
+reminders::SheetClock sheetClock() {
+    const auto local = [](core::Date date) {
+        return QDateTime::fromMSecsSinceEpoch(std::llround(date.secondsSince1970 * 1000)).toLocalTime();
+    };
+    return {.time = HomeClock::local().time,
+            .dayAndTime = [local](core::Date date) {
+                const QDateTime at = local(date);
+                return (QLocale().toString(at.date(), QStringLiteral("dddd d MMM")) + QLatin1Char(' ') +
+                        QLocale().toString(at.time(), QLocale::ShortFormat)).toStdString();
+            },
+            .dateAndTime = [local](core::Date date) {
+                const QDateTime at = local(date);
+                return (QLocale().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                        QLocale().toString(at.time(), QLocale::ShortFormat)).toStdString();
+            }};
+}
+
+} // namespace
+
+LetterModel::Port letterPortOf(app::AppModel& model) {
+    return {
+        .household = [&model]() -> const brain::Household* {
+            const auto& engine = model.engine();
+            return engine ? &engine->brain.household : nullptr;
+        },
+        .act = [&model](const brain::BrainInput& input) { model.act(input); },
+        .time = HomeClock::local().time,
+        .setSoundsEnabled = [&model](bool on) { model.services().sounds->setEnabled(on); },
+        .chime = [&model] { model.services().sounds->play(audio::SoundEffect::chime); },
+        .soundsOn = [&model] { return model.settings().soundsOn; },
+        .later = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
+    };
+}
+
+TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router) {
+    return {
+        .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
+        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .tellHelpers = [&model](std::vector<std::string> items) { model.services().helpers->setTomorrowTop3(std::move(items)); },
+        .close = [&router] { router.close(TopThreeModel::window); },
+    };
+}
+
+QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& router) {
+    return {
+        // No minutes: the focus helper's length.
+        .startFocus = [&model](const std::string& task) { model.services().helpers->startFocus(task, 0); },
+        .close = [&router] { router.close(QuickInputModel::window); },
+    };
+}
+
+ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router) {
+    return {
+        .now = [&model] { return model.clock()->now(); },
+        .calendar = [] { return core::Calendar::current(); },
+        .read = [&model](std::string_view text) -> std::optional<reminders::Typed> {
+            const auto read = helpers::ReminderPhrase::parse(text, model.clock()->now(), core::Calendar::current(),
+                                                             content::Localizer::current()->language);
+            if (!read) return std::nullopt;
+            return reminders::Typed{read->text, read->due};
+        },
+        .pending = [&model] { return model.services().helpers->homeGlance().reminders; },
+        .add = [&model](const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
+            // A refusal (saves held back, storage in recovery) is the helpers' to tell.
+            (void)model.services().helpers->addReminder(text, due, repeats);
+        },
+        .markDone = [&model](const core::Uuid& reminder) { model.services().helpers->markReminderDone(reminder); },
+        .close = [&router] { router.close(ReminderModel::window); },
+        .clock = sheetClock(),
+    };
+}
+
+PetAvatars::Find letterPetsOf(const app::AppModel& model) {
+    return [&model](std::string_view petId) -> std::optional<AvatarPet> {
+        const auto& engine = model.engine();
+        const auto id = core::Uuid::parse(petId);
+        const brain::Pet* pet = engine && id ? engine->brain.household.pet(*id) : nullptr;
+        if (!pet) return std::nullopt;
+        return AvatarPet{lookOf(model, *pet), core::Mood::sad, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
+    };
+}
+
+PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
+    return [&model](std::string_view postcardId) -> std::optional<AvatarPet> {
+        const auto& engine = model.engine();
+        const auto id = core::Uuid::parse(postcardId);
+        if (!engine || !id || !engine->brain.household.farewellLog) return std::nullopt;
+        const auto& cards = engine->brain.household.farewellLog->postcards;
+        const auto card = std::ranges::find(cards, *id, &brain::Postcard::id);
+        if (card == cards.end()) return std::nullopt;
+        return AvatarPet{looksOf(model).look(card->kind, card->coat, card->outfit), core::Mood::happy,
+                         render::Theme::tint(std::nullopt, core::enumId(card->kind))};
+    };
+}
+
+LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
+    : letter_(letterPortOf(model)), topThree_(topThreePortOf(model, router)), quickInput_(quickInputPortOf(model, router)),
+      reminders_(reminderPortOf(model, router)), postcards_({.household = [&model]() -> const brain::Household* {
+          const auto& engine = model.engine();
+          return engine ? &engine->brain.household : nullptr;
+      }}) {
+    registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
+    engineWatch_ = std::make_shared<const std::function<void()>>([this] {
+        letter_.refresh();
+        reminders_.refresh();
+    });
+    model.watchEngine(engineWatch_);
+}
+
+void LeavingViews::registerWith(WindowRouter& router, Models models, PetAvatars::Find letterPets,
+                                PetAvatars::Find postcardPets) {
+    router.provide(QStringLiteral("letters"), &models.letter);
+    router.provideImages(QStringLiteral("letterpets"), new PetAvatars(std::move(letterPets)));
+    router.provide(QStringLiteral("topThree"), &models.topThree);
+    router.provide(QStringLiteral("quickInput"), &models.quickInput);
+    router.provide(QStringLiteral("reminderSheet"), &models.reminders);
+    router.provide(QStringLiteral("postcards"), &models.postcards);
+    router.provideImages(QStringLiteral("postcards"), new PetAvatars(std::move(postcardPets)));
+    router.registerView("LetterView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/LetterView.qml")));
+    router.registerView("TopThreeView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/TopThreeView.qml")));
+    router.registerView("QuickInputView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/QuickInputView.qml")));
+    router.registerView("ReminderView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/ReminderView.qml")));
+    router.registerView("RemindersApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/RemindersApp.qml")));
+    router.registerView("PostcardView", QUrl(QStringLiteral("qrc:/kobble/qml/leaving/PostcardView.qml")));
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/leaving/LetterModel.hpp"
+#include "ui/leaving/PostcardModel.hpp"
+#include "ui/leaving/QuickInputModel.hpp"
+#include "ui/leaving/ReminderModel.hpp"
+#include "ui/leaving/TopThreeModel.hpp"
+#include "ui/panel/PetAvatars.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The small windows of a pet's leaving and of the user's day: the leaving letter ("LetterView",
+// its pet drawn sad by "image://letterpets/<pet id>"), tomorrow's top three ("TopThreeView"), the
+// focus quick input ("QuickInputView") and the remind-me sheet ("ReminderView" in its window,
+// "RemindersApp" as the reminders app's card) and the postcard of a pet that left ("PostcardView",
+// its pet drawn by "image://postcards/<postcard id>"). Made once the router and the model exist;
+// lives as long as they do.
+class LeavingViews {
+public:
+    LeavingViews(WindowRouter& router, app::AppModel& model);
+    struct Models {
+        LetterModel& letter;
+        TopThreeModel& topThree;
+        QuickInputModel& quickInput;
+        ReminderModel& reminders;
+        PostcardModel& postcards;
+    };
+    // Registers the views, their models and the pictures with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, Models models, PetAvatars::Find letterPets,
+                             PetAvatars::Find postcardPets);
+
+private:
+    LetterModel letter_;
+    TopThreeModel topThree_;
+    QuickInputModel quickInput_;
+    ReminderModel reminders_;
+    PostcardModel postcards_;
+    // Every new copy of the household redraws the open windows.
+    std::shared_ptr<const std::function<void()>> engineWatch_;
+};
+
+// The windows' ports on the application model and its router.
+LetterModel::Port letterPortOf(app::AppModel& model);
+TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router);
+QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& router);
+ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router);
+// The household's pets as the letter draws them: sad, whatever their mood.
+PetAvatars::Find letterPetsOf(const app::AppModel& model);
+// The pets of the household's postcards, by the card's id: happy where they went.
+PetAvatars::Find postcardPetsOf(const app::AppModel& model);
+
+} // namespace kobble::ui

@@ -1,0 +1,67 @@
+#include "ui/visitors/VisitorsReads.hpp"
+
+#include "content/text/Localization.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::ui::visitors {
+
+namespace {
+
+std::optional<std::string> fromPool(const content::LineCatalog& lines, const std::string& key, long index) {
+    const auto pool = lines.pools.find(key);
+    if (pool == lines.pools.end() || pool->second.empty()) return std::nullopt;
+    const auto size = static_cast<long>(pool->second.size());
+    return pool->second[static_cast<std::size_t>(((index % size) + size) % size)].text;
+}
+
+} // namespace
+
+std::optional<AtTheDoor> atTheDoor(const brain::Household& household, const content::StrayCatalog& strays) {
+    if (!household.stray || household.stray->gone) return std::nullopt;
+    const auto found = std::ranges::find(strays.strays, household.stray->strayID, &content::StrayDefinition::id);
+    if (found == strays.strays.end()) return std::nullopt;
+    return AtTheDoor{&*found, &*household.stray};
+}
+
+std::optional<std::string> strayLine(const brain::Household& household, const brain::StrayVisit& visit,
+                                     const content::LineCatalog& lines) {
+    const std::string key = visit.askedToMoveIn ? "stray.movein" : visit.feeds < 1 ? "stray.arrive" : "stray.fed";
+    return fromPool(lines, key, static_cast<long>(household.day) + visit.feeds);
+}
+
+std::string strayHint(const brain::Household& household, const content::StrayDefinition& stray) {
+    const std::string object = stray.pronoun == "she" ? "her" : stray.pronoun == "he" ? "him" : "them";
+    std::string hint = content::L("Feed {object} 3 times today and {subject} might move in.",
+                                  {{"object", object}, {"subject", stray.pronoun}});
+    const auto pets = household.presentZida();
+    const auto sneaky = std::ranges::find_if(pets, [](const brain::Pet& pet) { return pet.has("sneaky"); });
+    if (sneaky != pets.end())
+        hint += content::L(" {name} is already suspicious of {object}.", {{"name", sneaky->name}, {"object", object}});
+    return hint;
+}
+
+std::string timeLeft(const brain::StrayVisit& visit, core::Date now, const core::Calendar& calendar) {
+    const core::Date end = calendar.startOfDay(visit.arrivesAt).adding(86400);
+    const double left = std::max(0.0, end.since(now));
+    const auto hours = static_cast<long long>(left / 3600);
+    const auto minutes = static_cast<long long>(std::fmod(left, 3600) / 60);
+    return content::L("{hours}h {minutes}m left", {{"hours", std::to_string(hours)}, {"minutes", std::to_string(minutes)}});
+}
+
+std::optional<std::string> rehearsalLine(const brain::Household& household, const content::LineCatalog& lines) {
+    return fromPool(lines, "rehearsal.practice", static_cast<long>(household.day));
+}
+
+std::string inSentence(const std::string& name, const std::string& language) {
+    if (language.starts_with("de")) return name;
+    std::string lowered;
+    icu::UnicodeString::fromUTF8(name).toLower(icu::Locale::getRoot()).toUTF8String(lowered);
+    return lowered;
+}
+
+} // namespace kobble::ui::visitors

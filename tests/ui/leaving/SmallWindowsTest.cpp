@@ -1,0 +1,156 @@
+#include "app/settings/TomorrowTop3.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/text/Graphemes.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/leaving/LeavingViews.hpp"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using Items = std::vector<std::string>;
+
+TEST(TomorrowTop3, TheTypedListIsTrimmedOfSpacesAndTabsAndLosesItsEmptyEntries) {
+    const struct {
+        Items typed;
+        Items stored;
+    } rows[] = {
+        {{"  Write essay  ", "", "Call"}, {"Write essay", "Call"}},
+        {{"   ", "\t", ""}, {}},
+        {{"\tRead\t", " a b ", "c"}, {"Read", "a b", "c"}},
+        {{"Line\n", "\n", " x"}, {"Line\n", "\n", "x"}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(app::cleanedTopThree(row.typed), row.stored) << row.typed[0];
+}
+
+TEST(TomorrowTop3, LongItemsAreCutByWholeCharactersTypedAndRead) {
+    std::string family;
+    for (int n = 0; n < 250; ++n) family += "\U0001F469\u200D\U0001F469\u200D\U0001F467";
+    const std::string accents = [] {
+        std::string text;
+        for (int n = 0; n < 300; ++n) text += "e\u0301";
+        return text;
+    }();
+    const Items cleaned = app::cleanedTopThree({family, accents, "Call"});
+    ASSERT_EQ(cleaned.size(), 3u);
+    EXPECT_EQ(cleaned[0], core::firstGraphemes(family, app::topThreeItemLimit));
+    EXPECT_EQ(core::graphemeCount(cleaned[0]), app::topThreeItemLimit);
+    EXPECT_EQ(cleaned[1].size(), app::topThreeItemLimit * std::string("e\u0301").size()) << "no accent is cut from its letter";
+    EXPECT_EQ(cleaned[2], "Call");
+
+    const auto read = core::decodeText<app::AppSettings>(R"({"tomorrowTop3": [")" + family + R"(", "Call"]})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->tomorrowTop3, (Items{core::firstGraphemes(family, app::topThreeItemLimit), "Call"}));
+}
+
+// What the windows asked of the model.
+struct Desk {
+    app::AppSettings settings;
+    std::vector<Items> stored;
+    std::vector<Items> helpers;
+    std::vector<std::string> focus;
+    std::vector<std::string> closed;
+    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; },
+                            .store = [this](app::AppSettings s) {
+                                stored.push_back(s.tomorrowTop3);
+                                settings = std::move(s);
+                            },
+                            .tellHelpers = [this](Items items) { helpers.push_back(std::move(items)); },
+                            .close = [this] { closed.emplace_back("top3"); }}};
+    QuickInputModel quickInput{{.startFocus = [this](const std::string& task) { focus.push_back(task); },
+                                .close = [this] { closed.emplace_back("quick"); }}};
+};
+
+TEST(TopThreeModel, TheFieldsShowTheFirstThreeStoredAndSavingStoresBothPlacesThenCloses) {
+    Desk d;
+    const struct {
+        Items stored;
+        QStringList fields;
+    } loads[] = {{{}, {"", "", ""}}, {{"Run"}, {"Run", "", ""}}, {{"a", "b", "c", "d"}, {"a", "b", "c"}}};
+    for (const auto& row : loads) {
+        d.settings.tomorrowTop3 = row.stored;
+        EXPECT_EQ(d.topThree.load(), row.fields) << row.stored.size();
+    }
+    d.topThree.save(d.topThree.load());
+    EXPECT_EQ(d.stored, (std::vector<Items>{Items{"a", "b", "c"}})) << "a fourth item is not kept by a save";
+    d.topThree.save({"", " ", ""});
+    EXPECT_EQ(d.stored.back(), Items{}) << "all empty clears the list";
+    EXPECT_EQ(d.helpers, d.stored);
+    EXPECT_EQ(d.closed, (std::vector<std::string>{"top3", "top3"}));
+}
+
+struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
+    Desk d;
+    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
+    LetterModel letter{{}};
+    ReminderModel reminders{{}};
+    PostcardModel postcards{{}};
+    SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }
+    ~SmallWindow() override {
+        screen.window = nullptr;
+        screen.router.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QQuickWindow* show(const std::string& id) {
+        screen.window = screen.router.window(id);
+        if (screen.window) screen.settle();
+        return screen.window;
+    }
+    void type(const char* field, const QString& text) {
+        QQuickItem* input = screen.find(QString(field) + "Input");
+        ASSERT_NE(input, nullptr) << field;
+        input->forceActiveFocus();
+        for (const QChar c : text) QTest::keyClick(screen.window, c.toLatin1());
+        screen.settle();
+    }
+    std::string name(const std::string& what) const { return what + "-" + GetParam().name; }
+};
+
+TEST_P(SmallWindow, TopThreeStoresWhatWasTypedCleaned) {
+    d.settings.tomorrowTop3 = {"Old"};
+    screen.router.showTop3();
+    ASSERT_TRUE(show("top3"));
+    QQuickItem* first = screen.find("item0Input");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("text").toString(), "Old");
+    first->setProperty("text", "");
+    type("item0", "  Write essay  ");
+    type("item2", "Call");
+    screen.key(Qt::Key_Return);
+    EXPECT_TRUE(d.stored.empty()) << "Return only ends the field's editing";
+    screen.keep(name("top-three"));
+    ASSERT_TRUE(screen.click("save"));
+    EXPECT_EQ(d.stored, (std::vector<Items>{Items{"Write essay", "Call"}}));
+    EXPECT_EQ(d.helpers, d.stored);
+    EXPECT_EQ(d.closed, std::vector<std::string>{"top3"});
+}
+
+TEST_P(SmallWindow, ReturnInTheQuickInputStartsOneFocusAsStartDoes) {
+    screen.router.showQuickInput(QuickInput::focus);
+    ASSERT_TRUE(show("quick"));
+    type("task", "  Write the essay ");
+    screen.keep(name("quick-input"));
+    screen.key(Qt::Key_Return);
+    screen.key(Qt::Key_Enter);
+    EXPECT_EQ(d.focus, std::vector<std::string>{"  Write the essay "}) << "as typed, and once";
+    EXPECT_EQ(d.closed, std::vector<std::string>{"quick"});
+
+    screen.router.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    screen.router.showQuickInput(QuickInput::focus);
+    ASSERT_TRUE(show("quick"));
+    ASSERT_TRUE(screen.click("start"));
+    EXPECT_EQ(d.focus.back(), "") << "the helpers name an empty task";
+    EXPECT_EQ(d.focus.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SmallWindow, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
