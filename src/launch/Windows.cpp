@@ -11,6 +11,7 @@
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/launch/LoginItem.hpp"
 #include "platform/signals/DesktopSignals.hpp"
+#include "ui/atlas/AtlasViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
@@ -136,6 +137,7 @@ struct Windows::Views {
     ui::RecoveryViews recovery;
     ui::ConnectionRows connection;
     ui::StoryViews story;
+    ui::AtlasViews atlas;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -163,7 +165,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
       }),
-      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }) {
+      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      atlas(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

@@ -40,6 +40,16 @@ void addAtlasIcons(IconTable& icons) {
          {{"M7.5 5 H16.5 V9.5 H7.5 Z M9 6.3 V8.2 H11 V6.3 Z M13 6.3 V8.2 H15 V6.3 Z", true},
           {"M3 11 H21 L18.6 17 H5.4 Z", true},
           {"M2.5 20 C4.5 18.8 6.5 18.8 8.5 20 C10.5 21.2 13.5 21.2 15.5 20 C17.5 18.8 19.5 18.8 21.5 20"}}},
+        // The atlas page's own: an invented world, the expand button and the send button.
+        {"location.slash",
+         {{"M12 21 C8 16.5 5.5 13 5.5 9.5 A6.5 6.5 0 0 1 18.5 9.5 C18.5 13 16 16.5 12 21 Z "
+           "M14.4 9.5 A2.4 2.4 0 1 0 9.6 9.5 A2.4 2.4 0 1 0 14.4 9.5 Z"},
+          {"M4 3.5 L20 19.5"}}},
+        {"arrow.up.left.and.arrow.down.right",
+         {{"M4 10.5 V4 H10.5 M4 4 L10 10 M20 13.5 V20 H13.5 M20 20 L14 14"}}},
+        {"suitcase",
+         {{"M4 8 H20 A1.5 1.5 0 0 1 21.5 9.5 V18.5 A1.5 1.5 0 0 1 20 20 H4 A1.5 1.5 0 0 1 2.5 18.5 V9.5 "
+           "A1.5 1.5 0 0 1 4 8 Z M9 8 V5.5 A1 1 0 0 1 10 4.5 H14 A1 1 0 0 1 15 5.5 V8 M8 8 V20 M16 8 V20"}}},
     };
     icons.insert(atlas.begin(), atlas.end());
 }
