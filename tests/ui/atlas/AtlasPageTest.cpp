@@ -150,7 +150,9 @@ struct AtlasPage : ::testing::TestWithParam<test::ScreenLook> {
         QQuickItem* item = screen.find(name, under);
         if (!item) return false;
         QQuickItem* scroll = item->parentItem();
-        while (scroll && !scroll->inherits("QQuickFlickable")) scroll = scroll->parentItem();
+        // The page's own scroll serves the atlas window; the panel's page scrolls it there.
+        while (scroll && !(scroll->inherits("QQuickFlickable") && scroll->property("interactive").toBool()))
+            scroll = scroll->parentItem();
         if (scroll) {
             const qreal top = item->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF()).y();
             const qreal most = std::max<qreal>(0, scroll->property("contentHeight").toReal() - scroll->height());
@@ -213,6 +215,24 @@ TEST_P(AtlasPage, FindAPlaceSendAPetAndCallItBack) {
 
     ASSERT_TRUE(press("atlasExpand"));
     EXPECT_EQ(a.expanded, std::vector<std::string>{"place.pebble-lake"});
+}
+
+// The expand button's window: the same page, full size, on the pin it was given, and no expand
+// button of its own.
+TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
+    screen.router.showAtlas("place.harbor-hop");
+    screen.window = screen.router.window("atlas");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    ASSERT_TRUE(screen.find("atlasApp"));
+    EXPECT_FALSE(screen.find("atlasExpand"));
+    ASSERT_TRUE(screen.find("placeCard"));
+    EXPECT_TRUE(screen.find("atlasEntry-place.harbor-hop")->property("chosen").toBool());
+    ASSERT_TRUE(press("sendOnVacation")) << "scrolled to in the window";
+    screen.keep("atlas-window-" + look());
+    screen.window = nullptr;
+    screen.router.close("atlas");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AtlasPage, ::testing::ValuesIn(test::screenLooks),
