@@ -6,6 +6,7 @@
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/plans/LivePlanner.hpp"
+#include "app/vacations/LiveVacations.hpp"
 #include "stage/controller/StageController.hpp"
 #include "helpers/rules/HelperRules.hpp"
 #include "launch/ProgramStage.hpp"
@@ -57,6 +58,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
             });
     }
     model.setHeldItems(held);
+    model.setVacations(std::make_shared<app::LiveVacations>(app::LiveVacations::portOf(model)));
 }
 
 } // namespace kobble

@@ -11,6 +11,7 @@
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/launch/LoginItem.hpp"
 #include "platform/signals/DesktopSignals.hpp"
+#include "ui/atlas/AtlasViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
@@ -140,6 +141,7 @@ struct Windows::Views {
     ui::StoryViews story;
     ui::LeavingViews leaving;
     ui::VisitorsViews visitors;
+    ui::AtlasViews atlas;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -169,7 +171,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       }),
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       leaving(router, wiring.model),
-      visitors(router, wiring.model) {
+      visitors(router, wiring.model),
+      atlas(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

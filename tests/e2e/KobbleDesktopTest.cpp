@@ -2656,5 +2656,61 @@ TEST_F(KobbleDesktop, theVisitorsWindowFromItsLinkFeedsTheStray) {
     EXPECT_EQ((*household)->stray->feeds, 1);
 }
 
+// The statuses of the stored pets, in household order.
+std::vector<std::string> storedStatuses(const Home& home) {
+    SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement pets(db, "SELECT status FROM pet ORDER BY position");
+    std::vector<std::string> statuses;
+    while (pets.executeStep()) statuses.push_back(pets.getColumn(0).getString());
+    return statuses;
+}
+
+bool anyVisiting(const Home& home) {
+    return std::ranges::any_of(storedStatuses(home), [](const std::string& s) { return s.find("visiting") != std::string::npos; });
+}
+
+// The atlas opened by its kobble: link shows its list in the panel; a place's card sends the first
+// free pet on vacation, which leaves after its goodbye, and its trip row calls it home again.
+TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
+    BusRun run("atlas");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "atlas-1-pets"));
+    Program link({KOBBLE_BINARY, "kobble://open?screen=atlas"}, joined(home.environment(), {}, sessionBus),
+                 home.root / "link.log");
+    ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
+    // The panel's top, clear of the pets and their bubbles on the floor.
+    const QRect above(0, 0, screen().width(), 700);
+    QImage page;
+    ASSERT_TRUE(stillArea("atlas-2-list", above, 150'000, page)) << kobble.session.output();
+    const auto panel = drawnBounds(page, above);
+    ASSERT_TRUE(panel);
+
+    // Breezy Bluffs, the second place, under the home's row; its card's one filled button sends.
+    const QColor primary(0xFF, 0x9A, 0x62);
+    const QPoint bluffs = panel->topLeft() + QPoint(panel->width() / 2, 307);
+    ASSERT_TRUE(clickUntil(bluffs, "atlas-3-card", [&](const QImage& shot) { return filledWith(shot, *panel, primary).has_value(); }))
+        << kobble.session.output();
+    const auto send = filledWith(desktop->screenshot(), *panel, primary);
+    ASSERT_TRUE(send);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(send->x()), std::to_string(send->y())}) && xdotool({"click", "1"}));
+    // The household is stored once a minute.
+    constexpr double savedWithin = 75;
+    const bool left = pollUntil([&] { return anyVisiting(home); }, savedWithin);
+    keepScreen("atlas-4-sent");
+    ASSERT_TRUE(left) << kobble.session.output();
+
+    // Once the sending's word has gone, the trip row with its call back stands under the button.
+    QImage sent;
+    ASSERT_TRUE(pollUntil([&] { return !filledWith(sent = desktop->screenshot(), *panel, QColor(0x1B, 0x7A, 0x44)); }, 10));
+    const auto sendNow = filledWith(sent, *panel, primary);
+    ASSERT_TRUE(sendNow) << "the card lets another pet go";
+    const QPoint callBack = *sendNow + QPoint(0, 123);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(callBack.x()), std::to_string(callBack.y())}) && xdotool({"click", "1"}));
+    keepScreen("atlas-5-calling-back");
+    EXPECT_TRUE(pollUntil([&] { return !anyVisiting(home); }, savedWithin)) << kobble.session.output();
+    keepScreen("atlas-6-called-back");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

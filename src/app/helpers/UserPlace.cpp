@@ -1,5 +1,6 @@
 #include "app/helpers/UserPlace.hpp"
 
+#include "core/text/Ascii.hpp"
 #include "helpers/options/DecimalText.hpp"
 
 #include <cmath>
@@ -9,16 +10,9 @@ namespace kobble::app {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blank = " \t\r\n";
-    const auto first = text.find_first_not_of(blank);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
-
 // A finite number of degrees no further from zero than `bound`.
 std::optional<double> degrees(std::string_view text, double bound) {
-    const auto value = helpers::decimalNumber(trimmed(text));
+    const auto value = helpers::decimalNumber(core::trimmedAscii(text));
     if (!value || !std::isfinite(*value) || std::abs(*value) > bound) return std::nullopt;
     return value;
 }
@@ -26,7 +20,7 @@ std::optional<double> degrees(std::string_view text, double bound) {
 } // namespace
 
 std::expected<signals::RoughLocation, PlaceProblem> readUserPlace(std::string_view text) {
-    text = trimmed(text);
+    text = core::trimmedAscii(text);
     if (text.empty()) return std::unexpected(PlaceProblem::empty);
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) return std::unexpected(PlaceProblem::unusable);

@@ -346,6 +346,7 @@ public:
     void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
     // The household life glue reads the model's brain, settings and database: made after it too.
     void setLife(std::shared_ptr<HouseholdLife> life) { services_.life = std::move(life); }
+    void setVacations(std::shared_ptr<Vacations> vacations) { services_.vacations = std::move(vacations); }
     // The held items read the model's household, database and stage: made after the model, before it starts.
     void setHeldItems(std::shared_ptr<HeldItems> held) { services_.heldItems = std::move(held); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }

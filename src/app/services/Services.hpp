@@ -24,6 +24,7 @@
 #include "app/services/shell/VersionGate.hpp"
 #include "app/services/shell/Views.hpp"
 #include "app/services/shell/WindowRouter.hpp"
+#include "app/services/household/Vacations.hpp"
 #include "core/codec/MemberCount.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -64,6 +65,7 @@ struct Services {
     Service<Planner> planner;
     Service<ContentPacks> contentPacks;
     Service<FileChooser> files;
+    Service<Vacations> vacations;
 };
 
 // Stands for any Service<T> in an initializer of Services.

@@ -120,6 +120,14 @@ struct Router {
     BrainEvents operator()(const input::BeginFarewell& in) const { return travel::beginGreatFarewell(brain, in.pet); }
     BrainEvents operator()(const input::EndFarewell& in) const { return travel::endGreatFarewell(brain, in.report); }
     BrainEvents operator()(const input::PostcardShown& in) const { return travel::postcardShown(brain, in.postcard); }
+    BrainEvents operator()(const input::BeginVacation& in) const {
+        const auto place = content::atlas::Place::withID(in.place);
+        if (!place) return {};
+        return travel::beginVacation(brain, in.pet, *place, clampedVacation(in.hours));
+    }
+    BrainEvents operator()(const input::CallBack& in) const {
+        return travel::endTrip(brain, in.pet, TripTreatment::fine, true, false);
+    }
 };
 
 } // namespace

@@ -3,7 +3,15 @@
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/life/fame/FarewellLog.hpp"
 #include "brain/life/fame/GreatFarewell.hpp"
+#include "brain/life/visits/AwayTrip.hpp"
+#include "brain/life/visits/GuestStay.hpp"
+#include "brain/life/visits/TripFeeling.hpp"
+#include "brain/life/visits/TripTreatment.hpp"
+#include "brain/mind/StageEffect.hpp"
 #include "brain/travel/GreatFarewellBlock.hpp"
+#include "brain/travel/VacationLength.hpp"
+#include "content/atlas/AtlasPlaces.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -14,14 +22,85 @@
 // Travel, guests and the great farewell: operations on the brain's state.
 namespace kobble::brain {
 struct GreatFarewellReport;
+struct Pet;
 }
 
 namespace kobble::brain::travel {
 
+// --- trips away from home (Trips.cpp) ---
+inline constexpr double staleTripMargin = 900;  // seconds past a visit's end before the clock ends it
+inline constexpr double welcomerFloor = -10;    // a housemate liking the traveller less stays quiet
+inline constexpr double firstBeatMinutes = 18;  // plus up to 14 more
+inline constexpr double firstBeatSpread = 14;
+inline constexpr int coldDaysWindow = 7;      // pet days a cold visit counts
+
+std::vector<AwayTrip> trips(const Brain& brain);
+std::optional<AwayTrip> trip(const Brain& brain, const core::Uuid& pet);
+std::optional<AwayTrip> tripForVisit(const Brain& brain, std::string_view visit);
+// The atlas place of a vacation; none on a visit or when the place is no longer on the atlas.
+std::optional<content::atlas::Place> spot(const AwayTrip& trip);
+// Pets with the visiting status, friend visits and vacations alike, in household order.
+std::vector<Pet> awayZida(const Brain& brain);
 bool isAwayOnVisit(const Brain& brain, const core::Uuid& pet);
-// The pet may leave the desktop for a while: it is at home or out, not in a time-out, not keeping
-// apart, not busy on the desktop, and no case or running surprise holds it.
+// The pet may leave the desktop for a while: it is at home or out, no stray, not in a time-out,
+// not keeping apart, not busy on the desktop, no lingering mood, and no case, running surprise or
+// fight holds it.
 bool canGoOnVisit(const Brain& brain, const core::Uuid& pet);
+BrainEvents beginTrip(Brain& brain, const core::Uuid& pet, const std::string& visit, const std::string& friendID,
+                      const std::string& friendName, core::Date until, const std::optional<std::string>& place);
+// The friends service moved the visit's end or reported treats.
+void updateTrip(Brain& brain, std::string_view visit, core::Date until, int treats);
+BrainEvents endTrip(Brain& brain, const core::Uuid& pet, TripTreatment treatment, bool calledBack, bool early);
+BrainEvents settleFeeling(Brain& brain, const core::Uuid& pet, const std::string& friendID, TripTreatment treatment);
+std::optional<TripFeeling> feeling(const Brain& brain, const core::Uuid& pet, std::string_view friendID);
+int reluctance(const Brain& brain, const core::Uuid& pet, std::string_view friendID);
+// The free housemate on the desktop who likes the traveller most, unless it dislikes it.
+std::optional<core::Uuid> friendToWelcomeFromTrip(const Brain& brain, const core::Uuid& traveller);
+// Out when fewer than ten pets are out, else home.
+void bringBack(Brain& brain, const core::Uuid& pet);
+
+// --- vacations at atlas places (Vacations.cpp) ---
+std::vector<AwayTrip> vacations(const Brain& brain);
+std::optional<AwayTrip> vacation(const Brain& brain, const core::Uuid& pet);
+bool canGoOnVacation(const Brain& brain, const core::Uuid& pet);
+BrainEvents beginVacation(Brain& brain, const core::Uuid& pet, const content::atlas::Place& place,
+                          VacationLength length);
+BrainEvents endVacation(Brain& brain, const core::Uuid& pet, bool calledBack);
+
+// --- postcards and calls home while away (TripBeats.cpp) ---
+BrainEvents postcard(Brain& brain, const AwayTrip& trip);
+BrainEvents phoneHome(Brain& brain, const AwayTrip& trip);
+
+// --- guests from friends' households (Guests.cpp) ---
+inline constexpr std::size_t guestNameLimit = 24; // graphemes
+inline constexpr std::size_t guestTraitLimit = 6;
+inline constexpr std::size_t guestStaysKept = 8;
+
+
+std::vector<GuestStay> guests(const Brain& brain);
+std::optional<GuestStay> guest(const Brain& brain, std::string_view visit);
+// Takes in the guest the friends service describes (visit, key, guest id, name, kind, coat, traits
+// and home of `arrival`); the brain sets the rest. A repeated arrival keeps the first stay; one
+// whose ids do not check out is refused.
+void guestArrived(Brain& brain, const GuestStay& arrival);
+std::optional<GuestStay> guestLeft(Brain& brain, std::string_view visit);
+void guestTreated(Brain& brain, std::string_view visit, int treats);
+void guestPetted(Brain& brain, std::string_view visit);
+void guestExtended(Brain& brain, std::string_view visit);
+void guestSentHome(Brain& brain, std::string_view visit);
+std::vector<GuestStay> guestsWantingHome(const Brain& brain);
+int guestSquabbles(const Brain& brain, std::string_view key);
+// The guest as a pet, for trait and species reasoning; not in the household.
+Pet guestPet(const Brain& brain, const GuestStay& stay);
+GuestBond bond(const Brain& brain, const GuestStay& stay, const Pet& host);
+void setBond(Brain& brain, const GuestBond& bond, std::string_view visit);
+
+// --- a guest meeting the hosts (GuestBeats.cpp) ---
+enum class GuestBeat { hello, play, crush, squabble, makeUp, gossip };
+
+GuestBeat chooseBeat(Brain& brain, const GuestStay& stay, const Pet& host, const GuestBond& bond, bool seen);
+BrainEvents playBeat(Brain& brain, GuestBeat beat, const GuestStay& stay, const Pet& host, const GuestBond& bond,
+                     const std::vector<Pet>& others);
 // The pet's running note of missing a departed pet, and the first postcard due and not shown.
 std::optional<MissNote> missNote(const Brain& brain, const core::Uuid& pet);
 std::optional<Postcard> duePostcard(const Brain& brain);

@@ -5,6 +5,7 @@
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
+#include <string>
 #include <string_view>
 
 // The inputs of travel and the great farewell, cases of BrainInput.
@@ -35,10 +36,34 @@ struct PostcardShown {
     static constexpr auto fields() { return core::fields(core::field("_0", &Self::postcard)); }
 };
 
+// The user sent the pet to an atlas place for this many hours.
+struct BeginVacation {
+    static constexpr std::string_view tag = "beginVacation";
+    core::Uuid pet;
+    std::string place;
+    int hours = 1;
+    bool operator==(const BeginVacation&) const = default;
+    template <class Self = BeginVacation>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet), core::field("place", &Self::place),
+                            core::field("hours", &Self::hours));
+    }
+};
+
+// The user called an away pet home early.
+struct CallBack {
+    static constexpr std::string_view tag = "callBack";
+    core::Uuid pet;
+    bool operator==(const CallBack&) const = default;
+    template <class Self = CallBack>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
 } // namespace kobble::brain::input
 
 namespace kobble::brain::travel {
 
-using Inputs = CaseList<input::BeginFarewell, input::EndFarewell, input::PostcardShown>;
+using Inputs = CaseList<input::BeginFarewell, input::EndFarewell, input::PostcardShown, input::BeginVacation,
+                        input::CallBack>;
 
 } // namespace kobble::brain::travel

@@ -28,5 +28,7 @@ void addHomeIcons(IconTable& icons);
 void addMenuIcons(IconTable& icons);
 // The symbols of the pets' phones: their apps, status bar, call log and wallpapers.
 void addPhoneIcons(IconTable& icons);
+// The symbols of the atlas's places.
+void addAtlasIcons(IconTable& icons);
 
 } // namespace kobble::render::Icons

@@ -134,6 +134,7 @@ const IconTable& table() {
         addHomeIcons(all);
         addMenuIcons(all);
         addPhoneIcons(all);
+        addAtlasIcons(all);
         return all;
     }();
     return icons;

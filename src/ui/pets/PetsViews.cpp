@@ -5,6 +5,7 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
+#include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/pets/ModelLooks.hpp"
@@ -40,6 +41,27 @@ std::optional<PortraitPet> portraitOf(const app::AppModel& model, std::string_vi
     const brain::Pet* pet = engine && id ? engine->brain.household.pet(*id) : nullptr;
     if (pet == nullptr) return std::nullopt;
     return PortraitPet{lookOf(model, *pet), pet->mood};
+}
+
+void callBackAway(app::AppModel& model, const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
+    const auto& engine = model.engine();
+    const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;
+    const std::string name = away ? away->name : std::string();
+    if (away == nullptr || !away->status.is<brain::PetStatus::Visiting>()) {
+        return done(ActionOutcome::failure(content::L("Not called back"), content::L("That pet isn't away.")));
+    }
+    if (brain::travel::vacation(engine->brain, pet)) {
+        const auto called = model.services().vacations->callBack(pet);
+        if (!called) return done(ActionOutcome::failure(content::L("Not called back"), called.error()));
+        return done(ActionOutcome::success(content::L("{name} is on the way home", {{"name", name}})));
+    }
+    // A friend's household answers through the friends client.
+    model.services().friends->callBack(pet, [done = std::move(done), name](std::optional<std::string> said) {
+        if (said) return done(ActionOutcome::success(*said));
+        done(ActionOutcome::failure(content::L("Not called back"),
+                                    content::L("Couldn't call {name} back just now. Try again in a moment.",
+                                               {{"name", name}})));
+    });
 }
 
 PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
@@ -84,18 +106,7 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
             model.swapVacation(bringBack, sendAway);
         },
         .callBack = [&model](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
-            const auto& engine = model.engine();
-            const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;
-            const std::string name = away ? away->name : std::string();
-            if (away == nullptr || !away->status.is<brain::PetStatus::Visiting>()) {
-                return done(ActionOutcome::failure(content::L("Not called back"), content::L("That pet isn't away.")));
-            }
-            model.services().friends->callBack(pet, [done = std::move(done), name](std::optional<std::string> said) {
-                if (said) return done(ActionOutcome::success(*said));
-                done(ActionOutcome::failure(content::L("Not called back"),
-                                            content::L("Couldn't call {name} back just now. Try again in a moment.",
-                                                       {{"name", name}})));
-            });
+            callBackAway(model, pet, std::move(done));
         },
         .displays = [&model] {
             std::vector<std::pair<std::string, std::string>> displays;

@@ -59,6 +59,9 @@ private:
 
 // The views' port on the application model.
 PetsPort petsPortOf(app::AppModel& model, PetsStage stage);
+// Calls an away pet home: from a vacation through the model's vacations, from a friend's through
+// the friends client; `done` gets how it went.
+void callBackAway(app::AppModel& model, const core::Uuid& pet, std::function<void(ActionOutcome)> done);
 // The name whose initial the household map shows for the user: the name the user gave friends,
 // else the account's full name.
 std::string youName(const app::AppModel& model);

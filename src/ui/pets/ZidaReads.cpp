@@ -1,5 +1,7 @@
 #include "ui/pets/ZidaReads.hpp"
 
+#include "brain/travel/Travel.hpp"
+
 #include "content/text/Localization.hpp"
 
 #include <QDateTime>
@@ -22,7 +24,9 @@ std::optional<AwayInfo> awayInfo(const brain::Household& household, const core::
     if (pet == nullptr || !pet->status.is<brain::PetStatus::Visiting>() || !household.trips) return std::nullopt;
     const auto trip = std::ranges::find(*household.trips, petId, &brain::AwayTrip::pet);
     if (trip == household.trips->end()) return std::nullopt;
-    return AwayInfo{pet->id, pet->name, trip->friendName, trip->since, trip->until, trip->friendID.empty()};
+    const auto spot = brain::travel::spot(*trip);
+    return AwayInfo{pet->id,      pet->name,      trip->friendName, trip->since,
+                    trip->until,  trip->friendID.empty(), spot ? std::optional<std::string>(spot->id) : std::nullopt};
 }
 
 std::vector<VacationRow> vacationZida(const brain::Household& household) {

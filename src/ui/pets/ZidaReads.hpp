@@ -22,6 +22,8 @@ struct AwayInfo {
     core::Date since;
     core::Date until;
     bool vacation = false;
+    // The atlas place of a vacation, when the atlas still has it.
+    std::optional<std::string> spot;
 };
 
 // The household's pets away on a trip, in household order; a visiting pet the trips do not

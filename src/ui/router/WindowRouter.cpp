@@ -335,6 +335,10 @@ void WindowRouter::showWardrobe(std::optional<core::Uuid> pet) {
     orInPanel(presentFixed("wardrobe", {{"pet", propertyId(pet)}}), PanelApp::wardrobe);
 }
 
+void WindowRouter::showAtlas(const std::string& selection) {
+    orInPanel(presentFixed("atlas", {{"expanded", true}, {"selection", qText(selection)}}), PanelApp::atlas);
+}
+
 void WindowRouter::showPolice() { orInPanel(presentFixed("police"), PanelApp::police); }
 
 void WindowRouter::showPhones(std::optional<core::Uuid> startPet) {

@@ -123,6 +123,9 @@ public:
     void showAdopt();
     void showWardrobe(std::optional<core::Uuid> pet);
     void showPolice();
+    // The atlas in a window of its own, on the pin whose key it is given ("place.pebble-lake"), or
+    // on nothing selected.
+    void showAtlas(const std::string& selection);
     // The phone window on the pet's phone, or on the pet it picks itself.
     void showPhones(std::optional<core::Uuid> startPet);
 

@@ -94,6 +94,8 @@ std::vector<std::pair<BrainInput, std::string>> jsonTable() {
              A, GreatFarewellOutcome::stayed, {FarewellTruceAttempt{B, FarewellTruceOutcome::hug}}, {B}}},
          R"({"endFarewell":{"_0":{"outcome":"stayed","pet":"$A","truces":[{"other":"$B","outcome":"hug"}],"watchers":["$B"]}}})"},
         {PostcardShown{A}, R"({"postcardShown":{"_0":"$A"}})"},
+        {BeginVacation{A, "pebble-lake", 2}, R"({"beginVacation":{"hours":2,"pet":"$A","place":"pebble-lake"}})"},
+        {CallBack{A}, R"({"callBack":{"_0":"$A"}})"},
     };
 }
 

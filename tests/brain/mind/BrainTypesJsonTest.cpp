@@ -59,7 +59,7 @@ TEST(BrainTypesJson, CaseOrderIsKept) {
         "setSportsSides", "sportsResult", "projectAdmired", "projectWrecked", "projectDefended", "windowDefended",
         "instinctChase", "bonked", "rescued", "matchDayKits", "oppVisit", "oppScare", "setOccasion", "showPlayed",
         "loanAnswer", "caseAnswer", "caseRuling", "letOut", "bystandersActed", "bystanderCall", "beginFarewell",
-        "endFarewell", "postcardShown"};
+        "endFarewell", "postcardShown", "beginVacation", "callBack"};
     const std::vector<std::string_view> events{
         "speak", "emote", "effect", "trustChanged", "memoryAdded", "surprise", "surpriseResolved", "fightStarted",
         "fightEnded", "sideTaken", "memoryMoment", "movedOut", "cameHome", "learned", "crushStarted", "crushEnded",

@@ -1,5 +1,7 @@
 #include "render/theme/Icons.hpp"
 
+#include "content/atlas/AtlasPlaces.hpp"
+
 #include "render/fixtures/Canvas.hpp"
 
 #include <QPainter>
@@ -14,9 +16,11 @@ namespace KOBBLE_TEST_UNIT {
 
 const RGB ink = RGB::opaque(0x241F2B);
 
-// Symbol names the views ask for: the fixed ones and every icon the alert styles name.
+// Symbol names the views ask for: the fixed ones, every atlas place's and every icon the alert
+// styles name.
 std::set<std::string> namesInUse() {
     std::set<std::string> names{"xmark", "phone.fill", "circle.fill", "shield.lefthalf.filled", "cloud.sun"};
+    for (const content::atlas::Place& place : content::atlas::Place::all()) names.emplace(place.symbol);
     std::ifstream file(std::string(KOBBLE_SOURCE_DIR) + "/content/alerts.json");
     std::stringstream text;
     text << file.rdbuf();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/life/visits/Farewell.hpp"
 #include "core/time/Date.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
@@ -25,8 +26,20 @@ struct GuestBond {
     }
 };
 
+// A relationship label a guest takes home about one host pet: "crush", "besties" or "beef".
+struct GuestLabel {
+    core::Uuid hostPet;
+    std::string label;
+    bool operator==(const GuestLabel&) const = default;
+};
+
 // A friend's pet staying with the household as a guest.
 struct GuestStay {
+    static constexpr double warmFarewell = 18;
+    static constexpr double quietAfter = 1200; // seconds without a contact
+    static constexpr double sentHomeWarmth = 6;
+    static constexpr std::size_t labelsKept = 3;
+
     // The friends service's visit id; identifies the stay.
     std::string visit;
     // Stays the same across the pet's visits: friend id, "|", pet name.
@@ -53,6 +66,10 @@ struct GuestStay {
     bool sentHome = false;
 
     int contacts() const { return beats + petted + treats + (extended ? 1 : 0); }
+    Farewell farewell(core::Date now) const;
+    // At most three, the strongest first; a guest that wants home takes a beef with the host it
+    // likes least ahead of all.
+    std::vector<GuestLabel> labels() const;
 
     bool operator==(const GuestStay&) const = default;
     template <class Self = GuestStay>

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/glue/GlueRoads.hpp"
+#include "app/services/household/Vacations.hpp"
+#include "brain/mind/LineRequest.hpp"
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace kobble::app {
+
+// Sends pets on vacation from the atlas and calls away pets back. A pet out on the desktop says
+// goodbye first and leaves a moment later, if it still may; a pet being sent is not offered again.
+class LiveVacations final : public Vacations, public std::enable_shared_from_this<LiveVacations> {
+public:
+    static constexpr double goodbyeSeconds = 2;
+
+    struct Port {
+        GlueRoads roads;
+        // Runs the input in the brain; `done` once the views' copy of the brain has it.
+        std::function<void(brain::BrainInput, std::function<void()> done)> actThen;
+        std::function<void(const core::Uuid& pet, const brain::LineRequest& line)> speakLine;
+        std::function<void(double seconds, std::function<void()> job)> later;
+    };
+    static Port portOf(AppModel& model);
+
+    explicit LiveVacations(Port port) : port_(std::move(port)) {}
+
+    std::vector<brain::Pet> vacationReady() const override;
+    void sendOnVacation(const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
+                        std::function<void(std::optional<std::string>)> done) override;
+    std::expected<void, std::string> callBack(const core::Uuid& pet) override;
+
+private:
+    // The reason the pet may not leave now; none when it may.
+    std::optional<std::string> refusal(const core::Uuid& pet) const;
+    void leave(const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
+               std::function<void(std::optional<std::string>)> done);
+
+    Port port_;
+    std::set<core::Uuid> pending_;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,48 @@
+#include "ui/atlas/AtlasDirectory.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/text/Ascii.hpp"
+#include "core/text/Folding.hpp"
+#include "ui/atlas/AtlasText.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui::atlas {
+
+std::vector<brain::Pet> zidaHere(const brain::Household& household) {
+    std::vector<brain::Pet> here;
+    for (const brain::Pet& pet : household.zida)
+        if (!pet.status.is<brain::PetStatus::Visiting>() && !pet.status.is<brain::PetStatus::Vacation>())
+            here.push_back(pet);
+    return here;
+}
+
+std::vector<zida::AwayInfo> vacationers(const brain::Household& household, std::string_view place) {
+    std::vector<zida::AwayInfo> there = zida::awayZida(household);
+    std::erase_if(there, [&](const zida::AwayInfo& away) { return away.spot != place; });
+    return there;
+}
+
+std::vector<AtlasEntry> entries(const brain::Household& household, AtlasFilter filter, std::string_view query) {
+    std::vector<AtlasEntry> found;
+    if (filter == AtlasFilter::all || filter == AtlasFilter::mine)
+        found.push_back({AtlasPin::home(), content::L("Home"), homeSummary(zidaHere(household)), "house.fill",
+                         {0.5, 0.5}});
+    if (filter != AtlasFilter::friends) {
+        for (const content::atlas::Place& place : content::atlas::Place::all()) {
+            const auto there = vacationers(household, place.id);
+            if (filter != AtlasFilter::all && there.empty()) continue;
+            found.push_back({AtlasPin::place(std::string(place.id)), place.name(), placeSummary(place, there),
+                             std::string(place.symbol), {place.x, place.y}});
+        }
+    }
+    const std::string_view wanted = core::trimmedAscii(query);
+    if (wanted.empty()) return found;
+    const std::string folded = core::foldText(wanted);
+    std::erase_if(found, [&](const AtlasEntry& entry) {
+        return core::foldText(entry.title + " " + entry.subtitle).find(folded) == std::string::npos;
+    });
+    return found;
+}
+
+} // namespace kobble::ui::atlas

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "brain/household/Household.hpp"
+#include "content/atlas/AtlasPlaces.hpp"
+#include "ui/atlas/AtlasFilter.hpp"
+#include "ui/atlas/AtlasPin.hpp"
+#include "ui/pets/ZidaReads.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::ui::atlas {
+
+// One row of the atlas's list and one pin of its map.
+struct AtlasEntry {
+    AtlasPin pin;
+    std::string title;
+    std::string subtitle;
+    std::string symbol;
+    content::atlas::MapPoint point;
+    bool operator==(const AtlasEntry&) const = default;
+};
+
+// The household's pets that are not away, in household order.
+std::vector<brain::Pet> zidaHere(const brain::Household& household);
+// The away pets on vacation at the place, in household order.
+std::vector<zida::AwayInfo> vacationers(const brain::Household& household, std::string_view place);
+
+// The home, then the places in the atlas's order, kept by the filter; a query keeps the entries
+// whose title and subtitle, joined by a blank, hold it whatever the case and accents. Friends'
+// cottages join once the friends client lists friends.
+std::vector<AtlasEntry> entries(const brain::Household& household, AtlasFilter filter, std::string_view query);
+
+} // namespace kobble::ui::atlas

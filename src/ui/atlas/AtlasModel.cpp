@@ -1,0 +1,154 @@
+#include "ui/atlas/AtlasModel.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "brain/travel/Travel.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/atlas/AtlasDirectory.hpp"
+#include "ui/atlas/AtlasText.hpp"
+#include "ui/kit/Utf8.hpp"
+
+#include <QPointer>
+
+namespace kobble::ui {
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(std::string_view text) { return qUtf8(text); }
+
+std::optional<core::Uuid> petID(const QString& text) { return core::Uuid::parse(text.toStdString()); }
+
+} // namespace
+
+AtlasModel::AtlasModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {
+    connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
+    connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
+}
+
+AtlasModel::AtlasModel(Port port, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), port_(std::move(port)), sending_(clock), recall_(clock) {
+    connect(&sending_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
+    connect(&recall_, &OutcomeRunner::changed, this, &AtlasModel::refresh);
+}
+
+void AtlasModel::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QString AtlasModel::text(const QString& english, const QVariantMap& values) const {
+    content::TextValues filled;
+    for (auto value = values.begin(); value != values.end(); ++value)
+        filled[value.key().toStdString()] = value.value().toString().toStdString();
+    return q(content::L(english.toStdString(), filled));
+}
+
+QVariantList AtlasModel::filters() const {
+    QVariantList options;
+    for (const atlas::AtlasFilter filter : core::allCases<atlas::AtlasFilter>())
+        options.push_back(QVariantMap{{"value", q(core::enumId(filter))}, {"label", q(atlas::title(filter))}});
+    return options;
+}
+
+QVariantList AtlasModel::entries(const QString& filter, const QString& query) const {
+    const brain::Brain* brain = port_.brain();
+    if (brain == nullptr) return {};
+    const auto chosen = core::enumFromId<atlas::AtlasFilter>(filter.toStdString()).value_or(atlas::AtlasFilter::all);
+    QVariantList rows;
+    for (const atlas::AtlasEntry& entry : atlas::entries(brain->household, chosen, query.toStdString()))
+        rows.push_back(QVariantMap{{"key", q(entry.pin.key())},
+                                   {"title", q(entry.title)},
+                                   {"subtitle", q(entry.subtitle)},
+                                   {"symbol", q(entry.symbol)}});
+    return rows;
+}
+
+QVariantMap AtlasModel::placeCard(const QString& placeID) const {
+    const brain::Brain* brain = port_.brain();
+    const auto place = content::atlas::Place::withID(placeID.toStdString());
+    if (brain == nullptr || !place) return {};
+    QVariantList there;
+    for (const zida::AwayInfo& away : atlas::vacationers(brain->household, place->id))
+        there.push_back(QVariantMap{{"id", q(away.pet.text())},
+                                    {"name", q(away.name)},
+                                    {"line", q(atlas::leftAndBack(away))},
+                                    {"spoken", q(atlas::spoken(away))}});
+    QVariantList ready;
+    for (const brain::Pet& pet : port_.vacationReady())
+        ready.push_back(QVariantMap{{"id", q(pet.id.text())}, {"name", q(pet.name)}});
+    const auto away = brain::travel::awayZida(*brain).size();
+    const auto limit = static_cast<std::size_t>(brain::Household::awayLimit);
+    return {{"id", placeID},
+            {"name", q(place->name())},
+            {"blurb", q(place->blurb())},
+            {"symbol", q(place->symbol)},
+            {"tint", q(place->tint)},
+            {"vacationers", there},
+            {"ready", ready},
+            {"full", away >= limit},
+            {"limitLine", q(content::L("Away now: {count} of {limit}", {{"count", std::to_string(away)},
+                                                                         {"limit", std::to_string(limit)}}))}};
+}
+
+QVariantList AtlasModel::homePets() const {
+    const brain::Brain* brain = port_.brain();
+    if (brain == nullptr) return {};
+    QVariantList rows;
+    for (const brain::Pet& pet : atlas::zidaHere(brain->household)) {
+        const std::string status = atlas::status(pet);
+        rows.push_back(QVariantMap{
+            {"id", q(pet.id.text())},
+            {"name", q(pet.name)},
+            {"status", q(status)},
+            {"label", q(content::L("{name}, {status}. Opens its profile.", {{"name", pet.name}, {"status", status}}))}});
+    }
+    return rows;
+}
+
+QVariantList AtlasModel::lengths() const {
+    QVariantList options;
+    for (const brain::VacationLength length : brain::vacationLengths)
+        options.push_back(QVariantMap{{"value", brain::hours(length)}, {"label", q(atlas::length(length))}});
+    return options;
+}
+
+void AtlasModel::send(const QString& placeID, const QString& pet, int hours) {
+    const auto place = content::atlas::Place::withID(placeID.toStdString());
+    auto chosen = petID(pet);
+    if (!chosen) {
+        const auto ready = port_.vacationReady();
+        if (!ready.empty()) chosen = ready.front().id;
+    }
+    const brain::Brain* brain = port_.brain();
+    const brain::Pet* known = brain && chosen ? brain->household.pet(*chosen) : nullptr;
+    const std::string name = known ? known->name : std::string();
+    const auto length = brain::vacationLength(hours).value_or(brain::VacationLength::twoHours);
+    sending_.feedback().run(std::nullopt, [this, place, chosen, name, length,
+                                           self = QPointer<AtlasModel>(this)](OutcomeFeedback::Done done) {
+        if (!place || !chosen || !port_.send) return done(ActionOutcome::failure(content::L("Not sent")));
+        port_.send(*chosen, *place, length, [self, place, chosen, name, done](std::optional<std::string> refused) {
+            if (refused) return done(ActionOutcome::failure(content::L("Not sent"), *refused));
+            if (self) Q_EMIT self->sent();
+            std::optional<std::string> detail;
+            const brain::Brain* now = self ? self->port_.brain() : nullptr;
+            if (const auto away = now ? zida::awayInfo(now->household, *chosen) : std::nullopt) detail = atlas::spoken(*away);
+            done(ActionOutcome::success(
+                content::L("{name} is on vacation at {place}", {{"name", name}, {"place", place->name()}}), detail));
+        });
+    });
+}
+
+void AtlasModel::callBack(const QString& pet) {
+    const auto id = petID(pet);
+    if (!id || !port_.callBack) return;
+    recall_.feedback().run(std::nullopt, [this, id](OutcomeFeedback::Done done) { port_.callBack(*id, std::move(done)); });
+}
+
+void AtlasModel::openProfile(const QString& pet) {
+    if (const auto id = petID(pet)) port_.showProfile(*id);
+}
+
+void AtlasModel::expand(const QString& selection) { port_.showAtlas(selection.toStdString()); }
+
+} // namespace kobble::ui
+
+#include "moc_AtlasModel.cpp"

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "brain/mind/BrainFwd.hpp"
+#include "brain/pets/Pet.hpp"
+#include "brain/travel/VacationLength.hpp"
+#include "content/atlas/AtlasPlaces.hpp"
+#include "core/Uuid.hpp"
+#include "ui/kit/ActionOutcome.hpp"
+#include "ui/kit/OutcomeRunner.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::ui {
+
+// The atlas page's view model (the context property `atlas`): its list of the home and the places
+// under a filter and a query, the cards of a selected pin, sending a pet on vacation and calling
+// one back. The page keeps its own filter, query and selection.
+class AtlasModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(kobble::ui::OutcomeRunner* sending READ sending CONSTANT)
+    Q_PROPERTY(kobble::ui::OutcomeRunner* recall READ recall CONSTANT)
+
+public:
+    using Done = std::function<void(ActionOutcome)>;
+    struct Port {
+        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
+        std::function<std::vector<brain::Pet>()> vacationReady = [] { return std::vector<brain::Pet>{}; };
+        // `done` gets none once the pet is away, or the model's reason it did not go.
+        std::function<void(const core::Uuid&, const content::atlas::Place&, brain::VacationLength,
+                           std::function<void(std::optional<std::string>)>)>
+            send;
+        std::function<void(const core::Uuid&, Done)> callBack;
+        std::function<void(const core::Uuid&)> showProfile = [](const core::Uuid&) {};
+        // The atlas in a window of its own, on the selected pin's key (empty for none).
+        std::function<void(const std::string&)> showAtlas = [](const std::string&) {};
+    };
+
+    explicit AtlasModel(Port port, QObject* parent = nullptr);
+    AtlasModel(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    void refresh();
+    OutcomeRunner* sending() { return &sending_; }
+    OutcomeRunner* recall() { return &recall_; }
+
+    Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
+    // [{value, label}] in the picker's order.
+    Q_INVOKABLE QVariantList filters() const;
+    // [{key, title, subtitle, symbol}]
+    Q_INVOKABLE QVariantList entries(const QString& filter, const QString& query) const;
+    // {id, name, blurb, symbol, tint, vacationers: [{id, name, line, spoken}], ready: [{id, name}],
+    //  full, limitLine}; empty for a place the atlas does not have.
+    Q_INVOKABLE QVariantMap placeCard(const QString& place) const;
+    // [{id, name, status, label}] of the pets at home.
+    Q_INVOKABLE QVariantList homePets() const;
+    // [{value, label}] of the vacation lengths.
+    Q_INVOKABLE QVariantList lengths() const;
+    // Sends the pet (the first ready one when none is named) for `hours`; the outcome shows on
+    // `sending`.
+    Q_INVOKABLE void send(const QString& place, const QString& pet, int hours);
+    Q_INVOKABLE void callBack(const QString& pet);
+    Q_INVOKABLE void openProfile(const QString& pet);
+    Q_INVOKABLE void expand(const QString& selection);
+
+Q_SIGNALS:
+    void changed();
+    // A sending went well: the page forgets the pet it had chosen.
+    void sent();
+
+private:
+    Port port_;
+    OutcomeRunner sending_;
+    OutcomeRunner recall_;
+    int revision_ = 0;
+};
+
+} // namespace kobble::ui

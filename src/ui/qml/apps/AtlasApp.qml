@@ -1,0 +1,130 @@
+import QtQuick
+import ".."
+import "../kit"
+import "../panel"
+import "../atlas"
+
+// The atlas: the home and the places pets go on vacation, found by a filter and a search, each
+// row opening its card beneath it. The same page fills the atlas window (`expanded`), where it
+// scrolls by itself; in the panel the panel's page scrolls it.
+Flickable {
+    id: app
+
+    property bool expanded: false
+    // The selected pin's key ("home", "place.pebble-lake"); empty for none.
+    property string selection: ""
+    property string query: ""
+    property string filter: "all"
+    readonly property var rows: { atlas.revision; return atlas.entries(app.filter, app.query) }
+
+    readonly property real inset: expanded ? 20 : 0
+
+    objectName: "atlasApp"
+    width: parent ? parent.width : 380
+    height: expanded && parent ? parent.height : contentHeight
+    implicitHeight: contentHeight
+    contentHeight: page.implicitHeight + 2 * inset
+    interactive: expanded
+    clip: expanded
+    boundsBehavior: Flickable.StopAtBounds
+    // A new filter starts from nothing selected.
+    onFilterChanged: selection = ""
+    // A newly chosen place starts with its first ready pet and two hours.
+    onSelectionChanged: { sendChoice.pet = ""; sendChoice.hours = 2 }
+
+    // The place card's choices, kept by the page: its rows are made again whenever the list changes.
+    QtObject {
+        id: sendChoice
+        property string pet: ""
+        property int hours: 2
+    }
+
+    Column {
+        id: page
+        x: app.inset
+        y: app.inset
+        width: app.width - 2 * app.inset
+        spacing: 10
+
+        Row {
+            width: page.width
+            spacing: 8
+            AtlasSearchField {
+                id: search
+                objectName: "atlasSearch"
+                width: parent.width - (expand.visible ? expand.width + parent.spacing : 0)
+                placeholder: atlas.text("Find a pet, friend or place")
+                onEdited: (text) => app.query = text
+            }
+            HeaderButton {
+                id: expand
+                objectName: "atlasExpand"
+                visible: !app.expanded
+                symbol: "arrow.up.left.and.arrow.down.right"
+                label: atlas.text("Expand Atlas")
+                help: atlas.text("Expand Atlas")
+                onActivated: atlas.expand(app.selection)
+            }
+        }
+        PillSegments {
+            objectName: "atlasFilter"
+            width: page.width
+            height: 34
+            compact: true
+            options: atlas.filters().map(o => ({value: o.value, label: o.label, bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
+            selection: app.filter
+            onChosen: (value) => app.filter = value
+            Accessible.name: atlas.text("Show on the map")
+        }
+
+        // The drawn map joins here as a second mode of this page, beside the list.
+
+        Text {
+            objectName: "atlasNoMatches"
+            visible: app.rows.length === 0
+            width: page.width
+            padding: 8
+            text: atlas.text("No matches")
+            textFormat: Text.PlainText
+            color: theme.colors.inkSecondary
+            font: theme.font(14, "regular")
+        }
+        Repeater {
+            model: app.rows
+            Column {
+                id: entry
+                required property var modelData
+                readonly property bool chosen: modelData.key === app.selection
+                width: page.width
+                spacing: 8
+                AtlasEntryRow {
+                    width: parent.width
+                    entry: entry.modelData
+                    chosen: entry.chosen
+                    onPicked: app.selection = entry.chosen ? "" : entry.modelData.key
+                }
+                Loader {
+                    active: entry.chosen
+                    visible: active
+                    width: parent.width
+                    sourceComponent: AtlasCard {
+                        width: entry.width
+                        pin: entry.modelData.key
+                        choice: sendChoice
+                        onClosed: app.selection = ""
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 6
+            Icon { width: 13; height: 13; name: "location.slash"; color: theme.colors.inkSecondary; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: atlas.text("An invented world. No real locations.")
+                textFormat: Text.PlainText
+                color: theme.colors.inkSecondary
+                font: theme.font(11, "regular")
+            }
+        }
+    }
+}

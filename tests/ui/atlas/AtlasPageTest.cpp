@@ -1,0 +1,242 @@
+#include "brain/fixtures/BrainFixture.hpp"
+#include "brain/travel/Travel.hpp"
+#include "ui/atlas/AtlasDirectory.hpp"
+#include "ui/atlas/AtlasText.hpp"
+#include "ui/atlas/AtlasViews.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PetsOnScreen.hpp"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+// The atlas's model over a brain of the brain tests: a sending goes into the brain at once, as
+// the model's does once its goodbye is said, and a call back likewise.
+struct Atlas {
+    brain::testing::BrainFixture f;
+    core::Uuid miso = f.add("Miso");
+    core::Uuid bean = f.add("Bean");
+    std::optional<std::string> refuse;
+    std::vector<std::string> expanded;
+    double seconds = 0;
+    std::vector<std::function<void()>> waiting;
+    AtlasModel model{
+        {.brain = [this] { return &f.brain; },
+         .vacationReady =
+             [this] {
+                 std::vector<brain::Pet> ready;
+                 for (const brain::Pet& pet : f.brain.household.zida)
+                     if (brain::travel::canGoOnVacation(f.brain, pet.id)) ready.push_back(pet);
+                 return ready;
+             },
+         .send = [this](const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
+                        std::function<void(std::optional<std::string>)> done) {
+             if (refuse) return done(refuse);
+             brain::travel::beginVacation(f.brain, pet, place, length);
+             done(std::nullopt);
+         },
+         .callBack = [this](const core::Uuid& pet, AtlasModel::Done done) {
+             brain::travel::endVacation(f.brain, pet, true);
+             done(ActionOutcome::success("Home soon"));
+         },
+         .showAtlas = [this](const std::string& selection) { expanded.push_back(selection); }},
+        OutcomeFeedback::Clock{.now = [this] { return seconds; },
+                               .later = [this](double, std::function<void()> job) {
+                                   waiting.push_back(std::move(job));
+                                   return std::function<void()>([] {});
+                               }}};
+    std::vector<std::string> keys(const QString& filter, const QString& query = {}) const {
+        std::vector<std::string> out;
+        for (const QVariant& row : model.entries(filter, query)) out.push_back(row.toMap()["key"].toString().toStdString());
+        return out;
+    }
+    // Lets the working outcome be seen its least time.
+    void finishRuns() {
+        seconds += 1;
+        auto jobs = std::move(waiting);
+        for (auto& job : jobs) job();
+    }
+};
+
+TEST(AtlasDirectory, FiltersKeepTheHomeAndThePlacesWhereThePetsAre) {
+    Atlas a;
+    brain::travel::beginVacation(a.f.brain, a.miso, *content::atlas::Place::withID("pebble-lake"),
+                                 brain::VacationLength::twoHours);
+    EXPECT_EQ(a.keys("all").size(), 11u) << "the home and ten places";
+    EXPECT_EQ(a.keys("all").front(), "home");
+    EXPECT_EQ(a.keys("mine"), (std::vector<std::string>{"home", "place.pebble-lake"}));
+    EXPECT_EQ(a.keys("away"), std::vector<std::string>{"place.pebble-lake"});
+    EXPECT_TRUE(a.keys("friends").empty());
+}
+
+TEST(AtlasDirectory, AQueryIsTrimmedAndMatchesTitleAndSubtitleAsOneText) {
+    Atlas a;
+    brain::travel::beginVacation(a.f.brain, a.miso, *content::atlas::Place::withID("sunny-cove"),
+                                 brain::VacationLength::oneHour);
+    a.f.pet(a.bean).name = "Zoë";
+    const std::vector<std::pair<QString, std::vector<std::string>>> cases{
+        {" \n ", a.keys("all")},
+        {"  PEBBLE ", {"place.pebble-lake"}},
+        {"miso", {"place.sunny-cove"}},
+        {"zoe", {"home"}},
+        {"Lake Rowing", {"place.pebble-lake"}},
+        {"nowhere at all", {}},
+    };
+    for (const auto& [query, keys] : cases) EXPECT_EQ(a.keys("all", query), keys) << query.toStdString();
+}
+
+TEST(AtlasText, SummariesOfTheHomeAndAPlace) {
+    Atlas a;
+    const auto lake = *content::atlas::Place::withID("pebble-lake");
+    EXPECT_EQ(atlas::homeSummary({}), "Everyone is away.");
+    EXPECT_EQ(atlas::placeSummary(lake, {}), "Rowing boats and picnics.");
+    const core::Date now = a.f.clock->now();
+    const zida::AwayInfo late{a.miso, "Miso", "Pebble Lake", now, now.adding(4 * 3600), true, "pebble-lake"};
+    const zida::AwayInfo early{a.bean, "Bean", "Pebble Lake", now, now.adding(3600), true, "pebble-lake"};
+    EXPECT_EQ(atlas::placeSummary(lake, {late, early}),
+              "Miso and Bean there, back at " + zida::shortTime(now.adding(3600)));
+    EXPECT_EQ(atlas::length(brain::VacationLength::fourHours), "4 hours");
+    a.f.pet(a.bean).status = brain::PetStatus::InBox{};
+    EXPECT_EQ(atlas::status(a.f.pet(a.bean)), "in its box");
+    EXPECT_EQ(atlas::status(a.f.pet(a.miso)), "out on the desktop");
+}
+
+TEST(AtlasModel, APlaceCardTellsWhoIsThereWhoMayGoAndWhenAllAwayPlacesAreTaken) {
+    Atlas a;
+    QVariantMap card = a.model.placeCard("pebble-lake");
+    EXPECT_EQ(card["ready"].toList().size(), 2);
+    EXPECT_FALSE(card["full"].toBool());
+    EXPECT_EQ(card["limitLine"].toString(), "Away now: 0 of 5");
+    EXPECT_TRUE(a.model.placeCard("atlantis").isEmpty());
+
+    a.model.send("pebble-lake", "", 4);
+    a.finishRuns();
+    card = a.model.placeCard("pebble-lake");
+    const QVariantList there = card["vacationers"].toList();
+    ASSERT_EQ(there.size(), 1);
+    EXPECT_EQ(there[0].toMap()["name"], "Miso") << "the first ready pet went";
+    EXPECT_EQ(brain::travel::vacation(a.f.brain, a.miso)->until.since(a.f.clock->now()), 4 * 3600);
+    const QVariantMap outcome = a.model.sending()->outcome().toMap();
+    EXPECT_EQ(outcome["title"], "Miso is on vacation at Pebble Lake");
+    EXPECT_TRUE(outcome["detail"].toString().startsWith("Miso is on vacation at Pebble Lake, back at"));
+
+    for (int i = 0; i < 4; ++i) brain::travel::beginVacation(a.f.brain, a.f.add("Pal" + std::to_string(i)),
+                                                             *content::atlas::Place::withID("noodle-town"),
+                                                             brain::VacationLength::oneHour);
+    EXPECT_TRUE(a.model.placeCard("pebble-lake")["full"].toBool());
+}
+
+TEST(AtlasModel, ARefusedSendingShowsTheModelsReason) {
+    Atlas a;
+    a.refuse = "Miso is busy right now. Try again in a little while.";
+    a.model.send("pebble-lake", QString::fromStdString(a.miso.text()), 2);
+    a.finishRuns();
+    const QVariantMap outcome = a.model.sending()->outcome().toMap();
+    EXPECT_EQ(outcome["kind"], "failure");
+    EXPECT_EQ(outcome["title"], "Not sent");
+    EXPECT_EQ(outcome["detail"].toString().toStdString(), *a.refuse);
+}
+
+struct AtlasPage : ::testing::TestWithParam<test::ScreenLook> {
+    Atlas a;
+    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
+
+    AtlasPage() { AtlasViews::registerWith(screen.router, a.model); }
+    std::string look() const { return GetParam().name; }
+    // Scrolls the page so the item shows, as a user would, then clicks it.
+    bool press(const QString& name, QQuickItem* under = nullptr) {
+        QQuickItem* item = screen.find(name, under);
+        if (!item) return false;
+        QQuickItem* scroll = item->parentItem();
+        // The page's own scroll serves the atlas window; the panel's page scrolls it there.
+        while (scroll && !(scroll->inherits("QQuickFlickable") && scroll->property("interactive").toBool()))
+            scroll = scroll->parentItem();
+        if (scroll) {
+            const qreal top = item->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+            const qreal most = std::max<qreal>(0, scroll->property("contentHeight").toReal() - scroll->height());
+            scroll->setProperty("contentY", std::clamp<qreal>(top - 120, 0, most));
+            screen.settle();
+        }
+        return screen.click(name, Qt::LeftButton, under);
+    }
+    void settleRuns() {
+        screen.settle();
+        a.finishRuns();
+        screen.settle();
+    }
+};
+
+TEST_P(AtlasPage, FindAPlaceSendAPetAndCallItBack) {
+    ASSERT_TRUE(screen.open());
+    screen.router.openApp(PanelApp::atlas);
+    screen.settle();
+    ASSERT_TRUE(screen.find("atlasApp")) << "the panel shows the page once its view is registered";
+    EXPECT_TRUE(screen.find("atlasEntry-place.mossy-marsh"));
+    screen.keep("atlas-list-" + look());
+
+    ASSERT_TRUE(screen.click("segment-2", Qt::LeftButton, screen.find("atlasFilter"))) << "the friends filter";
+    EXPECT_TRUE(screen.find("atlasNoMatches")) << "no friends on the atlas yet";
+    ASSERT_TRUE(screen.click("segment-0", Qt::LeftButton, screen.find("atlasFilter")));
+
+    ASSERT_TRUE(screen.click("atlasSearch"));
+    for (const char c : std::string("pebble")) QTest::keyClick(screen.window, c);
+    screen.settle();
+    EXPECT_FALSE(screen.find("atlasEntry-place.mossy-marsh"));
+    ASSERT_TRUE(press("atlasEntry-place.pebble-lake"));
+    ASSERT_TRUE(screen.find("placeCard"));
+    EXPECT_TRUE(screen.find("placeNobody"));
+    screen.keep("atlas-place-" + look());
+
+    ASSERT_TRUE(press("segment-2", screen.find("vacationLength"))) << "four hours";
+    ASSERT_TRUE(press("sendOnVacation"));
+    settleRuns();
+    const auto trip = brain::travel::vacation(a.f.brain, a.miso);
+    ASSERT_TRUE(trip.has_value()) << "the first ready pet went";
+    EXPECT_EQ(trip->place, "pebble-lake");
+    EXPECT_EQ(trip->until.since(trip->since), 4 * 3600);
+    a.model.refresh();
+    screen.settle();
+    ASSERT_TRUE(screen.find("tripRow-Miso"));
+    EXPECT_FALSE(screen.find("placeNobody"));
+    ASSERT_TRUE(screen.find("vacationLength"));
+    EXPECT_EQ(screen.find("vacationLength")->property("selection").toInt(), 4) << "the length stays as chosen";
+    EXPECT_EQ(screen.find("vacationPet")->property("selection").toString().toStdString(), a.bean.text())
+        << "the picker moves on to the first pet still ready";
+    screen.keep("atlas-sent-" + look());
+
+    ASSERT_TRUE(press("callBack-Miso"));
+    settleRuns();
+    EXPECT_TRUE(a.f.brain.household.pet(a.miso)->status.is<brain::PetStatus::Out>());
+    a.model.refresh();
+    screen.settle();
+    EXPECT_FALSE(screen.find("tripRow-Miso"));
+
+    ASSERT_TRUE(press("atlasExpand"));
+    EXPECT_EQ(a.expanded, std::vector<std::string>{"place.pebble-lake"});
+}
+
+// The expand button's window: the same page, full size, on the pin it was given, and no expand
+// button of its own.
+TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
+    screen.router.showAtlas("place.harbor-hop");
+    screen.window = screen.router.window("atlas");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    ASSERT_TRUE(screen.find("atlasApp"));
+    EXPECT_FALSE(screen.find("atlasExpand"));
+    ASSERT_TRUE(screen.find("placeCard"));
+    EXPECT_TRUE(screen.find("atlasEntry-place.harbor-hop")->property("chosen").toBool());
+    ASSERT_TRUE(press("sendOnVacation")) << "scrolled to in the window";
+    screen.keep("atlas-window-" + look());
+    screen.window = nullptr;
+    screen.router.close("atlas");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, AtlasPage, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
