@@ -172,7 +172,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       leaving(router, wiring.model),
       visitors(router, wiring.model),
-      atlas(router, wiring.model) {
+      atlas(router, wiring.model, wiring.theme.fonts()) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

@@ -138,6 +138,9 @@ public:
     bool latinFontsCover() const { return latinFontsCover_; }
     bool useFredoka() const { return hasFredoka_ && latinFontsCover_; }
 
+    // The shipped faces, for what paints text of its own.
+    const std::shared_ptr<const FontLibrary>& fonts() const { return fonts_; }
+
     // Interface text. Sizes are pixels of the logical desktop (points).
     QFont font(double size, FontWeight weight) const;
     // Pet speech in the pets' own language, which may differ from the interface's.

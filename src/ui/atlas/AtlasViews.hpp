@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/atlas/AtlasModel.hpp"
+#include "ui/atlas/scenery/AtlasMapContext.hpp"
 
 #include <functional>
 #include <memory>
@@ -14,15 +15,17 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The atlas page in the panel and its window: the view model on the application model and its
-// QML registered with the router as "AtlasApp". Lives as long as the router and the model.
+// QML registered with the router as "AtlasApp", with the painted map its page shows (`fonts` for
+// the map's names). Lives as long as the router and the model.
 class AtlasViews {
 public:
-    AtlasViews(WindowRouter& router, app::AppModel& model);
+    AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_ptr<const render::FontLibrary> fonts);
     AtlasModel& model() { return model_; }
     static void registerWith(WindowRouter& router, AtlasModel& model);
 
 private:
     AtlasModel model_;
+    AtlasMapContext map_;
     // A new copy of the household redraws the open page.
     std::shared_ptr<const std::function<void()>> watch_;
 };

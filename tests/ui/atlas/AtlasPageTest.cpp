@@ -1,5 +1,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/travel/Travel.hpp"
+#include "render/atlas/AtlasTerrainWorks.hpp"
+#include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/AtlasViews.hpp"
@@ -8,6 +10,8 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -141,9 +145,16 @@ TEST(AtlasModel, ARefusedSendingShowsTheModelsReason) {
 
 struct AtlasPage : ::testing::TestWithParam<test::ScreenLook> {
     Atlas a;
+    bool screenReader = false;
+    // Before the screen, so that no binding of its pages reads it gone.
+    AtlasMapContext map{render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"),
+                        [this] { return screenReader; }};
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
-    AtlasPage() { AtlasViews::registerWith(screen.router, a.model); }
+    AtlasPage() {
+        AtlasViews::registerWith(screen.router, a.model);
+        map.registerWith(screen.router);
+    }
     std::string look() const { return GetParam().name; }
     // Scrolls the page so the item shows, as a user would, then clicks it.
     bool press(const QString& name, QQuickItem* under = nullptr) {
@@ -233,6 +244,25 @@ TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
     screen.window = nullptr;
     screen.router.close("atlas");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The painted world heads the page; for a screen reader, which cannot read a picture, the list
+// stands alone.
+TEST_P(AtlasPage, ThePaintedMapHeadsThePageUnlessAScreenReaderListens) {
+    for (const bool listening : {true, false}) {
+        screenReader = listening;
+        Q_EMIT map.screenReaderChanged();
+        ASSERT_TRUE(screen.open());
+        screen.router.openApp(PanelApp::atlas);
+        screen.settle();
+        ASSERT_TRUE(screen.find("atlasApp"));
+        EXPECT_EQ(screen.find("atlasMap") != nullptr, !listening);
+        EXPECT_TRUE(screen.find("atlasEntry-place.mossy-marsh")) << "the places are listed either way";
+    }
+    QCoreApplication::processEvents();
+    map.works()->drain();
+    screen.settle();
+    screen.keep("atlas-map-" + look());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AtlasPage, ::testing::ValuesIn(test::screenLooks),

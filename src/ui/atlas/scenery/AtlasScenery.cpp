@@ -151,21 +151,26 @@ QSGNode* AtlasScenery::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         return nullptr;
     }
     auto* scenery = static_cast<SceneryNode*>(node);
+    // The first picture comes in a node of its own: the software renderer places a child only by
+    // the node it joined the scene with, so one added to a node already shown lands at the window's corner.
+    if (scenery != nullptr && scenery->map == nullptr && !image_.isNull()) {
+        delete scenery;
+        scenery = nullptr;
+    }
     if (scenery == nullptr) {
         scenery = new SceneryNode;
         scenery->sea = window()->createRectangleNode();
         scenery->appendChildNode(scenery->sea);
+        if (!image_.isNull()) {
+            scenery->map = window()->createImageNode();
+            scenery->map->setFiltering(QSGTexture::Linear);
+        }
         imageChanged_ = true;
     }
     scenery->sea->setRect(boundingRect());
     scenery->sea->setColor(dark_ ? QColor::fromRgbF(0.29f, 0.36f, 0.39f) : QColor::fromRgbF(0.75f, 0.91f, 0.96f));
-    if (image_.isNull()) return scenery;
-    const bool fresh = scenery->map == nullptr;
-    if (fresh) {
-        scenery->map = window()->createImageNode();
-        scenery->map->setFiltering(QSGTexture::Linear);
-    }
-    if (imageChanged_ || fresh) {
+    if (scenery->map == nullptr) return scenery;
+    if (imageChanged_) {
         auto texture = std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image_));
         scenery->map->setTexture(texture.get());
         scenery->texture = std::move(texture);
@@ -173,7 +178,7 @@ QSGNode* AtlasScenery::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     }
     scenery->map->setRect(imageRect());
     // Joined only with its texture: the renderer reads the node as it joins.
-    if (fresh) scenery->appendChildNode(scenery->map);
+    if (scenery->map->parent() == nullptr) scenery->appendChildNode(scenery->map);
     return scenery;
 }
 

@@ -77,7 +77,20 @@ Flickable {
             Accessible.name: atlas.text("Show on the map")
         }
 
-        // The drawn map joins here as a second mode of this page, beside the list.
+        // The painted world above the places, unless a screen reader listens: it cannot read a
+        // picture, and the list below says all the map does.
+        Loader {
+            objectName: "atlasMapSlot"
+            active: !atlasMap.screenReaderListens
+            visible: active
+            width: page.width
+            height: active ? Math.round(page.width * 450 / 540) : 0
+            sourceComponent: AtlasMapMode {
+                objectName: "atlasMap"
+                width: page.width
+                height: Math.round(page.width * 450 / 540)
+            }
+        }
 
         Text {
             objectName: "atlasNoMatches"
