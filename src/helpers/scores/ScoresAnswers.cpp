@@ -9,6 +9,7 @@
 #include <limits>
 
 KOBBLE_CODEC_DEFINE(kobble::helpers::StandingsRow);
+KOBBLE_CODEC_DEFINE(kobble::helpers::TeamColorsRow);
 
 namespace kobble::helpers {
 
@@ -24,6 +25,11 @@ struct FeaturedDocument {
     template <class Self = FeaturedDocument>
     static constexpr auto fields() { return core::fields(core::field("games", &Self::games)); }
 };
+struct TeamColorsDocument {
+    std::vector<TeamColorsRow> teams;
+    template <class Self = TeamColorsDocument>
+    static constexpr auto fields() { return core::fields(core::field("teams", &Self::teams)); }
+};
 struct StandingsDocument {
     std::vector<StandingsRow> table;
     template <class Self = StandingsDocument>
@@ -36,6 +42,7 @@ struct StandingsDocument {
 KOBBLE_CODEC_LOCAL(kobble::helpers::LeaguesDocument);
 KOBBLE_CODEC_LOCAL(kobble::helpers::FeaturedDocument);
 KOBBLE_CODEC_LOCAL(kobble::helpers::StandingsDocument);
+KOBBLE_CODEC_LOCAL(kobble::helpers::TeamColorsDocument);
 
 namespace kobble::helpers {
 
@@ -130,6 +137,15 @@ std::expected<std::vector<StandingsRow>, Error> ScoresAnswers::standings(std::st
             return outside("The row is not one the service sends.");
         row.id = content::canonicalText(row.id);
         row.name = content::canonicalText(row.name);
+        return fine();
+    });
+}
+
+std::expected<std::vector<TeamColorsRow>, Error> ScoresAnswers::teamColors(std::string_view body) {
+    return eachItem(bounded(body, &TeamColorsDocument::teams, "teams"), "teams", [](TeamColorsRow& team) {
+        if (!ScoresAnswerBounds::fits(team.id) || !ScoresAnswerBounds::fits(team.colors))
+            return outside("The team is not one the service sends.");
+        team.id = content::canonicalText(team.id);
         return fine();
     });
 }

@@ -49,6 +49,18 @@ struct StandingsRow {
     }
 };
 
+// A team's colours as the answer to "v1/scores/teams" gives them.
+struct TeamColorsRow {
+    std::string id;
+    std::optional<std::string> colors;
+
+    bool operator==(const TeamColorsRow&) const = default;
+    template <class Self = TeamColorsRow>
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &Self::id), core::field("colors", &Self::colors));
+    }
+};
+
 // The readers of the scores service's answers to "v1/scores/leagues", "v1/scores/featured",
 // "v1/scores/fixtures" and "v1/scores/standings". Keys they do not list are ignored; ids and
 // names come composed (they are compared).
@@ -59,8 +71,15 @@ struct ScoresAnswers {
     static std::expected<std::vector<signals::ScoreGame>, Error> fixtures(std::string_view body);
     // Ranks and points are whole numbers of 32 bits.
     static std::expected<std::vector<StandingsRow>, Error> standings(std::string_view body);
+    // The teams of "v1/scores/teams" by their ids and colours alone.
+    static std::expected<std::vector<TeamColorsRow>, Error> teamColors(std::string_view body);
+
+    // A table place in the user's language: "3rd" in English; the plain number where the
+    // language has no ordinal words.
+    static std::string place(std::int64_t rank, const std::string& locale);
 };
 
 } // namespace kobble::helpers
 
 KOBBLE_CODEC(kobble::helpers::StandingsRow);
+KOBBLE_CODEC(kobble::helpers::TeamColorsRow);
