@@ -4,7 +4,9 @@
 #include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/NumberText.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "helpers/options/HelperOptions.hpp"
 #include "helpers/scores/ScoreAlertParams.hpp"
 #include "helpers/scores/ScoresAnswers.hpp"
 #include "helpers/scores/TeamPalette.hpp"
@@ -117,7 +119,10 @@ void ScoresModel::dressForMatch(const std::string& yours, const std::string& the
 }
 
 void ScoresModel::tableAfterFullTime(const std::map<std::string, std::string>& params) {
-    if (!port_.isOnline() || !scoresOn() || !port_.helperOption("table")) return;
+    const auto* helper = port_.catalog().helper("scores");
+    if (!port_.isOnline() || helper == nullptr ||
+        !helpers::HelperOptions(*helper, setting().options).boolean("table"))
+        return;
     const auto read = helpers::ScoreAlertParams::read(params);
     if (!read) return;
     const auto league = read->text("league");

@@ -37,6 +37,8 @@ struct HelperAlert;
 
 namespace kobble::app {
 
+class AppModel;
+
 // The model's side of sport: what the user follows in the scores helper, the service's leagues,
 // featured games and fixtures, the teams' colours and cheering pets, match-day dressing and the
 // league table after a final. Main thread only; answers that come after it is gone change nothing.
@@ -75,8 +77,6 @@ public:
         std::function<void(const std::vector<helpers::ScoreLeague>&)> storeLeagues;
         // Hands an alert to the helper delivery as a card.
         std::function<void(const helpers::HelperAlert&)> deliver;
-        // A switch of the scores helper's options ("table").
-        std::function<bool(std::string_view option)> helperOption;
         std::function<const content::ContentBundle&()> content;
         // How the stage draws a pet of the household.
         std::function<std::optional<render::PetLook>(const core::Uuid&)> look;
@@ -84,6 +84,8 @@ public:
     };
 
     explicit ScoresModel(Port port) : port_(std::move(port)) {}
+    // The running model's: its clock, network mode, service, helpers, household, snapshot and store.
+    static Port portOf(AppModel& model);
 
     // --- follows (ScoresModel.cpp) ---
     helpers::HelperSetting setting() const;
