@@ -1,4 +1,4 @@
-#include "app/scores/fixtures/ScoresRig.hpp"
+#include "app/fixtures/ScoresRig.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/scores/ScoreScenes.hpp"
-#include "app/scores/fixtures/ScoresRig.hpp"
+#include "app/fixtures/ScoresRig.hpp"
 #include "helpers/scores/TeamPalette.hpp"
 #include "stage/hooks/StageScenes.hpp"
 
