@@ -94,7 +94,7 @@ void ScoresModel::dress(const signals::ScoreGame& game, const helpers::FollowedT
     });
 }
 
-void ScoresModel::assignSidesIfNeeded() {
+void ScoresModel::assignSportsSidesIfNeeded() {
     const auto& zida = port_.household().zida;
     if (std::ranges::any_of(zida, [](const brain::Pet& pet) {
             return !pet.isStray && (!pet.sportsSide || *pet.sportsSide == "none");
@@ -104,7 +104,7 @@ void ScoresModel::assignSidesIfNeeded() {
 
 void ScoresModel::dressForMatch(const std::string& yours, const std::string& theirs,
                                 const std::optional<std::string>& yoursID, const std::optional<std::string>& theirID) {
-    assignSidesIfNeeded();
+    assignSportsSidesIfNeeded();
     ensureCheerers();
     std::map<core::Uuid, std::string> kits;
     // Only the kits' one form reaches the wardrobe.

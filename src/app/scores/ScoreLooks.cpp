@@ -110,20 +110,24 @@ std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
         .accent = islandAccent(*next)};
 }
 
+std::optional<std::string> ScoresModel::colorsOf(const std::string& teamID, const std::optional<std::string>& league) const {
+    const auto teams = allFollowedTeams();
+    if (const auto* team = followedWithID(teams, teamID); team && team->colors) return team->colors;
+    if (!league) return std::nullopt;
+    const auto known = leagueColors_.find(*league);
+    if (known == leagueColors_.end()) return std::nullopt;
+    const auto found = known->second.find(teamID);
+    return found == known->second.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::optional<std::string> ScoresModel::sideColor(const Params& params, const std::string& side) const {
     const auto read = ScoreAlertParams::read(params);
     if (!read) return std::nullopt;
     const auto teams = allFollowedTeams();
     const std::string id = read->text(side + "ID").value_or("");
     const helpers::FollowedTeam* team = followedWithID(teams, id);
-    std::optional<std::string> colors = team ? team->colors : std::nullopt;
-    if (!colors)
-        if (const auto league = read->text("league"); league && leagueColors_.contains(*league)) {
-            const auto& known = leagueColors_.at(*league);
-            if (const auto found = known.find(id); found != known.end()) colors = found->second;
-        }
     const auto name = team ? std::optional(team->name) : read->name(side);
-    if (const auto kit = helpers::TeamPalette::kit(name, colors))
+    if (const auto kit = helpers::TeamPalette::kit(name, colorsOf(id, read->text("league"))))
         if (const auto pair = ScoreAlertParams::kitColors(*kit)) return pair->first;
     return side == "home" ? "#E5484D" : "#3B82F6";
 }
@@ -172,14 +176,8 @@ std::optional<stage::TeamLook> ScoresModel::scoringTeamLook(const Params& params
     if (!id || !tla || tla->empty()) return std::nullopt;
     const auto teams = allFollowedTeams();
     const helpers::FollowedTeam* team = followedWithID(teams, *id);
-    std::optional<std::string> colors = team ? team->colors : std::nullopt;
-    if (!colors)
-        if (const auto league = read->text("league"); league && leagueColors_.contains(*league)) {
-            const auto& known = leagueColors_.at(*league);
-            if (const auto found = known.find(*id); found != known.end()) colors = found->second;
-        }
     const auto sideName = read->name(read->side());
-    const auto kit = helpers::TeamPalette::kit(team ? std::optional(team->name) : sideName, colors);
+    const auto kit = helpers::TeamPalette::kit(team ? std::optional(team->name) : sideName, colorsOf(*id, read->text("league")));
     const auto pair = ScoreAlertParams::kitColors(kit.value_or(std::string(lookFallbackKit)))
                           .value_or(*ScoreAlertParams::kitColors(lookFallbackKit));
 

@@ -74,11 +74,7 @@ bool ScoreScenes::playScoreScene(const helpers::HelperAlert& alert) {
     const Kind kind = momentKind(read->momentKind());
     ScoresModel& scores = port_.scores();
 
-    for (const brain::Pet& pet : port_.household().zida)
-        if (!pet.isStray && (!pet.sportsSide || *pet.sportsSide == "none")) {
-            port_.act(brain::BrainInput{brain::input::AssignSportsSides{}});
-            break;
-        }
+    scores.assignSportsSidesIfNeeded();
     scores.ensureCheerers();
     scores.matchDayTick();
     port_.callEveryoneIn(kind == Kind::goal || kind == Kind::final ? bigMomentCall : momentCall);

@@ -135,6 +135,8 @@ public:
     const std::map<std::string, TeamColors>& leagueColors() const { return leagueColors_; }
     void matchDayTick();
     const std::set<std::string>& matchDayDressed() const { return dressed_; }
+    // Asks the brain to give the pets their sides when a pet of the household has none.
+    void assignSportsSidesIfNeeded();
     void dressForMatch(const std::string& yours, const std::string& theirs, const std::optional<std::string>& yoursID,
                        const std::optional<std::string>& theirID);
     void tableAfterFullTime(const std::map<std::string, std::string>& params);
@@ -165,7 +167,8 @@ private:
     void startCatalogue(std::uint64_t refresh);
     void dress(const signals::ScoreGame& game, const helpers::FollowedTeam& team, const std::string& rivalID);
     void showTable(const std::string& league, const std::string& teamID, const std::string& teamName, const Reply& reply);
-    void assignSidesIfNeeded();
+    // A team's colours: the followed team's own, else those the league's teams came with.
+    std::optional<std::string> colorsOf(const std::string& teamID, const std::optional<std::string>& league) const;
 
     Port port_;
     bool justTurnedOn_ = false;
