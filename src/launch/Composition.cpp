@@ -30,6 +30,7 @@
 
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
+#include "app/scores/debug/ScoreDebugVerbs.hpp"
 #include "app/glue/studio/debug/StudioDebugVerbs.hpp"
 #endif
 
@@ -356,6 +357,7 @@ void Composition::offerDebugVerbs() {
     if (stage_) stage_->addDebugVerbs(debugVerbs_, *content_.bundle);
     if (bridge_) app::addStudioDebugVerbs(debugVerbs_, bridge_->features().studio);
     app::addCaseDebugVerbs(debugVerbs_, model_);
+    app::addScoreDebugVerbs(debugVerbs_, model_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))
         core::log(core::LogLevel::error, "shell", "The debug verbs could not be offered on the session bus");
