@@ -70,6 +70,7 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     if (port_.studio()) return port_.helpers().hold(alert);
     // A followed team's score plays as a scene before any card; one already played passes on.
     if (alert.helper == "scores" && !alert.params.contains("scene") && options_.scoreScene(alert)) {
+        port_.delivering();
         port_.record(alert);
         port_.helpers().dismissed(alert.id);
         return;
