@@ -47,7 +47,9 @@ TEST(ScoreLooks, TurnsThroughTheLiveGamesEveryEightSeconds) {
         const auto island = rig.scores.scoreIsland();
         ASSERT_TRUE(island);
         titles.push_back(island->label->front());
-        if (turn == 1) EXPECT_EQ(island->detail, "Premier League · 2/3");
+        if (turn == 1) {
+            EXPECT_EQ(island->detail, "Premier League · 2/3");
+        }
         rig.now = core::Date{rig.now.secondsSince1970 + 8};
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"ALD", "ELM", "CED"}));
