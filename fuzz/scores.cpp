@@ -1,16 +1,19 @@
 // The live scores service's answers and stream messages, read as the scores source reads them and
 // merged and compared as it does: a hostile game may be refused, never loop or overflow. The same
 // text is read as the league list the service sends and as the followed teams, games and favourite
-// the scores helper keeps in its options.
+// the scores helper keeps in its options, and as the service's featured games, fixtures and
+// league table.
 
 #include "FuzzCheck.hpp"
 #include "core/codec/Json.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/scores/LeagueGrouping.hpp"
+#include "helpers/scores/ScoresAnswers.hpp"
 #include "helpers/scores/TeamPalette.hpp"
 #include "signals/scores/LiveScores.hpp"
 #include "signals/scores/ScoresFeed.hpp"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -58,9 +61,30 @@ void follows(std::string_view text) {
         for (const ScoreLeague& league : *leagues) (void)LeagueGrouping::groups(*leagues, league.name);
 }
 
+// The service's lists: whatever is read lies within the bounds of an answer.
+void lists(std::string_view text) {
+    using namespace kobble::helpers;
+    using kobble::fuzz::require;
+    if (const auto leagues = ScoresAnswers::leagues(text)) {
+        require(leagues->size() <= ScoresAnswerBounds::maxItems, "the leagues are bounded");
+        for (const ScoreLeague& league : *leagues) (void)LeagueGrouping::groups(*leagues, league.name);
+    }
+    if (const auto featured = ScoresAnswers::featured(text))
+        for (const FeaturedGame& game : *featured) require(ScoresAnswerBounds::startFits(game.start), "a featured kick-off");
+    if (const auto fixtures = ScoresAnswers::fixtures(text)) {
+        require(fixtures->size() <= ScoresAnswerBounds::maxItems, "the fixtures are bounded");
+        clocks(*fixtures, 1'800'000'000);
+    }
+    if (const auto table = ScoresAnswers::standings(text))
+        for (const StandingsRow& row : *table)
+            require(row.rank >= INT32_MIN && row.rank <= INT32_MAX && row.points >= INT32_MIN && row.points <= INT32_MAX,
+                    "a table's numbers are 32 bits");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = kobble::fuzz::textOf(data, size);
     follows(text);
+    lists(text);
     const auto message = ScoresStreamMessage::read(text);
     const auto reply = ScoresResponse::read(text);
     const std::vector<ScoreGame> games = message ? message->games : reply ? reply->games : std::vector<ScoreGame>{};

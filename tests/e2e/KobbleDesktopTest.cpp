@@ -2709,6 +2709,27 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     keepScreen("atlas-5-calling-back");
     EXPECT_TRUE(pollUntil([&] { return !anyVisiting(home); }, savedWithin)) << kobble.session.output();
     keepScreen("atlas-6-called-back");
+TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCorner) {
+    BusRun run("scores");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "scores-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const QRect corner(0, 0, 420, 140);
+    const QImage alone = desktop->screenshot();
+    const int petsAlone = drawnPixels(alone, bottom());
+    const int cornerAlone = screenPets.flatPixels(alone, corner);
+    const auto [played, said] = verb({"score", "goal", "style=Reenactments"});
+    ASSERT_EQ(played, 0) << said;
+    // The bug: the teams, their colours and the score, in the display's top corner.
+    EXPECT_TRUE(waitForScreen(
+        "scores-2-bug", [&](const QImage& shot) { return screenPets.flatPixels(shot, corner) > cornerAlone + 2000; }, 4))
+        << kobble.session.output();
+    // The goal acted out among the pets, where no card comes.
+    EXPECT_TRUE(waitForScreen(
+        "scores-3-goal", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }, 6))
+        << kobble.session.output();
+    const auto [unread, told] = verb({"score"});
+    EXPECT_EQ(unread, 1) << told;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -40,7 +40,7 @@ list(TRANSFORM signals_tests REPLACE "(.+)" "${tests}/signals/\\1.cpp")
 # leagues and follows.
 set(helpers_tests links/ZidaLinkTest phrases/ReminderPhraseTest prefs/HelperPreferencesTest
   options/HelperOptionsTest options/FormatTest lists/OptionListTest plans/CalendarFeedTest plans/SchoolPlanTimeTest lists/ParcelEntryTest
-  inputs/HelperInputsTest scores/ScoreLeaguesTest)
+  inputs/HelperInputsTest scores/ScoreLeaguesTest scores/ScoreAlertParamsTest scores/ScoresAnswersTest scores/ScoresFollowsTest)
 list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")
 
 # The feed reader of the platform's web sources, and the reader of sway's window tree.

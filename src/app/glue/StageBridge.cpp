@@ -73,7 +73,8 @@ StageBridge::StageBridge(Parts parts)
               .stagePet = [this](const brain::Pet& pet) { return cast_.stagePet(pet); },
               .showCard = [this](const helpers::HelperAlert& alert, std::string_view action) {
                   features_->showNights.showCardAction(alert, action);
-              }},
+              },
+              .scoreScene = [this](const helpers::HelperAlert& alert) { return features_->scores.playScoreScene(alert); }},
           parts.content, parts.hooks, parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.

@@ -8,6 +8,7 @@
 #include "app/glue/studio/Studio.hpp"
 #include "app/shows/ShowNights.hpp"
 #include "app/hotkeys/HotkeyAction.hpp"
+#include "app/scores/ScoreScenes.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
 #include <functional>
@@ -84,6 +85,7 @@ public:
     std::shared_ptr<CaseDesk> cases;
     ZidaReturn zidaReturn;
     ShowNights showNights;
+    ScoreScenes scores;
 
 private:
     std::vector<std::shared_ptr<void>> kept_; // last: let go first

@@ -177,10 +177,10 @@ void LiveHelpers::updateNotchIsland() {
     const auto petOf = [&island](bool forAgent) {
         return island.pet ? island.pet(forAgent) : std::optional<render::PetLook>();
     };
-    // Flights and games offer no island yet.
+    // Flights offer no island yet.
     island.set(NotchIsland::choose(island.shown && island.shown(), state_.focus, port_.now(),
                                    [&] { return petOf(false); },
-                                   {.agent = [&] { return agentIsland(petOf(true)); }}));
+                                   {.score = island.score, .agent = [&] { return agentIsland(petOf(true)); }}));
 }
 
 void LiveHelpers::awakeTick() {

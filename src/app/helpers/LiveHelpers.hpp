@@ -69,6 +69,8 @@ public:
             std::function<bool()> shown;
             std::function<std::optional<render::PetLook>(bool forAgent)> pet;
             std::function<void(const std::optional<scene::NotchIslandModel>&)> set;
+            // The live or next game of the scores; none: no game offers one.
+            std::function<std::optional<scene::NotchIslandModel>()> score;
         } island;
         // Tips suggesting helpers; none: no tips.
         std::function<HelperTips::Port()> tips;

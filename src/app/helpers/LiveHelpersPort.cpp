@@ -91,7 +91,8 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                        },
                        .set = [&model](const std::optional<scene::NotchIslandModel>& island) {
                            model.services().stageHooks->moments().setIsland(island);
-                       }},
+                       },
+                       .score = [&model] { return model.scores().scoreIsland(); }},
             .tips = [&model] { return HelperTips::portOf(model); }};
 }
 

@@ -86,6 +86,9 @@ void SourceSettings::ratesConfig(signals::SourceConfig& config) const {
                 if (std::ranges::find(currencies, code) == currencies.end()) currencies.push_back(code);
     }
     if (!on) return;
+    // The rates come quoted against the base, which is never fetched itself.
+    std::erase(currencies, config.ratesBase);
+    std::ranges::sort(currencies);
     config.ratesURL = serviceAddress("v1/rates");
     config.rateCurrencies = std::move(currencies);
 }
@@ -97,6 +100,10 @@ void SourceSettings::flightConfig(signals::SourceConfig& config, core::Date now,
     config.flightsURL = serviceAddress("v1/flights");
     config.trackedFlights = helpers::HelperInputs::trackedFlights(options->string("trips"), options->string("flights"),
                                                                   now, calendar, locale);
+    // Flights of yesterday may still land; older ones are over.
+    constexpr double day = 86'400;
+    const std::string cutOff = helpers::LocalDay::of(core::Date{now.secondsSince1970 - day}, calendar).key();
+    std::erase_if(config.trackedFlights, [&cutOff](const signals::TrackedFlight& flight) { return flight.date < cutOff; });
 }
 
 std::optional<std::string> SourceSettings::serviceNote(std::string_view helperId) const {

@@ -60,9 +60,10 @@ public:
     // The chosen preset feeds and the user's own https feeds.
     void newsConfig(signals::SourceConfig& config) const;
     void parcelConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar) const;
-    // The currencies of the first pairs of both rate helpers, each once.
+    // The currencies of the first pairs of both rate helpers, each once, in order, without the base.
     void ratesConfig(signals::SourceConfig& config) const;
-    // The saved trips and the typed flights; month names are read in `locale` too.
+    // The saved trips and the typed flights of yesterday or later; month names are read in
+    // `locale` too.
     void flightConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar,
                       const std::string& locale) const;
 

@@ -7,6 +7,7 @@
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
 #include "app/scores/ScoreTeams.hpp"
+#include "app/scores/ScoresModel.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
@@ -264,6 +265,9 @@ public:
     void loadScoreTeams(const std::string& league, bool force, std::function<void(ScoreTeamsLoad)> done = {});
     // The teams loaded so far, the loads under way and the last problem; views watch it.
     ScoreTeams& scoreTeams() { return scoreTeams_; }
+    // What the user follows in sport, the service's lists, the fans, match day and the island.
+    ScoresModel& scores() { return scores_; }
+    const ScoresModel& scores() const { return scores_; }
 
     // --- chosen folders (AppModelFolders.cpp) ---
     // Asks the user for the folder the pets watch for screenshots, starting at `startAt`; a folder
@@ -299,6 +303,7 @@ public:
     // The user asked for a calm day, and it is still that pet day.
     bool gentleDayOn() const;
     bool headless() const { return headless_; }
+    const std::optional<std::string>& serviceDomain() const { return serviceDomain_; }
     bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
     // Every network feature asks this before it sends.
     bool isOnline() const {
@@ -464,6 +469,7 @@ private:
                             .fetch = [this](const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
                                 services_.scores->fetchTeams(league, std::move(done));
                             }}};
+    ScoresModel scores_{ScoresModel::portOf(*this)};
 
     // Jobs that come back on the main queue check it, so none touches a model that is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

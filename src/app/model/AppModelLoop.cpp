@@ -60,6 +60,7 @@ void AppModel::secondTick() {
         services_.planner->minuteTick();
         services_.heldItems->fetchedTick(current);
         services_.heldItems->heldTick(current);
+        scores_.matchDayTick();
     }
     if (tickCount_ % minuteEvery == mailboxAt) services_.deliveries->mailboxTick();
     if (tickCount_ % hourlyEvery == 0) services_.backups->dailyBackupIfNeeded();

@@ -34,9 +34,11 @@ void AppModel::networkModeChanged() {
         case S::syncPacks:
             services_.contentPacks->syncPacks();
             break;
-        case S::stopLookAround:
         case S::refreshScoreCatalog:
-            // No look-around or score-catalogue service runs in this program.
+            scores_.refreshScoreCatalog();
+            break;
+        case S::stopLookAround:
+            // No look-around service runs in this program.
             break;
         }
     }

@@ -21,6 +21,7 @@ void AppModel::start() {
         return;
     }
     versionChecks_.checkVersion(true, now());
+    scores_.refreshScoreCatalog();
     if (!headless_) {
         services_.backups->dailyBackupIfNeeded();
         services_.backups->refreshBackups();

@@ -42,7 +42,21 @@ std::string queryValue(std::string_view text) {
 } // namespace
 
 std::string HubScores::teamsURL(const std::string& serviceBase, const std::string& league) {
-    return serviceBase + (serviceBase.ends_with('/') ? "" : "/") + "v1/scores/teams?league=" + queryValue(league);
+    return listURL(serviceBase, ScoresList::teams, league);
+}
+
+std::string HubScores::listURL(const std::string& serviceBase, ScoresList list, const std::optional<std::string>& league) {
+    static constexpr std::string_view paths[] = {"v1/scores/leagues", "v1/scores/featured", "v1/scores/fixtures",
+                                                 "v1/scores/teams", "v1/scores/standings"};
+    std::string url = serviceBase + (serviceBase.ends_with('/') ? "" : "/") + std::string(paths[static_cast<int>(list)]);
+    if (league) url += "?league=" + queryValue(*league);
+    return url;
+}
+
+void HubScores::fetch(ScoresList list, const std::optional<std::string>& league,
+                      std::function<void(std::optional<ScoresReply>)> done) {
+    if (!listsTeams()) return done(std::nullopt);
+    get_(listURL(*serviceBase_, list, league), std::move(done));
 }
 
 bool HubScores::listsTeams() const { return get_ && serviceBase_; }

@@ -26,9 +26,13 @@ public:
     std::vector<ScoreGame> upcomingGames() const override;
     bool listsTeams() const override;
     void fetchTeams(const std::string& league, std::function<void(std::optional<ScoresReply>)> done) override;
+    void fetch(ScoresList list, const std::optional<std::string>& league,
+               std::function<void(std::optional<ScoresReply>)> done) override;
 
     // "v1/scores/teams" under the base address, the league as its query item "league".
     static std::string teamsURL(const std::string& serviceBase, const std::string& league);
+    // The list's path under the base address, with the league as its query item when given.
+    static std::string listURL(const std::string& serviceBase, ScoresList list, const std::optional<std::string>& league);
 
 private:
     std::shared_ptr<SignalHub> hub_;

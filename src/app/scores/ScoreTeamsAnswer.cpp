@@ -24,7 +24,7 @@ bool fits(std::initializer_list<const std::string*> texts) {
 
 std::expected<std::vector<helpers::FollowedTeam>, core::DecodeError> ScoreTeamsAnswer::read(std::string_view body,
                                                                                            const std::string& league) {
-    if (body.size() > maxBytes) return std::unexpected(core::DecodeError{"", "The answer is too large."});
+    if (auto failure = helpers::ScoresAnswerBounds::body(body)) return std::unexpected(*std::move(failure));
     auto answer = core::decodeText<ScoreTeamsAnswer>(body);
     if (!answer) return std::unexpected(std::move(answer.error()));
     if (answer->teams.size() > maxTeams) return std::unexpected(core::DecodeError{"teams", "More teams than a league has."});

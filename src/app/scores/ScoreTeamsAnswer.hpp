@@ -3,6 +3,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
+#include "helpers/scores/ScoresAnswers.hpp"
 
 #include <cstddef>
 #include <expected>
@@ -32,9 +33,10 @@ struct ScoreTeamsAnswer {
         }
     };
 
-    static constexpr std::size_t maxBytes = 256 * 1024;
-    static constexpr std::size_t maxTeams = 400; // a league has a few dozen
-    static constexpr std::size_t maxText = 200;  // bytes of any id, name or colours
+    // The bounds of every list the scores service answers with.
+    static constexpr std::size_t maxBytes = helpers::ScoresAnswerBounds::maxBytes;
+    static constexpr std::size_t maxTeams = helpers::ScoresAnswerBounds::maxItems;
+    static constexpr std::size_t maxText = helpers::ScoresAnswerBounds::maxText; // bytes of any id, name or colours
 
     std::vector<Team> teams;
 

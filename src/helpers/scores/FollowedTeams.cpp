@@ -13,6 +13,7 @@ namespace {
 
 template <class T>
 std::vector<T> listIn(std::string_view text) {
+    if (text.size() > followsMaxBytes) return {};
     return core::decodeText<std::vector<T>>(text).value_or(std::vector<T>{});
 }
 

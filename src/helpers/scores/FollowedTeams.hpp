@@ -4,6 +4,7 @@
 #include "core/codec/Record.hpp"
 #include "core/time/Date.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 // What the user follows in the scores helper's options: the teams ("teams"), single games
 // ("games", also "skipped") and one favourite team ("favorite"), each kept as JSON text.
 namespace kobble::helpers {
+
+// The most an option of follows holds: a longer text reads as no list, and no edit writes one.
+inline constexpr std::size_t followsMaxBytes = 64 * 1024;
 
 struct FollowedTeam {
     std::string id; // the team's id in the scores feed
@@ -24,7 +28,8 @@ struct FollowedTeam {
 
     bool operator==(const FollowedTeam&) const = default;
 
-    // The list in the text; empty when the text is not a list of teams (one bad team empties it).
+    // The list in the text; empty when the text is not a list of teams (one bad team empties it)
+    // or is longer than an option of follows holds.
     static std::vector<FollowedTeam> decode(std::string_view text);
     // "[]" when the list cannot be written.
     static std::string encode(const std::vector<FollowedTeam>& teams);

@@ -108,6 +108,14 @@ std::string ScoreLeagues::sport(std::string_view code) {
     return "soccer";
 }
 
+std::string ScoreLeagues::symbol(std::string_view sport) {
+    if (sport == "basketball") return "basketball.fill";
+    if (sport == "football") return "football.fill";
+    if (sport == "hockey") return "hockey.puck.fill";
+    if (sport == "baseball") return "baseball.fill";
+    return "soccerball";
+}
+
 std::string ScoreLeagues::start(std::string_view sport) {
     if (sport == "basketball") return content::L("Tip-off");
     if (sport == "hockey") return content::L("Puck drop");

@@ -56,6 +56,8 @@ struct ScoreLeagues {
     // "NBA" and "WNBA" basketball, "NFL" American football, "NHL" hockey, "MLB" baseball,
     // anything else soccer. Codes compare exactly.
     static std::string sport(std::string_view code);
+    // The icon of the sport's ball or puck.
+    static std::string symbol(std::string_view sport);
     // "Kick-off", "Tip-off", "Puck drop", "First pitch".
     static std::string start(std::string_view sport);
     // "GOAL!", "TOUCHDOWN!", "RUN!", "{count} RUNS!" and the like.

@@ -151,8 +151,8 @@ TEST(SourceSettings, AsksForTheRateHelpersCurrenciesAndTheFollowedFlights) {
     web.ratesConfig(config);
     web.flightConfig(config, at(), utc(), "en");
     EXPECT_EQ(config.ratesURL, "https://api.kobble.example/v1/rates");
-    EXPECT_EQ(config.rateCurrencies, (std::vector<std::string>{"EUR", "USD", "GBP", "JPY", "CHF", "CAD"}))
-        << "the fifth pair is never read";
+    EXPECT_EQ(config.rateCurrencies, (std::vector<std::string>{"CAD", "CHF", "EUR", "GBP", "JPY"}))
+        << "the fifth pair is never read, nor the base";
     EXPECT_EQ(config.flightsURL, "https://api.kobble.example/v1/flights");
     EXPECT_EQ(config.trackedFlights, (std::vector<signals::TrackedFlight>{{"LH123", "2026-12-20"},
                                                                           {"BA9", helpers::LocalDay::of(at(), utc()).key()}}));
@@ -165,6 +165,33 @@ TEST(SourceSettings, AsksForTheRateHelpersCurrenciesAndTheFollowedFlights) {
         EXPECT_FALSE(choices.settings().serviceNote(helper).has_value()) << helper;
     }
     EXPECT_FALSE(choices.settings(std::nullopt).serviceNote("news").has_value()) << "reads feeds of its own";
+}
+
+TEST(SourceSettings, FetchesEachPairsCurrencyOnceButTheBaseAndFlightsFromYesterdayOn) {
+    const struct {
+        std::string pairs;
+        std::vector<std::string> currencies;
+    } rates[] = {{"eur gbp\ngbp jpy", {"EUR", "GBP", "JPY"}}, {"usd eur\neur usd", {"EUR"}}, {"", {}}};
+    for (const auto& r : rates) {
+        WebChoices choices;
+        choices.set("rates", true, {{"pairs", r.pairs}});
+        signals::SourceConfig config;
+        choices.settings().ratesConfig(config);
+        EXPECT_EQ(config.rateCurrencies, r.currencies) << r.pairs;
+        EXPECT_TRUE(config.ratesURL) << r.pairs;
+    }
+
+    const std::string yesterday = helpers::LocalDay::of(core::Date{at().secondsSince1970 - 86'400}, utc()).key();
+    const std::string before = helpers::LocalDay::of(core::Date{at().secondsSince1970 - 2 * 86'400}, utc()).key();
+    const std::string nextYear = helpers::LocalDay::of(core::Date{at().secondsSince1970 + 365 * 86'400.0}, utc()).key();
+    WebChoices choices;
+    choices.set("flight", true,
+                {{"trips", R"([{"id":"0D1E4A39-5C3B-4DB1-9B3E-5E2A6C3A1F10","number":"LH1","date":")" + yesterday +
+                               R"("},{"id":"0D1E4A39-5C3B-4DB1-9B3E-5E2A6C3A1F11","number":"LH2","date":")" + before +
+                               R"("},{"id":"0D1E4A39-5C3B-4DB1-9B3E-5E2A6C3A1F12","number":"LH3","date":")" + nextYear + R"("}])"}});
+    signals::SourceConfig config;
+    choices.settings().flightConfig(config, at(), utc(), "en");
+    EXPECT_EQ(config.trackedFlights, (std::vector<signals::TrackedFlight>{{"LH1", yesterday}, {"LH3", nextYear}}));
 }
 
 TEST(SourceSettings, GivesTheScoresSourceTheFollowedTeamsWhileTheHelperIsOnAndAServiceIsSet) {

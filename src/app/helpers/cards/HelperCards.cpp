@@ -68,6 +68,13 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     if (!port_.mayShow()) return;
     // Studio mode holds every card: the alert goes back in line and comes again after it.
     if (port_.studio()) return port_.helpers().hold(alert);
+    // A followed team's score plays as a scene before any card; one already played passes on.
+    if (alert.helper == "scores" && !alert.params.contains("scene") && options_.scoreScene(alert)) {
+        port_.delivering();
+        port_.record(alert);
+        port_.helpers().dismissed(alert.id);
+        return;
+    }
     if (const auto replaces = alert.params.find("replaces"); replaces != alert.params.end()) {
         if (const auto id = core::Uuid::parse(replaces->second)) {
             // A card no longer up takes no update, and nothing is recorded.

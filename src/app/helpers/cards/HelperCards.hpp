@@ -77,6 +77,8 @@ public:
         // The show night card's Watch and Not tonight ("showWatch", "showSkip").
         std::function<void(const helpers::HelperAlert&, std::string_view action)> showCard =
             [](const helpers::HelperAlert&, std::string_view) {};
+        // Plays a score alert as a scene on the stage; true when it played, and no card follows.
+        std::function<bool(const helpers::HelperAlert&)> scoreScene = [](const helpers::HelperAlert&) { return false; };
 
         // Where no stage runs: no lines, sounds or voices, and a pet as its id and name.
         static Options offstage();

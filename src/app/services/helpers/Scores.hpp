@@ -20,6 +20,10 @@ struct ScoreGame {
     bool operator==(const ScoreGame&) const = default;
 };
 
+// The lists the scores service answers with under its base address; those of one league carry it
+// as the query item "league".
+enum class ScoresList { leagues, featured, fixtures, teams, standings };
+
 // An answer of the scores service: its HTTP status and body.
 struct ScoresReply {
     int status = 0;
@@ -42,6 +46,11 @@ public:
     // Asks the service for a league's teams; `done` runs once, on the main thread, with the
     // answer, or none when none came.
     virtual void fetchTeams(const std::string& /*league*/, std::function<void(std::optional<ScoresReply>)> done) {
+        done(std::nullopt);
+    }
+    // Asks for one of the service's lists, as `fetchTeams` asks for the teams.
+    virtual void fetch(ScoresList /*list*/, const std::optional<std::string>& /*league*/,
+                       std::function<void(std::optional<ScoresReply>)> done) {
         done(std::nullopt);
     }
 };

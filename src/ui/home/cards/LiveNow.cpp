@@ -24,14 +24,6 @@ std::string joined(const std::vector<std::optional<std::string>>& parts) {
     return out;
 }
 
-std::string sportSymbol(std::string_view sport) {
-    if (sport == "basketball") return "basketball.fill";
-    if (sport == "football") return "football.fill";
-    if (sport == "hockey") return "hockey.puck.fill";
-    if (sport == "baseball") return "baseball.fill";
-    return "soccerball";
-}
-
 // The latest event by minute and added time; the first listed wins among equals.
 std::optional<std::string> eventText(const ScoreGame& game, core::Date now) {
     if (!game.events || game.events->empty()) {
@@ -49,7 +41,7 @@ std::optional<std::string> eventText(const ScoreGame& game, core::Date now) {
 }
 
 std::optional<LiveItem> gameItem(const ScoreGame& game, core::Date now, const HomeClock& clock) {
-    LiveItem item{.id = "game-" + game.id, .symbol = sportSymbol(game.sportName()), .app = PanelApp::sports,
+    LiveItem item{.id = "game-" + game.id, .symbol = helpers::ScoreLeagues::symbol(game.sportName()), .app = PanelApp::sports,
                   .gameID = game.id};
     const std::string league = helpers::ScoreLeagues::name(game.league);
     const std::string matchup = game.home.shortName + " vs " + game.away.shortName;

@@ -4,6 +4,7 @@
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/coding/AgentRule.hpp"
 #include "helpers/rules/day/RemindRule.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,39 @@ TEST(HelperCards, ALiveEventEndsTheScenesOnTheStageFirst) {
         f.bridge->helperCards().deliver(helpers::test::alertOf(helper, helper + "-1"));
         EXPECT_EQ(f.hooks.roomsMade, helper == "batt" ? 0 : 1) << helper;
     }
+}
+
+// A stage that plays every sports moment it is given.
+struct PlayingScenes final : stage::StageScenes {
+    std::vector<stage::SportsMoment> moments;
+    bool playSportsMoment(const stage::SportsMoment& moment) override {
+        moments.push_back(moment);
+        return true;
+    }
+};
+
+TEST(HelperCards, AScoreAlertPlaysAsASceneBeforeAnyCardAndOncePlayedPassesOn) {
+    Cards f;
+    PlayingScenes scenes;
+    f.stageHooks.install(scenes);
+    auto alert = helpers::test::alertOf("scores", "goal-1");
+    alert.params = {{"kind", "goal"}, {"scoreline", "HAR 1–0 HIL"}};
+    f.bridge->helperCards().deliver(alert);
+    ASSERT_EQ(scenes.moments.size(), 1U);
+    EXPECT_EQ(scenes.moments[0].scoreline, "HAR 1–0 HIL");
+    EXPECT_TRUE(f.hooks.cards.empty());
+    EXPECT_EQ(f.hooks.roomsMade, 0) << "the scene is the live event";
+
+    alert.params["scene"] = "done";
+    f.bridge->helperCards().deliver(alert);
+    EXPECT_EQ(scenes.moments.size(), 1U);
+    EXPECT_EQ(f.hooks.cards.size(), 1U);
+
+    auto unreadable = helpers::test::alertOf("scores", "goal-2");
+    unreadable.params = {{"kind", "goal"}};
+    f.bridge->helperCards().deliver(unreadable);
+    EXPECT_EQ(scenes.moments.size(), 1U);
+    EXPECT_EQ(f.hooks.cards.size(), 2U) << "without a scoreline it is an ordinary card";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,165 @@
+#include "app/scores/ScoreScenes.hpp"
+
+#include "brain/household/Household.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
+#include "helpers/scores/ScoreAlertParams.hpp"
+#include "helpers/scores/TeamPalette.hpp"
+#include "stage/hooks/StageScenes.hpp"
+
+#include <array>
+#include <span>
+
+namespace kobble::app {
+
+namespace {
+
+using Kind = stage::SportsMoment::Kind;
+using Style = stage::SportsMoment::Style;
+using Side = ScoresModel::Side;
+
+constexpr double bigMomentCall = 16;
+constexpr double momentCall = 10;
+constexpr double partyCallExtra = 3;
+constexpr double danceAfterFinal = 9;
+constexpr double danceAfterGoal = 7;
+constexpr std::string_view keeperKitColors = "Sky Blue / White";
+
+Kind momentKind(helpers::ScoreMomentKind kind) {
+    switch (kind) {
+    case helpers::ScoreMomentKind::goal: return Kind::goal;
+    case helpers::ScoreMomentKind::final: return Kind::final;
+    case helpers::ScoreMomentKind::halftime: return Kind::halftime;
+    case helpers::ScoreMomentKind::card: return Kind::card;
+    case helpers::ScoreMomentKind::kickoff: break;
+    }
+    return Kind::kickoff;
+}
+
+std::string sideText(Side side) {
+    switch (side) {
+    case Side::yours: return "yours";
+    case Side::rival: return "rival";
+    case Side::none: break;
+    }
+    return "none";
+}
+
+} // namespace
+
+Style ScoreScenes::style(const std::string& chosen, Kind kind, bool banter) const {
+    if (chosen == "Reenactments") return Style::reenact;
+    if (chosen == "Celebrations") return Style::celebrate;
+    if (chosen == "Banter") return banter ? Style::banter : Style::celebrate;
+    if (chosen == "Scoreboard") return Style::scoreboard;
+    if (chosen == "Commentary") return Style::commentary;
+    static constexpr std::array goalBanter{Style::banter, Style::banter, Style::banter,
+                                           Style::reenact, Style::reenact, Style::celebrate};
+    static constexpr std::array goalOther{Style::reenact, Style::reenact, Style::celebrate, Style::scoreboard,
+                                          Style::commentary};
+    static constexpr std::array final{Style::celebrate, Style::scoreboard};
+    std::span<const Style> choices;
+    if (kind == Kind::goal)
+        choices = banter ? std::span<const Style>(goalBanter) : std::span<const Style>(goalOther);
+    else if (kind == Kind::final)
+        choices = final;
+    else
+        return Style::scoreboard;
+    return choices[port_.pick(choices.size())];
+}
+
+bool ScoreScenes::playScoreScene(const helpers::HelperAlert& alert) {
+    const auto read = helpers::ScoreAlertParams::read(alert.params);
+    if (!read) return false;
+    const Kind kind = momentKind(read->momentKind());
+    ScoresModel& scores = port_.scores();
+
+    scores.assignSportsSidesIfNeeded();
+    scores.ensureCheerers();
+    scores.matchDayTick();
+    port_.callEveryoneIn(kind == Kind::goal || kind == Kind::final ? bigMomentCall : momentCall);
+
+    const bool hasYours = !read->yours().empty();
+    const auto yoursID = read->of("yours", "ID");
+    const auto rivalID = hasYours ? read->text(read->rival() + "ID") : std::nullopt;
+
+    std::set<core::Uuid> happy;
+    std::set<core::Uuid> sad;
+    if ((kind == Kind::goal || kind == Kind::final || kind == Kind::card) && hasYours && !read->side().empty()) {
+        const bool favoured = kind == Kind::card ? read->side() != read->yours() : read->side() == read->yours();
+        for (const brain::Pet& pet : port_.onStage()) {
+            const Side side = scores.fanSide(pet, yoursID, rivalID);
+            if (side == Side::none) continue;
+            ((side == Side::yours) == favoured ? happy : sad).insert(pet.id);
+        }
+    }
+    if (kind == Kind::final && hasYours) {
+        std::map<core::Uuid, std::string> sides;
+        for (const brain::Pet& pet : port_.household().zida)
+            if (!pet.isStray) sides.emplace(pet.id, sideText(scores.fanSide(pet, yoursID, rivalID)));
+        port_.act(brain::BrainInput{brain::input::SetSportsSides{std::move(sides)}});
+        const std::optional<bool> won =
+            read->side().empty() ? std::nullopt : std::optional(read->side() == read->yours());
+        port_.act(brain::BrainInput{brain::input::SportsResult{won, read->name(read->yours()).value_or("")}});
+    }
+    const bool tableDue = kind == Kind::final && hasYours && read->soccer();
+
+    if (const auto party = scores.partyMoment(alert.params, kind, happy, sad)) {
+        port_.callEveryoneIn(party->piece.seconds + partyCallExtra);
+        if (port_.stage().playParty(*party)) {
+            if (tableDue) scores.tableAfterFullTime(alert.params);
+            port_.announce(alert.card.spoken());
+            return true;
+        }
+    }
+
+    const Style chosen = style(read->text("style").value_or(""), kind, !happy.empty() && !sad.empty());
+    stage::SportsMoment moment{.kind = kind,
+                               .style = chosen,
+                               .scoreline = read->scoreline(),
+                               .happy = happy,
+                               .sad = sad,
+                               .sport = read->sport(),
+                               .points = read->points(),
+                               .scoreWord = helpers::ScoreLeagues::scoreWord(read->sport(), read->points()),
+                               .player = read->name("player"),
+                               .card = read->text("card"),
+                               .team = kind == Kind::goal ? scores.scoringTeamLook(alert.params) : std::nullopt,
+                               .scoreBug = scores.scoreBug(alert.params, kind)};
+    if (const auto minute = read->name("minute"); minute && !minute->empty()) moment.minute = minute;
+    if (read->soccer() && hasYours) {
+        std::optional<std::string> colors;
+        if (const auto league = read->text("league"))
+            if (const auto known = scores.leagueColors().find(*league); known != scores.leagueColors().end())
+                if (const auto found = known->second.find(rivalID.value_or("")); found != known->second.end())
+                    colors = found->second;
+        moment.rivalKit = helpers::TeamPalette::kit(read->name(read->rival()), colors);
+    }
+    if (read->flag("debugKeeper")) moment.rivalKit = helpers::KitColors::kit(std::string(keeperKitColors));
+
+    const bool played = port_.stage().playSportsMoment(moment);
+    if (played) danceAfterCelebration(kind, chosen, happy);
+    if (tableDue) scores.tableAfterFullTime(alert.params);
+    if (played) port_.announce(alert.card.spoken());
+    return played;
+}
+
+void ScoreScenes::danceAfterCelebration(Kind kind, Style style, const std::set<core::Uuid>& happy) {
+    if (happy.empty()) return;
+    double delay = 0;
+    if (kind == Kind::final)
+        delay = danceAfterFinal;
+    else if (kind == Kind::goal && style == Style::celebrate && port_.pick(3) == 0)
+        delay = danceAfterGoal;
+    else
+        return;
+    port_.later(delay, [this, alive = std::weak_ptr(alive_), happy] {
+        if (alive.expired() || port_.helperCardShowing()) return;
+        std::vector<core::Uuid> dancers;
+        for (const core::Uuid& pet : happy)
+            if (port_.isOnStage(pet)) dancers.push_back(pet);
+        (void)port_.stage().dance(std::nullopt, dancers);
+    });
+}
+
+} // namespace kobble::app

@@ -1,0 +1,124 @@
+#include "app/scores/ScoresModel.hpp"
+
+#include "content/text/Localization.hpp"
+#include "helpers/scores/ScoresAnswers.hpp"
+#include "signals/scores/ScoreDiff.hpp"
+
+#include <algorithm>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr int httpOK = 200;
+constexpr int httpBusy = 429;
+constexpr double upcomingSince = 10'800; // kicked off up to three hours ago
+constexpr std::size_t upcomingShown = 14;
+
+template <class Read>
+auto answerOf(const ScoresModel::Reply& reply, Read read) -> decltype(read(std::string_view())) {
+    if (!reply || reply->status != httpOK) return std::unexpected(core::DecodeError{"", "No answer."});
+    return read(reply->body);
+}
+
+std::vector<std::string> leaguesOf(const std::vector<helpers::FollowedTeam>& teams) {
+    std::vector<std::string> leagues;
+    for (const helpers::FollowedTeam& team : teams)
+        if (std::ranges::find(leagues, team.league) == leagues.end()) leagues.push_back(team.league);
+    return leagues;
+}
+
+} // namespace
+
+void ScoresModel::refreshScoreCatalog() {
+    if (auto stored = port_.storedLeagues(); stored && !stored->empty()) {
+        leagueList_ = *std::move(stored);
+        helpers::ScoreLeagues::learn(leagueList_);
+    }
+    if (port_.headless() || !port_.isOnline() || port_.domain().find("example") != std::string::npos) return;
+    startCatalogue(++catalogueRefresh_);
+}
+
+void ScoresModel::startCatalogue(std::uint64_t refresh) {
+    port_.service().fetch(ScoresList::leagues, std::nullopt, [this, alive = std::weak_ptr(alive_), refresh](Reply reply) {
+        if (alive.expired()) return;
+        if (auto leagues = answerOf(reply, helpers::ScoresAnswers::leagues); leagues && !leagues->empty()) {
+            leagueList_ = *std::move(leagues);
+            helpers::ScoreLeagues::learn(leagueList_);
+            port_.storeLeagues(leagueList_);
+        }
+        if (!port_.isOnline() || refresh != catalogueRefresh_) return;
+        port_.service().fetch(ScoresList::featured, std::nullopt, [this, alive](Reply reply) {
+            if (alive.expired()) return;
+            if (auto games = answerOf(reply, helpers::ScoresAnswers::featured)) featured_ = *std::move(games);
+        });
+    });
+}
+
+void ScoresModel::loadScoreFixtures(const std::string& league, std::function<void()> done) {
+    const auto finish = [&done] {
+        if (done) done();
+    };
+    if (!port_.isOnline()) {
+        fixturesProblem_ = content::L(offlineText);
+        return finish();
+    }
+    if (!fixturesLoading_.insert(league).second) return finish();
+    port_.service().fetch(ScoresList::fixtures, league,
+                          [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
+                              if (alive.expired()) return;
+                              fixturesLoading_.erase(league);
+                              if (auto games = answerOf(reply, helpers::ScoresAnswers::fixtures)) {
+                                  fixtures_[league] = *std::move(games);
+                                  fixturesProblem_.reset();
+                              } else {
+                                  const bool busy = reply && reply->status == httpBusy;
+                                  fixturesProblem_ = content::L(busy ? fixturesBusyText : fixturesFailedText);
+                              }
+                              if (done) done();
+                          });
+}
+
+// One league after the other, each load awaited before the next.
+void ScoresModel::loadUpcomingScoreGames(bool force, std::function<void()> done) {
+    auto leagues = std::make_shared<std::vector<std::string>>(leaguesOf(followedTeamsNow()));
+    auto next = std::make_shared<std::function<void(std::size_t)>>();
+    *next = [this, alive = std::weak_ptr(alive_), force, leagues, weakNext = std::weak_ptr(next),
+             done = std::move(done)](std::size_t at) {
+        if (alive.expired()) return;
+        while (at < leagues->size() && !force && fixtures_.contains((*leagues)[at])) ++at;
+        if (at == leagues->size()) {
+            if (done) done();
+            return;
+        }
+        const auto self = weakNext.lock();
+        loadScoreFixtures((*leagues)[at], [self, at] {
+            if (self) (*self)(at + 1);
+        });
+    };
+    // Each load under way holds the chain until it has answered.
+    (*next)(0);
+}
+
+std::vector<signals::ScoreGame> ScoresModel::upcomingScoreGames() const {
+    const auto teams = followedTeamsNow();
+    signals::ScoreDiff::Keys ids;
+    signals::ScoreDiff::Keys names;
+    for (const helpers::FollowedTeam& team : teams) {
+        ids.insert(team.id);
+        names.insert(signals::ScoreDiff::nameKey(team.name));
+    }
+    const double since = port_.now().secondsSince1970 - upcomingSince;
+    std::vector<signals::ScoreGame> upcoming;
+    for (const std::string& league : leaguesOf(teams)) {
+        const auto found = fixtures_.find(league);
+        if (found == fixtures_.end()) continue;
+        for (const signals::ScoreGame& game : found->second)
+            if (game.start > since && signals::ScoreDiff::follows(ids, game, names, {})) upcoming.push_back(game);
+    }
+    std::ranges::stable_sort(upcoming, {}, &signals::ScoreGame::start);
+    if (upcoming.size() > upcomingShown) upcoming.resize(upcomingShown);
+    return upcoming;
+}
+
+} // namespace kobble::app

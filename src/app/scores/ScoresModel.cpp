@@ -1,0 +1,119 @@
+#include "app/scores/ScoresModel.hpp"
+
+#include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "helpers/scores/ScoresFollows.hpp"
+
+#include <algorithm>
+
+namespace kobble::app {
+
+namespace {
+constexpr std::string_view scoresHelper = "scores";
+constexpr double finalListedFor = 18'000; // five hours after kick-off
+} // namespace
+
+helpers::HelperSetting ScoresModel::setting() const { return port_.preferences().setting(scoresHelper); }
+
+bool ScoresModel::scoresOn() const {
+    const auto* helper = port_.catalog().helper(scoresHelper);
+    return helper != nullptr && port_.preferences().isOn(*helper);
+}
+
+std::vector<helpers::FollowedTeam> ScoresModel::followedTeamsNow() const {
+    return helpers::ScoresFollows(setting()).teamsNow();
+}
+
+std::vector<helpers::FollowedTeam> ScoresModel::allFollowedTeams() const {
+    return helpers::ScoresFollows(setting()).allTeams();
+}
+
+std::vector<helpers::FollowedGame> ScoresModel::skippedScoreGames() const {
+    return helpers::ScoresFollows(setting()).skipped(port_.now());
+}
+
+std::vector<helpers::FollowedGame> ScoresModel::pickedScoreGames() const {
+    return helpers::ScoresFollows(setting()).picked(port_.now());
+}
+
+bool ScoresModel::isFollowing(const helpers::FeaturedGame& game) const {
+    return helpers::ScoresFollows(setting()).isFollowing(game);
+}
+
+void ScoresModel::store(const std::optional<helpers::HelperSetting>& changed) {
+    if (!changed) return;
+    port_.updateHelper(std::string(scoresHelper), [&changed](helpers::HelperSetting& setting) { setting = *changed; });
+}
+
+void ScoresModel::setScoreGameSkipped(const signals::ScoreGame& game, bool skipped) {
+    store(helpers::ScoresFollows(setting()).settingSkipped(game, skipped, port_.now()));
+}
+
+bool ScoresModel::pickScoreGame(const signals::ScoreGame& game) {
+    const auto changed = helpers::ScoresFollows(setting()).picking(game, port_.now());
+    if (!changed) return false;
+    store(changed);
+    ensureLiveScoresOn();
+    return true;
+}
+
+void ScoresModel::unpickScoreGame(const std::string& id) {
+    store(helpers::ScoresFollows(setting()).unpicking(id, port_.now()));
+}
+
+void ScoresModel::toggleFollow(const helpers::FeaturedGame& game) {
+    if (port_.catalog().helper(scoresHelper) == nullptr) return;
+    store(helpers::ScoresFollows(setting()).togglingFollow(game, scoresOn(), port_.now()));
+}
+
+void ScoresModel::ensureLiveScoresOn() {
+    if (port_.catalog().helper(scoresHelper) == nullptr || scoresOn()) return;
+    port_.setHelper(std::string(scoresHelper), true);
+    if (!scoresOn()) return;
+    justTurnedOn_ = true;
+    port_.updateSources();
+    port_.later(justTurnedOnFor, [this, alive = std::weak_ptr(alive_)] {
+        if (!alive.expired()) justTurnedOn_ = false;
+    });
+}
+
+ScoresModel::LiveScoresStatus ScoresModel::liveScoresStatus() const {
+    if (port_.catalog().helper(scoresHelper) == nullptr) return LiveScoresStatus::ok;
+    if (!port_.isOnline()) return LiveScoresStatus::offline;
+    return scoresOn() ? LiveScoresStatus::ok : LiveScoresStatus::off;
+}
+
+std::optional<signals::ScoreGame> ScoresModel::game(const std::string& id) const {
+    for (const signals::ScoreGame& game : port_.games())
+        if (game.id == id) return game;
+    for (const auto& [league, games] : fixtures_)
+        for (const signals::ScoreGame& game : games)
+            if (game.id == id) return game;
+    return std::nullopt;
+}
+
+signals::ScoreGame ScoresModel::latest(const signals::ScoreGame& game) const {
+    for (const signals::ScoreGame& fresh : port_.games())
+        if (fresh.id == game.id) return fresh;
+    return game;
+}
+
+std::vector<signals::ScoreGame> ScoresModel::gamesOn(core::Date at) const {
+    using Phase = signals::ScoreGame::Phase;
+    std::vector<signals::ScoreGame> shown;
+    for (const signals::ScoreGame& game : port_.games()) {
+        const Phase phase = game.phase(at);
+        if (phase == Phase::underway || phase == Phase::live || phase == Phase::halftime ||
+            (phase == Phase::final && at.secondsSince1970 - game.start < finalListedFor))
+            shown.push_back(game);
+    }
+    std::ranges::sort(shown, [at](const signals::ScoreGame& a, const signals::ScoreGame& b) {
+        const bool aFinal = a.phase(at) == Phase::final;
+        const bool bFinal = b.phase(at) == Phase::final;
+        if (aFinal != bFinal) return !aFinal;
+        if (a.start != b.start) return a.start < b.start;
+        return a.id < b.id;
+    });
+    return shown;
+}
+
+} // namespace kobble::app

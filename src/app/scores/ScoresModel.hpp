@@ -1,0 +1,187 @@
+#pragma once
+
+#include "app/services/helpers/Scores.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
+#include "render/look/PetLook.hpp"
+#include "scene/views/boards/ScoreBug.hpp"
+#include "scene/views/island/NotchIslandModel.hpp"
+#include "signals/scores/ScoreGame.hpp"
+#include "stage/moments/SportsMoment.hpp"
+#include "stage/moments/TeamLook.hpp"
+#include "stage/types/PartyMoment.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kobble::brain {
+struct BrainInput;
+struct Household;
+struct Pet;
+} // namespace kobble::brain
+namespace kobble::content {
+struct ContentBundle;
+struct HelperCatalog;
+} // namespace kobble::content
+namespace kobble::helpers {
+struct HelperAlert;
+}
+
+namespace kobble::app {
+
+class AppModel;
+
+// The model's side of sport: what the user follows in the scores helper, the service's leagues,
+// featured games and fixtures, the teams' colours and cheering pets, match-day dressing and the
+// league table after a final. Main thread only; answers that come after it is gone change nothing.
+class ScoresModel {
+public:
+    static constexpr std::string_view offlineText = "Live scores need Online mode (Settings › Privacy).";
+    static constexpr std::string_view fixturesBusyText =
+        "The football data is busy. The next games will load if you try again in a moment. Your teams are still followed.";
+    static constexpr std::string_view fixturesFailedText =
+        "The next games can't load right now. Your teams are still followed.";
+    static constexpr double justTurnedOnFor = 7;
+    static constexpr double tableAfter = 240;
+
+    enum class LiveScoresStatus { ok, off, offline };
+    using Reply = std::optional<ScoresReply>;
+
+    struct Port {
+        std::function<core::Date()> now;
+        std::function<bool()> isOnline;
+        std::function<bool()> headless;
+        // The website's domain; a placeholder ("example") asks the service nothing.
+        std::function<std::string()> domain;
+        std::function<Scores&()> service;
+        std::function<const content::HelperCatalog&()> catalog;
+        std::function<helpers::HelperPreferences()> preferences;
+        // Changes the helper's setting; the preferences are stored and the sources follow.
+        std::function<void(const std::string& helper, const std::function<void(helpers::HelperSetting&)>&)> updateHelper;
+        std::function<void(const std::string& helper, bool on)> setHelper;
+        std::function<void()> updateSources;
+        std::function<const brain::Household&()> household;
+        std::function<void(brain::BrainInput)> act;
+        std::function<std::vector<signals::ScoreGame>()> games; // the latest snapshot's
+        std::function<void(double seconds, std::function<void()>)> later;
+        // The stored league list; none when nothing is stored or the store is closed.
+        std::function<std::optional<std::vector<helpers::ScoreLeague>>()> storedLeagues;
+        std::function<void(const std::vector<helpers::ScoreLeague>&)> storeLeagues;
+        // Hands an alert to the helper delivery as a card.
+        std::function<void(const helpers::HelperAlert&)> deliver;
+        std::function<const content::ContentBundle&()> content;
+        // How the stage draws a pet of the household.
+        std::function<std::optional<render::PetLook>(const core::Uuid&)> look;
+        std::string locale;
+    };
+
+    explicit ScoresModel(Port port) : port_(std::move(port)) {}
+    // The running model's: its clock, network mode, service, helpers, household, snapshot and store.
+    static Port portOf(AppModel& model);
+
+    // --- follows (ScoresModel.cpp) ---
+    helpers::HelperSetting setting() const;
+    std::vector<helpers::FollowedTeam> followedTeamsNow() const;
+    std::vector<helpers::FollowedTeam> allFollowedTeams() const;
+    std::vector<helpers::FollowedGame> skippedScoreGames() const;
+    std::vector<helpers::FollowedGame> pickedScoreGames() const;
+    void setScoreGameSkipped(const signals::ScoreGame& game, bool skipped);
+    bool pickScoreGame(const signals::ScoreGame& game);
+    void unpickScoreGame(const std::string& id);
+    void toggleFollow(const helpers::FeaturedGame& game);
+    bool isFollowing(const helpers::FeaturedGame& game) const;
+    void ensureLiveScoresOn();
+    bool liveScoresJustTurnedOn() const { return justTurnedOn_; }
+    // Whether the scores helper is in the catalogue and on.
+    bool scoresOn() const;
+
+    // --- live state (ScoresModel.cpp) ---
+    LiveScoresStatus liveScoresStatus() const;
+    std::optional<signals::ScoreGame> game(const std::string& id) const;
+    signals::ScoreGame latest(const signals::ScoreGame& game) const;
+    std::vector<signals::ScoreGame> gamesOn(core::Date at) const;
+
+    // --- catalogue and fixtures (ScoresCatalogue.cpp) ---
+    void refreshScoreCatalog();
+    void loadScoreFixtures(const std::string& league, std::function<void()> done = {});
+    void loadUpcomingScoreGames(bool force, std::function<void()> done = {});
+    std::vector<signals::ScoreGame> upcomingScoreGames() const;
+    const std::vector<helpers::ScoreLeague>& scoreLeagueList() const { return leagueList_; }
+    const std::vector<helpers::FeaturedGame>& featuredGames() const { return featured_; }
+    const std::map<std::string, std::vector<signals::ScoreGame>>& scoreFixtures() const { return fixtures_; }
+    const std::set<std::string>& scoreFixturesLoading() const { return fixturesLoading_; }
+    const std::optional<std::string>& scoreFixturesProblem() const { return fixturesProblem_; }
+
+    // --- team fans (TeamFans.cpp) ---
+    std::vector<brain::Pet> cheeringZida() const;
+    std::vector<helpers::FollowedTeam> withCheerers(std::vector<helpers::FollowedTeam> teams) const;
+    void ensureCheerers();
+    bool toggleCheerer(const brain::Pet& pet, const std::string& teamID);
+    enum class Side { yours, rival, none };
+    Side fanSide(const brain::Pet& pet, const std::optional<std::string>& yours,
+                 const std::optional<std::string>& theirs) const;
+
+    // --- colours, match day and the table (MatchDay.cpp) ---
+    using TeamColors = std::map<std::string, std::string>;
+    void teamColors(const std::string& league, std::function<void(const TeamColors&)> done);
+    const std::map<std::string, TeamColors>& leagueColors() const { return leagueColors_; }
+    void matchDayTick();
+    const std::set<std::string>& matchDayDressed() const { return dressed_; }
+    // Asks the brain to give the pets their sides when a pet of the household has none.
+    void assignSportsSidesIfNeeded();
+    void dressForMatch(const std::string& yours, const std::string& theirs, const std::optional<std::string>& yoursID,
+                       const std::optional<std::string>& theirID);
+    void tableAfterFullTime(const std::map<std::string, std::string>& params);
+
+    // --- the island, the score bug and the team look (ScoreLooks.cpp) ---
+    using Params = std::map<std::string, std::string>;
+    std::vector<signals::ScoreGame> liveGames() const;
+    std::string islandAccent(const signals::ScoreGame& game) const;
+    std::optional<scene::NotchIslandModel> scoreIsland() const;
+    std::optional<scene::ScoreBug> scoreBug(const Params& params, stage::SportsMoment::Kind kind) const;
+    std::optional<stage::TeamLook> scoringTeamLook(const Params& params) const;
+
+    // --- party moments (ScoreParties.cpp) ---
+    struct PartyTrack {
+        int worstMargin = 0;
+        std::vector<core::Date> goals;
+        bool comeback = false;
+        bool streak = false;
+        bool operator==(const PartyTrack&) const = default;
+    };
+    std::optional<stage::PartyMoment> partyMoment(const Params& params, stage::SportsMoment::Kind kind,
+                                                  const std::set<core::Uuid>& happy, const std::set<core::Uuid>& sad);
+    const std::map<std::string, PartyTrack>& partyTracks() const { return partyTracks_; }
+
+private:
+    std::optional<std::string> sideColor(const Params& params, const std::string& side) const;
+    void store(const std::optional<helpers::HelperSetting>& setting);
+    void startCatalogue(std::uint64_t refresh);
+    void dress(const signals::ScoreGame& game, const helpers::FollowedTeam& team, const std::string& rivalID);
+    void showTable(const std::string& league, const std::string& teamID, const std::string& teamName, const Reply& reply);
+    // A team's colours: the followed team's own, else those the league's teams came with.
+    std::optional<std::string> colorsOf(const std::string& teamID, const std::optional<std::string>& league) const;
+
+    Port port_;
+    bool justTurnedOn_ = false;
+    std::vector<helpers::ScoreLeague> leagueList_;
+    std::vector<helpers::FeaturedGame> featured_;
+    std::map<std::string, std::vector<signals::ScoreGame>> fixtures_;
+    std::set<std::string> fixturesLoading_;
+    std::optional<std::string> fixturesProblem_;
+    std::uint64_t catalogueRefresh_ = 0; // a newer refresh makes the older one's answers stale
+    std::map<std::string, TeamColors> leagueColors_;
+    std::set<std::string> dressed_;
+    std::map<std::string, PartyTrack> partyTracks_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+} // namespace kobble::app
