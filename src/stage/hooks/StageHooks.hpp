@@ -8,6 +8,7 @@
 namespace kobble::stage {
 
 class ShowEngine;
+class StageAirport;
 class StageAlertReactions;
 class StageBubbles;
 class StageCases;
@@ -81,6 +82,7 @@ public:
     StageMenus& menus() const { return slot<StageMenus>(); }
     StagePassing& passing() const { return slot<StagePassing>(); }
     StageControls& controls() const { return slot<StageControls>(); }
+    StageAirport& airport() const { return slot<StageAirport>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
@@ -89,7 +91,7 @@ private:
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
                              ShowEngine*, StageOpps*, StageSurprises*, StageScenes*, StageFarewell*, StageTrouble*,
                              StageStations*, StageDrops*, StageMenus*,
-                             StagePassing*, StageControls*>;
+                             StagePassing*, StageControls*, StageAirport*>;
 
     template <class Hook>
     Hook& slot() const {
