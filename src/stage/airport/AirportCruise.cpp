@@ -10,6 +10,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/airport/AirportProps.hpp"
 #include "stage/airport/AirportScene.hpp"
+#include "stage/banners/FlightPaths.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/farewell/airport/AirportArt.hpp"
@@ -28,13 +29,6 @@ using scene::Action;
 namespace {
 
 constexpr std::string_view kPlaneGlyph = "\u2708\uFE0E";
-
-// Below the top panel and any island, from the display's bottom.
-double usableTop(const DisplayInfo& display) {
-    const QRectF& frame = display.frame;
-    const QRectF& visible = display.visibleFrame;
-    return std::min(frame.y() + frame.height() - display.safeTop, visible.y() + visible.height()) - frame.y();
-}
 
 // The node's drawing and its children's, in its own points.
 QRectF treeBox(const scene::Node& node) {
