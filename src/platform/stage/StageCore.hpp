@@ -31,6 +31,7 @@ class ClickThrough;
 class Displays;
 class DropTargets;
 class AirportScene;
+class BannerFlights;
 class FarewellScene;
 class StageOppsLive;
 class HeldDragOut;
@@ -163,6 +164,7 @@ private:
     std::unique_ptr<stage::SurpriseStage> surprises_;
     std::unique_ptr<stage::SportsStage> sports_;
     std::unique_ptr<stage::AirportScene> airport_;
+    std::unique_ptr<stage::BannerFlights> banners_;
     std::unique_ptr<stage::StageExtrasLive> extras_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::StageOppsLive> opps_;
