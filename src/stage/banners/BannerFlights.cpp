@@ -85,6 +85,7 @@ void BannerFlights::flyBanner(std::string_view text, const std::optional<StagePe
     const auto shown = display ? stage.scene(display->id) : nullptr;
     if (!shown) return;
     takeDown();
+    removeBannerNodes(shown->effects()); // a trampoline act's too
     const bool still = stage.reduceMotion;
     const std::string words = core::firstGraphemes(text, longestText);
 
