@@ -95,7 +95,7 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     flights_.dockArrived(alert);
 
     const auto pet = deliveringPet(alert);
-    if (alert.delivery == helpers::DeliveryStyle::banner) flyBanner(alert, pet);
+    if (alert.delivery == helpers::DeliveryStyle::banner && port_.stageShown()) flyBanner(alert, pet);
     if (peekInIsland(alert, pet)) {
         if (alert.alsoNotify) notify(alert);
         return;
