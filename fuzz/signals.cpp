@@ -11,6 +11,7 @@
 #include "signals/web/ParcelStatus.hpp"
 #include "signals/scores/ScoreGame.hpp"
 #include "signals/web/ServiceStatusFeed.hpp"
+#include "stage/airport/FlightAircraft.hpp"
 
 #include <string_view>
 #include <vector>
@@ -39,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readAndKeep<std::vector<ScoreGame>>(text);
     readAndKeep<ParcelStatus>(text);
     readAndKeep<FlightStatus>(text);
+    // A flight's aircraft model, however long or broken, names one of the aircraft drawn.
+    if (const auto flight = kobble::core::decodeText<FlightStatus>(text)) {
+        const auto type = kobble::stage::aircraftOfFlight(flight->aircraft);
+        kobble::fuzz::require(static_cast<std::size_t>(type) < kobble::core::EnumIds<kobble::stage::AircraftType>::ids.size(),
+                              "a model text maps to an aircraft");
+    }
     readAndKeep<ExchangeRates>(text);
     readAndKeep<WeatherSummary>(text);
     readAndKeep<Headline>(text);

@@ -5,8 +5,9 @@
 namespace kobble::dialogue {
 
 DialogueService::DialogueService(std::shared_ptr<const content::ContentBundle> content, bool aiEnabled,
-                                 std::uint64_t seed)
-    : picker_(std::move(content)), aiEnabled_(aiEnabled), rng_(core::PCG32::seeded(seed, streamSequence)) {}
+                                 std::uint64_t seed, std::shared_ptr<PetLineGenerator> generator)
+    : picker_(std::move(content)), generator_(std::move(generator)), aiEnabled_(aiEnabled),
+      rng_(core::PCG32::seeded(seed, streamSequence)) {}
 
 std::optional<std::string> DialogueService::line(const brain::LineRequest& request, const brain::Pet* pet,
                                                  const brain::PetNames& names, int hour) {

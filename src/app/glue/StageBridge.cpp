@@ -74,7 +74,12 @@ StageBridge::StageBridge(Parts parts)
               .showCard = [this](const helpers::HelperAlert& alert, std::string_view action) {
                   features_->showNights.showCardAction(alert, action);
               },
-              .scoreScene = [this](const helpers::HelperAlert& alert) { return features_->scores.playScoreScene(alert); }},
+              .scoreScene = [this](const helpers::HelperAlert& alert) { return features_->scores.playScoreScene(alert); },
+              .towerLine = [this](const brain::LineRequest& request) { return saidByNoPet(request); },
+              .callEveryoneIn = [this](double seconds) { cast_.callEveryoneIn(seconds); },
+              .later = [this](double seconds, std::function<void()> job) {
+                  later(seconds, [job = std::move(job)](StageBridge&) { job(); });
+              }},
           parts.content, parts.hooks, parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.

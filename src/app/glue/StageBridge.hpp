@@ -154,6 +154,8 @@ private:
     // The dialogue's line for the pet and key, without saying it.
     std::optional<std::string> lineFor(const brain::Pet& pet, std::string_view key);
     std::optional<std::string> lineFor(const brain::Pet& pet, const brain::LineRequest& request);
+    // A line no pet says (the control tower's).
+    std::optional<std::string> saidByNoPet(const brain::LineRequest& request);
     void voiceLine(const PetID& pet, const std::string& text, bool said, double loudness,
                    std::optional<audio::VoiceCall> call, SoundReason reason);
     void emote(const PetID& pet, core::Mood mood);

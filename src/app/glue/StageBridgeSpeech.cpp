@@ -30,6 +30,10 @@ std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, const bra
     return dialogue_.line(request, &pet, cast_.allNames(), hour);
 }
 
+std::optional<std::string> StageBridge::saidByNoPet(const brain::LineRequest& request) {
+    return dialogue_.line(request, nullptr, cast_.allNames(), model_.clock()->calendar().hour(now()));
+}
+
 bool StageBridge::soundsAllowedNow() const {
     if (!model_.settings().soundsOn) return false;
     const auto signals = model_.services().hub->snapshot();

@@ -1,5 +1,6 @@
 #include "app/helpers/LiveHelpers.hpp"
 
+#include "app/helpers/FlightIsland.hpp"
 #include "app/helpers/NotchIsland.hpp"
 
 #include "app/services/helpers/SignalHub.hpp"
@@ -177,10 +178,11 @@ void LiveHelpers::updateNotchIsland() {
     const auto petOf = [&island](bool forAgent) {
         return island.pet ? island.pet(forAgent) : std::optional<render::PetLook>();
     };
-    // Flights offer no island yet.
     island.set(NotchIsland::choose(island.shown && island.shown(), state_.focus, port_.now(),
                                    [&] { return petOf(false); },
-                                   {.score = island.score, .agent = [&] { return agentIsland(petOf(true)); }}));
+                                   {.flight = [&] { return flightInTheAir(petOf(true)); },
+                                    .score = island.score,
+                                    .agent = [&] { return agentIsland(petOf(true)); }}));
 }
 
 void LiveHelpers::awakeTick() {
@@ -199,6 +201,11 @@ void LiveHelpers::agentUpdate(const signals::AgentUpdate& update) {
 bool LiveHelpers::helperOption(std::string_view helperId, std::string_view key) const {
     if (!centre_.catalog().helper(helperId)) return false;
     return options(helperId).boolean(key);
+}
+
+std::optional<scene::NotchIslandModel> LiveHelpers::flightInTheAir(std::optional<render::PetLook> pet) {
+    if (!centre_.catalog().helper("flight") || !centre_.isOn("flight") || !port_.hub) return std::nullopt;
+    return flightIsland(port_.hub->snapshot().flights, port_.now(), std::move(pet));
 }
 
 std::optional<scene::NotchIslandModel> LiveHelpers::agentIsland(std::optional<render::PetLook> pet) {

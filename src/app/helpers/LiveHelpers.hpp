@@ -139,6 +139,8 @@ public:
     // The yes/no option `key` of a helper as the user set it, else the catalogue's default; false
     // for a helper or option the catalogue lacks.
     bool helperOption(std::string_view helperId, std::string_view key) const;
+    // The island of a followed flight in the air, while the flight helper is on.
+    std::optional<scene::NotchIslandModel> flightInTheAir(std::optional<render::PetLook> pet);
     // The island of the newest agent at work, while the agent helper and its island are on.
     std::optional<scene::NotchIslandModel> agentIsland(std::optional<render::PetLook> pet);
     const AgentRuns& agentRuns() const { return agents_; }

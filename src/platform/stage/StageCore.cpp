@@ -11,6 +11,8 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/airport/AirportScene.hpp"
+#include "stage/banners/BannerFlights.hpp"
 #include "stage/farewell/FarewellScene.hpp"
 #include "stage/held/drags/DropTargets.hpp"
 #include "stage/held/HeldPassing.hpp"
@@ -92,6 +94,12 @@ StageCore::StageCore(const Options& options, Desktop desktop)
                                   stage::StageArt{textures_, artist_}, *shows_},
         scene::ViewContext{options.theme},
         [](const std::string& text, int priority) { screenReader::announce(text, priority); });
+    airport_ = std::make_unique<stage::AirportScene>(stage::AirportScene::Parts{
+        *controller_, hooks_, clock_, *sports_, random_, scene::ViewContext{options.theme},
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
+    banners_ = std::make_unique<stage::BannerFlights>(stage::BannerFlights::Parts{
+        *controller_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, scene::ViewContext{options.theme},
+        core::Calendar::current(), [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
     extras_ = std::make_unique<stage::StageExtrasLive>(
         *controller_, *world_, hooks_, clock_, random_, projects_->belongings(),
         stage::StageExtrasLive::Looks{views_, scene::ViewContext{options.theme},
@@ -118,6 +126,8 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*sports_); // after the shows: it answers for their scenes too
     hooks_.install(*extras_);
     hooks_.install(*cases_);
+    hooks_.install(*airport_);
+    hooks_.install(*banners_);
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,
         stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {

@@ -30,6 +30,8 @@ namespace kobble::stage {
 class ClickThrough;
 class Displays;
 class DropTargets;
+class AirportScene;
+class BannerFlights;
 class FarewellScene;
 class StageOppsLive;
 class HeldDragOut;
@@ -161,6 +163,8 @@ private:
     std::unique_ptr<stage::ShowStage> shows_;
     std::unique_ptr<stage::SurpriseStage> surprises_;
     std::unique_ptr<stage::SportsStage> sports_;
+    std::unique_ptr<stage::AirportScene> airport_;
+    std::unique_ptr<stage::BannerFlights> banners_;
     std::unique_ptr<stage::StageExtrasLive> extras_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::StageOppsLive> opps_;

@@ -120,7 +120,7 @@ public:
     std::optional<DisplayInfo> homeDisplayInfo(const PetID& pet) const;
     std::optional<std::string> displayUUID(const PetID& pet) const override;
     bool entryIsBlocked(const DisplayInfo& display, bool fromLeft) const;
-    void moveToLargestDisplay();
+    void moveToLargestDisplay() override;
     std::shared_ptr<scene::StageScene> scene(DisplayID display) const;
     QPointF localPoint(QPointF point, DisplayID display) const;
 

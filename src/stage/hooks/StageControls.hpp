@@ -32,6 +32,8 @@ public:
     virtual std::optional<std::string> displayUUID(const core::Uuid& /*pet*/) const { return std::nullopt; }
     // The pet shows `mood` for `seconds`, then its own mood again.
     virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}
+    // Every pet out goes over to the largest display (a laptop just docked to bigger ones).
+    virtual void moveToLargestDisplay() {}
 };
 
 } // namespace kobble::stage

@@ -6,17 +6,13 @@
 
 namespace kobble::stage {
 
-// The farewell scene and banner flights. Where none is installed no farewell plays and no banner
-// flies.
+// The farewell scene. Where none is installed no farewell plays.
 class StageFarewell {
 public:
     virtual ~StageFarewell() = default;
-    // The farewell's card and the banner hide and show with the stage.
+    // The farewell's card hides and shows with the stage.
     virtual void setFarewellCardsHidden(bool /*hidden*/) {}
-    virtual void updateBanner(core::Date /*now*/) {}
-    virtual const OverlayItem* bannerItem() const { return nullptr; }
     virtual bool farewellRunning() const { return false; }
-    virtual bool bannerFlying() const { return false; }
     virtual void tickFarewell(core::Date) {}
     // Starts the farewell scene; false when it cannot start now. It reports `FarewellEnded` once.
     virtual bool playFarewell(const FarewellScript& /*script*/) { return false; }

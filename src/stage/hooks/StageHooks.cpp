@@ -1,7 +1,9 @@
 #include "stage/hooks/StageHooks.hpp"
 
 #include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageAirport.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageChases.hpp"

@@ -8,7 +8,9 @@
 namespace kobble::stage {
 
 class ShowEngine;
+class StageAirport;
 class StageAlertReactions;
+class StageBanners;
 class StageBubbles;
 class StageCases;
 class StageDrops;
@@ -81,6 +83,8 @@ public:
     StageMenus& menus() const { return slot<StageMenus>(); }
     StagePassing& passing() const { return slot<StagePassing>(); }
     StageControls& controls() const { return slot<StageControls>(); }
+    StageAirport& airport() const { return slot<StageAirport>(); }
+    StageBanners& banners() const { return slot<StageBanners>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
@@ -89,7 +93,7 @@ private:
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
                              ShowEngine*, StageOpps*, StageSurprises*, StageScenes*, StageFarewell*, StageTrouble*,
                              StageStations*, StageDrops*, StageMenus*,
-                             StagePassing*, StageControls*>;
+                             StagePassing*, StageControls*, StageAirport*, StageBanners*>;
 
     template <class Hook>
     Hook& slot() const {

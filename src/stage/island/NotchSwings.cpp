@@ -1,6 +1,6 @@
 #include "stage/island/NotchSwings.hpp"
 
-#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageSurprises.hpp"
@@ -30,7 +30,7 @@ bool NotchSwings::canPlayAtNotch(const PetActor& actor) const {
     const auto rect = notch(actor);
     if (!rect || stage_.reduceMotion || stage_.isHidden() || stage_.lowPower) return false;
     if (clock_.now().since(lastNotchPlay_) <= playGap) return false;
-    if (cards_.isShowingCard() || hooks_.farewell().bannerFlying() || hooks_.surprises().surpriseRunning() ||
+    if (cards_.isShowingCard() || hooks_.banners().bannerFlying() || hooks_.surprises().surpriseRunning() ||
         hooks_.pointer().dragging())
         return false;
     if (island_.standing() || island_.alert()) return false;

@@ -227,6 +227,13 @@ void SportsStage::finishSports(SportsScene& scene, double after) {
     });
 }
 
+SportsScene* SportsStage::openScene(bool isPrivate) {
+    if (sportsSceneRunning()) return nullptr;
+    scene_ = std::make_shared<SportsScene>();
+    scene_->isPrivate = isPrivate;
+    return scene_.get();
+}
+
 void SportsStage::endSportsMoment() {
     if (!scene_) return;
     const std::shared_ptr<SportsScene> ending = std::exchange(scene_, nullptr);

@@ -124,6 +124,13 @@ public:
     // Runs `action` `seconds` from now while the scene lasts.
     void later(double seconds, SportsScene& scene, std::function<void(SportsScene&)> action);
     void finishSports(SportsScene& scene, double after);
+    // A scene of another feature takes the floor: it holds the slot until `finishSports` ends it.
+    // None while a scene runs.
+    SportsScene* openScene(bool isPrivate);
+    // The pets free to be taken into a scene, in the stage's order.
+    std::vector<PetActor*> eligibleCast() const;
+    // Takes the pet over and stands it at `x` (kept inside the floor) facing that way, in a puff.
+    void standOn(PetActor& actor, const Surface& surface, double x, bool facingLeft);
 
     // The referee: the scene's own (on no table of the stage), called on at `x` on the floor; it
     // walks in from the nearer end and faces right (`facing` > 0) or left (< 0). The scene's
@@ -181,7 +188,6 @@ public:
                        SportsScene& scene);
 
 private:
-    std::vector<PetActor*> eligibleCast() const;
     void dispatch(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                   SportsScene& scene);
     void reenact(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
@@ -197,8 +203,6 @@ private:
     // The common tail of the plays that line up: cheers, the sign, the end.
     void afterPlay(const SportsMoment& moment, const std::vector<PetActor*>& cast, PetActor& scorer,
                    PetActor* referee, double at, SportsScene& scene);
-    // Takes the pet over and stands it at `x` (kept inside the floor) facing that way.
-    void standOn(PetActor& actor, const Surface& surface, double x, bool facingLeft);
     void takeOver(PetActor& actor, SportsScene& scene);
     void confetti(const PetActor& actor, QPointF stagePoint, double width);
     void sound(audio::SoundEffect effect);

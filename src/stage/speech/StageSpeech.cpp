@@ -6,7 +6,7 @@
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
-#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -119,7 +119,7 @@ std::vector<QRectF> StageSpeech::overlayObstacles(DisplayID display) const {
         items.push_back(card);
     for (const OverlayItem* item :
          {hooks_.moments().momentCardItem(), hooks_.menus().menuItem(), hooks_.extras().visitorHoverItem(),
-          hooks_.farewell().bannerItem(), hooks_.shows().showPanelItem()})
+          hooks_.banners().bannerItem(), hooks_.shows().showPanelItem()})
         items.push_back(item);
     std::vector<QRectF> frames;
     for (const OverlayItem* item : items) {

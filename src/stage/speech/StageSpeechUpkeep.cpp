@@ -1,6 +1,6 @@
 #include "content/text/Localization.hpp"
 #include "stage/actors/PetActor.hpp"
-#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
@@ -29,7 +29,7 @@ void StageSpeech::updateOverlays(core::Date now) {
         placeHint(now);
     }
     hooks_.moments().updateCards(now);
-    hooks_.farewell().updateBanner(now);
+    hooks_.banners().updateBanner(now);
     hooks_.moments().updateIsland(now);
     hooks_.moments().drainLiveMoments(now);
 }

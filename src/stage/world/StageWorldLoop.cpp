@@ -6,6 +6,7 @@
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageStations.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -123,7 +124,7 @@ bool StageWorld::effectsShowing() const {
 
 bool StageWorld::keepsMoving(core::Date now) const {
     const bool jumping = std::ranges::any_of(stage_.actors(), [](const auto& e) { return e.second->jumpStart.has_value(); });
-    return jumping || animateUntil_ > now || effectsShowing() || hooks_.farewell().bannerFlying() ||
+    return jumping || animateUntil_ > now || effectsShowing() || hooks_.banners().bannerFlying() ||
            hooks_.surprises().surpriseRunning() || hooks_.opps().oppRunning() ||
            hooks_.farewell().farewellRunning() || hooks_.scenes().sportsSceneRunning() ||
            hooks_.moments().momentPending() || hooks_.chases().laserRunning();

@@ -1,5 +1,7 @@
 #include "app/helpers/cards/HelperCards.hpp"
 
+#include "stage/hooks/StageBanners.hpp"
+
 #include "app/helpers/cards/CardContentFactory.hpp"
 #include "app/helpers/cards/ComfortNudge.hpp"
 #include "app/helpers/cards/DeliveringPet.hpp"
@@ -14,6 +16,7 @@
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "scene/views/island/NotchIslandModel.hpp"
 #include "stage/cards/CardDelivery.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -46,7 +49,14 @@ HelperCards::Options HelperCards::Options::offstage() {
 HelperCards::HelperCards(Port port, Options options, std::shared_ptr<const content::ContentBundle> content,
                          stage::StageHooks& hooks, stage::StageReports& reports)
     : port_(std::move(port)), options_(std::move(options)), content_(std::move(content)), hooks_(hooks),
-      table_(port_.table, tableCards()) {
+      table_(port_.table, tableCards()),
+      flights_({.hooks = hooks,
+                .towerLine = options_.towerLine,
+                .callEveryoneIn = options_.callEveryoneIn,
+                .later = options_.later,
+                .sound = options_.sound,
+                .deliver = [this](const helpers::HelperAlert& alert) { deliver(alert); },
+                .onlyMainDisplay = [this] { return port_.settings().onlyMainDisplay; }}) {
     hearings_.push_back(reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { cardAction(r.alert, r.action); }));
     hearings_.push_back(reports.on<stage::report::CardClosed>(
@@ -87,8 +97,12 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
         port_.helpers().reminderDelivered(reminder->second);
     if (std::ranges::find(liveHelpers, alert.helper) != liveHelpers.end()) hooks_.moments().makeRoomForLiveEvent();
+    // A followed flight's scene comes first; its card comes back once it has played.
+    if (flights_.playFlightScene(alert)) return;
+    flights_.dockArrived(alert);
 
     const auto pet = deliveringPet(alert);
+    if (alert.delivery == helpers::DeliveryStyle::banner && port_.stageShown()) flyBanner(alert, pet);
     if (peekInIsland(alert, pet)) {
         if (alert.alsoNotify) notify(alert);
         return;
@@ -114,6 +128,15 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     const bool shown = present(alert, pet, care && pet ? std::optional(pet->name) : std::nullopt, delivery);
     // The notification does not wait for the pet; a card that fell back has posted it already.
     if (alert.alsoNotify && shown) notify(alert);
+}
+
+void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
+    const std::string text = alert.card.bannerText().value_or(alert.card.title);
+    const bool out = pet && pet->status.is<brain::PetStatus::Out>();
+    const auto look = CardContentFactory::look(alert, content_->alerts, content_->motions);
+    const auto accent = look && !look->accent.empty() ? std::optional(look->accent) : std::nullopt;
+    hooks_.banners().flyBanner(text, out ? std::optional(options_.stagePet(*pet)) : std::nullopt, std::nullopt, accent,
+                               std::nullopt);
 }
 
 bool HelperCards::present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,

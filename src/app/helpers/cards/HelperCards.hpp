@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/helpers/cards/CardActionTable.hpp"
+#include "app/helpers/cards/FlightScenes.hpp"
 #include "app/services/shell/Question.hpp"
 #include "app/services/helpers/HelpersGlue.hpp"
 #include "audio/names/SoundEffect.hpp"
@@ -79,6 +80,11 @@ public:
             [](const helpers::HelperAlert&, std::string_view) {};
         // Plays a score alert as a scene on the stage; true when it played, and no card follows.
         std::function<bool(const helpers::HelperAlert&)> scoreScene = [](const helpers::HelperAlert&) { return false; };
+        // A flight's scene: the tower's line, the pets at home called out, and its waits.
+        std::function<std::optional<std::string>(const brain::LineRequest&)> towerLine =
+            [](const brain::LineRequest&) { return std::optional<std::string>(); };
+        std::function<void(double)> callEveryoneIn = [](double) {};
+        std::function<void(double, std::function<void()>)> later = [](double, std::function<void()> job) { job(); };
 
         // Where no stage runs: no lines, sounds or voices, and a pet as its id and name.
         static Options offstage();
@@ -124,6 +130,8 @@ private:
     // A peek without buttons told in the island; false when it is a card's after all.
     bool peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void notify(const helpers::HelperAlert& alert);
+    // A banner alert's words fly across the display too, towed by its pet when it is out.
+    void flyBanner(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void playArrival(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void quietFromNow();
     CardActionTable::Cards tableCards();
@@ -134,6 +142,7 @@ private:
     std::shared_ptr<const content::ContentBundle> content_;
     stage::StageHooks& hooks_;
     CardActionTable table_;
+    FlightScenes flights_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // menu rows hold it weakly
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "audio/names/SoundEffect.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
+#include "stage/types/AirportMoment.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::stage {
+class StageHooks;
+}
+
+namespace kobble::app {
+
+// A followed flight's take-off, landing or cruise plays on the stage before its card: the pets at
+// home come out to watch, the tower speaks, and the card follows as a peek once the scene has
+// played (at once, in its own style, when the stage could not play it). A dock alert that asks
+// for it moves the pets to the largest display. Main thread only.
+class FlightScenes {
+public:
+    struct Port {
+        stage::StageHooks& hooks;
+        // The tower's line, said by no pet.
+        std::function<std::optional<std::string>(const brain::LineRequest&)> towerLine;
+        // The pets at home come out for that many seconds.
+        std::function<void(double)> callEveryoneIn;
+        std::function<void(double, std::function<void()>)> later;
+        std::function<void(audio::SoundEffect)> sound; // through the sound gates
+        std::function<void(const helpers::HelperAlert&)> deliver;
+        std::function<bool()> onlyMainDisplay;
+    };
+    // How long the pets stay out for the scene.
+    static constexpr double watchSeconds = 13;
+    static constexpr std::array<std::string_view, 6> tails{"#1D4FB8", "#C8102E", "#1F9D55",
+                                                           "#7C3AED", "#E07A1F", "#0E7490"};
+
+    explicit FlightScenes(Port port) : port_(std::move(port)) {}
+
+    // True when the alert's scene started; the alert then comes back by itself, marked "scene".
+    bool playFlightScene(const helpers::HelperAlert& alert);
+    void dockArrived(const helpers::HelperAlert& alert);
+
+    // The scene an alert of the flight helper asks for; none for a stage that plays none.
+    static std::optional<stage::AirportMoment::Kind> kindOf(const helpers::HelperAlert& alert);
+    // The scene of the alert with the tower's line.
+    static stage::AirportMoment momentOf(const helpers::HelperAlert& alert, stage::AirportMoment::Kind kind,
+                                         std::optional<std::string> towerLine);
+    static std::string_view tailOf(std::string_view number);
+
+private:
+    void play(helpers::HelperAlert alert, stage::AirportMoment moment);
+
+    Port port_;
+    // What waits on the clock holds this weakly: once the scenes are gone it does nothing.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+} // namespace kobble::app
