@@ -2709,6 +2709,9 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     keepScreen("atlas-5-calling-back");
     EXPECT_TRUE(pollUntil([&] { return !anyVisiting(home); }, savedWithin)) << kobble.session.output();
     keepScreen("atlas-6-called-back");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCorner) {
     BusRun run("scores");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;

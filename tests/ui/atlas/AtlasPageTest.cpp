@@ -146,14 +146,17 @@ TEST(AtlasModel, ARefusedSendingShowsTheModelsReason) {
 struct AtlasPage : ::testing::TestWithParam<test::ScreenLook> {
     Atlas a;
     bool screenReader = false;
-    // Before the screen, so that no binding of its pages reads it gone.
-    AtlasMapContext map{render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"),
-                        [this] { return screenReader; }};
+    // Made once the screen has made the application, and held before it, so that no binding of
+    // its pages reads it gone.
+    std::unique_ptr<AtlasMapContext> map;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
     AtlasPage() {
+        map = std::make_unique<AtlasMapContext>(
+            render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"),
+            [this] { return screenReader; });
         AtlasViews::registerWith(screen.router, a.model);
-        map.registerWith(screen.router);
+        map->registerWith(screen.router);
     }
     std::string look() const { return GetParam().name; }
     // Scrolls the page so the item shows, as a user would, then clicks it.
@@ -251,7 +254,7 @@ TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
 TEST_P(AtlasPage, ThePaintedMapHeadsThePageUnlessAScreenReaderListens) {
     for (const bool listening : {true, false}) {
         screenReader = listening;
-        Q_EMIT map.screenReaderChanged();
+        Q_EMIT map->screenReaderChanged();
         ASSERT_TRUE(screen.open());
         screen.router.openApp(PanelApp::atlas);
         screen.settle();
@@ -260,7 +263,7 @@ TEST_P(AtlasPage, ThePaintedMapHeadsThePageUnlessAScreenReaderListens) {
         EXPECT_TRUE(screen.find("atlasEntry-place.mossy-marsh")) << "the places are listed either way";
     }
     QCoreApplication::processEvents();
-    map.works()->drain();
+    map->works()->drain();
     screen.settle();
     screen.keep("atlas-map-" + look());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/catalogs/story/CaseCatalog.hpp"
+#include "core/Kind.hpp"
 #include "core/Uuid.hpp"
 #include "stage/cases/SceneCenter.hpp"
 #include "stage/cases/court/BenchRig.hpp"
