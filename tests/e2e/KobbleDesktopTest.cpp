@@ -1239,7 +1239,10 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     ASSERT_TRUE(platform::test::EdsHome::add(
         calendar.calendar, platform::test::event("review", now + 240, now + 2040, "SUMMARY:Design review\r\n")));
 
+    // Run in, the card stays until it is handled: a walked-in one lives 20 s, which a slow walk
+    // across the display on a loaded machine can outlast.
     auto preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn;
     preferences.update("heads", [](helpers::HelperSetting& s) { s.on = true; });
     ASSERT_TRUE(storeHelperPreferences(home, preferences));
     Kobble kobble(home, "meeting", session.address().toStdString(),
@@ -1834,7 +1837,10 @@ TEST_F(KobbleDesktop, aSurpriseAskedForFromTheCommandLineIsPlayedByItsCast) {
     EXPECT_TRUE(waitForScreen("surprise-me-2-playing", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }));
     const auto [again, refused] = verb({"surprise"});
     EXPECT_NE(again, 0) << "one surprise at a time";
-    EXPECT_NE(refused.find("A surprise is already running."), std::string::npos) << refused;
+    // A fight is a surprise too, and the household names it first.
+    const bool fight = status.starts_with("fight:");
+    EXPECT_NE(refused.find(fight ? "The pets are in the middle of a fight." : "A surprise is already running."), std::string::npos)
+        << status << "\n" << refused;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -2218,6 +2224,8 @@ std::optional<QRect> pillBounds(const QImage& shot, QColor colour, const QRect& 
 // the end…" and "Yes, skip" send it off at once, and after a restart the household has one pet less.
 TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfterARestart) {
     Home home;
+    // Quiet hours hold the farewell, and the test may run at night.
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
     auto kobble = std::make_unique<Kobble>(home, "farewell-first");
     ASSERT_TRUE(waitForScreen("farewell-0-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble->session.output();
@@ -2328,25 +2336,30 @@ TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
         },
         90))
         << sitting << home.diagnosticsLog();
-    // The card rides over the walking pet: it is clicked once the pet sits and the card stands still.
-    std::string where, before;
-    ASSERT_TRUE(pollUntil(
+    // The card rides over the walking pet for a few seconds: the pointer goes to its button, as a
+    // user's would, and clicks where the button stands once the pointer is there (the stage takes
+    // clicks only on what it draws, and sends a moving card's outline at once only near the
+    // pointer), until "Let them out" has asked the household, which ends the time-out: the stool
+    // and its card go.
+    std::string where;
+    bool shown = false;
+    const auto pointAtButton = [&] {
+        const auto [found, button] = verb({"timeout-card"});
+        int x = 0, y = 0;
+        if (found != 0 || std::sscanf(button.c_str(), "%d %d", &x, &y) != 2) return false;
+        where = button;
+        return xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    };
+    EXPECT_TRUE(pollUntil(
         [&] {
-            const auto [found, button] = verb({"timeout-card"});
-            const bool still = found == 0 && button == before;
-            before = where = button;
-            return still;
+            if (!pointAtButton()) return false;
+            if (!std::exchange(shown, true)) keepScreen("case-2-card");
+            return pointAtButton() && xdotool({"click", "1"}) &&
+                   pollUntil([&] { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }, 2);
         },
         60))
-        << where;
-    int x = 0, y = 0;
-    ASSERT_EQ(std::sscanf(where.c_str(), "%d %d", &x, &y), 2) << where;
-    const QRect around(x - 150, y - 60, 300, 120);
-    ASSERT_TRUE(waitForScreen("case-2-stool", [&](const QImage& shot) { return drawnPixels(shot, around) > 2000; }));
-    // "Let them out" asks the household, which ends the time-out: the stool and its card go.
-    EXPECT_TRUE(clickUntil(QPoint(x, y), "case-3-let-out",
-                           [&](const QImage&) { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }))
-        << kobble.session.output();
+        << where << " " << verb({"timeouts"}).second << kobble.session.output();
+    keepScreen("case-3-let-out");
     EXPECT_EQ(verb({"timeout-card"}).first, 1);
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -2669,6 +2682,21 @@ bool anyVisiting(const Home& home) {
     return std::ranges::any_of(storedStatuses(home), [](const std::string& s) { return s.find("visiting") != std::string::npos; });
 }
 
+// The part of the atlas's page below its painted map: the last row a quarter of which is the
+// map's light blue sea ends it.
+QRect underTheMap(const QImage& shot, const QRect& panel) {
+    int mapBottom = panel.top();
+    for (int y = panel.top(); y <= panel.bottom(); ++y) {
+        int seaPixels = 0;
+        for (int x = panel.left(); x <= panel.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > 220 && c.blue() - c.red() > 30 && c.green() - c.red() > 20) ++seaPixels;
+        }
+        if (seaPixels > panel.width() / 4) mapBottom = y;
+    }
+    return QRect(QPoint(panel.left(), mapBottom + 1), panel.bottomRight());
+}
+
 // The atlas opened by its kobble: link shows its list in the panel; a place's card sends the first
 // free pet on vacation, which leaves after its goodbye, and its trip row calls it home again.
 TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
@@ -2682,16 +2710,31 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     const QRect above(0, 0, screen().width(), 700);
     QImage page;
     ASSERT_TRUE(stillArea("atlas-2-list", above, 150'000, page)) << kobble.session.output();
-    const auto panel = drawnBounds(page, above);
-    ASSERT_TRUE(panel);
+    const auto whole = drawnBounds(page, above);
+    ASSERT_TRUE(whole);
+    // The places are listed under the map; the map's own colours are no button. The list runs on
+    // down the panel, clear of the pets on the floor.
+    const QRect list = underTheMap(page, *whole);
+    ASSERT_LT(list.top(), whole->bottom()) << "no list under the map";
+    const auto panel = std::optional(QRect(QPoint(list.left(), list.top()), QPoint(list.right(), floor().top() - 1)));
 
-    // Breezy Bluffs, the second place, under the home's row; its card's one filled button sends.
+    // Breezy Bluffs, the second place, under the home's row; its card opens below it, and the page
+    // is scrolled, as a user would, until the card's one filled button, which sends, stands still
+    // well above the panel's foot with the card's trip rows under it.
     const QColor primary(0xFF, 0x9A, 0x62);
-    const QPoint bluffs = panel->topLeft() + QPoint(panel->width() / 2, 307);
-    ASSERT_TRUE(clickUntil(bluffs, "atlas-3-card", [&](const QImage& shot) { return filledWith(shot, *panel, primary).has_value(); }))
+    const QPoint bluffs = list.topLeft() + QPoint(list.width() / 2, 166);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(bluffs.x()), std::to_string(bluffs.y())}) && xdotool({"click", "1"}));
+    std::optional<QPoint> send, before;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            before = std::exchange(send, filledWith(desktop->screenshot(), *panel, primary));
+            const bool placed = send && send->y() < panel->bottom() - 250;
+            if (!placed) xdotool({"click", "5"});
+            return placed && send == before;
+        },
+        10))
         << kobble.session.output();
-    const auto send = filledWith(desktop->screenshot(), *panel, primary);
-    ASSERT_TRUE(send);
+    keepScreen("atlas-3-card");
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(send->x()), std::to_string(send->y())}) && xdotool({"click", "1"}));
     // The household is stored once a minute.
     constexpr double savedWithin = 75;
@@ -2701,8 +2744,9 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
 
     // Once the sending's word has gone, the trip row with its call back stands under the button.
     QImage sent;
-    ASSERT_TRUE(pollUntil([&] { return !filledWith(sent = desktop->screenshot(), *panel, QColor(0x1B, 0x7A, 0x44)); }, 10));
-    const auto sendNow = filledWith(sent, *panel, primary);
+    const QRect card(QPoint(panel->left(), send->y() - 120), panel->bottomRight());
+    ASSERT_TRUE(pollUntil([&] { return !filledWith(sent = desktop->screenshot(), card, QColor(0x1B, 0x7A, 0x44)); }, 10));
+    const auto sendNow = filledWith(sent, card, primary);
     ASSERT_TRUE(sendNow) << "the card lets another pet go";
     const QPoint callBack = *sendNow + QPoint(0, 123);
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(callBack.x()), std::to_string(callBack.y())}) && xdotool({"click", "1"}));

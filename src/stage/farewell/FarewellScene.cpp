@@ -29,7 +29,7 @@ namespace kobble::stage {
 using Phase = FarewellDirector::Phase;
 
 FarewellScene::~FarewellScene() {
-    if (run_) clearProps();
+    if (run_) clearProps(false);
 }
 
 PetActor* FarewellScene::leaver() const { return run_ ? stage_.actor(run_->script.leaver) : nullptr; }
@@ -229,10 +229,16 @@ void FarewellScene::caption(std::string text) {
     if (announce_) announce_(text, announcePriority);
 }
 
-void FarewellScene::clearProps() {
+void FarewellScene::clearProps(bool fade) {
+    // At the scene's end its props fade out as every scene's do; a stage going takes them at once.
+    const auto clear = [fade](scene::Node& node) {
+        if (!fade) return node.removeFromParent();
+        node.setPaused(false);
+        node.run(scene::Action::sequence({scene::Action::fadeOut(propsFade), scene::Action::removeFromParent()}));
+    };
     for (auto* nodes : {&run_->bags, &run_->airport, &run_->props})
-        for (const auto& node : *nodes) node->removeFromParent();
-    for (const auto& [pet, sign] : run_->signs) sign->removeFromParent();
+        for (const auto& node : *nodes) clear(*node);
+    for (const auto& [pet, sign] : run_->signs) clear(*sign);
     run_->bags.clear();
     run_->airport.clear();
     run_->props.clear();
@@ -286,7 +292,7 @@ void FarewellScene::end(bool removeLeaver) {
     if (run_->card && run_->card->hosting) run_->card->hosting->removeFromParent();
     // The zone was claimed around the whole cast, whoever of it has left the stage since.
     hooks_.motion().releaseZone(std::set<core::Uuid>(run_->cast.begin(), run_->cast.end()));
-    clearProps();
+    clearProps(true);
     const core::Date now = clock_.now();
     for (const core::Uuid& id : run_->cast) {
         PetActor* actor = stage_.actor(id);

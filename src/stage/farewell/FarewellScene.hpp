@@ -48,6 +48,7 @@ public:
     // Other pets keep out of the gathered cast's stretch of floor for the length of the scene.
     static constexpr double keepClearFor = 300;
     static constexpr double keepClearPadding = 1.4;
+    static constexpr double propsFade = 0.3;
 
     // `announce` tells a screen reader the card's new caption (the text and its priority).
     FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context,
@@ -113,7 +114,8 @@ private:
     // The begging leaver hops; carried bags follow it.
     void moveWithLeaver(double step);
     void pause(bool paused);
-    void clearProps();
+    // `fade`: over `propsFade` seconds, as at the scene's end.
+    void clearProps(bool fade);
     // The one way the scene makes a pet speak: only a pet of the cast on the stage, its voice first.
     void say(const core::Uuid& pet, std::string key, std::optional<core::Uuid> about = std::nullopt,
              std::optional<audio::VoiceCall> call = std::nullopt);
