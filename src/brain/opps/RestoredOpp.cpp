@@ -1,9 +1,13 @@
 #include "brain/opps/RestoredOpp.hpp"
 
 #include "brain/household/Household.hpp"
+#include "brain/opps/Opps.hpp"
 #include "core/Log.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 #include <cstdint>
 #include <string>
 
@@ -22,9 +26,53 @@ bool isRecent(std::int64_t today, std::int64_t day) {
     return today - day < static_cast<std::int64_t>(victimDaysKept);
 }
 
+// A petition read back holds what complaints could have written: counts within their range, a
+// next complaint at a real time, a rest no longer than the longest one given and the vacation days
+// of the last thirty pet days. Answers how many values it changed or dropped.
+std::size_t boundPetition(std::int64_t today, Petition& petition) {
+    std::size_t changed = 0;
+    const auto bound = [&](auto& value, auto lo, auto hi) {
+        const auto held = std::clamp<decltype(lo)>(value, lo, hi);
+        changed += held != value;
+        value = static_cast<std::remove_reference_t<decltype(value)>>(held);
+    };
+    bound(petition.unhandled, 0, maxOppRun);
+    bound(petition.complaints, 0, complaintsBeforeFedUp);
+    bound(petition.lastIncidentDay, 0, std::numeric_limits<int>::max());
+    if (petition.nextComplaintAt && !std::isfinite(petition.nextComplaintAt->secondsSince1970)) {
+        petition.nextComplaintAt.reset();
+        ++changed;
+    }
+    if (petition.restUntilDay) bound(*petition.restUntilDay, std::int64_t{0},
+              std::min<std::int64_t>(today + petitionLongRestDays, std::numeric_limits<int>::max()));
+    const std::size_t read = petition.vacationDays.size();
+    std::erase_if(petition.vacationDays, [&](int day) { return day > today || today - day >= vacationDaysKept; });
+    if (petition.vacationDays.size() > mostRecentVacations)
+        petition.vacationDays.erase(petition.vacationDays.begin(),
+                                    petition.vacationDays.end() - static_cast<std::ptrdiff_t>(mostRecentVacations));
+    return changed + read - petition.vacationDays.size();
+}
+
+void boundRestoredPetitions(Household& household) {
+    auto& book = household.petitions;
+    if (!book) return;
+    std::size_t changed = 0;
+    for (auto it = book->begin(); it != book->end();) {
+        // The key is the petition's own pet in its standard text: lookups go by exactly that text.
+        const bool keep = isPetKey(it->first) && it->second.pet.text() == it->first;
+        if (keep) changed += boundPetition(household.day, it->second);
+        changed += keep ? 0 : 1;
+        it = keep ? std::next(it) : book->erase(it);
+    }
+    if (book->empty()) book.reset();
+    if (changed > 0)
+        core::log(core::LogLevel::warning, "household", "bounded " + std::to_string(changed) + " petition values on reading");
+}
+
 } // namespace
 
 void boundRestoredOpp(Household& household) {
+    boundRestoredPetitions(household);
     auto& record = household.lastOpp;
     if (!record) return;
     // Readers subtract the day from today's; a day below zero could overflow that.
