@@ -22,8 +22,8 @@ inline constexpr std::size_t mostRecentVacations = 2;
 // below zero, a run of 1 to `maxOppRun` visits, and victim days keyed by a pet id's standard text,
 // within the last `victimDaysKept` pet days (or after today, as a scare keeps them), each once and at
 // most `victimDaysKept` of them. Its petitions are bounded too: keyed by their own pet's standard id
-text, complaints 0 to 3, a real next-complaint time, a rest of at most the long rest from today and
-the recent vacation days. What goes is logged.
+// text, complaints 0 to 3, a real next-complaint time, a rest of at most the long rest from today
+// and the recent vacation days. What goes is logged.
 void boundRestoredOpp(Household& household);
 
 } // namespace kobble::brain::opps
