@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace kobble::brain {
 namespace KOBBLE_TEST_UNIT {
@@ -158,6 +159,21 @@ TEST_F(PlayedScare, VictimsWarmMostToTheirComfortersAndRolesLeaveTheirOwnMemorie
     EXPECT_EQ(held.actors, (std::vector{vic, a, b, c}));
     EXPECT_EQ(held.params.at("friend"), "pet:" + a.text());
 
+}
+
+TEST_F(PlayedScare, TheVictimsComeFirstThenTheRescuersThenTheRolesThenTheChaos) {
+    auto r = report({a, b});
+    r.roles = {{c, OppRole::freezer}};
+    const BrainEvents events = apply(r);
+    const std::map<core::Uuid, std::string> names{{vic, "vic"}, {a, "a"}, {b, "b"}, {c, "c"}};
+    std::vector<std::string> seen;
+    for (const BrainEvent& event : events) {
+        if (const auto* memory = event.as<event::MemoryAdded>()) seen.push_back("memory " + names.at(memory->memory.owner));
+        if (const auto* emote = event.as<event::Emote>()) seen.push_back("happy " + names.at(emote->pet));
+        if (event.as<event::ChaosChanged>()) seen.push_back("chaos");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"memory vic", "happy vic", "memory a", "happy a", "memory b", "happy b",
+                                              "memory c", "chaos"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT
