@@ -1,11 +1,13 @@
 // A scare's report as the stage sends it back, applied to a household of five pets (ids ending in
-// 01 to 05, the fifth in the box) on day 20: the household it leaves must save and read again.
+// 01 to 05, the fifth in the box, some pairs quarrelling) on day 20: the household it leaves must
+// save and read again.
 
 #include "FuzzCheck.hpp"
 
 #include "brain/household/Household.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/reports/OppScareReport.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "brain/opps/Opps.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Translations.hpp"
@@ -32,17 +34,32 @@ const std::shared_ptr<const content::ContentBundle>& bundle() {
     return loaded;
 }
 
+// The time stands still: every memory and petition of a run is written at the same moment.
+class StillClock final : public brain::BrainClock {
+public:
+    core::Date now() const override { return start; }
+    core::Calendar calendar() const override { return core::Calendar::inTimeZone("UTC").value(); }
+};
+
+// Built as records, so the harness reaches no more of the brain than a scare does.
 brain::Brain household() {
-    auto clock = std::make_shared<brain::ManualClock>(start, core::Calendar::inTimeZone("UTC").value());
-    int next = 100;
-    brain::Brain made(brain::Household::make(fixedID(99), start), bundle(), clock, [&next] { return fixedID(next++ % 100); });
-    made.household.day = 20;
+    brain::Household made = brain::Household::make(fixedID(99), start);
+    made.day = 20;
     for (int n = 1; n <= petCount; ++n) {
-        brain::Pet pet = made.makePet("Pet " + std::to_string(n), core::Kind::cat, "cat.ginger");
+        brain::Pet pet;
         pet.id = fixedID(n);
-        (void)made.addPet(pet, n < petCount);
+        pet.name = "Pet " + std::to_string(n);
+        pet.status = n < petCount ? brain::PetStatus{brain::petstatus::Out{}} : brain::PetStatus{brain::petstatus::InBox{}};
+        made.zida.push_back(pet);
+        for (int other = 1; other < n; ++other) {
+            made.relationships.push_back({.from = pet.id, .to = fixedID(other), .affinity = -40.0 + 20 * other});
+            made.relationships.push_back({.from = fixedID(other), .to = pet.id, .affinity = -80.0 + 30 * other});
+        }
     }
-    return made;
+    int next = 100;
+    return brain::Brain(std::move(made), bundle(), std::make_shared<StillClock>(), [next]() mutable {
+        return fixedID(next++ % 100);
+    });
 }
 
 } // namespace
