@@ -201,6 +201,18 @@ TEST_F(GroupScare, NobodyToChaseAnswersNoneAfterOnlyTheVictimCountDraws) {
     EXPECT_EQ(fixed, untouched);
 }
 
+TEST_F(GroupScare, AQuietDesktopStillGetsItsGroupAndVictimsButNoParts) {
+    world.brain.context.blocked = true;
+    const Household before = world.brain.household;
+    const auto plan = scare(3, 2);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->group().size(), 3u);
+    EXPECT_EQ(plan->victims().size(), 2u);
+    EXPECT_TRUE(plan->roles.empty());
+    EXPECT_EQ(plan->police, PoliceResponse::notCalled);
+    EXPECT_EQ(world.brain.household, before);
+}
+
 TEST_F(GroupScare, AGroupTheyHelpGetsTheGroupsCrewAndTheSameDrawsGiveTheSamePlan) {
     world.brain.household.chaos = ChaosLevel::unhinged;
     for (const auto& pet : pets) world.pet(pet).traits = {"loud"}; // eager callers
