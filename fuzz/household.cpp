@@ -64,8 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "a petition comes back with counts complaints could have made");
         fuzz::require(!petition.nextComplaintAt || std::isfinite(petition.nextComplaintAt->secondsSince1970),
                       "a petition's next complaint comes back at a real time");
-        fuzz::require(petition.vacationDays.size() <= brain::opps::mostRecentVacations,
-                      "a petition comes back with the vacations of the last thirty days");
     }
 
     brain::travel::boundRestoredFarewell(*household);

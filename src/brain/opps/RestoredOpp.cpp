@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <type_traits>
 #include <cstdint>
 #include <string>
 
@@ -26,31 +24,23 @@ bool isRecent(std::int64_t today, std::int64_t day) {
     return today - day < static_cast<std::int64_t>(victimDaysKept);
 }
 
-// A petition read back holds what complaints could have written: counts within their range, a
-// next complaint at a real time, a rest no longer than the longest one given and the vacation days
-// of the last thirty pet days. Answers how many values it changed or dropped.
-std::size_t boundPetition(std::int64_t today, Petition& petition) {
+// A petition read back holds counts complaints could have written and a next complaint at a real
+// time; its days are compared in 64 bits wherever they are read, so any day is safe to keep.
+// Answers how many values it changed.
+std::size_t boundPetition(Petition& petition) {
     std::size_t changed = 0;
-    const auto bound = [&](auto& value, auto lo, auto hi) {
-        const auto held = std::clamp<decltype(lo)>(value, lo, hi);
+    const auto bound = [&](int& value, int lo, int hi) {
+        const int held = std::clamp(value, lo, hi);
         changed += held != value;
-        value = static_cast<std::remove_reference_t<decltype(value)>>(held);
+        value = held;
     };
     bound(petition.unhandled, 0, maxOppRun);
     bound(petition.complaints, 0, complaintsBeforeFedUp);
-    bound(petition.lastIncidentDay, 0, std::numeric_limits<int>::max());
     if (petition.nextComplaintAt && !std::isfinite(petition.nextComplaintAt->secondsSince1970)) {
         petition.nextComplaintAt.reset();
         ++changed;
     }
-    if (petition.restUntilDay) bound(*petition.restUntilDay, std::int64_t{0},
-              std::min<std::int64_t>(today + petitionLongRestDays, std::numeric_limits<int>::max()));
-    const std::size_t read = petition.vacationDays.size();
-    std::erase_if(petition.vacationDays, [&](int day) { return day > today || today - day >= vacationDaysKept; });
-    if (petition.vacationDays.size() > mostRecentVacations)
-        petition.vacationDays.erase(petition.vacationDays.begin(),
-                                    petition.vacationDays.end() - static_cast<std::ptrdiff_t>(mostRecentVacations));
-    return changed + read - petition.vacationDays.size();
+    return changed;
 }
 
 void boundRestoredPetitions(Household& household) {
@@ -60,7 +50,7 @@ void boundRestoredPetitions(Household& household) {
     for (auto it = book->begin(); it != book->end();) {
         // The key is the petition's own pet in its standard text: lookups go by exactly that text.
         const bool keep = isPetKey(it->first) && it->second.pet.text() == it->first;
-        if (keep) changed += boundPetition(household.day, it->second);
+        if (keep) changed += boundPetition(it->second);
         changed += keep ? 0 : 1;
         it = keep ? std::next(it) : book->erase(it);
     }

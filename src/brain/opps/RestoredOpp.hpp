@@ -13,17 +13,11 @@ inline constexpr int maxOppRun = 100000;
 // The pet days of victims a scare looks back on: today and the thirteen before it.
 inline constexpr std::size_t victimDaysKept = 14;
 
-// Fed-up vacations a petition read back remembers: those of the last thirty pet days, at most two
-// (the third time a pet is fed up in that window the house meets instead).
-inline constexpr int vacationDaysKept = 30;
-inline constexpr std::size_t mostRecentVacations = 2;
-
 // A last-opp record read back from outside holds only what visits could have written: a day not
 // below zero, a run of 1 to `maxOppRun` visits, and victim days keyed by a pet id's standard text,
 // within the last `victimDaysKept` pet days (or after today, as a scare keeps them), each once and at
 // most `victimDaysKept` of them. Its petitions are bounded too: keyed by their own pet's standard id
-// text, complaints 0 to 3, a real next-complaint time, a rest of at most the long rest from today
-// and the recent vacation days. What goes is logged.
+// text, with counts not below zero, complaints up to 3 and a real next-complaint time. What goes is logged.
 void boundRestoredOpp(Household& household);
 
 } // namespace kobble::brain::opps

@@ -147,10 +147,10 @@ TEST(RestoredOpp, PetitionsKeepTheirOwnKeysAndWhatComplaintsCouldHaveWritten) {
     const Petition& bounded = book.at(id(1).text());
     EXPECT_EQ(bounded.unhandled, 0);
     EXPECT_EQ(bounded.complaints, 3);
-    EXPECT_EQ(bounded.lastIncidentDay, 0);
     EXPECT_EQ(bounded.nextComplaintAt, std::nullopt);
-    EXPECT_EQ(bounded.restUntilDay, 54) << "no rest runs past the long rest from today";
-    EXPECT_EQ(bounded.vacationDays, (std::vector{20, 30})) << "the last two of the last thirty days";
+    EXPECT_EQ(bounded.lastIncidentDay, INT_MIN) << "days are kept: every reader compares them in 64 bits";
+    EXPECT_EQ(bounded.restUntilDay, INT_MAX);
+    EXPECT_EQ(bounded.vacationDays, wild.vacationDays);
     EXPECT_EQ(book.at(id(2).text()), fine);
 
     household.petitions = std::map<std::string, Petition>{{"not a pet", petition(1)}};
