@@ -142,9 +142,8 @@ BrainEvents petitionTick(Brain& brain) {
     if (!due) return {};
     const core::Uuid pet = due->pet;
     const int n = due->complaints + 1;
-    const double minutes = brain.roll("petition.gap", [](core::PCG32& rng) {
-        return leastGapMinutes + leastGapMinutes * (static_cast<double>(rng.next32()) / 4294967296.0);
-    });
+    const double minutes =
+        brain.roll("petition.gap", [](core::PCG32& rng) { return leastGapMinutes + leastGapMinutes * rng.unit(); });
     updatePetition(brain, pet, [&](Petition& p) {
         p.complaints = n;
         p.nextComplaintAt = now.adding(minutes * 60);
