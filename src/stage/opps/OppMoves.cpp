@@ -153,6 +153,10 @@ void StageOppsLive::arrived(OppRun& run, core::Date now) {
         finishOpp("bored");
         return;
     }
+    if (run.scare) {
+        scareArrived(run, now);
+        return;
+    }
     const bool chasing = run.plan.trick == OppTrick::chase || (run.plan.trick == OppTrick::imposter && run.revealed);
     if (chasing && run.step == 1) {
         setPhase(run, Phase::lingering, now);

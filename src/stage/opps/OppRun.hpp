@@ -6,6 +6,7 @@
 #include "render/opponents/OppPose.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/opps/OppBody.hpp"
+#include "stage/opps/OppScare.hpp"
 #include "stage/types/OppPlan.hpp"
 
 #include <QImage>
@@ -66,6 +67,7 @@ struct OppRun {
     std::optional<render::OppEyes> eyes;
     core::Date eyesUntil;
     core::Date lastDust;
+    std::shared_ptr<OppScare> scare; // the scare this visit plays, shared with the stage
 
     // Still in the costume of a pet.
     bool disguised() const { return plan.disguise && !revealed; }

@@ -86,16 +86,14 @@ std::optional<std::string> StageOppsLive::debugOpp() const {
 }
 
 bool StageOppsLive::oppArrives(const OppPlan& asked) {
-    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning())
+    if (run_ || scare_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning())
         return false;
     std::optional<OppTargetSpot> spot;
     if (asked.target) {
         if (const PetActor* pet = stage_.actor(*asked.target); pet && !pet->hidden)
             spot = OppTargetSpot{pet->pet.id, pet->position.x(), pet->surfaceID, pet->display};
     }
-    OppPlan plan = asked;
-    plan.scare.reset(); // scares are not staged: the chase plays alone
-    auto entry = admitOpp(std::move(plan), spot, stage_.displays(), size(), stage_.reduceMotion,
+    auto entry = admitOpp(asked, spot, stage_.displays(), size(), stage_.reduceMotion,
                           [this] { return uniform() < 0.5; });
     if (!entry) return false;
     const auto scene = stage_.scene(entry->display.id);
@@ -131,6 +129,10 @@ bool StageOppsLive::oppArrives(const OppPlan& asked) {
         run.sprite->run(scene::Action::fadeIn(fadeIn));
         run.shadow->run(scene::Action::fadeAlphaTo(1, fadeIn));
     }
+    if (run.plan.scare && run.plan.target) {
+        run.scare = std::make_shared<OppScare>(*run.plan.scare, run.display, *run.plan.target, stage_.reduceMotion, at);
+        scare_ = run.scare;
+    }
     run_ = std::move(run);
     OppRun& admitted = *run_;
     if (admitted.plan.trick == OppTrick::snack) {
@@ -154,6 +156,11 @@ void StageOppsLive::setPhase(OppRun& run, OppRun::Phase phase, core::Date at) {
 }
 
 void StageOppsLive::runOpp(core::Date at) {
+    runVisit(at);
+    tickOppScare(at);
+}
+
+void StageOppsLive::runVisit(core::Date at) {
     if (!run_) return;
     if (stage_.isHidden()) {
         finishOpp("left");
@@ -171,7 +178,7 @@ void StageOppsLive::runOpp(core::Date at) {
         moveOpp(run, at, dt);
         break;
     case Phase::lingering:
-        if (at.since(run.phaseStart) > lingerSeconds) {
+        if (!run.scare && at.since(run.phaseStart) > lingerSeconds) {
             leaveOpp(run, run.plan.leaveLine, false, std::nullopt);
         } else if (run.pose == render::OppPose::roar && at.since(run.phaseStart) > roarToSit) {
             run.pose = render::OppPose::sit;
@@ -234,6 +241,7 @@ void StageOppsLive::finishOpp(std::string outcome) {
                      .disguise = run.plan.disguise ? std::optional(run.plan.disguise->name) : std::nullopt};
     for (const core::Uuid& pet : run.ran)
         if (!run.stoodUp.contains(pet)) result.ran.push_back(pet);
+    if (run.scare) result.scare = oppScareOver(*run.scare, result.outcome);
     stage_.reports.send(report::OppEnded{std::move(result)});
 }
 

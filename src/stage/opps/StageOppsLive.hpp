@@ -1,6 +1,8 @@
 #pragma once
 
+#include "brain/mind/StageEffect.hpp"
 #include "stage/actors/StageArt.hpp"
+#include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/opps/OppRun.hpp"
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kobble::stage {
 
@@ -23,8 +26,9 @@ class WorldRandom;
 // Wild visitors on a running stage: one animal at a time walks in with a gait of its own, plays
 // its trick on a pet (a stolen snack, a push off a window top, a chase, a taken spot, a trail of
 // paw prints, or a pet's costume), lingers and leaves, or flees when the user shoos or sprays it
-// or calls everyone over. Its end is reported once, as `report::OppEnded`. Group scares are not
-// staged: a plan's scare is set aside and its chase plays alone. Main thread only.
+// or calls everyone over. Its end is reported once, as `report::OppEnded`. A visit with the brain's
+// scare plan plays a scare: the other pets take their parts, pull together round the victim, and
+// comfort it once the visitor has gone. Main thread only.
 class StageOppsLive final : public StageOpps {
 public:
     using Announce = std::function<void(const std::string& text, int priority)>;
@@ -55,7 +59,7 @@ public:
     std::optional<OppHit> oppUnder(QPointF point) const override;
     void shooOpp() override { respondToOpp(OppResponse::shoo); }
     bool showOppMenu(DisplayID display) override;
-    bool oppRunning() const override { return run_.has_value(); }
+    bool oppRunning() const override { return run_.has_value() || scare_ != nullptr; }
     void runOpp(core::Date now) override;
 
     // Ends the visit at once with `outcome` and reports it; nothing without a visit.
@@ -63,9 +67,11 @@ public:
     const std::optional<OppRun>& run() const { return run_; }
     // "lion snack approaching": kind, trick and phase; none without a visit.
     std::optional<std::string> debugOpp() const;
+    const std::shared_ptr<OppScare>& scare() const { return scare_; }
 
 private:
     // The frame.
+    void runVisit(core::Date now);
     void moveOpp(OppRun& run, core::Date now, double dt);
     void walkDisguised(OppRun& run, core::Date now, double dt);
     OppPace oppPace(const OppRun& run) const;
@@ -105,6 +111,33 @@ private:
     void callEveryone(OppRun& run, core::Date now);
     void fleeLater(double seconds);
 
+    // The scare.
+    void tickOppScare(core::Date now);
+    void pollScare(OppScare& scare, OppRun& run, core::Date now);
+    void scareArrived(OppRun& run, core::Date now);
+    void startRoles(OppScare& scare, OppRun& run);
+    void releaseOpp(const core::Uuid& pet);
+    bool canReactToOpp(const PetActor& pet, const OppScare& scare) const;
+    void noticeOpp(PetActor& pet, OppScare& scare);
+    void beginPullTogether(OppScare& scare, OppRun* run);
+    void beginRetreat(OppRun& run, OppScare& scare, std::string outcome, const std::optional<std::string>& line);
+    void scareResponse(OppRun& run, OppScare& scare, OppResponse response);
+    std::optional<OppScareSummary> oppScareOver(OppScare& scare, const std::string& outcome);
+    void comeback(OppScare& scare);
+    void endOppScare(OppScare& scare);
+    void perform(const brain::OppRolePlan& plan, int slot, PetActor& pet, OppScare& scare, OppRun& run);
+    void holdForOpp(PetActor& pet, OppScare& scare);
+    // Where the shield of `slot` stands: between the victim and the visitor, on the victim's surface.
+    std::optional<std::pair<Surface, double>> shieldSpot(int slot, const OppScare& scare, const OppRun& run);
+    void standShield(const core::Uuid& pet, OppScare& scare);
+    void scareFilm(PetActor& pet, brain::FilmStyle style, const std::shared_ptr<OppScare>& scare);
+    void filmFlash(const core::Uuid& pet, brain::StageEffect flash, int shown, const std::shared_ptr<OppScare>& scare);
+    // Runs `body` after `seconds` unless the scare has ended by then.
+    void laterInScare(const std::shared_ptr<OppScare>& scare, double seconds,
+                      std::function<void(StageOppsLive&, OppScare&)> body);
+    // `body`, called only while this stage part lives: for arrivals of walks the stage runs.
+    std::function<void()> whileAlive(std::function<void()> body) const;
+
     // The imposter.
     void actImposter(OppRun& run, double t, PetActor* target, core::Date now);
     void revealImposter(OppRun& run, bool unmasked);
@@ -138,6 +171,7 @@ private:
     OverlayViews& views_;
     Announce announce_;
     std::optional<OppRun> run_;
+    std::shared_ptr<OppScare> scare_; // outlives the visit through the friends' comeback
     std::uint64_t visits_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

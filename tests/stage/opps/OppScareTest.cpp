@@ -1,0 +1,232 @@
+#include "OppFixture.hpp"
+
+#include "stage/hooks/StageCases.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage::test {
+namespace KOBBLE_TEST_UNIT {
+
+using brain::OppRole;
+using content::OppKind;
+using Phase = OppRun::Phase;
+using Stage = OppScare::Stage;
+
+// The pets' phones and the crew as the scare asks for them.
+struct NotedCases final : StageCases {
+    std::vector<std::pair<core::Uuid, PhoneMode>> phones;
+    std::vector<core::Uuid> stashed;
+    int crewLeft = 0;
+    void showPhone(PetActor& pet, PhoneMode mode, double) override { phones.emplace_back(pet.pet.id, mode); }
+    void stashPhone(const core::Uuid& pet, bool) override { stashed.push_back(pet); }
+    void crewLeaves() override { ++crewLeft; }
+};
+
+// A scare among the fixture's four pets, pet 1 its first victim.
+struct ScareFixture : OppFixture {
+    NotedCases cases;
+    ScareFixture() { stageHooks.install(cases); }
+
+    OppPlan scare(std::vector<brain::OppRolePlan> roles, std::vector<core::Uuid> next = {}) const {
+        OppPlan p = plan(OppKind::lion, OppTrick::chase, 1);
+        p.scare = brain::OppScarePlan{.opp = OppKind::lion, .victim = pet(1), .roles = std::move(roles), .nextVictims = std::move(next)};
+        return p;
+    }
+    OppScare& record() { return *opps.scare(); }
+    bool spoke(const std::string& key) const { return std::ranges::count(app.spoken, key) > 0; }
+};
+
+TEST(OppScare, ItsRecordHoldsTheBrainsVictimsUnlessReducedAndSumsUpWhatWasPlayed) {
+    const core::Uuid a = core::Uuid::parse("00000000-0000-4000-8000-00000000000A").value();
+    const core::Uuid b = core::Uuid::parse("00000000-0000-4000-8000-00000000000B").value();
+    const core::Uuid c = core::Uuid::parse("00000000-0000-4000-8000-00000000000C").value();
+    const core::Uuid d = core::Uuid::parse("00000000-0000-4000-8000-00000000000D").value();
+    const brain::OppScarePlan plan{.victim = a,
+                                   .roles = {{.pet = d, .role = OppRole::shield}, {.pet = b, .role = OppRole::filmer},
+                                             {.pet = c, .role = OppRole::caller, .film = std::nullopt}},
+                                   .companions = {OppKind::fox},
+                                   .nextVictims = {b, c}};
+    const core::Date at = core::Date::fromSeconds(1000);
+    EXPECT_EQ(OppScare(plan, 1, a, true, at).victims, std::vector{a}) << "a reduced scare has one victim";
+    OppScare scare(plan, 1, a, false, at);
+    EXPECT_EQ(scare.victims, (std::vector{a, b, c}));
+    EXPECT_EQ(scare.stage, Stage::stalk);
+
+    scare.performed = {{d, OppRole::shield}, {b, OppRole::comforter}, {a, OppRole::rallier}};
+    scare.rescuers = {d, a};
+    scare.victimIndex = 1;
+    scare.dialled = true;
+    const OppScareSummary summary = scare.summary();
+    // The shield as planned and the unplanned rallier, in pet-id order; the filmer turned comforter is in neither.
+    EXPECT_EQ(summary.roles, (std::vector<brain::OppRolePlan>{{.pet = a, .role = OppRole::rallier}, {.pet = d, .role = OppRole::shield}}));
+    EXPECT_EQ(summary.police, brain::PoliceResponse::noAnswer);
+    EXPECT_EQ(summary.rescuers, (std::vector{a, d}));
+    EXPECT_EQ(summary.victims, (std::vector{a, b})) << "only the victims reached";
+    EXPECT_EQ(summary.companions, std::vector{OppKind::fox});
+    scare.crewSummoned = true;
+    EXPECT_EQ(scare.summary().police, brain::PoliceResponse::helps);
+}
+
+TEST(OppScare, AReducedScareStandsOffPullsTogetherAtFiveSecondsLeavesAtEightAndAHalfAndIsSummedUp) {
+    ScareFixture f;
+    f.stage.reduceMotion = true;
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::shield},
+                                            {.pet = f.pet(3), .role = OppRole::comforter},
+                                            {.pet = f.pet(4), .role = OppRole::filmer, .film = brain::FilmStyle::live}},
+                                           {f.pet(2)})));
+    EXPECT_EQ(f.record().victims, std::vector{f.pet(1)});
+    f.run(0.1);
+    ASSERT_EQ(f.opps.run()->phase, Phase::lingering) << "under Reduce Motion it is there at once";
+    EXPECT_EQ(f.record().stage, Stage::standoff);
+    f.run(2);
+    EXPECT_TRUE(f.record().holds.contains(f.pet(2)));
+    EXPECT_EQ(f.record().shields, std::vector{f.pet(2)}) << "a shield stands where it is";
+    EXPECT_EQ(f.record().performed.at(f.pet(3)), OppRole::comforter);
+    EXPECT_TRUE(f.spoke("opp.worried"));
+    EXPECT_EQ(f.cases.phones, (std::vector<std::pair<core::Uuid, PhoneMode>>{{f.pet(4), PhoneMode::live}}));
+    EXPECT_FALSE(f.record().pulled);
+
+    f.run(3.1);
+    EXPECT_TRUE(f.record().pulled);
+    EXPECT_TRUE(f.record().rescuers.contains(f.pet(3))) << "gathered at once where it stands";
+    EXPECT_FALSE(f.record().rescuers.contains(f.pet(4))) << "a filmer is never drafted";
+    EXPECT_TRUE(std::ranges::count(f.announced, std::pair<std::string, int>{"The pets are pulling together round Pet 1.", 10}, {}));
+    f.run(3.1);
+    EXPECT_TRUE(f.ended.empty());
+    f.run(0.4);
+    ASSERT_EQ(f.ended.size(), 1u) << "under Reduce Motion the retreat leaves at once";
+    EXPECT_EQ(f.ended[0].outcome, "teamedUp");
+    ASSERT_TRUE(f.ended[0].scare);
+    EXPECT_EQ(f.ended[0].scare->victims, std::vector{f.pet(1)});
+    EXPECT_EQ(f.ended[0].scare->rescuers.size(), 2u);
+    EXPECT_EQ(f.record().stage, Stage::aftermath);
+    EXPECT_TRUE(f.opps.oppRunning()) << "the comeback still plays";
+    f.run(8);
+    EXPECT_TRUE(f.spoke("opp.shaken"));
+    EXPECT_TRUE(f.spoke("opp.thanks"));
+    EXPECT_TRUE(f.spoke("opp.together"));
+    f.run(5);
+    EXPECT_FALSE(f.opps.scare());
+    EXPECT_FALSE(f.opps.oppRunning());
+    EXPECT_EQ(f.cases.crewLeft, 1);
+    for (int n : {1, 2, 3, 4}) EXPECT_FALSE(std::holds_alternative<mode::Scripted>(f.actor(n).mode)) << "pet " << n << " let go";
+}
+
+TEST(OppScare, RolesStartInRankOrderAndTheSecondShieldTakesTheSecondSlot) {
+    ScareFixture f;
+    f.stage.reduceMotion = true;
+    f.place(5, "floor-1", 1500);
+    f.place(6, "floor-1", 1700);
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::glance},
+                                            {.pet = f.pet(3), .role = OppRole::shield},
+                                            {.pet = f.pet(4), .role = OppRole::comforter},
+                                            {.pet = f.pet(5), .role = OppRole::shield},
+                                            {.pet = f.pet(6), .role = OppRole::rallier}})));
+    f.random.fallback = 0;
+    // The i-th role in rank order starts 0.2 + 0.3 i s after the arrival.
+    std::vector<core::Uuid> started;
+    for (int step = 0; step < 40; ++step) {
+        f.run(0.05);
+        for (const auto& [pet, role] : f.record().performed)
+            if (std::ranges::find(started, pet) == started.end()) started.push_back(pet);
+    }
+    const std::vector<core::Uuid> sortedShields = {f.pet(3), f.pet(5)}; // pet ids ascend with their number
+    ASSERT_EQ(started.size(), 5u);
+    EXPECT_EQ((std::vector{started[0], started[1]}), sortedShields);
+    EXPECT_EQ(started[2], f.pet(6));
+    EXPECT_EQ(started[3], f.pet(4));
+    EXPECT_EQ(started[4], f.pet(2));
+    EXPECT_EQ(f.record().shields, sortedShields);
+    EXPECT_FALSE(f.record().holds.contains(f.pet(2))) << "a glancer is not held";
+}
+
+TEST(OppScare, ARoleWhosePetCannotReactWhenItsTimeComesIsDropped) {
+    ScareFixture f;
+    f.stage.reduceMotion = true;
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::rallier}, {.pet = f.pet(3), .role = OppRole::rallier}})));
+    f.actor(2).hidden = true;
+    f.actor(3).isHolding = true;
+    f.run(2);
+    EXPECT_TRUE(f.record().performed.empty());
+    EXPECT_FALSE(f.spoke("opp.rally"));
+}
+
+TEST(OppScare, OnceGatheredEnoughStillRescuersNearTheVictimSendTheVisitorOff) {
+    struct Case {
+        int pets;
+        std::string outcome, line;
+    };
+    const Case cases[] = {{2, "bored", "Bye"}, {4, "teamedUp", "Fine!"}};
+    for (const Case& c : cases) {
+        ScareFixture f;
+        for (int n = c.pets + 1; n <= 4; ++n) f.actor(n).hidden = true;
+        ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+        ASSERT_TRUE(f.runUntil(Phase::lingering));
+        EXPECT_EQ(f.record().stage, Stage::standoff);
+        f.run(0.5);
+        ASSERT_TRUE(f.record().pulled) << "the last victim stood off: the pets pull together";
+        EXPECT_LE(f.record().performed.size(), 3u);
+        ASSERT_TRUE(f.runUntil(Phase::leaving, 12)) << c.pets << " pets";
+        EXPECT_EQ(f.record().outcome, c.outcome) << c.pets << " pets";
+        EXPECT_EQ(f.record().rescuers.size(), static_cast<std::size_t>(c.pets - 1));
+        EXPECT_LT(f.clock.now().since(f.record().pulledAt), 10) << "before the ten seconds' limit";
+    }
+}
+
+TEST(OppScare, CallingEveryoneGathersAtOnceAndTheVisitorLeavesLaterWhileAnAnswerInRetreatChangesNothing) {
+    ScareFixture f;
+    f.stage.reduceMotion = true;
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+    f.run(0.1);
+    f.opps.respondToOpp(OppResponse::callEveryone);
+    EXPECT_TRUE(f.record().pulled);
+    EXPECT_EQ(f.record().rescuers.size(), 3u);
+    f.run(1.2);
+    EXPECT_TRUE(f.ended.empty());
+    f.run(0.3);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(f.ended[0].outcome, "teamedUp");
+    EXPECT_EQ(f.record().stage, Stage::aftermath);
+    f.opps.respondToOpp(OppResponse::spray);
+    EXPECT_EQ(f.record().outcome, "teamedUp") << "the answer comes too late";
+}
+
+TEST(OppScare, HidingTheStageEndsTheScareWithoutASummaryAndLetsItsPetsGo) {
+    {
+        ScareFixture f;
+        f.stage.reduceMotion = true;
+        ASSERT_TRUE(f.opps.oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::comforter}})));
+        f.run(1);
+        const std::shared_ptr<OppScare> scare = f.opps.scare();
+        f.stage.setHidden(true, HideReason::hotkey);
+        f.run(0.1);
+        ASSERT_EQ(f.ended.size(), 1u);
+        EXPECT_EQ(f.ended[0].outcome, "left");
+        EXPECT_FALSE(f.ended[0].scare);
+        EXPECT_TRUE(scare->ended);
+        EXPECT_EQ(scare->stage, Stage::over);
+        EXPECT_FALSE(f.opps.oppRunning());
+        EXPECT_FALSE(std::holds_alternative<mode::Scripted>(f.actor(2).mode)) << "the comforter is let go";
+    }
+}
+
+TEST(OppScare, AComebackWithoutFriendsStillShowsTheVictimShakenThankingAndClapping) {
+    ScareFixture f;
+    f.stage.reduceMotion = true;
+    for (int n : {2, 3, 4}) f.actor(n).hidden = true;
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+    f.run(0.1);
+    f.opps.respondToOpp(OppResponse::shoo);
+    f.run(1);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(f.ended[0].outcome, "shooed");
+    f.run(8);
+    EXPECT_TRUE(f.spoke("opp.shaken"));
+    EXPECT_TRUE(f.spoke("opp.thanks"));
+    EXPECT_FALSE(f.spoke("opp.comfort"));
+    EXPECT_FALSE(f.spoke("opp.together"));
+    EXPECT_EQ(f.actor(1).sprite->pose(), core::Pose::clap);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage::test
