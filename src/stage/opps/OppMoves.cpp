@@ -133,6 +133,7 @@ void StageOppsLive::checkArrival(OppRun& run, core::Date now) {
         break;
     }
     case Phase::approaching:
+        if (run.scare && !run.scare->reduced) break; // a hunting visitor has no spot of its own
         if (stage_.reduceMotion ||
             (run.body.onGround() && std::abs(run.body.x - run.targetX) <= 3 && std::abs(run.body.vx) < 30))
             arrived(run, now);

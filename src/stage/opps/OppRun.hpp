@@ -28,6 +28,9 @@ class SpriteNode;
 
 namespace kobble::stage {
 
+// How a hunting visitor is getting on with its victim.
+enum class OppHunt { travelling, cornering, blocked };
+
 // One visiting animal on the stage, from its entrance to its exit.
 struct OppRun {
     enum class Phase { approaching, acting, lingering, leaving, fleeing };
@@ -68,6 +71,9 @@ struct OppRun {
     core::Date eyesUntil;
     core::Date lastDust;
     std::shared_ptr<OppScare> scare; // the scare this visit plays, shared with the stage
+    OppHunt status = OppHunt::travelling;
+    std::optional<core::Date> blockedSince, cornerSince;
+    core::Date nextRoar, lungeUntil, restUntil;
 
     // Still in the costume of a pet.
     bool disguised() const { return plan.disguise && !revealed; }
@@ -75,6 +81,10 @@ struct OppRun {
 
 } // namespace kobble::stage
 
+template <>
+struct kobble::core::EnumIds<kobble::stage::OppHunt> {
+    static constexpr std::array<std::string_view, 3> ids{"travelling", "cornering", "blocked"};
+};
 template <>
 struct kobble::core::EnumIds<kobble::stage::OppRun::Phase> {
     static constexpr std::array<std::string_view, 5> ids{"approaching", "acting", "lingering", "leaving", "fleeing"};

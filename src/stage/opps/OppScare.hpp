@@ -49,6 +49,10 @@ struct OppScare {
     bool dialled = false;
     bool crewSummoned = false;
     bool rolesStarted = false;
+    bool paused = false;
+    core::Date pauseUntil;
+    bool victimNoticed = false;
+    bool burstRoared = false;
     core::Date nextPoll;
     std::string outcome = "bored";
     bool ended = false;

@@ -62,6 +62,16 @@ void StageOppsLive::standShield(const core::Uuid& id, OppScare& scare) {
     stage_.reports.send(report::Warning{id});
 }
 
+void StageOppsLive::takeShieldSpot(PetActor& pet, int slot, OppScare& scare, OppRun& run) {
+    const core::Uuid id = pet.pet.id;
+    const auto spot = stage_.reduceMotion ? std::nullopt : shieldSpot(slot, scare, run);
+    if (!spot) {
+        standShield(id, scare);
+        return;
+    }
+    world_.go(pet, spot->first, spot->second, 240, whileAlive([this, id, held = run.scare] { standShield(id, *held); }));
+}
+
 void StageOppsLive::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet, OppScare& scare, OppRun& run) {
     noticeOpp(pet, scare);
     const core::Uuid id = pet.pet.id;
@@ -71,12 +81,7 @@ void StageOppsLive::perform(const brain::OppRolePlan& plan, int slot, PetActor& 
     case OppRole::shield: {
         holdForOpp(pet, scare);
         stage_.emote(id, core::Mood::angry, 12);
-        const auto spot = stage_.reduceMotion ? std::nullopt : shieldSpot(slot, scare, run);
-        if (!spot) {
-            standShield(id, scare);
-            return;
-        }
-        world_.go(pet, spot->first, spot->second, 240, whileAlive([this, id, held = run.scare] { standShield(id, *held); }));
+        takeShieldSpot(pet, slot, scare, run);
         return;
     }
     case OppRole::comforter:

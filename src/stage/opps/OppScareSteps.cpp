@@ -70,6 +70,11 @@ void StageOppsLive::pollScare(OppScare& scare, OppRun& run, core::Date at) {
         beginRetreat(run, scare, scare.pulled && scare.rescuers.size() > 2 ? "teamedUp" : "bored", run.plan.leaveLine);
         return;
     }
+    if (!scare.lastVictim()) {
+        const double t = at.since(scare.stageStart);
+        const bool dwelt = (scare.stage == Stage::unreachable && t > 3.5) || (scare.stage == Stage::standoff && t > 4.5);
+        if (dwelt && handOverVictim(scare, run, at)) return;
+    }
     const bool standing = scare.stage == Stage::chase || scare.stage == Stage::cornered || scare.stage == Stage::standoff;
     if (standing && !stage_.reduceMotion) {
         for (std::size_t slot = 0; slot < scare.shields.size(); ++slot) {

@@ -171,6 +171,10 @@ void StageOppsLive::runVisit(core::Date at) {
     run.lastTick = at;
     run.clock += dt;
     using Phase = OppRun::Phase;
+    if (run.scare && (run.phase == Phase::approaching || run.phase == Phase::lingering)) {
+        huntStep(run, *run.scare, at);
+        if (!run_) return;
+    }
     switch (run.phase) {
     case Phase::acting:
         actOpp(run, at);

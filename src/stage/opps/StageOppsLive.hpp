@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -130,8 +131,24 @@ private:
     // Where the shield of `slot` stands: between the victim and the visitor, on the victim's surface.
     std::optional<std::pair<Surface, double>> shieldSpot(int slot, const OppScare& scare, const OppRun& run);
     void standShield(const core::Uuid& pet, OppScare& scare);
+    // Walks a shield to its spot and stands it there, or at once where it is.
+    void takeShieldSpot(PetActor& pet, int slot, OppScare& scare, OppRun& run);
     void scareFilm(PetActor& pet, brain::FilmStyle style, const std::shared_ptr<OppScare>& scare);
     void filmFlash(const core::Uuid& pet, brain::StageEffect flash, int shown, const std::shared_ptr<OppScare>& scare);
+    // The hunt.
+    std::vector<OppRun*> oppsOf(const OppScare& scare);
+    void huntStep(OppRun& run, OppScare& scare, core::Date now);
+    void chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date now);
+    void chasePace(OppRun& run, const OppScare& scare, core::Date now);
+    // Roars every `everyFrom` to `everyTo` seconds while it stands.
+    void menace(OppRun& run, core::Date now, double everyFrom, double everyTo);
+    // Where the visitor stands by the victim without passing a packmate.
+    double queueTarget(const OppRun& run, const OppScare& scare, const PetActor& victim);
+    void beginCornered(OppRun& run, OppScare& scare, PetActor& victim);
+    bool canBeNextVictim(const PetActor& pet, const OppScare& scare) const;
+    // On to the next victim who can be one; false when none is left.
+    bool handOverVictim(OppScare& scare, OppRun& run, core::Date now);
+    void beginVictim(PetActor& next, std::size_t index, OppScare& scare, OppRun& run, core::Date now);
     // Runs `body` after `seconds` unless the scare has ended by then.
     void laterInScare(const std::shared_ptr<OppScare>& scare, double seconds,
                       std::function<void(StageOppsLive&, OppScare&)> body);

@@ -33,6 +33,16 @@ struct ScareFixture : OppFixture {
         return p;
     }
     OppScare& record() { return *opps.scare(); }
+    // Runs until the scare reaches `stage`, at most `seconds`; the stages it went through on the way.
+    std::vector<Stage> runUntilStage(Stage stage, double seconds = 40) {
+        std::vector<Stage> seen;
+        for (double t = 0; t < seconds && opps.scare(); t += 0.05) {
+            if (seen.empty() || seen.back() != record().stage) seen.push_back(record().stage);
+            if (record().stage == stage) break;
+            run(0.05);
+        }
+        return seen;
+    }
     bool spoke(const std::string& key) const { return std::ranges::count(app.spoken, key) > 0; }
 };
 
@@ -161,8 +171,10 @@ TEST(OppScare, OnceGatheredEnoughStillRescuersNearTheVictimSendTheVisitorOff) {
         ScareFixture f;
         for (int n = c.pets + 1; n <= 4; ++n) f.actor(n).hidden = true;
         ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
-        ASSERT_TRUE(f.runUntil(Phase::lingering));
-        EXPECT_EQ(f.record().stage, Stage::standoff);
+        EXPECT_EQ(f.runUntilStage(Stage::standoff),
+                  (std::vector{Stage::stalk, Stage::burst, Stage::chase, Stage::cornered, Stage::standoff}));
+        EXPECT_LT(std::abs(f.opps.run()->body.x - f.actor(1).position.x()), 1.6 * 64) << "it stands by its victim";
+        EXPECT_EQ(f.opps.run()->phase, Phase::approaching) << "a hunter has no spot of its own";
         f.run(0.5);
         ASSERT_TRUE(f.record().pulled) << "the last victim stood off: the pets pull together";
         EXPECT_LE(f.record().performed.size(), 3u);
@@ -171,6 +183,34 @@ TEST(OppScare, OnceGatheredEnoughStillRescuersNearTheVictimSendTheVisitorOff) {
         EXPECT_EQ(f.record().rescuers.size(), static_cast<std::size_t>(c.pets - 1));
         EXPECT_LT(f.clock.now().since(f.record().pulledAt), 10) << "before the ten seconds' limit";
     }
+}
+
+TEST(OppScare, AfterAStandoffTheHuntMovesOnToTheNextVictimAndWhenItsVictimIsGoneItLeavesBored) {
+    ScareFixture f;
+    f.stage.onEvent = [&f](std::string_view line) { f.events.emplace_back(line); };
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({}, {f.pet(3)})));
+    EXPECT_EQ(f.record().victims, (std::vector{f.pet(1), f.pet(3)}));
+    f.runUntilStage(Stage::standoff);
+    ASSERT_EQ(f.record().stage, Stage::standoff);
+    EXPECT_FALSE(f.record().pulled) << "with a further victim nobody pulls together yet";
+    f.run(4.2);
+    EXPECT_EQ(f.record().victim, f.pet(1));
+    f.run(0.8);
+    EXPECT_EQ(f.record().victim, f.pet(3));
+    EXPECT_EQ(f.record().victimIndex, 1u);
+    EXPECT_TRUE(f.record().survivors.contains(f.pet(1)));
+    EXPECT_TRUE(std::ranges::count(f.events, "opp scare: on to Pet 3 (2 of 2)"));
+    EXPECT_TRUE(std::ranges::count(f.announced, std::pair<std::string, int>{"It is going for Pet 3 now.", 10}, {}));
+    f.run(1.5);
+    EXPECT_TRUE(f.spoke("opp.snark.next"));
+
+    f.actor(3).hidden = true;
+    f.run(0.1);
+    EXPECT_EQ(f.record().stage, Stage::retreat);
+    EXPECT_EQ(f.record().outcome, "bored");
+    f.run(15);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(f.ended[0].scare->victims, (std::vector{f.pet(1), f.pet(3)}));
 }
 
 TEST(OppScare, CallingEveryoneGathersAtOnceAndTheVisitorLeavesLaterWhileAnAnswerInRetreatChangesNothing) {
