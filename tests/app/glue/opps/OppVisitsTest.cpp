@@ -174,6 +174,16 @@ TEST(OppVisits, AChaseAmongSeveralPetsBringsTheBrainsScareAndItsFirstVictimIsThe
     EXPECT_FALSE(v.stage.plans.at(1).scare);
 }
 
+TEST(OppVisits, TheStageAskingForAScareAmongPetsGetsTheBrainsPlanOrNoneForALonePet) {
+    Visits v;
+    const std::vector<core::Uuid> pets{v.f.add("Miso"), v.f.add("Rex"), v.f.add("Pip")};
+    const auto plan = v.reports.ask(stage::ask::ScarePlan{.kind = content::OppKind::lion, .pets = pets});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->opp, content::OppKind::lion);
+    EXPECT_TRUE(std::ranges::count(pets, plan->victim));
+    EXPECT_FALSE(v.reports.ask(stage::ask::ScarePlan{.kind = content::OppKind::lion, .pets = {pets.front()}}));
+}
+
 TEST(OppVisits, ShooedWithNobodyOutStillTellsTheBrain) {
     Visits v;
     v.visits.oppEnded({.outcome = "sprayed"});
