@@ -226,6 +226,11 @@ void StageOppsLive::followTarget(OppRun& run) {
     run.targetX = x < pet->position.x() ? pet->position.x() - 1.3 * size() : pet->position.x() + 1.3 * size();
 }
 
+void StageOppsLive::endVisit() {
+    finishOpp("left");
+    if (scare_) endOppScare(*scare_); // a comeback still playing
+}
+
 void StageOppsLive::finishOpp(std::string outcome) {
     if (!run_) return;
     OppRun run = std::move(*run_);

@@ -56,7 +56,7 @@ public:
     bool oppArrives(const OppPlan& plan) override;
     std::optional<content::OppKind> oppOnScreen() const override;
     void respondToOpp(OppResponse response) override;
-    void endVisit() override { finishOpp("left"); }
+    void endVisit() override;
     std::optional<OppHit> oppUnder(QPointF point) const override;
     void shooOpp() override { respondToOpp(OppResponse::shoo); }
     bool showOppMenu(DisplayID display) override;

@@ -250,6 +250,22 @@ TEST(OppScare, HidingTheStageEndsTheScareWithoutASummaryAndLetsItsPetsGo) {
     }
 }
 
+TEST(OppScare, EndingTheVisitFromOutsideAlsoCutsTheComebackShort) {
+    ScareFixture f;
+    f.stage.reduceMotion = true;
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::rallier}})));
+    f.run(0.1);
+    f.opps.respondToOpp(OppResponse::shoo);
+    f.run(2);
+    ASSERT_EQ(f.ended.size(), 1u);
+    ASSERT_TRUE(f.opps.scare()) << "the comeback plays";
+    f.opps.endVisit();
+    EXPECT_FALSE(f.opps.scare());
+    EXPECT_FALSE(f.opps.oppRunning());
+    f.run(12);
+    EXPECT_FALSE(f.spoke("opp.thanks")) << "no step of the ended scare plays";
+}
+
 TEST(OppScare, AComebackWithoutFriendsStillShowsTheVictimShakenThankingAndClapping) {
     ScareFixture f;
     f.stage.reduceMotion = true;
