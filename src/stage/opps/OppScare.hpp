@@ -31,7 +31,6 @@ struct OppScare {
     std::vector<core::Uuid> victims;
     std::size_t victimIndex = 0;
     std::set<core::Uuid> survivors;
-    bool dialPending = false;
     const bool reduced; // began under Reduce Motion: the fixed scene of one victim, no hunt
     const core::Date started;
     Stage stage = Stage::stalk;
@@ -43,7 +42,6 @@ struct OppScare {
     std::set<core::Uuid> arrived;
     bool pulled = false;
     core::Date pulledAt;
-    brain::PoliceResponse policeShown = brain::PoliceResponse::notCalled;
     bool callFailed = false;
     bool crewHere = false;
     bool dialled = false;

@@ -129,8 +129,8 @@ bool StageOppsLive::oppArrives(const OppPlan& asked) {
         run.sprite->run(scene::Action::fadeIn(fadeIn));
         run.shadow->run(scene::Action::fadeAlphaTo(1, fadeIn));
     }
-    if (run.plan.scare && run.plan.target) {
-        run.scare = std::make_shared<OppScare>(*run.plan.scare, run.display, *run.plan.target, stage_.reduceMotion, at);
+    if (run.plan.scare) {
+        run.scare = std::make_shared<OppScare>(*run.plan.scare, run.display, run.plan.scare->victim, stage_.reduceMotion, at);
         scare_ = run.scare;
     }
     run_ = std::move(run);

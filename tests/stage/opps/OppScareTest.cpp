@@ -213,6 +213,27 @@ TEST(OppScare, AfterAStandoffTheHuntMovesOnToTheNextVictimAndWhenItsVictimIsGone
     EXPECT_EQ(f.ended[0].scare->victims, (std::vector{f.pet(1), f.pet(3)}));
 }
 
+TEST(OppScare, AVictimOnAWindowTopOutOfReachIsSafeOnceTheVisitorHasWaitedBelowAndItLeavesBored) {
+    ScareFixture f;
+    f.addWindow(5, QRectF(1200, 100, 400, 300)); // a window top at y 980
+    f.place(1, "win-5-0", 1400);
+    for (int n : {2, 3, 4}) f.actor(n).hidden = true; // nobody to pull together
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+    const auto seen = f.runUntilStage(Stage::unreachable);
+    ASSERT_EQ(f.record().stage, Stage::unreachable) << seen.size();
+    EXPECT_TRUE(f.spoke("opp.victim.safe"));
+    EXPECT_EQ(f.opps.run()->status, OppHunt::blocked);
+    f.run(3);
+    const Surface& window = f.surface("win-5-0");
+    EXPECT_NEAR(f.opps.run()->body.x, std::clamp(1400.0, window.minX, window.maxX), 0.6 * 64 + 40)
+        << "it paces below the victim";
+    f.run(4.5);
+    EXPECT_EQ(f.record().stage, Stage::unreachable);
+    f.run(1);
+    EXPECT_TRUE(f.record().retreating()) << "eight seconds out of reach";
+    EXPECT_EQ(f.record().outcome, "bored");
+}
+
 TEST(OppScare, CallingEveryoneGathersAtOnceAndTheVisitorLeavesLaterWhileAnAnswerInRetreatChangesNothing) {
     ScareFixture f;
     f.stage.reduceMotion = true;
