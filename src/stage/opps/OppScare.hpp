@@ -51,6 +51,10 @@ struct OppScare {
     core::Date pauseUntil;
     bool victimNoticed = false;
     bool burstRoared = false;
+    core::Date nextReplan; // of the victim's flight
+    int legs = 0;
+    core::Date nextLeg;
+    std::optional<std::string> lastLegFrom;
     core::Date nextPoll;
     std::string outcome = "bored";
     bool ended = false;

@@ -31,18 +31,17 @@ constexpr double unreachableLimit = 8;
 constexpr double chaseHandOver = 26;
 constexpr double chaseLimit = 32;
 
-// In the air, held by the user or mid-climb: out of the hunt's reach for now.
-bool unsettled(const ActorMode& m) {
-    return isOneOf<mode::Hopping, mode::Flying, mode::Climbing, mode::Swinging, mode::EdgeHanging, mode::Falling,
-                   mode::Dragged, mode::WallClimb>(m);
-}
-
 void setEyes(OppRun& run, OppEyes eyes, core::Date until) {
     run.eyes = eyes;
     run.eyesUntil = until;
 }
 
 } // namespace
+
+bool StageOppsLive::unsettled(const ActorMode& m) {
+    return isOneOf<mode::Hopping, mode::Flying, mode::Climbing, mode::Swinging, mode::EdgeHanging, mode::Falling,
+                   mode::Dragged, mode::WallClimb>(m);
+}
 
 std::vector<OppRun*> StageOppsLive::oppsOf(const OppScare& scare) {
     std::vector<OppRun*> opps;
@@ -102,6 +101,7 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at) {
             setEyes(run, OppEyes::angry, at.adding(1.2));
             roar(run);
             startRoles(scare, run);
+            victimFlees(*victim, scare, run);
         }
         if (t > burstSeconds) scare.enter(Stage::chase, at);
         return;
@@ -254,7 +254,7 @@ void StageOppsLive::beginCornered(OppRun& run, OppScare& scare, PetActor& victim
     run.arriveStop = true;
     roar(run);
     setEyes(run, OppEyes::angry, at.adding(1.5));
-    victim.face(run.body.x);
+    victimCowers(victim, scare);
 }
 
 bool StageOppsLive::canBeNextVictim(const PetActor& pet, const OppScare& scare) const {
@@ -303,6 +303,9 @@ void StageOppsLive::beginVictim(PetActor& next, std::size_t index, OppScare& sca
     scare.victimIndex = index;
     scare.victimNoticed = true;
     scare.burstRoared = false;
+    scare.legs = 0;
+    scare.nextLeg = core::Date{};
+    scare.lastLegFrom.reset();
     for (OppRun* opp : oppsOf(scare)) {
         opp->status = OppHunt::travelling;
         opp->blockedSince.reset();

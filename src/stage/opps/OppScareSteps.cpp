@@ -66,6 +66,7 @@ void StageOppsLive::tickOppScare(core::Date at) {
 
 void StageOppsLive::pollScare(OppScare& scare, OppRun& run, core::Date at) {
     const double S = size();
+    driveVictim(scare, run);
     if (at.since(scare.started) > huntLimit && scare.hunting()) {
         beginRetreat(run, scare, scare.pulled && scare.rescuers.size() > 2 ? "teamedUp" : "bored", run.plan.leaveLine);
         return;
@@ -133,6 +134,7 @@ void StageOppsLive::scareArrived(OppRun& run, core::Date at) {
     oppSay(run, run.plan.arriveLine);
     roar(run);
     startRoles(*scare, run);
+    if (PetActor* victim = stage_.actor(scare->victim)) victimCowers(*victim, *scare);
     const std::uint64_t visit = run.visit;
     laterInScare(scare, 5, [visit](StageOppsLive& self, OppScare& s) {
         if (OppRun* still = self.current(visit); still && !s.pulled) self.beginPullTogether(s, still);

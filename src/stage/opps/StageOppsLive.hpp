@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/mind/StageEffect.hpp"
+#include "stage/actors/ActorMode.hpp"
 #include "stage/actors/StageArt.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageOpps.hpp"
@@ -136,6 +137,8 @@ private:
     void scareFilm(PetActor& pet, brain::FilmStyle style, const std::shared_ptr<OppScare>& scare);
     void filmFlash(const core::Uuid& pet, brain::StageEffect flash, int shown, const std::shared_ptr<OppScare>& scare);
     // The hunt.
+    // In the air, held by the user or mid-climb: out of the hunt's reach for now.
+    static bool unsettled(const ActorMode& mode);
     std::vector<OppRun*> oppsOf(const OppScare& scare);
     void huntStep(OppRun& run, OppScare& scare, core::Date now);
     void chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date now);
@@ -149,6 +152,16 @@ private:
     // On to the next victim who can be one; false when none is left.
     bool handOverVictim(OppScare& scare, OppRun& run, core::Date now);
     void beginVictim(PetActor& next, std::size_t index, OppScare& scare, OppRun& run, core::Date now);
+    // The victim.
+    double distanceToVictim(const OppRun& run, const PetActor& victim) const;
+    void victimFlees(PetActor& victim, OppScare& scare, OppRun& run);
+    void victimCowers(PetActor& victim, OppScare& scare);
+    // The victim's next move, planned at most every half second while it is hunted.
+    void driveVictim(OppScare& scare, OppRun& run);
+    void runningLook(PetActor& victim);
+    // A nearby surface to run to, away from the pack.
+    std::optional<std::pair<Surface, double>> pursuitLeg(const Surface& from, const PetActor& victim,
+                                                         const std::vector<OppRun*>& pack, const OppScare& scare, double away);
     // Runs `body` after `seconds` unless the scare has ended by then.
     void laterInScare(const std::shared_ptr<OppScare>& scare, double seconds,
                       std::function<void(StageOppsLive&, OppScare&)> body);

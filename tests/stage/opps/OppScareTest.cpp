@@ -185,6 +185,24 @@ TEST(OppScare, OnceGatheredEnoughStillRescuersNearTheVictimSendTheVisitorOff) {
     }
 }
 
+TEST(OppScare, TheVictimFleesWithACryAtTheBurstAndCowersShiveringOnceCornered) {
+    ScareFixture f;
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+    f.runUntilStage(Stage::chase);
+    ASSERT_EQ(f.record().stage, Stage::chase);
+    EXPECT_TRUE(f.spoke("opp.victim.flee"));
+    EXPECT_FALSE(f.spoke("opp.victim.next")) << "that is for later victims";
+    f.run(1);
+    EXPECT_LT(f.actor(1).position.x(), 300 - 64) << "it runs along its floor away from the lion";
+    f.runUntilStage(Stage::cornered);
+    ASSERT_EQ(f.record().stage, Stage::cornered);
+    EXPECT_TRUE(f.spoke("opp.victim.cornered"));
+    EXPECT_TRUE(f.record().holds.contains(f.pet(1)));
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(f.actor(1).mode));
+    EXPECT_EQ(f.actor(1).sprite->pose(), core::Pose::sleep);
+    EXPECT_TRUE(f.actor(1).sprite->hasAction("shiver"));
+}
+
 TEST(OppScare, AfterAStandoffTheHuntMovesOnToTheNextVictimAndWhenItsVictimIsGoneItLeavesBored) {
     ScareFixture f;
     f.stage.onEvent = [&f](std::string_view line) { f.events.emplace_back(line); };
@@ -224,9 +242,8 @@ TEST(OppScare, AVictimOnAWindowTopOutOfReachIsSafeOnceTheVisitorHasWaitedBelowAn
     EXPECT_TRUE(f.spoke("opp.victim.safe"));
     EXPECT_EQ(f.opps.run()->status, OppHunt::blocked);
     f.run(3);
-    const Surface& window = f.surface("win-5-0");
-    EXPECT_NEAR(f.opps.run()->body.x, std::clamp(1400.0, window.minX, window.maxX), 0.6 * 64 + 40)
-        << "it paces below the victim";
+    EXPECT_GT(f.actor(1).position.x(), 1500) << "the victim ran to the far end of its window top";
+    EXPECT_NEAR(f.opps.run()->body.x, f.actor(1).position.x(), 40) << "it paces below the victim";
     f.run(4.5);
     EXPECT_EQ(f.record().stage, Stage::unreachable);
     f.run(1);
