@@ -80,9 +80,9 @@ void ClickToFlee(benchmark::State& state) {
 // Each iteration first plays a visit up to its arrival, untimed: a fixed count keeps that bounded.
 BENCHMARK(ClickToFlee)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// One frame at 60 a second of a scare among 10 pets: the lion hunts three victims in turn while
-// the others shield, comfort, rally, film and freeze; a new scare whenever the last is over. The
-// pack's followers are not on the stage yet, so the lead hunts alone.
+// One frame at 60 a second of a scare among 10 pets: a pack of three (a lion leading a fox and a
+// crocodile) hunts three victims in turn while the others shield, comfort, rally, film and freeze;
+// a new scare whenever the last is over.
 void ScareFrame10Pets(benchmark::State& state) {
     VisitRow visits;
     const auto& pets = visits.row.pets;
@@ -101,6 +101,7 @@ void ScareFrame10Pets(benchmark::State& state) {
                                                        {.pet = pet(6), .role = OppRole::rallier},
                                                        {.pet = pet(7), .role = OppRole::filmer, .film = brain::FilmStyle::photo},
                                                        {.pet = pet(8), .role = OppRole::freezer}},
+                                             .companions = {content::OppKind::fox, content::OppKind::croc},
                                              .nextVictims = {pet(1), pet(2)}};
             (void)visits.opps.oppArrives(plan);
         }
@@ -108,7 +109,7 @@ void ScareFrame10Pets(benchmark::State& state) {
     }
     visits.row.hooks.clear();
     state.counters["scares"] = static_cast<double>(scares);
-    state.SetLabel("10 pets, target <= 2 ms");
+    state.SetLabel("pack of 3, 10 pets, target <= 2 ms");
 }
 BENCHMARK(ScareFrame10Pets)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -134,13 +134,16 @@ void StageOppsLive::beginRetreat(OppRun& run, OppScare& scare, std::string outco
         const QRectF frame = display->frame;
         if (frame.right() - run.body.x > run.body.x - frame.left()) exit = -1;
     }
-    run.outcome = std::move(outcome);
-    run.pose = render::OppPose::run;
-    run.pace.reset();
-    oppSay(run, line);
-    leaveOpp(run, std::nullopt, true, exit);
-    run.eyes = render::OppEyes::defeated;
-    run.eyesUntil = now().adding(8);
+    for (OppRun* opp : oppsOf(scare)) {
+        opp->outcome = outcome;
+        opp->pose = render::OppPose::run;
+        opp->pace.reset();
+        opp->cornerSince.reset();
+        if (opp == &run) oppSay(run, line);
+        leaveOpp(*opp, std::nullopt, true, exit);
+        opp->eyes = render::OppEyes::defeated;
+        opp->eyesUntil = now().adding(8);
+    }
 }
 
 void StageOppsLive::scareResponse(OppRun& run, OppScare& scare, OppResponse response) {
@@ -290,7 +293,11 @@ void StageOppsLive::endOppScare(OppScare& scare) {
     scare.enter(Stage::over, now());
     // The record lives on until the end of this call: the reference may be the stage's own.
     std::shared_ptr<OppScare> kept;
-    if (scare_.get() == &scare) kept = std::move(scare_);
+    if (scare_.get() == &scare) {
+        kept = std::move(scare_);
+        for (OppRun& follower : followers_) removeOpp(follower);
+        followers_.clear();
+    }
     std::vector<core::Uuid> released;
     const auto release = [&](const core::Uuid& id) {
         if (std::ranges::find(released, id) != released.end()) return;

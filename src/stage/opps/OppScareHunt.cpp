@@ -46,6 +46,8 @@ bool StageOppsLive::unsettled(const ActorMode& m) {
 std::vector<OppRun*> StageOppsLive::oppsOf(const OppScare& scare) {
     std::vector<OppRun*> opps;
     if (run_ && run_->scare.get() == &scare) opps.push_back(&*run_);
+    if (scare_.get() == &scare)
+        for (OppRun& follower : followers_) opps.push_back(&follower);
     return opps;
 }
 

@@ -15,8 +15,13 @@
 #include <utility>
 #include <vector>
 
+namespace kobble::scene {
+class StageScene;
+}
+
 namespace kobble::stage {
 
+struct OppEntry;
 class OverlayViews;
 class PetActor;
 class StageClock;
@@ -70,10 +75,16 @@ public:
     // "lion snack approaching": kind, trick and phase; none without a visit.
     std::optional<std::string> debugOpp() const;
     const std::shared_ptr<OppScare>& scare() const { return scare_; }
+    const std::vector<OppRun>& followers() const { return followers_; }
 
 private:
+    static constexpr double longestFrame = 0.1; // a frame's step at most, seconds
+
     // The frame.
     void runVisit(core::Date now);
+    OppRun stagedRun(OppEntry entry, scene::StageScene& scene, core::Date now);
+    // Its bubble goes, its sprite and shadow fade out.
+    void removeOpp(OppRun& run);
     void moveOpp(OppRun& run, core::Date now, double dt);
     void walkDisguised(OppRun& run, core::Date now, double dt);
     OppPace oppPace(const OppRun& run) const;
@@ -152,6 +163,15 @@ private:
     // On to the next victim who can be one; false when none is left.
     bool handOverVictim(OppScare& scare, OppRun& run, core::Date now);
     void beginVictim(PetActor& next, std::size_t index, OppScare& scare, OppRun& run, core::Date now);
+    // The pack.
+    void bringTheGroup(OppRun& lead, const DisplayInfo& display, scene::StageScene& scene, core::Date now);
+    void runPack(core::Date now);
+    void packStep(OppRun& run, OppScare& scare, core::Date now);
+    // Where the gait heads and whether it stops there: held behind a packmate ahead on its way.
+    std::pair<double, bool> spacedGoal(const OppRun& run);
+    // The first follower takes the visit over from a lead that has left; false without one.
+    bool promoteFollower(const OppRun& lead);
+
     // The victim.
     double distanceToVictim(const OppRun& run, const PetActor& victim) const;
     void victimFlees(PetActor& victim, OppScare& scare, OppRun& run);
@@ -202,6 +222,7 @@ private:
     Announce announce_;
     std::optional<OppRun> run_;
     std::shared_ptr<OppScare> scare_; // outlives the visit through the friends' comeback
+    std::vector<OppRun> followers_;   // the scare's pack behind the lead, in order
     std::uint64_t visits_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -251,6 +251,37 @@ TEST(OppScare, AVictimOnAWindowTopOutOfReachIsSafeOnceTheVisitorHasWaitedBelowAn
     EXPECT_EQ(f.record().outcome, "bored");
 }
 
+TEST(OppScare, APackComesInBehindTheLeadHuntsWithoutPassingItAndTakesTheVisitOverWhenTheLeadHasGone) {
+    ScareFixture f;
+    f.stage.onEvent = [&f](std::string_view line) { f.events.emplace_back(line); };
+    OppPlan plan = f.scare({});
+    plan.scare->companions = {OppKind::fox, OppKind::croc};
+    ASSERT_TRUE(f.opps.oppArrives(plan));
+    ASSERT_EQ(f.opps.followers().size(), 2u);
+    EXPECT_TRUE(std::ranges::count(f.events, "opp scare: a group of 3: lion, fox, croc; victims 1"));
+    const double lead = f.opps.run()->body.x;
+    EXPECT_GT(f.opps.followers()[0].body.x, lead) << "it came in from the right, the pack further out";
+    EXPECT_GT(f.opps.followers()[1].body.x, f.opps.followers()[0].body.x);
+    EXPECT_EQ(f.opps.followers()[1].plan.kind, OppKind::croc);
+
+    f.runUntilStage(Stage::standoff);
+    ASSERT_EQ(f.record().stage, Stage::standoff);
+    for (const OppRun& follower : f.opps.followers())
+        EXPECT_GT(follower.body.x, f.opps.run()->body.x) << "a follower queues behind the lead, never past it";
+
+    f.opps.respondToOpp(OppResponse::shoo);
+    f.run(0.2);
+    ASSERT_TRUE(f.opps.run());
+    EXPECT_EQ(f.opps.run()->phase, Phase::leaving);
+    for (const OppRun& follower : f.opps.followers()) EXPECT_EQ(follower.phase, Phase::leaving) << "the whole pack leaves";
+    for (int step = 0; step < 400 && f.ended.empty(); ++step) f.run(0.05);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(f.ended[0].outcome, "shooed");
+    ASSERT_TRUE(f.ended[0].scare);
+    EXPECT_EQ(f.ended[0].scare->companions, (std::vector{OppKind::fox, OppKind::croc}));
+    EXPECT_TRUE(f.opps.followers().empty());
+}
+
 TEST(OppScare, CallingEveryoneGathersAtOnceAndTheVisitorLeavesLaterWhileAnAnswerInRetreatChangesNothing) {
     ScareFixture f;
     f.stage.reduceMotion = true;
