@@ -31,6 +31,7 @@ struct OppScare {
     std::vector<core::Uuid> victims;
     std::size_t victimIndex = 0;
     std::set<core::Uuid> survivors;
+    bool dialPending = false; // the caller waits for the last victim
     const bool reduced; // began under Reduce Motion: the fixed scene of one victim, no hunt
     const core::Date started;
     Stage stage = Stage::stalk;

@@ -309,6 +309,12 @@ void StageOppsLive::endOppScare(OppScare& scare) {
     for (const core::Uuid& id : scare.rescuers) release(id);
     for (const core::Uuid& id : scare.survivors) release(id);
     if (const auto caller = scare.plan.caller()) release(*caller);
+    if (scare.crewSummoned) {
+        if (stage_.isHidden())
+            hooks_.cases().clearCrews();
+        else
+            hooks_.cases().crewLeaves();
+    }
     if (stage_.onEvent) stage_.onEvent("opp scare over");
 }
 

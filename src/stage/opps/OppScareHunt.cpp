@@ -340,6 +340,14 @@ void StageOppsLive::beginVictim(PetActor& next, std::size_t index, OppScare& sca
             self.takeShieldSpot(*pet, static_cast<int>(slot), s, *still);
         });
     }
+    if (scare.lastVictim() && scare.dialPending) {
+        scare.dialPending = false;
+        laterInScare(run.scare, 2.2, [](StageOppsLive& self, OppScare& s) {
+            const auto caller = s.plan.caller();
+            PetActor* pet = caller && *caller != s.victim ? self.stage_.actor(*caller) : nullptr;
+            if (pet) self.scareDial(*pet, s);
+        });
+    }
     std::vector<const PetActor*> quippers;
     for (const auto& [pet, actor] : stage_.actors()) {
         if (pet != id && pet != old && !actor->hidden && !actor->isOutsider && actor->display == scare.display &&

@@ -97,8 +97,14 @@ void StageOppsLive::perform(const brain::OppRolePlan& plan, int slot, PetActor& 
         say(id, "opp.rally");
         return;
     case OppRole::caller:
-        // Held by the phone; the crew's side of the call is for the cases' stage to play.
         holdForOpp(pet, scare);
+        if (scare.victims.size() >= 2) {
+            scare.dialPending = true;
+            return;
+        }
+        laterInScare(run.scare, 1.3, [id](StageOppsLive& self, OppScare& s) {
+            if (PetActor* caller = self.stage_.actor(id)) self.scareDial(*caller, s);
+        });
         return;
     case OppRole::filmer:
         scareFilm(pet, plan.film.value_or(brain::FilmStyle::video), run.scare);

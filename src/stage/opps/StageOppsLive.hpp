@@ -163,6 +163,10 @@ private:
     // On to the next victim who can be one; false when none is left.
     bool handOverVictim(OppScare& scare, OppRun& run, core::Date now);
     void beginVictim(PetActor& next, std::size_t index, OppScare& scare, OppRun& run, core::Date now);
+    // The police call.
+    void scareDial(PetActor& caller, OppScare& scare);
+    void scareSummonCrew(OppScare& scare);
+
     // The pack.
     void bringTheGroup(OppRun& lead, const DisplayInfo& display, scene::StageScene& scene, core::Date now);
     void runPack(core::Date now);

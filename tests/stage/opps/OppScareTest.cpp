@@ -17,6 +17,16 @@ struct NotedCases final : StageCases {
     std::vector<std::pair<core::Uuid, PhoneMode>> phones;
     std::vector<core::Uuid> stashed;
     int crewLeft = 0;
+    bool crewComes = true;
+    std::vector<std::pair<core::Uuid, core::Uuid>> summoned; // by whom, toward whom
+    std::function<void()> gathered;
+    bool summonCrewFor(const core::Uuid& calledBy, const content::PoliceCrew&, PetActor& toward, const std::set<core::Uuid>&,
+                       std::function<void()> done) override {
+        if (!crewComes) return false;
+        summoned.emplace_back(calledBy, toward.pet.id);
+        gathered = std::move(done);
+        return true;
+    }
     void showPhone(PetActor& pet, PhoneMode mode, double) override { phones.emplace_back(pet.pet.id, mode); }
     void stashPhone(const core::Uuid& pet, bool) override { stashed.push_back(pet); }
     void crewLeaves() override { ++crewLeft; }
@@ -280,6 +290,50 @@ TEST(OppScare, APackComesInBehindTheLeadHuntsWithoutPassingItAndTakesTheVisitOve
     ASSERT_TRUE(f.ended[0].scare);
     EXPECT_EQ(f.ended[0].scare->companions, (std::vector{OppKind::fox, OppKind::croc}));
     EXPECT_TRUE(f.opps.followers().empty());
+}
+
+TEST(OppScare, TheCallerPhonesAndTheBrainsAnswerPlaysOutAsACrewThatSendsTheVisitorOffOrACallThatFails) {
+    struct Case {
+        brain::PoliceResponse answer;
+        bool crewComes;
+        std::string outcome;
+        brain::PoliceResponse summed;
+    };
+    const Case cases[] = {{brain::PoliceResponse::helps, true, "policeHelped", brain::PoliceResponse::helps},
+                          {brain::PoliceResponse::helps, false, "teamedUp", brain::PoliceResponse::noAnswer},
+                          {brain::PoliceResponse::noAnswer, true, "teamedUp", brain::PoliceResponse::noAnswer}};
+    for (const Case& c : cases) {
+        ScareFixture f;
+        f.stage.reduceMotion = true;
+        f.cases.crewComes = c.crewComes;
+        OppPlan plan = f.scare({{.pet = f.pet(2), .role = OppRole::caller}, {.pet = f.pet(3), .role = OppRole::comforter},
+                                {.pet = f.pet(4), .role = OppRole::comforter}});
+        plan.scare->police = c.answer;
+        plan.scare->crew = content::PoliceCrew{.officers = {content::PoliceOfficer{}}};
+        ASSERT_TRUE(f.opps.oppArrives(plan));
+        f.run(2.6);
+        EXPECT_TRUE(f.spoke("bystander.dial")) << core::enumId(c.answer);
+        EXPECT_TRUE(std::ranges::count(f.announced, std::pair<std::string, int>{"Pet 2 is calling the police.", 10}, {}));
+        EXPECT_EQ(f.cases.phones.at(0), (std::pair{f.pet(2), PhoneMode::call}));
+        f.run(2.6);
+        const bool sent = c.answer == brain::PoliceResponse::helps && c.crewComes;
+        ASSERT_EQ(f.cases.summoned.size(), sent ? 1u : 0u);
+        if (sent) {
+            EXPECT_EQ(f.cases.summoned[0], (std::pair{f.record().id, f.pet(1)})) << "the crew comes for the scare, toward its victim";
+            f.cases.gathered();
+            EXPECT_TRUE(f.spoke("opp.police.thanks"));
+        } else {
+            f.run(3.2);
+            EXPECT_TRUE(f.record().callFailed);
+        }
+        EXPECT_EQ(f.spoke("opp.noanswer"), c.answer == brain::PoliceResponse::noAnswer);
+        f.run(4);
+        ASSERT_EQ(f.ended.size(), 1u);
+        EXPECT_EQ(f.ended[0].outcome, c.outcome) << core::enumId(c.answer) << " " << c.crewComes;
+        EXPECT_EQ(f.ended[0].scare->police, c.summed);
+        f.run(13);
+        EXPECT_EQ(f.cases.crewLeft, sent ? 2 : 1) << "the comeback's and the end's";
+    }
 }
 
 TEST(OppScare, CallingEveryoneGathersAtOnceAndTheVisitorLeavesLaterWhileAnAnswerInRetreatChangesNothing) {
