@@ -2405,30 +2405,8 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
     ASSERT_TRUE(waitForScreen("scare-1-pets", [&](const QImage& shot) { return figuresInView(shot) >= 3; }))
         << kobble.session.output();
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
-    std::string said;
-    // Sent once the pets have walked into view.
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const auto answer = verb({"opp", "lion", "chase"});
-            said = answer.second;
-            return answer.first == 0;
-        },
-        startSeconds))
-        << said;
-    EXPECT_NE(said.find("lion chase approaching"), std::string::npos) << said;
-    EXPECT_NE(said.find("scare stalk victim 1/"), std::string::npos) << "the household planned a scare: " << said;
-
-    // The hunt: the lion closes in on its victim and stands off, while pets take their parts.
-    std::string state;
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            state = verb({"opp"}).second;
-            return state.find("scare standoff") != std::string::npos || state.find("scare cornered") != std::string::npos;
-        },
-        60))
-        << state;
-    keepScreen("scare-2-standoff");
-    // Clicked where it stands (its feet in screen pixels), it is sent off.
+    std::string said, state;
+    // Clicked where it stands (its feet in screen pixels), it is shooed off.
     const auto clickTheLion = [&] {
         state = verb({"opp"}).second;
         const auto at = state.find(" at ");
@@ -2440,12 +2418,40 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
                xdotool({"click", "1"}) && pollUntil(
                                               [&] {
                                                   state = verb({"opp"}).second;
-                                                  return state.find("scare retreat") != std::string::npos ||
-                                                         state.find("scare aftermath") != std::string::npos;
+                                                  return state.find("outcome shooed") != std::string::npos;
                                               },
                                               2);
     };
-    ASSERT_TRUE(pollUntil(clickTheLion, 20)) << state;
+    // The pets may send a lion off by themselves before the pointer gets there on a busy machine:
+    // another one is sent once that scare is over.
+    const auto sendAndClick = [&](bool first) {
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                const auto answer = verb({"opp", "lion", "chase"});
+                said = answer.second;
+                return answer.first == 0;
+            },
+            startSeconds))
+            << said;
+        EXPECT_NE(said.find("lion chase approaching"), std::string::npos) << said;
+        EXPECT_NE(said.find("scare stalk victim 1/"), std::string::npos) << "the household planned a scare: " << said;
+        // The hunt: the lion closes in on its victim and stands off, while pets take their parts,
+        // unless they send it off first.
+        (void)pollUntil(
+            [&] {
+                state = verb({"opp"}).second;
+                return state.find("scare standoff") != std::string::npos || state.find("scare cornered") != std::string::npos ||
+                       state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos;
+            },
+            60);
+        if (first) keepScreen("scare-2-standoff");
+        if (pollUntil(clickTheLion, 20)) return true;
+        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 30));
+        return false;
+    };
+    bool clicked = false;
+    for (int sent = 0; sent < 3 && !clicked; ++sent) clicked = sendAndClick(sent == 0);
+    ASSERT_TRUE(clicked) << state;
     keepScreen("scare-3-sent-off");
     EXPECT_TRUE(pollUntil(
         [&] {

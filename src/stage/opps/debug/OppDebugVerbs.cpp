@@ -22,11 +22,12 @@ std::string names() {
     return list;
 }
 
-// A running scare's stage, its victim of all and what the pets played: "scare standoff victim 1/2
-// pulled false · Pet 2 shield".
+// A running scare's stage, its victim of all, its outcome so far and what the pets played: "scare
+// standoff victim 1/2 pulled false outcome bored · Pet 2 shield".
 std::string scareState(const OppScare& scare, const StageController& stage) {
     std::string text = "scare " + std::string(core::enumId(scare.stage)) + " victim " + std::to_string(scare.victimIndex + 1) +
-                       "/" + std::to_string(scare.victims.size()) + " pulled " + (scare.pulled ? "true" : "false");
+                       "/" + std::to_string(scare.victims.size()) + " pulled " + (scare.pulled ? "true" : "false") +
+                       " outcome " + scare.outcome;
     std::string roles;
     for (const auto& [pet, role] : scare.performed) {
         const PetActor* actor = stage.actor(pet);
