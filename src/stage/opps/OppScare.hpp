@@ -52,6 +52,8 @@ struct OppScare {
     core::Date pauseUntil;
     bool victimNoticed = false;
     bool burstRoared = false;
+    bool alarmed = false;
+    core::Date nextCry;
     core::Date nextReplan; // of the victim's flight
     int legs = 0;
     core::Date nextLeg;

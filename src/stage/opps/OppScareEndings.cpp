@@ -144,6 +144,8 @@ void StageOppsLive::beginRetreat(OppRun& run, OppScare& scare, std::string outco
         opp->eyes = render::OppEyes::defeated;
         opp->eyesUntil = now().adding(8);
     }
+    const bool fewHelpers = scare.shields.empty() && scare.rescuers.size() < 2 && scare.outcome != "teamedUp";
+    if (scare.outcome != "policeHelped" && !fewHelpers) chaseOffTheOpp(scare, run, exit);
 }
 
 void StageOppsLive::scareResponse(OppRun& run, OppScare& scare, OppResponse response) {

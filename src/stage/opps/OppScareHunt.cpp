@@ -61,6 +61,8 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at) {
         return;
     }
     const double dx = victim->position.x() - run.body.x;
+    soundTheAlarm(scare, run);
+    panicChatter(scare);
     const double t = at.since(scare.stageStart);
     switch (scare.stage) {
     case Stage::stalk:
@@ -325,6 +327,12 @@ void StageOppsLive::beginVictim(PetActor& next, std::size_t index, OppScare& sca
         setEyes(*opp, OppEyes::angry, at.adding(1.2));
     }
     roar(run);
+    if (PetActor* former = stage_.actor(old); former && !former->hidden) {
+        panic(*former, std::nullopt, scare, run);
+        laterInScare(run.scare, 1.4, [old](StageOppsLive& self, OppScare&) {
+            if (self.stage_.actor(old)) self.say(old, "opp.survivor");
+        });
+    }
     // The former shields take their places again between the new victim and the visitor.
     for (std::size_t slot = 0; slot < formerShields.size(); ++slot) {
         const core::Uuid shield = formerShields[slot];
@@ -356,8 +364,7 @@ void StageOppsLive::beginVictim(PetActor& next, std::size_t index, OppScare& sca
     }
     if (quippers.empty()) return;
     std::ranges::sort(quippers, {}, [](const PetActor* pet) { return pet->pet.id.text(); });
-    const std::size_t pick = std::min(quippers.size() - 1, static_cast<std::size_t>(uniform() * static_cast<double>(quippers.size())));
-    laterInScare(run.scare, 0.9, [quip = quippers[pick]->pet.id](StageOppsLive& self, OppScare&) {
+    laterInScare(run.scare, 0.9, [quip = pick(quippers)->pet.id](StageOppsLive& self, OppScare&) {
         if (self.stage_.actor(quip)) self.say(quip, "opp.snark.next");
     });
 }

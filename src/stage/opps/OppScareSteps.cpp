@@ -133,6 +133,7 @@ void StageOppsLive::scareArrived(OppRun& run, core::Date at) {
     scare->enter(Stage::standoff, at);
     oppSay(run, run.plan.arriveLine);
     roar(run);
+    soundTheAlarm(*scare, run);
     startRoles(*scare, run);
     if (PetActor* victim = stage_.actor(scare->victim)) victimCowers(*victim, *scare);
     const std::uint64_t visit = run.visit;

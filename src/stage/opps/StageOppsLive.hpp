@@ -8,6 +8,7 @@
 #include "stage/opps/OppRun.hpp"
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -163,6 +164,19 @@ private:
     // On to the next victim who can be one; false when none is left.
     bool handOverVictim(OppScare& scare, OppRun& run, core::Date now);
     void beginVictim(PetActor& next, std::size_t index, OppScare& scare, OppRun& run, core::Date now);
+    // The alarm.
+    // Who may chatter: everyone of the scare's display but the victim, settled and empty-pawed, in pet-id order.
+    std::vector<PetActor*> chatterCandidates(const OppScare& scare) const;
+    void soundTheAlarm(OppScare& scare, OppRun& run);
+    void panic(PetActor& pet, std::optional<brain::OppRole> role, OppScare& scare, OppRun& run);
+    void panicChatter(OppScare& scare);
+    // The shields run after the retreating visitor toward `exit` (-1 left, +1 right).
+    void chaseOffTheOpp(OppScare& scare, OppRun& run, double exit);
+    template <class T>
+    const T& pick(const std::vector<T>& from) {
+        return from[std::min(from.size() - 1, static_cast<std::size_t>(uniform() * static_cast<double>(from.size())))];
+    }
+
     // The police call.
     void scareDial(PetActor& caller, OppScare& scare);
     void scareSummonCrew(OppScare& scare);

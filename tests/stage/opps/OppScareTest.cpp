@@ -179,14 +179,20 @@ TEST(OppScare, OnceGatheredEnoughStillRescuersNearTheVictimSendTheVisitorOff) {
     const Case cases[] = {{2, "bored", "Bye"}, {4, "teamedUp", "Fine!"}};
     for (const Case& c : cases) {
         ScareFixture f;
-        for (int n = c.pets + 1; n <= 4; ++n) f.actor(n).hidden = true;
-        ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
-        EXPECT_EQ(f.runUntilStage(Stage::standoff),
-                  (std::vector{Stage::stalk, Stage::burst, Stage::chase, Stage::cornered, Stage::standoff}));
+        // Pets without a part panic and cower where they fled, held out of the gathering.
+        std::vector<brain::OppRolePlan> comforters;
+        for (int n = 2; n <= 4; ++n) {
+            if (n <= c.pets)
+                comforters.push_back({.pet = f.pet(n), .role = OppRole::comforter});
+            else
+                f.actor(n).hidden = true;
+        }
+        ASSERT_TRUE(f.opps.oppArrives(f.scare(comforters)));
+        EXPECT_EQ(f.runUntilStage(Stage::cornered), (std::vector{Stage::stalk, Stage::burst, Stage::chase, Stage::cornered}));
         EXPECT_LT(std::abs(f.opps.run()->body.x - f.actor(1).position.x()), 1.6 * 64) << "it stands by its victim";
         EXPECT_EQ(f.opps.run()->phase, Phase::approaching) << "a hunter has no spot of its own";
         f.run(0.5);
-        ASSERT_TRUE(f.record().pulled) << "the last victim stood off: the pets pull together";
+        ASSERT_TRUE(f.record().pulled) << "the last victim is cornered: the pets pull together";
         EXPECT_LE(f.record().performed.size(), 3u);
         ASSERT_TRUE(f.runUntil(Phase::leaving, 12)) << c.pets << " pets";
         EXPECT_EQ(f.record().outcome, c.outcome) << c.pets << " pets";
@@ -334,6 +340,21 @@ TEST(OppScare, TheCallerPhonesAndTheBrainsAnswerPlaysOutAsACrewThatSendsTheVisit
         f.run(13);
         EXPECT_EQ(f.cases.crewLeft, sent ? 2 : 1) << "the comeback's and the end's";
     }
+}
+
+TEST(OppScare, TheAlarmSendsAPanicThroughThePetsByThePartsTheyWereGiven) {
+    ScareFixture f;
+    ASSERT_TRUE(f.opps.oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::shield}, {.pet = f.pet(3), .role = OppRole::freezer}})));
+    f.runUntilStage(Stage::burst);
+    ASSERT_TRUE(f.record().alarmed);
+    f.run(1.5);
+    EXPECT_TRUE(f.spoke("opp.snark.brave")) << "the shield stands up to it";
+    EXPECT_TRUE(f.spoke("opp.freeze"));
+    EXPECT_TRUE(f.spoke("opp.panic") || f.spoke("opp.beg")) << "the pet without a part flees";
+    f.run(4);
+    EXPECT_TRUE(f.record().holds.contains(f.pet(4))) << "held where it fled to";
+    const double x = f.actor(4).position.x();
+    EXPECT_TRUE(x < 100 || x > 1820) << x << ": an end of the floor";
 }
 
 TEST(OppScare, CallingEveryoneGathersAtOnceAndTheVisitorLeavesLaterWhileAnAnswerInRetreatChangesNothing) {
