@@ -44,5 +44,18 @@ void policeCaller(benchmark::State& state) {
 }
 BENCHMARK(policeCaller)->Unit(benchmark::kMicrosecond);
 
+// Asked when a visitor's chase comes among several pets, on the main thread: target at most 1 ms.
+// Unhinged chaos and eager callers, so most plans draw three victims, a group and a police crew.
+void oppGroupScare(benchmark::State& state) {
+    Onlookers world;
+    world.f.brain.household.chaos = ChaosLevel::unhinged;
+    core::PCG32 rng = core::PCG32::seeded(3, 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            opps::oppGroupScare(world.f.brain, content::OppKind::lion, world.ids, std::nullopt, std::nullopt, rng));
+    state.SetLabel("12 pets, target <= 1 ms");
+}
+BENCHMARK(oppGroupScare)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace kobble::brain::testing

@@ -80,4 +80,37 @@ void ClickToFlee(benchmark::State& state) {
 // Each iteration first plays a visit up to its arrival, untimed: a fixed count keeps that bounded.
 BENCHMARK(ClickToFlee)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// One frame at 60 a second of a scare among 10 pets: a pack of three (a lion leading a fox and a
+// crocodile) hunts three victims in turn while the others shield, comfort, rally, film and freeze;
+// a new scare whenever the last is over.
+void ScareFrame10Pets(benchmark::State& state) {
+    VisitRow visits;
+    const auto& pets = visits.row.pets;
+    using brain::OppRole;
+    std::size_t scares = 0;
+    for (auto _ : state) {
+        if (!visits.opps.oppRunning()) {
+            const std::size_t first = scares++ % pets.size();
+            const auto pet = [&](std::size_t k) { return pets[(first + k) % pets.size()].id; };
+            OppPlan plan{.kind = content::OppKind::lion, .trick = OppTrick::chase, .target = pet(0)};
+            plan.scare = brain::OppScarePlan{.opp = content::OppKind::lion,
+                                             .victim = pet(0),
+                                             .roles = {{.pet = pet(3), .role = OppRole::shield},
+                                                       {.pet = pet(4), .role = OppRole::shield},
+                                                       {.pet = pet(5), .role = OppRole::comforter},
+                                                       {.pet = pet(6), .role = OppRole::rallier},
+                                                       {.pet = pet(7), .role = OppRole::filmer, .film = brain::FilmStyle::photo},
+                                                       {.pet = pet(8), .role = OppRole::freezer}},
+                                             .companions = {content::OppKind::fox, content::OppKind::croc},
+                                             .nextVictims = {pet(1), pet(2)}};
+            (void)visits.opps.oppArrives(plan);
+        }
+        visits.frame();
+    }
+    visits.row.hooks.clear();
+    state.counters["scares"] = static_cast<double>(scares);
+    state.SetLabel("pack of 3, 10 pets, target <= 2 ms");
+}
+BENCHMARK(ScareFrame10Pets)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/group/shows/ShowHistory.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/opps/Opps.hpp"
 #include "brain/opps/RestoredOpp.hpp"
 #include "brain/travel/FarewellLimits.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
@@ -13,6 +14,7 @@
 #include "content/text/Translations.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,6 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [pet, days] : opp->victimDays.value_or(std::map<std::string, std::vector<int>>{}))
             fuzz::require(!days.empty() && days.size() <= brain::opps::victimDaysKept,
                           "a victim comes back with its days of the last two weeks");
+    }
+    for (const auto& [key, petition] : household->petitions.value_or(std::map<std::string, brain::Petition>{})) {
+        fuzz::require(petition.pet.text() == key, "a petition comes back under its own pet's id");
+        fuzz::require(petition.complaints >= 0 && petition.complaints <= brain::opps::complaintsBeforeFedUp &&
+                          petition.unhandled >= 0,
+                      "a petition comes back with counts complaints could have made");
+        fuzz::require(!petition.nextComplaintAt || std::isfinite(petition.nextComplaintAt->secondsSince1970),
+                      "a petition's next complaint comes back at a real time");
     }
 
     brain::travel::boundRestoredFarewell(*household);

@@ -2401,7 +2401,6 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-
 // The first pet `kobble debug giggles` says is `doing` ("Max laughing at 700 1080; Bo calm at ..."):
 // its name and its feet in desktop pixels.
 std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& said, const std::string& doing) {
@@ -2777,6 +2776,96 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCor
         << kobble.session.output();
     const auto [unread, told] = verb({"score"});
     EXPECT_EQ(unread, 1) << told;
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A lion sent to chase among the household's pets plays the household's scare: it hunts its
+// victim while the others take their parts; a click on it sends it off, and once the friends have
+// comforted the victim the scare is over.
+TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds) {
+    BusRun run("scare");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "scare-1-pets"));
+    // Three pets or more wholly in view on the floor, told apart by the blank columns between them.
+    const auto figuresInView = [&](const QImage& shot) {
+        const QRect band = floor();
+        int figures = 0, blank = 0;
+        bool inFigure = false, touchesEdge = false;
+        for (int x = band.left(); x <= band.right(); ++x) {
+            bool drawn = false;
+            for (int y = band.top(); y <= band.bottom() && !drawn; ++y) drawn = screenPets.drawn(shot, {x, y});
+            if (drawn) {
+                if (!inFigure) touchesEdge = x == band.left();
+                inFigure = true;
+                blank = 0;
+            } else if (inFigure && ++blank > 6) {
+                figures += touchesEdge ? 0 : 1;
+                inFigure = false;
+            }
+        }
+        return figures;
+    };
+    ASSERT_TRUE(waitForScreen("scare-1-pets", [&](const QImage& shot) { return figuresInView(shot) >= 3; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said, state;
+    // Clicked where it stands (its feet in screen pixels), it is shooed off.
+    const auto clickTheLion = [&] {
+        state = verb({"opp"}).second;
+        const auto at = state.find(" at ");
+        if (at == std::string::npos || state.find("scare retreat") != std::string::npos) return false;
+        std::istringstream words(state.substr(at + 4));
+        int x = 0, y = 0;
+        words >> x >> y;
+        return xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}) && pollUntil([&] { return pointerTaken(); }, 1) &&
+               xdotool({"click", "1"}) && pollUntil(
+                                              [&] {
+                                                  state = verb({"opp"}).second;
+                                                  return state.find("outcome shooed") != std::string::npos;
+                                              },
+                                              2);
+    };
+    // The pets may send a lion off by themselves before the pointer gets there on a busy machine:
+    // another one is sent once that scare is over.
+    const auto sendAndClick = [&](bool first) {
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                const auto answer = verb({"opp", "lion", "chase"});
+                said = answer.second;
+                return answer.first == 0;
+            },
+            startSeconds))
+            << said;
+        EXPECT_NE(said.find("lion chase approaching"), std::string::npos) << said;
+        EXPECT_NE(said.find("scare stalk victim 1/"), std::string::npos) << "the household planned a scare: " << said;
+        // The hunt: the lion closes in on its victim and stands off, while pets take their parts,
+        // unless they send it off first.
+        (void)pollUntil(
+            [&] {
+                state = verb({"opp"}).second;
+                return state.find("scare standoff") != std::string::npos || state.find("scare cornered") != std::string::npos ||
+                       state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos;
+            },
+            60);
+        if (first) keepScreen("scare-2-standoff");
+        if (pollUntil(clickTheLion, 20)) return true;
+        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 30));
+        return false;
+    };
+    bool clicked = false;
+    for (int sent = 0; sent < 3 && !clicked; ++sent) clicked = sendAndClick(sent == 0);
+    ASSERT_TRUE(clicked) << state;
+    keepScreen("scare-3-sent-off");
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            state = verb({"opp"}).second;
+            return state.find("scare aftermath") != std::string::npos;
+        },
+        20))
+        << state;
+    keepScreen("scare-4-comeback");
+    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
+    keepScreen("scare-5-over");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -3,6 +3,7 @@
 #include "brain/mind/reports/BystanderAct.hpp"
 #include "brain/mind/reports/OppScareReport.hpp"
 #include "content/household/OppKind.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -20,13 +21,25 @@ struct BystanderPlan {
     bool operator==(const BystanderPlan&) const = default;
 };
 
-// A visitor's chase grown into a group scare: its victim and everyone's part.
+// A visitor's chase grown into a scare: whom the opps chase and everyone else's part.
 struct OppScarePlan {
-    content::OppKind lead = content::OppKind::lion;
-    core::Uuid victim;
-    std::vector<core::Uuid> victims;
-    std::vector<OppRolePlan> roles;
-    std::vector<content::OppKind> companions;
+    content::OppKind opp = content::OppKind::lion; // the lead
+    core::Uuid victim;                             // the first victim, who holds no role
+    std::vector<OppRolePlan> roles;                // in household order, one per pet
+    PoliceResponse police = PoliceResponse::notCalled;
+    std::optional<content::PoliceCrew> crew; // only when the police help
+    std::vector<content::OppKind> companions; // the lead's company, distinct, without the lead
+    std::vector<core::Uuid> nextVictims;      // after `victim`, in draw order
+
+    // The opps that come on, the lead first.
+    std::vector<content::OppKind> group() const;
+    // Everyone chased, the first victim first.
+    std::vector<core::Uuid> victims() const;
+    std::optional<OppRole> role(const core::Uuid& pet) const;
+    std::optional<core::Uuid> caller() const;
+    // The pets of one role, in the order of `roles`.
+    std::vector<core::Uuid> zida(OppRole role) const;
+
     bool operator==(const OppScarePlan&) const = default;
 };
 

@@ -1,5 +1,5 @@
-// A plain visit is built; scares and petitions are not yet: those operations change nothing and
-// answer no events, and a visitor's chase grows into no group scare, until that feature fills them.
+// A visitor's plain visit: the bonds of those who stood up to it, the victim's memory and the
+// last-opp record.
 #include "brain/opps/Opps.hpp"
 #include "brain/opps/OppSteps.hpp"
 
@@ -50,6 +50,13 @@ void append(BrainEvents& events, BrainEvents more) {
     events.insert(events.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+bool rememberOpp(Brain& brain, BrainEvents& events, const core::Uuid& owner, std::vector<core::Uuid> actors,
+                 std::string text, std::map<std::string, std::string> params, double salience) {
+    auto memory = brain.remember(owner, MemoryKind::opp, std::move(actors), std::move(text), std::move(params), salience);
+    if (memory) events.push_back(BrainEvent::memoryAdded(std::move(*memory)));
+    return memory.has_value();
+}
+
 BrainEvents oppVisit(Brain& brain, const OppVisit& visit) {
     // A visitor that simply left touched nobody.
     if (visit.outcome == "left") return {};
@@ -95,20 +102,5 @@ BrainEvents oppVisit(Brain& brain, const OppVisit& visit) {
     for (const core::Uuid& pet : brave) events.push_back(BrainEvent::emote(pet, Mood::happy));
     return events;
 }
-
-BrainEvents oppScare(Brain&, const OppScareReport&) {
-    return {};
-}
-
-std::optional<OppScarePlan> oppGroupScare(const Brain&, content::OppKind, const std::vector<core::Uuid>&,
-                                          std::optional<int>, std::optional<int>, core::PCG32&) {
-    return std::nullopt;
-}
-
-BrainEvents petitionTick(Brain&) {
-    return {};
-}
-
-void petitionDayTick(Brain&) {}
 
 } // namespace kobble::brain::opps

@@ -14,15 +14,6 @@ namespace {
 
 constexpr double mostCallChance = 0.85;
 
-double chaosFactor(ChaosLevel chaos) {
-    switch (chaos) {
-    case ChaosLevel::chill: return 0.6;
-    case ChaosLevel::normal: return 1.0;
-    case ChaosLevel::unhinged: return 1.3;
-    }
-    return 1.0;
-}
-
 // Nothing else is going on that a police visit would trample.
 bool mayCall(const Brain& brain, const Trouble& trouble) {
     if (trouble.kind != TroubleKind::chase && trouble.kind != TroubleKind::wreck) return false;
@@ -57,7 +48,7 @@ std::optional<core::Uuid> policeCaller(const Brain& brain, const Trouble& troubl
 double callChance(const Brain& brain, const Pet& caller, const Trouble& trouble) {
     const int stage = Brain::chaosLevel(brain.chaosHeat(brain.now()));
     const double kindFactor = trouble.kind == TroubleKind::wreck ? 0.55 : 0.35;
-    return std::min(mostCallChance, chaosFactor(brain.household.chaos) * justice::callsPolice(caller) * kindFactor *
+    return std::min(mostCallChance, oppChaosFactor(brain.household.chaos) * justice::callsPolice(caller) * kindFactor *
                                         (1 + 0.1 * std::max(stage - 2, 0)));
 }
 

@@ -52,6 +52,10 @@ void StageOppsLive::respondToOpp(OppResponse response) {
         fleeLater(reduced ? 0.3 : 1.2);
         return;
     }
+    if (run.scare) {
+        scareResponse(run, *run.scare, response);
+        return;
+    }
     switch (response) {
     case OppResponse::shoo:
         if (!reduced) {

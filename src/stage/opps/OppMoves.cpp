@@ -47,10 +47,12 @@ void StageOppsLive::moveOpp(OppRun& run, core::Date now, double dt) {
     }
     const bool wasFlying = body.is<OppBody::Air>() || body.is<OppBody::Climbing>();
     const bool wasSkidding = body.skidding;
-    if (!reduced || run.phase != Phase::approaching)
-        body.step(dt, run.clock, run.targetX, oppPace(run), run.arriveStop);
-    else
+    if (!reduced || run.phase != Phase::approaching) {
+        const auto [goal, arrive] = spacedGoal(run);
+        body.step(dt, run.clock, goal, oppPace(run), arrive);
+    } else {
         body.step(0, run.clock, std::nullopt, OppPace::prowl, true);
+    }
     run.position = QPointF(body.x, body.y);
     run.facingLeft = body.facingLeft;
 
@@ -133,6 +135,7 @@ void StageOppsLive::checkArrival(OppRun& run, core::Date now) {
         break;
     }
     case Phase::approaching:
+        if (run.scare && !run.scare->reduced) break; // a hunting visitor has no spot of its own
         if (stage_.reduceMotion ||
             (run.body.onGround() && std::abs(run.body.x - run.targetX) <= 3 && std::abs(run.body.vx) < 30))
             arrived(run, now);
@@ -145,12 +148,16 @@ void StageOppsLive::checkArrival(OppRun& run, core::Date now) {
 
 void StageOppsLive::arrived(OppRun& run, core::Date now) {
     if (run.phase == Phase::leaving || run.phase == Phase::fleeing) {
-        finishOpp(run.outcome);
+        if (!promoteFollower(run)) finishOpp(run.outcome);
         return;
     }
     if (run.phase != Phase::approaching) return;
     if (run.plan.trick == OppTrick::paws) {
         finishOpp("bored");
+        return;
+    }
+    if (run.scare) {
+        scareArrived(run, now);
         return;
     }
     const bool chasing = run.plan.trick == OppTrick::chase || (run.plan.trick == OppTrick::imposter && run.revealed);

@@ -6,6 +6,7 @@
 #include "render/opponents/OppPose.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/opps/OppBody.hpp"
+#include "stage/opps/OppScare.hpp"
 #include "stage/types/OppPlan.hpp"
 
 #include <QImage>
@@ -26,6 +27,9 @@ class SpriteNode;
 } // namespace kobble::scene
 
 namespace kobble::stage {
+
+// How a hunting visitor is getting on with its victim.
+enum class OppHunt { travelling, cornering, blocked };
 
 // One visiting animal on the stage, from its entrance to its exit.
 struct OppRun {
@@ -66,6 +70,10 @@ struct OppRun {
     std::optional<render::OppEyes> eyes;
     core::Date eyesUntil;
     core::Date lastDust;
+    std::shared_ptr<OppScare> scare; // the scare this visit plays, shared with the stage
+    OppHunt status = OppHunt::travelling;
+    std::optional<core::Date> blockedSince, cornerSince;
+    core::Date nextRoar, lungeUntil, restUntil;
 
     // Still in the costume of a pet.
     bool disguised() const { return plan.disguise && !revealed; }
@@ -73,6 +81,10 @@ struct OppRun {
 
 } // namespace kobble::stage
 
+template <>
+struct kobble::core::EnumIds<kobble::stage::OppHunt> {
+    static constexpr std::array<std::string_view, 3> ids{"travelling", "cornering", "blocked"};
+};
 template <>
 struct kobble::core::EnumIds<kobble::stage::OppRun::Phase> {
     static constexpr std::array<std::string_view, 5> ids{"approaching", "acting", "lingering", "leaving", "fleeing"};

@@ -12,6 +12,7 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/opps/OppAdmission.hpp"
+#include "scene/stage/StageScene.hpp"
 #include "stage/reports/SceneReports.hpp"
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
@@ -26,7 +27,6 @@ constexpr double realAnchorY = 12.0 / 124.0;
 constexpr double disguisedAnchorY = 1.0 / 7.0;
 constexpr double oppZ = 40;
 constexpr double fadeIn = 0.3;
-constexpr double longestFrame = 0.1;
 constexpr double lingerSeconds = 7;
 constexpr double roarToSit = 1.2;
 
@@ -85,43 +85,27 @@ std::optional<std::string> StageOppsLive::debugOpp() const {
            std::string(core::enumId(run_->phase));
 }
 
-bool StageOppsLive::oppArrives(const OppPlan& asked) {
-    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning())
-        return false;
-    std::optional<OppTargetSpot> spot;
-    if (asked.target) {
-        if (const PetActor* pet = stage_.actor(*asked.target); pet && !pet->hidden)
-            spot = OppTargetSpot{pet->pet.id, pet->position.x(), pet->surfaceID, pet->display};
-    }
-    OppPlan plan = asked;
-    plan.scare.reset(); // scares are not staged: the chase plays alone
-    auto entry = admitOpp(std::move(plan), spot, stage_.displays(), size(), stage_.reduceMotion,
-                          [this] { return uniform() < 0.5; });
-    if (!entry) return false;
-    const auto scene = stage_.scene(entry->display.id);
-    if (!scene) return false;
-
-    const core::Date at = now();
+OppRun StageOppsLive::stagedRun(OppEntry entry, scene::StageScene& scene, core::Date at) {
     OppRun run;
     run.visit = ++visits_;
-    run.plan = std::move(entry->plan);
-    run.display = entry->display.id;
-    run.position = QPointF(entry->startX, entry->groundY);
-    run.facingLeft = entry->facingLeft;
+    run.plan = std::move(entry.plan);
+    run.display = entry.display.id;
+    run.position = QPointF(entry.startX, entry.groundY);
+    run.facingLeft = entry.facingLeft;
     run.lastFrame = run.phaseStart = run.lastTick = at;
-    run.targetX = entry->targetX;
-    run.speed = entry->speed;
-    run.lastPrintX = entry->startX;
-    run.body = OppBody::make(run.plan.kind, size(), run.position, run.facingLeft, entry->floorID);
+    run.targetX = entry.targetX;
+    run.speed = entry.speed;
+    run.lastPrintX = entry.startX;
+    run.body = OppBody::make(run.plan.kind, size(), run.position, run.facingLeft, entry.floorID);
     const bool disguised = run.disguised();
 
-    run.sprite = scene::SpriteNode::make({}, entry->spriteSize);
+    run.sprite = scene::SpriteNode::make({}, entry.spriteSize);
     run.sprite->setAnchor(QPointF(0.5, disguised ? disguisedAnchorY : realAnchorY));
     run.sprite->setZPosition(oppZ);
     run.shadow = scene::ShapeNode::ellipse(QRectF(-5, -1.5, 10, 3), {.fill = QColor(0, 0, 0, 61)});
     run.shadow->setZPosition(oppZ - 1);
-    if (!disguised) scene->zida().addChild(run.shadow);
-    scene->zida().addChild(run.sprite);
+    if (!disguised) scene.zida().addChild(run.shadow);
+    scene.zida().addChild(run.sprite);
 
     if (stage_.reduceMotion) {
         run.position.setX(run.targetX);
@@ -130,6 +114,39 @@ bool StageOppsLive::oppArrives(const OppPlan& asked) {
         run.shadow->setAlpha(0);
         run.sprite->run(scene::Action::fadeIn(fadeIn));
         run.shadow->run(scene::Action::fadeAlphaTo(1, fadeIn));
+    }
+    return run;
+}
+
+void StageOppsLive::removeOpp(OppRun& run) {
+    if (run.bubble) run.bubble->removeFromParent();
+    run.bubble.reset();
+    for (const auto& node : {std::static_pointer_cast<scene::Node>(run.sprite), std::static_pointer_cast<scene::Node>(run.shadow)})
+        node->run(scene::Action::sequence({scene::Action::fadeOut(0.25), scene::Action::removeFromParent()}));
+}
+
+bool StageOppsLive::oppArrives(const OppPlan& asked) {
+    if (run_ || scare_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning())
+        return false;
+    std::optional<OppTargetSpot> spot;
+    if (asked.target) {
+        if (const PetActor* pet = stage_.actor(*asked.target); pet && !pet->hidden)
+            spot = OppTargetSpot{pet->pet.id, pet->position.x(), pet->surfaceID, pet->display};
+    }
+    auto entry = admitOpp(asked, spot, stage_.displays(), size(), stage_.reduceMotion,
+                          [this] { return uniform() < 0.5; });
+    if (!entry) return false;
+    const auto scene = stage_.scene(entry->display.id);
+    if (!scene) return false;
+
+    const core::Date at = now();
+    const DisplayInfo display = entry->display;
+    OppRun run = stagedRun(std::move(*entry), *scene, at);
+    const bool disguised = run.disguised();
+    if (run.plan.scare) {
+        run.scare = std::make_shared<OppScare>(*run.plan.scare, run.display, run.plan.scare->victim, stage_.reduceMotion, at);
+        scare_ = run.scare;
+        bringTheGroup(run, display, *scene, at);
     }
     run_ = std::move(run);
     OppRun& admitted = *run_;
@@ -154,6 +171,12 @@ void StageOppsLive::setPhase(OppRun& run, OppRun::Phase phase, core::Date at) {
 }
 
 void StageOppsLive::runOpp(core::Date at) {
+    runVisit(at);
+    runPack(at);
+    tickOppScare(at);
+}
+
+void StageOppsLive::runVisit(core::Date at) {
     if (!run_) return;
     if (stage_.isHidden()) {
         finishOpp("left");
@@ -164,6 +187,10 @@ void StageOppsLive::runOpp(core::Date at) {
     run.lastTick = at;
     run.clock += dt;
     using Phase = OppRun::Phase;
+    if (run.scare && (run.phase == Phase::approaching || run.phase == Phase::lingering)) {
+        huntStep(run, *run.scare, at);
+        if (!run_) return;
+    }
     switch (run.phase) {
     case Phase::acting:
         actOpp(run, at);
@@ -171,7 +198,7 @@ void StageOppsLive::runOpp(core::Date at) {
         moveOpp(run, at, dt);
         break;
     case Phase::lingering:
-        if (at.since(run.phaseStart) > lingerSeconds) {
+        if (!run.scare && at.since(run.phaseStart) > lingerSeconds) {
             leaveOpp(run, run.plan.leaveLine, false, std::nullopt);
         } else if (run.pose == render::OppPose::roar && at.since(run.phaseStart) > roarToSit) {
             run.pose = render::OppPose::sit;
@@ -215,16 +242,19 @@ void StageOppsLive::followTarget(OppRun& run) {
     run.targetX = x < pet->position.x() ? pet->position.x() - 1.3 * size() : pet->position.x() + 1.3 * size();
 }
 
+void StageOppsLive::endVisit() {
+    finishOpp("left");
+    if (scare_) endOppScare(*scare_); // a comeback still playing
+}
+
 void StageOppsLive::finishOpp(std::string outcome) {
     if (!run_) return;
     OppRun run = std::move(*run_);
     run_.reset();
-    if (run.bubble) run.bubble->removeFromParent();
     for (const auto& prop : run.props) {
         if (prop->parent()) prop->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
     }
-    for (const auto& node : {std::static_pointer_cast<scene::Node>(run.sprite), std::static_pointer_cast<scene::Node>(run.shadow)})
-        node->run(scene::Action::sequence({scene::Action::fadeOut(0.25), scene::Action::removeFromParent()}));
+    removeOpp(run);
 
     OppResult result{.kind = run.plan.kind,
                      .trick = run.plan.trick,
@@ -234,6 +264,7 @@ void StageOppsLive::finishOpp(std::string outcome) {
                      .disguise = run.plan.disguise ? std::optional(run.plan.disguise->name) : std::nullopt};
     for (const core::Uuid& pet : run.ran)
         if (!run.stoodUp.contains(pet)) result.ran.push_back(pet);
+    if (run.scare) result.scare = oppScareOver(*run.scare, result.outcome);
     stage_.reports.send(report::OppEnded{std::move(result)});
 }
 

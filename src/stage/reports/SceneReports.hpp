@@ -10,6 +10,7 @@
 #include "stage/replay/StageMoment.hpp"
 #include "stage/types/OppPlan.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ struct MomentReady {
 // The rows of the visitor's menu card; none opens no card.
 struct OppMenu {
     using Answer = std::vector<OppMenuItem>;
+};
+// The household's plan for a visitor's chase among these pets grown into a scare; none: a plain
+// chase.
+struct ScarePlan {
+    content::OppKind kind = content::OppKind::lion;
+    std::vector<core::Uuid> pets;
+    using Answer = std::optional<brain::OppScarePlan>;
 };
 
 } // namespace kobble::stage::ask

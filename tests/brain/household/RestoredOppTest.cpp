@@ -1,11 +1,14 @@
 #include "brain/fixtures/FullRecords.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/life/justice/Petition.hpp"
 #include "brain/opps/RestoredOpp.hpp"
 #include "core/Log.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +118,44 @@ TEST(RestoredOpp, TheSeedsOfTheHouseholdHarnessReadAsTheyShould) {
     ASSERT_EQ(victims.size(), 1u) << "the key in lower case goes";
     EXPECT_EQ(victims.begin()->second.size(), opps::victimDaysKept);
     EXPECT_EQ(flooded->lastOpp->visits, opps::maxOppRun);
+}
+
+TEST(RestoredOpp, PetitionsKeepTheirOwnKeysAndWhatComplaintsCouldHaveWritten) {
+    Household household = twoPetsOnDay40();
+    const auto petition = [](int n) { return Petition::started(id(n), 35); };
+    Petition wild = petition(1);
+    wild.unhandled = -4;
+    wild.complaints = 9;
+    wild.lastIncidentDay = INT_MIN;
+    wild.nextComplaintAt = core::Date{std::numeric_limits<double>::infinity()};
+    wild.restUntilDay = INT_MAX;
+    wild.vacationDays = {INT_MIN, 5, 11, 20, 30, 41};
+    Petition fine = petition(2);
+    fine.complaints = 3;
+    fine.restUntilDay = 54;
+    fine.vacationDays = {11, 40};
+    fine.nextComplaintAt = testing::kAt;
+    std::string lower = id(1).text();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    household.petitions = std::map<std::string, Petition>{
+        {id(1).text(), wild}, {id(2).text(), fine}, {lower, petition(1)}, {id(7).text(), petition(1)}};
+    opps::boundRestoredOpp(household);
+
+    ASSERT_TRUE(household.petitions);
+    const auto& book = *household.petitions;
+    EXPECT_EQ(book.size(), 2u) << "a key in lower case or under another pet's id goes";
+    const Petition& bounded = book.at(id(1).text());
+    EXPECT_EQ(bounded.unhandled, 0);
+    EXPECT_EQ(bounded.complaints, 3);
+    EXPECT_EQ(bounded.nextComplaintAt, std::nullopt);
+    EXPECT_EQ(bounded.lastIncidentDay, INT_MIN) << "days are kept: every reader compares them in 64 bits";
+    EXPECT_EQ(bounded.restUntilDay, INT_MAX);
+    EXPECT_EQ(bounded.vacationDays, wild.vacationDays);
+    EXPECT_EQ(book.at(id(2).text()), fine);
+
+    household.petitions = std::map<std::string, Petition>{{"not a pet", petition(1)}};
+    opps::boundRestoredOpp(household);
+    EXPECT_EQ(household.petitions, std::nullopt);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -33,6 +33,14 @@ OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
     hearings_.push_back(reports.on<stage::report::OppRevealed>([this](const auto& r) { stageOppRevealed(r.kind); }));
     hearings_.push_back(reports.on<stage::report::OppEnded>([this](const auto& r) { oppEnded(r.result); }));
     hearings_.push_back(reports.answer<stage::ask::OppMenu>([this](const auto&) { return oppMenu(); }));
+    hearings_.push_back(reports.answer<stage::ask::ScarePlan>([this](const auto& q) { return scarePlan(q.kind, q.pets, {}, {}); }));
+}
+
+std::optional<brain::OppScarePlan> OppVisits::scarePlan(content::OppKind kind, const std::vector<core::Uuid>& pets,
+                                                        std::optional<int> group, std::optional<int> victims) {
+    const auto& brain = roads_.glue.brain();
+    if (brain.household.zida.empty() || pets.size() < 2) return std::nullopt;
+    return brain::opps::oppGroupScare(brain, kind, pets, group, victims, behaviorRNG_);
 }
 
 double OppVisits::meanHours(brain::ChaosLevel chaos) {
@@ -74,13 +82,12 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stag
     plan.trick = trick.value_or(trickSlots[roads_.pick(trickSlots.size())]);
     plan.kit = std::move(kit);
 
-    const auto& brain = roads_.glue.brain();
     std::optional<brain::Pet> target;
-    if (plan.trick == stage::OppTrick::chase && !brain.household.zida.empty() && onStage.size() >= 2) {
+    if (plan.trick == stage::OppTrick::chase) {
         std::vector<core::Uuid> ids;
         for (const auto& pet : onStage)
             ids.push_back(pet.id);
-        if (auto scare = brain::opps::oppGroupScare(brain, plan.kind, ids, group, victims, behaviorRNG_)) {
+        if (auto scare = scarePlan(plan.kind, ids, group, victims)) {
             const auto victim = std::ranges::find(onStage, scare->victim, &brain::Pet::id);
             if (victim != onStage.end()) target = *victim;
             plan.scare = std::move(scare);

@@ -79,6 +79,9 @@ public:
 
 private:
     void arrived(const stage::OppPlan& plan);
+    // The brain's scare for a chase among `pets`; none for fewer than two or an empty household.
+    std::optional<brain::OppScarePlan> scarePlan(content::OppKind kind, const std::vector<core::Uuid>& pets,
+                                                 std::optional<int> group, std::optional<int> victims);
 
     stage::StageOpps& stage_;
     core::PCG32& behaviorRNG_;

@@ -42,12 +42,17 @@ struct OppScareReport {
     std::vector<core::Uuid> victims;
     std::vector<content::OppKind> companions;
 
+    // Reports from before group scares carry neither list.
+    static std::vector<core::Uuid> noVictims() { return {}; }
+    static std::vector<content::OppKind> noCompanions() { return {}; }
+
     bool operator==(const OppScareReport&) const = default;
     template <class Self = OppScareReport>
     static constexpr auto fields() {
         return core::fields(core::field("visit", &Self::visit), core::field("roles", &Self::roles),
                             core::field("police", &Self::police), core::field("rescuers", &Self::rescuers),
-                            core::field("victims", &Self::victims), core::field("companions", &Self::companions));
+                            core::field("victims", &Self::victims, &Self::noVictims),
+                            core::field("companions", &Self::companions, &Self::noCompanions));
     }
 };
 

@@ -150,6 +150,40 @@ TEST(OppVisits, AVisitorThatLeftSendsNothingToTheBrain) {
     EXPECT_TRUE(v.acted.back().as<brain::input::OppScare>()) << "a scare is reported as one";
 }
 
+TEST(OppVisits, AChaseAmongSeveralPetsBringsTheBrainsScareAndItsFirstVictimIsTheTarget) {
+    Visits v;
+    const std::vector<core::Uuid> pets{v.f.add("Miso"), v.f.add("Rex", {"loyal"}), v.f.add("Pip", {"shy"})};
+    v.visits.sendOpp(content::OppKind::tiger, stage::OppTrick::chase, std::nullopt, 2, 2);
+    const auto& plan = v.stage.plans.at(0);
+    ASSERT_TRUE(plan.scare);
+    EXPECT_EQ(plan.scare->opp, content::OppKind::tiger);
+    EXPECT_EQ(plan.target, plan.scare->victim);
+    EXPECT_EQ(plan.scare->victims().size(), 2u);
+    EXPECT_EQ(plan.scare->group().size(), 2u);
+    EXPECT_EQ(plan.scare->roles.size(), 2u) << "everyone but the first victim takes a part";
+
+    // A lone pet is chased without a scare, and every pet chased yesterday is left alone.
+    Visits lone;
+    lone.f.add("Miso");
+    lone.visits.sendOpp(content::OppKind::tiger, stage::OppTrick::chase);
+    EXPECT_FALSE(lone.stage.plans.at(0).scare);
+    auto& record = v.f.brain.household.lastOpp.emplace();
+    record.victimDays.emplace();
+    for (const auto& pet : pets) (*record.victimDays)[pet.text()] = {v.f.brain.household.day - 1};
+    v.visits.sendOpp(content::OppKind::tiger, stage::OppTrick::chase);
+    EXPECT_FALSE(v.stage.plans.at(1).scare);
+}
+
+TEST(OppVisits, TheStageAskingForAScareAmongPetsGetsTheBrainsPlanOrNoneForALonePet) {
+    Visits v;
+    const std::vector<core::Uuid> pets{v.f.add("Miso"), v.f.add("Rex"), v.f.add("Pip")};
+    const auto plan = v.reports.ask(stage::ask::ScarePlan{.kind = content::OppKind::lion, .pets = pets});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->opp, content::OppKind::lion);
+    EXPECT_TRUE(std::ranges::count(pets, plan->victim));
+    EXPECT_FALSE(v.reports.ask(stage::ask::ScarePlan{.kind = content::OppKind::lion, .pets = {pets.front()}}));
+}
+
 TEST(OppVisits, ShooedWithNobodyOutStillTellsTheBrain) {
     Visits v;
     v.visits.oppEnded({.outcome = "sprayed"});
