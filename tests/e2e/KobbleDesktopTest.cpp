@@ -1,9 +1,12 @@
 #include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/LoopbackService.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/SessionBus.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "e2e/fixtures/WindowSearch.hpp"
 #include "brain/household/Household.hpp"
+#include "core/codec/Codec.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -12,6 +15,7 @@
 #include "platform/signals/fixtures/EdsHome.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
+#include "signals/scores/ScoresFeed.hpp"
 
 #include <QColor>
 #include <QDBusConnection>
@@ -129,12 +133,20 @@ struct BusRun {
     explicit BusRun(const std::string& name)
         : sessionBus(session.address().toStdString()), kobble(home, name, sessionBus) {}
     // With the helpers set up so before Kobble starts; a set-up not stored ends the test.
-    BusRun(const std::string& name, const helpers::HelperPreferences& preferences)
-        : sessionBus(storedFirst(home, preferences, session.address().toStdString())), kobble(home, name, sessionBus) {}
+    // `settings`: the stored settings record, when the run needs some.
+    BusRun(const std::string& name, const helpers::HelperPreferences& preferences,
+           const std::vector<std::string>& environment = {}, const std::optional<std::string>& settings = {})
+        : sessionBus(storedFirst(home, preferences, settings, session.address().toStdString())),
+          kobble(home, name, sessionBus, environment) {}
 
 private:
-    static std::string storedFirst(const Home& home, const helpers::HelperPreferences& preferences, std::string bus) {
+    static std::string storedFirst(const Home& home, const helpers::HelperPreferences& preferences,
+                                   const std::optional<std::string>& settings, std::string bus) {
         if (const auto stored = storeHelperPreferences(home, preferences); !stored) throw std::runtime_error(stored.message());
+        if (settings) {
+            auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+            if (!db || !(*db)->setValue(*settings, "settings")) throw std::runtime_error("the settings were not stored");
+        }
         return bus;
     }
 };
@@ -2733,6 +2745,68 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCor
         << kobble.session.output();
     const auto [unread, told] = verb({"score"});
     EXPECT_EQ(unread, 1) << told;
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The scores service's answer to a poll of the Premier League: Harbour City at home to Hill Rovers,
+// kicked off ten minutes ago, with the goals scored so far.
+QByteArray harbourPlaying(std::int64_t harbourGoals) {
+    using signals::ScoreGame;
+    ScoreGame game{.id = "g1",
+                   .league = "PL",
+                   .start = core::Date::now().secondsSince1970 - 600,
+                   .status = ScoreGame::Status::live,
+                   .minute = 10,
+                   .home = {"t1", "Harbour City", "Harbour", "HAR"},
+                   .away = {"t2", "Hill Rovers", "Rovers", "HIL"},
+                   .score = {harbourGoals, 0},
+                   .events = std::vector<signals::ScoreEvent>{}};
+    for (std::int64_t goal = 1; goal <= harbourGoals; ++goal)
+        game.events->push_back({.type = "goal", .side = "home", .player = "Ada", .minute = 8 + goal});
+    return QByteArray::fromStdString(*core::encodeText(signals::ScoresResponse{{game}}));
+}
+
+// Kobble on a bus of its own, configured with `service` as its own service and online, as a user
+// who chose the connection in the onboarding is.
+BusRun servedRun(const std::string& name, const LoopbackService& service, const helpers::HelperPreferences& preferences) {
+    const fs::path config = fs::path(::testing::TempDir()) / (name + "-config.json");
+    if (!service.writeConfig(config)) throw std::runtime_error("the config file was not written");
+    return BusRun(name, preferences, {"KOBBLE_CONFIG_FILE=" + config.string()}, R"({"connectionChosen": true})");
+}
+
+// Kobble configured with the service on loopback, following Harbour City: a poll sets the game
+// as it stands, and the next one, a goal later, brings the score bug to the display's corner.
+TEST_F(KobbleDesktop, aFollowedTeamsGoalFromTheServicePlaysWithItsScoreBug) {
+    LoopbackService service;
+    const std::string poll = "/api/v1/scores?leagues=PL";
+    service.answer(poll, {.body = harbourPlaying(0)});
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.update("scores", [](helpers::HelperSetting& setting) {
+        setting.on = true;
+        setting.options["teams"] =
+            helpers::FollowedTeam::encode({{.id = "t1", .tla = "HAR", .name = "Harbour City", .league = "PL"}});
+    });
+    BusRun run = servedRun("served-scores", service, preferences);
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "served-scores-1-pets"));
+    const auto polled = [&] { return std::ranges::count(service.requests(), "GET " + poll + " HTTP/1.1"); };
+    const auto asked = [&] {
+        std::string lines;
+        for (const std::string& line : service.requests()) lines += line + "\n";
+        return lines;
+    };
+    ASSERT_TRUE(pollUntil([&] { return polled() >= 1; }, startSeconds)) << asked() << kobble.session.output();
+
+    const QRect corner(0, 0, 420, 140);
+    const int cornerBefore = screenPets.flatPixels(desktop->screenshot(), corner);
+    service.answer(poll, {.body = harbourPlaying(1)});
+    // Polled every 20 s while the game is on; the goal is told from the next one.
+    ASSERT_TRUE(pollUntil([&] { return polled() >= 2; }, 3 * startSeconds)) << asked();
+    EXPECT_TRUE(waitForScreen(
+        "served-scores-2-bug", [&](const QImage& shot) { return screenPets.flatPixels(shot, corner) > cornerBefore + 2000; },
+        startSeconds))
+        << home.diagnosticsLog();
+    keepScreen("served-scores-3-goal");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
