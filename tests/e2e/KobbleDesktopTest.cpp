@@ -6,6 +6,9 @@
 #include "e2e/fixtures/WindowSearch.hpp"
 #include "brain/household/Household.hpp"
 #include "core/codec/Codec.hpp"
+#include "core/time/Calendar.hpp"
+#include "helpers/inputs/FlightTrip.hpp"
+#include "helpers/options/LocalDay.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -15,6 +18,7 @@
 #include "platform/signals/fixtures/EdsHome.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
+#include "signals/calendar/FlightStatus.hpp"
 #include "signals/scores/ScoresFeed.hpp"
 
 #include <QColor>
@@ -2807,6 +2811,56 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalFromTheServicePlaysWithItsScoreBug) {
         startSeconds))
         << home.diagnosticsLog();
     keepScreen("served-scores-3-goal");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A followed flight on the service on loopback has just taken off: the pets come out and a plane
+// leaves from the floor, and only once it has played does the flight's card peek in.
+TEST_F(KobbleDesktop, aFollowedFlightServedOnLoopbackTakesOffBeforeItsCardPeeks) {
+    LoopbackService service;
+    const double now = core::Date::now().secondsSince1970;
+    const std::string today = helpers::LocalDay::of(core::Date::now(), core::Calendar::current()).key();
+    auto flight = *core::decodeText<signals::FlightStatus>(platform::test::recorded("flight-lh123.json").toStdString());
+    flight.status = "departed";
+    flight.date = today;
+    flight.departure.scheduled = now - 900;
+    flight.departure.actual = now - 300;
+    flight.arrival.scheduled = now + 3 * 3600;
+    service.answer("/api/v1/flights?number=LH123&date=" + today,
+                   {.body = QByteArray::fromStdString(*core::encodeText(flight))});
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.update("flight", [&today](helpers::HelperSetting& setting) {
+        setting.on = true;
+        setting.options["trips"] =
+            helpers::FlightTrip::encode({{.id = core::Uuid::random(), .number = "LH123", .date = today}});
+    });
+    BusRun run = servedRun("served-flight", service, preferences);
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "served-flight-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const int petsAlone = drawnPixels(desktop->screenshot(), bottom());
+    // The plane on the floor among the pets come out to watch, while the card has not come yet.
+    const std::string peek = "alert: LH123 took off";
+    std::string island;
+    EXPECT_TRUE(waitForScreen(
+        "served-flight-2-takeoff",
+        [&](const QImage& shot) {
+            if (drawnPixels(shot, bottom()) <= petsAlone + 6000) return false;
+            island = verb({"island"}).second;
+            return true;
+        },
+        4 * startSeconds))
+        << service.requests().size() << " requests\n" << home.diagnosticsLog();
+    EXPECT_FALSE(island.starts_with(peek)) << island;
+    // The card peeks in the island at the display's top, where no button is needed.
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            island = verb({"island"}).second;
+            return island.starts_with(peek);
+        },
+        2 * startSeconds))
+        << island;
+    keepScreen("served-flight-3-peek");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
