@@ -2753,21 +2753,34 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCor
 }
 
 // The scores service's answer to a poll of the Premier League: Harbour City at home to Hill Rovers,
-// kicked off ten minutes ago, with the goals scored so far.
-QByteArray harbourPlaying(std::int64_t harbourGoals) {
+// kicked off ten minutes ago, with the goals scored so far; the teams go by the ids of the
+// recorded league table.
+QByteArray harbourPlaying(std::int64_t harbourGoals, signals::ScoreGame::Status status = signals::ScoreGame::Status::live) {
     using signals::ScoreGame;
     ScoreGame game{.id = "g1",
                    .league = "PL",
                    .start = core::Date::now().secondsSince1970 - 600,
-                   .status = ScoreGame::Status::live,
+                   .status = status,
                    .minute = 10,
-                   .home = {"t1", "Harbour City", "Harbour", "HAR"},
-                   .away = {"t2", "Hill Rovers", "Rovers", "HIL"},
+                   .home = {"57", "Harbour City", "Harbour", "HAR"},
+                   .away = {"61", "Hill Rovers", "Rovers", "HIL"},
                    .score = {harbourGoals, 0},
                    .events = std::vector<signals::ScoreEvent>{}};
     for (std::int64_t goal = 1; goal <= harbourGoals; ++goal)
         game.events->push_back({.type = "goal", .side = "home", .player = "Ada", .minute = 8 + goal});
     return QByteArray::fromStdString(*core::encodeText(signals::ScoresResponse{{game}}));
+}
+
+// Asks `verb` for `words` until what it says starts with `start`, kept in `said`.
+template <class Verb>
+bool saysUntil(const Verb& verb, const std::vector<std::string>& words, const std::string& start, double seconds,
+               std::string& said) {
+    return pollUntil(
+        [&] {
+            said = verb(words).second;
+            return said.starts_with(start);
+        },
+        seconds);
 }
 
 // Kobble on a bus of its own, configured with `service` as its own service and online, as a user
@@ -2779,16 +2792,18 @@ BusRun servedRun(const std::string& name, const LoopbackService& service, const 
 }
 
 // Kobble configured with the service on loopback, following Harbour City: a poll sets the game
-// as it stands, and the next one, a goal later, brings the score bug to the display's corner.
-TEST_F(KobbleDesktop, aFollowedTeamsGoalFromTheServicePlaysWithItsScoreBug) {
+// as it stands, the next one, a goal later, brings the score bug to the display's corner, and
+// after the final the league table comes as a card (asked for at once, not 240 s later).
+TEST_F(KobbleDesktop, aFollowedTeamsGoalAndFinalFromTheServicePlayWithTheScoreBugAndTheTable) {
     LoopbackService service;
     const std::string poll = "/api/v1/scores?leagues=PL";
     service.answer(poll, {.body = harbourPlaying(0)});
+    service.answer("/api/v1/scores/standings?league=PL", {.body = platform::test::recorded("score-standings-pl.json")});
     helpers::HelperPreferences preferences = walkedInCards();
     preferences.update("scores", [](helpers::HelperSetting& setting) {
         setting.on = true;
         setting.options["teams"] =
-            helpers::FollowedTeam::encode({{.id = "t1", .tla = "HAR", .name = "Harbour City", .league = "PL"}});
+            helpers::FollowedTeam::encode({{.id = "57", .tla = "HAR", .name = "Harbour City", .league = "PL"}});
     });
     BusRun run = servedRun("served-scores", service, preferences);
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
@@ -2811,6 +2826,16 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalFromTheServicePlaysWithItsScoreBug) {
         startSeconds))
         << home.diagnosticsLog();
     keepScreen("served-scores-3-goal");
+
+    service.answer(poll, {.body = harbourPlaying(1, signals::ScoreGame::Status::final)});
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said;
+    ASSERT_TRUE(saysUntil(verb, {"score-table"}, "The league table is asked for.", 4 * startSeconds, said)) << said << asked();
+    keepScreen("served-scores-4-final");
+    EXPECT_TRUE(saysUntil(verb, {"helper-card"}, "scores: Harbour are 2nd in the Premier League", 2 * startSeconds, said))
+        << said << asked();
+    QImage card;
+    EXPECT_TRUE(stillCard("served-scores-5-table", card)) << said;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -2853,13 +2878,7 @@ TEST_F(KobbleDesktop, aFollowedFlightServedOnLoopbackTakesOffBeforeItsCardPeeks)
         << service.requests().size() << " requests\n" << home.diagnosticsLog();
     EXPECT_FALSE(island.starts_with(peek)) << island;
     // The card peeks in the island at the display's top, where no button is needed.
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            island = verb({"island"}).second;
-            return island.starts_with(peek);
-        },
-        2 * startSeconds))
-        << island;
+    EXPECT_TRUE(saysUntil(verb, {"island"}, peek, 2 * startSeconds, island)) << island;
     keepScreen("served-flight-3-peek");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
