@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <random>
 #include <string>
@@ -37,6 +38,19 @@ namespace kobble {
 namespace {
 
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+// config.json beside the content folder. The tests' build reads the absolute path in
+// KOBBLE_CONFIG_FILE instead, so a desktop test can point the program at a service of its own.
+std::expected<content::AppConfig, core::DecodeError> readConfig(const std::filesystem::path& contentFolder) {
+#ifdef KOBBLE_DEBUG_SCENES
+    if (const char* named = std::getenv("KOBBLE_CONFIG_FILE"); named && *named) {
+        const std::filesystem::path file(named);
+        if (!file.is_absolute()) return std::unexpected(core::DecodeError{{}, "KOBBLE_CONFIG_FILE is not an absolute path."});
+        return content::AppConfig::read(file);
+    }
+#endif
+    return content::AppConfig::load(contentFolder);
+}
 
 bool onDisplay() {
     return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
@@ -112,7 +126,7 @@ int Program::run() {
                                     desktopLanguages());
     language.loadTranslations(*contentFolder);
 
-    const auto config = content::AppConfig::load(contentFolder->parent_path());
+    const auto config = readConfig(contentFolder->parent_path());
     if (!config) {
         core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
                                                        config.error().describe());

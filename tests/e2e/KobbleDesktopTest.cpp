@@ -1,9 +1,15 @@
 #include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/LoopbackService.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/SessionBus.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "e2e/fixtures/WindowSearch.hpp"
 #include "brain/household/Household.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Calendar.hpp"
+#include "helpers/inputs/FlightTrip.hpp"
+#include "helpers/options/LocalDay.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -12,6 +18,8 @@
 #include "platform/signals/fixtures/EdsHome.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
+#include "signals/calendar/FlightStatus.hpp"
+#include "signals/scores/ScoresFeed.hpp"
 
 #include <QColor>
 #include <QDBusConnection>
@@ -129,12 +137,20 @@ struct BusRun {
     explicit BusRun(const std::string& name)
         : sessionBus(session.address().toStdString()), kobble(home, name, sessionBus) {}
     // With the helpers set up so before Kobble starts; a set-up not stored ends the test.
-    BusRun(const std::string& name, const helpers::HelperPreferences& preferences)
-        : sessionBus(storedFirst(home, preferences, session.address().toStdString())), kobble(home, name, sessionBus) {}
+    // `settings`: the stored settings record, when the run needs some.
+    BusRun(const std::string& name, const helpers::HelperPreferences& preferences,
+           const std::vector<std::string>& environment = {}, const std::optional<std::string>& settings = {})
+        : sessionBus(storedFirst(home, preferences, settings, session.address().toStdString())),
+          kobble(home, name, sessionBus, environment) {}
 
 private:
-    static std::string storedFirst(const Home& home, const helpers::HelperPreferences& preferences, std::string bus) {
+    static std::string storedFirst(const Home& home, const helpers::HelperPreferences& preferences,
+                                   const std::optional<std::string>& settings, std::string bus) {
         if (const auto stored = storeHelperPreferences(home, preferences); !stored) throw std::runtime_error(stored.message());
+        if (settings) {
+            auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+            if (!db || !(*db)->setValue(*settings, "settings")) throw std::runtime_error("the settings were not stored");
+        }
         return bus;
     }
 };
@@ -2866,6 +2882,137 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
     keepScreen("scare-4-comeback");
     EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
     keepScreen("scare-5-over");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The scores service's answer to a poll of the Premier League: Harbour City at home to Hill Rovers,
+// kicked off ten minutes ago, with the goals scored so far; the teams go by the ids of the
+// recorded league table.
+QByteArray harbourPlaying(std::int64_t harbourGoals, signals::ScoreGame::Status status = signals::ScoreGame::Status::live) {
+    using signals::ScoreGame;
+    ScoreGame game{.id = "g1",
+                   .league = "PL",
+                   .start = core::Date::now().secondsSince1970 - 600,
+                   .status = status,
+                   .minute = 10,
+                   .home = {"57", "Harbour City", "Harbour", "HAR"},
+                   .away = {"61", "Hill Rovers", "Rovers", "HIL"},
+                   .score = {harbourGoals, 0},
+                   .events = std::vector<signals::ScoreEvent>{}};
+    for (std::int64_t goal = 1; goal <= harbourGoals; ++goal)
+        game.events->push_back({.type = "goal", .side = "home", .player = "Ada", .minute = 8 + goal});
+    return QByteArray::fromStdString(*core::encodeText(signals::ScoresResponse{{game}}));
+}
+
+// Asks `verb` for `words` until what it says starts with `start`, kept in `said`.
+template <class Verb>
+bool saysUntil(const Verb& verb, const std::vector<std::string>& words, const std::string& start, double seconds,
+               std::string& said) {
+    return pollUntil(
+        [&] {
+            said = verb(words).second;
+            return said.starts_with(start);
+        },
+        seconds);
+}
+
+// Kobble on a bus of its own, configured with `service` as its own service and online, as a user
+// who chose the connection in the onboarding is.
+BusRun servedRun(const std::string& name, const LoopbackService& service, const helpers::HelperPreferences& preferences) {
+    const fs::path config = fs::path(::testing::TempDir()) / (name + "-config.json");
+    if (!service.writeConfig(config)) throw std::runtime_error("the config file was not written");
+    return BusRun(name, preferences, {"KOBBLE_CONFIG_FILE=" + config.string()}, R"({"connectionChosen": true})");
+}
+
+// Kobble configured with the service on loopback, following Harbour City: a poll sets the game
+// as it stands, the next one, a goal later, brings the score bug to the display's corner, and
+// after the final the league table comes as a card (asked for at once, not 240 s later).
+TEST_F(KobbleDesktop, aFollowedTeamsGoalAndFinalFromTheServicePlayWithTheScoreBugAndTheTable) {
+    LoopbackService service;
+    const std::string poll = "/api/v1/scores?leagues=PL";
+    service.answer(poll, {.body = harbourPlaying(0)});
+    service.answer("/api/v1/scores/standings?league=PL", {.body = platform::test::recorded("score-standings-pl.json")});
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.update("scores", [](helpers::HelperSetting& setting) {
+        setting.on = true;
+        setting.options["teams"] =
+            helpers::FollowedTeam::encode({{.id = "57", .tla = "HAR", .name = "Harbour City", .league = "PL"}});
+    });
+    BusRun run = servedRun("served-scores", service, preferences);
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "served-scores-1-pets"));
+    const auto polled = [&] { return std::ranges::count(service.requests(), "GET " + poll + " HTTP/1.1"); };
+    const auto asked = [&] {
+        std::string lines;
+        for (const std::string& line : service.requests()) lines += line + "\n";
+        return lines;
+    };
+    ASSERT_TRUE(pollUntil([&] { return polled() >= 1; }, startSeconds)) << asked() << kobble.session.output();
+
+    const QRect corner(0, 0, 420, 140);
+    const int cornerBefore = screenPets.flatPixels(desktop->screenshot(), corner);
+    service.answer(poll, {.body = harbourPlaying(1)});
+    // Polled every 20 s while the game is on; the goal is told from the next one.
+    ASSERT_TRUE(pollUntil([&] { return polled() >= 2; }, 3 * startSeconds)) << asked();
+    EXPECT_TRUE(waitForScreen(
+        "served-scores-2-bug", [&](const QImage& shot) { return screenPets.flatPixels(shot, corner) > cornerBefore + 2000; },
+        startSeconds))
+        << home.diagnosticsLog();
+    keepScreen("served-scores-3-goal");
+
+    service.answer(poll, {.body = harbourPlaying(1, signals::ScoreGame::Status::final)});
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    std::string said;
+    ASSERT_TRUE(saysUntil(verb, {"score-table"}, "The league table is asked for.", 4 * startSeconds, said)) << said << asked();
+    keepScreen("served-scores-4-final");
+    EXPECT_TRUE(saysUntil(verb, {"helper-card"}, "scores: Harbour are 2nd in the Premier League", 2 * startSeconds, said))
+        << said << asked();
+    QImage card;
+    EXPECT_TRUE(stillCard("served-scores-5-table", card)) << said;
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A followed flight on the service on loopback has just taken off: the pets come out and a plane
+// leaves from the floor, and only once it has played does the flight's card peek in.
+TEST_F(KobbleDesktop, aFollowedFlightServedOnLoopbackTakesOffBeforeItsCardPeeks) {
+    LoopbackService service;
+    const double now = core::Date::now().secondsSince1970;
+    const std::string today = helpers::LocalDay::of(core::Date::now(), core::Calendar::current()).key();
+    auto flight = *core::decodeText<signals::FlightStatus>(platform::test::recorded("flight-lh123.json").toStdString());
+    flight.status = "departed";
+    flight.date = today;
+    flight.departure.scheduled = now - 900;
+    flight.departure.actual = now - 300;
+    flight.arrival.scheduled = now + 3 * 3600;
+    service.answer("/api/v1/flights?number=LH123&date=" + today,
+                   {.body = QByteArray::fromStdString(*core::encodeText(flight))});
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.update("flight", [&today](helpers::HelperSetting& setting) {
+        setting.on = true;
+        setting.options["trips"] =
+            helpers::FlightTrip::encode({{.id = core::Uuid::random(), .number = "LH123", .date = today}});
+    });
+    BusRun run = servedRun("served-flight", service, preferences);
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "served-flight-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const int petsAlone = drawnPixels(desktop->screenshot(), bottom());
+    // The plane on the floor among the pets come out to watch, while the card has not come yet.
+    const std::string peek = "alert: LH123 took off";
+    std::string island;
+    EXPECT_TRUE(waitForScreen(
+        "served-flight-2-takeoff",
+        [&](const QImage& shot) {
+            if (drawnPixels(shot, bottom()) <= petsAlone + 6000) return false;
+            island = verb({"island"}).second;
+            return true;
+        },
+        4 * startSeconds))
+        << service.requests().size() << " requests\n" << home.diagnosticsLog();
+    EXPECT_FALSE(island.starts_with(peek)) << island;
+    // The card peeks in the island at the display's top, where no button is needed.
+    EXPECT_TRUE(saysUntil(verb, {"island"}, peek, 2 * startSeconds, island)) << island;
+    keepScreen("served-flight-3-peek");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -129,11 +129,24 @@ void ScoresModel::tableAfterFullTime(const std::map<std::string, std::string>& p
     const auto teamID = read->of("yours", "ID");
     const auto teamName = read->name(read->yours());
     if (!league || !teamID || !teamName) return;
-    port_.later(tableAfter, [this, alive = std::weak_ptr(alive_), league = *league, teamID = *teamID, teamName = *teamName] {
-        if (alive.expired() || !port_.isOnline()) return;
-        port_.service().fetch(ScoresList::standings, league, [this, alive, league, teamID, teamName](Reply reply) {
-            if (!alive.expired()) showTable(league, teamID, teamName, reply);
-        });
+    const std::uint64_t id = ++lastDueTable_;
+    dueTables_.emplace(id, DueTable{*league, *teamID, *teamName});
+    port_.later(tableAfter, [this, alive = std::weak_ptr(alive_), id] {
+        if (alive.expired()) return;
+        if (const auto due = dueTables_.extract(id)) fetchTable(due.mapped());
+    });
+}
+
+bool ScoresModel::showDueTableNow() {
+    if (dueTables_.empty()) return false;
+    fetchTable(dueTables_.extract(dueTables_.begin()).mapped());
+    return true;
+}
+
+void ScoresModel::fetchTable(const DueTable& due) {
+    if (!port_.isOnline()) return;
+    port_.service().fetch(ScoresList::standings, due.league, [this, alive = std::weak_ptr(alive_), due](Reply reply) {
+        if (!alive.expired()) showTable(due.league, due.teamID, due.teamName, reply);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "stage/moments/TeamLook.hpp"
 #include "stage/types/PartyMoment.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -140,6 +141,8 @@ public:
     void dressForMatch(const std::string& yours, const std::string& theirs, const std::optional<std::string>& yoursID,
                        const std::optional<std::string>& theirID);
     void tableAfterFullTime(const std::map<std::string, std::string>& params);
+    // The oldest table still waiting out its 240 s is fetched at once; false when none waits.
+    bool showDueTableNow();
 
     // --- the island, the score bug and the team look (ScoreLooks.cpp) ---
     using Params = std::map<std::string, std::string>;
@@ -166,6 +169,13 @@ private:
     void store(const std::optional<helpers::HelperSetting>& setting);
     void startCatalogue(std::uint64_t refresh);
     void dress(const signals::ScoreGame& game, const helpers::FollowedTeam& team, const std::string& rivalID);
+    // A final's league table, waiting to be shown.
+    struct DueTable {
+        std::string league;
+        std::string teamID;
+        std::string teamName;
+    };
+    void fetchTable(const DueTable& due);
     void showTable(const std::string& league, const std::string& teamID, const std::string& teamName, const Reply& reply);
     // A team's colours: the followed team's own, else those the league's teams came with.
     std::optional<std::string> colorsOf(const std::string& teamID, const std::optional<std::string>& league) const;
@@ -179,6 +189,8 @@ private:
     std::optional<std::string> fixturesProblem_;
     std::uint64_t catalogueRefresh_ = 0; // a newer refresh makes the older one's answers stale
     std::map<std::string, TeamColors> leagueColors_;
+    std::map<std::uint64_t, DueTable> dueTables_; // by the order they came in
+    std::uint64_t lastDueTable_ = 0;
     std::set<std::string> dressed_;
     std::map<std::string, PartyTrack> partyTracks_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();

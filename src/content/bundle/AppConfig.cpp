@@ -4,26 +4,29 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace kobble::content {
 
 std::expected<AppConfig, core::DecodeError> AppConfig::load(const std::filesystem::path& contentDirectory) {
     // "content/" names the same folder as "content".
     const auto content = contentDirectory.has_filename() ? contentDirectory : contentDirectory.parent_path();
-    const auto path = content.parent_path() / fileName;
+    return read(content.parent_path() / fileName);
+}
 
+std::expected<AppConfig, core::DecodeError> AppConfig::read(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return AppConfig{};
     const core::DecodeError unreadable{{}, "Cannot read " + path.string() + "."};
     if (status.type() != std::filesystem::file_type::regular) return std::unexpected(unreadable);
-    std::string text;
+    // One byte past the bound tells a file that is too large, however it grew since.
+    std::string text(maxBytes + 1, '\0');
     try {
         std::ifstream stream(path, std::ios::binary);
         if (!stream) return std::unexpected(unreadable);
-        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-        if (stream.bad()) return std::unexpected(unreadable);
+        stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (stream.bad() || static_cast<std::uintmax_t>(stream.gcount()) > maxBytes) return std::unexpected(unreadable);
+        text.resize(static_cast<std::size_t>(stream.gcount()));
     } catch (const std::ios_base::failure&) {
         return std::unexpected(unreadable);
     }

@@ -3,6 +3,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/Ed25519.hpp"
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,8 @@ namespace kobble::content {
 class AppConfig {
 public:
     static constexpr std::string_view fileName = "config.json";
+    // A few addresses and keys; a file larger than this is not one.
+    static constexpr std::uintmax_t maxBytes = 64 * 1024;
 
     static constexpr std::string_view domainKey = "KLDomain";
     static constexpr std::string_view friendsAPIKey = "KLFriendsAPI";
@@ -30,6 +33,8 @@ public:
     // No file means nothing is configured. A file that cannot be read or is not one JSON object
     // is an error, so a broken install is not mistaken for a deliberate one.
     [[nodiscard]] static std::expected<AppConfig, core::DecodeError> load(const std::filesystem::path& contentDirectory);
+    // The same for a config file named outright.
+    [[nodiscard]] static std::expected<AppConfig, core::DecodeError> read(const std::filesystem::path& file);
     [[nodiscard]] static std::expected<AppConfig, core::DecodeError> parse(std::string_view jsonText);
 
     // The text under `key`; none when it is missing, empty or not a string.

@@ -96,5 +96,30 @@ TEST(MatchDay, BringsTheLeagueTableFourMinutesAfterAFinal) {
     EXPECT_TRUE(rig.service.waiting.empty()) << "offline after the wait: nothing is asked";
 }
 
+// What the tests' build asks for at once is the oldest table still waiting, and only once: its
+// own wait then asks nothing, while the later final keeps its turn.
+TEST(MatchDay, ATableAskedForEarlyIsTheOldestWaitingAndIsNotAskedAgain) {
+    test::ScoresRig rig;
+    rig.follow({});
+    EXPECT_FALSE(rig.scores.showDueTableNow()) << "no final waits";
+    const std::map<std::string, std::string> first{{"kind", "final"}, {"scoreline", "2–1"}, {"yours", "home"},
+                                                   {"league", "PL"},  {"home", "Lions"},     {"homeID", "lions-id"}};
+    std::map<std::string, std::string> second = first;
+    second["league"] = "BL1";
+    rig.scores.tableAfterFullTime(first);
+    rig.advance(100);
+    rig.scores.tableAfterFullTime(second);
+    ASSERT_TRUE(rig.scores.showDueTableNow());
+    ASSERT_EQ(rig.service.asked.size(), 1U);
+    EXPECT_EQ(rig.service.asked[0], (test::HeldScores::Asked{ScoresList::standings, "PL"}));
+    rig.service.answer(std::nullopt);
+    rig.advance(140);
+    EXPECT_EQ(rig.service.asked.size(), 1U) << "the first final's own wait finds it taken";
+    rig.advance(100);
+    ASSERT_EQ(rig.service.asked.size(), 2U);
+    EXPECT_EQ(rig.service.asked[1], (test::HeldScores::Asked{ScoresList::standings, "BL1"}));
+    EXPECT_FALSE(rig.scores.showDueTableNow());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app

@@ -64,6 +64,20 @@ TEST(AppConfig, ABrokenFileIsAnError) {
     EXPECT_FALSE(AppConfig::load(folder.content()));
 }
 
+TEST(AppConfig, AFileNamedOutrightIsReadUpToItsBound) {
+    TempContentFolder folder;
+    const auto named = folder.root() / "elsewhere.json";
+    const std::string object = R"({"KLFriendsAPI": "http://127.0.0.1:8080/api"})";
+    TempContentFolder::write(named, object + std::string(AppConfig::maxBytes - object.size(), ' '));
+    const auto config = AppConfig::read(named);
+    ASSERT_TRUE(config) << config.error().describe();
+    EXPECT_EQ(config->friendsAPI(), "http://127.0.0.1:8080/api");
+    EXPECT_FALSE(AppConfig::load(folder.content())->friendsAPI()) << "the file beside the content stays the one read";
+
+    TempContentFolder::write(named, object + std::string(AppConfig::maxBytes - object.size() + 1, ' '));
+    EXPECT_FALSE(AppConfig::read(named));
+}
+
 TEST(AppConfig, PublicKeysMustBeStrictBase64OfThirtyTwoBytes) {
     const std::string good = base64OfBytes(32);
     struct Case {

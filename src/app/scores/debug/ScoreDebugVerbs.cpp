@@ -31,6 +31,12 @@ void addScoreDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
                    model.services().helpersGlue->deliver(alert);
                    return "A score alert of kind " + words.front() + " goes to the helper delivery.";
                }});
+    verbs.add({"score-table", "score-table   the league table a final waits 240 s for, asked for now",
+               [&model](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
+                   if (!model.scores().showDueTableNow()) return std::unexpected(std::string("No final waits for its table."));
+                   return std::string("The league table is asked for.");
+               }});
 }
 
 } // namespace kobble::app

@@ -7,6 +7,7 @@
 #include "stage/extras/StageExtrasLive.hpp"
 #include "stage/live/StageMomentsLive.hpp"
 #include "stage/extras/debug/TumbleDebugVerbs.hpp"
+#include "stage/island/debug/IslandDebugVerbs.hpp"
 #include "stage/opps/debug/OppDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
@@ -36,6 +37,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addCaseDebugVerbs(verbs, stage.cases(), stage.controller());
     stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
     stage::addHelperCardDebugVerbs(verbs, stage.moments().cards(), stage.controller());
+    stage::addIslandDebugVerbs(verbs, stage.moments().island());
 }
 
 } // namespace kobble::platform
