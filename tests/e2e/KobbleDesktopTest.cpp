@@ -34,6 +34,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -2734,6 +2735,68 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCor
     const auto [unread, told] = verb({"score"});
     EXPECT_EQ(unread, 1) << told;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The pixels of `area` within a few steps of `colour`: a fill that only it has, where a near
+// colour (white beside a pale tint) must not count.
+int pixelsOf(const QImage& shot, const QRect& area, QColor colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                         std::abs(c.blue() - colour.blue()) < 12;
+        }
+    }
+    return count;
+}
+
+// A pet that moves out walks to its box at the first display's left and becomes it; a click on
+// the box opens its letter, where the tuna, the first win-back step, is done with a click and
+// kept by the household, the pet still in its box.
+TEST_F(KobbleDesktop, aMovedOutPetsBoxClickedOpensItsLetterAndAWinBackStep) {
+    BusRun run("boxletter");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "boxletter-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [moved, said] = verb({"move-out"});
+    ASSERT_EQ(moved, 0) << said;
+    EXPECT_EQ(verb({"move-out"}).first, 1) << "one pet lives in the box at a time";
+
+    // The box's cardboard, at the first display's left, where the pet walks to.
+    const QColor cardboard(0xD9, 0xA8, 0x6C);
+    const QRect corner(0, floor().top() - 100, 300, 160);
+    std::optional<QPoint> box;
+    ASSERT_TRUE(waitForScreen("boxletter-2-box", [&](const QImage& shot) {
+        return pixelsOf(shot, corner, cardboard) > 400 && (box = filledWith(shot, corner, cardboard)).has_value();
+    }, 4 * startSeconds)) << kobble.session.output();
+    // A click on a pet that is no box would pick it up, not open its letter.
+    ASSERT_TRUE(clickUntil(*box, "boxletter-3-clicked",
+                           [&](const QImage&) { return windowNamed(*desktop, "A letter", false) != XCB_NONE; }))
+        << kobble.session.output();
+    const xcb_window_t letter = windowNamed(*desktop, "A letter");
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(letter)}));
+    const QPoint origin = windowOrigin(*desktop, letter);
+    // The win-back card, right of the letter; its first step's row turns mint once done.
+    const QRect card(origin + QPoint(390, 32), QSize(340, 560));
+    const QColor doneFill(0xE9, 0xF8, 0xF4);
+    ASSERT_TRUE(waitForScreen("boxletter-4-letter", [&](const QImage& shot) {
+        return pixelsOf(shot, card, QColor(Qt::white)) > 20'000 && pixelsOf(shot, card, doneFill) == 0;
+    })) << kobble.session.output();
+    // Its "Do it", at the right of the step's row under "Win <name> back".
+    const QPoint tunaDoIt = origin + QPoint(680, 242);
+    EXPECT_TRUE(clickUntil(tunaDoIt, "boxletter-5-tuna", [&](const QImage& shot) { return pixelsOf(shot, card, doneFill) > 2000; }))
+        << kobble.session.output();
+    ASSERT_EQ(kobble.terminate(), 0) << kobble.session.output();
+
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    ASSERT_TRUE(db);
+    auto household = (*db)->loadHousehold();
+    ASSERT_TRUE(household && *household);
+    const brain::Pet* boxed = (*household)->petInBox();
+    ASSERT_NE(boxed, nullptr) << "one step is not enough to win it back";
+    EXPECT_EQ(said, boxed->name + " moves out into the box.\n");
+    EXPECT_EQ(boxed->winBackSteps, std::set<std::string>{"tuna"});
 }
 
 } // namespace KOBBLE_TEST_UNIT
