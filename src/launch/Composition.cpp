@@ -30,6 +30,7 @@
 
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
+#include "app/glue/cases/debug/MoveOutDebugVerbs.hpp"
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
 #include "app/glue/studio/debug/StudioDebugVerbs.hpp"
 #include "app/shows/debug/ShowNightDebugVerbs.hpp"
@@ -361,6 +362,7 @@ void Composition::offerDebugVerbs() {
     if (bridge_) app::addStudioDebugVerbs(debugVerbs_, bridge_->features().studio);
     if (bridge_) app::addShowNightDebugVerbs(debugVerbs_, bridge_->features().showNights, *modelClock_);
     app::addCaseDebugVerbs(debugVerbs_, model_);
+    app::addMoveOutDebugVerbs(debugVerbs_, model_);
     app::addScoreDebugVerbs(debugVerbs_, model_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))

@@ -42,6 +42,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -384,6 +385,21 @@ protected:
     // A show put on from the command line whose panel asks a question, answered with a click on
     // its first answer; screenshots kept as `<name>-1-pets` and on.
     void answerInTheShowPanel(BusRun& run, const std::string& show, const std::string& name);
+    // The letter's window, once a click on the box opened it: the box, cardboard at the first
+    // display's left where a pet that moved out lives, is clicked once it shows. Keeps the
+    // screenshots as `<name>-box` and `<name>-clicked`; none when no box or no letter showed.
+    xcb_window_t letterFromTheBox(const std::string& name);
+    // A first run of Kobble on `home`, until its pets are out, and its quit, which stores the new
+    // household for a test to change; its screenshot is kept as `<name>-1-pets`.
+    ::testing::AssertionResult firstRunStored(const Home& home, const std::string& sessionBus, const std::string& name) {
+        Kobble first(home, name + "-first", sessionBus);
+        if (first.pid <= 0) return ::testing::AssertionFailure() << first.session.output();
+        if (!waitForScreen(name + "-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+            return ::testing::AssertionFailure() << "no pets came out\n" << first.session.output();
+        if (const auto status = first.terminate(); status != 0)
+            return ::testing::AssertionFailure() << "the first run did not quit cleanly\n" << first.session.output();
+        return ::testing::AssertionSuccess();
+    }
 
     XDesktop* desktop = nullptr;
 };
@@ -2645,13 +2661,7 @@ TEST_F(KobbleDesktop, theVisitorsWindowFromItsLinkFeedsTheStray) {
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
     const std::string sessionBus = session.address().toStdString();
-    {
-        Kobble first(home, "visitors-first", sessionBus);
-        ASSERT_GT(first.pid, 0) << first.session.output();
-        ASSERT_TRUE(waitForScreen("visitors-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
-            << first.session.output();
-        ASSERT_EQ(first.terminate(), 0) << first.session.output();
-    }
+    ASSERT_TRUE(firstRunStored(home, sessionBus, "visitors"));
     ASSERT_TRUE(storeStrayAtTheDoor(home));
     Kobble kobble(home, "visitors", sessionBus);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
@@ -3013,6 +3023,111 @@ TEST_F(KobbleDesktop, aFollowedFlightServedOnLoopbackTakesOffBeforeItsCardPeeks)
     // The card peeks in the island at the display's top, where no button is needed.
     EXPECT_TRUE(saysUntil(verb, {"island"}, peek, 2 * startSeconds, island)) << island;
     keepScreen("served-flight-3-peek");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The pixels of `area` within a few steps of `colour`: a fill that only it has, where a near
+// colour (white beside a pale tint) must not count.
+int pixelsOf(const QImage& shot, const QRect& area, QColor colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                         std::abs(c.blue() - colour.blue()) < 12;
+        }
+    }
+    return count;
+}
+
+xcb_window_t KobbleDesktop::letterFromTheBox(const std::string& name) {
+    const QColor cardboard(0xD9, 0xA8, 0x6C);
+    // It stands 90 pixels from the display's left edge: a strip so narrow that a tan pet beside it
+    // cannot pull the click off the box.
+    const QRect corner(30, floor().top(), 120, floor().height());
+    std::optional<QPoint> box;
+    if (!waitForScreen(name + "-box", [&](const QImage& shot) {
+            return pixelsOf(shot, corner, cardboard) > 400 && (box = filledWith(shot, corner, cardboard)).has_value();
+        }, 4 * startSeconds))
+        return XCB_NONE;
+    // A click on a pet that is no box would pick it up instead.
+    if (!clickUntil(*box, name + "-clicked",
+                    [&](const QImage&) { return windowNamed(*desktop, "A letter", false) != XCB_NONE; }))
+        return XCB_NONE;
+    return windowNamed(*desktop, "A letter");
+}
+
+// The household as stored, where a test reads what the run kept.
+std::unique_ptr<brain::Household> storedHousehold(const Home& home) {
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    if (!db) return nullptr;
+    auto household = (*db)->loadHousehold();
+    return household && *household ? std::make_unique<brain::Household>(std::move(**household)) : nullptr;
+}
+
+// A pet that moves out walks to its box at the first display's left and becomes it; a click on
+// the box opens its letter, where the tuna, the first win-back step, is done with a click and
+// kept by the household, the pet still in its box.
+TEST_F(KobbleDesktop, aMovedOutPetsBoxClickedOpensItsLetterAndAWinBackStep) {
+    BusRun run("boxletter");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "boxletter-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [moved, said] = verb({"move-out"});
+    ASSERT_EQ(moved, 0) << said;
+    EXPECT_EQ(verb({"move-out"}).first, 1) << "one pet lives in the box at a time";
+
+    const xcb_window_t letter = letterFromTheBox("boxletter-2");
+    ASSERT_NE(letter, XCB_NONE) << kobble.session.output();
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(letter)}));
+    const QPoint origin = windowOrigin(*desktop, letter);
+    // The win-back card, right of the letter; its first step's row turns mint once done.
+    const QRect card(origin + QPoint(390, 32), QSize(340, 560));
+    const QColor doneFill(0xE9, 0xF8, 0xF4);
+    ASSERT_TRUE(waitForScreen("boxletter-3-letter", [&](const QImage& shot) {
+        return pixelsOf(shot, card, QColor(Qt::white)) > 20'000 && pixelsOf(shot, card, doneFill) == 0;
+    })) << kobble.session.output();
+    // Its "Do it", at the right of the step's row under "Win <name> back".
+    const QPoint tunaDoIt = origin + QPoint(680, 242);
+    EXPECT_TRUE(clickUntil(tunaDoIt, "boxletter-4-tuna", [&](const QImage& shot) { return pixelsOf(shot, card, doneFill) > 2000; }))
+        << kobble.session.output();
+    ASSERT_EQ(kobble.terminate(), 0) << kobble.session.output();
+
+    const auto household = storedHousehold(home);
+    ASSERT_TRUE(household);
+    const brain::Pet* boxed = household->petInBox();
+    ASSERT_NE(boxed, nullptr) << "one step is not enough to win it back";
+    EXPECT_EQ(said, boxed->name + " moves out into the box.\n");
+    EXPECT_EQ(boxed->winBackSteps, std::set<std::string>{"tuna"});
+}
+
+// A pet that lived in its box when Kobble quit walks in to it at the next start and becomes it
+// again, its letter a click away.
+TEST_F(KobbleDesktop, aPetInItsBoxAtTheStartIsItsBoxAgain) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    ASSERT_TRUE(firstRunStored(home, sessionBus, "boxed"));
+    {
+        auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+        ASSERT_TRUE(db);
+        auto household = storedHousehold(home);
+        ASSERT_TRUE(household && !household->outZida().empty());
+        const core::Uuid boxed = household->outZida().front().id;
+        const core::Date now = core::Date::now();
+        // The others stay home, so that none sleeps in front of the box where the click goes.
+        for (brain::Pet& pet : household->zida) {
+            if (pet.id != boxed && pet.status.is<brain::PetStatus::Out>()) pet.status = brain::PetStatus{brain::PetStatus::Home{}};
+        }
+        brain::Pet& pet = household->zida[*household->index(boxed)];
+        pet.status = brain::PetStatus{brain::PetStatus::InBox{now.adding(-600), now.adding(86'400)}};
+        pet.trust = 1;
+        ASSERT_TRUE((*db)->saveHousehold(*household, brain::Rep::fair));
+    }
+    Kobble kobble(home, "boxed", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    EXPECT_NE(letterFromTheBox("boxed-2"), XCB_NONE) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -87,7 +87,13 @@ bool isTestSceneName(std::string_view name) {
 }
 
 BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet) {
-    if (brain.household.petInBox() != nullptr || brain.household.pet(pet) == nullptr) return {};
+    const auto index = brain.household.index(pet);
+    if (brain.household.petInBox() != nullptr || !index) return {};
+    // Only a pet that trusts the user this little moves out of its own accord; one that trusted
+    // more would come home again on the household's next tick.
+    constexpr double movingOutTrust = 2;
+    Pet& leaving = brain.household.zida[*index];
+    leaving.trust = std::min(leaving.trust, movingOutTrust);
     return brain.moveOut(pet);
 }
 

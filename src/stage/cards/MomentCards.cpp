@@ -54,7 +54,11 @@ void MomentCards::showBox(const StagePet& pet) {
     if (!actor || stage_.displays().empty()) return;
     const DisplayInfo& first = stage_.displays().front();
     const auto floor = stage_.floor(first.id);
-    if (!floor) return;
+    if (!floor) {
+        waitingBox_ = pet;
+        return;
+    }
+    waitingBox_.reset();
     actor->boxName = pet.name;
     actor->sprite->setBoxName(pet.name);
     std::weak_ptr<MomentCards*> weak = self_;
@@ -71,7 +75,12 @@ void MomentCards::showBox(const StagePet& pet) {
     });
 }
 
+void MomentCards::placeWaitingBox() {
+    if (const auto waiting = std::exchange(waitingBox_, std::nullopt)) showBox(*waiting);
+}
+
 void MomentCards::removeBox(const core::Uuid& pet) {
+    if (waitingBox_ && waitingBox_->id == pet) waitingBox_.reset();
     PetActor* actor = stage_.actor(pet);
     if (!actor || !std::holds_alternative<mode::Boxed>(actor->mode)) return;
     actor->boxName.reset();

@@ -38,7 +38,10 @@ public:
     void followPet();
     const OverlayItem* momentCardItem() const { return momentCard_.get(); }
 
+    // The pet walks to its box at the first display's left and moves in. Before the stage knows
+    // that display's floor (at the start, until the desktop's windows are read) the box waits.
     void showBox(const StagePet& pet);
+    void placeWaitingBox();
     void removeBox(const core::Uuid& pet);
     void welcomeHome(const core::Uuid& pet);
 
@@ -54,6 +57,7 @@ private:
     CardViews& views_;
     std::shared_ptr<MomentCards*> self_ = std::make_shared<MomentCards*>(this);
     std::shared_ptr<OverlayItem> momentCard_;
+    std::optional<StagePet> waitingBox_;
 };
 
 } // namespace kobble::stage

@@ -74,6 +74,7 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
     frontWindow_ = front;
     hooks_.projects().updateClaims();
     hooks_.moments().updateReplayLedges();
+    hooks_.moments().placeWaitingBox();
 
     for (const auto& [project, surfaceID] : hooks_.projects().projectSurfaces()) {
         if (!surfaceID.starts_with("win-")) continue;

@@ -88,6 +88,8 @@ public:
     // Puts the pet into the labelled box that shows it moved out.
     virtual void showBox(const StagePet&) {}
     virtual void removeBox(const core::Uuid&) {}
+    // The desktop's surfaces came: a box that waited for its floor is placed.
+    virtual void placeWaitingBox() {}
     virtual void recordSound(audio::SoundEffect) {}
     // The node and everything under it never appear in a recording.
     virtual void keepOutOfReplays(const std::shared_ptr<scene::Node>&) {}

@@ -67,6 +67,7 @@ public:
     }
     void showBox(const StagePet& pet) override { momentCards_.showBox(pet); }
     void removeBox(const core::Uuid& pet) override { momentCards_.removeBox(pet); }
+    void placeWaitingBox() override { momentCards_.placeWaitingBox(); }
     void welcomeHome(const core::Uuid& pet) override { momentCards_.welcomeHome(pet); }
     void queueLiveMoment(const SportsMoment& moment) override { live_.queueLiveMoment(moment); }
     void drainLiveMoments(core::Date now) override { live_.drainLiveMoments(now); }

@@ -89,6 +89,18 @@ TEST(TestScenes, APetMovesOutOnlyWhileTheBoxIsFree) {
     EXPECT_FALSE(justice::debugComeHome(world.brain).empty());
 }
 
+TEST(TestScenes, ATrustingPetMovedOutStaysInTheBoxUntilItIsWonBack) {
+    JusticeWorld world;
+    auto& household = world.brain.household;
+    household.zida[*household.index(world.miso)].trust = 9;
+    ASSERT_FALSE(justice::debugMoveOut(world.brain, world.miso).empty());
+    EXPECT_TRUE(world.brain.checkBoxReturn().empty()) << "the household's next tick leaves it in the box";
+    const Pet* boxed = household.petInBox();
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->trust, 2);
+    EXPECT_FALSE(justice::debugComeHome(world.brain).empty()) << "won back, it comes home";
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::brain
 

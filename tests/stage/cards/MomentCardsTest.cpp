@@ -64,6 +64,37 @@ TEST(MomentCards, ABoxedPetSitsOutItsTimeAtTheLeftAndClapsOut) {
     EXPECT_EQ(pet->mode, ActorMode(mode::Sitting{f.clock.now().adding(3)}));
 }
 
+// At the start the stage knows its displays before the desktop's windows are read, and with them
+// the floors: a box shown then waits for the floor, and its pet moves in once the floor is there.
+TEST(MomentCards, ABoxShownBeforeTheFloorIsKnownIsPlacedOnceItIs) {
+    MomentFixture f;
+    const std::vector<Surface> known = f.stage.surfaces();
+    f.stage.applySurfaces({}, std::nullopt, std::nullopt);
+    f.moments.showBox(samplePet(2));
+    PetActor* pet = f.stage.actor(samplePet(2).id);
+    ASSERT_NE(pet, nullptr);
+    f.moments.placeWaitingBox(); // still no floor: it waits on
+    f.clock.advance(60);
+    EXPECT_FALSE(std::holds_alternative<mode::Boxed>(pet->mode));
+
+    f.stage.applySurfaces(known, std::nullopt, std::nullopt);
+    f.moments.placeWaitingBox();
+    f.clock.advance(60);
+    EXPECT_TRUE(std::holds_alternative<mode::Boxed>(pet->mode));
+    EXPECT_NEAR(pet->position.x(), 90, 1);
+    EXPECT_EQ(pet->boxName, samplePet(2).name);
+
+    // A box that goes before its floor came is not placed later.
+    f.stage.applySurfaces({}, std::nullopt, std::nullopt);
+    f.moments.showBox(samplePet(3));
+    f.moments.removeBox(samplePet(3).id);
+    f.stage.applySurfaces(known, std::nullopt, std::nullopt);
+    f.moments.placeWaitingBox();
+    f.clock.advance(60);
+    EXPECT_FALSE(std::holds_alternative<mode::Boxed>(f.stage.actor(samplePet(3).id)->mode));
+    EXPECT_FALSE(f.stage.actor(samplePet(3).id)->boxName);
+}
+
 TEST(MomentCards, WelcomeHomeGathersTheVisiblePetsAroundTheReturningOne) {
     MomentFixture f;
     PetActor& home = f.place(1, "floor-1", 800);
