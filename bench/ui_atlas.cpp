@@ -6,13 +6,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
 
 namespace {
 
 using kobble::ui::test::PanelOnScreen;
 
-// The atlas page's first frame, from the click on its tile to the frame on the screen: the home
-// and the ten places, two of them with pets on vacation. The panel is open already and has drawn
+// The atlas page's first frame, from the click on its tile to the frame on the screen: the map
+// (its painting still on the way) above the home and the ten places, two of them with pets on
+// vacation. The panel is open already and has drawn
 // once. The target is 150 ms.
 void BM_AtlasFirstFrame(benchmark::State& state) {
     kobble::brain::testing::BrainFixture f;
@@ -22,8 +25,14 @@ void BM_AtlasFirstFrame(benchmark::State& state) {
                                              kobble::content::atlas::Place::all()[i * 4],
                                              kobble::brain::VacationLength::twoHours);
     kobble::ui::AtlasModel model({.brain = [&f] { return &f.brain; }});
+    // The painted map heads the page; it outlives the screen, whose bindings read it.
+    std::unique_ptr<kobble::ui::AtlasMapContext> map;
     PanelOnScreen screen;
+    map = std::make_unique<kobble::ui::AtlasMapContext>(
+        kobble::render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"),
+        [] { return false; });
     kobble::ui::AtlasViews::registerWith(screen.router, model);
+    map->registerWith(screen.router);
     screen.open();
     double first = -1;
     double last = -1;

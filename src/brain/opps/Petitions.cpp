@@ -6,11 +6,15 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/reports/OppScareReport.hpp"
+#include "brain/travel/Travel.hpp"
+#include "content/atlas/AtlasPlaces.hpp"
 
 #include <algorithm>
 #include <ranges>
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,8 @@ constexpr double firstComplaintDelay = 300; // seconds after the scare that star
 constexpr double leastGapMinutes = 35;
 constexpr double complaintSalience = 0.35;
 constexpr double meetingSalience = 0.45;
+constexpr double vacationSalience = 0.45;
+constexpr int recentVacationDays = 29; // pet days back a fed-up vacation still counts
 constexpr double meetingWarmth = 3;
 constexpr double welcomeWarmth = 2;
 constexpr std::size_t speakers = 2;
@@ -82,6 +88,37 @@ BrainEvents houseMeeting(Brain& brain, const core::Uuid& pet) {
     for (const core::Uuid& other : house | std::views::take(meetingActors)) actors.push_back(other);
     rememberOpp(brain, events, pet, std::move(actors), "The house held a meeting about the Opps. Everybody came.", {},
                 meetingSalience);
+    return events;
+}
+
+// The fed-up pet leaves for a drawn atlas place: for two hours and a week's rest when its recent
+// vacations were a fortnight or more ago, else for four hours and two weeks' rest. The petition
+// changes only when the vacation really started.
+BrainEvents fedUpVacation(Brain& brain, const core::Uuid& pet, std::vector<int> recent,
+                          std::span<const content::atlas::Place> places) {
+    const int today = brain.household.day;
+    const bool shortRest = std::ranges::all_of(recent, [&](int day) { return today - day >= 14; });
+    const int rest = shortRest ? petitionRestDays : petitionLongRestDays;
+    const VacationLength length = shortRest ? VacationLength::twoHours : VacationLength::fourHours;
+    const auto drawn = brain.roll("petition.place", [&](core::PCG32& rng) { return rng.next32() % places.size(); });
+    const content::atlas::Place& place = places[drawn];
+
+    BrainEvents events{BrainEvent::speak(pet, "petition.fedup")};
+    if (auto memory = brain.remember(pet, MemoryKind::visit, {pet},
+                                     "I got fed up with the Opps and took a vacation to {place}.",
+                                     {{"place", place.name()}}, vacationSalience))
+        events.push_back(BrainEvent::memoryAdded(std::move(*memory)));
+    const PetStatus before = brain.household.pet(pet)->status;
+    append(events, travel::beginVacation(brain, pet, place, length));
+    if (const Pet* after = brain.household.pet(pet); after && !(after->status == before)) {
+        updatePetition(brain, pet, [&](Petition& p) {
+            clearCounts(p);
+            p.vacationDays = std::move(recent);
+            p.vacationDays.push_back(today);
+            p.restUntilDay = today + rest;
+            p.onVacation = true;
+        });
+    }
     return events;
 }
 
@@ -174,7 +211,14 @@ void petitionDayTick(Brain& brain) {
 BrainEvents petitionFedUp(Brain& brain, const core::Uuid& pet) {
     if (!brain.household.pet(pet) || brain.isComfort(pet)) return {};
     const int today = brain.household.day;
-    // Pets cannot leave on vacations yet, so a fed-up pet always gets the house meeting.
+    std::vector<int> recent;
+    if (const auto standing = petition(brain, pet))
+        std::ranges::copy_if(standing->vacationDays, std::back_inserter(recent),
+                             [&](int day) { return today - day <= recentVacationDays; });
+    const auto places = content::atlas::Place::all();
+    const bool mayLeave = recent.size() <= 1 && !places.empty() && travel::canGoOnVisit(brain, pet) &&
+                          travel::awayZida(brain).size() < static_cast<std::size_t>(Household::awayLimit);
+    if (mayLeave) return fedUpVacation(brain, pet, std::move(recent), places);
     updatePetition(brain, pet, [&](Petition& p) {
         clearCounts(p);
         p.restUntilDay = today + petitionLongRestDays;

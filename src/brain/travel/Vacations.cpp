@@ -1,5 +1,6 @@
 // Vacations at atlas places: one, two or four hours away on the trip record, a place set on it.
 #include "brain/mind/Brain.hpp"
+#include "brain/opps/Opps.hpp"
 #include "brain/travel/Travel.hpp"
 #include "brain/travel/TravelStore.hpp"
 
@@ -45,8 +46,12 @@ BrainEvents endVacation(Brain& brain, const core::Uuid& petID, bool calledBack) 
     removeTripsOf(brain, petID);
     bringBack(brain, petID);
     BrainEvents events{BrainEvent::petStatusChanged(petID)};
-    // A place gone from the atlas brings the pet back without a word.
-    if (!place) return events;
+    // A place gone from the atlas brings the pet back without a word; a pet that left fed up with
+    // the Opps is welcomed after everything else.
+    if (!place) {
+        append(events, opps::petitionComeback(brain, petID));
+        return events;
+    }
 
     const std::string name = place->name();
     events.push_back(BrainEvent::speak(petID, calledBack ? "atlas.back.called" : "atlas.back", {{"place", name}}));
@@ -55,6 +60,7 @@ BrainEvents endVacation(Brain& brain, const core::Uuid& petID, bool calledBack) 
         events.push_back(BrainEvent::speak(*welcomer, "trip.welcome", {{"a", Memory::petParam(petID)}}));
         append(events, brain.changeAffinity(*welcomer, petID, 1.0));
     }
+    append(events, opps::petitionComeback(brain, petID));
     return events;
 }
 

@@ -1,6 +1,8 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/reports/OppScareReport.hpp"
 #include "brain/opps/Opps.hpp"
+#include "brain/travel/Travel.hpp"
+#include "content/atlas/AtlasPlaces.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +128,11 @@ TEST_F(Petitions, TheNightClearsQuietCountsAndDropsWhatHoldsNothing) {
 }
 
 TEST_F(Petitions, AnUnhandledScareMakesEveryPetWithThreeComplaintsFedUpAndTheHouseMeets) {
+    world.brain.household.day = 40;
     world.brain.household.petitions.emplace();
     stored(b).complaints = 3;
     stored(b).unhandled = 4;
+    stored(b).vacationDays = {20, 30};
     stored(c).complaints = 3;
     stored(c).onVacation = true;
     const double before = world.brain.household.affinity(a, b);
@@ -143,6 +147,75 @@ TEST_F(Petitions, AnUnhandledScareMakesEveryPetWithThreeComplaintsFedUpAndTheHou
     EXPECT_EQ(said.back(), "petition.eased");
     EXPECT_GT(world.brain.household.affinity(a, b), before);
     EXPECT_EQ(world.brain.memories(b).back().actors.size(), 4u) << "the pet and the first three others";
+    EXPECT_EQ(fedUp.vacationDays, (std::vector{20, 30})) << "two vacations in 30 days: no third";
+    EXPECT_FALSE(fedUp.onVacation);
+}
+
+TEST_F(Petitions, AFedUpPetLeavesOnAVacationWhoseLengthAndRestFollowItsRecentOnes) {
+    struct Case {
+        std::string name;
+        std::vector<int> before;
+        double hours;
+        int rest;
+        std::vector<int> after;
+    };
+    const int today = 40;
+    const std::vector<Case> cases{
+        {"the first", {}, 2, 7, {today}},
+        {"one a fortnight ago", {today - 14}, 2, 7, {today - 14, today}},
+        {"one ten days ago", {today - 10}, 4, 14, {today - 10, today}},
+        {"one thirty days ago is forgotten", {today - 30}, 2, 7, {today}},
+    };
+    for (const Case& test : cases) {
+        testing::BrainFixture home;
+        const core::Uuid pet = home.add("Ada");
+        home.add("Bo");
+        home.brain.household.day = today;
+        home.brain.household.petitions = std::map<std::string, Petition>{
+            {pet.text(), {.pet = pet, .complaints = 3, .lastIncidentDay = today, .vacationDays = test.before}}};
+        const core::Date now = home.brain.now();
+        const BrainEvents events = opps::petitionFedUp(home.brain, pet);
+        const Petition& after = home.brain.household.petitions->at(pet.text());
+        EXPECT_EQ(lines(events).front(), "petition.fedup") << test.name;
+        const auto trip = travel::vacation(home.brain, pet);
+        ASSERT_TRUE(trip) << test.name;
+        EXPECT_EQ(trip->until, now.adding(test.hours * 3600)) << test.name;
+        EXPECT_EQ(after.restUntilDay, today + test.rest) << test.name;
+        EXPECT_EQ(after.vacationDays, test.after) << test.name;
+        EXPECT_TRUE(after.onVacation) << test.name;
+        EXPECT_EQ(after.complaints, 0) << test.name;
+        const Memory memory = home.brain.memories(pet).back();
+        EXPECT_EQ(memory.templateText, "I got fed up with the Opps and took a vacation to {place}.") << test.name;
+        EXPECT_EQ(memory.params.at("place"), trip->friendName) << test.name;
+    }
+}
+
+TEST_F(Petitions, AFedUpPetThatCannotLeaveGetsTheMeetingAndItsCountsCleared) {
+    world.brain.household.petitions.emplace();
+    stored(a).complaints = 3;
+    // Five away already: nobody else may leave.
+    const content::atlas::Place& place = content::atlas::Place::all().front();
+    for (const core::Uuid& away : {b, c, d, e, world.add("Fay")})
+        ASSERT_FALSE(travel::beginVacation(world.brain, away, place, VacationLength::oneHour).empty());
+    const auto said = lines(opps::petitionFedUp(world.brain, a));
+    EXPECT_EQ(said.back(), "petition.eased");
+    EXPECT_FALSE(travel::vacation(world.brain, a));
+    EXPECT_FALSE(stored(a).onVacation);
+    EXPECT_EQ(stored(a).complaints, 0);
+    EXPECT_EQ(stored(a).restUntilDay, world.brain.household.day + 14);
+}
+
+TEST_F(Petitions, APetBackFromAFedUpVacationIsWelcomedOnceTheVacationEnds) {
+    world.brain.household.petitions.emplace();
+    stored(a).complaints = 3;
+    ASSERT_FALSE(opps::petitionFedUp(world.brain, a).empty());
+    ASSERT_TRUE(stored(a).onVacation);
+    world.advance(2 * 3600);
+    const auto said = lines(travel::endDueVacations(world.brain));
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "atlas.back");
+    EXPECT_NE(std::ranges::find(said, "petition.back"), said.end());
+    EXPECT_FALSE(stored(a).onVacation);
 }
 
 TEST_F(Petitions, OnlyAPetBackFromAFedUpVacationIsWelcomed) {
