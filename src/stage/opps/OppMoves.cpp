@@ -48,7 +48,7 @@ void StageOppsLive::moveOpp(OppRun& run, core::Date now, double dt) {
     const bool wasFlying = body.is<OppBody::Air>() || body.is<OppBody::Climbing>();
     const bool wasSkidding = body.skidding;
     if (!reduced || run.phase != Phase::approaching) {
-        const auto [goal, arrive] = spacedGoal(run);
+        const auto [goal, arrive] = spacedGoal(run, now);
         body.step(dt, run.clock, goal, oppPace(run), arrive);
     } else {
         body.step(0, run.clock, std::nullopt, OppPace::prowl, true);

@@ -73,6 +73,7 @@ struct OppRun {
     std::shared_ptr<OppScare> scare; // the scare this visit plays, shared with the stage
     OppHunt status = OppHunt::travelling;
     std::optional<core::Date> blockedSince, cornerSince;
+    std::optional<core::Date> heldSince; // held up behind a packmate, in a group scare
     core::Date nextRoar, lungeUntil, restUntil;
 
     // Still in the costume of a pet.

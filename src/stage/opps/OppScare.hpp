@@ -43,6 +43,8 @@ struct OppScare {
     std::set<core::Uuid> arrived;
     bool pulled = false;
     core::Date pulledAt;
+    int blocks = 0; // how often a shield stood in the visitor's lane and stopped the chase
+    core::Date nextClimbQuip;
     bool callFailed = false;
     bool crewHere = false;
     bool dialled = false;

@@ -1,5 +1,6 @@
 // The visitor's side of a scare's hunt: it stalks the victim, breaks cover with a roar, chases it
-// along its surface, corners it, stands off and menaces, and moves on to the next victim.
+// (across surfaces as OppScareLeaps.cpp plans), corners it, stands off and menaces, and moves on
+// to the next victim.
 #include "stage/opps/StageOppsLive.hpp"
 
 #include "content/text/Localization.hpp"
@@ -51,7 +52,7 @@ std::vector<OppRun*> StageOppsLive::oppsOf(const OppScare& scare) {
     return opps;
 }
 
-void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at) {
+void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double dt) {
     if (scare.ended || scare.reduced) return;
     const double S = size();
     PetActor* victim = stage_.actor(scare.victim);
@@ -110,7 +111,7 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at) {
         if (t > burstSeconds) scare.enter(Stage::chase, at);
         return;
     case Stage::chase: {
-        chaseStep(run, scare, *victim, at);
+        chaseStep(run, scare, *victim, at, dt);
         if (scare.stage != Stage::chase) return;
         const auto opps = oppsOf(scare);
         const bool allBlocked = std::ranges::all_of(opps, [&](const OppRun* opp) {
@@ -154,7 +155,7 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at) {
     }
 }
 
-void StageOppsLive::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date at) {
+void StageOppsLive::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date at, double dt) {
     const double S = size();
     const double dx = victim.position.x() - run.body.x;
     setEyes(run, OppEyes::wild, at.adding(0.5));
@@ -171,6 +172,7 @@ void StageOppsLive::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, co
         run.body.is<OppBody::Tumbling>())
         return;
     run.status = OppHunt::travelling;
+    if (run.body.onGround() && oppLane(run, scare, at)) return;
     if (unsettled(victim.mode) || victim.escaping || victim.carried || !victim.surfaceID) {
         run.arriveStop = true;
         run.cornerSince.reset();
@@ -198,13 +200,8 @@ void StageOppsLive::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, co
         }
         return;
     }
-    // Another surface: the visitor waits below it, as near as its own surface lets it.
     run.cornerSince.reset();
-    if (!run.body.onGround()) return;
-    run.status = OppHunt::blocked;
-    if (!run.blockedSince) run.blockedSince = at;
-    run.arriveStop = true;
-    run.targetX = own->clamp(victim.position.x(), 0.6 * S);
+    if (run.body.onGround()) chaseAcross(run, *own, *theirs, victim.position.x(), dt);
 }
 
 void StageOppsLive::chasePace(OppRun& run, const OppScare& scare, core::Date at) {

@@ -1,5 +1,6 @@
 // A group scare's pack: the lead's companions come in behind it, hunt as it does, keep their
-// distance from one another, take the visit over when the lead has gone and leave one by one.
+// distance from one another (leaping over one that turns back in their way), take the visit over
+// when the lead has gone and leave one by one.
 #include "stage/opps/StageOppsLive.hpp"
 
 #include "render/opponents/OppKindSize.hpp"
@@ -8,6 +9,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/opps/OppAdmission.hpp"
+#include "stage/reports/SpeechReports.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,8 @@ namespace {
 
 using Stage = OppScare::Stage;
 using Phase = OppRun::Phase;
+
+constexpr double heldBeforeLeap = 1.6; // seconds held up behind a packmate before leaping over it
 
 } // namespace
 
@@ -66,7 +70,7 @@ void StageOppsLive::runPack(core::Date at) {
         const double dt = std::clamp(at.since(run.lastTick), 0.0, longestFrame);
         run.lastTick = at;
         run.clock += dt;
-        if ((run.phase == Phase::approaching || run.phase == Phase::lingering) && !scare_->reduced) packStep(run, *scare_, at);
+        if ((run.phase == Phase::approaching || run.phase == Phase::lingering) && !scare_->reduced) packStep(run, *scare_, at, dt);
         moveOpp(run, at, dt);
         if (run.phase == Phase::leaving || run.phase == Phase::fleeing) {
             const DisplayInfo* display = displayOf(run);
@@ -86,7 +90,7 @@ void StageOppsLive::runPack(core::Date at) {
     }
 }
 
-void StageOppsLive::packStep(OppRun& run, OppScare& scare, core::Date at) {
+void StageOppsLive::packStep(OppRun& run, OppScare& scare, core::Date at, double dt) {
     PetActor* victim = stage_.actor(scare.victim);
     if (scare.ended || !victim || victim->hidden) return;
     const double S = size();
@@ -101,7 +105,7 @@ void StageOppsLive::packStep(OppRun& run, OppScare& scare, core::Date at) {
         run.pace = scare.stage == Stage::stalk && std::abs(victim->position.x() - run.body.x) > 9 * S ? OppPace::prowl : OppPace::creep;
         return;
     case Stage::chase:
-        chaseStep(run, scare, *victim, at);
+        chaseStep(run, scare, *victim, at, dt);
         return;
     case Stage::cornered:
     case Stage::standoff:
@@ -124,20 +128,47 @@ void StageOppsLive::packStep(OppRun& run, OppScare& scare, core::Date at) {
     }
 }
 
-std::pair<double, bool> StageOppsLive::spacedGoal(const OppRun& run) {
+std::pair<double, bool> StageOppsLive::spacedGoal(OppRun& run, core::Date at) {
     if (!run.scare || !run.body.onGround()) return {run.targetX, run.arriveStop};
+    const double S = size();
     const double dir = run.targetX >= run.body.x ? 1 : -1;
     std::optional<double> hold;
+    const OppRun* holder = nullptr;
+    double holderGap = 0;
     for (const OppRun* mate : oppsOf(*run.scare)) {
         if (mate == &run || mate->display != run.display || mate->body.surfaceID != run.body.surfaceID ||
-            mate->body.is<OppBody::Air>() || mate->body.is<OppBody::Climbing>() || (mate->body.x - run.body.x) * dir <= 0)
+            mate->body.is<OppBody::Air>() || mate->body.is<OppBody::Climbing>() || mate->disguised() ||
+            (mate->body.x - run.body.x) * dir <= 0)
             continue;
-        const double gap = 0.34 * (mate->sprite->size().width() + run.sprite->size().width()) + 0.15 * size();
+        const double gap = 0.34 * (mate->sprite->size().width() + run.sprite->size().width()) + 0.15 * S;
         const double spot = mate->body.x - gap * dir;
         if ((run.targetX - spot) * dir <= 0) continue;
-        if (!hold || std::abs(spot - run.body.x) < std::abs(*hold - run.body.x)) hold = spot;
+        if (!hold || std::abs(spot - run.body.x) < std::abs(*hold - run.body.x)) {
+            hold = spot;
+            holder = mate;
+            holderGap = gap;
+        }
     }
-    return hold ? std::pair{*hold, true} : std::pair{run.targetX, run.arriveStop};
+    if (!hold) {
+        run.heldSince.reset();
+        return {run.targetX, run.arriveStop};
+    }
+    // Held up behind a packmate that stopped or turns back: after a while it leaps over one that
+    // turns back, and waits behind one that only stopped.
+    const bool headingBack = (holder->targetX - holder->body.x) * dir < -4;
+    const bool stopped = std::abs(holder->body.vx) < 8;
+    if (std::abs(run.body.x - *hold) > S / 2 || (!headingBack && !stopped)) {
+        run.heldSince.reset();
+        return {*hold, true};
+    }
+    if (!run.heldSince) run.heldSince = at;
+    const Surface* ground = run.body.surfaceID ? stage_.surfaceByID(*run.body.surfaceID) : nullptr;
+    if (at.since(*run.heldSince) > heldBeforeLeap && headingBack && ground) {
+        run.heldSince.reset();
+        const QPointF land(ground->clamp(holder->body.x + dir * 1.1 * holderGap, 0.4 * S), ground->y);
+        if (startOppLeap(run, land, *ground)) stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    }
+    return {*hold, true};
 }
 
 bool StageOppsLive::promoteFollower(const OppRun& lead) {

@@ -73,7 +73,7 @@ void StageOppsLive::pollScare(OppScare& scare, OppRun& run, core::Date at) {
     }
     if (!scare.lastVictim()) {
         const double t = at.since(scare.stageStart);
-        const bool dwelt = (scare.stage == Stage::unreachable && t > 3.5) || (scare.stage == Stage::standoff && t > 4.5);
+        const bool dwelt = (scare.stage == Stage::unreachable && t > 3.5) || (scare.stage == Stage::standoff && t > (scare.blocks > 0 ? 3.2 : 4.5));
         if (dwelt && handOverVictim(scare, run, at)) return;
     }
     const bool standing = scare.stage == Stage::chase || scare.stage == Stage::cornered || scare.stage == Stage::standoff;

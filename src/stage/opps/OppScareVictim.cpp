@@ -1,5 +1,6 @@
 // The victim's side of a hunt: it flees with a cry, hides behind a shield, runs a short leg to a
-// nearby surface or to the far end of its own, and cowers when cornered.
+// nearby surface, climbs to a perch no visitor can reach or runs to the far end of its own, and
+// cowers when cornered.
 #include "stage/opps/StageOppsLive.hpp"
 
 #include "scene/graph/Action.hpp"
@@ -125,6 +126,11 @@ void StageOppsLive::driveVictim(OppScare& scare, OppRun&) {
         }
     }
 
+    if (const auto perch = safePerch(*ground, *victim, opps, away)) {
+        world_.go(*victim, perch->first, perch->second, speed, arrival(core::Pose::peek, "opp.victim.safe"));
+        return;
+    }
+
     const double target = nearest->body.x <= vx ? ground->maxX - 0.7 * S : ground->minX + 0.7 * S;
     if (std::abs(target - vx) <= 1.2 * S) return;
     stage_.walk(*victim, target, speed, arrival(std::nullopt, std::nullopt));
@@ -164,6 +170,28 @@ std::optional<std::pair<Surface, double>> StageOppsLive::pursuitLeg(const Surfac
         }
     }
     return best;
+}
+
+std::optional<std::pair<Surface, double>> StageOppsLive::safePerch(const Surface& from, const PetActor& victim,
+                                                                   const std::vector<OppRun*>& pack, double away) const {
+    // Only a visitor on the victim's own surface sends it looking for a perch.
+    if (std::ranges::none_of(pack, [&](const OppRun* opp) { return opp->body.surfaceID == from.id; })) return std::nullopt;
+    const double S = size();
+    const double vx = victim.position.x(), vy = victim.position.y();
+    const Surface* best = nullptr;
+    double bestScore = 0;
+    for (const Surface& c : stage_.surfaces()) {
+        if (c.display != from.display || c.id == from.id || c.width() <= 1.5 * S || std::abs(c.y - vy) > 3.4 * S ||
+            gapTo(c, vx) > 8 * S)
+            continue;
+        if (std::ranges::any_of(pack, [&](const OppRun* opp) { return oppReaches(*opp, c); })) continue;
+        const double score = std::abs(c.y - vy) + gapTo(c, vx);
+        if (best && score >= bestScore) continue;
+        best = &c;
+        bestScore = score;
+    }
+    if (!best) return std::nullopt;
+    return std::pair{*best, best->clamp(vx + 2 * S * away, 0.8 * S)};
 }
 
 } // namespace kobble::stage

@@ -188,7 +188,7 @@ void StageOppsLive::runVisit(core::Date at) {
     run.clock += dt;
     using Phase = OppRun::Phase;
     if (run.scare && (run.phase == Phase::approaching || run.phase == Phase::lingering)) {
-        huntStep(run, *run.scare, at);
+        huntStep(run, *run.scare, at, dt);
         if (!run_) return;
     }
     switch (run.phase) {
@@ -269,16 +269,20 @@ void StageOppsLive::finishOpp(std::string outcome) {
 }
 
 std::optional<StageOpps::OppHit> StageOppsLive::oppUnder(QPointF point) const {
-    if (!run_ || !run_->sprite->parent()) return std::nullopt;
-    const OppRun& run = *run_;
-    const DisplayInfo* display = displayOf(run);
-    if (!display) return std::nullopt;
-    const QSizeF box = run.sprite->size();
-    const QPointF anchor = run.sprite->anchor();
-    const QRectF hit(run.position.x() - box.width() * anchor.x(), run.position.y() - box.height() * anchor.y(),
-                     box.width(), box.height());
-    if (!hit.contains(point)) return std::nullopt;
-    return OppHit{.display = run.display, .disguised = run.disguised()};
+    std::vector<const OppRun*> opps;
+    if (run_) opps.push_back(&*run_);
+    for (const OppRun& follower : followers_) opps.push_back(&follower);
+    for (const OppRun* run : opps) {
+        // A fading visitor takes no clicks; the picture's transparent margin does not count.
+        if (!run->sprite->parent() || run->sprite->alpha() <= 0.3 || !displayOf(*run)) continue;
+        const QSizeF box = run->sprite->size();
+        const QPointF anchor = run->sprite->anchor();
+        const QRectF frame(run->position.x() - box.width() * anchor.x(), run->position.y() - box.height() * anchor.y(),
+                           box.width(), box.height());
+        const double dx = 0.12 * box.width(), dy = 0.12 * box.height();
+        if (frame.adjusted(dx, dy, -dx, -dy).contains(point)) return OppHit{.display = run->display, .disguised = run->disguised()};
+    }
+    return std::nullopt;
 }
 
 bool StageOppsLive::showOppMenu(DisplayID display) {

@@ -3,10 +3,12 @@
 #include "brain/mind/StageEffect.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/actors/StageArt.hpp"
+#include "stage/climb/ClimbRun.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/opps/OppRun.hpp"
 
+#include <QPointF>
 #include <cstdint>
 #include <algorithm>
 #include <functional>
@@ -152,8 +154,31 @@ private:
     // In the air, held by the user or mid-climb: out of the hunt's reach for now.
     static bool unsettled(const ActorMode& mode);
     std::vector<OppRun*> oppsOf(const OppScare& scare);
-    void huntStep(OppRun& run, OppScare& scare, core::Date now);
-    void chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date now);
+    void huntStep(OppRun& run, OppScare& scare, core::Date now, double dt);
+    void chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date now, double dt);
+    // The chase off the victim's surface: a leap to a surface nearer it, else a window wall to
+    // climb, else the visitor waits below, blocked.
+    void chaseAcross(OppRun& run, const Surface& own, const Surface& theirs, double victimX, double dt);
+    // A pet in the visitor's running lane: a shield stops it, any other it leaps over; whether the
+    // lane took the steering this frame.
+    bool oppLane(OppRun& run, OppScare& scare, core::Date now);
+    // How far surface `s` is from the victim on `to` at `victimX` (lower is nearer).
+    double hopScore(const Surface& s, const Surface& to, double victimX) const;
+    struct OppHop {
+        double takeoffX = 0;
+        QPointF land;
+        Surface onto;
+    };
+    std::optional<OppHop> oppNextHop(const Surface& from, const Surface& to, double victimX, const OppBody& body) const;
+    std::optional<ClimbPlan> oppNextClimb(const Surface& from, const Surface& to, double victimX, const OppBody& body) const;
+    // The climb up the `side` wall (-1 left, +1 right) of the window whose top is `top`, from its
+    // foot on `from`; none when that wall cannot be climbed from there.
+    std::optional<ClimbPlan> oppWall(const Surface& top, double side, const Surface& from) const;
+    // Whether the visitor stands on `c` or could leap or climb onto it from where it stands.
+    bool oppReaches(const OppRun& opp, const Surface& c) const;
+    // A crouch and a ballistic leap onto `onto` at `land`; false when it is out of the kind's reach.
+    bool startOppLeap(OppRun& run, QPointF land, const Surface& onto);
+    void startOppClimb(OppRun& run, const ClimbPlan& plan);
     void chasePace(OppRun& run, const OppScare& scare, core::Date now);
     // Roars every `everyFrom` to `everyTo` seconds while it stands.
     void menace(OppRun& run, core::Date now, double everyFrom, double everyTo);
@@ -170,6 +195,8 @@ private:
     void soundTheAlarm(OppScare& scare, OppRun& run);
     void panic(PetActor& pet, std::optional<brain::OppRole> role, OppScare& scare, OppRun& run);
     void panicChatter(OppScare& scare);
+    // A bystander's quip at a climbing visitor, at most every 12 seconds.
+    void climbBanter(const std::shared_ptr<OppScare>& scare);
     // The shields run after the retreating visitor toward `exit` (-1 left, +1 right).
     void chaseOffTheOpp(OppScare& scare, OppRun& run, double exit);
     template <class T>
@@ -184,9 +211,10 @@ private:
     // The pack.
     void bringTheGroup(OppRun& lead, const DisplayInfo& display, scene::StageScene& scene, core::Date now);
     void runPack(core::Date now);
-    void packStep(OppRun& run, OppScare& scare, core::Date now);
-    // Where the gait heads and whether it stops there: held behind a packmate ahead on its way.
-    std::pair<double, bool> spacedGoal(const OppRun& run);
+    void packStep(OppRun& run, OppScare& scare, core::Date now, double dt);
+    // Where the gait heads and whether it stops there: held behind a packmate ahead on its way,
+    // and over it once it has been held up a while by one turning back.
+    std::pair<double, bool> spacedGoal(OppRun& run, core::Date now);
     // The first follower takes the visit over from a lead that has left; false without one.
     bool promoteFollower(const OppRun& lead);
 
@@ -200,6 +228,9 @@ private:
     // A nearby surface to run to, away from the pack.
     std::optional<std::pair<Surface, double>> pursuitLeg(const Surface& from, const PetActor& victim,
                                                          const std::vector<OppRun*>& pack, const OppScare& scare, double away);
+    // A nearby surface no visitor can reach, with the spot to run to on it.
+    std::optional<std::pair<Surface, double>> safePerch(const Surface& from, const PetActor& victim,
+                                                        const std::vector<OppRun*>& pack, double away) const;
     // Runs `body` after `seconds` unless the scare has ended by then.
     void laterInScare(const std::shared_ptr<OppScare>& scare, double seconds,
                       std::function<void(StageOppsLive&, OppScare&)> body);

@@ -267,7 +267,127 @@ TEST(OppScare, AVictimOnAWindowTopOutOfReachIsSafeOnceTheVisitorHasWaitedBelowAn
     EXPECT_EQ(f.record().outcome, "bored");
 }
 
-TEST(OppScare, APackComesInBehindTheLeadHuntsWithoutPassingItAndTakesTheVisitOverWhenTheLeadHasGone) {
+// The leap the visitor crouches for, when it crouches (a climb's hop over the top has no crouch).
+std::optional<OppLeap> leapOf(const OppBody& body) {
+    if (const auto* windup = std::get_if<OppBody::Windup>(&body.motion)) return windup->leap;
+    return std::nullopt;
+}
+
+TEST(OppScare, AVictimOnAWindowTopWithinReachIsFollowedByALeapAndOneHigherUpByAClimbUnlessMotionIsReduced) {
+    struct Case {
+        std::string name;
+        QRectF window; // its top at 100 points above the floor, or 400
+        bool reduceMotion;
+        bool leaps, climbs;
+    };
+    const std::vector<Case> cases{
+        {"a low window", QRectF(1200, 980, 400, 100), false, true, false},
+        {"a tall window", QRectF(1200, 680, 400, 400), false, false, true},
+        {"a tall window with less motion", QRectF(1200, 680, 400, 400), true, false, false},
+    };
+    for (const Case& test : cases) {
+        ScareFixture f;
+        f.addWindow(5, test.window);
+        f.place(1, "win-5-0", 1400);
+        // One onlooker, far off, to quip.
+        for (int n : {3, 4}) f.actor(n).hidden = true;
+        ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+        ASSERT_EQ(f.runUntilStage(Stage::chase).back(), Stage::chase) << test.name;
+        f.app.sounds.clear();
+        // The victim stays up there: it makes no run of its own while the visitor comes after it.
+        f.place(1, "win-5-0", 1400);
+        f.stage.reduceMotion = test.reduceMotion;
+        bool leapt = false, climbed = false, onTop = false;
+        for (double t = 0; t < 12 && f.opps.run() && f.record().hunting(); t += 0.05) {
+            f.record().nextReplan = f.clock.now().adding(60);
+            const OppBody& body = f.opps.run()->body;
+            if (const auto leap = leapOf(body); leap && leap->surface == "win-5-0") leapt = true;
+            if (const auto* climbing = std::get_if<OppBody::Climbing>(&body.motion)) {
+                climbed = true;
+                EXPECT_EQ(climbing->climb.surface, "win-5-0") << test.name;
+                EXPECT_LT(climbing->climb.top.x(), 1200) << test.name << ": up the window's left side, toward the visitor";
+            }
+            onTop = onTop || body.surfaceID == "win-5-0";
+            f.run(0.05);
+        }
+        EXPECT_EQ(leapt, test.leaps) << test.name;
+        EXPECT_EQ(climbed, test.climbs) << test.name;
+        EXPECT_EQ(onTop, test.leaps || test.climbs) << test.name << ": it got up there";
+        EXPECT_EQ(std::ranges::count(f.app.sounds, audio::SoundEffect::whoosh) > 0, test.leaps || test.climbs) << test.name;
+        EXPECT_EQ(f.spoke("opp.snark.climb"), test.climbs) << test.name << ": an onlooker's quip at the climber";
+        if (!test.leaps && !test.climbs) EXPECT_EQ(f.opps.run()->status, OppHunt::blocked) << test.name;
+    }
+}
+
+TEST(OppScare, AVisitorRunningAtAPetInItsLaneLeapsOverItAndAShieldThereStopsItInAStandoff) {
+    {
+        ScareFixture f;
+        f.actor(3).hidden = f.actor(4).hidden = true;
+        ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+        ASSERT_EQ(f.runUntilStage(Stage::chase).back(), Stage::chase);
+        // Once the visitor runs at its victim, pet 2 steps into its lane a little ahead of it.
+        const auto running = [&] {
+            const OppBody& body = f.opps.run()->body;
+            return body.onGround() && std::abs(body.vx) > 150;
+        };
+        for (int frame = 0; frame < 200 && !running(); ++frame) f.run(0.05);
+        ASSERT_TRUE(running());
+        const OppBody& body = f.opps.run()->body;
+        const double x = body.x + (body.vx > 0 ? 70 : -70);
+        f.place(2, *body.surfaceID, x);
+        f.run(0.05);
+        const auto leap = leapOf(f.opps.run()->body);
+        ASSERT_TRUE(leap) << "the pet in the lane is leapt over";
+        EXPECT_LT((leap->from.x() - x) * (leap->to.x() - x), 0) << leap->from.x() << " to " << leap->to.x();
+        EXPECT_EQ(f.record().stage, Stage::chase);
+    }
+    {
+        // The shield takes its place between the victim and the visitor, which runs into it.
+        ScareFixture f;
+        f.actor(3).hidden = f.actor(4).hidden = true;
+        ASSERT_TRUE(f.opps.oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::shield}})));
+        ASSERT_EQ(f.runUntilStage(Stage::chase).back(), Stage::chase);
+        bool overTheShield = false;
+        for (double t = 0; t < 10 && f.record().stage == Stage::chase; t += 0.05) {
+            const double x = f.actor(2).position.x();
+            const auto leap = leapOf(f.opps.run()->body);
+            if (leap && !f.record().shields.empty() && (leap->from.x() - x) * (leap->to.x() - x) < 0) overTheShield = true;
+            f.run(0.05);
+        }
+        EXPECT_FALSE(overTheShield) << "a shield standing in the lane is never leapt over";
+        EXPECT_EQ(f.record().stage, Stage::standoff);
+        EXPECT_EQ(f.record().blocks, 1);
+        EXPECT_TRUE(f.spoke("opp.block"));
+    }
+}
+
+TEST(OppScare, AHuntedVictimClimbsToAPerchNoVisitorCanReachButNotToOneTheVisitorCouldClimb) {
+    struct Case {
+        std::string name;
+        QRectF window; // its top 200 points above the floor: beyond the lion's leap
+        bool perches;
+    };
+    const std::vector<Case> cases{
+        {"a window hanging high", QRectF(900, 880, 300, 100), true},
+        {"a window reaching the floor, whose side the lion climbs", QRectF(900, 880, 300, 200), false},
+    };
+    for (const Case& test : cases) {
+        ScareFixture f;
+        f.addWindow(5, test.window);
+        f.place(1, "floor-1", 700);
+        for (int n : {2, 3, 4}) f.actor(n).hidden = true;
+        ASSERT_TRUE(f.opps.oppArrives(f.scare({})));
+        f.runUntilStage(Stage::chase);
+        bool perched = false;
+        for (double t = 0; t < 10 && f.record().hunting() && !perched; t += 0.05) {
+            perched = f.actor(1).surfaceID == "win-5-0";
+            f.run(0.05);
+        }
+        EXPECT_EQ(perched, test.perches) << test.name;
+    }
+}
+
+TEST(OppScare, APackComesInBehindTheLeadHuntsWithoutPassingItLeavesWhenOneOfItIsClickedAndTakesTheVisitOverWhenTheLeadHasGone) {
     ScareFixture f;
     f.stage.onEvent = [&f](std::string_view line) { f.events.emplace_back(line); };
     OppPlan plan = f.scare({});
@@ -285,7 +405,10 @@ TEST(OppScare, APackComesInBehindTheLeadHuntsWithoutPassingItAndTakesTheVisitOve
     for (const OppRun& follower : f.opps.followers())
         EXPECT_GT(follower.body.x, f.opps.run()->body.x) << "a follower queues behind the lead, never past it";
 
-    f.opps.respondToOpp(OppResponse::shoo);
+    // A click on the last of the pack shoos the visit: the whole pack leaves.
+    const OppRun& last = f.opps.followers().back();
+    f.pointAt(last.position + QPointF(0, last.sprite->size().height() * 0.4));
+    f.pointing.mouseDown(1, 1);
     f.run(0.2);
     ASSERT_TRUE(f.opps.run());
     EXPECT_EQ(f.opps.run()->phase, Phase::leaving);
