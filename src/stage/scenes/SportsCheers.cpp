@@ -3,6 +3,8 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageBanners.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
 #include <algorithm>
@@ -77,6 +79,11 @@ void SportsStage::celebrate(const SportsMoment& moment, const std::vector<PetAct
         confetti(*actor, actor->position + QPointF(0, 1.6 * s), 2 * s);
         ++i;
     }
+    // A goal in a team's look has its goal board instead; every other celebration flies its
+    // headline on a banner, alone.
+    if (!(moment.kind == SportsMoment::Kind::goal && moment.team))
+        parts_.hooks.banners().flyBanner(moment.caption() + " " + moment.scoreline, std::nullopt, std::nullopt,
+                                         moment.team ? std::optional(moment.team->primary) : std::nullopt, std::nullopt);
     finishSports(scene, moment.team ? 5 : 4);
 }
 

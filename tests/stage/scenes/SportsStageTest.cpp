@@ -6,6 +6,7 @@
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/fixtures/SportsWorld.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/moments/LiveMoments.hpp"
 #include "stage/scenes/SportsStage.hpp"
@@ -293,6 +294,45 @@ TEST_F(Sports, ATeamWithAMotionPlaysItInsteadOfItsRoutineWithItsKitOnTheProps) {
     EXPECT_NE(fan.pose(), core::Pose::clap);
     play(3.8); // the scene ends at 5 s and its props fade for 0.3 s
     EXPECT_EQ(flag->parent(), nullptr);
+}
+
+// The banners flown, by their words and accent, and whether a pet towed them.
+struct FlownBanners final : StageBanners {
+    struct Flown {
+        std::string text;
+        std::optional<std::string> accent;
+        bool towed = false;
+    };
+    std::vector<Flown> flown;
+    void flyBanner(std::string_view text, const std::optional<StagePet>& pet, std::optional<scene::FlightKit>,
+                   const std::optional<std::string>& accent, std::optional<BannerRoute>) override {
+        flown.push_back({std::string(text), accent, pet.has_value()});
+    }
+};
+
+TEST(SportsCelebrations, ACelebrationFliesItsHeadlineAloneUnlessAGoalHasATeamsBoard) {
+    struct Case {
+        std::string name;
+        SportsMoment::Kind kind;
+        bool team;
+        bool flies;
+    };
+    for (const Case& test : std::vector<Case>{{"a goal", SportsMoment::Kind::goal, false, true},
+                                              {"a goal in a team's look", SportsMoment::Kind::goal, true, false},
+                                              {"a final in a team's look", SportsMoment::Kind::final, true, true}}) {
+        SportsWorld f;
+        FlownBanners banners;
+        f.stageHooks.install(banners);
+        SportsMoment moment = f.goal(SportsMoment::Style::celebrate);
+        moment.kind = test.kind;
+        if (test.team) moment.team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F"};
+        ASSERT_TRUE(f.sports.playSportsMoment(moment)) << test.name;
+        ASSERT_EQ(banners.flown.size(), test.flies ? 1U : 0U) << test.name;
+        if (!test.flies) continue;
+        EXPECT_EQ(banners.flown[0].text, moment.caption() + " HOM 2-1 AWY") << test.name;
+        EXPECT_FALSE(banners.flown[0].towed) << test.name;
+        EXPECT_EQ(banners.flown[0].accent, test.team ? std::optional<std::string>("#1D4FB8") : std::nullopt) << test.name;
+    }
 }
 
 TEST_F(Sports, ARobotThatStartsSittingEndsSittingAfterFourSwitches) {

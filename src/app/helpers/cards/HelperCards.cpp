@@ -33,6 +33,7 @@ bool isCare(const helpers::HelperAlert& alert) {
 }
 
 constexpr double episodeCardSeconds = 600;
+constexpr double bannerCallIn = 10; // seconds the pets at home come out for a banner
 
 // Helpers whose alerts are live events: whatever scene runs on the stage ends to make room.
 constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parcel", "flight", "site"};
@@ -102,7 +103,11 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     flights_.dockArrived(alert);
 
     const auto pet = deliveringPet(alert);
-    if (alert.delivery == helpers::DeliveryStyle::banner && port_.stageShown()) flyBanner(alert, pet);
+    if (alert.delivery == helpers::DeliveryStyle::banner && port_.stageShown()) {
+        flyBanner(alert, pet);
+        if (alert.alsoNotify) notify(alert);
+        return;
+    }
     if (peekInIsland(alert, pet)) {
         if (alert.alsoNotify) notify(alert);
         return;
@@ -131,12 +136,16 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
 }
 
 void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
+    // The pets at home come out to watch it fly by; the banner is the whole delivery, no card follows.
+    options_.callEveryoneIn(bannerCallIn);
     const std::string text = alert.card.bannerText().value_or(alert.card.title);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     const auto look = CardContentFactory::look(alert, content_->alerts, content_->motions);
     const auto accent = look && !look->accent.empty() ? std::optional(look->accent) : std::nullopt;
     hooks_.banners().flyBanner(text, out ? std::optional(options_.stagePet(*pet)) : std::nullopt, std::nullopt, accent,
                                std::nullopt);
+    if (alert.sound) options_.sound(audio::SoundEffect::whoosh);
+    port_.helpers().dismissed(alert.id);
 }
 
 bool HelperCards::present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,

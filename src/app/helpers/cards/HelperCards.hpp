@@ -130,7 +130,8 @@ private:
     // A peek without buttons told in the island; false when it is a card's after all.
     bool peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void notify(const helpers::HelperAlert& alert);
-    // A banner alert's words fly across the display too, towed by its pet when it is out.
+    // A banner alert's words fly across the display, towed by its pet when it is out: the whole
+    // delivery, which lets the alert go.
     void flyBanner(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void playArrival(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void quietFromNow();

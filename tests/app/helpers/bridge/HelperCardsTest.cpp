@@ -4,6 +4,7 @@
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/coding/AgentRule.hpp"
 #include "helpers/rules/day/RemindRule.hpp"
+#include "stage/hooks/StageBanners.hpp"
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/reports/SceneReports.hpp"
 
@@ -329,6 +330,32 @@ TEST(HelperCards, APeekWithoutButtonsShowsInTheIslandWhereTheUserKeepsOne) {
         // The island lets it go by itself, so it holds no place of a card on the desktop.
         EXPECT_FALSE(f.helpers->centre().showing());
     }
+}
+
+// The banners flown, by their words and whether a pet towed them.
+struct FlownBanners final : stage::StageBanners {
+    std::vector<std::pair<std::string, bool>> flown;
+    void flyBanner(std::string_view text, const std::optional<stage::StagePet>& pet, std::optional<scene::FlightKit>,
+                   const std::optional<std::string>&, std::optional<stage::BannerRoute>) override {
+        flown.emplace_back(std::string(text), pet.has_value());
+    }
+};
+
+TEST(HelperCards, ABannerAlertFliesItsWordsTowedByItsPetAndNoCardFollows) {
+    Cards f;
+    FlownBanners banners;
+    f.stageHooks.install(banners);
+    auto alert = helpers::test::alertOf("batt", "batt-banner", helpers::Urgency::normal);
+    alert.delivery = helpers::DeliveryStyle::banner;
+    alert.card = {.title = "Battery at 30%", .body = "Plenty left."};
+    alert.sound = true;
+    f.bridge->helperCards().deliver(alert);
+    ASSERT_EQ(banners.flown.size(), 1U);
+    EXPECT_EQ(banners.flown[0].first, "Battery at 30% · Plenty left.") << "the card's banner text";
+    EXPECT_TRUE(banners.flown[0].second) << "towed by its pet, who is out";
+    EXPECT_TRUE(f.hooks.cards.empty());
+    EXPECT_FALSE(f.helpers->centre().showing()) << "the banner lets the alert go";
+    EXPECT_TRUE(std::ranges::count(f.sounds.effects, audio::SoundEffect::whoosh));
 }
 
 TEST(HelperCards, AnEpisodeMadeWhileAwayComesAsACardToWatchOrLeave) {
