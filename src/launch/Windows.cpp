@@ -15,6 +15,7 @@
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
+#include "ui/helpers/HelpersAppViews.hpp"
 #include "ui/leaving/LeavingViews.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/panel/PanelViews.hpp"
@@ -142,6 +143,7 @@ struct Windows::Views {
     ui::LeavingViews leaving;
     ui::VisitorsViews visitors;
     ui::AtlasViews atlas;
+    ui::HelpersAppViews helperApps;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -172,7 +174,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       leaving(router, wiring.model),
       visitors(router, wiring.model),
-      atlas(router, wiring.model, wiring.theme.fonts()) {
+      atlas(router, wiring.model, wiring.theme.fonts()),
+      helperApps(router, wiring.model, helpers.model()) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

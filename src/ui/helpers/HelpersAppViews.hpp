@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/helpers/HelpersAppModel.hpp"
+
+#include <memory>
+
+class QUrl;
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class HelperSettingsModel;
+class WindowRouter;
+
+// The panel's helper apps: the helpers app with its hub and inner screens ("HelpersApp"), the
+// focus app ("FocusApp") and the flights, parcels and service status apps, over their view model.
+// Made once the router, the model and the helper settings' views exist; lives as long as they do.
+class HelpersAppViews {
+public:
+    HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings);
+    HelpersAppModel& model() { return model_; }
+    // Registers the views and their model with `router`; a change of the helper settings redraws
+    // the apps. Tests do the same.
+    static void registerWith(WindowRouter& router, HelpersAppModel& model, HelperSettingsModel& settings);
+
+private:
+    HelpersAppModel model_;
+    // A new household copy or settings change redraws the apps.
+    std::shared_ptr<const std::function<void()>> watch_;
+};
+
+// The apps' port on the application model.
+HelpersAppModel::Port helpersAppPortOf(app::AppModel& model);
+
+} // namespace kobble::ui
