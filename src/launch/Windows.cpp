@@ -11,6 +11,7 @@
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/launch/LoginItem.hpp"
 #include "platform/signals/DesktopSignals.hpp"
+#include "platform/signals/web/WebOptionReaders.hpp"
 #include "ui/atlas/AtlasViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
@@ -164,7 +165,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       police(router, wiring.model),
       planner(router, wiring.model),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      helpers(router, wiring.model),
+      helpers(router, wiring.model, platform::optionListReaders()),
       password(router),
       recovery(router, wiring.model, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {

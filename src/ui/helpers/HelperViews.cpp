@@ -7,6 +7,7 @@
 #include "content/text/Localization.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/lists/ListReaders.hpp"
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -129,8 +130,31 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
     };
 }
 
-HelperViews::HelperViews(WindowRouter& router, app::AppModel& model) : model_(helperSettingsPortOf(model)) {
-    registerWith(router, model_, [&model](const std::string& id) {
+OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers) {
+    const auto texts = [&model] {
+        return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+    };
+    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+            .preferences = [&model] { return model.services().helpers->preferences(); },
+            .save = [&model](const std::string& helper, const std::string& option, const std::string& text) {
+                model.updateHelper(helper, [&](helpers::HelperSetting& setting) { setting.options[option] = text; });
+            },
+            .readers = [shared = std::make_shared<const helpers::ListReaders>(std::move(readers))]() -> const helpers::ListReaders& {
+                return *shared;
+            },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .dateText = [texts](core::Date date) { return texts().dateText(date); },
+            .timeOfDay = [](int hour, int minute) { return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat).toStdString(); },
+            .localCurrency = [] {
+                const QString code = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+                return code.isEmpty() ? std::string("USD") : code.toStdString();
+            }()};
+}
+
+HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers)
+    : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))) {
+    registerWith(router, model_, lists_, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
     });
@@ -139,9 +163,11 @@ HelperViews::HelperViews(WindowRouter& router, app::AppModel& model) : model_(he
     model.watchSettings(watch_);
 }
 
-void HelperViews::registerWith(WindowRouter& router, HelperSettingsModel& model,
+void HelperViews::registerWith(WindowRouter& router, HelperSettingsModel& model, OptionLists& lists,
                                std::function<app::HelperPetLook(const std::string& helperId)> look) {
     router.provide(QStringLiteral("helperSettings"), &model);
+    router.provide(QStringLiteral("optionLists"), &lists);
+    QObject::connect(&lists, &OptionLists::changed, &model, [&model] { model.refresh(); });
     router.provideImages(QStringLiteral("helperpets"), new PetAvatars([look = std::move(look)](std::string_view id) {
         const app::HelperPetLook pet = look(std::string(id));
         return std::optional(AvatarPet{pet.look, core::Mood::neutral, render::Theme::tint(pet.templateId, core::enumId(pet.look.kind))});

@@ -2,6 +2,7 @@
 
 #include "app/helpers/HelperPetLook.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
+#include "ui/helpers/OptionLists.hpp"
 
 #include <functional>
 #include <memory>
@@ -19,20 +20,23 @@ class WindowRouter;
 // the router and the model exist; lives as long as they do.
 class HelperViews {
 public:
-    HelperViews(WindowRouter& router, app::AppModel& model);
+    // `readers` read the list options' lines as the sources and rules do.
+    HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers);
     HelperSettingsModel& model() { return model_; }
-    // Registers the views, their model and the helpers' pet avatars ("image://helperpets/<helper
+    // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
     // id>") with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, HelperSettingsModel& model,
+    static void registerWith(WindowRouter& router, HelperSettingsModel& model, OptionLists& lists,
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
     HelperSettingsModel model_;
+    OptionLists lists_;
     // A new household copy or settings change redraws the open windows.
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
 // The views' port on the application model.
 HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
+OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers);
 
 } // namespace kobble::ui
