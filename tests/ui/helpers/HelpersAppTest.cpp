@@ -142,9 +142,7 @@ struct HelpersApp : ::testing::TestWithParam<test::ScreenLook> {
     HelpersAppModel model{desk.port(w), screen.router};
 
     HelpersApp() {
-        HelperViews::registerWith(screen.router, w.model, w.lists, [](const std::string&) {
-            return app::HelperPetLook{{.kind = core::Kind::frog, .fur = "#5FAF5F"}, {}};
-        });
+        w.registerWith(screen.router);
         HelpersAppViews::registerWith(screen.router, model, w.model);
         screen.world.settings.homeLayoutChosen = true;
     }

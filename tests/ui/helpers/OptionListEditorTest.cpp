@@ -130,9 +130,7 @@ struct ListOnScreen : ::testing::TestWithParam<test::ScreenLook> {
     HelperWorld w;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     ListOnScreen() {
-        HelperViews::registerWith(screen.router, w.model, w.lists, [](const std::string&) {
-            return app::HelperPetLook{{.kind = core::Kind::frog, .fur = "#5FAF5F"}, {}};
-        });
+        w.registerWith(screen.router);
     }
     ~ListOnScreen() override {
         screen.window = nullptr;
