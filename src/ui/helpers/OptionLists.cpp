@@ -8,6 +8,8 @@
 #include "helpers/options/HelperOptions.hpp"
 #include "ui/kit/Utf8.hpp"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/ucurr.h>
 #include <unicode/unistr.h>
@@ -322,6 +324,24 @@ QVariant OptionLists::undo(const QString& helper, const QString& option, const Q
     list.insert(std::move(entry), what.value("at").toInt());
     store(helper, option, list);
     return notice(true, content::L("Put {entry} back", {{"entry", shownTitle}}), std::nullopt, id, {});
+}
+
+QString OptionLists::note(const QString& helper) const {
+    const std::string id = stdUtf8(helper);
+    const bool feeds = id == "follow";
+    if (!feeds && id != "site") return {};
+    const auto& options = port_.preferences().setting(id).options;
+    const auto stored = options.find(feeds ? "feeds" : "urls");
+    if (stored == options.end()) return {};
+    const helpers::OptionList list(stored->second, feeds ? ListFormat::feeds : ListFormat::sites, port_.now(), port_.calendar(),
+                                   port_.readers());
+    const auto readable = list.readable();
+    if (feeds)
+        return readable.empty() ? QString()
+                                : qUtf8(content::L("It reads each feed every half hour, straight from its site. The first time it only remembers what is already there."));
+    // A port check is a server and port, not a web address.
+    const bool port = std::ranges::any_of(readable, [](const auto& entry) { return entry.value.find("://") == std::string::npos; });
+    return port ? qUtf8(content::L("A port check connects to that address, nothing more.")) : QString();
 }
 
 QVariantList OptionLists::currencies() const {

@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE QVariant remove(const QString& helper, const QString& option, const QString& entry);
     // The notice's undo: null when there is nothing left to undo.
     Q_INVOKABLE QVariant undo(const QString& helper, const QString& option, const QVariantMap& notice);
+    // The note under a helper's options on how its list is read: followed feeds once one reads,
+    // port checks once one is listed; empty otherwise. Only what the user stored counts.
+    Q_INVOKABLE QString note(const QString& helper) const;
     // The currency pickers: [{value, label}] and where they start, {from, to}.
     Q_INVOKABLE QVariantList currencies() const;
     Q_INVOKABLE QVariantMap startingRates() const;

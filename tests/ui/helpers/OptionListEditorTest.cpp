@@ -25,7 +25,10 @@ helpers::LineReading site(std::string_view line, core::Date, const core::Calenda
 
 struct Lists : ::testing::Test {
     HelperWorld w;
-    Lists() { w.readers.sites = &site; }
+    Lists() {
+        w.readers.sites = &site;
+        w.readers.feeds = &site;
+    }
     void store(const char* helper, const char* option, const char* text) {
         w.prefs.update(helper, [&](auto& s) { s.options[option] = text; });
     }
@@ -123,6 +126,28 @@ TEST_F(Lists, RatesStartOnTheOtherSideOfTheLocalCurrencyAndFlightsOnlyGo) {
     EXPECT_TRUE(flights.value("removeOnly").toBool());
     EXPECT_EQ(flights.value("emptyText"), "None.");
     EXPECT_TRUE(w.lists.add("flight", "flights", {{"value", "KQ 101"}}).isEmpty()) << "flights are only removed here";
+}
+
+TEST_F(Lists, TheNotesSpeakOfWhatTheUsersOwnListHolds) {
+    struct Case {
+        const char* helper;
+        std::optional<const char*> stored;
+        const char* note;
+    };
+    const char* feeds = "It reads each feed every half hour, straight from its site. The first time it only remembers what is already there.";
+    const char* port = "A port check connects to that address, nothing more.";
+    for (const auto& [helper, text, note] : std::initializer_list<Case>{
+             {"follow", std::nullopt, ""},                                    // the default does not count
+             {"follow", "not a feed\nnor this", ""},                         // nothing readable
+             {"follow", "not a feed\nhttps://example.org/feed.xml", feeds}, // one readable among others
+             {"site", "https://example.org", ""},                             // web addresses only
+             {"site", "https://example.org\n192.168.1.20:5000", port},       // and a port check
+             {"site", "nothing\nreadable", ""},
+         }) {
+        w.prefs.helpers.erase(helper);
+        if (text) store(helper, helper == std::string("follow") ? "feeds" : "urls", QString(*text).replace("\\n", "\n").toUtf8().constData());
+        EXPECT_EQ(w.lists.note(helper), note) << helper << " " << text.value_or("(none)");
+    }
 }
 
 // The editor on screen, in a helper's options window.

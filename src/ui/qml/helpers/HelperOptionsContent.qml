@@ -107,6 +107,19 @@ Column {
             option: page.page.options[index]
         }
     }
+    // How a followed feed or a port check is read, once the user's list holds one.
+    Text {
+        readonly property string note: { helperSettings.revision; return optionLists.note(page.helper) }
+        objectName: "listNote"
+        visible: note !== ""
+        width: page.width
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+        text: note
+        textFormat: Text.PlainText
+        font: theme.font(12, "regular")
+        color: theme.colors.inkSecondary
+    }
     Column {
         objectName: "who"
         visible: !!page.page.showWho
