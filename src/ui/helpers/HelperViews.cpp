@@ -10,6 +10,7 @@
 #include "helpers/lists/ListReaders.hpp"
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
+#include "helpers/lists/ParcelAllowance.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/calendar/ReminderItem.hpp"
 #include "ui/panel/HelperSetup.hpp"
@@ -152,9 +153,29 @@ OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders r
             }()};
 }
 
+ParcelsModel::Port parcelsPortOf(app::AppModel& model) {
+    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+            .preferences = [&model] { return model.services().helpers->preferences(); },
+            // The sources follow the centre's new preferences.
+            .setPreferences = [&model](helpers::HelperPreferences preferences) {
+                model.services().helpers->setPreferences(std::move(preferences));
+            },
+            .statuses = [&model] { return model.services().hub->snapshot().parcels; },
+            .allowance = [&model] { return model.settings().parcelAllowance; },
+            .setAllowance = [&model](helpers::ParcelAllowance allowance) {
+                app::AppSettings settings = model.settings();
+                settings.parcelAllowance = std::move(allowance);
+                model.setSettings(std::move(settings));
+            },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .online = [&model] { return model.isOnline(); },
+            .newId = [] { return core::Uuid::random(); }};
+}
+
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers)
-    : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))) {
-    registerWith(router, model_, lists_, [&model](const std::string& id) {
+    : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)) {
+    registerWith(router, {model_, lists_, parcels_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
     });
@@ -163,11 +184,15 @@ HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::Li
     model.watchSettings(watch_);
 }
 
-void HelperViews::registerWith(WindowRouter& router, HelperSettingsModel& model, OptionLists& lists,
+void HelperViews::registerWith(WindowRouter& router, Models models,
                                std::function<app::HelperPetLook(const std::string& helperId)> look) {
+    HelperSettingsModel& model = models.settings;
     router.provide(QStringLiteral("helperSettings"), &model);
-    router.provide(QStringLiteral("optionLists"), &lists);
-    QObject::connect(&lists, &OptionLists::changed, &model, [&model] { model.refresh(); });
+    router.provide(QStringLiteral("optionLists"), &models.lists);
+    router.provide(QStringLiteral("parcelsEditor"), &models.parcels);
+    QObject::connect(&models.lists, &OptionLists::changed, &model, [&model] { model.refresh(); });
+    QObject::connect(&model, &HelperSettingsModel::changed, &models.parcels, &ParcelsModel::refresh);
+    QObject::connect(&models.parcels, &ParcelsModel::stored, &model, [&model] { model.refresh(); });
     router.provideImages(QStringLiteral("helperpets"), new PetAvatars([look = std::move(look)](std::string_view id) {
         const app::HelperPetLook pet = look(std::string(id));
         return std::optional(AvatarPet{pet.look, core::Mood::neutral, render::Theme::tint(pet.templateId, core::enumId(pet.look.kind))});

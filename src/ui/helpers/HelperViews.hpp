@@ -3,6 +3,7 @@
 #include "app/helpers/HelperPetLook.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
 #include "ui/helpers/OptionLists.hpp"
+#include "ui/helpers/ParcelsModel.hpp"
 
 #include <functional>
 #include <memory>
@@ -25,12 +26,18 @@ public:
     HelperSettingsModel& model() { return model_; }
     // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
     // id>") with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, HelperSettingsModel& model, OptionLists& lists,
+    struct Models {
+        HelperSettingsModel& settings;
+        OptionLists& lists;
+        ParcelsModel& parcels;
+    };
+    static void registerWith(WindowRouter& router, Models models,
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
     HelperSettingsModel model_;
     OptionLists lists_;
+    ParcelsModel parcels_;
     // A new household copy or settings change redraws the open windows.
     std::shared_ptr<const std::function<void()>> watch_;
 };
@@ -38,5 +45,6 @@ private:
 // The views' port on the application model.
 HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
 OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers);
+ParcelsModel::Port parcelsPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

@@ -107,6 +107,13 @@ Column {
             option: page.page.options[index]
         }
     }
+    // The helpers whose list has an editor of its own.
+    Loader {
+        active: page.helper === "parcel" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: ParcelsEditor {}
+    }
     // How a followed feed or a port check is read, once the user's list holds one.
     Text {
         readonly property string note: { helperSettings.revision; return optionLists.note(page.helper) }
