@@ -2,6 +2,8 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/Helpers.hpp"
+#include "brain/mind/Brain.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/centre/RecentItem.hpp"
 #include "helpers/options/DateTexts.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
@@ -48,12 +50,55 @@ HelpersAppModel::Port helpersAppPortOf(app::AppModel& model) {
     };
 }
 
+CommandsGuide::Port commandsGuidePortOf(app::AppModel& model, app::SpokenAnswers& answers, WindowRouter& router) {
+    const auto pet = [](const std::string& id) { return core::Uuid::parse(id); };
+    return {
+        .pets = [&model] {
+            std::vector<CommandsGuide::Pet> pets;
+            if (const auto& engine = model.engine())
+                for (const brain::Pet& pet : engine->brain.household.zida)
+                    pets.push_back({pet.id.text(), pet.name, pet.status.is<brain::PetStatus::Out>()});
+            return pets;
+        },
+        .answer = [&model, &answers, pet](const std::string& row, const std::string& petId) -> std::string {
+            const core::Date now = model.clock()->now();
+            if (row == "whatsNext") return answers.whatsNext(now);
+            if (row == "howAreZida") return answers.petsUpdate();
+            if (row == "score") return answers.score(now);
+            const auto id = pet(petId);
+            if (!id) return app::SpokenAnswers::notInHousehold();
+            if (row == "treat") return answers.askTreat(*id);
+            if (row == "nap") return answers.askNap(*id);
+            if (row == "pat") return answers.askPet(*id);
+            if (row == "home") return answers.askSendHome(*id);
+            return {};
+        },
+        .bringBack = [&answers, pet](const std::string& petId, std::function<void(std::string)> answered) {
+            const auto id = pet(petId);
+            if (!id) return answered(app::SpokenAnswers::notInHousehold());
+            answers.askBringBack(*id, std::move(answered));
+        },
+        .openKeyboardSettings = [&router] { router.showSettings(SettingsTab::integrations); },
+        .close = [&router] { router.close(CommandsGuide::window); },
+    };
+}
+
 HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings)
-    : model_(helpersAppPortOf(model), router) {
+    : model_(helpersAppPortOf(model), router), answers_(model, brain::DisplayLocale::current()),
+      guide_(commandsGuidePortOf(model, answers_, router)) {
     registerWith(router, model_, settings);
-    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    registerGuide(router, guide_);
+    watch_ = std::make_shared<const std::function<void()>>([this] {
+        model_.refresh();
+        guide_.refresh();
+    });
     model.watchEngine(watch_);
     model.watchSettings(watch_);
+}
+
+void HelpersAppViews::registerGuide(WindowRouter& router, CommandsGuide& guide) {
+    router.provide(QStringLiteral("commandsGuide"), &guide);
+    router.registerView("CommandsGuideView", QUrl(QStringLiteral("qrc:/kobble/qml/helpers/CommandsGuideView.qml")));
 }
 
 void HelpersAppViews::registerWith(WindowRouter& router, HelpersAppModel& model, HelperSettingsModel& settings) {

@@ -147,15 +147,10 @@ struct HelpersApp : ::testing::TestWithParam<test::ScreenLook> {
         screen.world.settings.homeLayoutChosen = true;
     }
     ~HelpersApp() override {
-        screen.window = nullptr;
-        screen.router.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen.closeWindows();
     }
     std::string name(const std::string& what) const { return what + "-" + GetParam().name; }
-    QString text(const char* item, QQuickItem* under = nullptr) const {
-        QQuickItem* found = screen.find(item, under);
-        return found ? found->property("text").toString() : QString();
-    }
+    QString text(const char* item, QQuickItem* under = nullptr) const { return screen.text(item, under); }
     QString backLabel() const { return text("backLabel"); }
     void openHub() {
         screen.open();

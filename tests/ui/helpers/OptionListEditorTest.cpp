@@ -158,9 +158,7 @@ struct ListOnScreen : ::testing::TestWithParam<test::ScreenLook> {
         w.registerWith(screen.router);
     }
     ~ListOnScreen() override {
-        screen.window = nullptr;
-        screen.router.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen.closeWindows();
     }
     void reveal(const char* name) {
         QQuickItem* scroll = screen.find("optionsScroll");

@@ -129,9 +129,7 @@ TEST(ParcelsApp, AParcelTypedInThePanelIsFollowedAndStopped) {
         ASSERT_TRUE(screen.click("stopFollowing", Qt::LeftButton, screen.find("parcel:AB12345678CD")));
         screen.settle();
         EXPECT_EQ(screen.find("parcel:AB12345678CD"), nullptr);
-        screen.window = nullptr;
-        screen.router.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen.closeWindows();
     }
 }
 
