@@ -18,6 +18,7 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTime>
@@ -173,9 +174,24 @@ ParcelsModel::Port parcelsPortOf(app::AppModel& model) {
             .newId = [] { return core::Uuid::random(); }};
 }
 
+StatusServices::Port statusServicesPortOf(app::AppModel& model) {
+    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+            .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },
+            .preferences = [&model] { return model.services().helpers->preferences(); },
+            .setPreferences = [&model](helpers::HelperPreferences preferences) {
+                model.services().helpers->setPreferences(std::move(preferences));
+            },
+            .snapshot = [&model] { return model.services().hub->snapshot(); },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .locale = QLocale().name().toStdString(),
+            .openPage = [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }};
+}
+
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers)
-    : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)) {
-    registerWith(router, {model_, lists_, parcels_}, [&model](const std::string& id) {
+    : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)),
+      services_(statusServicesPortOf(model)) {
+    registerWith(router, {model_, lists_, parcels_, services_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
     });
@@ -193,6 +209,9 @@ void HelperViews::registerWith(WindowRouter& router, Models models,
     QObject::connect(&models.lists, &OptionLists::changed, &model, [&model] { model.refresh(); });
     QObject::connect(&model, &HelperSettingsModel::changed, &models.parcels, &ParcelsModel::refresh);
     QObject::connect(&models.parcels, &ParcelsModel::stored, &model, [&model] { model.refresh(); });
+    router.provide(QStringLiteral("statusServices"), &models.services);
+    QObject::connect(&model, &HelperSettingsModel::changed, &models.services, &StatusServices::refresh);
+    QObject::connect(&models.services, &StatusServices::stored, &model, [&model] { model.refresh(); });
     router.provideImages(QStringLiteral("helperpets"), new PetAvatars([look = std::move(look)](std::string_view id) {
         const app::HelperPetLook pet = look(std::string(id));
         return std::optional(AvatarPet{pet.look, core::Mood::neutral, render::Theme::tint(pet.templateId, core::enumId(pet.look.kind))});

@@ -4,6 +4,7 @@
 #include "ui/helpers/HelperSettingsModel.hpp"
 #include "ui/helpers/OptionLists.hpp"
 #include "ui/helpers/ParcelsModel.hpp"
+#include "ui/helpers/StatusServices.hpp"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ public:
         HelperSettingsModel& settings;
         OptionLists& lists;
         ParcelsModel& parcels;
+        StatusServices& services;
     };
     static void registerWith(WindowRouter& router, Models models,
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
@@ -38,6 +40,7 @@ private:
     HelperSettingsModel model_;
     OptionLists lists_;
     ParcelsModel parcels_;
+    StatusServices services_;
     // A new household copy or settings change redraws the open windows.
     std::shared_ptr<const std::function<void()>> watch_;
 };
@@ -46,5 +49,6 @@ private:
 HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
 OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers);
 ParcelsModel::Port parcelsPortOf(app::AppModel& model);
+StatusServices::Port statusServicesPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

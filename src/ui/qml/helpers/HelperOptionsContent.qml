@@ -114,6 +114,12 @@ Column {
         width: page.width
         sourceComponent: ParcelsEditor {}
     }
+    Loader {
+        active: page.helper === "status" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: StatusServicePicker {}
+    }
     // How a followed feed or a port check is read, once the user's list holds one.
     Text {
         readonly property string note: { helperSettings.revision; return optionLists.note(page.helper) }
