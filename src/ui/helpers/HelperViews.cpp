@@ -8,6 +8,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/lists/ListReaders.hpp"
+#include "helpers/lists/OptionList.hpp"
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "helpers/lists/ParcelAllowance.hpp"
@@ -188,10 +189,29 @@ StatusServices::Port statusServicesPortOf(app::AppModel& model) {
             .openPage = [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }};
 }
 
+FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
+    const auto texts = [&model] {
+        return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+    };
+    return {.preferences = [&model] { return model.services().helpers->preferences(); },
+            .save = [&model](const std::string& trips) {
+                model.updateHelper("flight", [&](helpers::HelperSetting& setting) { setting.options["trips"] = trips; });
+            },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .locale = QLocale().name().toStdString(),
+            .fullDate = [&model, texts](const std::string& day) -> std::optional<std::string> {
+                const auto date = helpers::OptionList::dayDate(day, model.clock()->calendar());
+                return date ? std::optional(texts().fullDate(*date)) : std::nullopt;
+            },
+            .online = [&model] { return model.isOnline(); },
+            .newId = [] { return core::Uuid::random(); }};
+}
+
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers)
     : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)),
-      services_(statusServicesPortOf(model)) {
-    registerWith(router, {model_, lists_, parcels_, services_}, [&model](const std::string& id) {
+      services_(statusServicesPortOf(model)), flights_(flightTripsPortOf(model)) {
+    registerWith(router, {model_, lists_, parcels_, services_, flights_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
     });
@@ -212,6 +232,9 @@ void HelperViews::registerWith(WindowRouter& router, Models models,
     router.provide(QStringLiteral("statusServices"), &models.services);
     QObject::connect(&model, &HelperSettingsModel::changed, &models.services, &StatusServices::refresh);
     QObject::connect(&models.services, &StatusServices::stored, &model, [&model] { model.refresh(); });
+    router.provide(QStringLiteral("flightTrips"), &models.flights);
+    QObject::connect(&model, &HelperSettingsModel::changed, &models.flights, &FlightTrips::refresh);
+    QObject::connect(&models.flights, &FlightTrips::stored, &model, [&model] { model.refresh(); });
     router.provideImages(QStringLiteral("helperpets"), new PetAvatars([look = std::move(look)](std::string_view id) {
         const app::HelperPetLook pet = look(std::string(id));
         return std::optional(AvatarPet{pet.look, core::Mood::neutral, render::Theme::tint(pet.templateId, core::enumId(pet.look.kind))});

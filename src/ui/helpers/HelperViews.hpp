@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/helpers/HelperPetLook.hpp"
+#include "ui/helpers/FlightTrips.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
 #include "ui/helpers/OptionLists.hpp"
 #include "ui/helpers/ParcelsModel.hpp"
@@ -32,6 +33,7 @@ public:
         OptionLists& lists;
         ParcelsModel& parcels;
         StatusServices& services;
+        FlightTrips& flights;
     };
     static void registerWith(WindowRouter& router, Models models,
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
@@ -41,6 +43,7 @@ private:
     OptionLists lists_;
     ParcelsModel parcels_;
     StatusServices services_;
+    FlightTrips flights_;
     // A new household copy or settings change redraws the open windows.
     std::shared_ptr<const std::function<void()>> watch_;
 };
@@ -50,5 +53,6 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
 OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers);
 ParcelsModel::Port parcelsPortOf(app::AppModel& model);
 StatusServices::Port statusServicesPortOf(app::AppModel& model);
+FlightTrips::Port flightTripsPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

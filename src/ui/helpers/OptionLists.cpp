@@ -19,7 +19,7 @@ namespace kobble::ui {
 namespace {
 
 using helpers::ListFormat;
-using Kind = helpers::ListProblemKind;
+using ProblemKind = helpers::ListProblemKind;
 
 // The documentation example the placeholders and problems name.
 constexpr std::string_view exampleSite = "https://example.org";
@@ -114,37 +114,37 @@ std::pair<std::string, std::optional<std::string>> OptionLists::words(const help
     };
     const auto text = [](const char* detail) { return std::optional(content::L(detail)); };
     switch (problem.kind) {
-    case Kind::full: return said("The list is full", limitReason(format));
-    case Kind::empty: return said("Nothing to add yet", text("Fill in the box first."));
-    case Kind::notAnAddress:
+    case ProblemKind::full: return said("The list is full", limitReason(format));
+    case ProblemKind::empty: return said("Nothing to add yet", text("Fill in the box first."));
+    case ProblemKind::notAnAddress:
         if (format == ListFormat::sites)
             return said("That isn't an address I can check",
                         content::L("Use a web address like {site}, or a server and port like 192.168.1.20:5000.", {{"site", std::string(exampleSite)}}));
         if (format == ListFormat::links)
             return said("That isn't a feed address", content::L("Use an https address, like {feed}.", {{"feed", std::string(exampleSite) + "/feed.xml"}}));
         return said("That isn't an address I can read", text("Use the feed's web address (https), a GitHub project or a YouTube channel address."));
-    case Kind::needsPort: return said("Add a port", text("Like 203.0.113.5:443."));
-    case Kind::badPort: return said("That port isn't right", text("A port is a number from 1 to 65535."));
-    case Kind::plainHTTP:
+    case ProblemKind::needsPort: return said("Add a port", text("Like 203.0.113.5:443."));
+    case ProblemKind::badPort: return said("That port isn't right", text("A port is a number from 1 to 65535."));
+    case ProblemKind::plainHTTP:
         if (format == ListFormat::sites) return said("Only https works out on the internet", text("http is for an address on your own network."));
         return said("Only https addresses are read");
-    case Kind::needsChannelID:
+    case ProblemKind::needsChannelID:
         return said("Use the channel's own address", text("For YouTube, use the address that has /channel/ in it, or its feed link."));
-    case Kind::badName:
+    case ProblemKind::badName:
         if (format == ListFormat::sites || format == ListFormat::feeds)
             return said("That name won't work", text("Keep it under 40 letters, without =, : or / in it."));
         return said("That name won't work", text("Keep it under 40 letters, with no dates or times in it."));
-    case Kind::duplicate: return said("That's already in the list");
-    case Kind::noDate: return said("Pick a day");
-    case Kind::pastDate:
+    case ProblemKind::duplicate: return said("That's already in the list");
+    case ProblemKind::noDate: return said("Pick a day");
+    case ProblemKind::pastDate:
         if (format == ListFormat::flights) return said("That flight has already landed", text("Pick a day that hasn't passed."));
         return said("That day has passed", text("Pick a day from today on."));
-    case Kind::noTime: return said("Pick a time");
-    case Kind::badFlightNumber: return said("That isn't a flight number", text("An airline code and a number, like KQ 101."));
-    case Kind::badCurrency: return said("Pick two currencies");
-    case Kind::sameCurrency: return said("Pick two different currencies");
-    case Kind::badWord: return said("One word or phrase at a time", text("No commas, and up to 40 letters."));
-    case Kind::unreadable: break;
+    case ProblemKind::noTime: return said("Pick a time");
+    case ProblemKind::badFlightNumber: return said("That isn't a flight number", text("An airline code and a number, like KQ 101."));
+    case ProblemKind::badCurrency: return said("Pick two currencies");
+    case ProblemKind::sameCurrency: return said("Pick two different currencies");
+    case ProblemKind::badWord: return said("One word or phrase at a time", text("No commas, and up to 40 letters."));
+    case ProblemKind::unreadable: break;
     }
     return said("Can't read this", text("Remove it to clear it."));
 }
@@ -276,7 +276,7 @@ QVariantMap OptionLists::add(const QString& helper, const QString& option, const
     if (!checked) {
         const auto [said, detail] = words(checked.error(), format);
         QVariantMap refused = notice(false, said, detail, "", {});
-        refused["refocus"] = checked.error().kind == Kind::duplicate || checked.error().kind == Kind::badName;
+        refused["refocus"] = checked.error().kind == ProblemKind::duplicate || checked.error().kind == ProblemKind::badName;
         return refused;
     }
     const std::string shown = title(*checked, format);

@@ -120,6 +120,12 @@ Column {
         width: page.width
         sourceComponent: StatusServicePicker {}
     }
+    Loader {
+        active: page.helper === "flight" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: FlightTripsEditor {}
+    }
     // How a followed feed or a port check is read, once the user's list holds one.
     Text {
         readonly property string note: { helperSettings.revision; return optionLists.note(page.helper) }

@@ -94,33 +94,13 @@ ListEditor {
         Accessible.name: editor.title
         onEdited: (text) => editor.value = text
     }
-    // The day of a countdown, from tomorrow on a day at a time, never before today.
-    Row {
+    // The day of a countdown, from tomorrow on, never before today.
+    DayStepper {
         objectName: "listDay"
         visible: editor.kind === "nameDay"
-        spacing: 4
-        PillButton {
-            objectName: "dayEarlier"
-            look: theme.pill("quiet", true)
-            text: "‹"
-            enabled: editor.day.getTime() > new Date().setHours(0, 0, 0, 0)
-            Accessible.name: panel.text("A day earlier")
-            onClicked: { const d = new Date(editor.day); d.setDate(d.getDate() - 1); editor.day = d }
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: editor.day.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
-            textFormat: Text.PlainText
-            font: theme.font(14, "regular")
-            color: theme.colors.ink
-        }
-        PillButton {
-            objectName: "dayLater"
-            look: theme.pill("quiet", true)
-            text: "›"
-            Accessible.name: panel.text("A day later")
-            onClicked: { const d = new Date(editor.day); d.setDate(d.getDate() + 1); editor.day = d }
-        }
+        day: editor.day
+        earliest: { const today = new Date(); today.setHours(0, 0, 0, 0); return today }
+        onDayChanged: editor.day = day
     }
     TimeOfDayField {
         objectName: "listTime"

@@ -12,9 +12,8 @@ Rectangle {
 
     readonly property var page: { parcelsEditor.revision; return parcelsEditor.page() }
     property string carrier: ""
-    property bool forSomeone: false
     property string error: ""
-    readonly property bool canFollow: number.text.trim() !== "" && (!forSomeone || who.text.trim() !== "")
+    readonly property bool canFollow: number.text.trim() !== "" && (!whom.someone || whom.name.trim() !== "")
 
     objectName: "parcelsEditor"
     width: parent ? parent.width : 0
@@ -25,12 +24,12 @@ Rectangle {
     border.color: theme.colors.line
 
     function follow() {
-        card.error = parcelsEditor.add(number.text, card.carrier, card.forSomeone ? who.text : "")
+        card.error = parcelsEditor.add(number.text, card.carrier, whom.someone ? whom.name : "")
         if (card.error !== "") return
         number.text = ""
-        who.text = ""
+        whom.name = ""
         card.carrier = ""
-        card.forSomeone = false
+        whom.someone = false
     }
 
     Column {
@@ -144,36 +143,12 @@ Rectangle {
                     onChosen: (value) => card.carrier = value
                 }
             }
-            Column {
+            ForWhom {
+                id: whom
                 visible: number.text.trim() !== ""
                 width: parent.width
-                spacing: 8
-                Text { text: panel.text("Who is it for?"); textFormat: Text.PlainText; font: theme.font(14, "semibold"); color: theme.colors.ink }
-                PillSegments {
-                    objectName: "forWhom"
-                    width: 240
-                    options: [{value: "me", label: panel.text("Me"), bg: theme.colors.selectedFill, fg: theme.colors.ink},
-                              {value: "someone", label: panel.text("Someone else"), bg: theme.colors.selectedFill, fg: theme.colors.ink}]
-                    selection: card.forSomeone ? "someone" : "me"
-                    onChosen: (value) => card.forSomeone = value === "someone"
-                }
-                TextBox {
-                    id: who
-                    objectName: "parcelWho"
-                    visible: card.forSomeone
-                    width: Math.min(360, parent.width)
-                    placeholder: panel.text("Their name, or a group: \"Mum\", \"The Wrenfold family\"")
-                }
-                Text {
-                    visible: card.forSomeone
-                    width: parent.width
-                    horizontalAlignment: Text.AlignLeft
-                    wrapMode: Text.Wrap
-                    text: panel.text("The pets will say \"Mum's parcel was delivered\". Names stay on this computer.")
-                    textFormat: Text.PlainText
-                    font: theme.font(12, "regular")
-                    color: theme.colors.inkSecondary
-                }
+                title: panel.text("Who is it for?")
+                hint: panel.text("The pets will say \"Mum's parcel was delivered\". Names stay on this computer.")
             }
             Text {
                 objectName: "parcelError"
