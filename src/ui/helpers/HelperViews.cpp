@@ -12,6 +12,10 @@
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "helpers/lists/ParcelAllowance.hpp"
+#include "app/scores/ScoreTeams.hpp"
+#include "app/scores/ScoresModel.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/calendar/ReminderItem.hpp"
 #include "ui/panel/HelperSetup.hpp"
@@ -208,16 +212,36 @@ FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
             .newId = [] { return core::Uuid::random(); }};
 }
 
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model) {
+    const auto followed = [&model] {
+        const auto& options = model.services().helpers->preferences().setting("scores").options;
+        const auto stored = options.find("teams");
+        return helpers::FollowedTeam::decode(stored == options.end() ? "[]" : stored->second);
+    };
+    return {.leagues = [&model] { return model.scores().scoreLeagueList(); },
+            .teams = [&model](const std::string& league) { return model.scoreTeams().of(league); },
+            .load = [&model](const std::string& league) { model.loadScoreTeams(league, false); },
+            .followed = followed,
+            .saveFollowed = [&model](const std::vector<helpers::FollowedTeam>& teams) {
+                model.updateHelper("scores", [&](helpers::HelperSetting& setting) {
+                    setting.options["teams"] = helpers::FollowedTeam::encode(teams);
+                });
+            }};
+}
+
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers)
     : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)),
-      services_(statusServicesPortOf(model)), flights_(flightTripsPortOf(model)) {
-    registerWith(router, {model_, lists_, parcels_, services_, flights_}, [&model](const std::string& id) {
+      services_(statusServicesPortOf(model)), flights_(flightTripsPortOf(model)),
+      teams_(scoresTeamsPortOf(model)) {
+    registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
     });
     watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
     model.watchEngine(watch_);
     model.watchSettings(watch_);
+    teamsWatch_ = std::make_shared<const std::function<void()>>([this] { teams_.refresh(); });
+    model.scoreTeams().watch(teamsWatch_);
 }
 
 void HelperViews::registerWith(WindowRouter& router, Models models,
@@ -233,6 +257,8 @@ void HelperViews::registerWith(WindowRouter& router, Models models,
     QObject::connect(&model, &HelperSettingsModel::changed, &models.services, &StatusServices::refresh);
     QObject::connect(&models.services, &StatusServices::stored, &model, [&model] { model.refresh(); });
     router.provide(QStringLiteral("flightTrips"), &models.flights);
+    router.provide(QStringLiteral("scoresTeams"), &models.teams);
+    QObject::connect(&models.teams, &ScoresTeams::stored, &model, [&model] { model.refresh(); });
     QObject::connect(&model, &HelperSettingsModel::changed, &models.flights, &FlightTrips::refresh);
     QObject::connect(&models.flights, &FlightTrips::stored, &model, [&model] { model.refresh(); });
     router.provideImages(QStringLiteral("helperpets"), new PetAvatars([look = std::move(look)](std::string_view id) {

@@ -5,6 +5,7 @@
 #include "ui/helpers/HelperSettingsModel.hpp"
 #include "ui/helpers/OptionLists.hpp"
 #include "ui/helpers/ParcelsModel.hpp"
+#include "ui/helpers/ScoresTeams.hpp"
 #include "ui/helpers/StatusServices.hpp"
 
 #include <functional>
@@ -34,6 +35,7 @@ public:
         ParcelsModel& parcels;
         StatusServices& services;
         FlightTrips& flights;
+        ScoresTeams& teams;
     };
     static void registerWith(WindowRouter& router, Models models,
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
@@ -44,8 +46,11 @@ private:
     ParcelsModel parcels_;
     StatusServices services_;
     FlightTrips flights_;
+    ScoresTeams teams_;
     // A new household copy or settings change redraws the open windows.
     std::shared_ptr<const std::function<void()>> watch_;
+    // A league's teams that arrive redraw the team picker.
+    std::shared_ptr<const std::function<void()>> teamsWatch_;
 };
 
 // The views' port on the application model.
@@ -54,5 +59,6 @@ OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders r
 ParcelsModel::Port parcelsPortOf(app::AppModel& model);
 StatusServices::Port statusServicesPortOf(app::AppModel& model);
 FlightTrips::Port flightTripsPortOf(app::AppModel& model);
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

@@ -126,6 +126,12 @@ Column {
         width: page.width
         sourceComponent: FlightTripsEditor {}
     }
+    Loader {
+        active: page.helper === "scores" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: ScoresTeamPicker { league: "PL" }
+    }
     // How a followed feed or a port check is read, once the user's list holds one.
     Text {
         readonly property string note: { helperSettings.revision; return optionLists.note(page.helper) }
