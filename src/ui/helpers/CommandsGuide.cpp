@@ -50,11 +50,6 @@ const Row* rowOf(const QString& key) {
 
 } // namespace
 
-void CommandsGuide::refresh() {
-    ++revision_;
-    Q_EMIT changed();
-}
-
 QVariantList CommandsGuide::pets() const {
     QVariantList out;
     for (const Pet& pet : port_.pets()) out.append(QVariantMap{{"id", qUtf8(pet.id)}, {"name", qUtf8(pet.name)}});

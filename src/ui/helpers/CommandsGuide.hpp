@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "ui/helpers/RevisionModel.hpp"
+
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,9 +16,8 @@ namespace kobble::ui {
 // user can ask as its `kobble` command and its method on the session bus, filled with an example
 // pet, and "Try it", which runs the very answer the command gives. The steps and which row shows
 // an answer are the view's.
-class CommandsGuide final : public QObject {
+class CommandsGuide final : public RevisionModel {
     Q_OBJECT
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     struct Pet {
@@ -37,10 +37,8 @@ public:
     };
     static constexpr const char* window = "commands";
 
-    explicit CommandsGuide(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    explicit CommandsGuide(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
 
-    int revision() const { return revision_; }
-    Q_INVOKABLE void refresh();
 
     // [{id, name}], for the pet chips.
     Q_INVOKABLE QVariantList pets() const;
@@ -58,14 +56,12 @@ public:
     Q_INVOKABLE void close() { port_.close(); }
 
 Q_SIGNALS:
-    void changed();
     void answered(const QString& row, const QString& text);
 
 private:
     std::string petName(const QString& pet) const;
 
     Port port_;
-    int revision_ = 0;
 };
 
 } // namespace kobble::ui

@@ -31,11 +31,6 @@ std::string trimmed(std::string_view text) {
 
 } // namespace
 
-void FlightTrips::refresh() {
-    ++revision_;
-    Q_EMIT changed();
-}
-
 QVariantMap FlightTrips::page() const {
     QVariantList rows;
     for (const helpers::FlightTrip& trip : tripsIn(port_.preferences()))

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/helpers/RevisionModel.hpp"
 
-#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -21,9 +21,8 @@ namespace kobble::ui {
 // The flights the flight helper follows (the context property `flightTrips`): each a flight
 // number on a day, for the user or for someone named. Read afresh at every call; each change
 // stores the whole list at once.
-class FlightTrips final : public QObject {
+class FlightTrips final : public RevisionModel {
     Q_OBJECT
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     struct Port {
@@ -40,10 +39,8 @@ public:
     };
     static constexpr std::int64_t whoLimit = 40;
 
-    explicit FlightTrips(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    explicit FlightTrips(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
 
-    int revision() const { return revision_; }
-    Q_INVOKABLE void refresh();
 
     // {rows: [{id, title, number, day}], online, today, earliest}: days as "yyyy-MM-dd".
     Q_INVOKABLE QVariantMap page() const;
@@ -52,13 +49,8 @@ public:
     Q_INVOKABLE QString add(const QString& number, const QString& day, const QString& who);
     Q_INVOKABLE void remove(const QString& id);
 
-Q_SIGNALS:
-    void changed();
-    void stored();
-
 private:
     Port port_;
-    int revision_ = 0;
 };
 
 } // namespace kobble::ui

@@ -23,12 +23,7 @@ std::optional<HelperTile> tileOf(const QString& id) { return core::enumFromId<He
 } // namespace
 
 HelpersAppModel::HelpersAppModel(Port port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {}
-
-void HelpersAppModel::refresh() {
-    ++revision_;
-    Q_EMIT changed();
-}
+    : RevisionModel(parent), port_(std::move(port)), router_(router) {}
 
 QVariantMap HelpersAppModel::hub(const QString& query) const {
     const content::HelperCatalog& catalog = port_.catalog();
@@ -97,7 +92,7 @@ QVariant HelpersAppModel::resetTile(const QString& id) {
         prefs.helpers.erase(helper);
         port_.setPreferences(std::move(prefs));
     }
-    Q_EMIT preferencesChanged();
+    Q_EMIT stored();
     refresh();
     const std::string n = std::to_string(changed.size());
     return OutcomeRunner::toMap(

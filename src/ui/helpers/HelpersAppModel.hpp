@@ -2,9 +2,9 @@
 
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "helpers/state/HelperState.hpp"
+#include "ui/helpers/RevisionModel.hpp"
 #include "ui/panel/HelperScreen.hpp"
 
-#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -33,9 +33,8 @@ class WindowRouter;
 // The helpers app's view model (the context property `helpersApp`): the hub with its search and
 // tiles, a tile's screen, the recent and files screens, the focus page, and the service notice. Read afresh from the model at each call; bindings name
 // `revision`, which moves after every change. Views keep no copy and store nothing.
-class HelpersAppModel final : public QObject {
+class HelpersAppModel final : public RevisionModel {
     Q_OBJECT
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     struct Port {
@@ -64,8 +63,6 @@ public:
 
     HelpersAppModel(Port port, WindowRouter& router, QObject* parent = nullptr);
 
-    int revision() const { return revision_; }
-    Q_INVOKABLE void refresh();
 
     // The hub: {onCount, available, searching, results: [{id, tile, tileTitle}], tiles: [{id,
     // title, summary, symbol, tint, on, total}], hasRecent}. `searching` once the query holds more
@@ -105,17 +102,11 @@ public:
     static std::string sessionLine(const helpers::HelperState::Focus& focus);
     static std::string timeLine(const helpers::HelperState::Focus& focus, core::Date at);
 
-Q_SIGNALS:
-    void changed();
-    // The preferences were written here: the helper settings' views read them again.
-    void preferencesChanged();
-
 private:
     void changeSettings(const std::function<void(app::AppSettings&)>& edit);
 
     Port port_;
     WindowRouter& router_;
-    int revision_ = 0;
 };
 
 } // namespace kobble::ui

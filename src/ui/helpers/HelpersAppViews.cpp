@@ -103,7 +103,7 @@ void HelpersAppViews::registerGuide(WindowRouter& router, CommandsGuide& guide) 
 
 void HelpersAppViews::registerWith(WindowRouter& router, HelpersAppModel& model, HelperSettingsModel& settings) {
     QObject::connect(&settings, &HelperSettingsModel::changed, &model, &HelpersAppModel::refresh);
-    QObject::connect(&model, &HelpersAppModel::preferencesChanged, &settings, [&settings] { settings.refresh(); });
+    QObject::connect(&model, &HelpersAppModel::stored, &settings, [&settings] { settings.refresh(); });
     router.provide(QStringLiteral("helpersApp"), &model);
     for (const char* view : {"HelpersApp", "FocusApp", "FlightsApp", "ParcelsApp", "ServiceStatusApp"})
         router.registerView(view, QUrl(QStringLiteral("qrc:/kobble/qml/apps/%1.qml").arg(QLatin1String(view))));

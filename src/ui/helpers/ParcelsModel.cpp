@@ -73,12 +73,7 @@ helpers::HelperPreferences saving(const content::HelperCatalog& catalog, const h
 
 } // namespace
 
-ParcelsModel::ParcelsModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
-
-void ParcelsModel::refresh() {
-    ++revision_;
-    Q_EMIT changed();
-}
+ParcelsModel::ParcelsModel(Port port, QObject* parent) : RevisionModel(parent), port_(std::move(port)) {}
 
 void ParcelsModel::store(helpers::HelperPreferences preferences) {
     port_.setPreferences(std::move(preferences));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/helpers/RevisionModel.hpp"
 
-#include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -32,9 +32,8 @@ namespace kobble::ui {
 // parcel's latest news, adding a typed tracking number within the limits (10 at once, 15 new a
 // month), stopping one and clearing the delivered. Read afresh at every call; each change stores
 // the whole list at once.
-class ParcelsModel final : public QObject {
+class ParcelsModel final : public RevisionModel {
     Q_OBJECT
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     struct Port {
@@ -54,8 +53,6 @@ public:
 
     explicit ParcelsModel(Port port, QObject* parent = nullptr);
 
-    int revision() const { return revision_; }
-    Q_INVOKABLE void refresh();
 
     // {rows: [{id, title, number, status}], hasDelivered, full, left, leftNote, limitNote, online}.
     Q_INVOKABLE QVariantMap page() const;
@@ -66,17 +63,11 @@ public:
     Q_INVOKABLE void remove(const QString& id);
     Q_INVOKABLE void clearDelivered();
 
-Q_SIGNALS:
-    void changed();
-    // The list was stored: the helper's other settings read it again.
-    void stored();
-
 private:
     std::string today() const;
     void store(helpers::HelperPreferences preferences);
 
     Port port_;
-    int revision_ = 0;
 };
 
 } // namespace kobble::ui

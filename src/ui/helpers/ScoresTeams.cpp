@@ -9,11 +9,6 @@
 
 namespace kobble::ui {
 
-void ScoresTeams::refresh() {
-    ++revision_;
-    Q_EMIT changed();
-}
-
 QVariantMap ScoresTeams::page(const QString& league) {
     const std::string code = stdUtf8(league);
     QVariantList leagues;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "ui/helpers/RevisionModel.hpp"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -21,9 +22,8 @@ namespace kobble::ui {
 // The teams the scores helper follows, picked league by league (the context property
 // `scoresTeams`): a league's teams as the scores service lists them, loaded on first sight, each
 // followed or not. Read afresh at every call; a pick is stored at once.
-class ScoresTeams final : public QObject {
+class ScoresTeams final : public RevisionModel {
     Q_OBJECT
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     struct Port {
@@ -37,10 +37,8 @@ public:
     // The league a picker opens on.
     static constexpr const char* firstLeague = "PL";
 
-    explicit ScoresTeams(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    explicit ScoresTeams(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
 
-    int revision() const { return revision_; }
-    Q_INVOKABLE void refresh();
 
     // {leagues: [{value, label}], teams: [{id, name, followed}], loading, problem}; the league's
     // teams are asked for when none are held.
@@ -48,13 +46,8 @@ public:
     // Follows the league's team, or stops following it.
     Q_INVOKABLE void toggle(const QString& league, const QString& team);
 
-Q_SIGNALS:
-    void changed();
-    void stored();
-
 private:
     Port port_;
-    int revision_ = 0;
 };
 
 } // namespace kobble::ui

@@ -25,11 +25,6 @@ app::SourceSettings statusSettings(const StatusServices::Port& port, const helpe
 
 } // namespace
 
-void StatusServices::refresh() {
-    ++revision_;
-    Q_EMIT changed();
-}
-
 QVariantMap StatusServices::page() const {
     const auto prefs = port_.preferences();
     const auto followed = statusSettings(port_, prefs).followedServices(port_.services());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/helpers/RevisionModel.hpp"
 
-#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -26,9 +26,8 @@ namespace kobble::ui {
 // The services whose status pages the status helper watches (the context property
 // `statusServices`): every service of the catalogue to pick, and how each one picked is doing now,
 // from the status feed's last answer. Read afresh at each call; a pick is stored at once.
-class StatusServices final : public QObject {
+class StatusServices final : public RevisionModel {
     Q_OBJECT
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     struct Port {
@@ -44,10 +43,8 @@ public:
         std::function<void(const std::string& address)> openPage = [](const std::string&) {};
     };
 
-    explicit StatusServices(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    explicit StatusServices(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
 
-    int revision() const { return revision_; }
-    Q_INVOKABLE void refresh();
 
     // {chips: [{id, name, selected}], rows: [{id, name, mood, words}], unreachable}: the rows of
     // the followed services in catalogue order; `unreachable` when the feed failed after an answer.
@@ -56,13 +53,8 @@ public:
     // Only a web page opens: an address of another scheme stays shut.
     Q_INVOKABLE void openPage(const QString& service) const;
 
-Q_SIGNALS:
-    void changed();
-    void stored();
-
 private:
     Port port_;
-    int revision_ = 0;
 };
 
 } // namespace kobble::ui
