@@ -380,6 +380,22 @@ TEST_P(HelpersApp, FocusStartsFromTheFormAndTheCardPausesAndEnds) {
     EXPECT_EQ(text("sessionLine"), "Focus: Focus");
 }
 
+TEST_P(HelpersApp, TheHomePageShowsTheRunningSessionsCardUntilItEnds) {
+    screen.open();
+    screen.settle();
+    EXPECT_EQ(screen.find("homeFocusCard"), nullptr) << "nothing runs: no card";
+    desk.focus = helpers::HelperState::Focus{.task = "Essay", .endsAt = desk.now.adding(25 * 60)};
+    model.refresh();
+    screen.settle();
+    QQuickItem* card = screen.find("homeFocusCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(text("sessionLine", card), "Focus: Essay");
+    screen.keep(name("home-focus-card"));
+    ASSERT_TRUE(click("endFocus", card));
+    EXPECT_EQ(desk.focus, std::nullopt);
+    EXPECT_EQ(screen.find("homeFocusCard"), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, HelpersApp, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 
