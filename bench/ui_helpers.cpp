@@ -2,11 +2,13 @@
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/helpers/HelperViews.hpp"
+#include "ui/helpers/HelpersAppViews.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -19,9 +21,8 @@ struct HelperScreens {
     HelperWorld world;
     PanelOnScreen screen;
     HelperScreens() {
-        kobble::ui::HelperViews::registerWith(screen.router, world.model, [](const std::string&) {
-            return kobble::app::HelperPetLook{{.kind = kobble::core::Kind::frog, .fur = "#5FAF5F"}, {}};
-        });
+        world.registerWith(screen.router);
+        kobble::ui::HelpersAppViews::registerWith(screen.router, screen.apps, world.model);
     }
 };
 
@@ -60,5 +61,37 @@ void BM_HelperCatalogueFirstFrame(benchmark::State& state) {
     if (first < 0) state.SkipWithError("the catalogue window never drew a frame");
 }
 BENCHMARK(BM_HelperCatalogueFirstFrame)->Iterations(1);
+
+// The hub searches the whole catalogue at every key: "battery" typed a letter at a time. The aim
+// is 5 ms a key.
+void BM_HelperSearchPerKey(benchmark::State& state) {
+    const QString typed = QStringLiteral("battery");
+    kobble::ui::HelpersAppModel& hub = screens().screen.apps;
+    std::int64_t keys = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state) {
+        for (qsizetype n = 1; n <= typed.size(); ++n) benchmark::DoNotOptimize(hub.hub(typed.left(n)));
+        keys += typed.size();
+    }
+    state.counters["ms_per_key"] = double(clock.nsecsElapsed()) / 1e6 / double(std::max<std::int64_t>(keys, 1));
+}
+BENCHMARK(BM_HelperSearchPerKey)->Unit(benchmark::kMillisecond);
+
+// The helpers app's hub in the panel, from asking for it to its first frame. The aim is 150 ms.
+void BM_HelpersHubFirstFrame(benchmark::State& state) {
+    static const double first = [] {
+        HelperScreens& s = screens();
+        QQuickWindow* panel = s.screen.open();
+        QElapsedTimer clock;
+        clock.start();
+        s.screen.router.openApp(kobble::ui::PanelApp::helpers);
+        return kobble::bench::untilNextFrame(panel, clock);
+    }();
+    for (auto _ : state) benchmark::DoNotOptimize(first);
+    state.counters["first_frame_ms"] = first;
+    if (first < 0) state.SkipWithError("the hub never drew a frame");
+}
+BENCHMARK(BM_HelpersHubFirstFrame)->Iterations(1);
 
 } // namespace

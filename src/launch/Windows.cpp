@@ -11,10 +11,12 @@
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/launch/LoginItem.hpp"
 #include "platform/signals/DesktopSignals.hpp"
+#include "platform/signals/web/WebOptionReaders.hpp"
 #include "ui/atlas/AtlasViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
+#include "ui/helpers/HelpersAppViews.hpp"
 #include "ui/leaving/LeavingViews.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/panel/PanelViews.hpp"
@@ -142,6 +144,7 @@ struct Windows::Views {
     ui::LeavingViews leaving;
     ui::VisitorsViews visitors;
     ui::AtlasViews atlas;
+    ui::HelpersAppViews helperApps;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -162,7 +165,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       police(router, wiring.model),
       planner(router, wiring.model),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      helpers(router, wiring.model),
+      helpers(router, wiring.model, platform::optionListReaders()),
       password(router),
       recovery(router, wiring.model, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
@@ -172,7 +175,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       leaving(router, wiring.model),
       visitors(router, wiring.model),
-      atlas(router, wiring.model, wiring.theme.fonts()) {
+      atlas(router, wiring.model, wiring.theme.fonts()),
+      helperApps(router, wiring.model, helpers.model()) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

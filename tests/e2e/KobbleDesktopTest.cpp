@@ -3131,5 +3131,32 @@ TEST_F(KobbleDesktop, aPetInItsBoxAtTheStartIsItsBoxAgain) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// `kobble focus Essay` starts a focus session, whose card (the focus blue, under the header)
+// shows on the panel's home page while it runs.
+TEST_F(KobbleDesktop, aFocusStartedFromTheCommandLineShowsItsCardOnThePanel) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    ASSERT_TRUE(firstRunStored(home, sessionBus, "focus"));
+    Kobble kobble(home, "focus", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("focus-2-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    constexpr QRgb focusBlue = 0xFFEAF1FB;
+    const auto cardShown = [&](const QImage& shot) { return !colourPatches(shot, focusBlue, 200).empty(); };
+    const auto run = [&](const std::vector<std::string>& words, const char* log) {
+        std::vector<std::string> command{KOBBLE_BINARY};
+        command.insert(command.end(), words.begin(), words.end());
+        Program verb(command, joined(home.environment(), {}, sessionBus), home.root / log);
+        return verb.waitForExit(startSeconds) == 0 ? std::string() : verb.output();
+    };
+    EXPECT_FALSE(cardShown(desktop->screenshot())) << "no session yet: no card";
+    ASSERT_EQ(run({"focus", "Essay"}, "focus.log"), "");
+    ASSERT_EQ(run({"panel"}, "panel.log"), "");
+    EXPECT_TRUE(waitForScreen("focus-3-card", cardShown)) << kobble.session.output();
+    ASSERT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -95,6 +95,7 @@ public:
     const content::HelperCatalog& catalog() const override { return centre_.catalog(); }
 
     helpers::HelperPreferences preferences() const override { return centre_.preferences(); }
+    std::vector<helpers::RecentItem> recent() const override { return centre_.recent(); }
     void setPreferences(helpers::HelperPreferences preferences) override;
 
     // The lists of the parcel and service option editors; a change applies at once.

@@ -275,6 +275,8 @@ public:
     // name in the settings). A cancelled choice, or a path that is no folder, keeps what was.
     void pickScreenshotsFolder(std::optional<std::string> startAt, std::function<void(FileChosen)> chosen);
     static constexpr std::string_view screenshotsBookmark = "screenshots";
+    // Stops watching for screenshots: the kept folder and its name go; the sources follow.
+    void clearScreenshotsFolder();
     // Asks for the folder the export helper watches; a folder chosen is kept by its path under
     // `exportBookmark`, its name goes into the export helper's "folder" option and the sources
     // follow; `picked` is told then. A cancelled choice, or a path that is no folder, keeps what was.

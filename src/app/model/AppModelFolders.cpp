@@ -50,6 +50,16 @@ void AppModel::pickScreenshotsFolder(std::optional<std::string> startAt, std::fu
     });
 }
 
+void AppModel::clearScreenshotsFolder() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    // A database error leaves the path kept; the source watches nothing without the name's setting.
+    if (db_) (void)db_->saveBookmark(std::nullopt, screenshotsBookmark);
+    AppSettings settings = settings_;
+    settings.screenshotsFolder.reset();
+    // The sources follow the settings' change.
+    setSettings(std::move(settings));
+}
+
 void AppModel::pickExportFolder(std::function<void()> picked) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const FileAsk ask{.kind = FileAsk::Kind::folder,

@@ -5,6 +5,7 @@
 #include "core/time/Date.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/centre/MixedDelivery.hpp"
+#include "helpers/centre/RecentItem.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "helpers/rules/HelperRule.hpp"
 #include "signals/SignalKinds.hpp"
@@ -62,14 +63,7 @@ public:
         bool operator==(const Decision&) const = default;
     };
 
-    // One delivery, newest first in `recent`; a badge marks an alert kept for later, not shown.
-    struct RecentItem {
-        HelperAlert alert;
-        core::Date at;
-        bool badge = false;
-        const core::Uuid& id() const { return alert.id; }
-        bool operator==(const RecentItem&) const = default;
-    };
+    using RecentItem = helpers::RecentItem;
 
     static constexpr int maxNonUrgentPerHour = 6;
     // May still be shown during a call when calls are quiet.

@@ -276,6 +276,8 @@ std::string OptionList::stored() const {
     return text;
 }
 
+const std::set<std::string>& OptionList::currencyCodes() { return commonCurrencies(); }
+
 std::string OptionList::day(core::Date date, const core::Calendar& calendar) {
     return LocalDay::of(date, calendar).key();
 }

@@ -47,6 +47,8 @@ struct OptionList {
 
     static std::string day(core::Date date, const core::Calendar& calendar); // "2026-12-18"
     static std::optional<core::Date> dayDate(std::string_view text, const core::Calendar& calendar);
+    // The common ISO currency codes a rate may name, in code order.
+    static const std::set<std::string>& currencyCodes();
     // Whether a typed name can be stored; `strict` for names that share a line with an address.
     static bool nameFits(std::string_view name, bool strict);
 

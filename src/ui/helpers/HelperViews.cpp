@@ -7,8 +7,15 @@
 #include "content/text/Localization.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/lists/ListReaders.hpp"
+#include "helpers/lists/OptionList.hpp"
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
+#include "helpers/lists/ParcelAllowance.hpp"
+#include "app/scores/ScoreTeams.hpp"
+#include "app/scores/ScoresModel.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/calendar/ReminderItem.hpp"
 #include "ui/panel/HelperSetup.hpp"
@@ -16,6 +23,7 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTime>
@@ -129,19 +137,130 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
     };
 }
 
-HelperViews::HelperViews(WindowRouter& router, app::AppModel& model) : model_(helperSettingsPortOf(model)) {
-    registerWith(router, model_, [&model](const std::string& id) {
+OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers) {
+    const auto texts = [&model] {
+        return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+    };
+    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+            .preferences = [&model] { return model.services().helpers->preferences(); },
+            .save = [&model](const std::string& helper, const std::string& option, const std::string& text) {
+                model.updateHelper(helper, [&](helpers::HelperSetting& setting) { setting.options[option] = text; });
+            },
+            .readers = [shared = std::make_shared<const helpers::ListReaders>(std::move(readers))]() -> const helpers::ListReaders& {
+                return *shared;
+            },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .dateText = [texts](core::Date date) { return texts().dateText(date); },
+            .timeOfDay = [](int hour, int minute) { return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat).toStdString(); },
+            .localCurrency = [] {
+                const QString code = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+                return code.isEmpty() ? std::string("USD") : code.toStdString();
+            }()};
+}
+
+ParcelsModel::Port parcelsPortOf(app::AppModel& model) {
+    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+            .preferences = [&model] { return model.services().helpers->preferences(); },
+            // The sources follow the centre's new preferences.
+            .setPreferences = [&model](helpers::HelperPreferences preferences) {
+                model.services().helpers->setPreferences(std::move(preferences));
+            },
+            .statuses = [&model] { return model.services().hub->snapshot().parcels; },
+            .allowance = [&model] { return model.settings().parcelAllowance; },
+            .setAllowance = [&model](helpers::ParcelAllowance allowance) {
+                app::AppSettings settings = model.settings();
+                settings.parcelAllowance = std::move(allowance);
+                model.setSettings(std::move(settings));
+            },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .online = [&model] { return model.isOnline(); },
+            .newId = [] { return core::Uuid::random(); }};
+}
+
+StatusServices::Port statusServicesPortOf(app::AppModel& model) {
+    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+            .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },
+            .preferences = [&model] { return model.services().helpers->preferences(); },
+            .setPreferences = [&model](helpers::HelperPreferences preferences) {
+                model.services().helpers->setPreferences(std::move(preferences));
+            },
+            .snapshot = [&model] { return model.services().hub->snapshot(); },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .locale = QLocale().name().toStdString(),
+            .openPage = [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }};
+}
+
+FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
+    const auto texts = [&model] {
+        return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+    };
+    return {.preferences = [&model] { return model.services().helpers->preferences(); },
+            .save = [&model](const std::string& trips) {
+                model.updateHelper("flight", [&](helpers::HelperSetting& setting) { setting.options["trips"] = trips; });
+            },
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .locale = QLocale().name().toStdString(),
+            .fullDate = [&model, texts](const std::string& day) -> std::optional<std::string> {
+                const auto date = helpers::OptionList::dayDate(day, model.clock()->calendar());
+                return date ? std::optional(texts().fullDate(*date)) : std::nullopt;
+            },
+            .online = [&model] { return model.isOnline(); },
+            .newId = [] { return core::Uuid::random(); }};
+}
+
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model) {
+    const auto followed = [&model] {
+        const auto& options = model.services().helpers->preferences().setting("scores").options;
+        const auto stored = options.find("teams");
+        return helpers::FollowedTeam::decode(stored == options.end() ? "[]" : stored->second);
+    };
+    return {.leagues = [&model] { return model.scores().scoreLeagueList(); },
+            .teams = [&model](const std::string& league) { return model.scoreTeams().of(league); },
+            .load = [&model](const std::string& league) { model.loadScoreTeams(league, false); },
+            .followed = followed,
+            .saveFollowed = [&model](const std::vector<helpers::FollowedTeam>& teams) {
+                model.updateHelper("scores", [&](helpers::HelperSetting& setting) {
+                    setting.options["teams"] = helpers::FollowedTeam::encode(teams);
+                });
+            }};
+}
+
+HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers)
+    : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)),
+      services_(statusServicesPortOf(model)), flights_(flightTripsPortOf(model)),
+      teams_(scoresTeamsPortOf(model)) {
+    registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
     });
     watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
     model.watchEngine(watch_);
     model.watchSettings(watch_);
+    teamsWatch_ = std::make_shared<const std::function<void()>>([this] { teams_.refresh(); });
+    model.scoreTeams().watch(teamsWatch_);
 }
 
-void HelperViews::registerWith(WindowRouter& router, HelperSettingsModel& model,
+void HelperViews::registerWith(WindowRouter& router, Models models,
                                std::function<app::HelperPetLook(const std::string& helperId)> look) {
+    HelperSettingsModel& model = models.settings;
     router.provide(QStringLiteral("helperSettings"), &model);
+    router.provide(QStringLiteral("optionLists"), &models.lists);
+    router.provide(QStringLiteral("parcelsEditor"), &models.parcels);
+    QObject::connect(&models.lists, &OptionLists::changed, &model, [&model] { model.refresh(); });
+    QObject::connect(&model, &HelperSettingsModel::changed, &models.parcels, &ParcelsModel::refresh);
+    QObject::connect(&models.parcels, &ParcelsModel::stored, &model, [&model] { model.refresh(); });
+    router.provide(QStringLiteral("statusServices"), &models.services);
+    QObject::connect(&model, &HelperSettingsModel::changed, &models.services, &StatusServices::refresh);
+    QObject::connect(&models.services, &StatusServices::stored, &model, [&model] { model.refresh(); });
+    router.provide(QStringLiteral("flightTrips"), &models.flights);
+    router.provide(QStringLiteral("scoresTeams"), &models.teams);
+    QObject::connect(&models.teams, &ScoresTeams::stored, &model, [&model] { model.refresh(); });
+    QObject::connect(&model, &HelperSettingsModel::changed, &models.flights, &FlightTrips::refresh);
+    QObject::connect(&models.flights, &FlightTrips::stored, &model, [&model] { model.refresh(); });
     router.provideImages(QStringLiteral("helperpets"), new PetAvatars([look = std::move(look)](std::string_view id) {
         const app::HelperPetLook pet = look(std::string(id));
         return std::optional(AvatarPet{pet.look, core::Mood::neutral, render::Theme::tint(pet.templateId, core::enumId(pet.look.kind))});

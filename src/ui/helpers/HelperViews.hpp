@@ -1,7 +1,12 @@
 #pragma once
 
 #include "app/helpers/HelperPetLook.hpp"
+#include "ui/helpers/FlightTrips.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
+#include "ui/helpers/OptionLists.hpp"
+#include "ui/helpers/ParcelsModel.hpp"
+#include "ui/helpers/ScoresTeams.hpp"
+#include "ui/helpers/StatusServices.hpp"
 
 #include <functional>
 #include <memory>
@@ -19,20 +24,41 @@ class WindowRouter;
 // the router and the model exist; lives as long as they do.
 class HelperViews {
 public:
-    HelperViews(WindowRouter& router, app::AppModel& model);
+    // `readers` read the list options' lines as the sources and rules do.
+    HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers);
     HelperSettingsModel& model() { return model_; }
-    // Registers the views, their model and the helpers' pet avatars ("image://helperpets/<helper
+    // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
     // id>") with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, HelperSettingsModel& model,
+    struct Models {
+        HelperSettingsModel& settings;
+        OptionLists& lists;
+        ParcelsModel& parcels;
+        StatusServices& services;
+        FlightTrips& flights;
+        ScoresTeams& teams;
+    };
+    static void registerWith(WindowRouter& router, Models models,
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
     HelperSettingsModel model_;
+    OptionLists lists_;
+    ParcelsModel parcels_;
+    StatusServices services_;
+    FlightTrips flights_;
+    ScoresTeams teams_;
     // A new household copy or settings change redraws the open windows.
     std::shared_ptr<const std::function<void()>> watch_;
+    // A league's teams that arrive redraw the team picker.
+    std::shared_ptr<const std::function<void()>> teamsWatch_;
 };
 
 // The views' port on the application model.
 HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
+OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers);
+ParcelsModel::Port parcelsPortOf(app::AppModel& model);
+StatusServices::Port statusServicesPortOf(app::AppModel& model);
+FlightTrips::Port flightTripsPortOf(app::AppModel& model);
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

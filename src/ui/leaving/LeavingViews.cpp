@@ -64,6 +64,7 @@ TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router) {
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
         .tellHelpers = [&model](std::vector<std::string> items) { model.services().helpers->setTomorrowTop3(std::move(items)); },
         .close = [&router] { router.close(TopThreeModel::window); },
+        .open = [&router] { router.showTop3(); },
     };
 }
 

@@ -8,6 +8,14 @@ namespace kobble::ui {
 
 QString TopThreeModel::text(const QString& english) const { return qUtf8(content::L(stdUtf8(english))); }
 
+QVariantMap TopThreeModel::card() const {
+    const auto& items = port_.settings().tomorrowTop3;
+    std::string summary;
+    for (const auto& item : items) summary += (summary.empty() ? "" : " · ") + item;
+    return {{"summary", qUtf8(items.empty() ? content::L("Three things for tomorrow, in the morning brief.") : summary)},
+            {"button", qUtf8(content::L(items.empty() ? "Write them…" : "Change…"))}};
+}
+
 QStringList TopThreeModel::load() const {
     QStringList fields;
     for (const auto& item : port_.settings().tomorrowTop3) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@ public:
         std::function<void(app::AppSettings)> store = [](app::AppSettings) {};
         std::function<void(std::vector<std::string>)> tellHelpers = [](std::vector<std::string>) {};
         std::function<void()> close = [] {};
+        std::function<void()> open = [] {};
     };
     static constexpr const char* window = "top3";
 
@@ -35,6 +37,9 @@ public:
     Q_INVOKABLE QStringList load() const;
     // Stores the cleaned list in both places and closes the window; all empty clears the list.
     Q_INVOKABLE void save(const QStringList& fields);
+    // The reminders app's card for them: {summary, button}; its button opens the window.
+    Q_INVOKABLE QVariantMap card() const;
+    Q_INVOKABLE void open() { port_.open(); }
 
 private:
     Port port_;

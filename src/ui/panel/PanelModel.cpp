@@ -4,7 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/FeedbackLink.hpp"
-#include "ui/home/HelperTiles.hpp"
+#include "ui/helpers/HelperInnerScreen.hpp"
 #include "ui/kit/AppVersionLine.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -236,23 +236,26 @@ QVariantMap PanelModel::app(const QString& app) const {
             {QStringLiteral("symbol"), q(face.symbol)},
             {QStringLiteral("tint"), q(face.tint)},
             {QStringLiteral("view"), router_.hasView(view) ? q(view) : QString()},
-            {QStringLiteral("help"), q(homeGrid::appHelp(port_.reads(), *found))}};
+            {QStringLiteral("help"), q(homeGrid::appHelp(port_.reads(), *found))},
+            {QStringLiteral("trailing"), *found == PanelApp::helpers ? q(HelperInnerScreen::hubTrailing(port_.reads())) : QString()}};
 }
 
 QVariantMap PanelModel::inner(const QString& app) const {
     const auto& screen = router_.state().helperScreen();
-    if (app != q(core::enumId(PanelApp::helpers)) || !screen || !screen->tile) return {};
-    const HomeReads reads = port_.reads();
-    const auto& catalog = reads.catalog;
-    return {{QStringLiteral("title"), q(helperTiles::title(*screen->tile, catalog))},
-            {QStringLiteral("symbol"), q(helperTiles::symbol(*screen->tile))},
-            {QStringLiteral("tint"), q(helperTiles::tint(*screen->tile))},
-            {QStringLiteral("help"), q(helperTiles::summary(*screen->tile, catalog))},
-            {QStringLiteral("backTitle"), q(panelAppFace(PanelApp::helpers).title)}};
+    if (app != q(core::enumId(PanelApp::helpers)) || !screen) return {};
+    const HelperInnerScreen face = HelperInnerScreen::of(*screen, router_.state().helperScreenFromHub(), port_.reads());
+    return {{QStringLiteral("kind"), q(core::enumId(screen->kind))},
+            {QStringLiteral("tile"), screen->tile ? q(core::enumId(*screen->tile)) : QString()},
+            {QStringLiteral("title"), q(face.title)},
+            {QStringLiteral("symbol"), q(face.symbol)},
+            {QStringLiteral("tint"), q(face.tint)},
+            {QStringLiteral("help"), q(face.help)},
+            {QStringLiteral("trailing"), q(face.trailing)},
+            {QStringLiteral("backTitle"), q(face.backTitle)}};
 }
 
 void PanelModel::innerBack(const QString& app) {
-    if (app == q(core::enumId(PanelApp::helpers))) router_.state().setHelperScreen(std::nullopt);
+    if (app == q(core::enumId(PanelApp::helpers))) HelperInnerScreen::back(router_);
 }
 
 void PanelModel::goHome() { router_.goHome(); }

@@ -32,7 +32,7 @@ constexpr Fixed fixedWindows[] = {
     {"onboarding", "Welcome to Kobble", 720, 600, false, false, "OnboardingView"},
     {"share", "Share", 1100, 720, false, false, "ShareSheetView"},
     {"talk", "Talk", 440, 300, false, false, "TalkView"},
-    {"siriguide", "Talk with Siri", 640, 660, true, false, "SiriGuideView"},
+    {"commands", "Talk to your pets", 640, 660, true, false, "CommandsGuideView"},
     {"household", "Household", 1200, 720, true, false, "HouseholdView"},
     {"police", "Kobble Police Department", 520, 740, true, false, "PoliceView", 440, 520},
     {"visitors", "Visitors and check-in", 1320, 680, true, false, "VisitorsView"},

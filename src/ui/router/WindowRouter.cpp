@@ -244,7 +244,7 @@ void WindowRouter::showPanel() {
 
 void WindowRouter::open(std::string_view screen) {
     if (screen == "settings") return showSettings(SettingsTab::general);
-    if (screen == "siri" || screen == "siri-guide") return showSiriGuide();
+    if (screen == "commands" || screen == "siri" || screen == "siri-guide") return showSiriGuide();
     if (screen == "backups") return showSettings(SettingsTab::backups);
     if (screen == "permissions") return showPermissions();
     if (screen == "household") return openApp(PanelApp::household);
@@ -323,7 +323,7 @@ void WindowRouter::showShare(std::optional<core::Uuid> episode) { presentFixed("
 
 void WindowRouter::showTalk() { presentFixed("talk"); }
 
-void WindowRouter::showSiriGuide() { presentFixed("siriguide"); }
+void WindowRouter::showSiriGuide() { presentFixed("commands"); }
 
 void WindowRouter::showVisitors() { presentFixed("visitors"); }
 

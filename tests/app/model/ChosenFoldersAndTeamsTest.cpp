@@ -102,6 +102,18 @@ TEST(AppModelFolders, ACancelledChoiceOrAPathThatIsNoFolderKeepsWhatWas) {
     }
 }
 
+TEST(AppModelFolders, StoppingTheScreenshotsFolderForgetsItsPathAndItsName) {
+    Desktop d;
+    d.chooser->answer = (d.folder / "Shots").string();
+    ASSERT_TRUE(d.pick());
+    ASSERT_TRUE(d.f.model->settings().screenshotsFolder);
+    d.f.model->clearScreenshotsFolder();
+    EXPECT_EQ(d.kept(), std::nullopt) << "the path is no longer kept";
+    EXPECT_FALSE(d.f.model->settings().screenshotsFolder);
+    ASSERT_FALSE(d.sources->told.empty());
+    EXPECT_EQ(d.sources->told.back().screenshotsBookmark, std::nullopt) << "the source stops watching";
+}
+
 TEST(AppModelScores, TeamsLoadFromTheScoresServiceOnlyOnline) {
     Desktop d;
     d.scores->reply = ScoresReply{200, R"({"teams":[{"id":"57","name":"Harbour City FC","short":"Harbour","tla":"HAR"}]})"};

@@ -150,9 +150,7 @@ struct HelperWindows : ::testing::TestWithParam<render::AppearanceChoice> {
     HelperWorld w;
     test::PanelOnScreen screen{GetParam()};
     HelperWindows() {
-        HelperViews::registerWith(screen.router, w.model, [](const std::string&) {
-            return app::HelperPetLook{{.kind = core::Kind::frog, .fur = "#5FAF5F"}, {}};
-        });
+        w.registerWith(screen.router);
     }
     ~HelperWindows() override {
         screen.window = nullptr;

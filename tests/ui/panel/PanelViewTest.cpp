@@ -113,8 +113,9 @@ TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
 }
 
 // A group tile opens the helpers app on that group: its page names the group, and back (the
-// button, Esc) returns to the helpers app first, then home.
-TEST(PanelView, AGroupsScreenGoesBackToItsAppBeforeHome) {
+// button, Esc) returns where it was opened from: home from the home grid, the helpers app's hub
+// from inside it.
+TEST(PanelView, AGroupsScreenGoesBackWhereItWasOpenedFrom) {
     PanelOnScreen p;
     p.world.settings.homeLayoutChosen = true;
     ASSERT_TRUE(p.open());
@@ -123,20 +124,21 @@ TEST(PanelView, AGroupsScreenGoesBackToItsAppBeforeHome) {
     EXPECT_EQ(p.router.state().panelApp(), PanelApp::helpers);
     const auto title = [&] { return p.find(QStringLiteral("pageTitle"))->property("text").toString(); };
     EXPECT_EQ(title(), QStringLiteral("Your computer"));
-    EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Helpers"));
+    EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Home"));
     p.keep("panel-app-inner");
 
     ASSERT_TRUE(p.click(QStringLiteral("back")));
-    EXPECT_EQ(p.router.state().panelApp(), PanelApp::helpers) << "back to the app, not home";
+    EXPECT_EQ(p.router.state().panelApp(), std::nullopt) << "opened from home: back home";
     EXPECT_EQ(p.router.state().helperScreen(), std::nullopt);
-    EXPECT_EQ(title(), QStringLiteral("Helpers"));
-    EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Home"));
 
+    p.router.openApp(PanelApp::helpers);
     p.router.showHelperScreen(HelperScreen::ofTile(HelperTile::care));
     p.settle();
     EXPECT_EQ(title(), QStringLiteral("Look after you"));
+    EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Helpers"));
     p.key(Qt::Key_Escape);
-    EXPECT_EQ(title(), QStringLiteral("Helpers"));
+    EXPECT_EQ(title(), QStringLiteral("Helpers")) << "opened from the app: back to it";
+    EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Home"));
     p.key(Qt::Key_Escape);
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "app/services/helpers/Helpers.hpp"
 
 #include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "helpers/centre/RecentItem.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SourceConfig.hpp"
 
@@ -11,6 +12,8 @@ signals::SourceConfig Helpers::sourceConfig() const { return {}; }
 helpers::HelperPreferences Helpers::preferences() const { return {}; }
 
 void Helpers::setPreferences(helpers::HelperPreferences /*preferences*/) {}
+
+std::vector<helpers::RecentItem> Helpers::recent() const { return {}; }
 
 const content::HelperCatalog& Helpers::catalog() const {
     static const content::HelperCatalog none;

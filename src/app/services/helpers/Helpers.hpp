@@ -19,6 +19,7 @@ struct HelperCatalog;
 namespace kobble::helpers {
 struct HelperAlert;
 struct HelperPreferences;
+struct RecentItem;
 }
 namespace kobble::signals {
 struct AgentUpdate;
@@ -69,6 +70,8 @@ public:
     // The user's helper set-up; a new one is stored and the sources follow it.
     virtual helpers::HelperPreferences preferences() const;
     virtual void setPreferences(helpers::HelperPreferences /*preferences*/);
+    // What the pets brought lately, newest first; empty here.
+    virtual std::vector<helpers::RecentItem> recent() const;
 
     // What became of a delivered alert: its card closed, it could not be shown now and goes back
     // in line, or the user asked for it again later (false for an action that is not a snooze).

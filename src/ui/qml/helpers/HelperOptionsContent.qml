@@ -107,6 +107,44 @@ Column {
             option: page.page.options[index]
         }
     }
+    // The helpers whose list has an editor of its own.
+    Loader {
+        active: page.helper === "parcel" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: ParcelsEditor {}
+    }
+    Loader {
+        active: page.helper === "status" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: StatusServicePicker {}
+    }
+    Loader {
+        active: page.helper === "flight" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: FlightTripsEditor {}
+    }
+    Loader {
+        active: page.helper === "scores" && !page.page.comingSoon
+        visible: active
+        width: page.width
+        sourceComponent: ScoresTeamPicker { league: "PL" }
+    }
+    // How a followed feed or a port check is read, once the user's list holds one.
+    Text {
+        readonly property string note: { helperSettings.revision; return optionLists.note(page.helper) }
+        objectName: "listNote"
+        visible: note !== ""
+        width: page.width
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+        text: note
+        textFormat: Text.PlainText
+        font: theme.font(12, "regular")
+        color: theme.colors.inkSecondary
+    }
     Column {
         objectName: "who"
         visible: !!page.page.showWho

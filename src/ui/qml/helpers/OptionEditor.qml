@@ -289,6 +289,16 @@ Column {
             }
         }
     }
+    Loader {
+        active: editor.option.kind === "list"
+        visible: active
+        width: editor.width
+        sourceComponent: OptionListEditor {
+            objectName: "list:" + editor.option.id
+            helper: editor.helper
+            option: editor.option.id
+        }
+    }
     Text {
         visible: editor.option.hint !== "" && ["text", "people", "list"].indexOf(editor.option.kind) >= 0
         width: editor.width

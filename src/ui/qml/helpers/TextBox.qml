@@ -8,6 +8,8 @@ Rectangle {
     property string placeholder
     property bool multiLine: false
     signal edited(string text)
+    // Return in a one-line box.
+    signal submitted()
 
     implicitHeight: Math.max(input.implicitHeight, 18) + 14
     radius: 6
@@ -28,7 +30,10 @@ Rectangle {
         font: theme.font(14, "regular")
         color: theme.colors.ink
         // One line takes no line breaks: Return adds nothing.
-        Keys.onReturnPressed: (event) => event.accepted = !box.multiLine
+        Keys.onReturnPressed: (event) => {
+            event.accepted = !box.multiLine
+            if (!box.multiLine) box.submitted()
+        }
         onTextChanged: box.edited(text)
         Accessible.name: box.placeholder
     }

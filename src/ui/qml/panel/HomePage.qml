@@ -3,6 +3,7 @@ import ".."
 import "../kit"
 import "apps"
 import "cards"
+import "../apps"
 
 // The panel's home page: the header, the layout chooser until the user is done with it, the
 // storage problem, the cards that ask for an answer, staying awake and holding, live now, up next,
@@ -146,6 +147,8 @@ Column {
     AttentionCards { width: home.width - 2 * home.padding }
     HoldingCards { width: home.width - 2 * home.padding }
     LiveNowCard { width: home.width - 2 * home.padding }
+    // A running focus or study session's own card, with its pause and end, above what comes next.
+    FocusRunningCard { objectName: "homeFocusCard"; width: home.width - 2 * home.padding }
     UpNextCard { width: home.width - 2 * home.padding }
 
     AppGrid {

@@ -1,6 +1,7 @@
 import QtQuick
 import "../.."
 import ".."
+import "../../kit"
 
 // The page an app shows inside the panel: a header with the way back, the app's icon and title,
 // and its content. An app whose own view is not in this build says what it will hold. On a
@@ -13,6 +14,8 @@ Item {
     readonly property var inner: { panel.revision; return panel.inner(app) }
     readonly property bool hasInner: inner.title !== undefined
     readonly property var shown: hasInner ? inner : info
+    // The chip at the header's end: the helpers app's count of helpers on.
+    readonly property string trailing: { panel.revision; return (hasInner ? inner.trailing : panel.app(app).trailing) || "" }
 
     function goBack() {
         if (hasInner) panel.innerBack(app)
@@ -92,6 +95,17 @@ Item {
             font: theme.font(20, "semibold")
             Accessible.role: Accessible.Heading
         }
+    }
+
+    Chip {
+        objectName: "pageTrailing"
+        anchors.right: header.right
+        anchors.verticalCenter: header.verticalCenter
+        visible: page.trailing !== ""
+        text: page.trailing
+        bg: "#DDF4F1"
+        fg: "#0B5A54"
+        size: 12
     }
 
     // Esc and Ctrl+[ go back as the button does.

@@ -1,0 +1,125 @@
+#include "ui/helpers/HelpersAppModel.hpp"
+
+#include "app/helpers/cards/CardContentFactory.hpp"
+#include "app/services/shell/VersionGate.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+#include "helpers/centre/RecentItem.hpp"
+#include "helpers/options/Format.hpp"
+#include "ui/kit/Utf8.hpp"
+
+#include <cmath>
+
+namespace kobble::ui {
+
+namespace {
+
+constexpr std::size_t recentShown = 10;
+
+} // namespace
+
+QVariantList HelpersAppModel::recent() const {
+    const auto& icons = app::CardContentFactory::icons();
+    QVariantList rows;
+    for (const helpers::RecentItem& item : port_.recent()) {
+        if (static_cast<std::size_t>(rows.size()) == recentShown) break;
+        const auto icon = icons.find(item.alert.helper);
+        rows.append(QVariantMap{{"id", qUtf8(item.id().text())},
+                                {"icon", qUtf8(icon == icons.end() ? "bell" : icon->second)},
+                                {"title", qUtf8(item.alert.card.title)},
+                                {"body", qUtf8(item.alert.card.body)},
+                                {"badge", item.badge},
+                                {"time", qUtf8(port_.timeOfDay(item.at))}});
+    }
+    return rows;
+}
+
+QVariantMap HelpersAppModel::files() const {
+    const app::AppSettings& settings = port_.settings();
+    return {{"fetchDownloads", settings.fetchDownloads},
+            {"folder", qUtf8(settings.screenshotsFolder.value_or(""))},
+            {"sitUp", settings.sitUp}};
+}
+
+void HelpersAppModel::changeSettings(const std::function<void(app::AppSettings&)>& edit) {
+    app::AppSettings settings = port_.settings();
+    edit(settings);
+    port_.setSettings(std::move(settings));
+    refresh();
+}
+
+void HelpersAppModel::setFetchDownloads(bool on) {
+    changeSettings([on](app::AppSettings& settings) { settings.fetchDownloads = on; });
+}
+
+void HelpersAppModel::setSitUp(bool on) {
+    changeSettings([on](app::AppSettings& settings) { settings.sitUp = on; });
+}
+
+void HelpersAppModel::pickScreenshotsFolder() {
+    port_.pickScreenshotsFolder([this](std::string name) {
+        changeSettings([&name](app::AppSettings& settings) { settings.screenshotsFolder = std::move(name); });
+    });
+}
+
+void HelpersAppModel::clearScreenshotsFolder() {
+    port_.clearScreenshotsFolder();
+    refresh();
+}
+
+QVariantMap HelpersAppModel::notice(const QString& service) const {
+    const auto& services = port_.switches().services;
+    const auto found = services.find(stdUtf8(service));
+    if (found == services.end() || found->second.enabled) return {{"paused", false}};
+    const std::string message = found->second.message.value_or(
+        content::L("It's paused while the provider is sorted out. It will be back soon."));
+    return {{"paused", true}, {"message", qUtf8(message)}};
+}
+
+std::string HelpersAppModel::sessionLine(const helpers::HelperState::Focus& focus) {
+    if (!focus.isStudy) return content::L("Focus: {task}", {{"task", focus.task}});
+    // The marker is not translated: the word is the same in every language's line.
+    return content::L("Study: round {round} of {rounds}{onBreak}", {{"round", std::to_string(focus.round)},
+                                                                     {"rounds", std::to_string(focus.rounds)},
+                                                                     {"onBreak", focus.onBreak ? " · break" : ""}});
+}
+
+std::string HelpersAppModel::timeLine(const helpers::HelperState::Focus& focus, core::Date at) {
+    const double left = focus.left(at);
+    return content::L("{left} left{paused}",
+                      {{"left", helpers::Format::duration(std::isfinite(left) ? std::max(left, 0.0) : 0.0)},
+                       {"paused", focus.pausedAt ? content::L(" · paused") : ""}});
+}
+
+QVariantMap HelpersAppModel::focus() const {
+    const auto running = port_.focus();
+    if (!running) return {{"running", false}};
+    return {{"running", true},
+            {"line", qUtf8(sessionLine(*running))},
+            {"time", qUtf8(timeLine(*running, port_.now()))},
+            {"paused", running->pausedAt.has_value()}};
+}
+
+void HelpersAppModel::startFocus(const QString& task) {
+    port_.startFocus(stdUtf8(task));
+    refresh();
+}
+
+void HelpersAppModel::togglePauseFocus() {
+    port_.togglePauseFocus();
+    refresh();
+}
+
+void HelpersAppModel::endFocus() {
+    port_.endFocus();
+    refresh();
+}
+
+bool HelpersAppModel::workBeside() const { return port_.settings().petWorksAlongside; }
+
+void HelpersAppModel::setWorkBeside(bool on) {
+    changeSettings([on](app::AppSettings& settings) { settings.petWorksAlongside = on; });
+}
+
+
+} // namespace kobble::ui

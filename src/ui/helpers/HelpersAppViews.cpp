@@ -1,0 +1,112 @@
+#include "ui/helpers/HelpersAppViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "app/services/helpers/Helpers.hpp"
+#include "brain/mind/Brain.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/centre/RecentItem.hpp"
+#include "helpers/options/DateTexts.hpp"
+#include "ui/helpers/HelperSettingsModel.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QLocale>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace kobble::ui {
+
+HelpersAppModel::Port helpersAppPortOf(app::AppModel& model) {
+    const auto centre = [&model]() -> app::Helpers& { return *model.services().helpers; };
+    return {
+        .catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+        .preferences = [centre] { return centre().preferences(); },
+        .setPreferences = [centre](helpers::HelperPreferences preferences) { centre().setPreferences(std::move(preferences)); },
+        .recent = [centre] { return centre().recent(); },
+        .timeOfDay = [&model](core::Date date) {
+            return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()}.time(date);
+        },
+        .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
+        .setSettings = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .pickScreenshotsFolder = [&model](std::function<void(std::string)> named) {
+            const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            model.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
+                                        [named = std::move(named)](app::FileChosen answer) {
+                                            if (!answer || !*answer) return;
+                                            // The root has no name of its own: it shows as its path.
+                                            const std::string name = std::filesystem::path(**answer).filename().string();
+                                            named(name.empty() ? **answer : name);
+                                        });
+        },
+        .clearScreenshotsFolder = [&model] { model.clearScreenshotsFolder(); },
+        .switches = [&model]() -> const app::ServiceSwitches& { return model.serviceSwitches(); },
+        .focus = [centre] { return centre().focus(); },
+        .now = [&model] { return model.clock()->now(); },
+        // No minutes: the focus helper's length.
+        .startFocus = [centre](const std::string& task) { centre().startFocus(task, 0); },
+        .togglePauseFocus = [centre] { centre().togglePauseFocus(); },
+        .endFocus = [centre] { centre().endFocus(true); },
+    };
+}
+
+CommandsGuide::Port commandsGuidePortOf(app::AppModel& model, app::SpokenAnswers& answers, WindowRouter& router) {
+    const auto pet = [](const std::string& id) { return core::Uuid::parse(id); };
+    return {
+        .pets = [&model] {
+            std::vector<CommandsGuide::Pet> pets;
+            if (const auto& engine = model.engine())
+                for (const brain::Pet& pet : engine->brain.household.zida)
+                    pets.push_back({pet.id.text(), pet.name, pet.status.is<brain::PetStatus::Out>()});
+            return pets;
+        },
+        .answer = [&model, &answers, pet](const std::string& row, const std::string& petId) -> std::string {
+            const core::Date now = model.clock()->now();
+            if (row == "whatsNext") return answers.whatsNext(now);
+            if (row == "howAreZida") return answers.petsUpdate();
+            if (row == "score") return answers.score(now);
+            const auto id = pet(petId);
+            if (!id) return app::SpokenAnswers::notInHousehold();
+            if (row == "treat") return answers.askTreat(*id);
+            if (row == "nap") return answers.askNap(*id);
+            if (row == "pat") return answers.askPet(*id);
+            if (row == "home") return answers.askSendHome(*id);
+            return {};
+        },
+        .bringBack = [&answers, pet](const std::string& petId, std::function<void(std::string)> answered) {
+            const auto id = pet(petId);
+            if (!id) return answered(app::SpokenAnswers::notInHousehold());
+            answers.askBringBack(*id, std::move(answered));
+        },
+        .openKeyboardSettings = [&router] { router.showSettings(SettingsTab::integrations); },
+        .close = [&router] { router.close(CommandsGuide::window); },
+    };
+}
+
+HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings)
+    : model_(helpersAppPortOf(model), router), answers_(model, brain::DisplayLocale::current()),
+      guide_(commandsGuidePortOf(model, answers_, router)) {
+    registerWith(router, model_, settings);
+    registerGuide(router, guide_);
+    watch_ = std::make_shared<const std::function<void()>>([this] {
+        model_.refresh();
+        guide_.refresh();
+    });
+    model.watchEngine(watch_);
+    model.watchSettings(watch_);
+}
+
+void HelpersAppViews::registerGuide(WindowRouter& router, CommandsGuide& guide) {
+    router.provide(QStringLiteral("commandsGuide"), &guide);
+    router.registerView("CommandsGuideView", QUrl(QStringLiteral("qrc:/kobble/qml/helpers/CommandsGuideView.qml")));
+}
+
+void HelpersAppViews::registerWith(WindowRouter& router, HelpersAppModel& model, HelperSettingsModel& settings) {
+    QObject::connect(&settings, &HelperSettingsModel::changed, &model, &HelpersAppModel::refresh);
+    QObject::connect(&model, &HelpersAppModel::stored, &settings, [&settings] { settings.refresh(); });
+    router.provide(QStringLiteral("helpersApp"), &model);
+    for (const char* view : {"HelpersApp", "FocusApp", "FlightsApp", "ParcelsApp", "ServiceStatusApp"})
+        router.registerView(view, QUrl(QStringLiteral("qrc:/kobble/qml/apps/%1.qml").arg(QLatin1String(view))));
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,173 @@
+#include "ui/helpers/ParcelsModel.hpp"
+
+#include "app/helpers/SourceSettings.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "content/text/Localization.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/Calendar.hpp"
+#include "core/time/Date.hpp"
+#include "helpers/lists/OptionList.hpp"
+#include "helpers/lists/ParcelAllowance.hpp"
+#include "helpers/lists/ParcelCarrier.hpp"
+#include "helpers/lists/ParcelEntry.hpp"
+#include "signals/web/ParcelStatus.hpp"
+#include "ui/kit/Utf8.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui {
+
+namespace {
+
+using signals::ParcelStage;
+
+const char* stageLabel(ParcelStage stage) {
+    switch (stage) {
+    case ParcelStage::pending: return "Waiting for news";
+    case ParcelStage::info: return "Label made";
+    case ParcelStage::transit: return "On its way";
+    case ParcelStage::customs: return "In customs";
+    case ParcelStage::customsInfo: return "Customs wants something";
+    case ParcelStage::cleared: return "Cleared customs";
+    case ParcelStage::outForDelivery: return "Out for delivery";
+    case ParcelStage::pickup: return "Ready to collect";
+    case ParcelStage::attempted: return "Delivery missed";
+    case ParcelStage::delivered: return "Delivered";
+    case ParcelStage::exception: return "Held up";
+    case ParcelStage::unknown: return "Waiting for news";
+    case ParcelStage::notFound: return "Not found yet";
+    }
+    return "Waiting for news";
+}
+
+ParcelStage stageOf(const signals::ParcelStatus& status) {
+    return core::enumFromId<ParcelStage>(status.status).value_or(ParcelStage::unknown);
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : " · ") + part;
+    return out;
+}
+
+std::string limitNote() {
+    return content::L("You're following {n} parcels. Remove one to add another.", {{"n", std::to_string(helpers::ParcelEntry::limit)}});
+}
+
+std::string monthNote() {
+    return content::L("You've followed {n} new parcels this month, the most there can be. There's room again next month.",
+                      {{"n", std::to_string(helpers::ParcelAllowance::monthlyLimit)}});
+}
+
+// The parcels as the sources read them. The settings keep what they are given by reference.
+std::vector<helpers::ParcelEntry> entriesIn(const content::HelperCatalog& catalog, const helpers::HelperPreferences& prefs) {
+    static const app::OptionReaders none;
+    return app::SourceSettings(catalog, prefs, none, std::nullopt).parcelEntries();
+}
+
+helpers::HelperPreferences saving(const content::HelperCatalog& catalog, const helpers::HelperPreferences& prefs,
+                                  const std::vector<helpers::ParcelEntry>& entries) {
+    static const app::OptionReaders none;
+    return app::SourceSettings(catalog, prefs, none, std::nullopt).savingParcelEntries(entries);
+}
+
+} // namespace
+
+ParcelsModel::ParcelsModel(Port port, QObject* parent) : RevisionModel(parent), port_(std::move(port)) {}
+
+void ParcelsModel::store(helpers::HelperPreferences preferences) {
+    port_.setPreferences(std::move(preferences));
+    Q_EMIT stored();
+    refresh();
+}
+
+std::string ParcelsModel::today() const { return helpers::OptionList::day(port_.now(), port_.calendar()); }
+
+QVariantMap ParcelsModel::page() const {
+    const auto entries = entriesIn(port_.catalog(), port_.preferences());
+    const auto statuses = port_.statuses();
+    const std::string day = today();
+    QVariantList rows;
+    bool delivered = false;
+    for (const helpers::ParcelEntry& entry : entries) {
+        const auto status = std::ranges::find(statuses, entry.number, &signals::ParcelStatus::number);
+        const bool known = status != statuses.end();
+        delivered = delivered || (known && stageOf(*status) == ParcelStage::delivered);
+        std::string line;
+        if (helpers::ParcelEntry::tracked(helpers::ParcelEntry::encode({entry}), day, port_.calendar()).size() != 1) {
+            line = content::L("Not followed any more: added over 60 days ago");
+        } else {
+            std::vector<std::string> parts;
+            if (const auto carrier = known && status->carrier ? status->carrier : helpers::ParcelCarrier::nameOf(entry.carrier))
+                parts.push_back(*carrier);
+            if (!known) parts.push_back(content::L("Checking soon"));
+            if (known) parts.push_back(content::L(stageLabel(stageOf(*status))));
+            if (known && status->stale) parts.push_back(content::L("Last known"));
+            line = joined(parts);
+        }
+        rows.append(QVariantMap{{"id", qUtf8(entry.id.text())},
+                                {"title", qUtf8(entry.who ? *entry.who + " · " + entry.number : entry.number)},
+                                {"number", qUtf8(entry.number)},
+                                {"status", qUtf8(line)}});
+    }
+    const auto left = port_.allowance().left(std::string_view(day).substr(0, 7));
+    return {{"rows", rows},
+            {"hasDelivered", delivered},
+            {"full", entries.size() >= helpers::ParcelEntry::limit},
+            {"left", static_cast<int>(left)},
+            {"leftNote", qUtf8(content::L("Only the tracking number and the carrier go to the service. You can follow up to {most} new parcels a month; {left} left this month.",
+                                          {{"most", std::to_string(helpers::ParcelAllowance::monthlyLimit)}, {"left", std::to_string(left)}}))},
+            {"limitNote", qUtf8(entries.size() >= helpers::ParcelEntry::limit ? limitNote() : monthNote())},
+            {"online", port_.online()}};
+}
+
+QVariantList ParcelsModel::carriers() const {
+    QVariantList out{QVariantMap{{"value", QString()}, {"label", qUtf8(content::L("Work it out"))}}};
+    for (const auto& carrier : helpers::ParcelCarrier::all())
+        out.append(QVariantMap{{"value", qUtf8(carrier.id)}, {"label", qUtf8(carrier.name)}});
+    return out;
+}
+
+QString ParcelsModel::add(const QString& number, const QString& carrier, const QString& who) {
+    const auto prefs = port_.preferences();
+    const auto added = helpers::ParcelEntry::adding(stdUtf8(number), carrier.isEmpty() ? std::nullopt : std::optional(stdUtf8(carrier)),
+                                                    who.isEmpty() ? std::nullopt : std::optional(stdUtf8(who)), today(),
+                                                    entriesIn(port_.catalog(), prefs), port_.allowance(), port_.newId());
+    if (!added) {
+        switch (added.error()) {
+        case helpers::ParcelEntry::Problem::notANumber:
+            return qUtf8(content::L("That doesn't look like a tracking number. It has 8 to 36 letters and digits."));
+        case helpers::ParcelEntry::Problem::alreadyFollowed: return qUtf8(content::L("You're already following that one."));
+        case helpers::ParcelEntry::Problem::listFull: return qUtf8(limitNote());
+        case helpers::ParcelEntry::Problem::monthFull: return qUtf8(monthNote());
+        }
+    }
+    // Newest first: the new parcel leads the list.
+    auto entries = added->entries;
+    std::ranges::rotate(entries, entries.end() - 1);
+    port_.setAllowance(added->allowance);
+    store(saving(port_.catalog(), prefs, entries));
+    return {};
+}
+
+void ParcelsModel::remove(const QString& id) {
+    const auto prefs = port_.preferences();
+    auto entries = entriesIn(port_.catalog(), prefs);
+    if (std::erase_if(entries, [&](const auto& entry) { return entry.id.text() == stdUtf8(id); }) == 0) return;
+    store(saving(port_.catalog(), prefs, entries));
+}
+
+void ParcelsModel::clearDelivered() {
+    const auto prefs = port_.preferences();
+    const auto statuses = port_.statuses();
+    auto entries = entriesIn(port_.catalog(), prefs);
+    std::erase_if(entries, [&](const auto& entry) {
+        const auto status = std::ranges::find(statuses, entry.number, &signals::ParcelStatus::number);
+        return status != statuses.end() && stageOf(*status) == ParcelStage::delivered;
+    });
+    store(saving(port_.catalog(), prefs, entries));
+}
+
+} // namespace kobble::ui
+
+#include "moc_ParcelsModel.cpp"

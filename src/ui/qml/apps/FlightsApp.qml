@@ -1,0 +1,4 @@
+import QtQuick
+
+// The flights the user follows.
+TrackerApp { objectName: "flightsApp"; service: "flights"; helper: "flight" }

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The parcels the user tracks.
+TrackerApp { objectName: "parcelsApp"; service: "parcels"; helper: "parcel" }

@@ -1,0 +1,56 @@
+import QtQuick
+import "../panel"
+
+// A short card saying that a web service is paused, shown by the pages that depend on it while
+// the service's own switch is off. Nothing, taking no room, while the service is on.
+Rectangle {
+    id: notice
+
+    required property string service
+    readonly property var answer: { helpersApp.revision; return helpersApp.notice(notice.service) }
+
+    objectName: "serviceNotice"
+    visible: answer.paused
+    width: parent ? parent.width : 0
+    height: visible ? Math.max(texts.implicitHeight, 16) + 24 : 0
+    radius: 14
+    color: theme.colors.softFill
+    Accessible.role: Accessible.StaticText
+    Accessible.name: visible ? panel.text("Paused for now") + ". " + answer.message : ""
+
+    Row {
+        x: 12
+        y: 12
+        width: notice.width - 24
+        spacing: 10
+        Icon {
+            width: 16
+            height: 16
+            name: "hourglass"
+            color: theme.colors.primary
+        }
+        Column {
+            id: texts
+            width: parent.width - 16 - 10
+            spacing: 2
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                text: panel.text("Paused for now")
+                textFormat: Text.PlainText
+                font: theme.font(14, "semibold")
+                color: theme.colors.ink
+            }
+            Text {
+                objectName: "noticeMessage"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                text: notice.answer.message || ""
+                textFormat: Text.PlainText
+                font: theme.font(12, "regular")
+                color: theme.colors.inkSecondary
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#include "helpers/scores/FollowedTeams.hpp"
+#include "ui/fixtures/HelperWorld.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui::KOBBLE_TEST_UNIT {
+
+using test::HelperWorld;
+
+TEST(ScoresTeams, ALeaguesTeamsAreAskedForOnceAndAPickIsStoredAtOnce) {
+    HelperWorld w;
+    QVariantMap page = w.teams.page("PL");
+    EXPECT_EQ(w.loaded, std::vector<std::string>{"PL"}) << "none held: asked for";
+    EXPECT_TRUE(w.teams.page("PL").value("loading").toBool());
+    EXPECT_EQ(w.loaded.size(), 1u) << "not asked again while loading";
+
+    w.leagueTeams["PL"] = {{.id = "57", .tla = "ARS", .name = "Arsenal", .league = "PL"},
+                           {.id = "64", .tla = "LIV", .name = "Liverpool", .league = "PL"}};
+    w.teams.toggle("PL", "64");
+    auto followed = helpers::FollowedTeam::decode(w.prefs.setting("scores").options.at("teams"));
+    ASSERT_EQ(followed.size(), 1u);
+    EXPECT_EQ(followed[0].name, "Liverpool");
+    page = w.teams.page("PL");
+    EXPECT_TRUE(page.value("teams").toList()[1].toMap().value("followed").toBool());
+    EXPECT_FALSE(page.value("teams").toList()[0].toMap().value("followed").toBool());
+
+    w.teams.toggle("PL", "99");
+    EXPECT_EQ(helpers::FollowedTeam::decode(w.prefs.setting("scores").options.at("teams")).size(), 1u) << "a team not listed";
+    w.teams.toggle("PL", "64");
+    EXPECT_TRUE(helpers::FollowedTeam::decode(w.prefs.setting("scores").options.at("teams")).empty());
+}
+
+TEST(ScoresTeamPicker, ItsChipsFollowATeamInTheScoresOptions) {
+    HelperWorld w;
+    w.leagueTeams["PL"] = {{.id = "57", .tla = "ARS", .name = "Arsenal", .league = "PL"}};
+    test::PanelOnScreen screen;
+    w.registerWith(screen.router);
+    screen.router.showHelperOptions("scores");
+    screen.window = screen.router.window("helper-scores");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    QQuickItem* scroll = screen.find("optionsScroll");
+    QQuickItem* chip = screen.find("team:57");
+    ASSERT_NE(chip, nullptr);
+    auto* content = scroll->property("contentItem").value<QQuickItem*>();
+    scroll->setProperty("contentY", std::max(0.0, chip->mapToItem(content, QPointF()).y() - 40));
+    screen.settle();
+    ASSERT_TRUE(screen.click("team:57"));
+    EXPECT_EQ(helpers::FollowedTeam::decode(w.prefs.setting("scores").options.at("teams")).size(), 1u);
+    screen.keep("scores-team-picker");
+    screen.closeWindows();
+}
+
+} // namespace kobble::ui::KOBBLE_TEST_UNIT
