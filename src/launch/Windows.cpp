@@ -28,6 +28,7 @@
 #include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
+#include "ui/sports/SportsViews.hpp"
 #include "ui/story/StoryViews.hpp"
 #include "ui/visitors/VisitorsViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
@@ -142,6 +143,7 @@ struct Windows::Views {
     ui::LeavingViews leaving;
     ui::VisitorsViews visitors;
     ui::AtlasViews atlas;
+    ui::SportsViews sports;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -172,7 +174,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       leaving(router, wiring.model),
       visitors(router, wiring.model),
-      atlas(router, wiring.model, wiring.theme.fonts()) {
+      atlas(router, wiring.model, wiring.theme.fonts()),
+      sports(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

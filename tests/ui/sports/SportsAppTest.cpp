@@ -1,0 +1,147 @@
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/fixtures/SportsWorld.hpp"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using signals::ScoreGame;
+using Status = ScoreGame::Status;
+
+// The real panel at the sports app, over the sports world, in each look.
+struct SportsApp : ::testing::TestWithParam<test::ScreenLook> {
+    test::SportsWorld world;
+    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
+    double now = world.rig.now.secondsSince1970;
+
+    SportsApp() {
+        SportsViews::registerWith(screen.router, world.sports);
+        world.openedThen = [this](const std::string& game) { screen.router.openSportsGame(game); };
+        world.rig.addPet("Bo");
+        world.rig.addPet("Pip");
+    }
+    std::string look() const { return GetParam().name; }
+
+    bool openSports() {
+        if (!screen.open()) return false;
+        screen.router.openApp(PanelApp::sports);
+        screen.settle();
+        return screen.find("sportsApp") != nullptr;
+    }
+    // Scrolls the page so the item shows, as a user would, then clicks it.
+    bool click(const QString& name) {
+        QQuickItem* item = screen.find(name);
+        if (!item) return false;
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable")) continue;
+            const qreal top = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+            const qreal shown = up->height();
+            const qreal y = up->property("contentY").toReal();
+            if (top < y || top + item->height() > y + shown) up->setProperty("contentY", std::max<qreal>(0, top - 40));
+            break;
+        }
+        screen.settle();
+        return screen.click(name);
+    }
+    QString textOf(const QString& name, QQuickItem* under = nullptr) const {
+        const QQuickItem* item = screen.find(name, under);
+        return item ? item->property("text").toString() : QStringLiteral("(none)");
+    }
+};
+
+TEST_P(SportsApp, OpensOnGamesWithItsTabsAndSaysLiveScoresAreOff) {
+    ASSERT_TRUE(openSports()) << "the panel shows the page once its view is registered";
+    EXPECT_TRUE(screen.find("gamesView"));
+    EXPECT_TRUE(screen.find("sportsTabs"));
+    EXPECT_FALSE(screen.find("sportsBanner"));
+    EXPECT_FALSE(screen.find("teamFinder")) << "the finder bar belongs to the Teams tab";
+    EXPECT_TRUE(screen.find("scoresOff"));
+    EXPECT_FALSE(screen.find("scoresJustOn"));
+    EXPECT_TRUE(screen.find("noTeamPicked"));
+    screen.keep("sports-games-empty-" + look());
+
+    ASSERT_TRUE(click("emptyAction"));
+    EXPECT_TRUE(screen.find("teamsView")) << "Choose a team opens the Teams tab";
+    EXPECT_TRUE(screen.find("teamFinder"));
+    ASSERT_TRUE(click("noticeRetry"));
+    EXPECT_TRUE(world.rig.scores.scoresOn()) << "Turn on";
+    EXPECT_FALSE(screen.find("scoresOff"));
+}
+
+TEST_P(SportsApp, FollowingATeamListsItsGamesUnderGames) {
+    ASSERT_TRUE(openSports());
+    ASSERT_TRUE(click("segment-1"));
+    ASSERT_EQ(world.teamsAsked, std::vector<std::string>{"PL"});
+    EXPECT_TRUE(screen.find("teamSkeleton")) << "while the league loads";
+    world.answerTeams({"57:Harbour", "61:Hill Rovers", "62:Dock United"});
+    screen.settle();
+    EXPECT_EQ(textOf("sportsBanner"), "(none)") << "the first load says nothing";
+
+    ASSERT_TRUE(click("team:57"));
+    const auto followed = world.rig.scores.allFollowedTeams();
+    ASSERT_EQ(followed.size(), 1U);
+    EXPECT_EQ(followed[0].zida->size(), 1U) << "one cheering pet";
+    ASSERT_TRUE(screen.find("sportsBanner"));
+    EXPECT_TRUE(screen.find("chip:57"));
+    EXPECT_TRUE(screen.find("teamRow:57"));
+    EXPECT_EQ(textOf("cheerersSentence"), "Bo cheers for it.");
+    screen.keep("sports-teams-" + look());
+
+    ASSERT_TRUE(click("segment-0"));
+    EXPECT_FALSE(screen.find("sportsBanner")) << "the banner is the Teams tab's";
+    ASSERT_EQ(world.rig.service.asked.size(), 1U) << "the team's league loads";
+    world.answerGames({app::test::scoreGame("g1", now + 3600, Status::scheduled, "Harbour", "Hill"),
+                       app::test::scoreGame("g2", now + 26 * 3600, Status::scheduled, "Dock", "Harbour")});
+    // The scores part names its test teams "<name>-id": these games are the followed team's by name.
+    screen.settle();
+    ASSERT_TRUE(screen.find("gameRow:g1"));
+    EXPECT_TRUE(screen.find("gameRow:g2"));
+    EXPECT_TRUE(screen.find("day:1")) << "two local days";
+    screen.keep("sports-games-" + look());
+
+    ASSERT_TRUE(click("segment-1"));
+    EXPECT_TRUE(screen.find("sportsBanner")) << "back on Teams, the banner shows again";
+    ASSERT_TRUE(click("chip:57"));
+    EXPECT_TRUE(world.rig.scores.allFollowedTeams().empty());
+}
+
+TEST_P(SportsApp, ALiveMatchOpensInFullAndBackReturnsToTheGames) {
+    world.rig.follow({{.id = "Harbour-id", .tla = "HAR", .name = "Harbour", .league = "PL"}});
+    ScoreGame live = app::test::scoreGame("live", now - 40 * 60, Status::live, "Harbour", "Hill");
+    live.minute = 38;
+    live.score = {2, 1};
+    live.fetchedAt = now;
+    live.events = std::vector<signals::ScoreEvent>{{.type = "goal", .side = "home", .player = "Ana Lima", .minute = 12},
+                                                   {.type = "yellow", .side = "away", .player = "Bo Ek", .minute = 30},
+                                                   {.type = "goal", .side = "away", .player = "Cy Dahl", .minute = 33, .detail = "penalty"},
+                                                   {.type = "goal", .side = "home", .player = "Ana Lima", .minute = 36}};
+    world.rig.games = {live};
+    ASSERT_TRUE(openSports());
+    ASSERT_TRUE(screen.find("matchCard:live"));
+    EXPECT_EQ(textOf("moreEvents"), "+1 more");
+    screen.keep("sports-on-now-" + look());
+
+    ASSERT_TRUE(click("matchCard:live"));
+    EXPECT_EQ(world.opened, std::vector<std::string>{"live"});
+    ASSERT_TRUE(screen.find("matchDetail"));
+    EXPECT_FALSE(screen.find("sportsTabs")) << "the detail stands alone";
+    EXPECT_EQ(textOf("boardCentre"), QString::fromUtf8("2 \u2013 1"));
+    EXPECT_TRUE(screen.find("event:goal-away-Cy Dahl-33-0"));
+    EXPECT_TRUE(screen.find("followedNote")) << "through the team";
+    screen.keep("sports-match-" + look());
+
+    ASSERT_TRUE(click("allGames"));
+    EXPECT_FALSE(screen.find("matchDetail"));
+    EXPECT_TRUE(screen.find("gamesView"));
+    EXPECT_TRUE(screen.find("sportsTabs"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SportsApp, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
