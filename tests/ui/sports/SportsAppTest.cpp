@@ -3,6 +3,7 @@
 #include "ui/fixtures/SportsWorld.hpp"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,51 @@ TEST_P(SportsApp, ALiveMatchOpensInFullAndBackReturnsToTheGames) {
     EXPECT_FALSE(screen.find("matchDetail"));
     EXPECT_TRUE(screen.find("gamesView"));
     EXPECT_TRUE(screen.find("sportsTabs"));
+}
+
+TEST_P(SportsApp, OfflineTheNoticeOpensThePrivacySettings) {
+    world.rig.online = false;
+    ASSERT_TRUE(openSports());
+    QQuickItem* offline = screen.find("scoresOffline");
+    ASSERT_TRUE(offline);
+    EXPECT_FALSE(screen.find("scoresOff"));
+    ASSERT_TRUE(screen.click("noticeRetry", Qt::LeftButton, offline));
+    EXPECT_EQ(world.privacyOpened, 1);
+}
+
+TEST_P(SportsApp, ALeaguePickedInTheMenuListsItsGamesToFollow) {
+    world.rig.stored = std::vector<helpers::ScoreLeague>{
+        {.code = "PL", .name = "Premier League", .sport = "soccer", .featured = true, .region = "England", .country = "England"},
+        {.code = "BL1", .name = "Bundesliga", .sport = "soccer", .region = "Germany", .country = "Germany"},
+        {.code = "CL", .name = "Champions League", .sport = "soccer", .featured = true, .region = "European cups"}};
+    world.rig.scores.refreshScoreCatalog();
+    world.rig.service.answer(app::ScoresReply{200, R"({"leagues":[]})"});
+    world.rig.service.answer(app::ScoresReply{200, R"({"games":[]})"});
+    world.rig.service.asked.clear();
+    ASSERT_TRUE(openSports());
+    EXPECT_TRUE(screen.find("moreSkeleton")) << "the chosen league loads";
+    world.answerGames({});
+    ASSERT_TRUE(click("leagueMenu"));
+    ASSERT_TRUE(screen.find("leaguePicker"));
+    EXPECT_TRUE(screen.find("league:popular/PL"));
+    EXPECT_TRUE(screen.find("league:England/PL")) << "the selected league's region is open";
+    EXPECT_FALSE(screen.find("league:Germany/BL1"));
+    screen.keep("sports-leagues-" + look());
+
+    for (const char c : std::string("bundes")) QTest::keyClick(screen.window, c);
+    screen.settle();
+    EXPECT_TRUE(screen.find("league:Germany/BL1")) << "a match opens its section";
+    EXPECT_FALSE(screen.find("league:England/PL"));
+    screen.key(Qt::Key_Return);
+    EXPECT_FALSE(screen.find("leaguePicker")) << "a pick closes the menu";
+    EXPECT_EQ(textOf("leagueName"), "Bundesliga");
+    ASSERT_EQ(world.rig.service.asked.size(), 2U);
+    EXPECT_EQ(world.rig.service.asked.back().league, "BL1");
+    world.answerGames({app::test::scoreGame("b1", now + 7200, Status::scheduled, "Berg", "Tal")});
+    screen.settle();
+    ASSERT_TRUE(click("follow:b1"));
+    EXPECT_EQ(world.rig.scores.pickedScoreGames().size(), 1U);
+    EXPECT_EQ(textOf("follow:b1"), "Following");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SportsApp, ::testing::ValuesIn(test::screenLooks),

@@ -54,7 +54,12 @@ Rectangle {
     T.Popup {
         id: popup
         y: menu.height + 6
+        width: 320
+        height: 400
+        // Kept inside the panel: above the button when there is no room below it.
+        margins: 8
         padding: 0
+        focus: true
         modal: false
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
         background: Rectangle {

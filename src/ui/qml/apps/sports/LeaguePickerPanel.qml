@@ -16,6 +16,9 @@ Rectangle {
     readonly property var page: { sports.revision; return sports.leagues(picker.query, picker.selected, picker.opened) }
 
     objectName: "leaguePicker"
+    // A popup stands outside the page, so it reads the page's direction itself.
+    LayoutMirroring.enabled: theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
     width: 320
     height: 400
     color: theme.colors.surface
@@ -57,7 +60,6 @@ Rectangle {
             font: theme.font(14, "regular")
             color: theme.colors.ink
             clip: true
-            focus: true
             Accessible.role: Accessible.EditableText
             Accessible.name: panel.text("Search leagues and countries")
             onTextEdited: picker.query = text
@@ -113,7 +115,8 @@ Rectangle {
 
         Column {
             id: sections
-            x: 8
+            anchors.left: parent.left
+            anchors.leftMargin: 8
             y: 8
             width: list.width - 16
             spacing: 4
@@ -146,7 +149,8 @@ Rectangle {
                         Accessible.description: section.modelData.hint
                         Row {
                             id: header
-                            x: 8
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 16
                             spacing: 6
@@ -202,7 +206,8 @@ Rectangle {
                             Accessible.onPressAction: picker.pick(modelData.code)
                             Icon {
                                 id: sportIcon
-                                x: 28
+                                anchors.left: parent.left
+                                anchors.leftMargin: 28
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 11
                                 height: 11
@@ -258,8 +263,10 @@ Rectangle {
         }
     }
 
-    // The selected league's row in its region's section, in the middle of the list at first.
+    // Typing goes to the search at once; the selected league's row in its region's section
+    // stands in the middle of the list at first.
     Component.onCompleted: Qt.callLater(() => {
+        field.forceActiveFocus()
         const target = picker.page.scrollTo
         if (target === "") return
         const row = findRow(sections, "league:" + target)
