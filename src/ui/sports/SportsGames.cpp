@@ -130,8 +130,16 @@ QString SportsModel::followedLeaguesKey() const {
 }
 
 void SportsModel::loadComing() {
-    port_.scores().loadUpcomingScoreGames(false, refresher());
-    refresh();
+    app::ScoresModel& scores = port_.scores();
+    const std::set<std::string> loading = scores.scoreFixturesLoading();
+    const std::optional<std::string> problem = scores.scoreFixturesProblem();
+    auto answeredLater = std::make_shared<bool>(false);
+    scores.loadUpcomingScoreGames(false, [answeredLater, refresh = refresher()] {
+        if (*answeredLater) refresh();
+    });
+    *answeredLater = true;
+    // With every league held nothing changed, and the page is not read again for nothing.
+    if (scores.scoreFixturesLoading() != loading || scores.scoreFixturesProblem() != problem) refresh();
 }
 
 void SportsModel::retryComing() {

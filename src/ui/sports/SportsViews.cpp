@@ -4,6 +4,7 @@
 #include "helpers/scores/ScoresFollows.hpp"
 #include "ui/router/SettingsTab.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/sports/CrestPictures.hpp"
 
 #include <QUrl>
 
@@ -65,6 +66,7 @@ SportsModel::Port sportsPortOf(app::AppModel& model, WindowRouter& router) {
 
 void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
     router.provide(QStringLiteral("sports"), &sports);
+    router.provideImages(QLatin1String(CrestPictures::id), new CrestPictures);
     router.registerView("SportsApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/SportsApp.qml")));
 }
 

@@ -1,4 +1,5 @@
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/sports/CrestPictures.hpp"
 #include "ui/sports/MatchFacts.hpp"
 #include "ui/sports/SportLabel.hpp"
 #include "ui/sports/SportsClock.hpp"
@@ -52,6 +53,25 @@ TEST(TeamKit, ColoursAreTheHueAtFixedSaturationAndBrightness) {
         const char* hex;
     } cases[] = {{0, "#B84646"}, {120, "#46B846"}, {240, "#4646B8"}, {60, "#B8B846"}, {300, "#B846B8"}};
     for (const auto& c : cases) EXPECT_EQ(TeamKit::color(c.hue).hex(), c.hex) << c.hue;
+}
+
+TEST(CrestShape, PointsAtTheMiddleOfTopAndBottomAndShrinksByItsInset) {
+    const QRectF box(0, 0, 40, 44);
+    const struct {
+        double inset;
+        QRectF bounds;
+    } cases[] = {{0, QRectF(0, 0, 40, 44)}, {1, QRectF(1, 1, 38, 42)}, {2.5, QRectF(2.5, 2.5, 35, 39)}};
+    for (const auto& c : cases) {
+        const QPainterPath outline = CrestShape{c.inset}.path(box);
+        EXPECT_EQ(outline.boundingRect(), c.bounds) << c.inset;
+        const QRectF r = c.bounds;
+        EXPECT_TRUE(outline.contains(QPointF(r.center().x(), r.top() + 0.5))) << "the top's point, " << c.inset;
+        EXPECT_TRUE(outline.contains(QPointF(r.center().x(), r.bottom() - 0.5))) << "the base's point, " << c.inset;
+        EXPECT_FALSE(outline.contains(QPointF(r.left() + 0.5, r.top() + 0.5))) << "the top dips from the corner, " << c.inset;
+        EXPECT_FALSE(outline.contains(QPointF(r.left() + 0.5, r.bottom() - 0.5))) << "the base curves in, " << c.inset;
+        EXPECT_TRUE(outline.contains(QPointF(r.left() + 0.5, r.top() + 0.5 * r.height()))) << "a straight side, " << c.inset;
+    }
+    EXPECT_DOUBLE_EQ(CrestShape{1}.insetBy(1).inset, 2);
 }
 
 TEST(SportLabel, NamesEachSportAndTakesAnythingElseForFootball) {
