@@ -186,6 +186,50 @@ TEST_P(SportsApp, ALeaguePickedInTheMenuListsItsGamesToFollow) {
     EXPECT_EQ(textOf("follow:b1"), "Following");
 }
 
+TEST_P(SportsApp, TheTeamsTabLetsPetsCheerUpToThreeAndStopsFollowing) {
+    const auto cy = world.rig.addPet("Cy");
+    const auto dot = world.rig.addPet("Dot");
+    const auto& pets = world.rig.household.zida;
+    world.rig.follow({{.id = "57", .tla = "HAR", .name = "Harbour", .league = "PL", .zida = std::vector{pets[0].id.text()}}});
+    ASSERT_TRUE(openSports());
+    ASSERT_TRUE(click("segment-1"));
+    world.answerTeams({"57:Harbour", "61:Hill Rovers"});
+    screen.settle();
+    const auto cheer = [&](const core::Uuid& pet) { return click(QString::fromStdString("cheer:57:" + pet.text())); };
+    ASSERT_TRUE(cheer(pets[1].id));
+    EXPECT_EQ(textOf("cheerersSentence"), "Bo and Pip cheer for it.");
+    ASSERT_TRUE(cheer(cy));
+    ASSERT_TRUE(cheer(dot));
+    EXPECT_TRUE(screen.find("fullTeam")) << "a fourth is refused";
+    EXPECT_FALSE(screen.find("cheerersLine"));
+    screen.keep("sports-cheering-" + look());
+    ASSERT_TRUE(cheer(cy));
+    EXPECT_FALSE(screen.find("fullTeam"));
+    EXPECT_EQ(textOf("cheerersSentence"), "Bo and Pip cheer for it.");
+    ASSERT_TRUE(click("remove:57"));
+    EXPECT_TRUE(screen.find("noTeamsYet"));
+    EXPECT_FALSE(screen.find("chip:57"));
+}
+
+TEST_P(SportsApp, ATeamWithoutACheererOffersThePetsThatCan) {
+    world.rig.follow({{.id = "57", .tla = "HAR", .name = "Harbour", .league = "PL"}});
+    for (auto& pet : world.rig.household.zida) pet.status = brain::PetStatus{brain::petstatus::InBox{}};
+    ASSERT_TRUE(openSports());
+    ASSERT_TRUE(click("segment-1"));
+    world.answerTeams({"57:Harbour"});
+    screen.settle();
+    EXPECT_TRUE(screen.find("noCheerer")) << "no pet can cheer";
+    world.rig.household.zida.front().status = brain::PetStatus{brain::petstatus::Home{}};
+    world.sports.refresh();
+    screen.settle();
+    ASSERT_TRUE(click("pickPet"));
+    const QString bo = QString::fromStdString("menu-" + world.rig.household.zida.front().id.text());
+    ASSERT_TRUE(screen.find(bo)) << "the pets that can cheer";
+    EXPECT_FALSE(screen.find(QString::fromStdString("menu-" + world.rig.household.zida.back().id.text())));
+    ASSERT_TRUE(screen.click(bo));
+    EXPECT_EQ(textOf("cheerersSentence"), "Bo cheers for it.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, SportsApp, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 

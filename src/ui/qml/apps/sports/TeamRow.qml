@@ -128,14 +128,37 @@ Item {
                     color: theme.colors.inkSecondary
                 }
             }
-            Text {
+            Row {
                 objectName: "noCheerer"
                 anchors.left: parent.left
                 visible: !row.team.full && row.team.cheerers.length === 0
-                text: panel.text("No pet cheers for this team yet.")
-                textFormat: Text.PlainText
-                font: theme.font(11, "regular")
-                color: theme.colors.inkSecondary
+                spacing: 8
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: panel.text("No pet cheers for this team yet.")
+                    textFormat: Text.PlainText
+                    font: theme.font(11, "regular")
+                    color: theme.colors.inkSecondary
+                }
+                Text {
+                    id: pickPet
+                    objectName: "pickPet"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: panel.text("Pick a pet")
+                    textFormat: Text.PlainText
+                    font: theme.font(11, "semibold")
+                    color: theme.colors.primary
+                    Accessible.role: Accessible.ButtonMenu
+                    Accessible.name: row.team.pickMenu
+                    Accessible.onPressAction: petMenu.open()
+                    TapHandler { onTapped: petMenu.open() }
+                    MenuPopup {
+                        id: petMenu
+                        y: pickPet.height + 4
+                        entries: row.team.pets.map(p => ({label: p.name, key: p.id}))
+                        onChosen: (key) => sports.toggleCheerer(key, row.team.id)
+                    }
+                }
             }
         }
         Rectangle {
