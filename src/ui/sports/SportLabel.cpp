@@ -1,39 +1,35 @@
 #include "ui/sports/SportLabel.hpp"
 
 #include "content/text/Localization.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kobble::ui {
 
 namespace {
 
-struct Sport {
-    std::string_view id;
-    std::string_view symbol;
-    std::string_view name;
-};
-
-constexpr Sport football{"soccer", "soccerball", "Football"};
-constexpr std::array<Sport, 4> others{{
-    {"basketball", "basketball.fill", "Basketball"},
-    {"americanFootball", "football.fill", "American football"},
-    {"hockey", "hockey.puck.fill", "Ice hockey"},
-    {"baseball", "baseball.fill", "Baseball"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> names{{
+    {"basketball", "Basketball"},
+    {"americanFootball", "American football"},
+    {"hockey", "Ice hockey"},
+    {"baseball", "Baseball"},
 }};
-
-const Sport& sportOf(const std::optional<std::string>& id) {
-    if (!id) return football;
-    for (const Sport& sport : others)
-        if (sport.id == *id) return sport;
-    return football;
-}
 
 } // namespace
 
-std::string SportLabel::symbol(const std::optional<std::string>& sport) { return std::string(sportOf(sport).symbol); }
+// The scores feature's own table of sport symbols, which the island and the live list use too.
+std::string SportLabel::symbol(const std::optional<std::string>& sport) {
+    return helpers::ScoreLeagues::symbol(sport.value_or("soccer"));
+}
 
-std::string SportLabel::name(const std::optional<std::string>& sport) { return content::L(sportOf(sport).name); }
+std::string SportLabel::name(const std::optional<std::string>& sport) {
+    if (sport)
+        for (const auto& [id, name] : names)
+            if (id == *sport) return content::L(name);
+    return content::L("Football");
+}
 
 } // namespace kobble::ui
