@@ -65,6 +65,19 @@ TEST_P(SportsApp, OpensOnGamesWithItsTabsAndSaysLiveScoresAreOff) {
     EXPECT_TRUE(screen.find("noTeamPicked"));
     screen.keep("sports-games-empty-" + look());
 
+    // Scrolled, the page slides under the tab row, which stays where it was.
+    QQuickItem* tabs = screen.find("sportsTabs");
+    const qreal tabsAt = tabs->mapToScene(QPointF()).y();
+    const qreal emptyAt = screen.find("noTeamPicked")->mapToScene(QPointF()).y();
+    auto* scroller = screen.find("sportsApp")->property("scroller").value<QQuickItem*>();
+    ASSERT_TRUE(scroller);
+    scroller->setProperty("contentY", 120);
+    screen.settle();
+    EXPECT_DOUBLE_EQ(tabs->mapToScene(QPointF()).y(), tabsAt);
+    EXPECT_DOUBLE_EQ(screen.find("noTeamPicked")->mapToScene(QPointF()).y(), emptyAt - 120) << "the content moved";
+    scroller->setProperty("contentY", 0);
+    screen.settle();
+
     ASSERT_TRUE(click("emptyAction"));
     EXPECT_TRUE(screen.find("teamsView")) << "Choose a team opens the Teams tab";
     EXPECT_TRUE(screen.find("teamFinder"));
@@ -86,7 +99,10 @@ TEST_P(SportsApp, FollowingATeamListsItsGamesUnderGames) {
     const auto followed = world.rig.scores.allFollowedTeams();
     ASSERT_EQ(followed.size(), 1U);
     EXPECT_EQ(followed[0].zida->size(), 1U) << "one cheering pet";
-    ASSERT_TRUE(screen.find("sportsBanner"));
+    QQuickItem* banner = screen.find("sportsBanner");
+    ASSERT_TRUE(banner);
+    EXPECT_NEAR(banner->mapToScene(QPointF(0, banner->height())).y(), screen.window->height() - 14, 1)
+        << "the banner floats at the foot of the page";
     EXPECT_TRUE(screen.find("chip:57"));
     EXPECT_TRUE(screen.find("teamRow:57"));
     EXPECT_EQ(textOf("cheerersSentence"), "Bo cheers for it.");

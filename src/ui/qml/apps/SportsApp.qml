@@ -16,29 +16,58 @@ Column {
     readonly property var shell: { sports.revision; return sports.shell() }
     readonly property var outcome: { sports.revision; return sports.teams().outcome }
 
+    // The page that scrolls this one: the tab row stays at its top and the banner at its foot.
+    property Item scroller: null
+    readonly property real scrolled: scroller ? Math.max(0, scroller.contentY) : 0
+
     objectName: "sportsApp"
     width: parent ? parent.width : 380
     spacing: 14
 
-    Component.onCompleted: sports.newPage()
+    Component.onCompleted: {
+        sports.newPage()
+        for (let up = app.parent; up; up = up.parent) {
+            if (up.contentY !== undefined) {
+                app.scroller = up
+                break
+            }
+        }
+    }
 
-    Column {
+    Item {
+        id: pinned
         objectName: "sportsTabs"
         visible: !app.matchOpen
+        z: 2
         width: parent.width
-        spacing: 12
-        PillSegments {
-            width: parent.width
-            options: [["games", "Games"], ["teams", "Teams"], ["options", "Options"]]
-                .map(o => ({value: o[0], label: panel.text(o[1]), bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
-            selection: app.tab
-            onChosen: (value) => app.tab = value
+        height: tabs.height
+        transform: Translate { y: app.scrolled }
+        // The page's own ground behind the pinned row, so what scrolls under it stays hidden.
+        Rectangle {
+            visible: app.scrolled > 0
+            x: -18
+            y: -14
+            width: parent.width + 36
+            height: parent.height + 26
+            color: theme.colors.surface
         }
-        Loader {
+        Column {
+            id: tabs
             width: parent.width
-            active: app.tab === "teams"
-            visible: active
-            sourceComponent: TeamFinderBar {}
+            spacing: 12
+            PillSegments {
+                width: parent.width
+                options: [["games", "Games"], ["teams", "Teams"], ["options", "Options"]]
+                    .map(o => ({value: o[0], label: panel.text(o[1]), bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
+                selection: app.tab
+                onChosen: (value) => app.tab = value
+            }
+            Loader {
+                width: parent.width
+                active: app.tab === "teams"
+                visible: active
+                sourceComponent: TeamFinderBar {}
+            }
         }
     }
 
@@ -74,17 +103,6 @@ Column {
             tone: "success"
             text: panel.text("Live scores are on. Your pets will watch your games with you.")
         }
-    }
-
-    ActionOutcomeBanner {
-        objectName: "sportsBanner"
-        visible: app.tab === "teams" && !app.matchOpen && app.outcome !== undefined && app.outcome !== null
-        width: parent.width
-        outcome: visible ? app.outcome : ({kind: "working", title: ""})
-        choices: visible && app.outcome.kind === "failure" && app.outcome.retryable
-                 ? [{label: panel.text("Retry"), primary: true}] : []
-        onChose: sports.retryTeams()
-        onDismissed: sports.dismissOutcome()
     }
 
     Loader {
@@ -139,6 +157,26 @@ Column {
                 font: theme.font(12, "regular")
                 color: theme.colors.inkSecondary
             }
+        }
+    }
+
+    // Floats over the page at the foot of what shows, without pushing the content.
+    Item {
+        id: bannerHolder
+        z: 3
+        width: parent.width
+        height: 0
+        ActionOutcomeBanner {
+            id: banner
+            objectName: "sportsBanner"
+            visible: app.tab === "teams" && !app.matchOpen && app.outcome !== undefined && app.outcome !== null
+            width: parent.width
+            y: app.scroller ? app.scrolled + app.scroller.height - bannerHolder.y - height - 14 : 0
+            outcome: visible ? app.outcome : ({kind: "working", title: ""})
+            choices: visible && app.outcome.kind === "failure" && app.outcome.retryable
+                     ? [{label: panel.text("Retry"), primary: true}] : []
+            onChose: sports.retryTeams()
+            onDismissed: sports.dismissOutcome()
         }
     }
 }
