@@ -2,6 +2,7 @@
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -95,6 +96,10 @@ TEST_P(SportsApp, FollowingATeamListsItsGamesUnderGames) {
     screen.settle();
     EXPECT_EQ(textOf("sportsBanner"), "(none)") << "the first load says nothing";
 
+    const QPointer<QQuickItem> chip = screen.find("team:57");
+    world.sports.refresh();
+    screen.settle();
+    EXPECT_TRUE(chip && chip == screen.find("team:57")) << "an unchanged list keeps its chips";
     ASSERT_TRUE(click("team:57"));
     const auto followed = world.rig.scores.allFollowedTeams();
     ASSERT_EQ(followed.size(), 1U);
@@ -141,6 +146,14 @@ TEST_P(SportsApp, ALiveMatchOpensInFullAndBackReturnsToTheGames) {
     ASSERT_TRUE(screen.find("matchCard:live"));
     EXPECT_EQ(textOf("moreEvents"), "+1 more");
     screen.keep("sports-on-now-" + look());
+
+    // The household moves on every second; a refresh that changed nothing rebuilds no row.
+    const QPointer<QQuickItem> card = screen.find("matchCard:live");
+    const QPointer<QQuickItem> row = screen.find("event:goal-home-Ana Lima-36-0");
+    world.sports.refresh();
+    screen.settle();
+    EXPECT_TRUE(card && card == screen.find("matchCard:live"));
+    EXPECT_TRUE(row && row == screen.find("event:goal-home-Ana Lima-36-0"));
 
     ASSERT_TRUE(click("matchCard:live"));
     EXPECT_EQ(world.opened, std::vector<std::string>{"live"});

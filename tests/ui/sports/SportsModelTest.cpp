@@ -111,6 +111,21 @@ TEST_F(SportsPages, TenPickedGamesFillTheCount) {
     EXPECT_EQ(sports.games(true, "BL1")["picked"].toInt(), 10) << "unpicking one makes room";
 }
 
+TEST_F(SportsPages, FollowingABigGameLeavesThePickedCountAlone) {
+    world.rig.scores.refreshScoreCatalog();
+    world.rig.service.answer(app::ScoresReply{200, R"({"leagues":[]})"});
+    world.rig.service.answer(app::ScoresReply{200, R"({"games":[{"id":"cl-1","league":"CL","title":"Harbour vs Fen","start":1.8e9}]})"});
+    const auto big = [&] { return sports.games(true, "PL")["big"].toList()[0].toMap(); };
+    EXPECT_EQ(big()["follow"].toMap()["label"].toString(), "Follow");
+    EXPECT_EQ(big()["league"].toMap()["name"].toString(), "Champions League");
+    sports.toggleBig("cl-1");
+    EXPECT_EQ(big()["follow"].toMap()["label"].toString(), "Following");
+    EXPECT_EQ(big()["follow"].toMap()["kind"].toString(), "primary");
+    EXPECT_EQ(sports.games(true, "PL")["picked"].toInt(), 0);
+    sports.toggleBig("cl-1");
+    EXPECT_FALSE(big()["follow"].toMap()["following"].toBool());
+}
+
 TEST_F(SportsPages, TheMatchPageSaysWhatTheFeedHoldsAndHowOldItIs) {
     const auto events = [](std::vector<ScoreEvent> list) { return std::optional(std::move(list)); };
     const auto with = [&](ScoreGame g, std::optional<std::vector<ScoreEvent>> list, std::optional<std::string> sport = {},
