@@ -259,6 +259,24 @@ TEST_P(SportsApp, ATeamWithoutACheererOffersThePetsThatCan) {
     EXPECT_EQ(textOf("cheerersSentence"), "Bo cheers for it.");
 }
 
+// A new tab rises into place as it fades in; with less motion asked for it is there at once.
+TEST(SportsAppMotion, ANewTabRisesInUnlessTheDesktopAsksForLessMotion) {
+    for (const bool reduce : {true, false}) {
+        test::SportsWorld world;
+        test::PanelOnScreen screen;
+        screen.reduceMotion = reduce;
+        SportsViews::registerWith(screen.router, world.sports);
+        ASSERT_TRUE(screen.open());
+        screen.router.openApp(PanelApp::sports);
+        screen.settle();
+        ASSERT_TRUE(screen.click("segment-1"));
+        const QQuickItem* content = screen.find("sportsContent");
+        ASSERT_TRUE(content);
+        if (reduce) EXPECT_DOUBLE_EQ(content->opacity(), 1.0);
+        else EXPECT_LT(content->opacity(), 1.0) << "still fading in";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, SportsApp, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 

@@ -105,10 +105,19 @@ Column {
         }
     }
 
+    // A new tab or the match comes in rising from 8 points below as it fades in.
     Loader {
+        id: content
         objectName: "sportsContent"
         width: parent.width
         sourceComponent: app.matchOpen ? match : app.tab === "teams" ? teams : app.tab === "options" ? options : games
+        onLoaded: if (!theme.reduceMotion) rise.restart()
+        transform: Translate { id: lift }
+        ParallelAnimation {
+            id: rise
+            NumberAnimation { target: content; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutCubic }
+            NumberAnimation { target: lift; property: "y"; from: 8; to: 0; duration: 360; easing.type: Easing.OutCubic }
+        }
     }
 
     Component {
@@ -169,11 +178,20 @@ Column {
         ActionOutcomeBanner {
             id: banner
             objectName: "sportsBanner"
-            visible: app.tab === "teams" && !app.matchOpen && app.outcome !== undefined && app.outcome !== null
+            readonly property bool shown: app.tab === "teams" && !app.matchOpen && app.outcome !== undefined && app.outcome !== null
+            // It rises 8 points into place as it fades in and only fades as it goes; at once when
+            // the desktop asks for less motion.
+            visible: opacity > 0
+            opacity: shown ? 1 : 0
+            Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+            transform: Translate {
+                y: banner.shown || theme.reduceMotion ? 0 : 8
+                Behavior on y { enabled: !theme.reduceMotion && banner.shown; NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
+            }
             width: parent.width
             y: app.scroller ? app.scrolled + app.scroller.height - bannerHolder.y - height - 14 : 0
-            outcome: visible ? app.outcome : ({kind: "working", title: ""})
-            choices: visible && app.outcome.kind === "failure" && app.outcome.retryable
+            outcome: shown ? app.outcome : ({kind: "working", title: ""})
+            choices: shown && app.outcome.kind === "failure" && app.outcome.retryable
                      ? [{label: panel.text("Retry"), primary: true}] : []
             onChose: sports.retryTeams()
             onDismissed: sports.dismissOutcome()
