@@ -1,7 +1,10 @@
+#include "ui/fixtures/HelperWorld.hpp"
+#include "ui/helpers/HelperViews.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -257,6 +260,20 @@ TEST_P(SportsApp, ATeamWithoutACheererOffersThePetsThatCan) {
     EXPECT_FALSE(screen.find(QString::fromStdString("menu-" + world.rig.household.zida.back().id.text())));
     ASSERT_TRUE(screen.click(bo));
     EXPECT_EQ(textOf("cheerersSentence"), "Bo cheers for it.");
+}
+
+TEST_P(SportsApp, TheOptionsTabHoldsTheLiveScoresHelpersOptions) {
+    test::HelperWorld helpers;
+    HelperViews::registerWith(screen.router, helpers.model, [](const std::string&) { return app::HelperPetLook{}; });
+    ASSERT_TRUE(openSports());
+    ASSERT_TRUE(click("segment-2"));
+    EXPECT_FALSE(screen.find("gamesView"));
+    EXPECT_TRUE(screen.find("sportsOptions"));
+    screen.keep("sports-options-" + look());
+    // The helpers' model goes before the panel that reads it.
+    screen.window = nullptr;
+    screen.router.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A new tab rises into place as it fades in; with less motion asked for it is there at once.

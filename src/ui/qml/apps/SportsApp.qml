@@ -141,6 +141,7 @@ Column {
     Component {
         id: options
         Column {
+            objectName: "sportsOptions"
             width: parent ? parent.width : 380
             spacing: 18
             HelperOptionsContent {
