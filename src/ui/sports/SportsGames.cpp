@@ -93,9 +93,10 @@ QVariantMap SportsModel::games(bool showsLive, const QString& moreLeague) const 
         for (const auto& game : held->second)
             if (!upcomingIDs.contains(game.id) && moreGames.size() < mostMoreGames) moreGames.push_back(game);
 
+    // Each card reads its own game, on its own clock.
     QVariantList onNow;
     if (showsLive)
-        for (const auto& game : on) onNow.push_back(card(qUtf8(game.id)));
+        for (const auto& game : on) onNow.push_back(QVariantMap{{"id", qUtf8(game.id)}});
 
     QVariantList big;
     for (const auto& game : scores.featuredGames()) {

@@ -81,7 +81,7 @@ public:
     Q_INVOKABLE void newPage();
 
     // --- the Games tab (SportsGames.cpp) ---
-    // {onNow: [card], hasTeams, coming: [day], comingLoading, comingProblem, picked, more: [day],
+    // {onNow: [{id}], hasTeams, coming: [day], comingLoading, comingProblem, picked, more: [day],
     //  moreLoading, moreProblem, big: [{id, title, when, league, following}]}; a day is
     //  {key, label, games: [row]}.
     Q_INVOKABLE QVariantMap games(bool showsLive, const QString& moreLeague) const;
