@@ -226,6 +226,20 @@ TEST_F(SportsPages, TheTeamsProblemStandsBackWhileTheBannerOffersARetry) {
     EXPECT_EQ(sports.teams()["count"].toString(), "1 of 1");
 }
 
+TEST_F(SportsPages, OfflineALeagueNeverLoadedSaysWhyWithoutARetry) {
+    world.rig.online = false;
+    sports.showTeams();
+    QVariantMap page = sports.teams();
+    EXPECT_EQ(page["problem"].toMap()["text"].toString(), QString::fromUtf8("Live scores need Online mode (Settings \u203A Privacy)."));
+    EXPECT_FALSE(page["problem"].toMap()["online"].toBool()) << "an info notice, no retry";
+    EXPECT_FALSE(page["outcome"].isValid()) << "the first load is silent";
+    sports.retryTeams();
+    page = sports.teams();
+    EXPECT_EQ(page["outcome"].toMap()["title"].toString(), "Live scores need Online mode");
+    EXPECT_FALSE(page["outcome"].toMap()["retryable"].toBool());
+    EXPECT_TRUE(page["problem"].isValid()) << "a failure that cannot be retried leaves the notice";
+}
+
 TEST_F(SportsPages, TheTeamSearchMatchesNamesAndCodesWhateverTheirCase) {
     sports.showTeams();
     world.answerTeams({"1:Harbour", "2:Hill", "3:M\u00fcnchen"});
