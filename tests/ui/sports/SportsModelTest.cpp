@@ -176,6 +176,40 @@ TEST_F(SportsPages, TheMatchPageSaysWhatTheFeedHoldsAndHowOldItIs) {
     EXPECT_TRUE(sports.match("gone")["missing"].toBool());
 }
 
+TEST_F(SportsPages, ACardShowsTheLastThreeEventsAndSaysWhenTheScoreIsOld) {
+    ScoreGame g = game("g", -60, Status::live);
+    g.events = std::vector<ScoreEvent>{{.type = "goal", .side = "home", .player = "E", .minute = 50},
+                                       {.type = "goal", .side = "home", .player = "A", .minute = 5},
+                                       {.type = "yellow", .side = "away", .player = "D", .minute = 45, .extra = 2},
+                                       {.type = "red", .side = "away", .player = "C", .minute = 45},
+                                       {.type = "goal", .side = "away", .player = "B", .minute = 20}};
+    const struct {
+        const char* what;
+        Status status;
+        std::optional<double> fetchedMinutesAgo;
+        const char* stale;
+    } cases[] = {{"three minutes old", Status::live, 3, "Score updated 3 min ago"},
+                 {"two minutes old", Status::live, 2, ""},
+                 {"at half time", Status::halftime, 4, "Score updated 4 min ago"},
+                 {"final an hour ago", Status::final, 60, ""},
+                 {"never fetched", Status::live, std::nullopt, ""}};
+    for (const auto& c : cases) {
+        g.status = c.status;
+        g.fetchedAt = c.fetchedMinutesAgo ? std::optional(now - *c.fetchedMinutesAgo * 60) : std::nullopt;
+        world.rig.games = {g};
+        const QVariantMap card = sports.card("g");
+        EXPECT_EQ(card["stale"].toString(), c.stale) << c.what;
+        QStringList shown;
+        for (const QVariant& e : card["events"].toList()) shown.push_back(e.toMap()["words"].toString());
+        EXPECT_EQ(shown.join("|"), "C, red card|D, yellow card|E") << c.what;
+        EXPECT_EQ(card["more"].toString(), "+2 more") << c.what;
+    }
+    g.events = std::vector<ScoreEvent>{};
+    world.rig.games = {g};
+    EXPECT_EQ(sports.card("g")["more"].toString(), "");
+    EXPECT_TRUE(sports.card("g")["events"].toList().isEmpty());
+}
+
 TEST_F(SportsPages, TheMatchPageSaysHowTheGameIsFollowed) {
     ScoreGame theirs = game("theirs", 60, Status::scheduled, "Berg", "Tal");
     ScoreGame ours = game("ours", 60);
