@@ -2,10 +2,12 @@
 
 #include "app/scores/ScoresModel.hpp"
 #include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
 #include "helpers/scores/LeagueGrouping.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/sports/LeagueCache.hpp"
 #include "ui/sports/SportLabel.hpp"
+#include "ui/sports/TeamsScreenState.hpp"
 
 // The league picker: the model's leagues in collapsible sections, searched as the user types.
 namespace kobble::ui {
@@ -13,6 +15,9 @@ namespace kobble::ui {
 namespace {
 
 using helpers::LeagueGrouping;
+
+// What is searched of the typed text: its first 64 characters.
+std::string searched(const QString& query) { return core::firstGraphemes(stdUtf8(query), TeamsScreenState::queryLimit); }
 
 bool searching(std::string_view query) { return query.find_first_not_of(" \t") != std::string_view::npos; }
 
@@ -30,7 +35,7 @@ const helpers::LeagueSearch& SportsModel::leagueSearch() const {
 }
 
 QVariantMap SportsModel::leagues(const QString& query, const QString& selected, const QStringList& opened) const {
-    const std::string typed = stdUtf8(query);
+    const std::string typed = searched(query);
     const std::string chosen = stdUtf8(selected);
     const bool isSearching = searching(typed);
     QVariantList sections;
@@ -74,7 +79,7 @@ QStringList SportsModel::openedAtFirst(const QString& selected) const {
 }
 
 QString SportsModel::firstLeague(const QString& query) const {
-    const auto groups = leagueSearch().groups(stdUtf8(query));
+    const auto groups = leagueSearch().groups(searched(query));
     if (groups.empty() || groups.front().leagues.empty()) return {};
     return qUtf8(groups.front().leagues.front().code);
 }

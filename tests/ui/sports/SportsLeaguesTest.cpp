@@ -58,6 +58,8 @@ TEST_F(LeaguePicker, SearchingOpensEveryMatchAndSpacesAreNoSearch) {
     EXPECT_EQ(sports.firstLeague("cup"), "FAC");
     EXPECT_EQ(sports.firstLeague("nothing like it"), "");
     EXPECT_TRUE(sports.leagues("nothing like it", "PL", {})["sections"].toList().isEmpty());
+    const QString longer = "cup" + QString(61, ' ') + "nothing like it";
+    EXPECT_EQ(sports.firstLeague(longer), "FAC") << "a search reads the first 64 characters typed";
 }
 
 TEST_F(LeaguePicker, ACountryNamedLikeItsRegionIsNotRepeated) {
