@@ -216,6 +216,31 @@ TEST_P(SportsApp, ALeaguePickedInTheMenuListsItsGamesToFollow) {
     ASSERT_TRUE(click("follow:b1"));
     EXPECT_EQ(world.rig.scores.pickedScoreGames().size(), 1U);
     EXPECT_EQ(textOf("follow:b1"), "Following");
+    screen.keep("sports-more-games-" + look());
+}
+
+TEST_P(SportsApp, ASingleMatchIsFollowedAndLetGoFromItsPage) {
+    world.rig.games = {app::test::scoreGame("x", now + 3600, Status::scheduled, "Berg", "Tal")};
+    ASSERT_TRUE(openSports());
+    screen.router.openSportsGame("x");
+    screen.settle();
+    EXPECT_EQ(textOf("timelineNote"), QString::fromUtf8("Nothing yet. It starts at 10:00\u202fAM."));
+    EXPECT_FALSE(screen.find("endMarker"));
+    ASSERT_TRUE(click("followMatch"));
+    EXPECT_EQ(world.rig.scores.pickedScoreGames().size(), 1U);
+    EXPECT_TRUE(world.rig.scores.scoresOn()) << "a picked game turns live scores on";
+    ASSERT_TRUE(screen.find("stopFollowing"));
+    screen.keep("sports-match-picked-" + look());
+    ASSERT_TRUE(click("stopFollowing"));
+    EXPECT_TRUE(world.rig.scores.pickedScoreGames().empty());
+    EXPECT_TRUE(screen.find("followMatch"));
+
+    world.rig.games.clear();
+    world.sports.refresh();
+    screen.settle();
+    ASSERT_TRUE(screen.find("matchMissing")) << "the game went from the feed";
+    ASSERT_TRUE(click("emptyAction"));
+    EXPECT_TRUE(screen.find("gamesView"));
 }
 
 TEST_P(SportsApp, TheTeamsTabLetsPetsCheerUpToThreeAndStopsFollowing) {

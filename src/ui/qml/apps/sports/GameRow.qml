@@ -109,13 +109,13 @@ Item {
             Accessible.name: row.game.switchLabel || ""
             onToggled: (on) => row.skip(!on)
         }
-        PillButton {
+        SymbolPill {
             id: followButton
             objectName: "follow:" + row.game.id
             visible: row.trailing === "follow"
-            look: theme.pill(row.game.follow ? row.game.follow.kind : "outlined", true)
-            reduceMotion: theme.reduceMotion
+            kind: row.game.follow ? row.game.follow.kind : "outlined"
             text: row.game.follow ? row.game.follow.label : ""
+            symbol: row.game.follow ? row.game.follow.symbol : ""
             Accessible.name: row.game.follow ? row.game.follow.accessible : ""
             onClicked: row.follow()
         }

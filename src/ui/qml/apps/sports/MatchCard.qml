@@ -35,9 +35,11 @@ Item {
         spacing: 8
         visible: card.game.scoreboard !== undefined
 
-        MatchScoreboard {
+        // Made only while the game is there: a card outlives its game until the list redraws.
+        Loader {
+            active: card.game.scoreboard !== undefined
             width: parent.width
-            game: card.game.scoreboard || ({})
+            sourceComponent: MatchScoreboard { game: card.game.scoreboard }
         }
         Column {
             visible: (card.game.events || []).length > 0

@@ -79,9 +79,12 @@ Column {
         onAction: detail.back()
     }
 
-    MatchScoreboard {
-        visible: !detail.missing
-        game: detail.game.scoreboard || ({large: true, badge: {}, league: {}, home: {}, away: {}, marks: []})
+    // Made only while there is a game to show.
+    Loader {
+        active: !detail.missing
+        visible: active
+        width: parent.width
+        sourceComponent: MatchScoreboard { game: detail.game.scoreboard }
     }
 
     component Marker: Row {
@@ -254,14 +257,14 @@ Column {
             text: panel.text("Stop following")
             onClicked: sports.togglePick(detail.gameID)
         }
-        PillButton {
+        SymbolPill {
             id: follow
             objectName: "followMatch"
             visible: parent.state_ === "none"
             anchors.left: parent.left
-            look: theme.pill("primary", true)
-            reduceMotion: theme.reduceMotion
+            kind: "primary"
             text: panel.text("Follow this match")
+            symbol: "plus"
             onClicked: sports.togglePick(detail.gameID)
         }
     }

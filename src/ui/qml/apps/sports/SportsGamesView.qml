@@ -222,14 +222,14 @@ Column {
                                     LeagueTag { anchors.verticalCenter: parent.verticalCenter; league: big.modelData.league }
                                 }
                             }
-                            PillButton {
+                            SymbolPill {
                                 id: bigFollow
                                 objectName: "bigFollow:" + big.modelData.id
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
-                                look: theme.pill(big.modelData.follow.kind, true)
-                                reduceMotion: theme.reduceMotion
+                                kind: big.modelData.follow.kind
                                 text: big.modelData.follow.label
+                                symbol: big.modelData.follow.symbol
                                 onClicked: sports.toggleBig(big.modelData.id)
                             }
                         }
