@@ -107,10 +107,7 @@ TEST_P(SportsApp, FollowingATeamListsItsGamesUnderGames) {
     const auto followed = world.rig.scores.allFollowedTeams();
     ASSERT_EQ(followed.size(), 1U);
     EXPECT_EQ(followed[0].zida->size(), 1U) << "one cheering pet";
-    QQuickItem* banner = screen.find("sportsBanner");
-    ASSERT_TRUE(banner);
-    EXPECT_NEAR(banner->mapToScene(QPointF(0, banner->height())).y(), screen.window->height() - 14, 1)
-        << "the banner floats at the foot of the page";
+    ASSERT_TRUE(screen.find("sportsBanner"));
     EXPECT_TRUE(screen.find("chip:57"));
     EXPECT_TRUE(screen.find("teamRow:57"));
     EXPECT_EQ(textOf("cheerersSentence"), "Bo cheers for it.");

@@ -105,6 +105,28 @@ Column {
         }
     }
 
+    // What the Teams tab just did, above the tab's content.
+    ActionOutcomeBanner {
+        id: banner
+        objectName: "sportsBanner"
+        readonly property bool shown: app.tab === "teams" && !app.matchOpen && app.outcome !== undefined && app.outcome !== null
+        // It rises 8 points into place as it fades in and only fades as it goes; at once when
+        // the desktop asks for less motion.
+        visible: opacity > 0
+        opacity: shown ? 1 : 0
+        Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        transform: Translate {
+            y: banner.shown || theme.reduceMotion ? 0 : 8
+            Behavior on y { enabled: !theme.reduceMotion && banner.shown; NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
+        }
+        width: parent.width
+        outcome: shown ? app.outcome : ({kind: "working", title: ""})
+        choices: shown && app.outcome.kind === "failure" && app.outcome.retryable
+                 ? [{label: panel.text("Retry"), primary: true}] : []
+        onChose: sports.retryTeams()
+        onDismissed: sports.dismissOutcome()
+    }
+
     // A new tab or the match comes in rising from 8 points below as it fades in.
     Loader {
         id: content
@@ -167,35 +189,6 @@ Column {
                 font: theme.font(12, "regular")
                 color: theme.colors.inkSecondary
             }
-        }
-    }
-
-    // Floats over the page at the foot of what shows, without pushing the content.
-    Item {
-        id: bannerHolder
-        z: 3
-        width: parent.width
-        height: 0
-        ActionOutcomeBanner {
-            id: banner
-            objectName: "sportsBanner"
-            readonly property bool shown: app.tab === "teams" && !app.matchOpen && app.outcome !== undefined && app.outcome !== null
-            // It rises 8 points into place as it fades in and only fades as it goes; at once when
-            // the desktop asks for less motion.
-            visible: opacity > 0
-            opacity: shown ? 1 : 0
-            Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
-            transform: Translate {
-                y: banner.shown || theme.reduceMotion ? 0 : 8
-                Behavior on y { enabled: !theme.reduceMotion && banner.shown; NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
-            }
-            width: parent.width
-            y: app.scroller ? app.scrolled + app.scroller.height - bannerHolder.y - height - 14 : 0
-            outcome: shown ? app.outcome : ({kind: "working", title: ""})
-            choices: shown && app.outcome.kind === "failure" && app.outcome.retryable
-                     ? [{label: panel.text("Retry"), primary: true}] : []
-            onChose: sports.retryTeams()
-            onDismissed: sports.dismissOutcome()
         }
     }
 }
