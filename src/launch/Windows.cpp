@@ -30,6 +30,7 @@
 #include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
+#include "ui/sports/SportsViews.hpp"
 #include "ui/story/StoryViews.hpp"
 #include "ui/visitors/VisitorsViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
@@ -145,6 +146,7 @@ struct Windows::Views {
     ui::VisitorsViews visitors;
     ui::AtlasViews atlas;
     ui::HelpersAppViews helperApps;
+    ui::SportsViews sports;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -176,7 +178,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       leaving(router, wiring.model),
       visitors(router, wiring.model),
       atlas(router, wiring.model, wiring.theme.fonts()),
-      helperApps(router, wiring.model, helpers.model()) {
+      helperApps(router, wiring.model, helpers.model()),
+      sports(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

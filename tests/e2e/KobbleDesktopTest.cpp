@@ -3158,5 +3158,80 @@ TEST_F(KobbleDesktop, aFocusStartedFromTheCommandLineShowsItsCardOnThePanel) {
     ASSERT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// How many pixels of `area` are within a few steps of `colour`.
+int pixelsLike(const QImage& shot, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 12) ++count;
+        }
+    return count;
+}
+
+// The sports app opened by its link, on the service on loopback: its Teams tab lists the Premier
+// League's teams, a click follows Harbour City and the banner says so, and back on Games the
+// team's coming games load and are listed.
+TEST_F(KobbleDesktop, aTeamFollowedInTheSportsAppListsItsComingGamesUnderGames) {
+    LoopbackService service;
+    const std::string teams = "/api/v1/scores/teams?league=PL";
+    const std::string fixtures = "/api/v1/scores/fixtures?league=PL";
+    service.answer(teams, {.body = platform::test::recorded("score-teams-pl.json")});
+    service.answer(fixtures, {.body = platform::test::recorded("score-fixtures-pl.json")});
+    BusRun run = servedRun("sports-app", service, walkedInCards());
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "sports-app-1-pets"));
+    const auto asked = [&](const std::string& path) {
+        return std::ranges::count(service.requests(), "GET " + path + " HTTP/1.1") > 0;
+    };
+    Program link({KOBBLE_BINARY, "kobble://open?screen=sports"}, joined(home.environment(), {}, sessionBus),
+                 home.root / "link.log");
+    ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
+    const QRect above(0, 0, screen().width(), 700);
+    QImage page;
+    ASSERT_TRUE(stillArea("sports-app-2-games", above, 150'000, page)) << kobble.session.output();
+    const auto panel = drawnBounds(page, above);
+    ASSERT_TRUE(panel);
+    const QImage empty = page;
+
+    // The tabs stand at the top of the page; the first team's chip stands under the finder bar,
+    // lower when a notice about live scores stands above it (the ui tests' pages of both states).
+    const QPoint teamsTab = panel->topLeft() + QPoint(290, 82);
+    const QPoint gamesTab = panel->topLeft() + QPoint(110, 82);
+    ASSERT_TRUE(clickUntil(teamsTab, "sports-app-3-teams", [&](const QImage&) { return asked(teams); }))
+        << kobble.session.output();
+    ASSERT_TRUE(stillArea("sports-app-3-teams", *panel, 150'000, page)) << kobble.session.output();
+    // Followed: the banner's green stands above the tab's content.
+    const QRect banner(panel->left(), panel->top() + 180, panel->width(), 200);
+    const QColor followedGreen(0xDF, 0xF5, 0xE6);
+    const auto followed = [&](const QImage& shot) { return pixelsLike(shot, banner, followedGreen) > 5000; };
+    // The notice comes and goes as the helper's state settles, so the chip is placed anew for
+    // each click.
+    const QColor noticeFill(0xEA, 0xF6, 0xFB);
+    const auto harbour = [&] {
+        const bool notice = pixelsLike(desktop->screenshot(), QRect(panel->left() + 20, panel->top() + 200, 40, 30), noticeFill) > 600;
+        return panel->topLeft() + QPoint(60, notice ? 312 : 240);
+    };
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const QPoint at = harbour();
+            return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) && xdotool({"click", "1"}) &&
+                   waitForScreen("sports-app-4-followed", followed, 2);
+        },
+        startSeconds))
+        << kobble.session.output();
+
+    ASSERT_TRUE(clickUntil(gamesTab, "sports-app-5-games", [&](const QImage& shot) {
+        return asked(fixtures) && shot.copy(*panel) != page.copy(*panel);
+    })) << kobble.session.output();
+    QImage games;
+    ASSERT_TRUE(stillArea("sports-app-5-games", *panel, 150'000, games)) << kobble.session.output();
+    // The coming games' rows, with their switches in the toggle's green, where the empty state stood.
+    const QRect coming(panel->left(), panel->top() + 100, panel->width(), 300);
+    EXPECT_GT(pixelsLike(games, coming, QColor(0x3D, 0xB3, 0x6B)), 400) << "no switched-on game rows";
+    EXPECT_NE(games.copy(coming), empty.copy(coming));
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -110,7 +110,7 @@ std::string ScoreLeagues::sport(std::string_view code) {
 
 std::string ScoreLeagues::symbol(std::string_view sport) {
     if (sport == "basketball") return "basketball.fill";
-    if (sport == "football") return "football.fill";
+    if (sport == "americanFootball") return "football.fill";
     if (sport == "hockey") return "hockey.puck.fill";
     if (sport == "baseball") return "baseball.fill";
     return "soccerball";

@@ -30,5 +30,7 @@ void addMenuIcons(IconTable& icons);
 void addPhoneIcons(IconTable& icons);
 // The symbols of the atlas's places.
 void addAtlasIcons(IconTable& icons);
+// The symbols of the sports app: its balls, markers and cards.
+void addSportIcons(IconTable& icons);
 
 } // namespace kobble::render::Icons

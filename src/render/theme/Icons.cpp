@@ -135,6 +135,7 @@ const IconTable& table() {
         addMenuIcons(all);
         addPhoneIcons(all);
         addAtlasIcons(all);
+        addSportIcons(all);
         return all;
     }();
     return icons;

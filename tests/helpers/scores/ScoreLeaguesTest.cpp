@@ -50,6 +50,11 @@ TEST(ScoreLeagues, KnowsEachSportsWords) {
     } sports[] = {{"NBA", "basketball"}, {"nba", "soccer"}, {"WNBA", "basketball"}, {"NFL", "americanFootball"},
                   {"NHL", "hockey"},     {"MLB", "baseball"}, {"PL", "soccer"}};
     for (const auto& s : sports) EXPECT_EQ(ScoreLeagues::sport(s.code), s.sport) << s.code;
+    const struct {
+        std::string code, symbol;
+    } symbols[] = {{"NBA", "basketball.fill"}, {"NFL", "football.fill"}, {"NHL", "hockey.puck.fill"},
+                   {"MLB", "baseball.fill"},   {"PL", "soccerball"}};
+    for (const auto& s : symbols) EXPECT_EQ(ScoreLeagues::symbol(ScoreLeagues::sport(s.code)), s.symbol) << s.code;
 
     const struct {
         std::string sport;

@@ -1,7 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "content/bundle/ContentBundle.hpp"
-#include "helpers/prefs/HelperPreferences.hpp"
-#include "ui/fixtures/HomeWorld.hpp"
+#include "ui/fixtures/KeptHelpers.hpp"
 #include "ui/helpers/HelperViews.hpp"
 
 #include <gtest/gtest.h>
@@ -9,26 +7,10 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The helper preferences kept as the helper centre keeps them, over the shipped catalogue.
-struct KeptHelpers final : app::Helpers {
-    helpers::HelperPreferences prefs;
-    content::HelperCatalog shipped = test::shippedCatalog();
-    helpers::HelperPreferences preferences() const override { return prefs; }
-    void setPreferences(helpers::HelperPreferences p) override { prefs = std::move(p); }
-    const content::HelperCatalog& catalog() const override { return shipped; }
-};
-
 // The views' port on a real model: each action lands where the model keeps it.
 TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
-    auto centre = std::make_shared<KeptHelpers>();
-    app::test::ModelFixture f;
-    auto content = std::make_shared<content::ContentBundle>(*f.content);
-    content->helpers = centre->shipped;
-    f.content = content;
-    f.store(2);
-    app::AppModel& model = f.make({.helpers = centre});
-    model.start();
-    f.settle();
+    test::HelpersOnModel on;
+    auto& [centre, f, model] = on;
     HelperSettingsModel views(helperSettingsPortOf(model));
 
     const auto state = [&] { return views.row("weather").value("state").toMap().value("text").toString().toStdString(); };

@@ -1,0 +1,85 @@
+#include "ui/sports/SportsViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "helpers/scores/ScoresFollows.hpp"
+#include "ui/router/SettingsTab.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/sports/CrestPictures.hpp"
+
+#include <QUrl>
+
+#include <memory>
+#include <unicode/listformatter.h>
+#include <unicode/locid.h>
+
+namespace kobble::ui {
+
+namespace {
+
+constexpr std::string_view scoresHelper = "scores";
+
+} // namespace
+
+std::string joinedNames(const std::vector<std::string>& names, const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::ListFormatter> format(icu::ListFormatter::createInstance(icu::Locale(locale.c_str()), status));
+    std::vector<icu::UnicodeString> items;
+    for (const std::string& name : names) items.push_back(icu::UnicodeString::fromUTF8(name));
+    icu::UnicodeString joined;
+    if (U_SUCCESS(status) && format) format->format(items.data(), static_cast<int32_t>(items.size()), joined, status);
+    if (U_FAILURE(status) || !format) {
+        std::string plain;
+        for (const std::string& name : names) plain += (plain.empty() ? "" : ", ") + name;
+        return plain;
+    }
+    std::string utf8;
+    return joined.toUTF8String(utf8);
+}
+
+SportsModel::Port sportsPortOf(app::AppModel& model, WindowRouter& router) {
+    SportsClock clock = SportsClock::local();
+    return {
+        .now = [&model] { return model.clock()->now(); },
+        .clock = clock,
+        .scores = [&model]() -> app::ScoresModel& { return model.scores(); },
+        .teams = [&model]() -> app::ScoreTeams& { return model.scoreTeams(); },
+        .isOnline = [&model] { return model.isOnline(); },
+        .turnOnScores = [&model] {
+            model.setHelper(std::string(scoresHelper), true);
+            model.updateSources();
+        },
+        .openPrivacy = [&router] { router.showSettings(SettingsTab::privacy); },
+        .openGame = [&router](const std::string& game) { router.openSportsGame(game); },
+        .saveTeams = [&model](const std::vector<helpers::FollowedTeam>& teams) {
+            app::ScoresModel& scores = model.scores();
+            if (const auto setting = helpers::ScoresFollows(scores.setting()).withTeams(scores.withCheerers(teams)))
+                model.updateHelper(std::string(scoresHelper), [&setting](helpers::HelperSetting& stored) { stored = *setting; });
+            if (!teams.empty()) scores.ensureLiveScoresOn();
+            model.updateSources();
+        },
+        .loadTeams = [&model](const std::string& league, bool force, std::function<void(app::ScoreTeamsLoad)> done) {
+            model.loadScoreTeams(league, force, std::move(done));
+        },
+        .joinNames = [locale = clock.locale](const std::vector<std::string>& names) { return joinedNames(names, locale); },
+    };
+}
+
+void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
+    router.provide(QStringLiteral("sports"), &sports);
+    router.provideImages(QLatin1String(CrestPictures::id), new CrestPictures);
+    router.registerView("SportsApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/SportsApp.qml")));
+}
+
+SportsViews::SportsViews(WindowRouter& router, app::AppModel& model)
+    : sports_(sportsPortOf(model, router)),
+      // Queued: a load may answer inside the read that started it.
+      watch_(std::make_shared<const std::function<void()>>([this] {
+          QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);
+      })) {
+    registerWith(router, sports_);
+    model.watchEngine(watch_);
+    model.watchSettings(watch_);
+    model.scoreTeams().watch(watch_);
+}
+
+} // namespace kobble::ui

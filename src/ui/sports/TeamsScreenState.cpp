@@ -1,0 +1,164 @@
+#include "ui/sports/TeamsScreenState.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace kobble::ui {
+
+namespace {
+
+using content::L;
+
+std::string leagueName(const std::string& code) { return helpers::ScoreLeagues::name(code); }
+
+bool cheersFor(const helpers::FollowedTeam& team, const brain::Pet& pet) {
+    const auto& zida = team.zida;
+    return zida && std::ranges::find(*zida, pet.id.text()) != zida->end();
+}
+
+} // namespace
+
+void TeamsScreenState::setLeague(const std::string& league) {
+    if (league == league_) return;
+    league_ = league;
+    announceLeague_ = true;
+    changed();
+}
+
+void TeamsScreenState::setQuery(const std::string& query) {
+    std::string kept = core::firstGraphemes(query, queryLimit);
+    if (kept == query_) return;
+    query_ = std::move(kept);
+    changed();
+}
+
+void TeamsScreenState::setOutcome(std::optional<ActionOutcome> outcome) {
+    if (outcome == outcome_) return;
+    outcome_ = std::move(outcome);
+    changed();
+}
+
+bool TeamsScreenState::isFollowed(const std::string& teamID) const { return stored(teamID).has_value(); }
+
+std::optional<helpers::FollowedTeam> TeamsScreenState::stored(const std::string& teamID) const {
+    const auto teams = followed();
+    const auto found = std::ranges::find(teams, teamID, &helpers::FollowedTeam::id);
+    return found == teams.end() ? std::nullopt : std::optional(*found);
+}
+
+void TeamsScreenState::pick(const helpers::FollowedTeam& team) {
+    auto teams = followed();
+    if (std::ranges::find(teams, team.id, &helpers::FollowedTeam::id) != teams.end()) return remove(team);
+    if (teams.size() >= teamLimit) {
+        atLimit_ = true;
+        outcome_.reset();
+        return changed();
+    }
+    teams.push_back(team);
+    port_.save(teams);
+    std::string detail = leagueName(team.league);
+    if (const auto sentence = cheerersSentence(stored(team.id))) detail += " \u00B7 " + *sentence;
+    outcome_ = ActionOutcome::success(L("Following {team}", {{"team", team.name}}), detail);
+    changed();
+}
+
+void TeamsScreenState::remove(const helpers::FollowedTeam& team) {
+    auto teams = followed();
+    std::erase_if(teams, [&team](const helpers::FollowedTeam& t) { return t.id == team.id; });
+    atLimit_ = false;
+    port_.save(teams);
+    outcome_ = ActionOutcome::success(L("Stopped following {team}", {{"team", team.name}}), leagueName(team.league));
+    changed();
+}
+
+void TeamsScreenState::toggleCheerer(const brain::Pet& pet, const helpers::FollowedTeam& team) {
+    const bool wasCheering = cheersFor(team, pet);
+    const content::TextValues names{{"pet", pet.name}, {"team", team.name}};
+    if (port_.toggleCheerer(pet, team.id)) {
+        fullTeam_.reset();
+        outcome_ = ActionOutcome::success(
+            wasCheering ? L("{pet} stopped cheering for {team}", names) : L("{pet} cheers for {team}", names),
+            cheerersSentence(stored(team.id)));
+    } else if (wasCheering) {
+        fullTeam_.reset();
+        outcome_ = ActionOutcome::failure(L("{pet} keeps cheering for {team}", names),
+                                          L("A team always has at least one pet cheering. Pick another pet first."));
+    } else {
+        fullTeam_ = team.id;
+        outcome_.reset();
+    }
+    changed();
+}
+
+void TeamsScreenState::showLeague(bool force, std::function<bool()> cancelled) {
+    const std::string league = league_;
+    const bool reported = announceLeague_ || force;
+    if (reported) {
+        outcome_ = ActionOutcome::working(L("Loading {league} teams\u2026", {{"league", leagueName(league)}}));
+        changed();
+    }
+    // A load that answers after this state is gone finds nothing to tell.
+    const std::weak_ptr<char> alive = alive_;
+    port_.loadTeams(league, force, [this, alive, league, reported, cancelled = std::move(cancelled)](app::ScoreTeamsLoad load) {
+        if (alive.expired()) return;
+        // Unreported, the screen still shows what the load brought.
+        if (!reported) return changed();
+        if (cancelled() || league_ != league) {
+            if (outcome_ && outcome_->kind == ActionOutcome::Kind::working) setOutcome(std::nullopt);
+            return;
+        }
+        report(league, load, port_.heldTeams(league));
+    });
+}
+
+void TeamsScreenState::report(const std::string& league, app::ScoreTeamsLoad load, std::optional<std::size_t> count) {
+    announceLeague_ = false;
+    const std::string name = leagueName(league);
+    const content::TextValues values{{"league", name}};
+    switch (load) {
+    case app::ScoreTeamsLoad::loaded: outcome_ = leagueShown(name, count.value_or(0)); break;
+    case app::ScoreTeamsLoad::kept:
+        outcome_ = count ? std::optional(leagueShown(name, *count)) : std::nullopt;
+        break;
+    case app::ScoreTeamsLoad::busy:
+        outcome_ = ActionOutcome::failure(L("The football data is busy"),
+                                          L("{league} teams will load if you try again in a moment.", values), true);
+        break;
+    case app::ScoreTeamsLoad::failed:
+        outcome_ = ActionOutcome::failure(L("{league} teams can't load right now", values),
+                                          L("Check your connection and try again."), true);
+        break;
+    case app::ScoreTeamsLoad::offline:
+        outcome_ = ActionOutcome::failure(L("Live scores need Online mode"), L("Turn it on in Settings › Privacy to find teams."));
+        break;
+    }
+    changed();
+}
+
+ActionOutcome TeamsScreenState::leagueShown(const std::string& leagueName, std::size_t count) {
+    return ActionOutcome::success(L("Showing {league}", {{"league", leagueName}}),
+                                  count == 1 ? L("1 team. Tap it to follow it.")
+                                             : L("{count} teams. Tap one to follow it.", {{"count", std::to_string(count)}}));
+}
+
+std::vector<brain::Pet> TeamsScreenState::cheerers(const helpers::FollowedTeam& team) const {
+    std::vector<brain::Pet> pets = port_.cheeringZida();
+    std::erase_if(pets, [&team](const brain::Pet& pet) { return !cheersFor(team, pet); });
+    return pets;
+}
+
+std::optional<std::string> TeamsScreenState::cheerersSentence(const std::optional<helpers::FollowedTeam>& team) const {
+    if (!team) return std::nullopt;
+    const std::vector<brain::Pet> pets = cheerers(*team);
+    if (pets.empty()) return std::nullopt;
+    std::vector<std::string> names;
+    for (const brain::Pet& pet : pets) names.push_back(pet.name);
+    const content::TextValues values{{"names", port_.joinNames(names)}};
+    return pets.size() == 1 ? L("{names} cheers for it.", values) : L("{names} cheer for it.", values);
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/scores/ScoreTeams.hpp"
+#include "brain/pets/Pet.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
+#include "ui/kit/ActionOutcome.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::ui {
+
+// The teams screen's state and logic: the league the finder shows, the team search, the message
+// of the last action, and following, unfollowing and choosing a team's cheering pets. The
+// followed teams live in the scores helper's setting, so every change here is a change of the
+// helper preferences. One per host of the screen; main thread only.
+class TeamsScreenState {
+public:
+    static constexpr std::size_t teamLimit = 10;
+    static constexpr std::size_t mostCheerers = 3;
+    static constexpr std::int64_t queryLimit = 64; // user-perceived characters
+    static constexpr std::string_view defaultLeague = "PL";
+
+    struct Port {
+        // The stored followed teams, decoded, all of them.
+        std::function<std::vector<helpers::FollowedTeam>()> followed;
+        // Stores a new list with its cheering pets filled in; a list that is not empty turns live
+        // scores on.
+        std::function<void(const std::vector<helpers::FollowedTeam>&)> save;
+        std::function<std::vector<brain::Pet>()> cheeringZida;
+        // The model's toggle: false when it refuses (the last cheerer, a fourth).
+        std::function<bool(const brain::Pet&, const std::string& teamID)> toggleCheerer;
+        std::function<void(const std::string& league, bool force, std::function<void(app::ScoreTeamsLoad)>)> loadTeams;
+        // How many teams the model holds for the league; none when it holds no entry.
+        std::function<std::optional<std::size_t>(const std::string& league)> heldTeams;
+        // Names joined as the locale lists them: "Bo and Pip".
+        std::function<std::string(const std::vector<std::string>&)> joinNames;
+        // Told after every change of the state.
+        std::function<void()> changed = [] {};
+    };
+
+    explicit TeamsScreenState(Port port) : port_(std::move(port)) {}
+
+    const std::string& league() const { return league_; }
+    // A different code is announced: its load reports in `outcome`.
+    void setLeague(const std::string& league);
+    const std::string& query() const { return query_; }
+    // Kept to its first 64 characters.
+    void setQuery(const std::string& query);
+    bool atLimit() const { return atLimit_; }
+    const std::optional<std::string>& fullTeam() const { return fullTeam_; }
+    const std::optional<ActionOutcome>& outcome() const { return outcome_; }
+    void setOutcome(std::optional<ActionOutcome> outcome);
+
+    std::vector<helpers::FollowedTeam> followed() const { return port_.followed(); }
+    bool isFollowed(const std::string& teamID) const;
+    // Follows the team, or stops following it when it is followed already.
+    void pick(const helpers::FollowedTeam& team);
+    void remove(const helpers::FollowedTeam& team);
+    void toggleCheerer(const brain::Pet& pet, const helpers::FollowedTeam& team);
+    // Loads the league's teams; when the user chose the league, or when forced, the load says how
+    // it went. A load whose task went (`cancelled`) or whose league is no longer shown says nothing.
+    void showLeague(bool force, std::function<bool()> cancelled);
+    void retry() { showLeague(true, [] { return false; }); }
+
+    std::vector<brain::Pet> cheerers(const helpers::FollowedTeam& team) const;
+    std::optional<std::string> cheerersSentence(const std::optional<helpers::FollowedTeam>& team) const;
+    static ActionOutcome leagueShown(const std::string& leagueName, std::size_t count);
+
+private:
+    std::optional<helpers::FollowedTeam> stored(const std::string& teamID) const;
+    void report(const std::string& league, app::ScoreTeamsLoad load, std::optional<std::size_t> count);
+    void changed() { port_.changed(); }
+
+    Port port_;
+    std::string league_{defaultLeague};
+    std::string query_;
+    bool atLimit_ = false;
+    std::optional<std::string> fullTeam_;
+    std::optional<ActionOutcome> outcome_;
+    bool announceLeague_ = false;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+} // namespace kobble::ui
