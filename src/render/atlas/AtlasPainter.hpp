@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ struct AtlasPainter {
     void bridges(const std::vector<QPainterPath>& roads) const;
     void towns() const;
     void regionName(const Region& region) const;
+    // The little scene of every place, or of the one place of the atlas equal to `only`; the
+    // props around them, which grow with the detail level.
+    void scenes(const std::optional<content::atlas::Place>& only = std::nullopt) const;
+    void sceneExtras(const std::optional<content::atlas::Place>& only = std::nullopt) const;
 
     // The sea's decorations, drawn over everything else.
     void ferries() const;
