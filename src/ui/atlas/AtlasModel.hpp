@@ -55,7 +55,8 @@ public:
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
     // [{value, label}] in the picker's order.
     Q_INVOKABLE QVariantList filters() const;
-    // [{key, title, subtitle, symbol}]
+    // [{key, title, subtitle, symbol, x, y, tint, pets: [{id, out}]}]: x and y where its pin stands on the
+    // map (0 to 1), the pets its pin shows
     Q_INVOKABLE QVariantList entries(const QString& filter, const QString& query) const;
     // {id, name, blurb, symbol, tint, vacationers: [{id, name, line, spoken}], ready: [{id, name}],
     //  full, limitLine}; empty for a place the atlas does not have.
@@ -69,7 +70,9 @@ public:
     Q_INVOKABLE void send(const QString& place, const QString& pet, int hours);
     Q_INVOKABLE void callBack(const QString& pet);
     Q_INVOKABLE void openProfile(const QString& pet);
-    Q_INVOKABLE void expand(const QString& selection);
+    // Opens the atlas window on the selection and the map's viewport (as the map hands it off).
+    Q_INVOKABLE void expand(const QString& selection, const QVariantMap& viewport = {});
+    Q_INVOKABLE QVariantMap handedViewport() const { return handedViewport_; }
 
 Q_SIGNALS:
     void changed();
@@ -81,6 +84,7 @@ private:
     OutcomeRunner sending_;
     OutcomeRunner recall_;
     int revision_ = 0;
+    QVariantMap handedViewport_;
 };
 
 } // namespace kobble::ui

@@ -2,6 +2,10 @@
 
 #include "content/text/Localization.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
+#include "ui/atlas/map/AtlasGestures.hpp"
+#include "ui/atlas/map/AtlasMapState.hpp"
+#include "ui/atlas/map/AtlasOverview.hpp"
+#include "ui/atlas/map/AtlasPlacePreview.hpp"
 #include "ui/atlas/scenery/AtlasScenery.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -26,6 +30,10 @@ void AtlasMapContext::accessibilityActiveChanged(bool) { Q_EMIT screenReaderChan
 
 void AtlasMapContext::registerWith(WindowRouter& router) {
     qmlRegisterType<AtlasScenery>("Kobble.Atlas", 1, 0, "AtlasScenery");
+    qmlRegisterType<AtlasMapState>("Kobble.Atlas", 1, 0, "AtlasMapState");
+    qmlRegisterType<AtlasGestures>("Kobble.Atlas", 1, 0, "AtlasGestures");
+    qmlRegisterType<AtlasOverview>("Kobble.Atlas", 1, 0, "AtlasOverview");
+    qmlRegisterType<AtlasPlacePreview>("Kobble.Atlas", 1, 0, "AtlasPlacePreview");
     router.provide(QStringLiteral("atlasMap"), this);
     router.registerView("AtlasMapMode", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AtlasMapMode.qml")));
 }

@@ -36,7 +36,8 @@ public:
     QString loadingLabel() const;
     const std::shared_ptr<render::atlas::AtlasTerrainWorks>& works() const { return works_; }
 
-    // Gives the router's views this context, the scenery type and the map mode's view
+    // Gives the router's views this context, the map's types (the scenery, the map's state, its
+    // gestures, the overview and the place card's close-up) and the map mode's view
     // ("AtlasMapMode", which the atlas app also uses by name from its own folder).
     void registerWith(WindowRouter& router);
 

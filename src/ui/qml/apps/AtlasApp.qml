@@ -63,7 +63,7 @@ Flickable {
                 symbol: "arrow.up.left.and.arrow.down.right"
                 label: atlas.text("Expand Atlas")
                 help: atlas.text("Expand Atlas")
-                onActivated: atlas.expand(app.selection)
+                onActivated: atlas.expand(app.selection, mapSlot.item ? mapSlot.item.state.handOff() : ({}))
             }
         }
         PillSegments {
@@ -80,6 +80,7 @@ Flickable {
         // The painted world above the places, unless a screen reader listens: it cannot read a
         // picture, and the list below says all the map does.
         Loader {
+            id: mapSlot
             objectName: "atlasMapSlot"
             active: !atlasMap.screenReaderListens
             visible: active
@@ -89,6 +90,11 @@ Flickable {
                 objectName: "atlasMap"
                 width: page.width
                 height: Math.round(page.width * 450 / 540)
+                rows: app.rows
+                selection: app.selection
+                // The atlas window starts where the panel's map was.
+                handedViewport: app.expanded ? atlas.handedViewport() : ({})
+                onPicked: (key) => app.selection = key
             }
         }
 

@@ -1,0 +1,282 @@
+#include "brain/fixtures/BrainFixture.hpp"
+#include "brain/travel/Travel.hpp"
+#include "render/atlas/AtlasTerrainWorks.hpp"
+#include "render/theme/FontLibrary.hpp"
+#include "ui/atlas/AtlasViews.hpp"
+#include "ui/atlas/map/AtlasMapState.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+// The map alone in a 540 × 450 window over the atlas's model, its settling on a clock the test
+// runs by hand.
+struct MapOnScreen : test::PanelOnScreen {
+    brain::testing::BrainFixture f;
+    core::Uuid miso = f.add("Miso");
+    AtlasModel model{{.brain = [this] { return &f.brain; }}};
+    AtlasMapContext map{render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts")};
+    QQuickWindow own;
+    QQuickItem* view = nullptr;
+    std::vector<std::function<void()>> pending;
+    int cancelled = 0;
+
+    explicit MapOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : PanelOnScreen(look) {
+        AtlasViews::registerWith(router, model);
+        map.registerWith(router);
+        view = router.makeView("AtlasMapMode");
+        if (!view) return;
+        state()->setLater([this](double seconds, std::function<void()> job) {
+            EXPECT_DOUBLE_EQ(seconds, 0.18);
+            auto live = std::make_shared<bool>(true);
+            pending.push_back([live, job = std::move(job)] {
+                if (*live) job();
+            });
+            return std::function<void()>([this, live] {
+                if (std::exchange(*live, false)) ++cancelled;
+            });
+        });
+        own.resize(540, 450);
+        fillWith(*view, own);
+        own.show();
+        window = &own;
+        showRows(model.entries("all", ""));
+    }
+    AtlasMapState* state() const { return qobject_cast<AtlasMapState*>(view->property("state").value<QObject*>()); }
+    void showRows(const QVariantList& rows) {
+        view->setProperty("rows", rows);
+        settle();
+    }
+    // The settle timer runs out.
+    void settleTimeRunsOut() {
+        for (auto& job : std::exchange(pending, {})) job();
+        settle();
+    }
+    bool wheel(QPointF at, QPoint pixels, QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
+        QWheelEvent event(at, own.mapToGlobal(at), pixels, angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(&own, &event);
+        settle();
+        return event.isAccepted();
+    }
+    void pinch(double magnification, QPointF at) {
+        QNativeGestureEvent event(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                                  own.mapToGlobal(at), magnification, {});
+        QGuiApplication::sendEvent(&own, &event);
+        settle();
+    }
+    QPointF origin() const { return state()->origin(); }
+};
+
+void expectNear(QPointF got, QPointF want, const char* what) {
+    EXPECT_NEAR(got.x(), want.x(), 1e-6) << what;
+    EXPECT_NEAR(got.y(), want.y(), 1e-6) << what;
+}
+
+// A wheel over the whole map leaves it to the page around it; with Ctrl it zooms around the
+// pointer; zoomed in, touchpads pan by their pixels and wheels by twelve points a line.
+TEST(AtlasMapCanvas, TheWheelPansAZoomedMapAndZoomsWithCtrl) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    const QPointF at(135, 225);
+    EXPECT_FALSE(screen.wheel(at, {}, {0, -120})) << "goes on to the page";
+    EXPECT_EQ(screen.state()->mapScale(), 1);
+    EXPECT_TRUE(screen.pending.empty());
+
+    EXPECT_TRUE(screen.wheel(at, {}, {0, 120}, Qt::ControlModifier));
+    EXPECT_NEAR(screen.state()->mapScale(), std::exp(0.08), 1e-9);
+    expectNear(screen.origin(), at * std::exp(0.08) - at, "the point under the pointer stays");
+    EXPECT_TRUE(screen.wheel(at, {0, 50}, {}, Qt::ControlModifier));
+    EXPECT_NEAR(screen.state()->mapScale(), std::exp(0.08 + 0.5), 1e-9) << "a touchpad's pixels zoom finer";
+
+    const QPointF before = screen.origin();
+    EXPECT_TRUE(screen.wheel(at, {0, -30}, {0, -90}));
+    expectNear(screen.origin(), before + QPointF(0, 30), "pixels pan as they are");
+    EXPECT_TRUE(screen.wheel(at, {}, {-120, 0}));
+    expectNear(screen.origin(), before + QPointF(12, 30), "a wheel's line is twelve points");
+    EXPECT_TRUE(screen.state()->interacting());
+}
+
+// A pinch zooms at once, but the terrain's detail follows only 0.18 s after the last one.
+TEST(AtlasMapCanvas, APinchSettlesTheDetailAfterItsLastStep) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    auto* scenery = screen.find(QStringLiteral("atlasScenery"));
+    ASSERT_NE(scenery, nullptr);
+    const QPointF centre(270, 225);
+    screen.pinch(0.3, centre);
+    screen.pinch(0.4, centre);
+    EXPECT_NEAR(screen.state()->mapScale(), 1.3 * 1.4, 1e-9);
+    EXPECT_TRUE(screen.state()->interacting());
+    EXPECT_EQ(scenery->property("detail").toInt(), 0) << "unchanged while pinching";
+    EXPECT_EQ(screen.cancelled, 1) << "each step restarts the wait";
+    screen.settleTimeRunsOut();
+    EXPECT_FALSE(screen.state()->interacting());
+    EXPECT_EQ(scenery->property("detail").toInt(), 1);
+    expectNear(screen.state()->project({0.5, 0.5}), centre, "the middle stays in the middle");
+
+    // A button settles at once.
+    ASSERT_TRUE(screen.click(QStringLiteral("atlasZoomIn")));
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 2.6);
+    EXPECT_EQ(scenery->property("detail").toInt(), 2);
+    EXPECT_EQ(screen.cancelled, 1) << "nothing was waiting";
+}
+
+// This desktop has no smart magnify: a double-click zooms in to 2.4 around it, or back out.
+TEST(AtlasMapCanvas, ADoubleClickZoomsInAndBackOut) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    const QPoint at(270, 340); // over the sea's and the land's colours, clear of every pin
+    QTest::mouseDClick(&screen.own, Qt::LeftButton, {}, at);
+    screen.settle();
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 2.4);
+    expectNear(screen.origin(), QPointF(at) * 2.4 - QPointF(at), "around the pointer");
+    EXPECT_EQ(screen.state()->detail(), 2) << "at once";
+    screen.keep("atlas-map-zoomed-light");
+    QTest::mouseDClick(&screen.own, Qt::LeftButton, {}, at);
+    screen.settle();
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 1);
+    EXPECT_EQ(screen.state()->detail(), 0);
+}
+
+TEST(AtlasMapCanvas, KeysPanAndZoomAndTheButtonsKnowTheirEnds) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    auto* gestures = screen.find(QStringLiteral("atlasGestures"));
+    ASSERT_NE(gestures, nullptr);
+    gestures->forceActiveFocus();
+    EXPECT_FALSE(screen.find(QStringLiteral("atlasZoomOut"))->isEnabled()) << "the whole map is the least";
+    screen.key(Qt::Key_Right);
+    expectNear(screen.origin(), {0, 0}, "the whole map does not move");
+    QTest::keyClick(&screen.own, '=');
+    screen.settle();
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 1.7) << "as \"+\" does";
+    const QPointF zoomed = screen.origin();
+    screen.key(Qt::Key_Right);
+    screen.key(Qt::Key_Down);
+    expectNear(screen.origin(), zoomed + QPointF(48, 48), "arrows move by 48 points");
+    EXPECT_FALSE(screen.state()->interacting());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&screen.own, '+');
+    screen.settle();
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 3.4);
+    EXPECT_FALSE(screen.find(QStringLiteral("atlasZoomIn"))->isEnabled());
+    EXPECT_TRUE(screen.find(QStringLiteral("atlasZoomOut"))->isEnabled());
+    EXPECT_NE(screen.find(QStringLiteral("atlasOverview")), nullptr) << "zoomed in, the minimap shows";
+    QTest::keyClick(&screen.own, '-');
+    screen.settle();
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 2.6);
+    ASSERT_TRUE(screen.click(QStringLiteral("atlasShowEveryone")));
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 1);
+    EXPECT_EQ(screen.find(QStringLiteral("atlasOverview")), nullptr);
+}
+
+// A pin's click picks it; the page's selection then brings it to the middle, zoomed in.
+TEST(AtlasMapCanvas, APinsClickPicksItAndTheMapGoesToIt) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    QSignalSpy picked(screen.view, SIGNAL(picked(QString)));
+    ASSERT_TRUE(screen.click(QStringLiteral("atlasMarker-place.spark-valley")));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0][0].toString(), "place.spark-valley");
+    screen.view->setProperty("selection", "place.spark-valley");
+    screen.settle();
+    EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 2.6);
+    const auto fair = content::atlas::Place::withID("spark-valley");
+    expectNear(screen.state()->project({fair->x, fair->y}), {270, 225}, "in the middle");
+    auto* pin = screen.find(QStringLiteral("placePin"), screen.find(QStringLiteral("atlasMarker-place.spark-valley")));
+    ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(pin->property("selected").toBool());
+    EXPECT_GE(pin->width(), 44);
+    EXPECT_GE(pin->height(), 44);
+
+    ASSERT_TRUE(screen.click(QStringLiteral("atlasGoHome")));
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked[1][0].toString(), "home");
+    expectNear(screen.state()->project({0.5, 0.5}), {270, 225}, "home stands in the middle");
+}
+
+QVariantMap friendRow(const QString& id, const QString& name, double x, double y) {
+    return {{"key", "friend." + id}, {"title", name}, {"subtitle", ""}, {"x", x}, {"y", y}, {"tint", "#F6C445"}};
+}
+
+// Names as the friends wrote them, never read as markup.
+void expectPlain(QQuickItem* text, const QString& name) {
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->property("text").toString(), name);
+    EXPECT_EQ(text->property("textFormat").toInt(), 0) << "Text.PlainText";
+}
+
+// Friends' cottages that crowd show as one count; its list names each household and picks the
+// one chosen. A cottage alone stands as itself.
+TEST(AtlasMapCanvas, AClusterListsItsHouseholdsAndPicksOne) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    const QString tricky = "<b>Sam</b> & co";
+    screen.showRows({friendRow("b", "Robin", 0.32, 0.3), friendRow("a", tricky, 0.3, 0.3), friendRow("c", "Kit", 0.9, 0.1)});
+    // On the whole map every cottage gathers in one marker.
+    auto* cluster = screen.find(QStringLiteral("atlasCluster"));
+    ASSERT_NE(cluster, nullptr);
+    EXPECT_EQ(cluster->property("count").toInt(), 3);
+    EXPECT_EQ(screen.find(QStringLiteral("cottagePin")), nullptr);
+    QSignalSpy picked(screen.view, SIGNAL(picked(QString)));
+    ASSERT_TRUE(screen.click(QStringLiteral("atlasCluster")));
+    auto* list = screen.find(QStringLiteral("atlasClusterList"));
+    ASSERT_NE(list, nullptr);
+    screen.keep("atlas-map-cluster-light");
+    expectPlain(screen.find(QStringLiteral("atlasClusterMemberName"), list), tricky);
+    ASSERT_TRUE(screen.click(QStringLiteral("atlasClusterMember"), Qt::LeftButton, list));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0][0].toString(), "friend.a") << "the first by key";
+    EXPECT_EQ(screen.find(QStringLiteral("atlasClusterList")), nullptr) << "choosing closes the list";
+
+    screen.showRows({friendRow("a", tricky, 0.3, 0.3)});
+    auto* alone = screen.find(QStringLiteral("cottagePin"));
+    ASSERT_NE(alone, nullptr);
+    expectPlain(screen.find(QStringLiteral("cottageName"), alone), tricky);
+    ASSERT_TRUE(screen.click(QStringLiteral("cottagePin")));
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked[1][0].toString(), "friend.a");
+}
+
+// The map over the household's entries, in both appearances, zoomed in so the pins' names show.
+TEST(AtlasMapCanvas, ScreenshotsLightAndDark) {
+    for (const bool dark : {false, true}) {
+        MapOnScreen screen(dark ? render::AppearanceChoice::dark : render::AppearanceChoice::light);
+        ASSERT_NE(screen.view, nullptr);
+        brain::travel::beginVacation(screen.f.brain, screen.miso, *content::atlas::Place::withID("pebble-lake"),
+                                     brain::VacationLength::twoHours);
+        screen.model.refresh();
+        screen.showRows(screen.model.entries("all", ""));
+        screen.settle();
+        QCoreApplication::processEvents();
+        screen.map.works()->drain();
+        screen.settle();
+        const std::string look = dark ? "dark" : "light";
+        screen.keep("atlas-map-whole-" + look);
+        screen.state()->focusOn(0.84, 0.42);
+        QCoreApplication::processEvents();
+        screen.map.works()->drain();
+        const QImage zoomed = screen.keep("atlas-map-pins-" + look);
+        EXPECT_NE(screen.find(QStringLiteral("atlasMarker-place.pebble-lake")), nullptr);
+        EXPECT_NE(screen.find(QStringLiteral("placePinRing"), screen.find(QStringLiteral("atlasMarker-place.pebble-lake"))),
+                  nullptr) << "someone holidays there";
+        EXPECT_FALSE(zoomed.isNull());
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
