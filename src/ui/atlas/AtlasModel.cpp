@@ -127,6 +127,15 @@ QVariantList AtlasModel::homePets() const {
     return rows;
 }
 
+QStringList AtlasModel::trails() const {
+    const brain::Brain* brain = port_.brain();
+    QStringList places;
+    if (brain == nullptr) return places;
+    for (const content::atlas::Place& place : content::atlas::Place::all())
+        if (!atlas::vacationers(brain->household, place.id).empty()) places.push_back(q(place.id));
+    return places;
+}
+
 QVariantList AtlasModel::lengths() const {
     QVariantList options;
     for (const brain::VacationLength length : brain::vacationLengths)

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -63,6 +64,8 @@ public:
     Q_INVOKABLE QVariantMap placeCard(const QString& place) const;
     // [{id, name, status, label}] of the pets at home.
     Q_INVOKABLE QVariantList homePets() const;
+    // The places own pets holiday at, in the atlas's order: the map's trails run to them.
+    Q_INVOKABLE QStringList trails() const;
     // [{value, label}] of the vacation lengths.
     Q_INVOKABLE QVariantList lengths() const;
     // Sends the pet (the first ready one when none is named) for `hours`; the outcome shows on

@@ -1,3 +1,4 @@
+#include "render/atlas/AtlasLifeFrame.hpp"
 #include "render/atlas/AtlasLifeGeometry.hpp"
 #include "render/atlas/AtlasPainter.hpp"
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -137,6 +139,28 @@ TEST(AtlasLife, PictureOfAMoment) {
         });
         EXPECT_TRUE(picture.save(QString::fromStdString(
             (test::atlasOutputDir() / (dark ? "life-dark.png" : "life-light.png")).string())));
+    }
+}
+
+// A frame of a view without area is nothing; a scale or origin that is no number draws as none.
+TEST(AtlasLife, AFrameMendsWhatItCannotDraw) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const AtlasLifeFrame plain{.size = QSizeF(270, 225), .scale = 1, .origin = {}, .dark = false, .detail = 1, .t = 4,
+                               .trails = {}};
+    const QImage expected = lifeImage(plain, 1);
+    ASSERT_FALSE(expected.isNull());
+    for (const double scale : {0.0, -2.0, nan, std::numeric_limits<double>::infinity()}) {
+        AtlasLifeFrame frame = plain;
+        frame.scale = scale;
+        EXPECT_EQ(lifeImage(frame, 1), expected) << scale;
+    }
+    AtlasLifeFrame lost = plain;
+    lost.origin = QPointF(nan, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(lifeImage(lost, 1), expected);
+    for (const QSizeF flat : {QSizeF(0, 225), QSizeF(270, -1), QSizeF(100000, 10)}) {
+        AtlasLifeFrame frame = plain;
+        frame.size = flat;
+        EXPECT_TRUE(lifeImage(frame, 1).isNull()) << flat.width() << ' ' << flat.height();
     }
 }
 

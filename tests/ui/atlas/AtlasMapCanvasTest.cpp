@@ -3,6 +3,8 @@
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "render/atlas/AtlasLifeFrame.hpp"
+#include "ui/atlas/map/AtlasLife.hpp"
 #include "ui/atlas/map/AtlasMapState.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -80,6 +82,7 @@ struct MapOnScreen : test::PanelOnScreen {
         settle();
     }
     QPointF origin() const { return state()->origin(); }
+    AtlasLife* life() const { return qobject_cast<AtlasLife*>(find(QStringLiteral("atlasLife"))); }
 };
 
 void expectNear(QPointF got, QPointF want, const char* what) {
@@ -276,6 +279,75 @@ TEST(AtlasMapCanvas, ScreenshotsLightAndDark) {
                   nullptr) << "someone holidays there";
         EXPECT_FALSE(zoomed.isNull());
     }
+}
+
+// The life runs while the map is shown and still, at 24 frames a second or 8 saving power, and
+// its clock goes on from where a pause left it.
+TEST(AtlasMapCanvas, TheLifeRunsOnlyWhileItIsWorthIt) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    AtlasLife* life = screen.life();
+    ASSERT_NE(life, nullptr);
+    // The tests' screens ask for less motion; here the life may move.
+    EXPECT_FALSE(life->running());
+    life->setReduceMotion(false);
+    double now = 100;
+    life->setClock([&now] { return now; });
+    EXPECT_TRUE(life->running());
+    EXPECT_EQ(life->frameInterval(), 1000 / 24);
+    now += 5;
+    EXPECT_DOUBLE_EQ(life->lifeTime(), 5);
+
+    screen.pinch(0.5, {270, 225});
+    EXPECT_FALSE(life->running()) << "still while zooming";
+    now += 30;
+    EXPECT_DOUBLE_EQ(life->lifeTime(), 5) << "the clock waits";
+    const int asked = life->framesRequested();
+    screen.wheel({270, 225}, {0, -10}, {});
+    life->drain();
+    screen.settle();
+    EXPECT_GT(life->framesRequested(), asked) << "a pause still follows the pan, at its frozen time";
+    screen.settleTimeRunsOut();
+    EXPECT_TRUE(life->running());
+    now += 2;
+    EXPECT_DOUBLE_EQ(life->lifeTime(), 7) << "on from where it stopped";
+
+    bool saving = true;
+    life->setLowPower([&saving] { return saving; });
+    EXPECT_EQ(life->frameInterval(), 1000 / 8);
+
+    screen.own.hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(life->running()) << "the window hidden, as the panel closed";
+    const int hidden = life->framesRequested();
+    now += 60;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(life->framesRequested(), hidden) << "no frame while hidden";
+    screen.own.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(life->running());
+    EXPECT_DOUBLE_EQ(life->lifeTime(), 7);
+}
+
+// Under reduce motion the life stands still at its start.
+TEST(AtlasMapCanvas, ReduceMotionShowsTheLifeStill) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    AtlasLife* life = screen.life();
+    ASSERT_NE(life, nullptr);
+    double now = 40;
+    life->setClock([&now] { return now; });
+    now += 9;
+    life->setReduceMotion(true);
+    EXPECT_FALSE(life->running());
+    life->drain();
+    QCoreApplication::processEvents();
+    life->drain();
+    QCoreApplication::processEvents();
+    const QImage still = render::atlas::lifeImage(
+        {.size = QSizeF(540, 450), .scale = 1, .origin = {}, .dark = false, .detail = 0, .t = 0, .trails = {}},
+        screen.own.effectiveDevicePixelRatio());
+    EXPECT_EQ(life->image(), still);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -34,6 +34,8 @@ struct MapModeOnScreen : test::PanelOnScreen {
         fillWith(*view, own);
         own.show();
         window = &own;
+        // The terrain alone: the life over it moves with the clock.
+        if (QQuickItem* life = find(QStringLiteral("atlasLife"))) life->setVisible(false);
         settle();
     }
     // The painting asked for, done and its image handed to the item, as the next events would.

@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "ui/atlas/map/AtlasGestures.hpp"
+#include "ui/atlas/map/AtlasLife.hpp"
 #include "ui/atlas/map/AtlasMapState.hpp"
 #include "ui/atlas/map/AtlasOverview.hpp"
 #include "ui/atlas/map/AtlasPlacePreview.hpp"
@@ -14,8 +15,8 @@
 namespace kobble::ui {
 
 AtlasMapContext::AtlasMapContext(std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> listening,
-                                 QObject* parent)
-    : QObject(parent), listening_(std::move(listening)),
+                                 std::function<bool()> lowPower, QObject* parent)
+    : QObject(parent), listening_(std::move(listening)), lowPower_(std::move(lowPower)),
       works_(std::make_shared<render::atlas::AtlasTerrainWorks>(std::move(fonts))) {
     QAccessible::installActivationObserver(this);
 }
@@ -30,6 +31,7 @@ void AtlasMapContext::accessibilityActiveChanged(bool) { Q_EMIT screenReaderChan
 
 void AtlasMapContext::registerWith(WindowRouter& router) {
     qmlRegisterType<AtlasScenery>("Kobble.Atlas", 1, 0, "AtlasScenery");
+    qmlRegisterType<AtlasLife>("Kobble.Atlas", 1, 0, "AtlasLife");
     qmlRegisterType<AtlasMapState>("Kobble.Atlas", 1, 0, "AtlasMapState");
     qmlRegisterType<AtlasGestures>("Kobble.Atlas", 1, 0, "AtlasGestures");
     qmlRegisterType<AtlasOverview>("Kobble.Atlas", 1, 0, "AtlasOverview");

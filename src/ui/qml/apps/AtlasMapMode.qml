@@ -50,6 +50,19 @@ Item {
         Accessible.ignored: true
     }
 
+    AtlasLife {
+        objectName: "atlasLife"
+        anchors.fill: parent
+        trails: { if (!mode.hasModel) return []; atlas.revision; return atlas.trails() }
+        detail: view.detail
+        mapScale: view.mapScale
+        origin: view.origin
+        dark: mode.dark
+        interacting: view.interacting
+        reduceMotion: typeof theme !== "undefined" && theme !== null && theme.reduceMotion
+        Accessible.ignored: true
+    }
+
     AtlasGestures {
         id: gestures
         objectName: "atlasGestures"

@@ -1,0 +1,45 @@
+#include "render/atlas/AtlasLifeFrame.hpp"
+
+#include "render/atlas/AtlasPainter.hpp"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace kobble::render::atlas {
+namespace {
+
+// No screen shows a map larger than this many pixels a side.
+constexpr int kLargestSide = 8192;
+
+} // namespace
+
+void paintLife(QPainter& painter, const AtlasLifeFrame& frame) {
+    const double w = frame.size.width(), h = frame.size.height();
+    if (!(w > 0) || !(h > 0)) return;
+    const double s = std::isfinite(frame.scale) && frame.scale > 0 ? frame.scale : 1;
+    const QPointF o(std::isfinite(frame.origin.x()) ? frame.origin.x() : 0,
+                    std::isfinite(frame.origin.y()) ? frame.origin.y() : 0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-o.x(), -o.y());
+    painter.scale(s, s);
+    AtlasPainter life = AtlasPainter::over(AtlasPaintContext::live(painter), w, h, frame.dark, frame.detail);
+    life.visible = QRectF(o.x() / s, o.y() / s, w / s, h / s);
+    life.life(frame.t, frame.trails);
+    painter.restore();
+}
+
+QImage lifeImage(const AtlasLifeFrame& frame, double pixelRatio) {
+    const int width = static_cast<int>(std::ceil(frame.size.width() * pixelRatio));
+    const int height = static_cast<int>(std::ceil(frame.size.height() * pixelRatio));
+    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintLife(painter, frame);
+    return image;
+}
+
+} // namespace kobble::render::atlas
