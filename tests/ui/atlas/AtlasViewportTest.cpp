@@ -1,4 +1,5 @@
 #include "ui/atlas/map/AtlasCluster.hpp"
+#include "ui/atlas/map/AtlasMapState.hpp"
 #include "ui/atlas/map/AtlasViewport.hpp"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,29 @@ TEST(AtlasCluster, ThePlacesAtEachStop) {
         EXPECT_EQ(members, places.size()) << stop.scale;
         EXPECT_EQ(clusters.size(), stop.markers) << stop.scale;
     }
+}
+
+// A friend's id is any text: its cottage's slot and colour come from the id's UTF-8 bytes, the same
+// on every computer, never from another encoding of it.
+TEST(AtlasCluster, AFriendsIdCountsByItsUtf8Bytes) {
+    using content::atlas::AtlasLayout;
+    const std::string utf8 = "Zo\xC3\xAB", latin1 = "Zo\xEB";
+    ASSERT_NE(AtlasLayout::slot(utf8), AtlasLayout::slot(latin1)) << "the two encodings tell apart";
+    std::string partner;
+    for (int i = 0; partner.empty(); ++i) {
+        const std::string id = "friend-" + std::to_string(i);
+        if (AtlasLayout::slot(id) == AtlasLayout::slot(utf8) && AtlasLayout::slot(id) != AtlasLayout::slot(latin1)) partner = id;
+    }
+    AtlasMapState state;
+    state.setMapSize({540, 450});
+    state.zoomStep(1);
+    state.zoomStep(1);
+    const auto row = [](const QString& id) {
+        return QVariantMap{{"key", "friend." + id}, {"title", id}, {"x", 0.4}, {"y", 0.4}};
+    };
+    const QVariantList markers = state.markers({row(QString::fromUtf8(utf8.c_str())), row(QString::fromStdString(partner))});
+    ASSERT_EQ(markers.size(), 1) << "neighbours of one slot";
+    EXPECT_EQ(markers[0].toMap()["kind"].toString(), "cluster");
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -63,10 +63,9 @@ AtlasMapState::~AtlasMapState() { cancelSettling(); }
 void AtlasMapState::setMapSize(QSizeF size) {
     if (size == size_) return;
     size_ = size;
-    atlas::AtlasViewport next = viewport_;
-    next.resize(size);
-    viewport_ = next;
+    viewport_.resize(size);
     Q_EMIT mapSizeChanged();
+    // The origin depends on the size too.
     Q_EMIT viewportChanged();
 }
 

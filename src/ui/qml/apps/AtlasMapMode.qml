@@ -24,7 +24,7 @@ Item {
     clip: true
     Accessible.role: Accessible.Pane
     Accessible.name: hasModel ? atlas.text("Atlas map") : ""
-    Accessible.description: hasModel ? atlas.text("Scroll with two fingers or pinch to zoom and move. The zoom buttons, the arrow keys and a double-click work too.") : ""
+    Accessible.description: hasModel ? atlas.text("Pinch or use two fingers to zoom and move. The zoom buttons and the arrow keys work too.") : ""
 
     AtlasMapState {
         id: view
