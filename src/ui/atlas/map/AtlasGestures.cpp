@@ -17,7 +17,6 @@ constexpr double kAngleOfALine = 120;
 
 AtlasGestures::AtlasGestures(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
-    setFlag(ItemIsFocusScope, false);
     setActiveFocusOnTab(true);
 }
 

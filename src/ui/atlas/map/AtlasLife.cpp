@@ -26,6 +26,11 @@ struct LifeNode : QSGNode {
 
 } // namespace
 
+// Rounded up, so the rate never passes its cap.
+int AtlasLife::frameInterval(bool savingPower) {
+    return static_cast<int>(std::ceil(1000.0 / (savingPower ? savingFramesPerSecond : framesPerSecond)));
+}
+
 double AtlasLife::LifeClock::at(double now) const { return started ? elapsed + std::max(0.0, now - *started) : elapsed; }
 
 AtlasLife::AtlasLife(QQuickItem* parent)
@@ -34,8 +39,10 @@ AtlasLife::AtlasLife(QQuickItem* parent)
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
     frames_.setTimerType(Qt::PreciseTimer);
-    frames_.setInterval(1000 / framesPerSecond);
+    frames_.setInterval(frameInterval(false));
     connect(&frames_, &QTimer::timeout, this, &AtlasLife::tick);
+    // Made inside a window already, its scene change came before this item could hear it.
+    watchWindow(window());
 }
 
 AtlasLife::~AtlasLife() {
@@ -143,7 +150,7 @@ void AtlasLife::reconsider() {
     const double now = clock_();
     if (run && !life_.started) life_.started = now;
     if (!run) life_ = {.elapsed = life_.at(now), .started = std::nullopt};
-    frames_.setInterval(1000 / (lowPower_ && lowPower_() ? savingFramesPerSecond : framesPerSecond));
+    frames_.setInterval(frameInterval(lowPower_ && lowPower_()));
     if (run && !frames_.isActive()) frames_.start();
     if (!run) frames_.stop();
     if (run != running_) {
@@ -153,7 +160,7 @@ void AtlasLife::reconsider() {
 }
 
 void AtlasLife::tick() {
-    const int interval = 1000 / (lowPower_ && lowPower_() ? savingFramesPerSecond : framesPerSecond);
+    const int interval = frameInterval(lowPower_ && lowPower_());
     if (interval != frames_.interval()) frames_.setInterval(interval);
     requestFrame();
 }

@@ -60,6 +60,7 @@ public:
     double lifeTime() const;
     // Between two frames while running, in milliseconds.
     int frameInterval() const { return frames_.interval(); }
+    static int frameInterval(bool savingPower);
     int framesRequested() const { return requested_; }
     void setClock(Clock clock);
     // Whether the computer saves power; asked at every frame.
