@@ -203,6 +203,8 @@ TEST(AtlasMapCanvas, APinsClickPicksItAndTheMapGoesToIt) {
     auto* pin = screen.find(QStringLiteral("placePin"), screen.find(QStringLiteral("atlasMarker-place.spark-valley")));
     ASSERT_NE(pin, nullptr);
     EXPECT_TRUE(pin->property("selected").toBool());
+    EXPECT_EQ(pin->property("label").toString(), "Spark Valley. A science fair in a canyon.");
+    EXPECT_EQ(screen.find(QStringLiteral("homePin"))->property("label").toString(), "Home. Miso");
     EXPECT_GE(pin->width(), 44);
     EXPECT_GE(pin->height(), 44);
 
@@ -250,6 +252,7 @@ TEST(AtlasMapCanvas, AClusterListsItsHouseholdsAndPicksOne) {
     auto* alone = screen.find(QStringLiteral("cottagePin"));
     ASSERT_NE(alone, nullptr);
     expectPlain(screen.find(QStringLiteral("cottageName"), alone), tricky);
+    EXPECT_EQ(alone->property("label").toString(), tricky + "'s cottage. Their cottage");
     ASSERT_TRUE(screen.click(QStringLiteral("cottagePin")));
     ASSERT_EQ(picked.size(), 2);
     EXPECT_EQ(picked[1][0].toString(), "friend.a");
@@ -294,7 +297,7 @@ TEST(AtlasMapCanvas, TheLifeRunsOnlyWhileItIsWorthIt) {
     double now = 100;
     life->setClock([&now] { return now; });
     EXPECT_TRUE(life->running());
-    EXPECT_EQ(life->frameInterval(), 1000 / 24);
+    EXPECT_EQ(life->frameInterval(), 42) << "at most 24 frames a second";
     now += 5;
     EXPECT_DOUBLE_EQ(life->lifeTime(), 5);
 
@@ -314,7 +317,7 @@ TEST(AtlasMapCanvas, TheLifeRunsOnlyWhileItIsWorthIt) {
 
     bool saving = true;
     life->setLowPower([&saving] { return saving; });
-    EXPECT_EQ(life->frameInterval(), 1000 / 8);
+    EXPECT_EQ(life->frameInterval(), 125);
 
     screen.own.hide();
     QCoreApplication::processEvents();

@@ -6,11 +6,12 @@ import "../panel"
 MapPinButton {
     id: pin
 
-    // {key, title, tint}
+    // {key, title, subtitle, tint}: the household's name and who of it the summary names
     required property var entry
 
     objectName: "cottagePin"
-    label: atlas.text("{name}'s household", {name: entry.title})
+    label: atlas.text("{name}'s cottage. {summary}",
+                      {name: entry.title, summary: entry.subtitle ? entry.subtitle : atlas.text("Their cottage")})
     help: label
 
     Column {
