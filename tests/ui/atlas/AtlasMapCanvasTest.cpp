@@ -6,6 +6,7 @@
 #include "render/atlas/AtlasLifeFrame.hpp"
 #include "ui/atlas/map/AtlasLife.hpp"
 #include "ui/atlas/map/AtlasMapState.hpp"
+#include "ui/atlas/scenery/AtlasScenery.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -273,9 +274,12 @@ TEST(AtlasMapCanvas, ScreenshotsLightAndDark) {
         screen.settle();
         const std::string look = dark ? "dark" : "light";
         screen.keep("atlas-map-whole-" + look);
+        qobject_cast<AtlasScenery*>(screen.find(QStringLiteral("atlasScenery")))->setSettleDelay(std::chrono::milliseconds(0));
         screen.state()->focusOn(0.84, 0.42);
-        QCoreApplication::processEvents();
-        screen.map.works()->drain();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            screen.map.works()->drain();
+        }
         const QImage zoomed = screen.keep("atlas-map-pins-" + look);
         EXPECT_NE(screen.find(QStringLiteral("atlasMarker-place.pebble-lake")), nullptr);
         EXPECT_NE(screen.find(QStringLiteral("placePinRing"), screen.find(QStringLiteral("atlasMarker-place.pebble-lake"))),
