@@ -1,5 +1,6 @@
 #include "render/atlas/AtlasLifeFrame.hpp"
 
+#include "render/atlas/AtlasCanvasImage.hpp"
 #include "render/atlas/AtlasPainter.hpp"
 
 #include <QPainter>
@@ -7,13 +8,6 @@
 #include <cmath>
 
 namespace kobble::render::atlas {
-namespace {
-
-// No screen shows a map larger than this many pixels a side.
-constexpr int kLargestSide = 8192;
-
-} // namespace
-
 void paintLife(QPainter& painter, const AtlasLifeFrame& frame) {
     const double w = frame.size.width(), h = frame.size.height();
     if (!(w > 0) || !(h > 0)) return;
@@ -31,12 +25,8 @@ void paintLife(QPainter& painter, const AtlasLifeFrame& frame) {
 }
 
 QImage lifeImage(const AtlasLifeFrame& frame, double pixelRatio) {
-    const int width = static_cast<int>(std::ceil(frame.size.width() * pixelRatio));
-    const int height = static_cast<int>(std::ceil(frame.size.height() * pixelRatio));
-    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
+    QImage image = atlasCanvasImage(frame.size, pixelRatio);
+    if (image.isNull()) return image;
     QPainter painter(&image);
     paintLife(painter, frame);
     return image;

@@ -5,6 +5,7 @@
 #include "ui/atlas/AtlasDirectory.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "ui/atlas/map/AtlasPlacePreview.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 
@@ -253,6 +254,11 @@ TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
     EXPECT_DOUBLE_EQ(state->property("mapScale").toDouble(), 3.0) << "on the panel's view";
     const QPointF origin = state->property("origin").toPointF();
     EXPECT_NEAR(origin.x() / map->width(), 600.0 / 380, 1e-3) << "the same part of the map in view";
+    auto* painting = qobject_cast<AtlasPlacePreview*>(screen.find("destinationPainting"));
+    ASSERT_TRUE(painting);
+    painting->drain();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painting->image().deviceIndependentSize(), painting->size()) << "the card's close-up, painted";
     ASSERT_TRUE(press("sendOnVacation")) << "scrolled to in the window";
     screen.keep("atlas-window-" + look());
     screen.window = nullptr;

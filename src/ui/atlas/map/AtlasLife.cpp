@@ -6,7 +6,6 @@
 
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 #include <chrono>
 #include <cmath>
@@ -18,12 +17,6 @@ double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The image node and the texture it shows, released together.
-struct LifeNode : QSGNode {
-    QSGImageNode* picture = nullptr;
-    std::unique_ptr<QSGTexture> texture;
-};
-
 } // namespace
 
 // Rounded up, so the rate never passes its cap.
@@ -33,9 +26,7 @@ int AtlasLife::frameInterval(bool savingPower) {
 
 double AtlasLife::LifeClock::at(double now) const { return started ? elapsed + std::max(0.0, now - *started) : elapsed; }
 
-AtlasLife::AtlasLife(QQuickItem* parent)
-    : QQuickItem(parent), clock_(steadySeconds), mailbox_(std::make_shared<Mailbox>()) {
-    mailbox_->item = this;
+AtlasLife::AtlasLife(QQuickItem* parent) : QQuickItem(parent), clock_(steadySeconds) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
     frames_.setTimerType(Qt::PreciseTimer);
@@ -45,10 +36,7 @@ AtlasLife::AtlasLife(QQuickItem* parent)
     watchWindow(window());
 }
 
-AtlasLife::~AtlasLife() {
-    const std::scoped_lock lock(mailbox_->lock);
-    mailbox_->item = nullptr;
-}
+AtlasLife::~AtlasLife() = default;
 
 void AtlasLife::setTrails(const QStringList& trails) {
     if (trails == trails_) return;
@@ -184,48 +172,20 @@ void AtlasLife::requestFrame() {
     for (const QString& id : trails_)
         if (const auto place = content::atlas::Place::withID(id.toStdString())) frame.trails.push_back(*place);
     const double ratio = window()->effectiveDevicePixelRatio();
-    queue_.post([mailbox = mailbox_, frame = std::move(frame), ratio, generation = ++generation_] {
-        QImage image = render::atlas::lifeImage(frame, ratio);
-        const std::scoped_lock lock(mailbox->lock);
-        if (mailbox->item == nullptr) return;
-        QMetaObject::invokeMethod(
-            mailbox->item,
-            [item = mailbox->item, generation, image = std::move(image)]() mutable { item->take(generation, std::move(image)); },
-            Qt::QueuedConnection);
-    });
+    pictures_.request([frame = std::move(frame), ratio] { return render::atlas::lifeImage(frame, ratio); },
+                      [this](QImage image) { take(std::move(image)); });
 }
 
-void AtlasLife::take(int generation, QImage image) {
+void AtlasLife::take(QImage image) {
     inFlight_ = false;
-    if (generation == generation_) {
-        image_ = std::move(image);
-        imageChanged_ = true;
-        update();
-    }
+    image_ = std::move(image);
+    imageChanged_ = true;
+    update();
     if (std::exchange(wanted_, false)) requestFrame();
 }
 
 QSGNode* AtlasLife::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (image_.isNull() || window() == nullptr) {
-        delete node;
-        return nullptr;
-    }
-    auto* life = static_cast<LifeNode*>(node);
-    if (life == nullptr) {
-        life = new LifeNode;
-        life->picture = window()->createImageNode();
-        life->picture->setFiltering(QSGTexture::Linear);
-        imageChanged_ = true;
-    }
-    if (imageChanged_) {
-        auto texture = std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image_));
-        life->picture->setTexture(texture.get());
-        life->texture = std::move(texture);
-        imageChanged_ = false;
-    }
-    life->picture->setRect(QRectF(QPointF(), image_.deviceIndependentSize()));
-    if (life->picture->parent() == nullptr) life->appendChildNode(life->picture);
-    return life;
+    return imageNode(*this, node, image_, imageChanged_);
 }
 
 } // namespace kobble::ui

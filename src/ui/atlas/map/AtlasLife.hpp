@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/executors/SerialQueue.hpp"
+#include "ui/atlas/map/AtlasPictureQueue.hpp"
 
 #include <QImage>
 #include <QPointF>
@@ -9,8 +9,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 
 namespace kobble::ui {
@@ -66,7 +64,7 @@ public:
     // Whether the computer saves power; asked at every frame.
     void setLowPower(std::function<bool()> lowPower);
     // Returns once the frames asked for are painted; their images come with the next events.
-    void drain() { queue_.drain(); }
+    void drain() { pictures_.drain(); }
     const QImage& image() const { return image_; }
 
 Q_SIGNALS:
@@ -86,16 +84,12 @@ private:
         std::optional<double> started;
         double at(double now) const;
     };
-    struct Mailbox {
-        std::mutex lock;
-        AtlasLife* item = nullptr;
-    };
 
     void watchWindow(QQuickWindow* window);
     void reconsider();
     void tick();
     void requestFrame();
-    void take(int generation, QImage image);
+    void take(QImage image);
 
     QStringList trails_;
     int detail_ = 0;
@@ -111,14 +105,12 @@ private:
     QTimer frames_;
     QMetaObject::Connection windowWatch_;
     int requested_ = 0;
-    int generation_ = 0;
     bool inFlight_ = false;
     bool wanted_ = false;
     QImage image_;
     bool imageChanged_ = false;
-    std::shared_ptr<Mailbox> mailbox_;
     // Last, so it stops first, finishing its frame while the item still stands.
-    core::SerialQueue queue_{"atlas life"};
+    AtlasPictureQueue pictures_{*this, "atlas life"};
 };
 
 } // namespace kobble::ui

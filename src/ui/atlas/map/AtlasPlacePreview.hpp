@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "ui/atlas/map/AtlasPictureQueue.hpp"
+
+#include <QImage>
+#include <QQuickItem>
 #include <QString>
 
 namespace kobble::ui {
 
 // The close-up at the top of a place card ("AtlasPlacePreview" of Kobble.Atlas): the place's
-// scene and its props painted 2.1 times as large as on a 540-point map, on its region's ground,
-// with the kites over the windy cliff.
-class AtlasPlacePreview : public QQuickPaintedItem {
+// scene and its props on its region's ground, with the kites over the windy cliff, painted on a
+// queue of its own whenever the place, the size or the appearance changes.
+class AtlasPlacePreview : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString place READ place WRITE setPlace NOTIFY placeChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
@@ -16,8 +19,6 @@ class AtlasPlacePreview : public QQuickPaintedItem {
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
-    static constexpr double closeUp = 2.1;
-
     explicit AtlasPlacePreview(QQuickItem* parent = nullptr);
 
     QString place() const { return place_; }
@@ -27,17 +28,30 @@ public:
     double radius() const { return radius_; }
     void setRadius(double radius);
 
-    void paint(QPainter* painter) override;
+    const QImage& image() const { return image_; }
+    // Returns once the picture asked for is painted; it comes with the next events.
+    void drain() { pictures_.drain(); }
 
 Q_SIGNALS:
     void placeChanged();
     void darkChanged();
     void radiusChanged();
 
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+
 private:
+    void repaint();
+
     QString place_;
     bool dark_ = false;
     double radius_ = 0;
+    QImage image_;
+    bool imageChanged_ = false;
+    AtlasPictureQueue pictures_{*this, "atlas preview"};
 };
 
 } // namespace kobble::ui
