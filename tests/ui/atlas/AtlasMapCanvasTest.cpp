@@ -157,6 +157,28 @@ TEST(AtlasMapCanvas, ADoubleClickZoomsInAndBackOut) {
     EXPECT_EQ(screen.state()->detail(), 0);
 }
 
+// Zoomed in, a drag moves the map with the pointer; the whole map stays where it is.
+TEST(AtlasMapCanvas, ADragPansAZoomedMap) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    const auto drag = [&](QPoint from, QPoint by) {
+        QTest::mousePress(&screen.own, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&screen.own, from + by / 2);
+        QTest::mouseMove(&screen.own, from + by);
+        QTest::mouseRelease(&screen.own, Qt::LeftButton, {}, from + by);
+        screen.settle();
+    };
+    const QPoint grip(270, 340);
+    drag(grip, {-60, -30});
+    expectNear(screen.origin(), {0, 0}, "the whole map");
+    EXPECT_FALSE(screen.state()->interacting());
+    screen.state()->zoomStep(1);
+    const QPointF zoomed = screen.origin();
+    drag(grip, {-60, -30});
+    expectNear(screen.origin(), zoomed + QPointF(60, 30), "with the pointer");
+    EXPECT_TRUE(screen.state()->interacting());
+}
+
 TEST(AtlasMapCanvas, KeysPanAndZoomAndTheButtonsKnowTheirEnds) {
     MapOnScreen screen;
     ASSERT_NE(screen.view, nullptr);

@@ -46,9 +46,12 @@ void AtlasGestures::wheelEvent(QWheelEvent* event) {
     event->setAccepted(state_ && state_->scroll(delta, event->position(), precise, zoom));
 }
 
+// Zoomed in, a drag pans the map and the page around it keeps still; over the whole map the page
+// may take it.
 void AtlasGestures::mousePressEvent(QMouseEvent* event) {
     forceActiveFocus(Qt::MouseFocusReason);
     dragFrom_ = event->position();
+    setKeepMouseGrab(state_ && state_->canZoomOut());
     event->accept();
 }
 
@@ -58,7 +61,10 @@ void AtlasGestures::mouseMoveEvent(QMouseEvent* event) {
     dragFrom_ = event->position();
 }
 
-void AtlasGestures::mouseReleaseEvent(QMouseEvent*) { dragFrom_.reset(); }
+void AtlasGestures::mouseReleaseEvent(QMouseEvent*) {
+    dragFrom_.reset();
+    setKeepMouseGrab(false);
+}
 
 // This desktop has no two-finger double tap: a double-click stands in for it.
 void AtlasGestures::mouseDoubleClickEvent(QMouseEvent* event) {
