@@ -44,6 +44,14 @@ namespace kobble {
 
 namespace {
 
+// Whether the power profile saves power, as the signal hub last heard.
+std::function<bool()> lowPowerOf(const std::shared_ptr<platform::DesktopSignals>& signals) {
+    return [signals = std::weak_ptr(signals)] {
+        const auto hub = signals.lock();
+        return hub && hub->snapshot().power.lowPowerMode;
+    };
+}
+
 // What the settings window reads of the desktop: the session's autostart entry and the power
 // profile, the language, the sounds, the licences and the diagnostics.
 ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
@@ -60,10 +68,7 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
                 // The switch keeps the user's choice; the next opening shows what the session holds.
                 if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
             },
-            .lowPower = [signals = std::weak_ptr(signals)] {
-                const auto hub = signals.lock();
-                return hub && hub->snapshot().power.lowPowerMode;
-            },
+            .lowPower = lowPowerOf(signals),
             .domain = std::move(domain),
             .language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
                                                                           desktopLanguages())
@@ -155,7 +160,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
              .reduceMotion = std::move(wiring.reduceMotion),
              .stage = std::move(wiring.stage)}),
       settings(router, wiring.model,
-               settingsDesktop(std::move(wiring.signals), wiring.domain, wiring.relaunch,
+               settingsDesktop(wiring.signals, wiring.domain, wiring.relaunch,
                                std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),
                                wiring.contentFolder, std::move(wiring.reveal))),
       onboarding(router, wiring.model, onboardingDesktop(wiring.relaunch, wiring.sounds)),
@@ -177,7 +182,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       leaving(router, wiring.model),
       visitors(router, wiring.model),
-      atlas(router, wiring.model, wiring.theme.fonts()),
+      atlas(router, wiring.model, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, helpers.model()),
       sports(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);

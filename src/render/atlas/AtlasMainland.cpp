@@ -50,6 +50,8 @@ void AtlasPainter::mainland() const {
     AtlasPainter(onLand).fineDetail();
     AtlasPainter(onLand).roads();
     AtlasPainter(onLand).towns();
+    AtlasPainter(onLand).scenes();
+    AtlasPainter(onLand).sceneExtras();
 
     context.stroke(coast, k("#E8D49E"), atlasLine(2 * u));
     if (detail < 2)

@@ -35,7 +35,13 @@ AtlasStrokeStyle atlasLine(double width, Qt::PenCapStyle cap, Qt::PenJoinStyle j
 }
 
 AtlasPainter AtlasPainter::over(AtlasPaintContext context, double w, double h, bool dark, int detail) {
-    return {.context = std::move(context), .w = w, .h = h, .dark = dark, .u = w / 540, .detail = detail};
+    return {.context = std::move(context),
+            .w = w,
+            .h = h,
+            .dark = dark,
+            .u = w / 540,
+            .detail = detail,
+            .visible = QRectF(0, 0, w, h)};
 }
 
 QColor AtlasPainter::k(std::string_view hex, double darkFactor) const {

@@ -7,10 +7,12 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +39,8 @@ struct AtlasPainter {
     bool dark = false;
     double u = 1;
     int detail = 0; // 0 to 2: higher levels scatter more and add fine detail
+    // The part of the map on screen, in the painter's points: what moves is drawn only near it.
+    QRectF visible{0, 0, 540, 450};
     // The faces region names and the compass are lettered in; without them the default font.
     std::shared_ptr<const FontLibrary> fonts;
     std::string language = "en";
@@ -71,6 +75,10 @@ struct AtlasPainter {
     void bridges(const std::vector<QPainterPath>& roads) const;
     void towns() const;
     void regionName(const Region& region) const;
+    // The little scene of every place, or of the one place of the atlas equal to `only`; the
+    // props around them, which grow with the detail level.
+    void scenes(const std::optional<content::atlas::Place>& only = std::nullopt) const;
+    void sceneExtras(const std::optional<content::atlas::Place>& only = std::nullopt) const;
 
     // The sea's decorations, drawn over everything else.
     void ferries() const;
@@ -108,6 +116,20 @@ struct AtlasPainter {
     void frog(QPointF p, double s) const;
     void lamp(QPointF p, double s) const;
     void fence(QPointF a, QPointF b) const;
+
+    // What moves on the map, for the moment t in seconds, in the order the life layer draws it;
+    // each draws only what lies near the part of the map on screen.
+    void life(double t, std::span<const content::atlas::Place> trails) const;
+    void foam(double t) const;
+    void glints(double t) const;
+    void trailsMoving(double t, std::span<const content::atlas::Place> places) const;
+    void sailing(double t) const;
+    void wake(QPointF p, double s) const;
+    void smoke(double t) const;
+    void kites(double t) const;
+    void beam(double t) const;
+    void gulls(double t) const;
+    void clouds(double t) const;
 
     // Shared by the layers.
     QPointF at(double x, double y) const { return {x * w, y * h}; }

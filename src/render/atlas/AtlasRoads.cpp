@@ -1,6 +1,7 @@
 #include "render/atlas/AtlasPainter.hpp"
 
 #include "render/atlas/AtlasSampledPoints.hpp"
+#include "render/atlas/AtlasTown.hpp"
 
 #include <cmath>
 #include <limits>
@@ -17,12 +18,6 @@ constexpr Link kLinks[] = {{"mount-marmalade", "pine-puddle"}, {"pine-puddle", "
                            {"mossy-marsh", "sunny-cove"},     {"sunny-cove", "noodle-town"},
                            {"noodle-town", "cactus-flats"},   {"cactus-flats", "pebble-lake"},
                            {"pebble-lake", "spark-valley"},   {"spark-valley", "mount-marmalade"}};
-
-struct TownHouse {
-    double dx, dy;
-    std::string_view roof;
-};
-constexpr TownHouse kTownHouses[] = {{-30, -4, "#E8836B"}, {30, -2, "#6FA8D6"}, {-22, 12, "#F2B24A"}, {24, 14, "#B58AD6"}};
 
 struct Road {
     QPainterPath path;
@@ -103,7 +98,7 @@ void AtlasPainter::bridges(const std::vector<QPainterPath>& roads) const {
 // The village green at the centre, covering the ends of the centre roads.
 void AtlasPainter::towns() const {
     fillEllipse({w / 2, h / 2 + 4 * u}, 40 * u, 22 * u, k("#A8D68F"));
-    for (const TownHouse& t : kTownHouses) house({w / 2 + t.dx * u, h / 2 + t.dy * u + 8 * u}, 6 * u, "#F4E6CF", t.roof);
+    for (const AtlasTownHouse& t : kAtlasTownHouses) house({w / 2 + t.dx * u, h / 2 + t.dy * u + 8 * u}, 6 * u, "#F4E6CF", t.roof);
 }
 
 } // namespace kobble::render::atlas

@@ -6,6 +6,7 @@
 #include "ui/atlas/AtlasText.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace kobble::ui::atlas {
 
@@ -21,6 +22,32 @@ std::vector<zida::AwayInfo> vacationers(const brain::Household& household, std::
     std::vector<zida::AwayInfo> there = zida::awayZida(household);
     std::erase_if(there, [&](const zida::AwayInfo& away) { return away.spot != place; });
     return there;
+}
+
+std::optional<content::atlas::MapPoint> point(const AtlasPin& pin) {
+    switch (pin.kind) {
+    case AtlasPin::Kind::home: return content::atlas::MapPoint{0.5, 0.5};
+    case AtlasPin::Kind::place:
+        if (const auto place = content::atlas::Place::withID(pin.id)) return content::atlas::MapPoint{place->x, place->y};
+        return std::nullopt;
+    case AtlasPin::Kind::friendHome: return content::atlas::AtlasLayout::point(pin.id);
+    }
+    return std::nullopt;
+}
+
+std::string tint(const AtlasPin& pin) {
+    static constexpr std::array<std::string_view, content::atlas::AtlasLayout::tints> kCottages{
+        "#F6C445", "#C9A7F5", "#74E0B4", "#FF9A62", "#7EC8F5", "#FF8FAB"};
+    switch (pin.kind) {
+    case AtlasPin::Kind::home: return {};
+    case AtlasPin::Kind::place: {
+        const auto place = content::atlas::Place::withID(pin.id);
+        return place ? std::string(place->tint) : std::string();
+    }
+    case AtlasPin::Kind::friendHome:
+        return std::string(kCottages[static_cast<std::size_t>(content::atlas::AtlasLayout::tint(pin.id))]);
+    }
+    return {};
 }
 
 std::vector<AtlasEntry> entries(const brain::Household& household, AtlasFilter filter, std::string_view query) {

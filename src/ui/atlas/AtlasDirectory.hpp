@@ -6,6 +6,7 @@
 #include "ui/atlas/AtlasPin.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,14 @@ std::vector<zida::AwayInfo> vacationers(const brain::Household& household, std::
 // The home, then the places in the atlas's order, kept by the filter; a query keeps the entries
 // whose title and subtitle, joined by a blank, hold it whatever the case and accents. Friends'
 // cottages join once the friends client lists friends.
+// Where the pin stands on the map: the home in the middle, a place at its spot, a friend's cottage
+// at its slot's; none for a place the atlas does not have.
+std::optional<content::atlas::MapPoint> point(const AtlasPin& pin);
+
+// The colour of the pin's disc or tile, "#RRGGBB": a place's own, a friend's cottage one of six
+// chosen by its id; none for the home, which wears the theme's.
+std::string tint(const AtlasPin& pin);
+
 std::vector<AtlasEntry> entries(const brain::Household& household, AtlasFilter filter, std::string_view query);
 
 } // namespace kobble::ui::atlas

@@ -17,6 +17,25 @@ QString q(std::string_view text) { return qUtf8(text); }
 
 std::optional<core::Uuid> petID(const QString& text) { return core::Uuid::parse(text.toStdString()); }
 
+// The pets a pin shows: the first five at home, each out on the desktop or not, or the first
+// three on vacation at a place, who all look happy there.
+QVariantList pinPets(const brain::Household& household, const atlas::AtlasPin& pin) {
+    constexpr std::size_t kAtHome = 5, kAway = 3;
+    QVariantList pets;
+    if (pin.kind == atlas::AtlasPin::Kind::home) {
+        for (const brain::Pet& pet : atlas::zidaHere(household)) {
+            if (pets.size() == kAtHome) break;
+            pets.push_back(QVariantMap{{"id", q(pet.id.text())}, {"out", pet.status.is<brain::PetStatus::Out>()}});
+        }
+    } else if (pin.kind == atlas::AtlasPin::Kind::place) {
+        for (const zida::AwayInfo& away : atlas::vacationers(household, pin.id)) {
+            if (pets.size() == kAway) break;
+            pets.push_back(QVariantMap{{"id", q(away.pet.text())}, {"out", false}});
+        }
+    }
+    return pets;
+}
+
 } // namespace
 
 AtlasModel::AtlasModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {
@@ -58,7 +77,11 @@ QVariantList AtlasModel::entries(const QString& filter, const QString& query) co
         rows.push_back(QVariantMap{{"key", q(entry.pin.key())},
                                    {"title", q(entry.title)},
                                    {"subtitle", q(entry.subtitle)},
-                                   {"symbol", q(entry.symbol)}});
+                                   {"symbol", q(entry.symbol)},
+                                   {"x", entry.point.x},
+                                   {"y", entry.point.y},
+                                   {"tint", q(atlas::tint(entry.pin))},
+                                   {"pets", pinPets(brain->household, entry.pin)}});
     return rows;
 }
 
@@ -104,6 +127,15 @@ QVariantList AtlasModel::homePets() const {
     return rows;
 }
 
+QStringList AtlasModel::trails() const {
+    const brain::Brain* brain = port_.brain();
+    QStringList places;
+    if (brain == nullptr) return places;
+    for (const content::atlas::Place& place : content::atlas::Place::all())
+        if (!atlas::vacationers(brain->household, place.id).empty()) places.push_back(q(place.id));
+    return places;
+}
+
 QVariantList AtlasModel::lengths() const {
     QVariantList options;
     for (const brain::VacationLength length : brain::vacationLengths)
@@ -147,7 +179,10 @@ void AtlasModel::openProfile(const QString& pet) {
     if (const auto id = petID(pet)) port_.showProfile(*id);
 }
 
-void AtlasModel::expand(const QString& selection) { port_.showAtlas(selection.toStdString()); }
+void AtlasModel::expand(const QString& selection, const QVariantMap& viewport) {
+    handedViewport_ = viewport;
+    port_.showAtlas(selection.toStdString());
+}
 
 } // namespace kobble::ui
 

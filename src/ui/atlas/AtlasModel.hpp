@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -55,13 +56,16 @@ public:
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
     // [{value, label}] in the picker's order.
     Q_INVOKABLE QVariantList filters() const;
-    // [{key, title, subtitle, symbol}]
+    // [{key, title, subtitle, symbol, x, y, tint, pets: [{id, out}]}]: x and y where its pin stands on the
+    // map (0 to 1), the pets its pin shows
     Q_INVOKABLE QVariantList entries(const QString& filter, const QString& query) const;
     // {id, name, blurb, symbol, tint, vacationers: [{id, name, line, spoken}], ready: [{id, name}],
     //  full, limitLine}; empty for a place the atlas does not have.
     Q_INVOKABLE QVariantMap placeCard(const QString& place) const;
     // [{id, name, status, label}] of the pets at home.
     Q_INVOKABLE QVariantList homePets() const;
+    // The places own pets holiday at, in the atlas's order: the map's trails run to them.
+    Q_INVOKABLE QStringList trails() const;
     // [{value, label}] of the vacation lengths.
     Q_INVOKABLE QVariantList lengths() const;
     // Sends the pet (the first ready one when none is named) for `hours`; the outcome shows on
@@ -69,7 +73,9 @@ public:
     Q_INVOKABLE void send(const QString& place, const QString& pet, int hours);
     Q_INVOKABLE void callBack(const QString& pet);
     Q_INVOKABLE void openProfile(const QString& pet);
-    Q_INVOKABLE void expand(const QString& selection);
+    // Opens the atlas window on the selection and the map's viewport (as the map hands it off).
+    Q_INVOKABLE void expand(const QString& selection, const QVariantMap& viewport = {});
+    Q_INVOKABLE QVariantMap handedViewport() const { return handedViewport_; }
 
 Q_SIGNALS:
     void changed();
@@ -81,6 +87,7 @@ private:
     OutcomeRunner sending_;
     OutcomeRunner recall_;
     int revision_ = 0;
+    QVariantMap handedViewport_;
 };
 
 } // namespace kobble::ui

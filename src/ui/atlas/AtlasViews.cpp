@@ -26,8 +26,9 @@ AtlasModel::Port atlasPortOf(app::AppModel& model, WindowRouter& router) {
     };
 }
 
-AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_ptr<const render::FontLibrary> fonts)
-    : model_(atlasPortOf(model, router)), map_(std::move(fonts)) {
+AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_ptr<const render::FontLibrary> fonts,
+                       std::function<bool()> lowPower)
+    : model_(atlasPortOf(model, router)), map_(std::move(fonts), {}, std::move(lowPower)) {
     registerWith(router, model_);
     map_.registerWith(router);
     watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });

@@ -19,7 +19,9 @@ class WindowRouter;
 // the map's names). Lives as long as the router and the model.
 class AtlasViews {
 public:
-    AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_ptr<const render::FontLibrary> fonts);
+    // `lowPower` tells whether the computer saves power.
+    AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_ptr<const render::FontLibrary> fonts,
+               std::function<bool()> lowPower = {});
     AtlasModel& model() { return model_; }
     static void registerWith(WindowRouter& router, AtlasModel& model);
 

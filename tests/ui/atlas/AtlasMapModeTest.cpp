@@ -34,6 +34,8 @@ struct MapModeOnScreen : test::PanelOnScreen {
         fillWith(*view, own);
         own.show();
         window = &own;
+        // The terrain alone: the life over it moves with the clock.
+        if (QQuickItem* life = find(QStringLiteral("atlasLife"))) life->setVisible(false);
         settle();
     }
     // The painting asked for, done and its image handed to the item, as the next events would.
@@ -66,7 +68,8 @@ TEST(AtlasMapMode, ShowsTheSeaAndASpinnerThenThePaintedMap) {
         ASSERT_NE(screen.view, nullptr);
         ASSERT_NE(screen.scenery(), nullptr);
         EXPECT_FALSE(screen.scenery()->ready());
-        EXPECT_EQ(screen.scenery()->key(), (AtlasTerrainKey{.width = 540, .height = 450, .detail = 2, .dark = dark, .locale = "en"}));
+        EXPECT_EQ(screen.scenery()->key(), (AtlasTerrainKey{.width = 540, .height = 450, .detail = 0, .dark = dark, .locale = "en"}))
+            << "the whole map at its least detail";
         EXPECT_NE(screen.find(QStringLiteral("atlasSpinner")), nullptr);
         const QImage waiting = screen.keep(dark ? "atlas-map-mode-waiting-dark" : "atlas-map-mode-waiting-light");
         EXPECT_TRUE(near(waiting.pixelColor(4, 4), seaColour(dark)));
@@ -81,8 +84,10 @@ TEST(AtlasMapMode, ShowsTheSeaAndASpinnerThenThePaintedMap) {
         EXPECT_FALSE(near(land, seaColour(dark)));
 
         // Zoomed in on the south-east, the compass fills the view's corner.
-        screen.view->setProperty("mapScale", 2.0);
-        screen.view->setProperty("origin", QPointF(540, 450));
+        auto* state = screen.view->property("state").value<QObject*>();
+        ASSERT_NE(state, nullptr);
+        QMetaObject::invokeMethod(state, "takeOver",
+                                  Q_ARG(QVariantMap, (QVariantMap{{"scale", 2.0}, {"hasPan", true}, {"panX", 540}, {"panY", 450}})));
         const QImage zoomed = screen.keep(dark ? "atlas-map-mode-zoomed-dark" : "atlas-map-mode-zoomed-light");
         EXPECT_NE(zoomed, shown);
     }

@@ -5,6 +5,7 @@
 #include "ui/atlas/AtlasDirectory.hpp"
 #include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "ui/atlas/map/AtlasPlacePreview.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 
@@ -229,11 +230,15 @@ TEST_P(AtlasPage, FindAPlaceSendAPetAndCallItBack) {
 
     ASSERT_TRUE(press("atlasExpand"));
     EXPECT_EQ(a.expanded, std::vector<std::string>{"place.pebble-lake"});
+    EXPECT_DOUBLE_EQ(a.model.handedViewport()["scale"].toDouble(), 2.6) << "the map went to the chosen place";
 }
 
 // The expand button's window: the same page, full size, on the pin it was given, and no expand
 // button of its own.
 TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
+    // The panel's map was zoomed in on the harbour, at the panel's width.
+    a.model.expand("place.harbor-hop", {{"scale", 3.0}, {"hasPan", true}, {"panX", 600}, {"panY", 500},
+                                        {"layoutWidth", 380}, {"layoutHeight", 317}});
     screen.router.showAtlas("place.harbor-hop");
     screen.window = screen.router.window("atlas");
     ASSERT_TRUE(screen.window);
@@ -242,6 +247,18 @@ TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
     EXPECT_FALSE(screen.find("atlasExpand"));
     ASSERT_TRUE(screen.find("placeCard"));
     EXPECT_TRUE(screen.find("atlasEntry-place.harbor-hop")->property("chosen").toBool());
+    QQuickItem* map = screen.find("atlasMap");
+    ASSERT_TRUE(map);
+    const auto* state = map->property("state").value<QObject*>();
+    ASSERT_TRUE(state);
+    EXPECT_DOUBLE_EQ(state->property("mapScale").toDouble(), 3.0) << "on the panel's view";
+    const QPointF origin = state->property("origin").toPointF();
+    EXPECT_NEAR(origin.x() / map->width(), 600.0 / 380, 1e-3) << "the same part of the map in view";
+    auto* painting = qobject_cast<AtlasPlacePreview*>(screen.find("destinationPainting"));
+    ASSERT_TRUE(painting);
+    painting->drain();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painting->image().deviceIndependentSize(), painting->size()) << "the card's close-up, painted";
     ASSERT_TRUE(press("sendOnVacation")) << "scrolled to in the window";
     screen.keep("atlas-window-" + look());
     screen.window = nullptr;

@@ -2,6 +2,11 @@
 
 #include "content/text/Localization.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
+#include "ui/atlas/map/AtlasGestures.hpp"
+#include "ui/atlas/map/AtlasLife.hpp"
+#include "ui/atlas/map/AtlasMapState.hpp"
+#include "ui/atlas/map/AtlasOverview.hpp"
+#include "ui/atlas/map/AtlasPlacePreview.hpp"
 #include "ui/atlas/scenery/AtlasScenery.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -10,8 +15,8 @@
 namespace kobble::ui {
 
 AtlasMapContext::AtlasMapContext(std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> listening,
-                                 QObject* parent)
-    : QObject(parent), listening_(std::move(listening)),
+                                 std::function<bool()> lowPower, QObject* parent)
+    : QObject(parent), listening_(std::move(listening)), lowPower_(std::move(lowPower)),
       works_(std::make_shared<render::atlas::AtlasTerrainWorks>(std::move(fonts))) {
     QAccessible::installActivationObserver(this);
 }
@@ -26,6 +31,11 @@ void AtlasMapContext::accessibilityActiveChanged(bool) { Q_EMIT screenReaderChan
 
 void AtlasMapContext::registerWith(WindowRouter& router) {
     qmlRegisterType<AtlasScenery>("Kobble.Atlas", 1, 0, "AtlasScenery");
+    qmlRegisterType<AtlasLife>("Kobble.Atlas", 1, 0, "AtlasLife");
+    qmlRegisterType<AtlasMapState>("Kobble.Atlas", 1, 0, "AtlasMapState");
+    qmlRegisterType<AtlasGestures>("Kobble.Atlas", 1, 0, "AtlasGestures");
+    qmlRegisterType<AtlasOverview>("Kobble.Atlas", 1, 0, "AtlasOverview");
+    qmlRegisterType<AtlasPlacePreview>("Kobble.Atlas", 1, 0, "AtlasPlacePreview");
     router.provide(QStringLiteral("atlasMap"), this);
     router.registerView("AtlasMapMode", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AtlasMapMode.qml")));
 }

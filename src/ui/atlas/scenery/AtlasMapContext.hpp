@@ -28,15 +28,18 @@ class AtlasMapContext final : public QObject, private QAccessible::ActivationObs
 
 public:
     // `listening` tells whether an assistive technology listens; Qt's accessibility unless given.
+    // `lowPower` whether the computer saves power, which slows the map's life.
     explicit AtlasMapContext(std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> listening = {},
-                             QObject* parent = nullptr);
+                             std::function<bool()> lowPower = {}, QObject* parent = nullptr);
     ~AtlasMapContext() override;
 
     bool screenReaderListens() const;
     QString loadingLabel() const;
+    bool lowPower() const { return lowPower_ && lowPower_(); }
     const std::shared_ptr<render::atlas::AtlasTerrainWorks>& works() const { return works_; }
 
-    // Gives the router's views this context, the scenery type and the map mode's view
+    // Gives the router's views this context, the map's types (the scenery, the life, the map's
+    // state, its gestures, the overview and the place card's close-up) and the map mode's view
     // ("AtlasMapMode", which the atlas app also uses by name from its own folder).
     void registerWith(WindowRouter& router);
 
@@ -47,6 +50,7 @@ private:
     void accessibilityActiveChanged(bool active) override;
 
     std::function<bool()> listening_;
+    std::function<bool()> lowPower_;
     std::shared_ptr<render::atlas::AtlasTerrainWorks> works_;
 };
 

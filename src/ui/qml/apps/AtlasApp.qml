@@ -18,6 +18,10 @@ Flickable {
     readonly property var rows: { atlas.revision; return atlas.entries(app.filter, app.query) }
 
     readonly property real inset: expanded ? 20 : 0
+    // The map as the atlas designs it, 540 by 450; in the window no taller than leaves the list
+    // in sight beneath it.
+    readonly property int mapHeight: expanded ? Math.min(Math.round(page.width * 450 / 540), Math.round(height * 0.6))
+                                              : Math.round(page.width * 450 / 540)
 
     objectName: "atlasApp"
     width: parent ? parent.width : 380
@@ -63,7 +67,7 @@ Flickable {
                 symbol: "arrow.up.left.and.arrow.down.right"
                 label: atlas.text("Expand Atlas")
                 help: atlas.text("Expand Atlas")
-                onActivated: atlas.expand(app.selection)
+                onActivated: atlas.expand(app.selection, mapSlot.item ? mapSlot.item.state.handOff() : ({}))
             }
         }
         PillSegments {
@@ -80,15 +84,21 @@ Flickable {
         // The painted world above the places, unless a screen reader listens: it cannot read a
         // picture, and the list below says all the map does.
         Loader {
+            id: mapSlot
             objectName: "atlasMapSlot"
             active: !atlasMap.screenReaderListens
             visible: active
             width: page.width
-            height: active ? Math.round(page.width * 450 / 540) : 0
+            height: active ? app.mapHeight : 0
             sourceComponent: AtlasMapMode {
                 objectName: "atlasMap"
                 width: page.width
-                height: Math.round(page.width * 450 / 540)
+                height: app.mapHeight
+                rows: app.rows
+                selection: app.selection
+                // The atlas window starts where the panel's map was.
+                handedViewport: app.expanded ? atlas.handedViewport() : ({})
+                onPicked: (key) => app.selection = key
             }
         }
 

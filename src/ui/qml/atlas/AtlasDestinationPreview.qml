@@ -1,9 +1,10 @@
 import QtQuick
+import Kobble.Atlas 1.0
 import "../apps"
 import "../panel"
 
-// The top of a place card: the place's symbol large on its colour, with the first three pets of
-// the household holidaying there. A painted close-up of the place can take its ground's place.
+// The top of a place card: a painted close-up of the place on its region's ground, with the first
+// three pets of the household holidaying there.
 Rectangle {
     id: preview
 
@@ -14,18 +15,16 @@ Rectangle {
     height: 124
     radius: 12
     clip: true
-    color: Qt.rgba(Qt.color(info.tint || "#9AA0A8").r, Qt.color(info.tint || "#9AA0A8").g,
-                   Qt.color(info.tint || "#9AA0A8").b, theme.dark ? 0.3 : 0.55)
+    color: "transparent"
     Accessible.role: Accessible.Graphic
     Accessible.name: info.name || ""
 
-    Icon {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: preview.there.length > 0 ? -14 : 0
-        width: 56
-        height: 56
-        name: preview.info.symbol || ""
-        color: "white"
+    AtlasPlacePreview {
+        objectName: "destinationPainting"
+        anchors.fill: parent
+        place: preview.info.id || ""
+        radius: preview.radius
+        dark: theme.dark
     }
     Row {
         anchors.bottom: parent.bottom

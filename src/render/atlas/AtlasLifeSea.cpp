@@ -1,0 +1,94 @@
+#include "render/atlas/AtlasLifeGeometry.hpp"
+
+#include <cmath>
+
+namespace kobble::render::atlas {
+namespace {
+
+struct Ferry {
+    QPointF start, control, end;
+    double offset;
+};
+constexpr double kFerryBob = 0.8;
+
+struct Anchored {
+    double x, y, swing;
+    std::string_view sail;
+};
+constexpr Anchored kAnchored[] = {{0.12, 0.92, 0.05, "#FFFFFF"}, {0.88, 0.06, 0.05, "#FFD66B"}, {0.84, 0.94, 0.04, "#FFFFFF"}};
+
+} // namespace
+
+void AtlasPainter::life(double t, std::span<const content::atlas::Place> trails) const {
+    foam(t);
+    glints(t);
+    trailsMoving(t, trails);
+    sailing(t);
+    smoke(t);
+    kites(t);
+    beam(t);
+    gulls(t);
+    clouds(t);
+}
+
+// The surf breathes in width and brightness while its dashes creep along the coast.
+void AtlasPainter::foam(double t) const {
+    const double k = 0.5 + 0.5 * std::sin(0.9 * t);
+    const QTransform toCanvas = QTransform::fromScale(w, h);
+    for (const QPainterPath& coast : AtlasLifeGeometry::coasts()) {
+        const QPainterPath outline = toCanvas.map(coast);
+        if (!nearView(*this, outline.boundingRect(), 4 * u)) continue;
+        AtlasStrokeStyle style = atlasLine((2.4 + 1.6 * k) * u, Qt::FlatCap, Qt::RoundJoin, {7 * u, 11 * u});
+        style.dashPhase = -5 * u * t;
+        context.stroke(outline, white((dark ? 0.12 : 0.35) + 0.25 * k), style);
+    }
+}
+
+void AtlasPainter::glints(double t) const {
+    for (const AtlasGlint& g : AtlasLifeGeometry::glints()) {
+        const QPointF p = at(g.x, g.y);
+        if (!nearView(*this, p, 5 * u)) continue;
+        const double a = std::pow(std::max(0.0, std::sin(g.phase + g.speed * t)), 6);
+        if (a <= 0.02) continue;
+        const double r = (2 + 3 * a) * u, q = 0.28 * r;
+        const double x = p.x(), y = p.y();
+        fillPolygon({{x, y - r}, {x + q, y - q}, {x + r, y}, {x + q, y + q}, {x, y + r}, {x - q, y + q}, {x - r, y},
+                     {x - q, y - q}},
+                    white(0.9 * a));
+    }
+}
+
+// Two ferries on their routes and three boats swinging at anchor, each with its wake.
+void AtlasPainter::sailing(double t) const {
+    const auto sail = [&](QPointF q, std::string_view colour) {
+        if (!nearView(*this, q, 18 * u)) return;
+        wake(q, u);
+        boat(q, 6 * u, colour);
+    };
+    const Ferry ferries[] = {{{0.5, 0.245}, {0.53, 0.175}, {0.5, 0.105}, 0},
+                             {{0.56, 0.835}, {0.595, 0.8725}, {0.57, 0.91}, 2}};
+    for (const Ferry& f : ferries) {
+        const double k = 0.5 + 0.5 * std::sin(0.3 * t + f.offset);
+        const QPointF q = alongCurve(at(f.start.x(), f.start.y()), at(f.control.x(), f.control.y()),
+                                     at(f.end.x(), f.end.y()), k);
+        sail(q + QPointF(0, kFerryBob * u * std::sin(2.2 * t)), "#FFD66B");
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Anchored& b = kAnchored[i];
+        sail({(b.x + b.swing * std::sin(0.11 * t + i)) * w,
+              (b.y + 0.012 * std::sin(0.17 * t + i)) * h + 0.9 * u * std::sin(i + 1.9 * t)},
+             b.sail);
+    }
+}
+
+void AtlasPainter::wake(QPointF p, double s) const {
+    const AtlasStrokeStyle style = atlasLine(1.5 * s, Qt::RoundCap);
+    for (const auto& [from, to] : {std::pair{QPointF(-14, 8), QPointF(-4, 5)}, std::pair{QPointF(4, 5), QPointF(16, 8)}}) {
+        QPainterPath line;
+        line.moveTo(p + from * s);
+        line.lineTo(p + to * s);
+        context.stroke(line, white(0.6), style);
+    }
+}
+
+} // namespace kobble::render::atlas

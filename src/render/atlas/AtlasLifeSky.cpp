@@ -1,0 +1,76 @@
+#include "render/atlas/AtlasLifeGeometry.hpp"
+
+#include <cmath>
+
+namespace kobble::render::atlas {
+namespace {
+
+struct Kite {
+    double dx, dy;
+    std::string_view cloth;
+    double size;
+};
+constexpr Kite kKites[] = {{-50, -6, "#E5484D", 8}, {52, -12, "#F2B24A", 7}, {40, 8, "#4FA3C7", 6}};
+
+struct Cloud {
+    double y, phase, speed, size;
+};
+constexpr Cloud kClouds[] = {{0.22, 0.1, 0.006, 1.0},  {0.46, 0.55, 0.0045, 1.3}, {0.7, 0.3, 0.0055, 0.9},
+                             {0.36, 0.85, 0.0035, 0.8}, {0.86, 0.65, 0.005, 1.1},  {0.6, 0, 0.0042, 1.2}};
+
+struct Puff {
+    double dx, dy, rx, ry;
+};
+constexpr Puff kPuffs[] = {{-18, 2, 15, 8}, {-4, -4, 17, 11}, {12, -1, 16, 9}, {24, 3, 13, 7}, {3, 4, 26, 7}};
+
+} // namespace
+
+// Three kites dancing over the windy cliff, culled together.
+void AtlasPainter::kites(double t) const {
+    const auto place = content::atlas::Place::withID("breezy-bluffs");
+    if (!place) return;
+    const QPointF p = at(place->x, place->y);
+    if (!nearView(*this, p, 80 * u)) return;
+    for (int i = 0; i < 3; ++i) {
+        const Kite& kite = kKites[i];
+        const QPointF q(p.x() + kite.dx * u + 5 * u * std::sin(1.1 * t + 2 * i),
+                        p.y() + kite.dy * u + 3 * u * std::sin(1.7 * t + i));
+        this->kite(q, kite.size * u, kite.cloth);
+    }
+}
+
+// Gulls crossing from west to east, each at its own pace, flapping; more of them with detail. The
+// last two fly below the map's foot, seen only when the view reaches past it.
+void AtlasPainter::gulls(double t) const {
+    const int n = detail != 0 ? 8 : 5;
+    for (int i = 0; i < n; ++i) {
+        const double f = frac((0.011 + 0.002 * i) * t + 0.23 * i);
+        const double x = (1.16 * f - 0.08) * w;
+        const double y = (0.12 + 0.17 * i + 0.02 * std::sin(0.6 * t + i)) * h;
+        if (!nearView(*this, QPointF(x, y), 10 * u)) continue;
+        const double flap = std::sin(1.3 * i + 7 * t);
+        const double s = (5 + 1.5 * (i % 2)) * u;
+        const double ty = y - 0.7 * s * flap, cy = y - s / 2 - 0.3 * s * flap;
+        QPainterPath gull;
+        gull.moveTo(x - s, ty);
+        gull.quadTo(x - s / 2, cy, x, y);
+        gull.quadTo(x + s / 2, cy, x + s, ty);
+        context.stroke(gull, black(0.15), atlasLine(2.4 * u, Qt::RoundCap, Qt::RoundJoin));
+        context.stroke(gull.translated(0, -1), white(0.95), atlasLine(1.8 * u, Qt::RoundCap, Qt::RoundJoin));
+    }
+}
+
+// Six clouds drifting east with their shadows, coming round again from the west.
+void AtlasPainter::clouds(double t) const {
+    for (const Cloud& cloud : kClouds) {
+        const double x = (std::fmod(cloud.speed * t + cloud.phase, 1.4) - 0.2) * w;
+        const double y = cloud.y * h;
+        const double k = cloud.size * u;
+        if (!nearView(*this, QPointF(x, y), 48 * k)) continue;
+        fillEllipse({x + 16 * k, y + 26 * k}, 30 * k, 9 * k, black(dark ? 0.12 : 0.07));
+        for (const Puff& puff : kPuffs)
+            fillEllipse({x + puff.dx * k, y + puff.dy * k}, puff.rx * k, puff.ry * k, white(dark ? 0.3 : 0.82));
+    }
+}
+
+} // namespace kobble::render::atlas
