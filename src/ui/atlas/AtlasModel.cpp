@@ -5,6 +5,7 @@
 #include "content/text/Localization.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
 #include "ui/atlas/AtlasText.hpp"
+#include "ui/atlas/FriendCard.hpp"
 #include "ui/kit/Utf8.hpp"
 
 #include <QPointer>
@@ -112,6 +113,14 @@ QVariantMap AtlasModel::placeCard(const QString& placeID) const {
                                                                          {"limit", std::to_string(limit)}}))}};
 }
 
+QVariantMap AtlasModel::friendCard(const QString& friendID) const {
+    const brain::Brain* brain = port_.brain();
+    const auto friendHome = atlas::atlasFriend(port_.atlasFriends(), friendID.toStdString());
+    if (brain == nullptr || !friendHome) return {};
+    return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, port_.incomingVisits(), brain->now()),
+                             atlas::visiting(brain->household, *friendHome));
+}
+
 QVariantList AtlasModel::homePets() const {
     const brain::Brain* brain = port_.brain();
     if (brain == nullptr) return {};
@@ -183,6 +192,8 @@ void AtlasModel::expand(const QString& selection, const QVariantMap& viewport) {
     handedViewport_ = viewport;
     port_.showAtlas(selection.toStdString());
 }
+
+void AtlasModel::openFriends() { port_.openFriends(); }
 
 } // namespace kobble::ui
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// moc cannot read the standard concepts header the dates pull in; it needs none of these types.
+#ifndef Q_MOC_RUN
+#include "app/services/household/FriendRecords.hpp"
+#endif
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/pets/Pet.hpp"
 #include "brain/travel/VacationLength.hpp"
@@ -43,6 +47,9 @@ public:
         std::function<void(const core::Uuid&)> showProfile = [](const core::Uuid&) {};
         // The atlas in a window of its own, on the selected pin's key (empty for none).
         std::function<void(const std::string&)> showAtlas = [](const std::string&) {};
+        std::function<std::vector<app::Friend>()> atlasFriends = [] { return std::vector<app::Friend>{}; };
+        std::function<std::vector<app::Visit>()> incomingVisits = [] { return std::vector<app::Visit>{}; };
+        std::function<void()> openFriends = [] {};
     };
 
     explicit AtlasModel(Port port, QObject* parent = nullptr);
@@ -62,6 +69,8 @@ public:
     // {id, name, blurb, symbol, tint, vacationers: [{id, name, line, spoken}], ready: [{id, name}],
     //  full, limitLine}; empty for a place the atlas does not have.
     Q_INVOKABLE QVariantMap placeCard(const QString& place) const;
+    // The card of a friend of the atlas (see atlas::friendCard); empty for a friend it does not list.
+    Q_INVOKABLE QVariantMap friendCard(const QString& friendID) const;
     // [{id, name, status, label}] of the pets at home.
     Q_INVOKABLE QVariantList homePets() const;
     // The places own pets holiday at, in the atlas's order: the map's trails run to them.
@@ -76,6 +85,7 @@ public:
     // Opens the atlas window on the selection and the map's viewport (as the map hands it off).
     Q_INVOKABLE void expand(const QString& selection, const QVariantMap& viewport = {});
     Q_INVOKABLE QVariantMap handedViewport() const { return handedViewport_; }
+    Q_INVOKABLE void openFriends();
 
 Q_SIGNALS:
     void changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/household/FriendRecords.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenu.hpp"
@@ -19,28 +20,6 @@ struct StagePet;
 }
 
 namespace kobble::app {
-
-// A friend's pet as it travels on a visit.
-struct VisitingPet {
-    std::string name;
-    std::string kind; // a kind id as the friend sent it
-    std::string coat;
-    std::vector<std::string> traits;
-    std::vector<std::string> outfit;
-    bool operator==(const VisitingPet&) const = default;
-};
-
-// One visit between households.
-struct Visit {
-    std::string id;
-    std::string from;     // the household id
-    std::string fromName; // the household's display name
-    VisitingPet pet;
-    core::Date start; // when the guest arrived
-    core::Date end;
-    bool ended = false;
-    bool operator==(const Visit&) const = default;
-};
 
 // The pet of a nearby sender as its note shows it.
 struct NearbyPet {
@@ -69,9 +48,9 @@ struct HouseholdBadge {
     bool operator==(const HouseholdBadge&) const = default;
 };
 
-// The friends client and its glue. Not built yet: nothing is polled, nobody visits, no courier
-// walks, guests have no menus, take no treats and are not sent home, and no visiting pet can be
-// called back.
+// The friends client and its glue. Not built yet: nothing is polled, no friend is listed, nobody
+// visits, no courier walks, guests have no menus, take no treats and are not sent home, and no
+// visiting pet can be called back.
 class Friends {
 public:
     virtual ~Friends();
@@ -81,6 +60,8 @@ public:
     // Makes the live link to the service reconnect at once, when there is one.
     virtual void resetLiveLink() {}
 
+    // The friends whose cottages stand on the atlas, by display name.
+    virtual std::vector<Friend> atlasFriends() const { return {}; }
     // Visits coming to this household, in the service's order.
     virtual std::vector<Visit> incomingVisits() const { return {}; }
     // Visit id to the time until which its leaving guest stays on the stage.

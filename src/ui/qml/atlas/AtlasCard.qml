@@ -3,11 +3,11 @@ import "../kit"
 import "../panel"
 import "../apps"
 
-// The card of the selected pin: a close button over a place's card or the home's pets.
+// The card of the selected pin: a close button over a place's card, a friend's or the home's pets.
 CardBox {
     id: card
 
-    // The pin's key: "home" or "place." and the place id.
+    // The pin's key: "home", "place." and the place id, or "friend." and the friend id.
     required property string pin
     // The place card's chosen pet and hours, which the page keeps.
     required property QtObject choice
@@ -35,6 +35,15 @@ CardBox {
         active: card.pin.startsWith("place.")
         visible: active
         sourceComponent: PlaceCard { width: card.width - 2 * card.padding; place: card.pin.substring(6); choice: card.choice }
+    }
+    // A friend the atlas no longer lists leaves the card with its close button alone.
+    Loader {
+        id: friendHome
+        readonly property var info: { atlas.revision; return card.pin.startsWith("friend.") ? atlas.friendCard(card.pin.substring(7)) : ({}) }
+        width: parent.width
+        active: info.id !== undefined
+        visible: active
+        sourceComponent: FriendCard { width: card.width - 2 * card.padding; info: friendHome.info }
     }
     Column {
         objectName: "atlasHome"

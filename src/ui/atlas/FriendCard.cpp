@@ -1,0 +1,65 @@
+#include "ui/atlas/FriendCard.hpp"
+
+#include "brain/pets/Pet.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/kit/Utf8.hpp"
+
+#include <QVariantList>
+
+#include <algorithm>
+
+namespace kobble::ui::atlas {
+namespace {
+
+QVariantMap visitLine(const std::string& id, const std::string& text) {
+    return {{"id", qUtf8(id)}, {"line", qUtf8(text)}};
+}
+
+} // namespace
+
+std::optional<app::Friend> atlasFriend(const std::vector<app::Friend>& friends, std::string_view id) {
+    const auto found = std::ranges::find(friends, id, &app::Friend::id);
+    if (found == friends.end()) return std::nullopt;
+    return *found;
+}
+
+std::vector<app::Visit> guestsOf(const app::Friend& friendHome, const std::vector<app::Visit>& incoming,
+                                 core::Date now) {
+    std::vector<app::Visit> here;
+    for (const app::Visit& visit : incoming)
+        if (visit.from == friendHome.id && !visit.ended && visit.end > now) here.push_back(visit);
+    return here;
+}
+
+std::vector<zida::AwayInfo> visiting(const brain::Household& household, const app::Friend& friendHome) {
+    std::vector<zida::AwayInfo> there = zida::awayZida(household);
+    std::erase_if(there, [&](const zida::AwayInfo& away) {
+        const brain::Pet* pet = household.pet(away.pet);
+        const auto* trip = pet ? pet->status.as<brain::PetStatus::Visiting>() : nullptr;
+        return away.vacation || trip == nullptr || trip->friendID != friendHome.id;
+    });
+    return there;
+}
+
+QVariantMap friendCard(const app::Friend& friendHome, const std::vector<app::Visit>& guests,
+                       const std::vector<zida::AwayInfo>& visitors) {
+    QVariantList pets;
+    if (friendHome.summary)
+        for (const app::SharedPet& pet : friendHome.summary->zida) pets.push_back(QVariantMap{{"name", qUtf8(pet.name)}});
+    QVariantList here;
+    for (const app::Visit& visit : guests)
+        here.push_back(visitLine(visit.id, content::L("{name} is visiting here until {time}.",
+                                                 {{"name", visit.pet.name}, {"time", zida::shortTime(visit.end)}})));
+    QVariantList there;
+    for (const zida::AwayInfo& away : visitors)
+        there.push_back(visitLine(away.pet.text(), content::L("{name} is visiting there until {time}.",
+                                                         {{"name", away.name}, {"time", zida::shortTime(away.until)}})));
+    return {{"id", qUtf8(friendHome.id)},
+            {"name", qUtf8(friendHome.displayName)},
+            {"shared", friendHome.summary.has_value()},
+            {"pets", pets},
+            {"guests", here},
+            {"visitors", there}};
+}
+
+} // namespace kobble::ui::atlas
