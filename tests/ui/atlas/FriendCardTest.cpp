@@ -1,6 +1,7 @@
 #include "app/services/household/Friends.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/travel/Travel.hpp"
+#include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasModel.hpp"
 #include "ui/atlas/AtlasViews.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -8,6 +9,9 @@
 #include "ui/pets/ZidaReads.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -92,12 +96,18 @@ TEST(FriendCard, ListsOnlyTheFriendsOwnGuestsStillHereAndTheOwnPetsAtTheirHome) 
 // The card of a friend pin, as the atlas page holds it, on the offscreen screen.
 struct FriendCardOnScreen : ::testing::TestWithParam<test::ScreenLook> {
     Friendships w;
+    // The atlas's painted pictures, which a place's card in the same card view paints with; made
+    // once the screen has made the application, and held before it.
+    std::unique_ptr<AtlasMapContext> map;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     QQuickWindow own;
     QQuickItem* harness = nullptr;
 
     FriendCardOnScreen() {
+        map = std::make_unique<AtlasMapContext>(
+            render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), [] { return false; });
         AtlasViews::registerWith(screen.router, w.model);
+        map->registerWith(screen.router);
         screen.router.registerView("AtlasCardHarness",
                                    QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/atlas/AtlasCardHarness.qml")));
         harness = screen.router.makeView("AtlasCardHarness");

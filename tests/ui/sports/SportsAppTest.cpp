@@ -286,7 +286,7 @@ TEST_P(SportsApp, ATeamWithoutACheererOffersThePetsThatCan) {
 
 TEST_P(SportsApp, TheOptionsTabHoldsTheLiveScoresHelpersOptions) {
     test::HelperWorld helpers;
-    HelperViews::registerWith(screen.router, helpers.model, [](const std::string&) { return app::HelperPetLook{}; });
+    helpers.registerWith(screen.router);
     ASSERT_TRUE(openSports());
     ASSERT_TRUE(click("segment-2"));
     EXPECT_FALSE(screen.find("gamesView"));
