@@ -161,14 +161,7 @@ struct ListOnScreen : ::testing::TestWithParam<test::ScreenLook> {
         screen.closeWindows();
     }
     void reveal(const char* name) {
-        QQuickItem* scroll = screen.find("optionsScroll");
-        QQuickItem* item = screen.find(name);
-        if (!scroll || !item) return;
-        auto* content = scroll->property("contentItem").value<QQuickItem*>();
-        const double top = item->mapToItem(content, QPointF(0, 0)).y();
-        const double most = std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height());
-        scroll->setProperty("contentY", std::clamp(top - 40, 0.0, most));
-        screen.settle();
+        screen.reveal("optionsScroll", name);
     }
 };
 

@@ -40,12 +40,7 @@ TEST(ScoresTeamPicker, ItsChipsFollowATeamInTheScoresOptions) {
     screen.window = screen.router.window("helper-scores");
     ASSERT_TRUE(screen.window);
     screen.settle();
-    QQuickItem* scroll = screen.find("optionsScroll");
-    QQuickItem* chip = screen.find("team:57");
-    ASSERT_NE(chip, nullptr);
-    auto* content = scroll->property("contentItem").value<QQuickItem*>();
-    scroll->setProperty("contentY", std::max(0.0, chip->mapToItem(content, QPointF()).y() - 40));
-    screen.settle();
+    ASSERT_TRUE(screen.reveal("optionsScroll", "team:57"));
     ASSERT_TRUE(screen.click("team:57"));
     EXPECT_EQ(helpers::FollowedTeam::decode(w.prefs.setting("scores").options.at("teams")).size(), 1u);
     screen.keep("scores-team-picker");
