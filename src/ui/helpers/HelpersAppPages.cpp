@@ -1,12 +1,12 @@
 #include "ui/helpers/HelpersAppModel.hpp"
 
 #include "app/helpers/cards/CardContentFactory.hpp"
-#include "app/services/shell/VersionGate.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/centre/RecentItem.hpp"
 #include "helpers/options/Format.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/panel/ServicePause.hpp"
 
 #include <cmath>
 
@@ -68,12 +68,7 @@ void HelpersAppModel::clearScreenshotsFolder() {
 }
 
 QVariantMap HelpersAppModel::notice(const QString& service) const {
-    const auto& services = port_.switches().services;
-    const auto found = services.find(stdUtf8(service));
-    if (found == services.end() || found->second.enabled) return {{"paused", false}};
-    const std::string message = found->second.message.value_or(
-        content::L("It's paused while the provider is sorted out. It will be back soon."));
-    return {{"paused", true}, {"message", qUtf8(message)}};
+    return servicePause(port_.switches(), stdUtf8(service));
 }
 
 std::string HelpersAppModel::sessionLine(const helpers::HelperState::Focus& focus) {

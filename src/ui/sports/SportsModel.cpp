@@ -2,6 +2,7 @@
 
 #include "app/scores/ScoresModel.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/panel/ServicePause.hpp"
 #include "ui/sports/LeagueCache.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
 
@@ -46,7 +47,8 @@ QVariantMap SportsModel::shell() const {
     const auto status = scores.liveScoresStatus();
     using Status = app::ScoresModel::LiveScoresStatus;
     return {{"status", status == Status::off ? "off" : status == Status::offline ? "offline" : "ok"},
-            {"justTurnedOn", scores.liveScoresJustTurnedOn()}};
+            {"justTurnedOn", scores.liveScoresJustTurnedOn()},
+            {"pause", servicePause(port_.switches(), "scores")}};
 }
 
 void SportsModel::turnOnScores() {

@@ -28,6 +28,7 @@ namespace kobble::app {
 class ScoresModel;
 class ScoreTeams;
 enum class ScoreTeamsLoad;
+struct ServiceSwitches;
 } // namespace kobble::app
 namespace kobble::signals {
 struct ScoreEvent;
@@ -57,6 +58,7 @@ public:
         std::function<app::ScoresModel&()> scores;
         std::function<app::ScoreTeams&()> teams;
         std::function<bool()> isOnline;
+        std::function<const app::ServiceSwitches&()> switches;
         std::function<void()> turnOnScores;
         std::function<void()> openPrivacy;
         std::function<void(const std::string& game)> openGame;
@@ -73,7 +75,8 @@ public:
     TeamsScreenState& teamsState() { return *teams_; }
 
     // --- the shell ---
-    // {status: "ok" | "off" | "offline", justTurnedOn}.
+    // {status: "ok" | "off" | "offline", justTurnedOn, pause}; `pause` is the scores service's
+    // pause card (ServicePause).
     Q_INVOKABLE QVariantMap shell() const;
     Q_INVOKABLE void turnOnScores();
     Q_INVOKABLE void openPrivacy() { port_.openPrivacy(); }

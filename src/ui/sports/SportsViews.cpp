@@ -44,6 +44,7 @@ SportsModel::Port sportsPortOf(app::AppModel& model, WindowRouter& router) {
         .scores = [&model]() -> app::ScoresModel& { return model.scores(); },
         .teams = [&model]() -> app::ScoreTeams& { return model.scoreTeams(); },
         .isOnline = [&model] { return model.isOnline(); },
+        .switches = [&model]() -> const app::ServiceSwitches& { return model.serviceSwitches(); },
         .turnOnScores = [&model] {
             model.setHelper(std::string(scoresHelper), true);
             model.updateSources();

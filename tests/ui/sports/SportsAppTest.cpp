@@ -180,6 +180,32 @@ TEST_P(SportsApp, OfflineTheNoticeOpensThePrivacySettings) {
     EXPECT_EQ(world.privacyOpened, 1);
 }
 
+TEST_P(SportsApp, WhileTheScoresServiceIsPausedItsCardStandsAboveTheTabsAndTheMatch) {
+    world.switches.services["score"] = {.enabled = false};
+    world.rig.games = {app::test::scoreGame("live", now - 40 * 60, Status::live, "Harbour", "Hill")};
+    ASSERT_TRUE(openSports());
+    EXPECT_FALSE(screen.find("serviceNotice")) << "another service's switch";
+
+    world.switches.services["scores"] = {.enabled = false, .message = "Back after the weekend."};
+    world.sports.refresh();
+    screen.settle();
+    EXPECT_EQ(textOf("noticeMessage"), "Back after the weekend.");
+    QQuickItem* notice = screen.find("serviceNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_LT(notice->mapToScene(QPointF()).y(), screen.find("sportsTabs")->mapToScene(QPointF()).y());
+    screen.keep("sports-paused-" + look());
+
+    screen.router.openSportsGame("live");
+    screen.settle();
+    ASSERT_TRUE(screen.find("matchDetail"));
+    EXPECT_TRUE(screen.find("serviceNotice")) << "the match page keeps it";
+
+    world.switches.services["scores"].enabled = true;
+    world.sports.refresh();
+    screen.settle();
+    EXPECT_FALSE(screen.find("serviceNotice"));
+}
+
 TEST_P(SportsApp, ALeaguePickedInTheMenuListsItsGamesToFollow) {
     world.rig.stored = std::vector<helpers::ScoreLeague>{
         {.code = "PL", .name = "Premier League", .sport = "soccer", .featured = true, .region = "England", .country = "England"},

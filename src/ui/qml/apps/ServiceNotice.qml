@@ -2,15 +2,15 @@ import QtQuick
 import "../panel"
 
 // A short card saying that a web service is paused, shown by the pages that depend on it while
-// the service's own switch is off. Nothing, taking no room, while the service is on.
+// the service's own switch is off. Nothing, taking no room, while the service is on. `answer` is
+// the page model's pause card for the service: {paused, message}.
 Rectangle {
     id: notice
 
-    required property string service
-    readonly property var answer: { helpersApp.revision; return helpersApp.notice(notice.service) }
+    required property var answer
 
     objectName: "serviceNotice"
-    visible: answer.paused
+    visible: answer !== undefined && answer.paused === true
     width: parent ? parent.width : 0
     height: visible ? Math.max(texts.implicitHeight, 16) + 24 : 0
     radius: 14
@@ -26,7 +26,7 @@ Rectangle {
         Icon {
             width: 16
             height: 16
-            name: "hourglass"
+            name: "pause.fill"
             color: theme.colors.primary
         }
         Column {

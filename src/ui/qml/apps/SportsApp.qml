@@ -34,6 +34,9 @@ Column {
         }
     }
 
+    // Above everything, the match too, while the scores service itself is paused.
+    ServiceNotice { answer: app.shell.pause }
+
     Item {
         id: pinned
         objectName: "sportsTabs"

@@ -11,7 +11,7 @@ Column {
 
     spacing: 14
 
-    ServiceNotice { service: tracker.service }
+    ServiceNotice { answer: { helpersApp.revision; return helpersApp.notice(tracker.service) } }
     HelperOptionsContent {
         width: tracker.width
         helper: tracker.helper
