@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -37,6 +38,34 @@ TEST(KitMoreViews, NoticesOfferTryAgainOnlyWithARetry) {
     EXPECT_EQ(counted(k, "retries"), 1);
     // A long text wraps: the box grows with it.
     EXPECT_GT(k.find(QStringLiteral("error"))->height(), k.find(QStringLiteral("info"))->height());
+}
+
+// The symbol leads, the button trails and the words fill between, mirrored on a right-to-left page.
+TEST(KitMoreViews, ANoticesSymbolWordsAndButtonStandApartInEitherDirection) {
+    for (const bool rightToLeft : {false, true}) {
+        KitOnScreen k(QStringLiteral("KitMore"), rightToLeft);
+        ASSERT_TRUE(k.harness);
+        QQuickItem* notice = k.find(QStringLiteral("error"));
+        ASSERT_TRUE(notice);
+        const auto span = [notice](QQuickItem* item) {
+            const QRectF box = item->mapRectToItem(notice, QRectF(0, 0, item->width(), item->height()));
+            return std::pair{box.left(), box.right()};
+        };
+        QQuickItem* words = nullptr;
+        for (QQuickItem* child : notice->childItems())
+            if (child->property("wrapMode").isValid()) words = child;
+        ASSERT_TRUE(words);
+        auto [symbolLeft, symbolRight] = span(k.find(QStringLiteral("noticeSymbol"), notice));
+        auto [wordsLeft, wordsRight] = span(words);
+        auto [buttonLeft, buttonRight] = span(k.find(QStringLiteral("noticeRetry"), notice));
+        if (rightToLeft) {
+            EXPECT_LE(wordsRight, symbolLeft) << "the symbol stands at the right";
+            EXPECT_LE(buttonRight, wordsLeft) << "the button at the left";
+        } else {
+            EXPECT_LE(symbolRight, wordsLeft);
+            EXPECT_LE(wordsRight, buttonLeft);
+        }
+    }
 }
 
 TEST(KitMoreViews, TheListEditorGuardsItsAddAndHighlightsWhatANoticeNames) {

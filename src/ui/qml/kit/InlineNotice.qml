@@ -27,7 +27,9 @@ Rectangle {
     Icon {
         id: mark
         objectName: "noticeSymbol"
-        x: 12
+        // Anchored, not placed, so that a right-to-left page mirrors the row.
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         y: 12
         width: 15
         height: 15
@@ -36,9 +38,11 @@ Rectangle {
     }
     Text {
         id: words
-        x: 37
+        anchors.left: mark.right
+        anchors.leftMargin: 10
+        anchors.right: again.visible ? again.left : parent.right
+        anchors.rightMargin: again.visible ? 10 : 12
         y: 12
-        width: notice.width - x - 12 - (again.visible ? again.width + 10 : 0)
         text: notice.text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
