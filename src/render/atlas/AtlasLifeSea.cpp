@@ -21,6 +21,11 @@ constexpr Anchored kAnchored[] = {{0.12, 0.92, 0.05, "#FFFFFF"}, {0.88, 0.06, 0.
 
 void AtlasPainter::life(double t, std::span<const content::atlas::Place> trails) const {
     foam(t);
+    lifeBetween(t, trails);
+    clouds(t);
+}
+
+void AtlasPainter::lifeBetween(double t, std::span<const content::atlas::Place> trails) const {
     glints(t);
     trailsMoving(t, trails);
     sailing(t);
@@ -28,19 +33,27 @@ void AtlasPainter::life(double t, std::span<const content::atlas::Place> trails)
     kites(t);
     beam(t);
     gulls(t);
-    clouds(t);
 }
 
 // The surf breathes in width and brightness while its dashes creep along the coast.
-void AtlasPainter::foam(double t) const {
+AtlasFoamLine AtlasPainter::foamLine(double t) const {
     const double k = 0.5 + 0.5 * std::sin(0.9 * t);
+    return {.width = (2.4 + 1.6 * k) * u,
+            .opacity = (dark ? 0.12 : 0.35) + 0.25 * k,
+            .dash = 7 * u,
+            .gap = 11 * u,
+            .phase = -5 * u * t};
+}
+
+void AtlasPainter::foam(double t) const {
+    const AtlasFoamLine line = foamLine(t);
     const QTransform toCanvas = QTransform::fromScale(w, h);
     for (const QPainterPath& coast : AtlasLifeGeometry::coasts()) {
         const QPainterPath outline = toCanvas.map(coast);
         if (!nearView(*this, outline.boundingRect(), 4 * u)) continue;
-        AtlasStrokeStyle style = atlasLine((2.4 + 1.6 * k) * u, Qt::FlatCap, Qt::RoundJoin, {7 * u, 11 * u});
-        style.dashPhase = -5 * u * t;
-        context.stroke(outline, white((dark ? 0.12 : 0.35) + 0.25 * k), style);
+        AtlasStrokeStyle style = atlasLine(line.width, Qt::FlatCap, Qt::RoundJoin, {line.dash, line.gap});
+        style.dashPhase = line.phase;
+        context.stroke(outline, white(line.opacity), style);
     }
 }
 
