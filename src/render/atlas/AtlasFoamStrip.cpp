@@ -34,7 +34,7 @@ void measureSegment(QPointF a, QPointF b, double start, double reach, QSize pixe
 }
 
 // How much of a pixel `inside` from an edge (negative: outside) the edge's side covers.
-float covered(double inside) { return static_cast<float>(std::clamp(inside + 0.5, 0.0, 1.0)); }
+inline float covered(float inside) { return std::clamp(inside + 0.5F, 0.0F, 1.0F); }
 
 } // namespace
 
@@ -60,20 +60,24 @@ AtlasFoamStrip::AtlasFoamStrip(std::span<const QPainterPath> coasts, const QTran
 
 void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint) const {
     if (image.size() != size_ || image.format() != QImage::Format_ARGB32_Premultiplied) return;
-    const double halfWidth = line.width * pixelsPerPoint / 2, dash = line.dash * pixelsPerPoint;
-    const double period = dash + line.gap * pixelsPerPoint;
-    if (!(period > 0)) return;
-    const double phase = line.phase * pixelsPerPoint;
-    const double opacity = std::clamp(line.opacity, 0.0, 1.0) * 255;
+    const double period = (line.dash + line.gap) * pixelsPerPoint;
+    if (!(period > 0) || !std::isfinite(line.phase)) return;
+    const auto halfWidth = static_cast<float>(line.width * pixelsPerPoint / 2);
+    const auto dash = static_cast<float>(line.dash * pixelsPerPoint), every = static_cast<float>(period);
+    // The phase within one period keeps the sums below small enough for single precision.
+    double phase = std::fmod(line.phase * pixelsPerPoint, period);
+    if (phase < 0) phase += period;
+    const auto shift = static_cast<float>(phase);
+    const auto opacity = static_cast<float>(std::clamp(line.opacity, 0.0, 1.0) * 255);
     auto* bits = reinterpret_cast<quint32*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / 4;
     for (const Pixel& pixel : pixels_) {
         // Where the pixel falls in the dash pattern, and how far inside the dash it lies.
-        double at = std::fmod(pixel.along + phase, period);
-        if (at < 0) at += period;
-        const double inDash = at < dash ? std::min(at, dash - at) : -std::min(at - dash, period - at);
-        const double alpha = opacity * covered(inDash) * covered(halfWidth - pixel.away);
-        const auto value = static_cast<quint32>(std::lround(alpha));
+        float at = pixel.along + shift;
+        at -= every * std::floor(at / every);
+        const float inDash = at < dash ? std::min(at, dash - at) : -std::min(at - dash, every - at);
+        const float alpha = opacity * covered(inDash) * covered(halfWidth - pixel.away);
+        const auto value = static_cast<quint32>(alpha + 0.5F);
         if (value == 0) continue;
         const int x = pixel.index % size_.width(), y = pixel.index / size_.width();
         bits[y * stride + x] = value << 24 | value << 16 | value << 8 | value;
