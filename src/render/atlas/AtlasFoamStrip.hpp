@@ -28,8 +28,6 @@ public:
     // premultiplied image of the strip's size.
     void paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint) const;
 
-    std::size_t size() const { return pixels_.size(); }
-
 private:
     struct Pixel {
         int index;

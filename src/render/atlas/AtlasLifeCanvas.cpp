@@ -64,11 +64,12 @@ QImage AtlasLifeCanvas::paint(const AtlasLifeFrame& frame, double pixelRatio) {
     AtlasPainter life = AtlasPainter::over(AtlasPaintContext{}, w, h, frame.dark, frame.detail);
     life.visible = QRectF(o.x() / s, o.y() / s, w / s, h / s);
 
-    // The foam first, straight into the cleared pixels.
+    // The foam first, straight into the cleared pixels; its strip reaches half the widest line
+    // and the pixel its edge is smoothed over.
     const StripKey key{.pixels = image.size(),
                        .toPixels = QTransform(w * pixelsPerPoint, 0, 0, h * pixelsPerPoint, -o.x() * pixelRatio,
                                               -o.y() * pixelRatio),
-                       .reach = 2 * life.u * pixelsPerPoint + 1};
+                       .reach = life.widestFoam() * pixelsPerPoint / 2 + 1};
     if (!(key == stripKey_)) {
         strip_ = AtlasFoamStrip(AtlasLifeGeometry::coasts(), key.toPixels, key.pixels, key.reach);
         stripKey_ = key;
@@ -138,6 +139,9 @@ const AtlasLifeCanvas::CloudPicture& AtlasLifeCanvas::cloudPicture(const AtlasPa
         sprite.scale(pixelsPerPoint, pixelsPerPoint);
         replay(recorder->commands, sprite);
     }
+    // Drifting east, a cloud comes round the quarters of one row; a pan starts another row.
+    const auto sameCloud = [&](const CloudPicture& picture) { return picture.index == cloud.index; };
+    if (std::ranges::count_if(clouds_, sameCloud) >= kQuarters) clouds_.erase(std::ranges::find_if(clouds_, sameCloud));
     clouds_.push_back({.index = cloud.index, .quarter = quarter, .image = std::move(image), .corner = corner});
     return clouds_.back();
 }

@@ -11,6 +11,10 @@ struct Ferry {
 };
 constexpr double kFerryBob = 0.8;
 
+// The foam's width in units, breathing from the thinnest to the thinnest and the breath.
+constexpr double kFoamThinnest = 2.4;
+constexpr double kFoamBreath = 1.6;
+
 struct Anchored {
     double x, y, swing;
     std::string_view sail;
@@ -38,12 +42,14 @@ void AtlasPainter::lifeBetween(double t, std::span<const content::atlas::Place> 
 // The surf breathes in width and brightness while its dashes creep along the coast.
 AtlasFoamLine AtlasPainter::foamLine(double t) const {
     const double k = 0.5 + 0.5 * std::sin(0.9 * t);
-    return {.width = (2.4 + 1.6 * k) * u,
+    return {.width = (kFoamThinnest + kFoamBreath * k) * u,
             .opacity = (dark ? 0.12 : 0.35) + 0.25 * k,
             .dash = 7 * u,
             .gap = 11 * u,
             .phase = -5 * u * t};
 }
+
+double AtlasPainter::widestFoam() const { return (kFoamThinnest + kFoamBreath) * u; }
 
 void AtlasPainter::foam(double t) const {
     const AtlasFoamLine line = foamLine(t);

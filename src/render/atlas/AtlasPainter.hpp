@@ -138,6 +138,8 @@ struct AtlasPainter {
     // What moves between the foam below and the clouds above.
     void lifeBetween(double t, std::span<const content::atlas::Place> trails) const;
     AtlasFoamLine foamLine(double t) const;
+    // The width the foam's line breathes out to.
+    double widestFoam() const;
     void foam(double t) const;
     void glints(double t) const;
     void trailsMoving(double t, std::span<const content::atlas::Place> places) const;
