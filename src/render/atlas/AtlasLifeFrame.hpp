@@ -8,8 +8,6 @@
 
 #include <vector>
 
-class QPainter;
-
 namespace kobble::render::atlas {
 
 // One frame of the map's life as the map shows it: a map point p at scale·p − origin in a view
@@ -27,11 +25,9 @@ struct AtlasLifeFrame {
     bool operator==(const AtlasLifeFrame&) const = default;
 };
 
-// Draws nothing on a view without area; a scale that is not a positive number draws as 1, an
-// origin's coordinate that is not a number as 0.
-void paintLife(QPainter& painter, const AtlasLifeFrame& frame);
 // The frame on a transparent image of the view's size at `pixelRatio`; a null image when the
-// view has no area or is larger than any screen.
+// view has no area or is larger than any screen. A scale that is not a positive number draws as 1,
+// an origin's coordinate that is not a number as 0.
 QImage lifeImage(const AtlasLifeFrame& frame, double pixelRatio);
 
 } // namespace kobble::render::atlas

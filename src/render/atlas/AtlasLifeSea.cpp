@@ -11,6 +11,10 @@ struct Ferry {
 };
 constexpr double kFerryBob = 0.8;
 
+// The foam's width in units, breathing from the thinnest to the thinnest and the breath.
+constexpr double kFoamThinnest = 2.4;
+constexpr double kFoamBreath = 1.6;
+
 struct Anchored {
     double x, y, swing;
     std::string_view sail;
@@ -21,6 +25,11 @@ constexpr Anchored kAnchored[] = {{0.12, 0.92, 0.05, "#FFFFFF"}, {0.88, 0.06, 0.
 
 void AtlasPainter::life(double t, std::span<const content::atlas::Place> trails) const {
     foam(t);
+    lifeBetween(t, trails);
+    clouds(t);
+}
+
+void AtlasPainter::lifeBetween(double t, std::span<const content::atlas::Place> trails) const {
     glints(t);
     trailsMoving(t, trails);
     sailing(t);
@@ -28,19 +37,29 @@ void AtlasPainter::life(double t, std::span<const content::atlas::Place> trails)
     kites(t);
     beam(t);
     gulls(t);
-    clouds(t);
 }
 
 // The surf breathes in width and brightness while its dashes creep along the coast.
-void AtlasPainter::foam(double t) const {
+AtlasFoamLine AtlasPainter::foamLine(double t) const {
     const double k = 0.5 + 0.5 * std::sin(0.9 * t);
+    return {.width = (kFoamThinnest + kFoamBreath * k) * u,
+            .opacity = (dark ? 0.12 : 0.35) + 0.25 * k,
+            .dash = 7 * u,
+            .gap = 11 * u,
+            .phase = -5 * u * t};
+}
+
+double AtlasPainter::widestFoam() const { return (kFoamThinnest + kFoamBreath) * u; }
+
+void AtlasPainter::foam(double t) const {
+    const AtlasFoamLine line = foamLine(t);
     const QTransform toCanvas = QTransform::fromScale(w, h);
     for (const QPainterPath& coast : AtlasLifeGeometry::coasts()) {
         const QPainterPath outline = toCanvas.map(coast);
         if (!nearView(*this, outline.boundingRect(), 4 * u)) continue;
-        AtlasStrokeStyle style = atlasLine((2.4 + 1.6 * k) * u, Qt::FlatCap, Qt::RoundJoin, {7 * u, 11 * u});
-        style.dashPhase = -5 * u * t;
-        context.stroke(outline, white((dark ? 0.12 : 0.35) + 0.25 * k), style);
+        AtlasStrokeStyle style = atlasLine(line.width, Qt::FlatCap, Qt::RoundJoin, {line.dash, line.gap});
+        style.dashPhase = line.phase;
+        context.stroke(outline, white(line.opacity), style);
     }
 }
 

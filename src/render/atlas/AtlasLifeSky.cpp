@@ -61,16 +61,26 @@ void AtlasPainter::gulls(double t) const {
 }
 
 // Six clouds drifting east with their shadows, coming round again from the west.
-void AtlasPainter::clouds(double t) const {
-    for (const Cloud& cloud : kClouds) {
-        const double x = (std::fmod(cloud.speed * t + cloud.phase, 1.4) - 0.2) * w;
-        const double y = cloud.y * h;
+std::vector<AtlasCloudPlace> AtlasPainter::cloudsAt(double t) const {
+    std::vector<AtlasCloudPlace> shown;
+    for (int i = 0; i < std::ssize(kClouds); ++i) {
+        const Cloud& cloud = kClouds[i];
+        const QPointF at((std::fmod(cloud.speed * t + cloud.phase, 1.4) - 0.2) * w, cloud.y * h);
         const double k = cloud.size * u;
-        if (!nearView(*this, QPointF(x, y), 48 * k)) continue;
-        fillEllipse({x + 16 * k, y + 26 * k}, 30 * k, 9 * k, black(dark ? 0.12 : 0.07));
-        for (const Puff& puff : kPuffs)
-            fillEllipse({x + puff.dx * k, y + puff.dy * k}, puff.rx * k, puff.ry * k, white(dark ? 0.3 : 0.82));
+        if (nearView(*this, at, 48 * k)) shown.push_back({.index = i, .at = at, .size = k});
     }
+    return shown;
+}
+
+void AtlasPainter::cloud(QPointF at, double size) const {
+    const double x = at.x(), y = at.y(), k = size;
+    fillEllipse({x + 16 * k, y + 26 * k}, 30 * k, 9 * k, black(dark ? 0.12 : 0.07));
+    for (const Puff& puff : kPuffs)
+        fillEllipse({x + puff.dx * k, y + puff.dy * k}, puff.rx * k, puff.ry * k, white(dark ? 0.3 : 0.82));
+}
+
+void AtlasPainter::clouds(double t) const {
+    for (const AtlasCloudPlace& shown : cloudsAt(t)) cloud(shown.at, shown.size);
 }
 
 } // namespace kobble::render::atlas

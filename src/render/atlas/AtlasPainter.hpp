@@ -28,6 +28,21 @@ using content::atlas::Landmass;
 using content::atlas::MapPoint;
 using content::atlas::Region;
 
+// The line the foam draws along every coast, in map points.
+struct AtlasFoamLine {
+    double width;
+    double opacity;
+    double dash, gap;
+    double phase;
+};
+
+// Where a cloud of the life drifts: the index in its table, its centre and its size in points.
+struct AtlasCloudPlace {
+    int index;
+    QPointF at;
+    double size;
+};
+
 // Paints the world map. The map is designed 540 points wide: sizes are multiples of `u`, while
 // positions come from the atlas's tables in the unit square, stretched to the canvas. Every layer is
 // drawn on a copy of the painter, so a clip or a frame it sets ends with it, and every random
@@ -120,6 +135,11 @@ struct AtlasPainter {
     // What moves on the map, for the moment t in seconds, in the order the life layer draws it;
     // each draws only what lies near the part of the map on screen.
     void life(double t, std::span<const content::atlas::Place> trails) const;
+    // What moves between the foam below and the clouds above.
+    void lifeBetween(double t, std::span<const content::atlas::Place> trails) const;
+    AtlasFoamLine foamLine(double t) const;
+    // The width the foam's line breathes out to.
+    double widestFoam() const;
     void foam(double t) const;
     void glints(double t) const;
     void trailsMoving(double t, std::span<const content::atlas::Place> places) const;
@@ -129,6 +149,10 @@ struct AtlasPainter {
     void kites(double t) const;
     void beam(double t) const;
     void gulls(double t) const;
+    // The clouds that show at the moment t, in drawing order.
+    std::vector<AtlasCloudPlace> cloudsAt(double t) const;
+    // One cloud of `size` units and its shadow, centred on `at`.
+    void cloud(QPointF at, double size) const;
     void clouds(double t) const;
 
     // Shared by the layers.

@@ -84,6 +84,13 @@ struct MapOnScreen : test::PanelOnScreen {
     }
     QPointF origin() const { return state()->origin(); }
     AtlasLife* life() const { return qobject_cast<AtlasLife*>(find(QStringLiteral("atlasLife"))); }
+    // The life's frames asked for are painted and shown, the one asked for while another painted too.
+    void lifeCatchesUp() {
+        for (int i = 0; i < 2; ++i) {
+            QCoreApplication::processEvents();
+            life()->drain();
+        }
+    }
 };
 
 void expectNear(QPointF got, QPointF want, const char* what) {
@@ -150,6 +157,7 @@ TEST(AtlasMapCanvas, ADoubleClickZoomsInAndBackOut) {
     EXPECT_DOUBLE_EQ(screen.state()->mapScale(), 2.4);
     expectNear(screen.origin(), QPointF(at) * 2.4 - QPointF(at), "around the pointer");
     EXPECT_EQ(screen.state()->detail(), 2) << "at once";
+    screen.lifeCatchesUp();
     screen.keep("atlas-map-zoomed-light");
     QTest::mouseDClick(&screen.own, Qt::LeftButton, {}, at);
     screen.settle();
@@ -302,6 +310,7 @@ TEST(AtlasMapCanvas, ScreenshotsLightAndDark) {
             QCoreApplication::processEvents();
             screen.map.works()->drain();
         }
+        screen.lifeCatchesUp();
         const QImage zoomed = screen.keep("atlas-map-pins-" + look);
         EXPECT_NE(screen.find(QStringLiteral("atlasMarker-place.pebble-lake")), nullptr);
         EXPECT_NE(screen.find(QStringLiteral("placePinRing"), screen.find(QStringLiteral("atlasMarker-place.pebble-lake"))),

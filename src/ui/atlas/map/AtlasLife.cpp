@@ -1,7 +1,7 @@
 #include "ui/atlas/map/AtlasLife.hpp"
 
 #include "content/atlas/AtlasPlaces.hpp"
-#include "render/atlas/AtlasLifeFrame.hpp"
+#include "render/atlas/AtlasLifeCanvas.hpp"
 #include "ui/atlas/scenery/AtlasMapContext.hpp"
 
 #include <QQmlContext>
@@ -26,7 +26,8 @@ int AtlasLife::frameInterval(bool savingPower) {
 
 double AtlasLife::LifeClock::at(double now) const { return started ? elapsed + std::max(0.0, now - *started) : elapsed; }
 
-AtlasLife::AtlasLife(QQuickItem* parent) : QQuickItem(parent), clock_(steadySeconds) {
+AtlasLife::AtlasLife(QQuickItem* parent)
+    : QQuickItem(parent), clock_(steadySeconds), canvas_(std::make_shared<render::atlas::AtlasLifeCanvas>()) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
     frames_.setTimerType(Qt::PreciseTimer);
@@ -172,7 +173,7 @@ void AtlasLife::requestFrame() {
     for (const QString& id : trails_)
         if (const auto place = content::atlas::Place::withID(id.toStdString())) frame.trails.push_back(*place);
     const double ratio = window()->effectiveDevicePixelRatio();
-    pictures_.request([frame = std::move(frame), ratio] { return render::atlas::lifeImage(frame, ratio); },
+    pictures_.request([frame = std::move(frame), ratio, canvas = canvas_] { return canvas->paint(frame, ratio); },
                       [this](QImage image) { take(std::move(image)); });
 }
 

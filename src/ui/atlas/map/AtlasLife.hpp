@@ -9,7 +9,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace kobble::render::atlas {
+class AtlasLifeCanvas;
+}
 
 namespace kobble::ui {
 
@@ -107,6 +112,8 @@ private:
     int requested_ = 0;
     bool inFlight_ = false;
     bool wanted_ = false;
+    // Lent to the queue with each frame: what one frame paints, the next can use again.
+    std::shared_ptr<render::atlas::AtlasLifeCanvas> canvas_;
     QImage image_;
     bool imageChanged_ = false;
     // Last, so it stops first, finishing its frame while the item still stands.

@@ -5,6 +5,8 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 
+#include <cmath>
+
 namespace kobble::ui {
 namespace {
 
@@ -13,6 +15,16 @@ struct PictureNode : QSGNode {
     QSGImageNode* picture = nullptr;
     std::unique_ptr<QSGTexture> texture;
 };
+
+// Whether each of the image's pixels falls on one of the screen's: then smoothing changes nothing,
+// and leaving it off spares the software renderer a filtered draw of the whole picture.
+bool pixelForPixel(const QQuickItem& item, const QImage& image, const QQuickWindow& window) {
+    const double ratio = window.effectiveDevicePixelRatio();
+    if (image.devicePixelRatio() != ratio) return false;
+    const QRectF shown = item.mapRectToScene(QRectF(QPointF(), image.deviceIndependentSize()));
+    const auto whole = [ratio](double points) { return points * ratio == std::round(points * ratio); };
+    return shown.size() == image.deviceIndependentSize() && whole(shown.x()) && whole(shown.y());
+}
 
 } // namespace
 
@@ -56,9 +68,9 @@ QSGNode* imageNode(QQuickItem& item, QSGNode* node, const QImage& image, bool& c
     if (shown == nullptr) {
         shown = new PictureNode;
         shown->picture = window->createImageNode();
-        shown->picture->setFiltering(QSGTexture::Linear);
         changed = true;
     }
+    shown->picture->setFiltering(pixelForPixel(item, image, *window) ? QSGTexture::Nearest : QSGTexture::Linear);
     if (changed) {
         auto texture = std::unique_ptr<QSGTexture>(window->createTextureFromImage(image));
         shown->picture->setTexture(texture.get());

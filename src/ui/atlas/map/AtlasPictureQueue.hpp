@@ -39,7 +39,8 @@ private:
 };
 
 // The node that shows `image` over the item's `rect`; its texture is made anew when `changed`,
-// which it clears. None while there is no image.
+// which it clears. Smoothed unless its pixels fall on the screen's one for one. None while there
+// is no image.
 QSGNode* imageNode(QQuickItem& item, QSGNode* node, const QImage& image, bool& changed);
 
 } // namespace kobble::ui

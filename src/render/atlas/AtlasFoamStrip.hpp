@@ -1,0 +1,41 @@
+#pragma once
+
+#include "render/atlas/AtlasPainter.hpp"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QSize>
+#include <QTransform>
+
+#include <span>
+#include <vector>
+
+namespace kobble::render::atlas {
+
+// The pixels of an image that lie near the coasts, measured once for a view: how far each lies
+// from the coast line and how far along its coast the nearest point of the line is. A frame of foam
+// is then one pass over these pixels, where dashing and filling the coasts' strokes took most of a
+// frame. Round joins and flat caps come out as the stroke draws them; edges are smoothed over one
+// pixel.
+class AtlasFoamStrip {
+public:
+    AtlasFoamStrip() = default;
+    // The closed `coasts`, placed in the image's pixels by `toPixels`, a uniform scale and a shift;
+    // only pixels up to `reach` from a coast line are kept.
+    AtlasFoamStrip(std::span<const QPainterPath> coasts, const QTransform& toPixels, QSize pixels, double reach);
+
+    // Writes the foam `line`, its lengths in points of `pixelsPerPoint` pixels, over a cleared
+    // premultiplied image of the strip's size.
+    void paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint) const;
+
+private:
+    struct Pixel {
+        int index;
+        float away; // from the coast line
+        float along; // the nearest point's distance from its coast's start
+    };
+    std::vector<Pixel> pixels_;
+    QSize size_;
+};
+
+} // namespace kobble::render::atlas
