@@ -220,7 +220,7 @@ TEST_P(CottagesOnScreen, ACottagePinAndItsRowOpenTheFriendsCardUntilTheFriendLea
     EXPECT_FALSE(screen.find("atlasEntry-friend.sam"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CottagesOnScreen, ::testing::Values(test::screenLooks[0], test::screenLooks[1]),
+INSTANTIATE_TEST_SUITE_P(Looks, CottagesOnScreen, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace KOBBLE_TEST_UNIT
