@@ -1,9 +1,14 @@
 #include "core/text/Folding.hpp"
 
+#include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
 
 namespace kobble::core {
 
@@ -52,6 +57,28 @@ std::string lowerCase(std::string_view text, std::string_view language) {
 std::string upperCase(std::string_view text, std::string_view language) {
     const icu::Locale locale(std::string(language).c_str());
     return utf8Of(unicodeOf(text).toUpper(locale.isBogus() ? icu::Locale::getRoot() : locale));
+}
+
+std::vector<std::size_t> collatedOrder(const std::vector<std::string>& texts) {
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    icu::Locale locale = icu::Locale::getDefault();
+    // A process without a language (LANG=C) gets ICU's POSIX order, by code point with upper case
+    // first: no language sorts so, and case would count. The root order serves it instead.
+    if (std::string_view(locale.getVariant()) == "POSIX") locale = icu::Locale::getRoot();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+    if (!collator || U_FAILURE(status)) return order;
+    // Secondary strength tells accents apart but not case.
+    collator->setStrength(icu::Collator::SECONDARY);
+    std::vector<icu::UnicodeString> keys;
+    keys.reserve(texts.size());
+    for (const std::string& text : texts) keys.push_back(unicodeOf(text));
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        UErrorCode compared = U_ZERO_ERROR;
+        return collator->compare(keys[a], keys[b], compared) == UCOL_LESS;
+    });
+    return order;
 }
 
 namespace {

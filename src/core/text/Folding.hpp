@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@ std::string foldCase(std::string_view text);
 std::string lowerCase(std::string_view text, std::string_view language);
 // Upper case by the same rules ("ß" becomes "SS").
 std::string upperCase(std::string_view text, std::string_view language);
+
+// The order in which the texts are listed to the user: by the rules of the process's language
+// (ICU's default locale), case not counting; texts that compare equal keep their order. Indices
+// into `texts`.
+std::vector<std::size_t> collatedOrder(const std::vector<std::string>& texts);
 
 // The runs of letters and digits of the text, in order; every other character separates them.
 std::vector<std::string> letterRuns(std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/text/Ascii.hpp"
 #include "core/text/Folding.hpp"
 #include "ui/atlas/AtlasText.hpp"
+#include "ui/atlas/FriendCard.hpp"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +51,20 @@ std::string tint(const AtlasPin& pin) {
     return {};
 }
 
-std::vector<AtlasEntry> entries(const brain::Household& household, AtlasFilter filter, std::string_view query) {
+namespace {
+
+// A friend's cottage: who of the household it last shared, then where own pets stay there.
+AtlasEntry cottage(const app::Friend& friendHome, const std::vector<zida::AwayInfo>& visitors) {
+    std::string subtitle = friendSummary(friendHome);
+    for (const zida::AwayInfo& away : visitors) subtitle += " · " + spoken(away);
+    const AtlasPin pin = AtlasPin::friendHome(friendHome.id);
+    return {pin, friendHome.displayName, std::move(subtitle), "house.fill", *point(pin)};
+}
+
+} // namespace
+
+std::vector<AtlasEntry> entries(const brain::Household& household, const std::vector<app::Friend>& friends,
+                                AtlasFilter filter, std::string_view query) {
     std::vector<AtlasEntry> found;
     if (filter == AtlasFilter::all || filter == AtlasFilter::mine)
         found.push_back({AtlasPin::home(), content::L("Home"), homeSummary(zidaHere(household)), "house.fill",
@@ -62,6 +76,11 @@ std::vector<AtlasEntry> entries(const brain::Household& household, AtlasFilter f
             found.push_back({AtlasPin::place(std::string(place.id)), place.name(), placeSummary(place, there),
                              std::string(place.symbol), {place.x, place.y}});
         }
+    }
+    const bool everyCottage = filter == AtlasFilter::all || filter == AtlasFilter::friends;
+    for (const app::Friend& friendHome : friends) {
+        const auto visitors = visiting(household, friendHome);
+        if (everyCottage || !visitors.empty()) found.push_back(cottage(friendHome, visitors));
     }
     const std::string_view wanted = core::trimmedAscii(query);
     if (wanted.empty()) return found;

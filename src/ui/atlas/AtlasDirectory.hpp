@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/household/FriendRecords.hpp"
 #include "brain/household/Household.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
 #include "ui/atlas/AtlasFilter.hpp"
@@ -28,9 +29,6 @@ std::vector<brain::Pet> zidaHere(const brain::Household& household);
 // The away pets on vacation at the place, in household order.
 std::vector<zida::AwayInfo> vacationers(const brain::Household& household, std::string_view place);
 
-// The home, then the places in the atlas's order, kept by the filter; a query keeps the entries
-// whose title and subtitle, joined by a blank, hold it whatever the case and accents. Friends'
-// cottages join once the friends client lists friends.
 // Where the pin stands on the map: the home in the middle, a place at its spot, a friend's cottage
 // at its slot's; none for a place the atlas does not have.
 std::optional<content::atlas::MapPoint> point(const AtlasPin& pin);
@@ -39,6 +37,11 @@ std::optional<content::atlas::MapPoint> point(const AtlasPin& pin);
 // chosen by its id; none for the home, which wears the theme's.
 std::string tint(const AtlasPin& pin);
 
-std::vector<AtlasEntry> entries(const brain::Household& household, AtlasFilter filter, std::string_view query);
+// The home, then the places in the atlas's order, then the friends' cottages in the order given,
+// kept by the filter: "mine" and "away" keep only the places and cottages where own pets are. A
+// query keeps the entries whose title and subtitle, joined by a blank, hold it whatever the case
+// and accents.
+std::vector<AtlasEntry> entries(const brain::Household& household, const std::vector<app::Friend>& friends,
+                                AtlasFilter filter, std::string_view query);
 
 } // namespace kobble::ui::atlas

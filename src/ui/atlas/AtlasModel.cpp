@@ -73,17 +73,29 @@ QVariantList AtlasModel::entries(const QString& filter, const QString& query) co
     const brain::Brain* brain = port_.brain();
     if (brain == nullptr) return {};
     const auto chosen = core::enumFromId<atlas::AtlasFilter>(filter.toStdString()).value_or(atlas::AtlasFilter::all);
+    const std::vector<app::Friend> friends = port_.atlasFriends();
     QVariantList rows;
-    for (const atlas::AtlasEntry& entry : atlas::entries(brain->household, chosen, query.toStdString()))
-        rows.push_back(QVariantMap{{"key", q(entry.pin.key())},
-                                   {"title", q(entry.title)},
-                                   {"subtitle", q(entry.subtitle)},
-                                   {"symbol", q(entry.symbol)},
-                                   {"x", entry.point.x},
-                                   {"y", entry.point.y},
-                                   {"tint", q(atlas::tint(entry.pin))},
-                                   {"pets", pinPets(brain->household, entry.pin)}});
+    for (const atlas::AtlasEntry& entry : atlas::entries(brain->household, friends, chosen, query.toStdString())) {
+        QVariantMap row{{"key", q(entry.pin.key())},
+                        {"title", q(entry.title)},
+                        {"subtitle", q(entry.subtitle)},
+                        {"symbol", q(entry.symbol)},
+                        {"x", entry.point.x},
+                        {"y", entry.point.y},
+                        {"tint", q(atlas::tint(entry.pin))},
+                        {"pets", pinPets(brain->household, entry.pin)}};
+        if (entry.pin.kind == atlas::AtlasPin::Kind::friendHome)
+            if (const auto friendHome = atlas::atlasFriend(friends, entry.pin.id))
+                row.insert("label", q(atlas::friendLabel(*friendHome)));
+        rows.push_back(row);
+    }
     return rows;
+}
+
+bool AtlasModel::stillListed(const QString& pin) const {
+    const auto chosen = atlas::AtlasPin::fromKey(pin.toStdString());
+    if (!chosen || chosen->kind != atlas::AtlasPin::Kind::friendHome) return true;
+    return atlas::atlasFriend(port_.atlasFriends(), chosen->id).has_value();
 }
 
 QVariantMap AtlasModel::placeCard(const QString& placeID) const {

@@ -25,9 +25,9 @@
 
 namespace kobble::ui {
 
-// The atlas page's view model (the context property `atlas`): its list of the home and the places
-// under a filter and a query, the cards of a selected pin, sending a pet on vacation and calling
-// one back. The page keeps its own filter, query and selection.
+// The atlas page's view model (the context property `atlas`): its list of the home, the places and
+// the friends' cottages under a filter and a query, the cards of a selected pin, sending a pet on
+// vacation and calling one back. The page keeps its own filter, query and selection.
 class AtlasModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
@@ -63,9 +63,12 @@ public:
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
     // [{value, label}] in the picker's order.
     Q_INVOKABLE QVariantList filters() const;
-    // [{key, title, subtitle, symbol, x, y, tint, pets: [{id, out}]}]: x and y where its pin stands on the
-    // map (0 to 1), the pets its pin shows
+    // [{key, title, subtitle, symbol, x, y, tint, label, pets: [{id, out}]}]: x and y where its pin
+    // stands on the map (0 to 1), a cottage's label for screen readers, the pets its pin shows
     Q_INVOKABLE QVariantList entries(const QString& filter, const QString& query) const;
+    // Whether the pin still stands on the atlas: a friend's cottage goes with the friend, say when
+    // the user goes offline; the home and the places stay.
+    Q_INVOKABLE bool stillListed(const QString& pin) const;
     // {id, name, blurb, symbol, tint, vacationers: [{id, name, line, spoken}], ready: [{id, name}],
     //  full, limitLine}; empty for a place the atlas does not have.
     Q_INVOKABLE QVariantMap placeCard(const QString& place) const;

@@ -14,7 +14,7 @@ std::string AtlasPin::key() const {
 std::optional<AtlasPin> AtlasPin::fromKey(std::string_view key) {
     if (key == "home") return home();
     if (key.starts_with("place.") && key.size() > 6) return place(std::string(key.substr(6)));
-    if (key.starts_with("friend.") && key.size() > 7) return AtlasPin{Kind::friendHome, std::string(key.substr(7))};
+    if (key.starts_with("friend.") && key.size() > 7) return friendHome(std::string(key.substr(7)));
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kobble::ui::atlas {
 
@@ -17,6 +18,7 @@ struct AtlasPin {
 
     static AtlasPin home() { return {}; }
     static AtlasPin place(std::string id) { return {Kind::place, std::move(id)}; }
+    static AtlasPin friendHome(std::string id) { return {Kind::friendHome, std::move(id)}; }
     // "home", "place." and the place id, "friend." and the friend id.
     std::string key() const;
     static std::optional<AtlasPin> fromKey(std::string_view key);

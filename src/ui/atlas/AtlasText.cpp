@@ -35,6 +35,18 @@ std::string placeSummary(const content::atlas::Place& place, const std::vector<z
     return L("{names} there, back at {time}", {{"names", listed(names)}, {"time", zida::shortTime(first->until)}});
 }
 
+std::string friendSummary(const app::Friend& friendHome) {
+    std::vector<std::string> names;
+    if (friendHome.summary)
+        for (const app::SharedPet& pet : friendHome.summary->zida) names.push_back(pet.name);
+    if (names.empty()) return L("Their cottage");
+    return listed(names);
+}
+
+std::string friendLabel(const app::Friend& friendHome) {
+    return L("{name}'s cottage. {summary}", {{"name", friendHome.displayName}, {"summary", friendSummary(friendHome)}});
+}
+
 std::string status(const brain::Pet& pet) {
     if (pet.status.isInBox()) return L("in its box");
     if (pet.status.is<brain::PetStatus::Out>()) return L("out on the desktop");

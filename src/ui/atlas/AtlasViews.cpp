@@ -23,7 +23,7 @@ AtlasModel::Port atlasPortOf(app::AppModel& model, WindowRouter& router) {
         .callBack = [&model](const core::Uuid& pet, AtlasModel::Done done) { callBackAway(model, pet, std::move(done)); },
         .showProfile = [&router](const core::Uuid& pet) { router.showProfile(pet); },
         .showAtlas = [&router](const std::string& selection) { router.showAtlas(selection); },
-        .atlasFriends = [&model] { return model.services().friends->atlasFriends(); },
+        .atlasFriends = [&model] { return model.atlasFriends(); },
         .incomingVisits = [&model] { return model.services().friends->incomingVisits(); },
         .openFriends = [&router] { router.openApp(PanelApp::friends); },
     };

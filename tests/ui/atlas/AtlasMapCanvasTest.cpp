@@ -2,6 +2,7 @@
 #include "brain/travel/Travel.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
+#include "ui/atlas/AtlasText.hpp"
 #include "ui/atlas/AtlasViews.hpp"
 #include "render/atlas/AtlasLifeFrame.hpp"
 #include "ui/atlas/map/AtlasLife.hpp"
@@ -245,8 +246,11 @@ TEST(AtlasMapCanvas, APinsClickPicksItAndTheMapGoesToIt) {
     expectNear(screen.state()->project({0.5, 0.5}), {270, 225}, "home stands in the middle");
 }
 
+// A friend who has shared no household yet, as the atlas's model lists it.
 QVariantMap friendRow(const QString& id, const QString& name, double x, double y) {
-    return {{"key", "friend." + id}, {"title", name}, {"subtitle", ""}, {"x", x}, {"y", y}, {"tint", "#F6C445"}};
+    const app::Friend friendHome{.id = id.toStdString(), .displayName = name.toStdString()};
+    return {{"key", "friend." + id}, {"title", name}, {"subtitle", ""}, {"x", x}, {"y", y}, {"tint", "#F6C445"},
+            {"label", QString::fromStdString(atlas::friendLabel(friendHome))}};
 }
 
 // Names as the friends wrote them, never read as markup.

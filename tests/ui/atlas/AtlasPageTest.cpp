@@ -160,22 +160,7 @@ struct AtlasPage : ::testing::TestWithParam<test::ScreenLook> {
         map->registerWith(screen.router);
     }
     std::string look() const { return GetParam().name; }
-    // Scrolls the page so the item shows, as a user would, then clicks it.
-    bool press(const QString& name, QQuickItem* under = nullptr) {
-        QQuickItem* item = screen.find(name, under);
-        if (!item) return false;
-        QQuickItem* scroll = item->parentItem();
-        // The page's own scroll serves the atlas window; the panel's page scrolls it there.
-        while (scroll && !(scroll->inherits("QQuickFlickable") && scroll->property("interactive").toBool()))
-            scroll = scroll->parentItem();
-        if (scroll) {
-            const qreal top = item->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF()).y();
-            const qreal most = std::max<qreal>(0, scroll->property("contentHeight").toReal() - scroll->height());
-            scroll->setProperty("contentY", std::clamp<qreal>(top - 120, 0, most));
-            screen.settle();
-        }
-        return screen.click(name, Qt::LeftButton, under);
-    }
+    bool press(const QString& name, QQuickItem* under = nullptr) { return screen.press(name, under); }
     void settleRuns() {
         screen.settle();
         a.finishRuns();

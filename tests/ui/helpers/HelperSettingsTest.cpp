@@ -177,12 +177,8 @@ struct HelperWindows : ::testing::TestWithParam<render::AppearanceChoice> {
         if (screen.window) screen.settle();
         return screen.window;
     }
-    // Scrolls the options page until `name` shows, as the user would.
-    void reveal(const char* name) {
-        screen.reveal("optionsScroll", name);
-    }
     bool click(const char* name) {
-        reveal(name);
+        screen.reveal(name);
         const bool clicked = screen.click(name);
         screen.settle();
         return clicked;
@@ -229,7 +225,7 @@ TEST_P(HelperWindows, TheFinishedCommandsHelperShowsTheLinesThatLoadTheShellHook
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->property("text").toString().toStdString(), shellSnippets().front().text);
     EXPECT_NE(code->property("text").toString().indexOf("kobble shell-hook"), -1);
-    reveal("snippet1");
+    screen.reveal("snippet1");
     screen.keep("helper-options-cmd-" + look());
 }
 

@@ -167,22 +167,8 @@ struct HelpersApp : ::testing::TestWithParam<test::ScreenLook> {
         for (const QChar c : typed) QTest::keyClick(screen.window, c.toLatin1());
         screen.settle();
     }
-    // Scrolls the panel's page until `item` shows, as the user would.
-    void reveal(const char* item) {
-        QQuickItem* found = screen.find(item);
-        QQuickItem* page = screen.find("appPage");
-        if (!found || !page) return;
-        for (QQuickItem* up = found->parentItem(); up; up = up->parentItem()) {
-            if (!up->inherits("QQuickFlickable")) continue;
-            const double top = found->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF()).y();
-            const double most = std::max(0.0, up->property("contentHeight").toDouble() - up->height());
-            up->setProperty("contentY", std::clamp(top - 40, 0.0, most));
-            break;
-        }
-        screen.settle();
-    }
     bool click(const char* item, QQuickItem* under = nullptr) {
-        if (!under) reveal(item);
+        if (!under) screen.reveal(item);
         const bool clicked = screen.click(item, Qt::LeftButton, under);
         screen.settle();
         return clicked;

@@ -160,9 +160,6 @@ struct ListOnScreen : ::testing::TestWithParam<test::ScreenLook> {
     ~ListOnScreen() override {
         screen.closeWindows();
     }
-    void reveal(const char* name) {
-        screen.reveal("optionsScroll", name);
-    }
 };
 
 TEST_P(ListOnScreen, AWordTypedGoesInWithReturnAndUndoTakesItBack) {
@@ -171,7 +168,7 @@ TEST_P(ListOnScreen, AWordTypedGoesInWithReturnAndUndoTakesItBack) {
     screen.window = screen.router.window("helper-travel");
     ASSERT_TRUE(screen.window);
     screen.settle();
-    reveal("list:keywords");
+    screen.reveal("list:keywords");
     QQuickItem* field = screen.find("listValueInput");
     ASSERT_NE(field, nullptr);
     field->forceActiveFocus();
@@ -181,7 +178,7 @@ TEST_P(ListOnScreen, AWordTypedGoesInWithReturnAndUndoTakesItBack) {
     EXPECT_EQ(w.prefs.setting("travel").options.at("keywords"), "tea, cake, jam");
     EXPECT_EQ(field->property("text").toString(), "") << "the field is cleared for the next";
     EXPECT_TRUE(field->hasActiveFocus());
-    reveal("listNotice");
+    screen.reveal("listNotice");
     screen.keep("option-list-" + GetParam().name);
 
     ASSERT_TRUE(screen.click("choice-Undo"));

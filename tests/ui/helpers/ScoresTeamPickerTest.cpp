@@ -40,7 +40,7 @@ TEST(ScoresTeamPicker, ItsChipsFollowATeamInTheScoresOptions) {
     screen.window = screen.router.window("helper-scores");
     ASSERT_TRUE(screen.window);
     screen.settle();
-    ASSERT_TRUE(screen.reveal("optionsScroll", "team:57"));
+    ASSERT_TRUE(screen.reveal("team:57"));
     ASSERT_TRUE(screen.click("team:57"));
     EXPECT_EQ(helpers::FollowedTeam::decode(w.prefs.setting("scores").options.at("teams")).size(), 1u);
     screen.keep("scores-team-picker");

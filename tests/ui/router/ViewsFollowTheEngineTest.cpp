@@ -1,6 +1,8 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "render/theme/FontLibrary.hpp"
+#include "ui/atlas/AtlasViews.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/phones/PhonesViews.hpp"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace kobble::ui {
@@ -118,6 +121,25 @@ TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
     EXPECT_TRUE(now[1].status.is<brain::PetStatus::Vacation>());
     ASSERT_EQ(views.zida().vacation().size(), 1);
     EXPECT_EQ(views.zida().vacation()[0].toMap()["id"].toString(), home);
+}
+
+// The atlas shows the model's friends: a preview's cottages come at once, and go with it while no
+// friends service lists any.
+TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChange) {
+    WindowRouter router(WindowRouter::Lookups{});
+    AtlasViews atlas(router, model,
+                     render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));
+    const int before = atlas.model().revision();
+    model.setAtlasPreview(std::vector<app::Friend>{{.id = "sam", .displayName = "Sam"}});
+    EXPECT_GT(atlas.model().revision(), before);
+    const QVariantList cottages = atlas.model().entries("friends", "");
+    ASSERT_EQ(cottages.size(), 1);
+    EXPECT_EQ(cottages[0].toMap()["label"], "Sam's cottage. Their cottage");
+    EXPECT_TRUE(atlas.model().stillListed("friend.sam"));
+
+    model.setAtlasPreview(std::nullopt);
+    EXPECT_TRUE(atlas.model().entries("friends", "").isEmpty());
+    EXPECT_FALSE(atlas.model().stillListed("friend.sam"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

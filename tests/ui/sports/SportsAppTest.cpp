@@ -38,20 +38,7 @@ struct SportsApp : ::testing::TestWithParam<test::ScreenLook> {
         return screen.find("sportsApp") != nullptr;
     }
     // Scrolls the page so the item shows, as a user would, then clicks it.
-    bool click(const QString& name) {
-        QQuickItem* item = screen.find(name);
-        if (!item) return false;
-        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-            if (!up->inherits("QQuickFlickable")) continue;
-            const qreal top = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF()).y();
-            const qreal shown = up->height();
-            const qreal y = up->property("contentY").toReal();
-            if (top < y || top + item->height() > y + shown) up->setProperty("contentY", std::max<qreal>(0, top - 40));
-            break;
-        }
-        screen.settle();
-        return screen.click(name);
-    }
+    bool click(const QString& name) { return screen.press(name); }
     QString textOf(const QString& name, QQuickItem* under = nullptr) const {
         const QQuickItem* item = screen.find(name, under);
         return item ? item->property("text").toString() : QStringLiteral("(none)");

@@ -60,7 +60,8 @@ public:
     // Makes the live link to the service reconnect at once, when there is one.
     virtual void resetLiveLink() {}
 
-    // The friends whose cottages stand on the atlas, by display name.
+    // The friends whose friendship both sides accepted, in the service's order; none without a
+    // friends identity. The model decides which of them the atlas shows, and in what order.
     virtual std::vector<Friend> atlasFriends() const { return {}; }
     // Visits coming to this household, in the service's order.
     virtual std::vector<Visit> incomingVisits() const { return {}; }

@@ -4,8 +4,8 @@ import "../kit"
 import "../panel"
 import "../atlas"
 
-// The atlas: the home and the places pets go on vacation, found by a filter and a search, each
-// row opening its card beneath it. The same page fills the atlas window (`expanded`), where it
+// The atlas: the home, the places pets go on vacation and the friends' cottages, found by a filter
+// and a search, each row opening its card beneath it. The same page fills the atlas window (`expanded`), where it
 // scrolls by itself; in the panel the panel's page scrolls it.
 Flickable {
     id: app
@@ -35,6 +35,12 @@ Flickable {
     onFilterChanged: selection = ""
     // A newly chosen place starts with its first ready pet and two hours.
     onSelectionChanged: { sendChoice.pet = ""; sendChoice.hours = 2 }
+
+    // A friend who leaves the atlas (the user went offline, say) takes its selected cottage along.
+    Connections {
+        target: atlas
+        function onChanged() { if (app.selection !== "" && !atlas.stillListed(app.selection)) app.selection = "" }
+    }
 
     // The place card's choices, kept by the page: its rows are made again whenever the list changes.
     QtObject {

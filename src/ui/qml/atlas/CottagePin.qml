@@ -6,12 +6,12 @@ import "../panel"
 MapPinButton {
     id: pin
 
-    // {key, title, subtitle, tint}: the household's name and who of it the summary names
+    // {key, title, tint, label}: the household's name, its colour, and the cottage's name for
+    // screen readers and its tooltip
     required property var entry
 
     objectName: "cottagePin"
-    label: atlas.text("{name}'s cottage. {summary}",
-                      {name: entry.title, summary: entry.subtitle ? entry.subtitle : atlas.text("Their cottage")})
+    label: entry.label
     help: label
 
     Column {
