@@ -51,6 +51,14 @@ std::string tint(const AtlasPin& pin) {
     return {};
 }
 
+std::optional<AtlasPin> whereAway(const brain::Household& household, const zida::AwayInfo& away) {
+    if (away.spot) return AtlasPin::place(*away.spot);
+    const brain::Pet* pet = household.pet(away.pet);
+    const auto* trip = pet ? pet->status.as<brain::PetStatus::Visiting>() : nullptr;
+    if (trip == nullptr) return std::nullopt;
+    return AtlasPin::friendHome(trip->friendID);
+}
+
 namespace {
 
 // A friend's cottage: who of the household it last shared, then where own pets stay there.

@@ -29,6 +29,10 @@ std::vector<brain::Pet> zidaHere(const brain::Household& household);
 // The away pets on vacation at the place, in household order.
 std::vector<zida::AwayInfo> vacationers(const brain::Household& household, std::string_view place);
 
+// The pin of where an away pet is: its vacation's place, else the cottage of the friend it visits;
+// none when neither is known.
+std::optional<AtlasPin> whereAway(const brain::Household& household, const zida::AwayInfo& away);
+
 // Where the pin stands on the map: the home in the middle, a place at its spot, a friend's cottage
 // at its slot's; none for a place the atlas does not have.
 std::optional<content::atlas::MapPoint> point(const AtlasPin& pin);

@@ -133,6 +133,25 @@ QVariantMap AtlasModel::friendCard(const QString& friendID) const {
                              atlas::visiting(brain->household, *friendHome));
 }
 
+QVariantList AtlasModel::awayRows() const {
+    const brain::Brain* brain = port_.brain();
+    if (brain == nullptr) return {};
+    const std::vector<app::Friend> friends = port_.atlasFriends();
+    QVariantList rows;
+    for (const zida::AwayInfo& away : zida::awayZida(brain->household)) {
+        auto target = atlas::whereAway(brain->household, away);
+        // A cottage the atlas does not show is nowhere to go.
+        if (target && target->kind == atlas::AtlasPin::Kind::friendHome && !atlas::atlasFriend(friends, target->id))
+            target.reset();
+        rows.push_back(QVariantMap{{"id", q(away.pet.text())},
+                                   {"name", q(away.name)},
+                                   {"line", q(zida::atShort(away))},
+                                   {"spoken", q(atlas::spoken(away))},
+                                   {"target", target ? q(target->key()) : QString()}});
+    }
+    return rows;
+}
+
 QVariantList AtlasModel::homePets() const {
     const brain::Brain* brain = port_.brain();
     if (brain == nullptr) return {};

@@ -74,6 +74,10 @@ public:
     Q_INVOKABLE QVariantMap placeCard(const QString& place) const;
     // The card of a friend of the atlas (see atlas::friendCard); empty for a friend it does not list.
     Q_INVOKABLE QVariantMap friendCard(const QString& friendID) const;
+    // [{id, name, line, spoken, target}] of the pets away, in household order: `line` says where
+    // ("at Sam's"), `target` is the key of the pin of where they are, empty when the atlas does not
+    // show it.
+    Q_INVOKABLE QVariantList awayRows() const;
     // [{id, name, status, label}] of the pets at home.
     Q_INVOKABLE QVariantList homePets() const;
     // The places own pets holiday at, in the atlas's order: the map's trails run to them.

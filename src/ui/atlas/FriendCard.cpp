@@ -2,6 +2,7 @@
 
 #include "brain/pets/Pet.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/atlas/AtlasDirectory.hpp"
 #include "ui/kit/Utf8.hpp"
 
 #include <QVariantList>
@@ -34,9 +35,7 @@ std::vector<app::Visit> guestsOf(const app::Friend& friendHome, const std::vecto
 std::vector<zida::AwayInfo> visiting(const brain::Household& household, const app::Friend& friendHome) {
     std::vector<zida::AwayInfo> there = zida::awayZida(household);
     std::erase_if(there, [&](const zida::AwayInfo& away) {
-        const brain::Pet* pet = household.pet(away.pet);
-        const auto* trip = pet ? pet->status.as<brain::PetStatus::Visiting>() : nullptr;
-        return away.vacation || trip == nullptr || trip->friendID != friendHome.id;
+        return whereAway(household, away) != AtlasPin::friendHome(friendHome.id);
     });
     return there;
 }

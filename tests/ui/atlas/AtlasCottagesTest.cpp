@@ -220,6 +220,41 @@ TEST_P(CottagesOnScreen, ACottagePinAndItsRowOpenTheFriendsCardUntilTheFriendLea
     EXPECT_FALSE(screen.find("atlasEntry-friend.sam"));
 }
 
+// With nothing chosen, a row per pet away picks where it is: the place of a vacation, the cottage
+// of a visit; a visit to a friend the atlas no longer lists picks nothing.
+TEST_P(CottagesOnScreen, ThePetsAwayPickTheirPlaceOrTheirFriendsCottage) {
+    ASSERT_TRUE(screen.open());
+    screen.router.openApp(PanelApp::atlas);
+    screen.settle();
+    paint();
+    ASSERT_TRUE(screen.find("atlasInspector"));
+    ASSERT_TRUE(screen.find("atlasAway-Miso"));
+    EXPECT_FALSE(screen.find("atlasAway-Bean")) << "at home";
+    const auto targets = [this] {
+        std::vector<std::pair<QString, QString>> out;
+        for (const QVariant& row : c.model.awayRows()) out.emplace_back(row.toMap()["name"].toString(), row.toMap()["target"].toString());
+        return out;
+    };
+    EXPECT_EQ(targets(), (std::vector<std::pair<QString, QString>>{{"Miso", "friend.sam"}, {"Sunny", "place.pebble-lake"}}));
+    EXPECT_EQ(c.model.awayRows()[0].toMap()["line"], "at Sam's");
+    ASSERT_TRUE(screen.reveal("atlasAway-Sunny"));
+    screen.keep("atlas-away-rows-" + look());
+
+    ASSERT_TRUE(screen.press("atlasAway-Sunny"));
+    EXPECT_TRUE(screen.find("placeCard")) << "Sunny's vacation place";
+    EXPECT_FALSE(screen.find("atlasInspector"));
+    ASSERT_TRUE(screen.press("atlasCardClose"));
+    ASSERT_TRUE(screen.press("atlasAway-Miso"));
+    EXPECT_EQ(shownFriend(), "Sam") << "Miso visits Sam";
+    ASSERT_TRUE(screen.press("atlasCardClose"));
+
+    c.friends.clear();
+    friendsChanged();
+    EXPECT_EQ(targets()[0].second, "") << "Sam is not on the atlas";
+    ASSERT_TRUE(screen.press("atlasAway-Miso"));
+    EXPECT_FALSE(screen.find("atlasCard"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, CottagesOnScreen, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 

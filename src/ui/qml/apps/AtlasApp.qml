@@ -108,6 +108,66 @@ Flickable {
             }
         }
 
+        // With nothing chosen: what the atlas is for, and a row per pet away that picks where it is.
+        Column {
+            objectName: "atlasInspector"
+            visible: app.selection === ""
+            width: page.width
+            spacing: 10
+            Row {
+                width: page.width
+                spacing: 8
+                Icon { width: 18; height: 18; name: "map.fill"; color: theme.colors.ink; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    text: atlas.text("Revurovadiv")
+                    textFormat: Text.PlainText
+                    color: theme.colors.ink
+                    font: theme.font(18, "semibold")
+                }
+            }
+            Text {
+                width: page.width
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                text: atlas.text("Choose a home or a place to see who's there.")
+                textFormat: Text.PlainText
+                color: theme.colors.inkSecondary
+                font: theme.font(13, "regular")
+            }
+            Repeater {
+                model: { atlas.revision; return atlas.awayRows() }
+                Rectangle {
+                    id: away
+                    required property var modelData
+                    objectName: "atlasAway-" + modelData.name
+                    width: page.width
+                    height: 56
+                    radius: 12
+                    color: theme.colors.softFill
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.spoken
+                    Accessible.onPressAction: if (away.modelData.target !== "") app.selection = away.modelData.target
+                    Avatar { id: face; anchors.left: parent.left; anchors.leftMargin: 10; anchors.verticalCenter: parent.verticalCenter; pet: away.modelData.id; revision: atlas.revision; size: 36 }
+                    Column {
+                        anchors.left: face.right
+                        anchors.leftMargin: 10
+                        anchors.right: go.left
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 3
+                        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: away.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.ink; font: theme.font(14, "semibold") }
+                        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: away.modelData.line; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
+                    }
+                    Icon { id: go; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "chevron.right"; color: theme.colors.inkSecondary }
+                    // A pet whose whereabouts the atlas does not know picks nothing.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (away.modelData.target !== "") app.selection = away.modelData.target
+                    }
+                }
+            }
+        }
+
         Text {
             objectName: "atlasNoMatches"
             visible: app.rows.length === 0

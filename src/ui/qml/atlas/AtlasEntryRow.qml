@@ -38,6 +38,7 @@ Rectangle {
         spacing: 2
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: row.entry.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -46,6 +47,7 @@ Rectangle {
         }
         Text {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: row.entry.subtitle
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
