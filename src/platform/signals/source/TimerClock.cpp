@@ -33,7 +33,8 @@ public:
 
     Id atWithin(double at, double leeway, std::function<void()> fire) override {
         std::lock_guard guard(lock_);
-        wake_.notify_one();
+        // Under a beat the thread sleeps whatever is booked: a call booked then wakes nobody.
+        if (beats_ == 0) wake_.notify_one();
         return book_.add(at, std::move(fire), leeway);
     }
 
@@ -42,11 +43,23 @@ public:
         book_.remove(id);
     }
 
+protected:
+    void holdBeats(bool held) override {
+        std::lock_guard guard(lock_);
+        beats_ += held ? 1 : -1;
+        if (beats_ == 0) wake_.notify_one(); // the thread waits for the calls again
+    }
+
+    void fireDue() override {
+        std::unique_lock guard(lock_);
+        fireDue(guard);
+    }
+
 private:
     void run() {
         std::unique_lock guard(lock_);
         while (!stopping_) {
-            if (book_.empty()) {
+            if (book_.empty() || beats_ > 0) {
                 wake_.wait(guard);
                 continue;
             }
@@ -55,14 +68,18 @@ private:
                 wake_.wait_for(guard, std::chrono::duration<double>(wait));
                 continue;
             }
-            // Every call due by now rides on this wake-up; one booked meanwhile waits its turn.
-            const double due = now();
-            while (!book_.empty() && book_.earliest() <= due) {
-                auto fire = book_.takeEarliest();
-                guard.unlock();
-                fire();
-                guard.lock();
-            }
+            fireDue(guard);
+        }
+    }
+
+    // Every call due by now rides on this wake-up; one booked meanwhile waits its turn.
+    void fireDue(std::unique_lock<std::mutex>& guard) {
+        const double due = now();
+        while (!book_.empty() && book_.earliest() <= due) {
+            auto fire = book_.takeEarliest();
+            guard.unlock();
+            fire();
+            guard.lock();
         }
     }
 
@@ -70,6 +87,7 @@ private:
     std::condition_variable wake_;
     TimerBook book_;
     bool stopping_ = false;
+    int beats_ = 0; // held beats: while any is, they make the calls
     std::thread thread_;
 };
 
@@ -100,6 +118,18 @@ std::function<void()> TimerBook::takeEarliest() {
     calls_.erase(calls_.begin());
     return fire;
 }
+
+namespace {
+thread_local bool beating = false;
+}
+
+void TimerClock::Beat::beat() {
+    beating = true;
+    clock_.fireDue();
+    beating = false;
+}
+
+bool TimerClock::Beat::onBeat() { return beating; }
 
 TimerClock& TimerClock::shared() {
     static SteadyTimerClock clock;

@@ -24,8 +24,33 @@ public:
     // Forgets a call that has not fired yet; an unknown id is ignored.
     virtual void cancel(Id id) = 0;
 
+    // While a beat is held, the clock wakes nobody of its own: its calls wait for the holder's
+    // `beat()`, which makes every call due by then on the holder's thread. A program that wakes
+    // regularly anyway lets the timers ride along, each call then coming up to one beat late.
+    // Releasing the last beat hands the calls back to the clock. A clock of tests, moved by hand,
+    // takes no beats.
+    class Beat {
+    public:
+        explicit Beat(TimerClock& clock) : clock_(clock) { clock_.holdBeats(true); }
+        ~Beat() { clock_.holdBeats(false); }
+        Beat(const Beat&) = delete;
+        Beat& operator=(const Beat&) = delete;
+
+        void beat();
+        // Whether the calling thread is making a beat's calls: what they change is all in once
+        // the beat returns, so whoever gathers their changes need not wait for more.
+        static bool onBeat();
+
+    private:
+        TimerClock& clock_;
+    };
+
     // The program's clock: one thread on the steady clock, started on first use.
     static TimerClock& shared();
+
+protected:
+    virtual void holdBeats(bool /*held*/) {}
+    virtual void fireDue() {}
 };
 
 // The calls a clock has booked, earliest first; the clock guards it with its own lock.

@@ -96,6 +96,35 @@ TEST(RepeatingTimer, TheProgramsClockFiresOnItsOwnThread) {
     EXPECT_TRUE(ticked.wait_for(guard, std::chrono::seconds(10), [&] { return ticks >= 3; }));
 }
 
+// Under a beat the clock's thread makes no call: each due call waits for the beat and runs on the
+// beating thread, one not due stays booked; released, the clock's own thread makes them again.
+TEST(RepeatingTimer, UnderABeatTheProgramsClockCallsOnTheBeatingThread) {
+    TimerClock& clock = TimerClock::shared();
+    std::mutex lock;
+    std::condition_variable called;
+    std::vector<std::thread::id> callers;
+    const auto call = [&] {
+        std::lock_guard guard(lock);
+        callers.push_back(std::this_thread::get_id());
+        called.notify_all();
+    };
+    auto beat = std::make_unique<TimerClock::Beat>(clock);
+    (void)clock.at(clock.now(), call);
+    const TimerClock::Id far = clock.atWithin(clock.now() + 3600, 1, call);
+    beat->beat();
+    {
+        std::lock_guard guard(lock);
+        EXPECT_EQ(callers, std::vector{std::this_thread::get_id()});
+    }
+    clock.cancel(far);
+
+    beat.reset();
+    (void)clock.at(clock.now(), call);
+    std::unique_lock guard(lock);
+    ASSERT_TRUE(called.wait_for(guard, std::chrono::seconds(10), [&] { return callers.size() == 2; }));
+    EXPECT_NE(callers.back(), std::this_thread::get_id());
+}
+
 TEST(RepeatingTimer, WithoutAQueueTicksRunOnTheClockAndStopWaitsForOneUnderWay) {
     test::ManualTimerClock clock;
     RepeatingTimer timer(clock);
