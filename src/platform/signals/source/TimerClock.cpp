@@ -33,8 +33,8 @@ public:
 
     Id atWithin(double at, double leeway, std::function<void()> fire) override {
         std::lock_guard guard(lock_);
-        // Under a beat the thread sleeps whatever is booked: a call booked then wakes nobody.
-        if (beats_ == 0) wake_.notify_one();
+        // Under a beat the thread sleeps through calls that allow leeway: booking one wakes nobody.
+        if (beats_ == 0 || leeway == 0) wake_.notify_one();
         return book_.add(at, std::move(fire), leeway);
     }
 
@@ -59,11 +59,12 @@ private:
     void run() {
         std::unique_lock guard(lock_);
         while (!stopping_) {
-            if (book_.empty() || beats_ > 0) {
+            const std::optional<double> exact = beats_ > 0 ? book_.earliestExact() : std::nullopt;
+            if (book_.empty() || (beats_ > 0 && !exact)) {
                 wake_.wait(guard);
                 continue;
             }
-            const double wait = book_.wakeAt() - now();
+            const double wait = (exact ? *exact : book_.wakeAt()) - now();
             if (wait > 0) {
                 wake_.wait_for(guard, std::chrono::duration<double>(wait));
                 continue;
@@ -107,6 +108,12 @@ double TimerBook::wakeAt() const {
         wake = std::min(wake, key.first + call.leeway);
     }
     return wake;
+}
+
+std::optional<double> TimerBook::earliestExact() const {
+    const auto found = std::ranges::find_if(calls_, [](const auto& entry) { return entry.second.leeway == 0; });
+    if (found == calls_.end()) return std::nullopt;
+    return found->first.first;
 }
 
 void TimerBook::remove(TimerClock::Id id) {
