@@ -15,6 +15,7 @@
 #include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/launch/InstalledPacks.hpp"
 #include "platform/network/PacksGet.hpp"
+#include "platform/signals/source/TimerClock.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/hotkeys/PortalShortcuts.hpp"
 #include "platform/stage/StageChoice.hpp"
@@ -222,7 +223,10 @@ void Composition::relaunch() {
 
 void Composition::startSecondTicks() {
     if (secondTicks_) return;
-    secondTicks_ = clock_.repeating(tickSeconds, [this] {
+    // The signal sources' timers ride on these ticks rather than waking a thread of their own.
+    auto sourceTimers = std::make_shared<platform::TimerClock::Beat>(platform::TimerClock::shared());
+    secondTicks_ = clock_.repeating(tickSeconds, [this, sourceTimers] {
+        sourceTimers->beat();
         model_.secondTick();
         storageNotice_.update(model_.storageError());
         if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));

@@ -142,8 +142,9 @@ void DesktopStage::tellPointerMoved() {
 
 void DesktopStage::frame() {
     // The pointer is asked for first and looked at once the frame is drawn: by then its answer has
-    // come, and the frame does not wait for the server.
-    pointer_.askAhead();
+    // come, and the frame does not wait for the server. Only a shape waiting for the overlays
+    // looks at it: a still stage asks the server nothing.
+    if (clickThrough_.waiting()) pointer_.askAhead();
     pointer_.beginFrame();
     syncOverlays();
     const double time = core_->now();
@@ -160,7 +161,7 @@ void DesktopStage::frame() {
         pixels.present(changed);
         shown = true;
     }
-    clickThrough_.refresh(pointer_.location(), time);
+    clickThrough_.refresh([this] { return pointer_.location(); }, time);
     // What the frame's pointer answer brought in with it.
     takeEvents(false);
     tellPointerMoved();

@@ -55,6 +55,7 @@ void X11Pointer::saw(const State& state) {
     // It stands as an answer asked for now would, until raw input comes (a warp sends none).
     held_ = state;
     heldAt_ = checkedAt_ = Clock::now();
+    frameAnswered_ = framing_;
     dropAsked();
 }
 
@@ -84,8 +85,13 @@ unsigned X11Pointer::buttons() const {
 
 X11Pointer::State X11Pointer::current(bool recentWillDo) const {
     const auto now = Clock::now();
-    if (held_ && (framing_ || (recentWillDo && now - checkedAt_ < reuseFor))) return *held_;
-    if (heldStands()) return *held_;
+    if (framing_) {
+        if (frameAnswered_) return *held_;
+    } else {
+        if (held_ && recentWillDo && now - checkedAt_ < reuseFor) return *held_;
+        if (heldStands()) return *held_;
+    }
+    frameAnswered_ = framing_;
     if (asked_ && now - askedAt_ < freshFor) {
         // Between frames the last answer stands while the one asked for is on its way: the next
         // look takes it without waiting.
@@ -113,9 +119,10 @@ stage::Pointer::Reading X11Pointer::withKeys() const {
     return {now.location, now.keys};
 }
 
-// A frame starts from the freshest answer there is.
+// A frame starts from the freshest answer there is. One too old for it still serves the looks
+// between frames, which take a newer one only once it has come.
 void X11Pointer::beginFrame() {
-    if (!heldStands()) held_.reset();
+    frameAnswered_ = heldStands();
     framing_ = true;
 }
 

@@ -98,6 +98,7 @@ private:
     std::uint8_t inputOpcode_ = 0; // the XInput extension's, when it reports raw input; 0: it does not
     std::function<void()> readEvents_;
     bool framing_ = false;
+    mutable bool frameAnswered_ = false; // the held answer is the frame's
     bool moving_ = true; // raw input came since the last frame asked
     bool moved_ = false; // raw motion came since `tookMotion`
     std::optional<std::uint32_t> lastInput_; // the sequence number of the latest raw input

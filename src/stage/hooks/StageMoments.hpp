@@ -46,6 +46,8 @@ public:
     virtual bool hasNotch() const { return false; }
     // Keeps the island out of the pointer's way; nothing while no island shows.
     virtual void updateIsland(core::Date /*now*/) {}
+    // Ends the island's alerts and intros on time, without looking at the pointer.
+    virtual void expireIsland(core::Date /*now*/) {}
     // Pets climbing or swinging at the island let go.
     virtual void letGoOfNotch() {}
     // The moment card and the alert card follow the stage's visibility.

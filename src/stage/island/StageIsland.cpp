@@ -158,7 +158,7 @@ void StageIsland::refreshIsland() {
     });
 }
 
-void StageIsland::updateIsland(core::Date now) {
+void StageIsland::expire(core::Date now) {
     if (alert_ && alert_->until < now) {
         alert_.reset();
         refreshIsland();
@@ -167,6 +167,10 @@ void StageIsland::updateIsland(core::Date now) {
         introUntil_.reset();
         refreshIsland();
     }
+}
+
+void StageIsland::updateIsland(core::Date now) {
+    expire(now);
     const QPointF pointer = stage_.pointer();
     for (auto& [id, window] : windows_) {
         if (!window.state->model()) continue;

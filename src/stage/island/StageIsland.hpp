@@ -57,6 +57,8 @@ public:
     void refreshIsland();
     // Ends alerts and intros on time and keeps the island out of the pointer's way.
     void updateIsland(core::Date now);
+    // Only ends alerts and intros on time: the pointer's own ticks keep it out of the way.
+    void expire(core::Date now);
 
     // The display's notch; without one, the primary display's top-centre strip stands in for it.
     std::optional<QRectF> notchOf(const DisplayInfo& display) const;

@@ -77,6 +77,7 @@ public:
     void setIsland(const std::optional<scene::NotchIslandModel>& model) override { island_.setIsland(model); }
     bool hasNotch() const override { return island_.hasNotch(); }
     void updateIsland(core::Date now) override { island_.updateIsland(now); }
+    void expireIsland(core::Date now) override { island_.expire(now); }
     void letGoOfNotch() override { swings_.letGoOfNotch(); }
     bool canPlayAtNotch(const PetActor& actor) const override { return swings_.canPlayAtNotch(actor); }
     bool startNotchSwing(PetActor& actor) override { return swings_.startNotchSwing(actor); }

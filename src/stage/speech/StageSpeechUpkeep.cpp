@@ -30,7 +30,9 @@ void StageSpeech::updateOverlays(core::Date now) {
     }
     hooks_.moments().updateCards(now);
     hooks_.banners().updateBanner(now);
-    hooks_.moments().updateIsland(now);
+    // The pointer ticks keep the island out of the pointer's way; a look here would ask the
+    // server on every world tick.
+    hooks_.moments().expireIsland(now);
     hooks_.moments().drainLiveMoments(now);
 }
 

@@ -481,9 +481,25 @@ TEST(X11Desktop, inputShapesFollowThePetsAtOnceNearThePointerAndLaterFarFromIt) 
     };
     for (const Step& step : steps) {
         pets = step.pets;
-        clickThrough.refresh(step.pointer, step.time);
+        clickThrough.refresh([&] { return step.pointer; }, step.time);
         EXPECT_EQ(overlay.inputRegion(), step.shape) << step.why;
     }
+
+    // Pets standing still leave the pointer unasked; one that moved makes the shape wait for it.
+    int asked = 0;
+    const auto pointer = [&] {
+        ++asked;
+        return farAway;
+    };
+    EXPECT_FALSE(clickThrough.waiting());
+    clickThrough.refresh(pointer, 1);
+    EXPECT_EQ(asked, 0);
+    pets = walked;
+    EXPECT_TRUE(clickThrough.waiting());
+    clickThrough.refresh(pointer, 2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(overlay.inputRegion(), walked);
+    EXPECT_FALSE(clickThrough.waiting());
 }
 
 TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {

@@ -109,6 +109,14 @@ TEST(StageIsland, GetsOutOfThePointersWay) {
     EXPECT_EQ(f.presentation(), P::hidden); // not yet
     f.tick(0.4);
     EXPECT_EQ(f.presentation(), P::compact);
+
+    // Ending alerts on time looks at no pointer: only the pointer's own ticks move the island.
+    ASSERT_TRUE(f.island.notchAlert(IslandFixture::model("Parcel"), 4));
+    f.desktop.pointer = {960, 10};
+    f.clock.advance(4.01);
+    f.island.expire(f.clock.now());
+    EXPECT_FALSE(f.island.alert());
+    EXPECT_EQ(f.presentation(), P::compact);
 }
 
 } // namespace KOBBLE_TEST_UNIT

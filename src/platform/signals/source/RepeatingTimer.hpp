@@ -14,11 +14,11 @@ namespace kobble::platform {
 
 // The timer a polling signal source ticks with: its handler runs every `every` seconds, the first
 // time 0.1 s after `start` when asked for at once, on the source's queue, or without one on the
-// clock's own thread (for short reads: a tick then wakes one thread, not two). A stopped or
-// restarted timer runs no tick of its earlier start, even one already handed to the queue; on the
-// clock's thread, `stop` also waits for a tick under way. A tick after the first soon one may come
-// a tenth of the interval late (a second at most), so the clock wakes once for ticks due close
-// together.
+// clock's own thread, or the beating one under a beat (for short reads: a tick then wakes one
+// thread, not two). A stopped or restarted timer runs no tick of its earlier start, even one
+// already handed to the queue; without a queue, `stop` also waits for a tick under way. A tick
+// after the first soon one may come a tenth of the interval late (a second at most; a beat's
+// period under a beat), so the clock wakes once for ticks due close together.
 class RepeatingTimer {
 public:
     explicit RepeatingTimer(core::SerialQueue& queue, TimerClock& clock = TimerClock::shared());

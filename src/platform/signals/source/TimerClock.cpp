@@ -33,7 +33,8 @@ public:
 
     Id atWithin(double at, double leeway, std::function<void()> fire) override {
         std::lock_guard guard(lock_);
-        wake_.notify_one();
+        // Under a beat the thread sleeps through calls that allow leeway: booking one wakes nobody.
+        if (beats_ == 0 || leeway == 0) wake_.notify_one();
         return book_.add(at, std::move(fire), leeway);
     }
 
@@ -42,27 +43,44 @@ public:
         book_.remove(id);
     }
 
+protected:
+    void holdBeats(bool held) override {
+        std::lock_guard guard(lock_);
+        beats_ += held ? 1 : -1;
+        if (beats_ == 0) wake_.notify_one(); // the thread waits for the calls again
+    }
+
+    void fireDue() override {
+        std::unique_lock guard(lock_);
+        fireDue(guard);
+    }
+
 private:
     void run() {
         std::unique_lock guard(lock_);
         while (!stopping_) {
-            if (book_.empty()) {
+            const std::optional<double> exact = beats_ > 0 ? book_.earliestExact() : std::nullopt;
+            if (book_.empty() || (beats_ > 0 && !exact)) {
                 wake_.wait(guard);
                 continue;
             }
-            const double wait = book_.wakeAt() - now();
+            const double wait = (exact ? *exact : book_.wakeAt()) - now();
             if (wait > 0) {
                 wake_.wait_for(guard, std::chrono::duration<double>(wait));
                 continue;
             }
-            // Every call due by now rides on this wake-up; one booked meanwhile waits its turn.
-            const double due = now();
-            while (!book_.empty() && book_.earliest() <= due) {
-                auto fire = book_.takeEarliest();
-                guard.unlock();
-                fire();
-                guard.lock();
-            }
+            fireDue(guard);
+        }
+    }
+
+    // Every call due by now rides on this wake-up; one booked meanwhile waits its turn.
+    void fireDue(std::unique_lock<std::mutex>& guard) {
+        const double due = now();
+        while (!book_.empty() && book_.earliest() <= due) {
+            auto fire = book_.takeEarliest();
+            guard.unlock();
+            fire();
+            guard.lock();
         }
     }
 
@@ -70,6 +88,7 @@ private:
     std::condition_variable wake_;
     TimerBook book_;
     bool stopping_ = false;
+    int beats_ = 0; // held beats: while any is, they make the calls
     std::thread thread_;
 };
 
@@ -91,6 +110,12 @@ double TimerBook::wakeAt() const {
     return wake;
 }
 
+std::optional<double> TimerBook::earliestExact() const {
+    const auto found = std::ranges::find_if(calls_, [](const auto& entry) { return entry.second.leeway == 0; });
+    if (found == calls_.end()) return std::nullopt;
+    return found->first.first;
+}
+
 void TimerBook::remove(TimerClock::Id id) {
     std::erase_if(calls_, [id](const auto& entry) { return entry.first.second == id; });
 }
@@ -100,6 +125,18 @@ std::function<void()> TimerBook::takeEarliest() {
     calls_.erase(calls_.begin());
     return fire;
 }
+
+namespace {
+thread_local bool beating = false;
+}
+
+void TimerClock::Beat::beat() {
+    beating = true;
+    clock_.fireDue();
+    beating = false;
+}
+
+bool TimerClock::Beat::onBeat() { return beating; }
 
 TimerClock& TimerClock::shared() {
     static SteadyTimerClock clock;

@@ -1,5 +1,7 @@
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 
+#include <algorithm>
+
 namespace kobble::platform {
 
 void X11ClickThrough::setTakesMouse(stage::DisplayID display, bool takes) {
@@ -11,14 +13,21 @@ void X11ClickThrough::setTakesMouse(stage::DisplayID display, bool takes) {
     apply(display);
 }
 
-void X11ClickThrough::refresh(QPointF pointer, double now) {
+bool X11ClickThrough::waiting() const {
+    return std::ranges::any_of(taking_, [this](stage::DisplayID display) {
+        const OverlayWindow* overlay = overlay_(display);
+        return overlay && clickable_(display) != overlay->inputRegion();
+    });
+}
+
+void X11ClickThrough::refresh(const std::function<QPointF()>& pointer, double now) {
     for (const stage::DisplayID display : taking_) {
         OverlayWindow* overlay = overlay_(display);
         if (!overlay) continue;
         const QRegion wanted = clickable_(display);
         const QRegion& sent = overlay->inputRegion();
         if (wanted == sent) continue;
-        const QPoint at = (pointer - overlay->geometry().topLeft()).toPoint();
+        const QPoint at = (pointer() - overlay->geometry().topLeft()).toPoint();
         const QRect nearPointer(at - QPoint(reach, reach), QSize(2 * reach, 2 * reach));
         const auto last = sentAt_.find(display);
         const bool waited = last == sentAt_.end() || now - last->second >= settle;

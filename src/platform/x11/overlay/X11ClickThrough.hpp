@@ -33,9 +33,13 @@ public:
         : overlay_(std::move(overlay)), clickable_(std::move(clickable)) {}
 
     void setTakesMouse(stage::DisplayID display, bool takes) override;
+    // Whether a shape differs from what takes clicks on its overlay, so that the next refresh
+    // looks at the pointer.
+    bool waiting() const;
     // Once a frame: the shapes of the overlays taking the mouse follow what moved on them.
-    // `pointer` is in desktop coordinates, `now` in seconds.
-    void refresh(QPointF pointer, double now);
+    // `pointer` tells where the pointer is in desktop coordinates, asked only while a shape
+    // waits; `now` in seconds.
+    void refresh(const std::function<QPointF()>& pointer, double now);
 
 private:
     void apply(stage::DisplayID display);

@@ -25,10 +25,12 @@ namespace kobble::platform {
 // while no event that could change it has come (windows moved, resized, restacked, mapped or
 // unmapped, the stacking list, the current workspace, the active window or a window's properties
 // changed) and it is younger than `trustFor`, which bounds the damage of a change no event reports.
+// Only a window nested deeper in its frame moving there goes unreported, and frames that nest
+// tell of it by their extents, so the bound is long: a resting desktop never wakes the reader.
 class WindowListReader {
 public:
     static constexpr std::uint32_t maxWindows = 4096;
-    static constexpr std::chrono::seconds trustFor{5};
+    static constexpr std::chrono::seconds trustFor{60};
 
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 

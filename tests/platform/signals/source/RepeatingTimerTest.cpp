@@ -96,6 +96,41 @@ TEST(RepeatingTimer, TheProgramsClockFiresOnItsOwnThread) {
     EXPECT_TRUE(ticked.wait_for(guard, std::chrono::seconds(10), [&] { return ticks >= 3; }));
 }
 
+// Under a beat the clock's thread makes no call that allows leeway: each due one waits for the
+// beat and runs on the beating thread, one not due stays booked; a call without leeway still
+// comes on the clock's thread; released, the clock's own thread makes them all again.
+TEST(RepeatingTimer, UnderABeatTheProgramsClockCallsOnTheBeatingThread) {
+    TimerClock& clock = TimerClock::shared();
+    std::mutex lock;
+    std::condition_variable called;
+    std::vector<std::thread::id> callers;
+    const auto call = [&] {
+        std::lock_guard guard(lock);
+        callers.push_back(std::this_thread::get_id());
+        called.notify_all();
+    };
+    const auto callsOnClock = [&](std::size_t count) {
+        std::unique_lock guard(lock);
+        return called.wait_for(guard, std::chrono::seconds(10), [&] { return callers.size() == count; }) &&
+               callers.back() != std::this_thread::get_id();
+    };
+    auto beat = std::make_unique<TimerClock::Beat>(clock);
+    (void)clock.atWithin(clock.now(), 0.5, call);
+    const TimerClock::Id far = clock.atWithin(clock.now() + 3600, 1, call);
+    beat->beat();
+    {
+        std::lock_guard guard(lock);
+        EXPECT_EQ(callers, std::vector{std::this_thread::get_id()});
+    }
+    clock.cancel(far);
+    (void)clock.at(clock.now(), call);
+    EXPECT_TRUE(callsOnClock(2)) << "a call without leeway keeps its time";
+
+    beat.reset();
+    (void)clock.atWithin(clock.now(), 0.5, call);
+    EXPECT_TRUE(callsOnClock(3));
+}
+
 TEST(RepeatingTimer, WithoutAQueueTicksRunOnTheClockAndStopWaitsForOneUnderWay) {
     test::ManualTimerClock clock;
     RepeatingTimer timer(clock);
