@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/secrets/SecretStore.hpp"
+#include "platform/secrets/SecretServiceModule.hpp"
 
 #include <string>
 
@@ -8,11 +9,17 @@ namespace kobble::platform {
 
 // A secret in the desktop's Secret Service (GNOME Keyring, KWallet), one item per store, found
 // by its service and account attributes. Every call is a blocking round trip on the session bus:
-// call it off the main thread.
+// call it off the main thread. The keyring is reached through the libsecret module, loaded with
+// the first call; without it the keyring is unavailable, as on a desktop without one.
 class SecretServiceStore final : public app::SecretStore {
 public:
+    // The module's entry, none when it cannot be loaded.
+    using Module = const secrets::Entry* (*)();
+    // The module built with the program, loaded once and kept.
+    static const secrets::Entry* programModule();
+
     // service: the application id, "." and the store's name; account: the name.
-    SecretServiceStore(std::string_view name, std::string label);
+    SecretServiceStore(std::string_view name, std::string label, Module module = &programModule);
 
     [[nodiscard]] app::SecretLoad load() const override;
     bool save(std::string_view text) override;
@@ -28,6 +35,7 @@ private:
     std::string service_;
     std::string account_;
     std::string label_;
+    Module module_;
 };
 
 } // namespace kobble::platform

@@ -1,4 +1,5 @@
 #include "platform/modules/LoadedModule.hpp"
+#include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/signals/calendar/EdsModule.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,14 @@ TEST(LoadedModule, HandsOutTheEntryOfItsOwnBuildOnly) {
         EXPECT_EQ(entry != nullptr, c.loads) << c.path << " " << c.symbol << " " << c.version;
         if (entry) EXPECT_NE(entry->openCalendar, nullptr);
     }
+}
+
+TEST(LoadedModule, TheKeyringsModuleHandsOutItsThreeCalls) {
+    const auto* entry = loadModule<secrets::Entry>(KOBBLE_SECRETS_MODULE, secrets::entrySymbol,
+                                                   secrets::entryVersion, "a test");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->load && entry->save && entry->clear);
+    EXPECT_EQ(entry, SecretServiceStore::programModule()) << "the program's store loads the same module";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,7 @@
 #include "platform/secrets/SecretServiceStore.hpp"
 
+#include "platform/modules/LoadedModule.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +39,19 @@ TEST(SecretServiceStore, WithoutASessionBusItIsUnavailableNotEmpty) {
     const ScopedEnv display("DISPLAY", nullptr);
     SecretServiceStore store("backup-password", "Kobble backup password");
     EXPECT_FALSE(store.load());
+    EXPECT_FALSE(store.save("secret"));
+    store.clear(); // reports nothing
+}
+
+TEST(SecretServiceStore, WithoutItsModuleTheKeyringIsUnavailable) {
+    const auto missing = []() -> const secrets::Entry* {
+        return loadModule<secrets::Entry>("/nonexistent/libkobble_secrets.so", secrets::entrySymbol,
+                                          secrets::entryVersion, "a test");
+    };
+    SecretServiceStore store("backup-password", "Kobble backup password", missing);
+    const auto loaded = store.load();
+    ASSERT_FALSE(loaded) << "no module is not the same as nothing stored";
+    EXPECT_EQ(loaded.error().reason, "the keyring's module cannot be loaded");
     EXPECT_FALSE(store.save("secret"));
     store.clear(); // reports nothing
 }
