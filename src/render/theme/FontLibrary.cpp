@@ -91,14 +91,22 @@ QFont::Weight qtWeight(FontWeight weight) {
 
 std::shared_ptr<const FontLibrary> FontLibrary::load(const std::filesystem::path& fontsDirectory) {
     auto library = std::make_shared<FontLibrary>();
-    std::map<std::string_view, QString> families; // per file, so a shared file registers once
-    for (const FaceFile& entry : faceTable) {
-        auto [known, added] = families.try_emplace(entry.file);
-        if (added) known->second = registerFile(QString::fromStdString((fontsDirectory / entry.file).string()));
-        if (!known->second.isEmpty()) library->faces_.emplace(entry.face, LoadedFace{known->second, entry.weight});
-    }
-    library->sans_ = Fonts::sansFamily();
+    library->directory_ = fontsDirectory;
     return library;
+}
+
+const FontLibrary::Registered& FontLibrary::registered() const {
+    std::call_once(registeredOnce_, [this] {
+        std::map<std::string_view, QString> families; // per file, so a shared file registers once
+        for (const FaceFile& entry : faceTable) {
+            auto [known, added] = families.try_emplace(entry.file);
+            if (added) known->second = registerFile(QString::fromStdString((directory_ / entry.file).string()));
+            if (!known->second.isEmpty())
+                registered_.faces.emplace(entry.face, LoadedFace{known->second, entry.weight});
+        }
+        registered_.sans = Fonts::sansFamily();
+    });
+    return registered_;
 }
 
 const FontLibrary::Fallbacks& FontLibrary::fallbacks() const {
@@ -110,11 +118,11 @@ const FontLibrary::Fallbacks& FontLibrary::fallbacks() const {
 }
 
 bool FontLibrary::has(std::string_view face) const {
-    return faces_.contains(face);
+    return registered().faces.contains(face);
 }
 
 QStringList FontLibrary::fallbackFamilies(std::string_view language) const {
-    QStringList families{sans_};
+    QStringList families{registered().sans};
     const Fallbacks& loaded = fallbacks();
     if (loaded.cjk) families << cjkFamily(language);
     if (!loaded.devanagari.isEmpty()) families << loaded.devanagari;
@@ -122,8 +130,9 @@ QStringList FontLibrary::fallbackFamilies(std::string_view language) const {
 }
 
 std::optional<QFont> FontLibrary::face(std::string_view face, double pixelSize, std::string_view language) const {
-    const auto found = faces_.find(face);
-    if (found == faces_.end()) return std::nullopt;
+    const auto& faces = registered().faces;
+    const auto found = faces.find(face);
+    if (found == faces.end()) return std::nullopt;
     QFont font;
     font.setFamilies(QStringList{found->second.family} + fallbackFamilies(language));
     font.setWeight(found->second.weight);

@@ -24,10 +24,11 @@ QFont::Weight qtWeight(FontWeight weight);
 // then Noto Sans CJK and Lohit Devanagari, loaded from the files the Debian packages install.
 class FontLibrary {
 public:
-    // Registers every face of the table found under `fontsDirectory`; the large fallback files
-    // follow when text first asks for the fallback families, so they do not hold up start-up.
-    // Needs a QGuiApplication; call at start-up on the main thread. Each file is registered once
-    // per process: a later call for the same files answers the families registered first.
+    // The faces of the table found under `fontsDirectory`, registered with the first question
+    // below: fontconfig reads each file's whole character map, work the start does not wait for
+    // before its first frame. The large fallback files follow when text first asks for the
+    // fallback families. Needs a QGuiApplication while it is asked. Each file is registered once
+    // per process: a later library of the same files answers the families registered first.
     static std::shared_ptr<const FontLibrary> load(const std::filesystem::path& fontsDirectory);
 
     // Whether the face's file was loaded.
@@ -50,10 +51,16 @@ private:
         bool cjk = false;
         QString devanagari;
     };
+    struct Registered {
+        std::map<std::string, LoadedFace, std::less<>> faces;
+        QString sans;
+    };
+    const Registered& registered() const;
     const Fallbacks& fallbacks() const;
 
-    std::map<std::string, LoadedFace, std::less<>> faces_;
-    QString sans_;
+    std::filesystem::path directory_;
+    mutable std::once_flag registeredOnce_;
+    mutable Registered registered_;
     mutable std::once_flag fallbacksLoaded_;
     mutable Fallbacks fallbacks_;
 };

@@ -166,8 +166,6 @@ Theme::Theme(std::shared_ptr<const FontLibrary> fonts, std::string interfaceLang
       language_(std::move(interfaceLanguage)),
       desktop_(std::move(desktop)),
       choice_(choice),
-      hasFredoka_(fonts_->has("Fredoka-Regular")),
-      hasCaveat_(fonts_->has("Caveat-Regular")),
       latinFontsCover_(latinCovers(language_)) {
     appearance_ = appearanceFor(choice_, desktop_.get());
     // The source dies with the theme, so its handler never outlives `this`.

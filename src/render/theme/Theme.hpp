@@ -132,11 +132,11 @@ public:
     // The token named `name` in the appearance in force; none for an unknown name.
     std::optional<RGB> color(std::string_view name) const;
 
-    // Font flags, fixed for the run.
-    bool hasFredoka() const { return hasFredoka_; }
-    bool hasCaveat() const { return hasCaveat_; }
+    // Font flags, fixed for the run (the faces' files are asked on first use: see FontLibrary::load).
+    bool hasFredoka() const { return fonts_->has("Fredoka-Regular"); }
+    bool hasCaveat() const { return fonts_->has("Caveat-Regular"); }
     bool latinFontsCover() const { return latinFontsCover_; }
-    bool useFredoka() const { return hasFredoka_ && latinFontsCover_; }
+    bool useFredoka() const { return hasFredoka() && latinFontsCover_; }
 
     // The shipped faces, for what paints text of its own.
     const std::shared_ptr<const FontLibrary>& fonts() const { return fonts_; }
@@ -157,8 +157,6 @@ private:
     AppearanceChoice choice_;
     Appearance appearance_ = Appearance::light;
     std::function<void(Appearance)> onChange_;
-    bool hasFredoka_;
-    bool hasCaveat_;
     bool latinFontsCover_;
 };
 

@@ -10,14 +10,14 @@ QFont Theme::font(double size, FontWeight weight) const {
 }
 
 QFont Theme::petFont(double size, FontWeight weight, std::string_view petLanguage) const {
-    if (hasFredoka_ && latinCovers(petLanguage)) {
+    if (hasFredoka() && latinCovers(petLanguage)) {
         if (auto face = fonts_->face(instance("Fredoka", weight), size, petLanguage)) return *face;
     }
     return fonts_->fallback(size, weight, petLanguage);
 }
 
 QFont Theme::handwriting(double size, FontWeight weight) const {
-    if (latinFontsCover_ && hasCaveat_) {
+    if (latinFontsCover_ && hasCaveat()) {
         if (auto face = fonts_->face(instance("Caveat", weight), size, language_)) return *face;
     }
     // Without the handwriting face, the rounded face at a smaller size and its regular weight.

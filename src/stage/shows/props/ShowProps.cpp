@@ -38,7 +38,7 @@ QPainterPath halfCircle(QPointF centre, double radius, double side, double from)
 
 } // namespace
 
-ShowProps::ShowProps(const render::Theme& theme) : face_(theme.font(32, render::FontWeight::semibold)) {}
+ShowProps::ShowProps(const render::Theme& theme) : theme_(theme) {}
 
 ShapeNode::Style ShowProps::outlined(std::string_view fill, double line) {
     return {.fill = hexColour(fill), .stroke = hexColour(ink), .lineWidth = line, .cap = Qt::RoundCap,
@@ -88,8 +88,10 @@ std::shared_ptr<ShapeNode> ShowProps::line(const std::vector<QPointF>& points, s
 
 std::shared_ptr<scene::LabelNode> ShowProps::label(const std::string& text, double fontSize, std::string_view colour,
                                                    std::optional<double> fitWidth) const {
-    auto label = scene::LabelNode::make(
-        text, {.size = fontSize, .color = hexColour(colour), .centredVertically = true, .face = face_});
+    auto label = scene::LabelNode::make(text, {.size = fontSize,
+                                               .color = hexColour(colour),
+                                               .centredVertically = true,
+                                               .face = theme_.font(32, render::FontWeight::semibold)});
     const double width = label->contentBounds().width();
     if (fitWidth && width > *fitWidth && width > 0) label->setScale(*fitWidth / width);
     return label;

@@ -77,7 +77,9 @@ public:
                                             std::optional<double> fitWidth = std::nullopt) const;
 
 private:
-    QFont face_;
+    // Asked for with the first label: a font's first use registers the fallback files, work the
+    // start does not wait for.
+    const render::Theme& theme_;
 };
 
 } // namespace kobble::stage
