@@ -186,14 +186,11 @@ public:
                                                   const core::Uuid& sendAway);
 
     // --- friends on the atlas (AppModelFriends.cpp) ---
-    // The friends whose cottages stand on the atlas: the preview list while one is set; else, once
-    // the user has joined Friends under a display name, is online and old enough, the friends
-    // service's accepted friends by display name as the user's language sorts them, case not
-    // counting (equal names keep the service's order); otherwise none.
+    // The friends whose cottages stand on the atlas: once the user has joined Friends under a
+    // display name, is online and old enough, the friends service's accepted friends by display
+    // name as the user's language sorts them, case not counting (equal names keep the service's
+    // order); otherwise none. They change with the service's list and with the settings.
     std::vector<Friend> atlasFriends() const;
-    // Friends the atlas shows in place of the service's (pictures of the atlas, a household shown
-    // as an example); none goes back to the service's. Open views read again.
-    void setAtlasPreview(std::optional<std::vector<Friend>> friends);
 
     // --- saving (AppModelSaving.cpp) ---
     void save(bool now);
@@ -436,7 +433,6 @@ private:
 
     Snapshot engine_;
     Watchers engineWatchers_;
-    std::optional<std::vector<Friend>> atlasPreview_;
     std::unique_ptr<BrainActor> brain_;
 
     // saving

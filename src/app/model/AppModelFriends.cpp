@@ -5,7 +5,6 @@
 namespace kobble::app {
 
 std::vector<Friend> AppModel::atlasFriends() const {
-    if (atlasPreview_) return *atlasPreview_;
     const bool joined = settings_.friendsDisplayName.has_value();
     if (!joined || !isOnline() || ageStatus() != AgeGate::Status::oldEnough) return {};
     const std::vector<Friend> accepted = services_.friends->atlasFriends();
@@ -16,12 +15,6 @@ std::vector<Friend> AppModel::atlasFriends() const {
     sorted.reserve(accepted.size());
     for (const std::size_t index : core::collatedOrder(names)) sorted.push_back(accepted[index]);
     return sorted;
-}
-
-void AppModel::setAtlasPreview(std::optional<std::vector<Friend>> friends) {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    atlasPreview_ = std::move(friends);
-    tell(engineWatchers_);
 }
 
 } // namespace kobble::app

@@ -1,6 +1,7 @@
 #include "ui/atlas/AtlasViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/household/Friends.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -36,6 +37,9 @@ AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_p
     map_.registerWith(router);
     watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
     model.watchEngine(watch_);
+    model.services().friends->watch(watch_);
+    // Going offline or leaving Friends takes the cottages away.
+    model.watchSettings(watch_);
 }
 
 void AtlasViews::registerWith(WindowRouter& router, AtlasModel& model) {

@@ -28,7 +28,8 @@ public:
 private:
     AtlasModel model_;
     AtlasMapContext map_;
-    // A new copy of the household redraws the open page.
+    // A new copy of the household, a change of the friends service's list or of the settings
+    // redraws the open page.
     std::shared_ptr<const std::function<void()>> watch_;
 };
 

@@ -1,3 +1,4 @@
+#include "app/fixtures/ListedFriends.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "core/time/Calendar.hpp"
 
@@ -10,13 +11,8 @@
 
 namespace kobble::app::KOBBLE_TEST_UNIT {
 
+using test::ListedFriends;
 using test::ModelFixture;
-
-// The friends service's accepted friends, in its own order.
-struct AcceptedFriends final : Friends {
-    std::vector<Friend> accepted;
-    std::vector<Friend> atlasFriends() const override { return accepted; }
-};
 
 std::vector<std::string> ids(const std::vector<Friend>& friends) {
     std::vector<std::string> out;
@@ -33,14 +29,14 @@ struct Gate {
 };
 
 struct AtlasFriendsModel : ModelFixture {
-    std::shared_ptr<AcceptedFriends> friends = std::make_shared<AcceptedFriends>();
+    std::shared_ptr<ListedFriends> friends = std::make_shared<ListedFriends>();
 
     explicit AtlasFriendsModel(const Gate& gate = {}) {
-        friends->accepted = {{.id = "3", .displayName = "sam"},
-                             {.id = "1", .displayName = "Rin"},
-                             {.id = "2", .displayName = "Ava"},
-                             {.id = "4", .displayName = "Sam"},
-                             {.id = "5", .displayName = "émile"}};
+        friends->list({{.id = "3", .displayName = "sam"},
+                       {.id = "1", .displayName = "Rin"},
+                       {.id = "2", .displayName = "Ava"},
+                       {.id = "4", .displayName = "Sam"},
+                       {.id = "5", .displayName = "émile"}});
         store(1);
         make({.friends = friends});
         setSettings([&](AppSettings& s) {
@@ -71,21 +67,14 @@ TEST(AppModelAtlasFriends, NoneUnlessJoinedOnlineAndOldEnough) {
     }
 }
 
-// A preview stands in for the service's friends whatever the gate says, in its own order, and
-// the views that watch the model read again.
-TEST(AppModelAtlasFriends, APreviewListStandsInForTheServicesFriends) {
-    AtlasFriendsModel f({.online = false});
-    int told = 0;
-    const auto watch = std::make_shared<const std::function<void()>>([&] { ++told; });
-    f.model->watchEngine(watch);
+// The model keeps no copy: each new list of the service is the atlas's at once, in the model's order.
+TEST(AppModelAtlasFriends, FollowTheServicesListAsItChanges) {
+    AtlasFriendsModel f;
+    f.friends->list({{.id = "z", .displayName = "Zed"}, {.id = "a", .displayName = "Amy"}});
+    EXPECT_EQ(ids(f.model->atlasFriends()), (std::vector<std::string>{"a", "z"}));
 
-    f.model->setAtlasPreview(std::vector<Friend>{{.id = "z", .displayName = "Zed"}, {.id = "a", .displayName = "Amy"}});
-    EXPECT_EQ(ids(f.model->atlasFriends()), (std::vector<std::string>{"z", "a"}));
-    EXPECT_EQ(told, 1);
-
-    f.model->setAtlasPreview(std::nullopt);
-    EXPECT_TRUE(f.model->atlasFriends().empty()) << "back to the service's, and the user is offline";
-    EXPECT_EQ(told, 2);
+    f.friends->list({});
+    EXPECT_TRUE(f.model->atlasFriends().empty());
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

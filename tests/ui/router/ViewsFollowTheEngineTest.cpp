@@ -1,3 +1,4 @@
+#include "app/fixtures/ListedFriends.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -28,11 +30,12 @@ struct ViewsFollowTheEngine : ::testing::Test {
     static void SetUpTestSuite() { render::test::ensureGuiApplication(); }
 
     app::test::ModelFixture f;
+    std::shared_ptr<app::test::ListedFriends> friends = std::make_shared<app::test::ListedFriends>();
     app::AppModel& model = started();
 
     app::AppModel& started() {
         f.store(3);
-        app::AppModel& made = f.make();
+        app::AppModel& made = f.make({.friends = friends});
         made.start();
         f.settle();
         return made;
@@ -123,22 +126,41 @@ TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
     EXPECT_EQ(views.zida().vacation()[0].toMap()["id"].toString(), home);
 }
 
-// The atlas shows the model's friends: a preview's cottages come at once, and go with it while no
-// friends service lists any.
+// The atlas shows the model's friends and redraws when the friends service lists others, and
+// when going offline takes them away.
 TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChange) {
+    f.setSettings([](app::AppSettings& s) {
+        s.connectionChosen = true;
+        s.networkMode = app::NetworkMode::online;
+        s.friendsDisplayName = "Kim";
+        s.ageAnswer = app::AgeAnswer{.birthYear = 1990, .birthMonth = 1};
+    });
     WindowRouter router(WindowRouter::Lookups{});
     AtlasViews atlas(router, model,
                      render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));
-    const int before = atlas.model().revision();
-    model.setAtlasPreview(std::vector<app::Friend>{{.id = "sam", .displayName = "Sam"}});
-    EXPECT_GT(atlas.model().revision(), before);
-    const QVariantList cottages = atlas.model().entries("friends", "");
-    ASSERT_EQ(cottages.size(), 1);
-    EXPECT_EQ(cottages[0].toMap()["label"], "Sam's cottage. Their cottage");
+    int seen = atlas.model().revision();
+    const auto redrawn = [&] {
+        const int before = std::exchange(seen, atlas.model().revision());
+        return seen > before;
+    };
+    const auto cottages = [&] { return atlas.model().entries("friends", ""); };
+
+    friends->list({{.id = "sam", .displayName = "Sam"}});
+    EXPECT_TRUE(redrawn());
+    ASSERT_EQ(cottages().size(), 1);
+    EXPECT_EQ(cottages()[0].toMap()["label"], "Sam's cottage. Their cottage");
     EXPECT_TRUE(atlas.model().stillListed("friend.sam"));
 
-    model.setAtlasPreview(std::nullopt);
-    EXPECT_TRUE(atlas.model().entries("friends", "").isEmpty());
+    friends->list({});
+    EXPECT_TRUE(redrawn());
+    EXPECT_TRUE(cottages().isEmpty());
+    EXPECT_FALSE(atlas.model().stillListed("friend.sam"));
+
+    friends->list({{.id = "sam", .displayName = "Sam"}});
+    EXPECT_TRUE(redrawn());
+    f.setSettings([](app::AppSettings& s) { s.networkMode = app::NetworkMode::offline; });
+    EXPECT_TRUE(redrawn()) << "offline";
+    EXPECT_TRUE(cottages().isEmpty());
     EXPECT_FALSE(atlas.model().stillListed("friend.sam"));
 }
 

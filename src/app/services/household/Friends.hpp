@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,6 +66,9 @@ public:
     virtual std::vector<Friend> atlasFriends() const { return {}; }
     // Visits coming to this household, in the service's order.
     virtual std::vector<Visit> incomingVisits() const { return {}; }
+    // Told on the main thread after each change of the friends or the visits listed, so that open
+    // views read again; a watcher that is gone is dropped.
+    virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
     // Visit id to the time until which its leaving guest stays on the stage.
     virtual std::map<std::string, core::Date> guestExit() const { return {}; }
     // Visits whose guests are no longer shown.
