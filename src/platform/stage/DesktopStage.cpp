@@ -26,6 +26,10 @@ namespace {
 
 std::string refusal(std::string_view sentence) { return content::L(sentence); }
 
+// Seconds of stage time between two givings back of an overlay's clear memory: in that time a
+// walking pet crosses a few hundred pixels, so little is taken again and given back each time.
+constexpr double releaseEvery = 10;
+
 } // namespace
 
 std::expected<std::unique_ptr<DesktopStage>, std::string> DesktopStage::open(const Options& options) {
@@ -156,7 +160,14 @@ void DesktopStage::frame() {
         const auto scene = controller().scene(display);
         if (!scene) continue;
         OverlayCanvas& pixels = canvas.window->canvas();
-        const QRegion changed = canvas.renderer.drawChanges(*scene, pixels.image());
+        QImage& image = pixels.image();
+        // The image is only ever written and its clear parts are transparent, so every so often
+        // the memory outside what the last frame covered goes back.
+        if (time >= canvas.releaseAt) {
+            pixels.releaseOutside(canvas.renderer.covered());
+            canvas.releaseAt = time + releaseEvery;
+        }
+        const QRegion changed = canvas.renderer.drawChanges(*scene, image);
         if (changed.isEmpty()) continue;
         pixels.present(changed);
         shown = true;

@@ -84,10 +84,12 @@ public:
     std::uint64_t framesShown() const { return core_->framesShown(); }
 
 private:
-    // One overlay: its window and what the renderer drew there last.
+    // One overlay: its window, what the renderer drew there last, and when (stage time) the
+    // memory of its clear parts next goes back.
     struct Canvas {
         OverlayWindow* window = nullptr;
         scene::SceneRenderer renderer;
+        double releaseAt = 0;
     };
 
     DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,

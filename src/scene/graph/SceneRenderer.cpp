@@ -187,6 +187,15 @@ void SceneRenderer::drawAll(Scene& scene, QImage& target) {
     last_ = std::move(now);
 }
 
+QRegion SceneRenderer::covered() const {
+    std::vector<QRect> bounds;
+    bounds.reserve(last_.size());
+    for (const auto& [id, node] : last_) bounds.push_back(node.bounds);
+    QRegion region;
+    for (const QRect& rect : coveringRects(std::move(bounds))) region += rect;
+    return region;
+}
+
 QRegion SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     std::unordered_map<std::uint64_t, Drawn> now;
     const auto items = collect(scene, &now);

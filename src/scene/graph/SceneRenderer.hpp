@@ -28,6 +28,8 @@ public:
     // Repaints, in `target` (the image of the previous frames), only what changed since the last
     // draw, and answers that region in pixels. Nothing changed: an empty region, nothing painted.
     QRegion drawChanges(Scene& scene, QImage& target);
+    // The pixels the last draw may have touched: outside them its target is transparent.
+    QRegion covered() const;
 
 private:
     struct Item {

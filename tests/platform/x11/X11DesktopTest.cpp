@@ -64,6 +64,16 @@ std::vector<stage::WindowInfo> readListAfterChange(XDesktop& desktop, X11WindowL
     return readList(desktop, list);
 }
 
+// A pixel of a window as the server holds it; 0 when it cannot be read.
+std::uint32_t windowPixel(XcbConnection& x, std::uint32_t window, int px, int py) {
+    xcb_connection_t* c = x.get();
+    auto reply = xcbReply(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(px), std::int16_t(py), 1, 1, ~0u), nullptr));
+    return reply && xcb_get_image_data_length(reply.get()) >= 4
+               ? *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()))
+               : 0u;
+}
+
 std::optional<stage::WindowInfo> find(const std::vector<stage::WindowInfo>& windows, std::uint32_t id) {
     const auto it = std::ranges::find_if(windows, [&](const auto& w) { return w.id == id; });
     return it == windows.end() ? std::nullopt : std::optional(*it);
@@ -372,15 +382,7 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
     overlay.show();
     ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
-    const auto pixel = [&](int px, int py) {
-        xcb_connection_t* c = x.get();
-        auto reply = xcbReply(xcb_get_image_reply(
-            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, overlay.xid(), std::int16_t(px), std::int16_t(py), 1, 1, ~0u),
-            nullptr));
-        return reply && xcb_get_image_data_length(reply.get()) >= 4
-                   ? *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()))
-                   : 0u;
-    };
+    const auto pixel = [&](int px, int py) { return windowPixel(x, overlay.xid(), px, py); };
 
     // In memory shared with the server, and through the socket as a remote display would have it.
     OverlayCanvas socketOnly(x, overlay.xid(), 32, false);
@@ -418,6 +420,43 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     ASSERT_FALSE(desktopImage.isNull());
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(render::test::savePicture(desktopImage, KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
+}
+
+TEST(X11Desktop, theOverlayGivesBackTheMemoryOfItsClearParts) {
+    NEED_DESKTOP();
+    OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    OverlayCanvas socketOnly(x, overlay.xid(), 32, false);
+    for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
+        canvas->reset(QSize(1920, 1080));
+        {
+            QPainter painter(&canvas->image());
+            painter.fillRect(100, 100, 200, 100, QColor("#ff8000"));
+            painter.fillRect(500, 500, 50, 50, QColor("#00c000"));
+        }
+        canvas->present(QRect(0, 0, 1920, 1080));
+        if (canvas->shared()) {
+            ASSERT_TRUE(canvas->serverReading());
+            EXPECT_EQ(canvas->releaseOutside(QRect(100, 100, 200, 100)), 0u)
+                << "nothing goes while the server may be reading";
+        }
+        canvas->image(); // waits for the server
+        // All but a page or two of each of the hundred rows the orange rectangle spans.
+        const std::size_t released = canvas->releaseOutside(QRect(100, 100, 200, 100));
+        EXPECT_GT(released, std::size_t(1920 * 4) * 978);
+        EXPECT_EQ(canvas->image().pixel(150, 150), 0xffff8000u);
+        EXPECT_EQ(canvas->image().pixel(510, 510), 0u) << "given back, read as transparent";
+
+        // Drawn on again where it was given back, and shown again whole.
+        QPainter(&canvas->image()).fillRect(900, 900, 20, 20, QColor("#0000c0"));
+        xcb_clear_area(x.get(), 0, overlay.xid(), 0, 0, 0, 0);
+        canvas->presentDrawn();
+        // The server reads shared memory given back as zeros too.
+        EXPECT_EQ(windowPixel(x, overlay.xid(), 910, 910), 0xff0000c0u);
+        EXPECT_EQ(windowPixel(x, overlay.xid(), 150, 150), 0xffff8000u);
+        EXPECT_EQ(windowPixel(x, overlay.xid(), 510, 510), 0u);
+    }
 }
 
 TEST(X11Desktop, oneOverlayPerMonitorAndNoneWithoutACompositor) {

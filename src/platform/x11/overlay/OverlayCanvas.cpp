@@ -1,7 +1,11 @@
 #include "platform/x11/overlay/OverlayCanvas.hpp"
 
+#include "platform/x11/overlay/ClearPages.hpp"
+
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace kobble::platform {
 
@@ -42,6 +46,19 @@ void OverlayCanvas::present(const QRegion& dirty) {
     for (const QRect& rect : shown) pixels += qint64(rect.width()) * rect.height();
     if (shared_ && pixels > smallPart) return shared_->put(window_, gc_, depth_, shown);
     for (const QRect& rect : shown) putRows(from, rect);
+}
+
+std::size_t OverlayCanvas::releaseOutside(const QRegion& covered) {
+    if (serverReading()) return 0;
+    QImage& pixels = shared_ ? shared_->image() : plain_;
+    // Shared memory gives its pages back by a hole punched in the segment, which the server sees
+    // as zeros too; the process's own memory reads as zeros once dropped.
+    const int advice = shared_ ? MADV_REMOVE : MADV_DONTNEED;
+    std::size_t released = 0;
+    for (const PageRun& run : pagesOutside(pixels, covered, std::size_t(sysconf(_SC_PAGESIZE)))) {
+        if (madvise(run.start, run.bytes, advice) == 0) released += run.bytes;
+    }
+    return released;
 }
 
 void OverlayCanvas::takeEvent(const xcb_generic_event_t& event) {

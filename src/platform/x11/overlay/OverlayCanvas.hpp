@@ -37,6 +37,11 @@ public:
     void presentDrawn() { present(drawn_); }
     // In device pixels; empty before the first reset.
     QSize size() const { return shared_ ? shared_->image().size() : plain_.size(); }
+    // Gives back to the system the memory of the image's pages outside `covered`, which the
+    // caller knows to be transparent there (the image reads so afterwards): pets that wandered
+    // over the whole monitor would otherwise keep a whole monitor's pixels resident. Answers the
+    // bytes given back; none while the server may still be reading the image.
+    std::size_t releaseOutside(const QRegion& covered);
     // An event from the connection: the server may report that it read the image.
     void takeEvent(const xcb_generic_event_t& event);
     bool shared() const { return shared_ != nullptr; }
