@@ -112,6 +112,7 @@ void StatusPanel::closePanel() {
     closed();
     // From the next turn of the event loop on, a little at a time: the closing goes first.
     QTimer::singleShot(0, this, &StatusPanel::makeSpare);
+    router_.giveBackMemorySoon();
 }
 
 void StatusPanel::dropViews() {

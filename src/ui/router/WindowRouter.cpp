@@ -1,5 +1,6 @@
 #include "ui/router/WindowRouter.hpp"
 
+#include "core/FreedMemory.hpp"
 #include "core/Log.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/record/Episode.hpp"
@@ -63,7 +64,11 @@ private:
     std::function<void(const std::string&)> closed_;
 };
 
-WindowRouter::WindowRouter(Lookups lookups, QObject* parent) : QObject(parent), lookups_(std::move(lookups)) {}
+WindowRouter::WindowRouter(Lookups lookups, QObject* parent) : QObject(parent), lookups_(std::move(lookups)) {
+    giveBack_.setSingleShot(true);
+    giveBack_.setInterval(std::chrono::seconds(1));
+    connect(&giveBack_, &QTimer::timeout, this, [] { core::giveBackFreedMemory(); });
+}
 
 void WindowRouter::setPanel(PanelHost* panel) {
     panel_ = panel;
@@ -217,7 +222,10 @@ void WindowRouter::forget(const std::string& id) {
     if (open == windows_.end()) return;
     open->second->deleteLater();
     windows_.erase(open);
+    giveBackMemorySoon();
 }
+
+void WindowRouter::giveBackMemorySoon() { giveBack_.start(); }
 
 void WindowRouter::close(const std::string& id) {
     if (const auto open = windows_.find(id); open != windows_.end()) open->second->close();

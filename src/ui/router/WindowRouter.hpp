@@ -8,6 +8,7 @@
 #include "ui/router/SlicedIncubation.hpp"
 
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -94,6 +95,9 @@ public:
     // Every window and the panel's views, gone now. The program ends with this before the objects
     // it provided go: a view left open would read them gone.
     void closeAll();
+    // A window or the panel went: a second later, once it has been deleted, the memory it freed
+    // goes back to the system (the panel opens again from a spare made ahead, the windows anew).
+    void giveBackMemorySoon();
 
     // A screen name from a `kobble:open` link: a window, a settings tab or a panel app; the
     // panel for any other name. Names are compared exactly.
@@ -167,6 +171,7 @@ private:
     // What views get besides the router, kept for the engine made with the first view.
     std::vector<std::pair<QString, QObject*>> provided_;
     std::vector<std::pair<QString, QQmlImageProviderBase*>> images_;
+    QTimer giveBack_;
 };
 
 // Puts `view` in the window, owned by it, and keeps it the window's size.
