@@ -2,6 +2,7 @@
 #include "platform/signals/system/readers/DiskSpace.hpp"
 #include "platform/signals/system/readers/MemoryStall.hpp"
 #include "platform/signals/system/readers/NetworkLinks.hpp"
+#include "platform/signals/system/readers/ProcFiles.hpp"
 #include "platform/signals/system/readers/ThermalZones.hpp"
 #include "platform/signals/system/readers/Uptime.hpp"
 
@@ -31,6 +32,17 @@ struct FakeRoot {
         return file;
     }
 };
+
+TEST(ProcFiles, ASmallFileIsReadWholeUpToItsLimitAndRefusedPastIt) {
+    FakeRoot root;
+    // Longer than a page, as /proc/stat is on a machine of many cores.
+    const std::string text = std::string(9000, 'x') + "\n";
+    const auto file = root.write("stat", text);
+    EXPECT_EQ(readSmallFile(file, text.size()), text);
+    EXPECT_EQ(readSmallFile(file, text.size() - 1), std::nullopt);
+    EXPECT_EQ(readSmallFile(root.write("empty", ""), 16), std::string());
+    EXPECT_EQ(readSmallFile(root.path() / "missing", 16), std::nullopt);
+}
 
 TEST(CpuTicks, ReadsTheSummaryLineWithInterruptsAsSystemAndDiskWaitsAsIdle) {
     FakeRoot root;

@@ -1,5 +1,6 @@
 #include "platform/signals/system/readers/ProcFiles.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -9,13 +10,15 @@ namespace kobble::platform {
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    // Kernel files report a size of 0 or 4096 whatever they hold, so the limit is on what is read.
-    std::string text(limit + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
+    // Kernel files report a size of 0 or 4096 whatever they hold, so the limit is on what is read,
+    // a page at a time: /proc/stat may be allowed a megabyte and hold two pages.
+    std::string text;
+    std::array<char, 4096> page{};
+    while (in.read(page.data(), std::streamsize(page.size())) || in.gcount() > 0) {
+        text.append(page.data(), std::size_t(in.gcount()));
+        if (text.size() > limit) return std::nullopt;
+    }
     if (in.bad()) return std::nullopt;
-    const auto got = std::size_t(in.gcount());
-    if (got > limit) return std::nullopt;
-    text.resize(got);
     return text;
 }
 
