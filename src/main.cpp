@@ -83,9 +83,11 @@ int main(int argc, char** argv) {
     if (xDisplayMissing()) return EXIT_FAILURE;
     chooseEventLoop();
     chooseQuickRenderer();
+    // Reading the content and the household takes as long as connecting to the display: both at once.
+    auto start = kobble::Program::begin();
     QGuiApplication application(argc, argv);
     if (platformChosen) ::unsetenv("QT_QPA_PLATFORM");
     QGuiApplication::setApplicationName("Kobble");
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    return kobble::Program::run();
+    return kobble::Program::run(std::move(start));
 }

@@ -13,7 +13,6 @@
 #include "launch/RouterService.hpp"
 #include "launch/ServiceParts.hpp"
 #include "launch/Windows.hpp"
-#include "audio/qt/QtAudioOutput.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "platform/clock/QtPlayerClock.hpp"
 #include "platform/clock/QtStageClock.hpp"
@@ -22,6 +21,7 @@
 #include "platform/notifications/Notifications.hpp"
 #include "platform/notifications/StorageNotice.hpp"
 #include "platform/signals/DesktopSignals.hpp"
+#include "platform/sound/SoundServerOutput.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/theme/PortalMotion.hpp"
 #include "platform/tray/StatusNotifierTray.hpp"
@@ -85,7 +85,7 @@ private:
     platform::QtStageClock clock_;
     std::unique_ptr<stage::FrameTimer> secondTicks_;
     platform::QtPlayerClock playerClock_;
-    audio::QtAudioOutput audioOutput_;
+    platform::SoundServerOutput audioOutput_;
     audio::SoundPlayer player_{audioOutput_, playerClock_};
     app::PlayerSounds sounds_{player_};
     dialogue::DialogueService dialogue_;

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -79,18 +80,49 @@ int handOver(const QStringList& arguments) {
     return EXIT_SUCCESS;
 }
 
+// The folder of the running program, as the Qt application would tell it once made.
+std::filesystem::path programFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 } // namespace
 
-int Program::run() {
+struct Program::Start {
+    std::expected<std::filesystem::path, std::error_code> dataFolder;
+    std::optional<platform::InstanceLock::Outcome> lock;
+    std::expected<std::filesystem::path, std::string> contentFolder = std::unexpected(std::string());
+    std::future<std::expected<platform::LoadedContent, std::string>> content;
+    std::shared_ptr<std::future<app::StoredHousehold>> household;
+};
+
+std::shared_ptr<Program::Start> Program::begin() {
+    auto start = std::make_shared<Start>();
+    start->dataFolder = core::appDataFolder();
+    if (!start->dataFolder) return start;
+    // One Kobble per data folder and per session: nothing is read without the folder's lock.
+    start->lock.emplace(platform::InstanceLock::acquire(*start->dataFolder));
+    if (!*start->lock) return start;
+    start->contentFolder = platform::findContent(programFolder(), KOBBLE_SOURCE_DIR);
+    if (!start->contentFolder) return start;
+    // The content is read while the desktop is set up: neither needs the other.
+    start->content = std::async(std::launch::async, [folder = *start->contentFolder] { return platform::loadContent(folder); });
+    // And so is the household, which needs only its database; the model takes it once built.
+    start->household = std::make_shared<std::future<app::StoredHousehold>>(std::async(
+        std::launch::async, [] { return app::StoredHousehold::read(&persistence::AppDatabase::openDefault); }));
+    return start;
+}
+
+int Program::run(std::shared_ptr<Start> start) {
     const QStringList arguments = QGuiApplication::arguments().mid(1);
-    const auto dataFolder = core::appDataFolder();
+    const auto& dataFolder = start->dataFolder;
     if (!dataFolder) {
         say("Kobble cannot use its data folder: " + dataFolder.error().message());
         return EXIT_FAILURE;
     }
 
-    // One Kobble per data folder and per session; a second launch hands over and leaves.
-    auto lock = platform::InstanceLock::acquire(*dataFolder);
+    // A second launch hands over and leaves.
+    auto& lock = *start->lock;
     if (!lock) {
         if (!platform::InstanceLock::heldElsewhere(lock.error())) {
             say("Kobble cannot lock its data folder: " + lock.error().message());
@@ -109,17 +141,11 @@ int Program::run() {
         return handOver(arguments);
     }
 
-    const auto contentFolder =
-        platform::findContent(QCoreApplication::applicationDirPath().toStdString(), KOBBLE_SOURCE_DIR);
+    const auto& contentFolder = start->contentFolder;
     if (!contentFolder) {
         say(contentFolder.error());
         return EXIT_FAILURE;
     }
-    // The content is read while the desktop is set up: neither needs the other.
-    auto reading = std::async(std::launch::async, [folder = *contentFolder] { return platform::loadContent(folder); });
-    // And so is the household, which needs only its database; the model takes it once built.
-    auto household = std::make_shared<std::future<app::StoredHousehold>>(std::async(
-        std::launch::async, [] { return app::StoredHousehold::read(&persistence::AppDatabase::openDefault); }));
     const auto configFolder = core::appConfigFolder();
     if (!configFolder) say("Kobble cannot use its settings folder: " + configFolder.error().message());
     const app::AppLanguage language(configFolder ? *configFolder / app::LanguageChoices::fileName : std::filesystem::path(),
@@ -153,7 +179,7 @@ int Program::run() {
                                                  std::make_unique<platform::PortalColorScheme>());
     std::expected<std::unique_ptr<ProgramStage>, std::string> stage;
     if (onDisplay()) stage = ProgramStage::open(*theme, std::random_device{}());
-    auto content = reading.get();
+    auto content = start->content.get();
     if (!content || !stage) {
         say(!content ? content.error() : stage.error());
         return EXIT_FAILURE;
@@ -171,7 +197,7 @@ int Program::run() {
     bool again = false;
     {
         Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage),
-                         [household] { return household->get(); });
+                         [household = start->household] { return household->get(); });
         program = &composed;
         status = composed.exec();
         again = composed.relaunching();

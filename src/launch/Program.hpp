@@ -25,13 +25,19 @@ struct ServiceParts;
 
 // Kobble's start and its whole: one instance per data folder and session, the content and the
 // desktop it runs with, and the program put together from them (launch/Composition.hpp). Built
-// inside a running QGuiApplication. Kept this small so the entry point compiles without the
+// inside a running QGuiApplication, what it reads begun before it. Kept this small so the entry point compiles without the
 // modules it puts together.
 class Program {
 public:
-    // Runs Kobble until it is asked to quit; the process's exit status. A second launch hands its
-    // arguments to the running one and leaves.
-    static int run();
+    // What is begun before the Qt application is made, so that it overlaps the connection to the
+    // display: the data folder's lock and, once it is held, the reads of the content and of the
+    // household.
+    struct Start;
+    [[nodiscard]] static std::shared_ptr<Start> begin();
+
+    // Runs Kobble from what `begin` began until it is asked to quit; the process's exit status. A
+    // second launch hands its arguments to the running one and leaves.
+    static int run(std::shared_ptr<Start> start);
 
     // `storedHousehold` hands over the household, read on another thread while the desktop was set up.
     Program(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,

@@ -3,6 +3,7 @@
 #include "app/held/HeldOpening.hpp"
 #include "core/Log.hpp"
 #include "platform/accessibility/ScreenReader.hpp"
+#include "platform/modules/LoadedModule.hpp"
 
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -11,9 +12,13 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <gio/gio.h>
-
 namespace kobble::platform {
+
+const links::Entry* DesktopShell::programLinkHandlers() {
+    static const links::Entry* const loaded = loadModule<links::Entry>(
+        KOBBLE_LINKS_MODULE, links::entrySymbol, links::entryVersion, "the desktop's link handlers");
+    return loaded;
+}
 
 void DesktopShell::announce(const std::string& text, int priority) { screenReader::announce(text, priority); }
 
@@ -31,13 +36,12 @@ void DesktopShell::openOwnLink(const std::string& url) {
     const QUrl link(QString::fromStdString(url), QUrl::StrictMode);
     if (!link.isValid() || link.scheme().isEmpty()) return;
     // Asked first: the opener would hand a scheme that nothing handles to a browser or an error
-    // dialog of its own.
-    GAppInfo* handler = g_app_info_get_default_for_uri_scheme(link.scheme().toUtf8().constData());
-    if (!handler) {
+    // dialog of its own. Without the module nothing can be asked, and nothing is handed over.
+    const links::Entry* handlers = linkHandlers_();
+    if (!handlers || !handlers->handled(link.scheme().toUtf8().constData())) {
         core::log(core::LogLevel::info, "shell", "No program on this desktop opens " + link.scheme().toStdString() + " links");
         return;
     }
-    g_object_unref(handler);
     if (!QDesktopServices::openUrl(link))
         core::log(core::LogLevel::info, "shell", "A " + link.scheme().toStdString() + " link could not be opened");
 }

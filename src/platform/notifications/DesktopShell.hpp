@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/shell/AppShell.hpp"
+#include "platform/notifications/LinkHandlersModule.hpp"
 #include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
 
@@ -15,10 +16,16 @@ namespace kobble::platform {
 // file manager and the desktop's own programs started; the tray icon is redrawn by `redrawIcon`.
 class DesktopShell final : public app::AppShell {
 public:
+    // The link handlers' module entry, none when it cannot be loaded.
+    using LinkHandlers = const links::Entry* (*)();
+    // The module built with the program, loaded with the first own link and kept.
+    static const links::Entry* programLinkHandlers();
+
     explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(), std::function<void()> redrawIcon = {},
-                          std::function<core::Date()> now = &core::Date::now)
+                          std::function<core::Date()> now = &core::Date::now,
+                          LinkHandlers linkHandlers = &programLinkHandlers)
         : bus_(bus), notifications_(std::move(bus)), schedule_(notifications_, std::move(now)),
-          redrawIcon_(std::move(redrawIcon)) {}
+          redrawIcon_(std::move(redrawIcon)), linkHandlers_(linkHandlers) {}
 
     void post(const std::string& title, const std::string& body) override { notifications_.post(title, body); }
     void schedule(const std::string& id, const std::string& title, const std::string& body, core::Date at) override {
@@ -49,6 +56,7 @@ private:
     Notifications notifications_;
     NotificationSchedule schedule_; // after the notifications it posts through
     std::function<void()> redrawIcon_;
+    LinkHandlers linkHandlers_;
 };
 
 } // namespace kobble::platform

@@ -1,5 +1,6 @@
 #include "platform/accessibility/ScreenReader.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/LogLines.hpp"
 #include "platform/notifications/DesktopShell.hpp"
 
 #include "core/Log.hpp"
@@ -13,22 +14,12 @@
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
-// The log lines written while it lives.
-struct LogLines {
-    std::vector<std::string> lines;
-    core::LogSink before =
-        core::setLogSink([this](core::LogLevel, std::string_view category, std::string_view text) {
-            lines.push_back(std::string(category) + ": " + std::string(text));
-        });
-    ~LogLines() { core::setLogSink(std::move(before)); }
-};
-
 // A reminder's or a meeting's own words are announced, so they must never reach the log.
 TEST(ScreenReader, EveryAnnouncementGoesThroughOneSeamThatLogsNoWords) {
     test::ensureCoreApplication();
     DesktopShell shell(QDBusConnection(QStringLiteral("kobble-no-bus")));
     app::AppShell& appShell = shell;
-    LogLines log;
+    test::LogLines log;
     screenReader::announce("Dentist at 3: bring the forms", 50);
     appShell.announce("Meeting with Dr. Lee in 5 minutes");
     appShell.announce("Couldn't save the note", 90);

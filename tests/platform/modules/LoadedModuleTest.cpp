@@ -1,4 +1,5 @@
 #include "platform/modules/LoadedModule.hpp"
+#include "platform/notifications/DesktopShell.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/signals/calendar/EdsModule.hpp"
 
@@ -34,6 +35,13 @@ TEST(LoadedModule, TheKeyringsModuleHandsOutItsThreeCalls) {
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->load && entry->save && entry->clear);
     EXPECT_EQ(entry, SecretServiceStore::programModule()) << "the program's store loads the same module";
+}
+
+TEST(LoadedModule, TheLinkHandlersModuleAnswersForASchemeNothingOpens) {
+    const auto* entry = loadModule<links::Entry>(KOBBLE_LINKS_MODULE, links::entrySymbol, links::entryVersion, "a test");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->handled("x-kobble-no-program-opens-this"));
+    EXPECT_EQ(entry, DesktopShell::programLinkHandlers()) << "the program's shell loads the same module";
 }
 
 } // namespace KOBBLE_TEST_UNIT

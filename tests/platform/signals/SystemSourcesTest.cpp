@@ -208,6 +208,41 @@ TEST(CallSource, WithoutASoundServerAMeetingStillCounts) {
     call.stop();
 }
 
+// The sound module a call source is handed: none, and how often it was asked for.
+int soundModuleAsked = 0;
+const sound::Entry* noSoundModule() {
+    ++soundModuleAsked;
+    return nullptr;
+}
+
+// The microphone counts only beside a call program, so the sound server is watched (and its
+// module loaded) only while one runs; without the module the front-time rule judges alone.
+TEST(CallSource, WatchesTheMicrophoneOnlyWhileACallProgramRuns) {
+    test::HubRig rig;
+    const core::Date now = core::Date::fromSeconds(5000);
+    soundModuleAsked = 0;
+    CallSource call(rig.clock, [now] { return now; }, &noSoundModule);
+    startAll(rig, call);
+    rig.clock.advance(CallSource::interval);
+    EXPECT_FALSE(call.watchesMicrophone());
+    EXPECT_EQ(soundModuleAsked, 0);
+
+    rig.hub.update([&](SignalSnapshot& s) {
+        s.runningApps = {"us.zoom.Zoom"};
+        s.callAppFrontAt["us.zoom.Zoom"] = now.adding(-10);
+    });
+    rig.clock.advance(CallSource::interval);
+    EXPECT_TRUE(call.watchesMicrophone());
+    EXPECT_EQ(soundModuleAsked, 1);
+    EXPECT_TRUE(rig.snapshot().call) << "the program was in front a moment ago";
+
+    rig.hub.update([](SignalSnapshot& s) { s.runningApps.clear(); });
+    rig.clock.advance(CallSource::interval);
+    EXPECT_FALSE(call.watchesMicrophone()) << "let go with the last call program";
+    EXPECT_FALSE(rig.snapshot().call);
+    call.stop();
+}
+
 TEST(NetworkSource, ReadsTheNetworkAtStart) {
     test::HubRig rig;
     rig.hub.update([](SignalSnapshot& s) { s.networkUp = false; });

@@ -202,10 +202,36 @@ TEST_F(OnboardingWindow, TheUsageAnswerChosenIsTheMainButton) {
     EXPECT_FALSE(primary("usageNo"));
 }
 
+// An item named `name` under `item`, shown or not.
+const QQuickItem* madeItem(const QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (const QQuickItem* child : item->childItems())
+        if (const QQuickItem* found = madeItem(child, name)) return found;
+    return nullptr;
+}
+
+// A row of the popup `menu` holds, open or closed.
+const QQuickItem* popupRow(const QQuickItem* menu, const QString& name) {
+    for (const QObject* child : menu->children()) {
+        const auto* content = child->property("contentItem").value<QQuickItem*>();
+        if (const QQuickItem* found = content ? madeItem(content, name) : nullptr) return found;
+    }
+    return nullptr;
+}
+
 TEST_F(OnboardingWindow, TheLanguageMenuStoresAndStartsAgainAtOnce) {
     ASSERT_NE(screen.window, nullptr);
+    // Its rows, each language's name in its own script, are made only while it is open.
+    const QQuickItem* menu = screen.find("languageMenu");
+    ASSERT_NE(menu, nullptr);
+    const auto row = [menu] { return popupRow(menu, "languageItem-ja"); };
+    EXPECT_EQ(row(), nullptr);
     ASSERT_TRUE(click("languageButton"));
+    EXPECT_NE(row(), nullptr);
+    screen.keep("onboarding-language-menu");
     ASSERT_TRUE(click("languageItem-en"));
+    QCoreApplication::processEvents(); // the rows go with the next turn of the loop
+    EXPECT_EQ(row(), nullptr) << "closed, its rows are gone";
     EXPECT_TRUE(languages.empty()) << "the language in use does nothing";
     ASSERT_TRUE(click("languageButton"));
     ASSERT_TRUE(click("languageItem-ak"));

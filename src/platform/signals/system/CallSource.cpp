@@ -6,7 +6,8 @@
 
 namespace kobble::platform {
 
-CallSource::CallSource(TimerClock& clock, std::function<core::Date()> now) : now_(std::move(now)), loop_("call", clock) {}
+CallSource::CallSource(TimerClock& clock, std::function<core::Date()> now, sound::Module module)
+    : now_(std::move(now)), module_(module), loop_("call", clock) {}
 
 void CallSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
     loop_.start(std::move(hub), interval, [this](SourceRun::Ticket ticket) { tick(ticket); });
@@ -18,23 +19,30 @@ void CallSource::stop() {
 }
 
 void CallSource::tick(SourceRun::Ticket ticket) {
-    // Connecting never blocks: the first ticks may not know yet, and then the rule without the
-    // microphone holds.
-    if (microphone_ && microphone_->failed()) {
+    signals::SignalSnapshot snapshot;
+    if (!loop_.run().read(ticket, snapshot)) return;
+    // The microphone counts only while a call program runs, so the sound server is watched only
+    // then (and its module loaded with the first one).
+    if (!runsCallApp(snapshot)) {
+        microphone_.reset();
+    } else if (microphone_ && microphone_->failed()) {
         loop_.sayAbsent("No sound server answers; calls are judged without the microphone.");
         // A sound server restarts with the session; ask again now and then.
         if (++failedTicks_ % reconnectTicks == 0) microphone_.reset();
     }
-    if (!microphone_) microphone_ = std::make_unique<PulseMicrophone>();
-    signals::SignalSnapshot snapshot;
-    if (!loop_.run().read(ticket, snapshot)) return;
-    const bool call = evaluate(snapshot, microphone_->inUse(), now_());
+    // Connecting never blocks: the first ticks may not know yet, and then the rule without the
+    // microphone holds.
+    if (!microphone_ && runsCallApp(snapshot)) microphone_ = std::make_unique<PulseMicrophone>(module_);
+    const bool call = evaluate(snapshot, microphone_ ? microphone_->inUse() : std::nullopt, now_());
     loop_.run().update(ticket, [call](signals::SignalSnapshot& s) { s.call = call; });
 }
 
+bool CallSource::runsCallApp(const signals::SignalSnapshot& snapshot) {
+    return std::ranges::any_of(snapshot.runningApps, [](const std::string& id) { return signals::CallApps::contains(id); });
+}
+
 bool CallSource::evaluate(const signals::SignalSnapshot& snapshot, std::optional<bool> micInUse, core::Date now) {
-    const bool callAppRuns =
-        std::ranges::any_of(snapshot.runningApps, [](const std::string& id) { return signals::CallApps::contains(id); });
+    const bool callAppRuns = runsCallApp(snapshot);
     if (micInUse) {
         if (*micInUse && callAppRuns) return true;
     } else if (callAppRuns && std::ranges::any_of(snapshot.callAppFrontAt, [now](const auto& entry) {

@@ -20,7 +20,8 @@ public:
     static constexpr double interval = 3;
     static constexpr double recentlyFront = 120;
 
-    explicit CallSource(TimerClock& clock = TimerClock::shared(), std::function<core::Date()> now = &core::Date::now);
+    explicit CallSource(TimerClock& clock = TimerClock::shared(), std::function<core::Date()> now = &core::Date::now,
+                        sound::Module module = &sound::programModule);
     ~CallSource() override { stop(); }
 
     signals::SignalKinds kinds() const override { return {signals::SignalKind::call}; }
@@ -28,11 +29,15 @@ public:
     void stop() override;
 
     static bool evaluate(const signals::SignalSnapshot& snapshot, std::optional<bool> micInUse, core::Date now);
+    // Whether the microphone is being watched: only while a call program runs.
+    bool watchesMicrophone() const { return microphone_ != nullptr; }
 
 private:
+    static bool runsCallApp(const signals::SignalSnapshot& snapshot);
     void tick(SourceRun::Ticket ticket);
 
     std::function<core::Date()> now_;
+    sound::Module module_;
     static constexpr int reconnectTicks = 20; // a minute
 
     std::unique_ptr<PulseMicrophone> microphone_; // the ticks' own, with the count below

@@ -43,37 +43,44 @@ Item {
         width: 220
         padding: 6
         background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }
-        contentItem: Column {
-            Repeater {
-                model: menu.items
-                Item {
-                    required property var modelData
-                    width: popup.width - 12
-                    height: modelData.divider ? 9 : 28
-                    Rectangle { visible: !!parent.modelData.divider; anchors.centerIn: parent; width: parent.width; height: 1; color: theme.colors.line }
-                    Rectangle {
-                        visible: !parent.modelData.divider
-                        objectName: "languageItem-" + (parent.modelData.value === "" ? "system" : parent.modelData.value)
-                        anchors.fill: parent
-                        radius: 8
-                        opacity: parent.modelData.enabled === false ? 0.45 : 1
-                        color: area.containsMouse ? theme.colors.selectedFill : "transparent"
-                        Text {
-                            x: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: parent.parent.modelData.label || ""
-                            textFormat: Text.PlainText
-                            font: theme.font(13, "regular")
-                            color: theme.colors.ink
-                        }
-                        MouseArea {
-                            id: area
+        // Its rows are made as it opens: each language's own name in its own script would
+        // otherwise bring that script's font (the CJK collection alone some 3 MB) with the window.
+        contentItem: Loader {
+            active: popup.visible
+            sourceComponent: Column {
+                Repeater {
+                    model: menu.items
+                    Item {
+                        required property var modelData
+                        width: popup.width - 12
+                        height: modelData.divider ? 9 : 28
+                        Rectangle { visible: !!parent.modelData.divider; anchors.centerIn: parent; width: parent.width; height: 1; color: theme.colors.line }
+                        Rectangle {
+                            visible: !parent.modelData.divider
+                            objectName: "languageItem-" + (parent.modelData.value === "" ? "system" : parent.modelData.value)
                             anchors.fill: parent
-                            hoverEnabled: true
-                            enabled: parent.parent.modelData.enabled !== false
-                            onClicked: {
-                                popup.close()
-                                menu.chosen(parent.parent.modelData.value)
+                            radius: 8
+                            opacity: parent.modelData.enabled === false ? 0.45 : 1
+                            color: area.containsMouse ? theme.colors.selectedFill : "transparent"
+                            Text {
+                                x: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: parent.parent.modelData.label || ""
+                                textFormat: Text.PlainText
+                                font: theme.font(13, "regular")
+                                color: theme.colors.ink
+                            }
+                            MouseArea {
+                                id: area
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                enabled: parent.parent.modelData.enabled !== false
+                                onClicked: {
+                                    // Read first: closing takes the rows away.
+                                    const value = parent.parent.modelData.value
+                                    popup.close()
+                                    menu.chosen(value)
+                                }
                             }
                         }
                     }

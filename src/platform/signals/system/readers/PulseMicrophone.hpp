@@ -1,26 +1,20 @@
 #pragma once
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <set>
+#include "platform/sound/SoundServerModule.hpp"
 
-struct pa_threaded_mainloop;
-struct pa_context;
-struct pa_source_info;
-struct pa_source_output_info;
+#include <optional>
 
 namespace kobble::platform {
 
 // Whether some program records from a microphone, as the sound server (PulseAudio, or PipeWire
 // through its PulseAudio face) reports it: an uncorked recording stream on a source that is not
-// the monitor of an output. The server tells us of every stream that comes or goes, so nothing
-// is polled; `inUse()` reads the last answer.
+// the monitor of an output. The server tells of every stream that comes or goes, so nothing is
+// polled; `inUse()` reads the last answer. It is read through the sound module; without it the
+// reader fails at once, as without a server.
 class PulseMicrophone {
 public:
     // Starts connecting at once and never blocks on the server.
-    PulseMicrophone();
+    explicit PulseMicrophone(sound::Module module = &sound::programModule);
     ~PulseMicrophone();
 
     PulseMicrophone(const PulseMicrophone&) = delete;
@@ -29,28 +23,13 @@ public:
     // None until the server has answered, and for good once it has failed or gone away.
     std::optional<bool> inUse() const;
     // True once the connection failed or ended (no server, server gone).
-    bool failed() const { return state_.load() == failedState; }
+    bool failed() const;
 
 private:
-    static constexpr int unknownState = -1;
-    static constexpr int failedState = -2;
+    int state() const;
 
-    static void contextChanged(pa_context* context, void* self);
-    static void subscribed(pa_context* context, int event, unsigned index, void* self);
-    static void sourceListed(pa_context* context, const pa_source_info* info, int eol, void* self);
-    static void outputListed(pa_context* context, const pa_source_output_info* info, int eol, void* self);
-    void refresh();
-    void roundEnded();
-
-    pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
-    // unknownState, failedState, or 0/1 for the last answer.
-    std::atomic<int> state_ = unknownState;
-    // The round of reading under way: the monitor sources, then the recording streams.
-    std::set<std::uint32_t> monitors_;
-    bool recording_ = false;
-    bool inRound_ = false;
-    bool again_ = false;
+    const sound::Entry* module_;
+    sound::Microphone* watch_ = nullptr;
 };
 
 } // namespace kobble::platform
