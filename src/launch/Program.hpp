@@ -25,8 +25,8 @@ struct ServiceParts;
 
 // Kobble's start and its whole: one instance per data folder and session, the content and the
 // desktop it runs with, and the program put together from them (launch/Composition.hpp). Built
-// inside a running QGuiApplication, what it reads begun before it. Kept this small so the entry point compiles without the
-// modules it puts together.
+// inside a running QGuiApplication, what it reads begun before it. Kept this small so the entry
+// point compiles without the modules it puts together.
 class Program {
 public:
     // What is begun before the Qt application is made, so that it overlaps the connection to the
