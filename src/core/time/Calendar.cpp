@@ -4,6 +4,7 @@
 #include <unicode/timezone.h>
 
 #include <cmath>
+#include <mutex>
 
 namespace kobble::core {
 
@@ -50,9 +51,23 @@ int fieldOf(const icu::GregorianCalendar& calendar, UCalendarDateFields field) {
 } // namespace
 
 Calendar Calendar::current() {
+    // Asked every second: while the system's zone stays the same, so does its prepared calendar,
+    // which costs far more to make than the zone does to look up.
+    static std::mutex guard;
+    static std::shared_ptr<const Zone> last;
+    std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString hostId;
+    host->getID(hostId);
+    const std::lock_guard lock(guard);
+    if (last) {
+        icu::UnicodeString lastId;
+        last->timeZone->getID(lastId);
+        if (lastId == hostId) return Calendar(last);
+    }
     auto zone = std::make_shared<Zone>();
-    zone->timeZone.reset(icu::TimeZone::detectHostTimeZone());
+    zone->timeZone = std::move(host);
     zone->prototype = prototypeIn(*zone->timeZone);
+    last = zone;
     return Calendar(std::move(zone));
 }
 

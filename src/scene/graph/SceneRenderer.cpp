@@ -1,12 +1,12 @@
 #include "scene/graph/SceneRenderer.hpp"
 
 #include "scene/graph/CoveringRects.hpp"
+#include "scene/graph/VisiblePixels.hpp"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 namespace kobble::scene {
 
@@ -39,77 +39,75 @@ QImage SceneRenderer::blankImage(const Scene& scene) const {
     return image;
 }
 
-std::vector<SceneRenderer::Item> SceneRenderer::collect(Scene& scene,
-                                                        std::unordered_map<std::uint64_t, Drawn>* drawn) const {
-    struct Entry {
-        Item item;
-        double z;
-        std::size_t order;
-    };
-    std::vector<Entry> entries;
+void SceneRenderer::collect(Scene& scene, const QImage& target) {
+    items_.clear();
+    now_.clear();
+    target_ = target.rect();
     // Scene points (y up, origin bottom left) to pixels (y down, origin top left).
     const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
-
-    const std::function<void(const Node&, const QTransform&, double, double, const QPainterPath&)> visit =
-        [&](const Node& node, const QTransform& parent, double alpha, double z, const QPainterPath& clip) {
-            if (node.hidden() || node.alpha() <= 0) return;
-            const QTransform world = node.localTransform() * parent;
-            const double a = alpha * node.alpha();
-            const double depth = z + node.zPosition();
-            const QRectF content = node.contentBounds();
-            if (!content.isEmpty()) {
-                const QTransform drawing = node.drawingTransform(world);
-                QRect bounds = touchedPixels(drawing, content);
-                if (!clip.isEmpty()) bounds &= clip.boundingRect().toAlignedRect();
-                if (!bounds.isEmpty()) {
-                    entries.push_back({{&node, drawing, a, bounds, clip}, depth, entries.size()});
-                    if (drawn != nullptr) (*drawn)[node.id()] = {bounds, drawing, a, depth, node.revision()};
-                }
-            }
-            if (node.clip().isEmpty()) {
-                for (const auto& child : node.children()) visit(*child, world, a, depth, clip);
-                return;
-            }
-            const QPainterPath own = world.map(node.clip());
-            const QPainterPath inner = clip.isEmpty() ? own : clip.intersected(own);
-            // An empty cut hides every child.
-            if (inner.isEmpty()) return;
-            for (const auto& child : node.children()) visit(*child, world, a, depth, inner);
-        };
-    scene.walk([&] { visit(scene, base, 1.0, 0.0, QPainterPath()); });
-
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) { return l.z < r.z; });
-    std::vector<Item> items;
-    items.reserve(entries.size());
-    for (auto& e : entries) items.push_back(e.item);
-    return items;
+    scene.walk([&] { collect(scene, base, 1.0, 0.0, nullptr); });
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.z < r.z; });
 }
 
-QRegion SceneRenderer::diff(const std::unordered_map<std::uint64_t, Drawn>& now) const {
-    std::vector<QRect> changed;
-    for (const auto& [id, node] : now) {
+void SceneRenderer::collect(const Node& node, const QTransform& parent, double alpha, double z, const Cut* cut) {
+    if (node.hidden() || node.alpha() <= 0) return;
+    const QTransform world = node.localTransform() * parent;
+    const double a = alpha * node.alpha();
+    const double depth = z + node.zPosition();
+    const QRectF content = node.contentBounds();
+    if (!content.isEmpty()) {
+        const QTransform drawing = node.drawingTransform(world);
+        QRect bounds = touchedPixels(drawing, content);
+        if (cut) bounds &= cut->bounds;
+        // A kept drawing knows which of its pixels it inks: only those change the frame. One off
+        // the target is neither kept nor drawn.
+        const bool onTarget = bounds.intersects(target_);
+        const Kept* keptDrawing = onTarget && node.keptUnder(drawing) ? &kept(node, drawing) : nullptr;
+        if (keptDrawing) {
+            bounds &= keptDrawing->inked.translated(QPoint(qRound(drawing.dx()), qRound(drawing.dy())));
+        }
+        if (!bounds.isEmpty()) {
+            if (onTarget) items_.push_back({&node, drawing, a, depth, bounds, cut ? cut->path : QPainterPath(), keptDrawing});
+            now_[node.id()] = {bounds, drawing, a, depth, node.revision()};
+        }
+    }
+    if (node.clip().isEmpty()) {
+        for (const auto& child : node.children()) collect(*child, world, a, depth, cut);
+        return;
+    }
+    const QPainterPath own = world.map(node.clip());
+    Cut inner{cut ? cut->path.intersected(own) : own, {}};
+    // An empty cut hides every child.
+    if (inner.path.isEmpty()) return;
+    inner.bounds = inner.path.boundingRect().toAlignedRect();
+    for (const auto& child : node.children()) collect(*child, world, a, depth, &inner);
+}
+
+QRegion SceneRenderer::diff() {
+    changed_.clear();
+    for (const auto& [id, node] : now_) {
         const auto was = last_.find(id);
         if (was == last_.end()) {
-            changed.push_back(node.bounds);
+            changed_.push_back(node.bounds);
             continue;
         }
         const Drawn& old = was->second;
         if (old.world != node.world || old.alpha != node.alpha || old.z != node.z || old.revision != node.revision ||
             old.bounds != node.bounds) {
-            changed.push_back(old.bounds);
-            changed.push_back(node.bounds);
+            changed_.push_back(old.bounds);
+            changed_.push_back(node.bounds);
         }
     }
     for (const auto& [id, old] : last_)
-        if (!now.contains(id)) changed.push_back(old.bounds);
+        if (!now_.contains(id)) changed_.push_back(old.bounds);
     // The few rectangles they join into make the region, where uniting every bound one by one
     // would cut each overlap into bands first.
     QRegion region;
-    for (const QRect& rect : coveringRects(std::move(changed))) region += rect;
+    for (const QRect& rect : coveringRects(changed_)) region += rect;
     return region;
 }
 
-void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region, QImage& target) {
+void SceneRenderer::paint(const QRegion& region, QImage& target) {
     if (region.isEmpty()) return;
     const std::vector<QRect> rects = coveringRects(region & target.rect());
     const bool zeroIsClear = target.format() == QImage::Format_ARGB32_Premultiplied;
@@ -128,7 +126,7 @@ void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region,
             painter.fillRect(rect, Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        for (const Item& item : items) {
+        for (const Item& item : items_) {
             if (!rect.intersects(item.bounds)) continue;
             painter.save();
             if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
@@ -140,19 +138,18 @@ void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region,
 }
 
 void SceneRenderer::draw(QPainter& painter, const Item& item) {
-    if (!item.node->keptUnder(item.world)) {
+    if (!item.kept) {
         painter.setWorldTransform(item.world);
         item.node->drawContent(painter);
         return;
     }
-    const Kept& drawing = kept(item);
+    const Kept& drawing = *item.kept;
     const QPoint at(qRound(item.world.dx()), qRound(item.world.dy()));
     painter.drawImage(QRectF(at + drawing.origin, drawing.pixels.size()), drawing.pixels, QRectF(drawing.pixels.rect()));
 }
 
-const SceneRenderer::Kept& SceneRenderer::kept(const Item& item) {
-    const Node& node = *item.node;
-    const double xScale = item.world.m11(), yScale = item.world.m22();
+const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransform& world) {
+    const double xScale = world.m11(), yScale = world.m22();
     auto found = kept_.find(node.id());
     if (found != kept_.end() && found->second.revision == node.revision() && found->second.xScale == xScale &&
         found->second.yScale == yScale) {
@@ -170,21 +167,21 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Item& item) {
         painter.setWorldTransform(scale * QTransform::fromTranslate(-area.x(), -area.y()));
         node.drawContent(painter);
     }
+    const QRect inked = visiblePixels(pixels).translated(area.topLeft());
     Kept& drawing = kept_[node.id()];
-    drawing = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft()};
+    drawing = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft(), inked};
     return drawing;
 }
 
-void SceneRenderer::keepOnly(const std::unordered_map<std::uint64_t, Drawn>& drawn) {
-    std::erase_if(kept_, [&](const auto& entry) { return !drawn.contains(entry.first); });
+void SceneRenderer::endFrame() {
+    std::erase_if(kept_, [this](const auto& entry) { return !now_.contains(entry.first); });
+    std::swap(last_, now_);
 }
 
 void SceneRenderer::drawAll(Scene& scene, QImage& target) {
-    std::unordered_map<std::uint64_t, Drawn> now;
-    const auto items = collect(scene, &now);
-    paint(items, QRegion(target.rect()), target);
-    keepOnly(now);
-    last_ = std::move(now);
+    collect(scene, target);
+    paint(QRegion(target.rect()), target);
+    endFrame();
 }
 
 QRegion SceneRenderer::covered() const {
@@ -197,12 +194,10 @@ QRegion SceneRenderer::covered() const {
 }
 
 QRegion SceneRenderer::drawChanges(Scene& scene, QImage& target) {
-    std::unordered_map<std::uint64_t, Drawn> now;
-    const auto items = collect(scene, &now);
-    const QRegion region = diff(now) & QRegion(target.rect());
-    paint(items, region, target);
-    keepOnly(now);
-    last_ = std::move(now);
+    collect(scene, target);
+    const QRegion region = diff() & QRegion(target.rect());
+    paint(region, target);
+    endFrame();
     return region;
 }
 

@@ -32,12 +32,23 @@ public:
     QRegion covered() const;
 
 private:
+    // A node's drawing kept as pixels, made at a scale; `origin` is where its top left lies from
+    // the node's whole-pixel position, and `inked` holds its pixels that are not clear.
+    struct Kept {
+        std::uint64_t revision;
+        double xScale, yScale;
+        QImage pixels;
+        QPoint origin;
+        QRect inked;
+    };
     struct Item {
         const Node* node;
         QTransform world; // node points to target pixels
         double alpha;
-        QRect bounds; // target pixels
+        double z;
+        QRect bounds;      // target pixels
         QPainterPath clip; // target pixels; empty: none
+        const Kept* kept;  // null: drawn in place
     };
     struct Drawn {
         QRect bounds;
@@ -46,27 +57,31 @@ private:
         double z;
         std::uint64_t revision;
     };
-
-    // A node's drawing kept as pixels, made at a scale; `origin` is where its top left lies from
-    // the node's whole-pixel position.
-    struct Kept {
-        std::uint64_t revision;
-        double xScale, yScale;
-        QImage pixels;
-        QPoint origin;
+    // A cut the children of a clipping node are drawn within, and the pixels it may reach.
+    struct Cut {
+        QPainterPath path;
+        QRect bounds;
     };
+    using DrawnNodes = std::unordered_map<std::uint64_t, Drawn>;
 
-    std::vector<Item> collect(Scene& scene, std::unordered_map<std::uint64_t, Drawn>* drawn) const;
-    QRegion diff(const std::unordered_map<std::uint64_t, Drawn>& now) const;
-    void paint(const std::vector<Item>& items, const QRegion& region, QImage& target);
+    // Fills `now_`, and `items_` with what may show on `target`, in drawing order.
+    void collect(Scene& scene, const QImage& target);
+    void collect(const Node& node, const QTransform& parent, double alpha, double z, const Cut* cut);
+    QRegion diff();
+    void paint(const QRegion& region, QImage& target);
     void draw(QPainter& painter, const Item& item);
-    const Kept& kept(const Item& item);
-    // Forgets the kept drawings of nodes no longer drawn.
-    void keepOnly(const std::unordered_map<std::uint64_t, Drawn>& drawn);
+    const Kept& kept(const Node& node, const QTransform& world);
+    // Forgets the kept drawings of nodes no longer drawn, and makes this frame the last.
+    void endFrame();
 
     double pixelRatio_;
-    std::unordered_map<std::uint64_t, Drawn> last_;
+    DrawnNodes last_;
     std::unordered_map<std::uint64_t, Kept> kept_;
+    // Filled anew each frame, held on to so that a frame allocates nothing once the scene is steady.
+    DrawnNodes now_;
+    QRect target_;
+    std::vector<Item> items_;
+    std::vector<QRect> changed_;
 };
 
 } // namespace kobble::scene

@@ -273,6 +273,45 @@ TEST(SceneRenderer, AKeptDrawingIsCopiedWhereItMovesAndMatchesOneDrawnInPlace) {
     EXPECT_LE(worst, 2);
 }
 
+// A kept drawing whose box is far larger than what it inks, as a view with padding: a square of
+// 10 points in a box of 40.
+class PaddedSquare : public ShapeNode {
+public:
+    explicit PaddedSquare(std::optional<QColor> fill) {
+        setPath(ShapeNode::rect(QRectF(0, 0, 10, 10), 0, {})->path());
+        setStyle({.fill = fill});
+    }
+    QRectF contentBounds() const override { return {-15, -15, 40, 40}; }
+};
+
+TEST(SceneRenderer, AKeptDrawingRepaintsOnlyThePixelsItInks) {
+    auto scene = Scene::make({200, 100});
+    auto square = std::make_shared<PaddedSquare>(QColor(Qt::blue));
+    square->setPosition({50, 50}); // inks pixels 50...59, rows 40...49
+    auto clear = std::make_shared<PaddedSquare>(std::nullopt);
+    clear->setPosition({120, 50});
+    scene->addChild(square);
+    scene->addChild(clear);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+
+    square->setPosition({55, 50});
+    clear->setPosition({125, 50});
+    // Old and new ink, not the boxes (x 34...75 and 39...80); a drawing that inks nothing is no change.
+    EXPECT_EQ(renderer.drawChanges(*scene, image), QRegion(QRect(QPoint(50, 40), QPoint(64, 49))));
+    EXPECT_EQ(image.pixelColor(52, 45).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(62, 45), QColor(Qt::blue));
+    QImage fresh = renderer.blankImage(*scene);
+    SceneRenderer().drawAll(*scene, fresh);
+    EXPECT_EQ(image, fresh);
+
+    // Repainted in another colour at the same place, the same pixels change.
+    square->setStyle({.fill = QColor(Qt::red)});
+    EXPECT_EQ(renderer.drawChanges(*scene, image), QRegion(QRect(55, 40, 10, 10)));
+    EXPECT_EQ(image.pixelColor(60, 45), QColor(Qt::red));
+}
+
 TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
     auto scene = Scene::make({100, 100});
     auto a = SpriteNode::make(square(Qt::red), {10, 10});
