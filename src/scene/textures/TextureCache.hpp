@@ -13,9 +13,12 @@ namespace kobble::scene {
 
 // How much the texture cache keeps at most. Ten pets on a monitor at twice its points (about
 // 85 KB a picture) fill the bytes within ten minutes and still find 99% of their pictures there;
-// the cache then stays at this size all day (bench/stage_memory.cpp).
+// the cache then stays at this size all day (bench/stage_memory.cpp). On a monitor at its points
+// (about 22 KB a picture) the count binds first: ten pets showed about 470 pictures in a quarter
+// of an hour on a desktop and 288 in two simulated hours, so 400 keep what they show while the
+// pictures stay under 9 MB, where 800 let them grow to 17.
 struct TextureLimits {
-    std::size_t count = 800;
+    std::size_t count = 400;
     std::size_t bytes = 16u << 20;
 };
 
