@@ -23,7 +23,8 @@ void CallSource::tick(SourceRun::Ticket ticket) {
     if (!loop_.run().read(ticket, snapshot)) return;
     // The microphone counts only while a call program runs, so the sound server is watched only
     // then (and its module loaded with the first one).
-    if (!runsCallApp(snapshot)) {
+    const bool callApp = runsCallApp(snapshot);
+    if (!callApp) {
         microphone_.reset();
     } else if (microphone_ && microphone_->failed()) {
         loop_.sayAbsent("No sound server answers; calls are judged without the microphone.");
@@ -32,7 +33,7 @@ void CallSource::tick(SourceRun::Ticket ticket) {
     }
     // Connecting never blocks: the first ticks may not know yet, and then the rule without the
     // microphone holds.
-    if (!microphone_ && runsCallApp(snapshot)) microphone_ = std::make_unique<PulseMicrophone>(module_);
+    if (!microphone_ && callApp) microphone_ = std::make_unique<PulseMicrophone>(module_);
     const bool call = evaluate(snapshot, microphone_ ? microphone_->inUse() : std::nullopt, now_());
     loop_.run().update(ticket, [call](signals::SignalSnapshot& s) { s.call = call; });
 }
