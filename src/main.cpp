@@ -5,8 +5,6 @@
 #include "platform/stage/StageChoice.hpp"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -63,15 +61,6 @@ bool xDisplayMissing() {
 // needs GLib's main context.
 void chooseEventLoop() { ::setenv("QT_NO_GLIB", "1", 0); }
 
-// The windows are flat panels of text, shapes and pictures, which Qt Quick's software renderer
-// draws as the views' tests see them. Through OpenGL each window would bring the driver and a
-// render thread with it (on a desktop without a GPU, Mesa's llvmpipe and its threads: about
-// 100 MB). A backend the user names in Qt's own variables still wins.
-void chooseQuickRenderer() {
-    if (std::getenv("QT_QUICK_BACKEND") || std::getenv("QSG_RHI_BACKEND")) return;
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +71,6 @@ int main(int argc, char** argv) {
     const bool platformChosen = chooseQtPlatform();
     if (xDisplayMissing()) return EXIT_FAILURE;
     chooseEventLoop();
-    chooseQuickRenderer();
     // Reading the content and the household takes as long as connecting to the display: both at once.
     auto start = kobble::Program::begin();
     QGuiApplication application(argc, argv);

@@ -27,7 +27,6 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/replay/MomentOffers.hpp"
-#include "ui/router/ModelWindows.hpp"
 
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
@@ -120,8 +119,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .stage = panelStage(),
                 .entertainment = entertainmentStage()}),
       answers_(model_, brain::DisplayLocale::current()) {
-    routerService_->attach(windows_.router(), [this] { return model_.versionVerdict().message; });
-    onboardingWindow_->attach(windows_.router());
+    routerService_->attach(windows_, [this] { return model_.versionVerdict().message; });
+    onboardingWindow_->attach(windows_);
     if (stage_) {
         stage_->showPlainMenusWith(&windows_.plainMenus());
         bridge_ = makeBridge();
@@ -131,7 +130,6 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                                                  app::HelperCards::Options::offstage(),
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
-    model_.setRouter(std::make_shared<ui::ModelWindows>(windows_.router()));
     installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, content_.bundle, stage_.get(),
                         offstageReports_);
     model_.setContentPacks(std::make_shared<app::LivePacks>(
@@ -151,14 +149,14 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                   .startTicks = [this] { startSecondTicks(); },
                                   .relaunch = [this] { relaunch(); },
                                   .ask = [this](const app::BackupPasswordPrompt& prompt, auto answered) {
-                                      windows_.askBackupPassword(prompt, std::move(answered));
+                                      if (auto* windows = windows_.load()) windows->askBackupPassword(prompt, std::move(answered));
                                   }})));
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();
     motion_.watch([this](bool reduce) {
         if (stage_) stage_->controller().reduceMotion = reduce;
-        windows_.refreshTheme();
+        if (auto* windows = windows_.loaded()) windows->refreshTheme();
     });
 
     keepDamagedHouseholdAside();
@@ -184,7 +182,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
 
 Composition::~Composition() {
     routerService_->detach(); // the router goes before the model
-    windows_.panel().dropSpare();
+    if (auto* windows = windows_.loaded()) windows->dropSpare();
     onboardingWindow_->detach();
     secondTicks_.reset();
     if (stage_) {
@@ -265,7 +263,9 @@ ui::PanelStageReads Composition::panelStage() {
                 if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<stage::OppResponse>(response));
             },
             .saveMoment = [this, moment] {
-                if (const auto* saved = moment()) windows_.router().showMoment(saved->moment.id);
+                const auto* saved = moment();
+                auto* windows = saved ? windows_.load() : nullptr;
+                if (windows) windows->showMoment(saved->moment.id);
             },
             .dismissMoment = [this] {
                 if (bridge_) bridge_->features().moments.dismiss();
@@ -317,14 +317,15 @@ std::shared_ptr<app::StageBridge> Composition::makeBridge() {
 
 std::expected<void, std::string> Composition::open(const QStringList& arguments) {
     if (arguments.isEmpty()) { // launched again: the panel shows where Kobble is
-        windows_.panel().showPanel();
-        if (!windows_.panel().shown()) return std::unexpected(content::L("The panel isn't available yet."));
+        auto* windows = windows_.load();
+        if (windows) windows->showPanel();
+        if (!windows || !windows->panelShown()) return std::unexpected(content::L("The panel isn't available yet."));
         return {};
     }
     for (const QString& argument : arguments) {
         const auto link = helpers::ZidaLink::parse(argument.toStdString());
         if (link && std::holds_alternative<helpers::OpenScreen>(link->command)) {
-            windows_.router().open(std::get<helpers::OpenScreen>(link->command).screen);
+            if (auto* windows = windows_.load()) windows->openScreen(std::get<helpers::OpenScreen>(link->command).screen);
         } else if (const auto done = link ? actions_.openLink(*link) : std::nullopt) {
             if (!*done) core::log(core::LogLevel::info, "launch", done->error());
         } else {
@@ -337,7 +338,9 @@ std::expected<void, std::string> Composition::open(const QStringList& arguments)
 // The tray icon opens the panel where it was clicked; the session bus offers the actions.
 void Composition::startShell() {
     tray_.setMarks(platform::trayMarks(model_));
-    tray_.onActivate([this](QPoint at) { windows_.panel().toggle(at.isNull() ? std::nullopt : std::optional(at)); });
+    tray_.onActivate([this](QPoint at) {
+        if (auto* windows = windows_.load()) windows->togglePanel(at.isNull() ? std::nullopt : std::optional(at));
+    });
     tray_.onPresenceChanged([](platform::TrayPresence presence) {
         if (presence != platform::TrayPresence::absent) return;
         core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
@@ -346,8 +349,9 @@ void Composition::startShell() {
         actions_, answers_,
         platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
                                   .showPanel = [this] {
-                                      windows_.panel().showPanel();
-                                      return windows_.panel().shown();
+                                      auto* windows = windows_.load();
+                                      if (windows) windows->showPanel();
+                                      return windows && windows->panelShown();
                                   },
                                   .stageSummary = stage_ ? std::function<std::string()>(
                                                                [this] { return stage_->summary(); })
@@ -381,7 +385,9 @@ void Composition::bindHotkeys() {
     if (!hotkeys_) return;
     const auto perform = [this](app::HotkeyAction action) {
         switch (action) {
-        case app::HotkeyAction::panel: return windows_.panel().showPanel();
+        case app::HotkeyAction::panel:
+            if (auto* windows = windows_.load()) windows->showPanel();
+            return;
         case app::HotkeyAction::brb: return actions_.sayBrb();
         case app::HotkeyAction::surprise:
             return actions_.surpriseMe([](const app::ShellActions::Done& done) {
@@ -390,8 +396,8 @@ void Composition::bindHotkeys() {
         case app::HotkeyAction::holdCopied:
             if (const auto done = actions_.holdCopied(); !done) core::log(core::LogLevel::info, "hotkeys", done.error());
             return;
-        case app::HotkeyAction::focus: return windows_.router().showQuickInput(ui::QuickInput::focus);
-        case app::HotkeyAction::remind: return windows_.router().showQuickInput(ui::QuickInput::remind);
+        case app::HotkeyAction::focus: return routerService_->showQuickInput("focus");
+        case app::HotkeyAction::remind: return routerService_->showQuickInput("remind");
         default:
             if (bridge_ && bridge_->features().hotkeyPressed(action)) return;
             core::log(core::LogLevel::info, "hotkeys",
@@ -405,7 +411,7 @@ void Composition::bindHotkeys() {
     for (const auto& taken : hotkeysTaken_) {
         core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
     }
-    windows_.refreshSettings();
+    if (auto* windows = windows_.loaded()) windows->refreshSettings();
 }
 
 Program::Program(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,

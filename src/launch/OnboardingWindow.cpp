@@ -1,8 +1,6 @@
 #include "launch/OnboardingWindow.hpp"
 
-#include "ui/router/ApplicationWindows.hpp"
-#include "ui/router/WindowRouter.hpp"
-#include "ui/settings/RecoveryViews.hpp"
+#include "launch/Windows.hpp"
 
 #include <cstdlib>
 #include <string_view>
@@ -11,13 +9,15 @@ namespace kobble {
 
 bool OnboardingWindow::showOnboarding() {
     const char* skip = std::getenv(skipVariable);
-    if (router_ == nullptr || (skip != nullptr && std::string_view(skip) == "1")) return false;
-    router_->showOnboarding();
+    if (windows_ == nullptr || (skip != nullptr && std::string_view(skip) == "1")) return false;
+    auto* windows = windows_->load();
+    if (!windows) return false;
+    windows->showOnboarding();
     return true;
 }
 
 void OnboardingWindow::showStorageRecovery() {
-    if (router_) router_->present(*ui::windows::fixed(ui::RecoveryViews::recoveryWindow));
+    if (auto* windows = windows_ ? windows_->load() : nullptr) windows->showStorageRecovery();
 }
 
 } // namespace kobble

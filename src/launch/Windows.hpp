@@ -1,83 +1,46 @@
 #pragma once
 
-#include "ui/menus/PlainPetMenus.hpp"
-#include "ui/entertainment/EntertainmentStage.hpp"
-#include "ui/panel/PanelStageReads.hpp"
-#include "ui/panel/StatusPanel.hpp"
-#include "ui/router/WindowRouter.hpp"
+#include "launch/ProgramWindows.hpp"
+#include "stage/menus/PlainMenus.hpp"
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
-#include <string>
-
-namespace kobble::app {
-class AppModel;
-class PetSounds;
-struct BackupPasswordPrompt;
-} // namespace kobble::app
-namespace kobble::audio {
-enum class SoundEffect;
-}
-namespace kobble::core {
-class Uuid;
-}
-namespace kobble::platform {
-class DesktopSignals;
-}
-namespace kobble::render {
-class Theme;
-}
 
 namespace kobble {
 
-// The program's windows: the router that opens them, the tray's panel, the pets' menus for screen
-// readers and every window's views, with what they read of the desktop and the stage. The views
-// stay out of this header, so the rest of the program compiles without them.
+// The program's windows, loaded with the first one asked for: until then neither the windows
+// module nor Qt Quick is in the process. Where the module cannot be loaded (said once in the log)
+// no window opens and the rest of the program runs on. Main thread only.
 class Windows {
 public:
-    struct Wiring {
-        app::AppModel& model;
-        render::Theme& theme;
-        std::optional<std::string> domain;
-        std::shared_ptr<platform::DesktopSignals> signals;
-        app::PetSounds& sounds;
-        std::filesystem::path contentFolder;
-        std::function<void()> relaunch;
-        std::function<bool()> reduceMotion;
-        std::function<std::set<std::string>()> hotkeysTaken;
-        std::function<void(audio::SoundEffect)> recordEffect;
-        std::function<void(const std::string& fileUrl)> reveal;
-        std::function<void(const core::Uuid&)> toggleOut;
-        ui::PanelStageReads stage;
-        ui::EntertainmentStage entertainment;
-    };
-
-    explicit Windows(Wiring wiring);
+    explicit Windows(WindowsWiring wiring) : wiring_(std::move(wiring)) {}
     ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
-    ui::WindowRouter& router() { return router_; }
-    ui::StatusPanel& panel() { return panel_; }
-    ui::PlainPetMenus& plainMenus() { return plainMenus_; }
-    // The settings window reads the hot keys again.
-    void refreshSettings();
-    // The panel's look follows the desktop's motion setting.
-    void refreshTheme();
-    // Asks for the backup password in a window of its own; none: the user cancelled.
-    void askBackupPassword(const app::BackupPasswordPrompt& prompt, std::function<void(std::optional<std::string>)> answered);
+    // The windows, made now if they were not; null when the module cannot be loaded.
+    ProgramWindows* load();
+    // The windows if they were made; for what there is nothing to do on before.
+    ProgramWindows* loaded() const { return windows_.get(); }
+
+    // The pets' menus for screen readers, whose windows load with the first menu shown.
+    stage::PlainMenus& plainMenus() { return plainMenus_; }
 
 private:
-    struct Views;
+    // Answers whether a screen reader listens as the windows' menus do, without loading them.
+    class PlainMenusOnLoad final : public stage::PlainMenus {
+    public:
+        explicit PlainMenusOnLoad(Windows& windows) : windows_(windows) {}
+        bool screenReaderActive() const override;
+        void popUp(const scene::PetMenu& menu, QPointF at) override;
 
-    ui::WindowRouter router_;
-    ui::StatusPanel panel_;
-    // The pets' menus for screen readers, which cannot read the drawn cards.
-    ui::PlainPetMenus plainMenus_{router_};
-    std::unique_ptr<Views> views_;
+    private:
+        Windows& windows_;
+    };
+
+    std::optional<WindowsWiring> wiring_; // handed to the windows when they are made
+    std::unique_ptr<ProgramWindows> windows_;
+    PlainMenusOnLoad plainMenus_{*this};
 };
 
 } // namespace kobble

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <string>
@@ -38,8 +39,18 @@ std::optional<std::pair<int, int>> changedSpan(const QImage& before, const QImag
     return span;
 }
 
+// Whether the process has a file whose path holds `name` mapped.
+bool mapped(pid_t pid, const std::string& name) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // A tray host clicks Kobble's status item over the session bus, as a panel does: the panel opens
-// hanging from where it was clicked, kept on the screen.
+// hanging from where it was clicked, kept on the screen. The windows, Qt Quick with them, are
+// loaded with that first click, not before.
 TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     auto* desktop = platform::test::XDesktop::shared(QSize(3840, 1080));
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
@@ -81,6 +92,7 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
             return steady;
         },
         waitSeconds));
+    EXPECT_FALSE(mapped(kobble.pid(), "libQt6Quick")) << "no window was asked for yet";
     ASSERT_TRUE(send({"/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", "int32:" + std::to_string(clickX),
                       "int32:12"}));
     QImage shot;
@@ -101,6 +113,7 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     EXPECT_GE(span->second, clickX);
     EXPECT_GT(changed(before, shot, QRect(span->first, 0, width - 2, 420)), 0.9);
     EXPECT_LT(changed(before, shot, QRect(0, 0, span->first, 420)), 0.01) << "the panel opens by the click, nowhere else";
+    EXPECT_TRUE(mapped(kobble.pid(), "libkobble_windows"));
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(waitSeconds), 0) << kobble.output();

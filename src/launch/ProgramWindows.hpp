@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ui/entertainment/EntertainmentStage.hpp"
+#include "ui/panel/PanelStageReads.hpp"
+
+#include <QPoint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kobble::app {
+class AppModel;
+class PetSounds;
+class WindowRouter;
+struct BackupPasswordPrompt;
+} // namespace kobble::app
+namespace kobble::audio {
+enum class SoundEffect;
+}
+namespace kobble::core {
+class Uuid;
+}
+namespace kobble::platform {
+class DesktopSignals;
+}
+namespace kobble::render {
+class Theme;
+}
+namespace kobble::stage {
+class PlainMenus;
+}
+
+// The program's windows live in a module of their own (kobble_windows), with Qt Quick, the QML
+// engine and every view: the pets walk for hours without a window opened, and those libraries
+// would cost every start their loading and their pages. This header is all the program and the
+// module share: what the windows are made with, what the program asks of them, and the module's
+// entry.
+namespace kobble {
+
+// What the windows are made with: the model, the theme and what they read of the desktop and the
+// stage. Made with the program, handed to the module when the first window is asked for.
+struct WindowsWiring {
+    app::AppModel& model;
+    render::Theme& theme;
+    std::optional<std::string> domain;
+    std::shared_ptr<platform::DesktopSignals> signals;
+    app::PetSounds& sounds;
+    std::filesystem::path contentFolder;
+    std::function<void()> relaunch;
+    std::function<bool()> reduceMotion;
+    std::function<std::set<std::string>()> hotkeysTaken;
+    std::function<void(audio::SoundEffect)> recordEffect;
+    std::function<void(const std::string& fileUrl)> reveal;
+    std::function<void(const core::Uuid&)> toggleOut;
+    ui::PanelStageReads stage;
+    ui::EntertainmentStage entertainment;
+};
+
+// The windows as the rest of the program reaches them: the router that opens them, the tray's
+// panel and the pets' menus for screen readers. Main thread only.
+class ProgramWindows {
+public:
+    virtual ~ProgramWindows() = default;
+
+    // The model's door to the windows.
+    virtual app::WindowRouter& modelWindows() = 0;
+    // The pets' menus for screen readers, which cannot read the drawn cards.
+    virtual stage::PlainMenus& plainMenus() = 0;
+    // The window that says this version is retired, with the version policy's words.
+    virtual void showUpdateRequired(std::optional<std::string> message) = 0;
+    virtual void showOnboarding() = 0;
+    // The only window of a household that cannot be opened.
+    virtual void showStorageRecovery() = 0;
+    virtual void showMoment(const core::Uuid& moment) = 0;
+    // A screen of a `kobble:` link ("settings", "pets", ...).
+    virtual void openScreen(std::string_view screen) = 0;
+
+    // Opens the panel below (or above) the point the tray was clicked at; `click` none: by the
+    // tray's place.
+    virtual void togglePanel(std::optional<QPoint> click) = 0;
+    virtual void showPanel() = 0;
+    virtual bool panelShown() const = 0;
+    // The panel's view made ahead goes, before the models and the theme its bindings read go.
+    virtual void dropSpare() = 0;
+
+    // The settings window reads the hot keys again.
+    virtual void refreshSettings() = 0;
+    // The panel's look follows the desktop's motion setting.
+    virtual void refreshTheme() = 0;
+    // Asks for the backup password in a window of its own; none: the user cancelled.
+    virtual void askBackupPassword(const app::BackupPasswordPrompt& prompt,
+                                   std::function<void(std::optional<std::string>)> answered) = 0;
+};
+
+// The module's one entry: the windows, made on the wiring. A module of another build is refused
+// by its version.
+struct WindowsEntry {
+    int version;
+    std::unique_ptr<ProgramWindows> (*make)(WindowsWiring wiring);
+};
+inline constexpr const char* windowsEntrySymbol = "kobble_windows_entry";
+inline constexpr int windowsEntryVersion = 1;
+
+} // namespace kobble

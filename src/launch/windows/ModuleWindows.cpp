@@ -1,0 +1,256 @@
+#include "launch/ProgramWindows.hpp"
+
+#include "app/glue/PlayerSounds.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/language/AppLanguage.hpp"
+#include "content/text/Localization.hpp"
+#include "core/AppFolders.hpp"
+#include "core/Log.hpp"
+#include "launch/DesktopLanguages.hpp"
+#include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/hotkeys/X11Keys.hpp"
+#include "platform/launch/LoginItem.hpp"
+#include "platform/signals/DesktopSignals.hpp"
+#include "platform/signals/web/WebOptionReaders.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/atlas/AtlasViews.hpp"
+#include "ui/collection/CollectionViews.hpp"
+#include "ui/entertainment/EntertainmentViews.hpp"
+#include "ui/helpers/HelperViews.hpp"
+#include "ui/helpers/HelpersAppViews.hpp"
+#include "ui/leaving/LeavingViews.hpp"
+#include "ui/menus/PlainPetMenus.hpp"
+#include "ui/onboarding/OnboardingViews.hpp"
+#include "ui/panel/PanelViews.hpp"
+#include "ui/panel/StatusPanel.hpp"
+#include "ui/pets/PetsViews.hpp"
+#include "ui/petsettings/PetSettingsViews.hpp"
+#include "ui/phones/PhonesViews.hpp"
+#include "ui/planner/PlannerViews.hpp"
+#include "ui/police/PoliceViews.hpp"
+#include "ui/router/ApplicationWindows.hpp"
+#include "ui/router/ModelLookups.hpp"
+#include "ui/router/ModelWindows.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/settings/ConnectionRows.hpp"
+#include "ui/settings/PasswordPrompt.hpp"
+#include "ui/settings/RecoveryViews.hpp"
+#include "ui/settings/SettingsViews.hpp"
+#include "ui/sports/SportsViews.hpp"
+#include "ui/story/StoryViews.hpp"
+#include "ui/visitors/VisitorsViews.hpp"
+#include "ui/wardrobe/WardrobeViews.hpp"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QFile>
+#include <QUrl>
+#include <QUtf8StringView>
+
+namespace kobble {
+
+namespace {
+
+// Whether the power profile saves power, as the signal hub last heard.
+std::function<bool()> lowPowerOf(const std::shared_ptr<platform::DesktopSignals>& signals) {
+    return [signals = std::weak_ptr(signals)] {
+        const auto hub = signals.lock();
+        return hub && hub->snapshot().power.lowPowerMode;
+    };
+}
+
+// What the settings window reads of the desktop: the session's autostart entry and the power
+// profile, the language, the sounds, the licences and the diagnostics.
+ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
+                                           std::optional<std::string> domain, std::function<void()> relaunch,
+                                           std::function<std::set<std::string>()> hotkeysTaken, app::PetSounds& sounds,
+                                           std::function<void(audio::SoundEffect)> recordEffect,
+                                           const std::filesystem::path& contentFolder,
+                                           std::function<void(const std::string& fileUrl)> reveal) {
+    const auto configFolder = core::appConfigFolder();
+    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
+                                                             QCoreApplication::applicationFilePath().toStdString());
+    return {.opensAtLogin = [login] { return login->enabled(); },
+            .setOpensAtLogin = [login](bool open) {
+                // The switch keeps the user's choice; the next opening shows what the session holds.
+                if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
+            },
+            .lowPower = lowPowerOf(signals),
+            .domain = std::move(domain),
+            .language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                          desktopLanguages())
+                                     : nullptr,
+            .relaunch = std::move(relaunch),
+            .hotkeysTaken = std::move(hotkeysTaken),
+            .storedKey = &platform::storedKeyCode,
+            .playTalk = [&sounds](const audio::PetTalk& talk) { sounds.play(talk); },
+            .playEffect = [&sounds](audio::SoundEffect effect) { sounds.play(effect); },
+            .recordEffect = std::move(recordEffect),
+            .licences = [file = contentFolder / "LICENSES.md"]() -> std::optional<std::string> {
+                QFile notices(QString::fromStdString(file.string()));
+                if (!notices.open(QIODevice::ReadOnly)) return std::nullopt;
+                const QByteArray bytes = notices.read(1 << 20);
+                // Shown only when it reads as UTF-8 text.
+                if (!QUtf8StringView(bytes).isValidUtf8()) return std::nullopt;
+                return bytes.toStdString();
+            },
+            .unexpectedTrail = []() -> std::optional<std::vector<std::string>> {
+                const auto unexpected = platform::Diagnostics::shared().unexpected();
+                if (!unexpected) return std::nullopt;
+                return unexpected->trail;
+            },
+            .exportDiagnostics = [reveal](const std::optional<std::filesystem::path>& chosen) {
+                auto& diagnostics = platform::Diagnostics::shared();
+                const auto target =
+                    chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip", core::Date::now());
+                if (const auto written = diagnostics.exportArchive(target); !written) {
+                    core::log(core::LogLevel::info, "diagnostics", written.error());
+                    return content::L("Couldn't export the diagnostics.");
+                }
+                reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
+                return content::L("Saved “{file}” in {folder}.",
+                                  {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
+            },
+            .showDiagnostics = [] { platform::Diagnostics::shared().showInFileManager(); }};
+}
+
+// What the onboarding reads of the desktop: the language menu's store and restart, the voice sample.
+ui::OnboardingViews::Desktop onboardingDesktop(std::function<void()> relaunch, app::PetSounds& sounds) {
+    const auto configFolder = core::appConfigFolder();
+    auto language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                      desktopLanguages())
+                                 : nullptr;
+    return {.language = {.current = language ? language->displayLanguage() : std::string("en"),
+                         .store = [language](std::optional<std::string> code) {
+                             if (!language) return;
+                             if (const auto stored = language->choose(std::move(code)); !stored)
+                                 core::log(core::LogLevel::info, "onboarding", stored.error());
+                         },
+                         .relaunch = std::move(relaunch)},
+            .playSample = [&sounds](core::Kind kind) {
+                const auto voice = audio::PetVoice::fromCall(kind, audio::VoiceCall::happy, 1.0);
+                sounds.play(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
+            }};
+}
+
+// The windows are flat panels of text, shapes and pictures, which Qt Quick's software renderer
+// draws as the views' tests see them. Through OpenGL each window would bring the driver and a
+// render thread with it (on a desktop without a GPU, Mesa's llvmpipe and its threads: about
+// 100 MB). A backend the user names in Qt's own variables still wins. Set before the first window.
+void chooseQuickRenderer() {
+    if (std::getenv("QT_QUICK_BACKEND") || std::getenv("QSG_RHI_BACKEND")) return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+// Every window's views, with the router that opens them and the tray's panel.
+class ModuleWindows final : public ProgramWindows {
+public:
+    explicit ModuleWindows(WindowsWiring wiring);
+    // The windows go before the views whose objects they read.
+    ~ModuleWindows() override { router_.closeAll(); }
+
+    app::WindowRouter& modelWindows() override { return modelWindows_; }
+    stage::PlainMenus& plainMenus() override { return plainMenus_; }
+    void showUpdateRequired(std::optional<std::string> message) override {
+        router_.showUpdateRequired(std::move(message));
+    }
+    void showOnboarding() override { router_.showOnboarding(); }
+    void showStorageRecovery() override { router_.present(*ui::windows::fixed(ui::RecoveryViews::recoveryWindow)); }
+    void showMoment(const core::Uuid& moment) override { router_.showMoment(moment); }
+    void openScreen(std::string_view screen) override { router_.open(screen); }
+    void togglePanel(std::optional<QPoint> click) override { panel_.toggle(click); }
+    void showPanel() override { panel_.showPanel(); }
+    bool panelShown() const override { return panel_.shown(); }
+    void dropSpare() override { panel_.dropSpare(); }
+    void refreshSettings() override { views_.settings.model().refresh(); }
+    void refreshTheme() override { views_.panel.theme().refresh(); }
+    void askBackupPassword(const app::BackupPasswordPrompt& prompt,
+                           std::function<void(std::optional<std::string>)> answered) override {
+        views_.password.ask(prompt, std::move(answered));
+    }
+
+private:
+    struct Views {
+        Views(ui::WindowRouter& router, WindowsWiring& wiring);
+
+        ui::PanelViews panel;
+        ui::SettingsViews settings;
+        ui::OnboardingViews onboarding;
+        ui::PetsViews pets;
+        ui::WardrobeViews wardrobe;
+        ui::CollectionViews collection;
+        ui::EntertainmentViews entertainment;
+        ui::PetSettingsViews petSettings;
+        ui::PoliceViews police;
+        ui::PlannerViews planner;
+        ui::PhonesViews phones;
+        ui::HelperViews helpers;
+        ui::PasswordPrompt password;
+        ui::RecoveryViews recovery;
+        ui::ConnectionRows connection;
+        ui::StoryViews story;
+        ui::LeavingViews leaving;
+        ui::VisitorsViews visitors;
+        ui::AtlasViews atlas;
+        ui::HelpersAppViews helperApps;
+        ui::SportsViews sports;
+    };
+
+    ui::WindowRouter router_;
+    ui::StatusPanel panel_;
+    ui::PlainPetMenus plainMenus_{router_};
+    ui::ModelWindows modelWindows_{router_};
+    Views views_;
+};
+
+ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
+    : panel({.router = router, .model = wiring.model, .theme = wiring.theme, .domain = wiring.domain,
+             .quit = [] { QCoreApplication::quit(); },
+             .reduceMotion = std::move(wiring.reduceMotion),
+             .stage = std::move(wiring.stage)}),
+      settings(router, wiring.model,
+               settingsDesktop(wiring.signals, wiring.domain, wiring.relaunch,
+                               std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),
+                               wiring.contentFolder, std::move(wiring.reveal))),
+      onboarding(router, wiring.model, onboardingDesktop(wiring.relaunch, wiring.sounds)),
+      pets(router, wiring.model, {.toggleOut = std::move(wiring.toggleOut)}),
+      wardrobe(router, wiring.model),
+      collection(router, wiring.model),
+      entertainment(router, wiring.model, std::move(wiring.entertainment)),
+      petSettings(router, wiring.model),
+      police(router, wiring.model),
+      planner(router, wiring.model),
+      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      helpers(router, wiring.model, platform::optionListReaders()),
+      password(router),
+      recovery(router, wiring.model, wiring.domain),
+      connection([&model = wiring.model](std::string_view helper) {
+          const auto* found = model.helperCatalog().helper(helper);
+          return found && found->isComingSoon();
+      }),
+      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      leaving(router, wiring.model),
+      visitors(router, wiring.model),
+      atlas(router, wiring.model, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
+      helperApps(router, wiring.model, helpers.model()),
+      sports(router, wiring.model) {
+    ui::ConnectionRows::registerWith(router, connection);
+}
+
+ModuleWindows::ModuleWindows(WindowsWiring wiring)
+    : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(router_, wiring) {}
+
+std::unique_ptr<ProgramWindows> makeWindows(WindowsWiring wiring) {
+    chooseQuickRenderer();
+    return std::make_unique<ModuleWindows>(std::move(wiring));
+}
+
+} // namespace
+
+} // namespace kobble
+
+extern "C" __attribute__((visibility("default"))) const kobble::WindowsEntry* kobble_windows_entry() {
+    static const kobble::WindowsEntry entry{kobble::windowsEntryVersion, &kobble::makeWindows};
+    return &entry;
+}
