@@ -26,12 +26,16 @@ std::shared_ptr<ShapeNode> ShapeNode::rect(QRectF box, double cornerRadius, Styl
     return make(std::move(path), style);
 }
 
+// A path or style set again as it stands is no change: the shape is not drawn again. Scenes that
+// set their shapes on every frame would otherwise repaint them at the frame rate.
 void ShapeNode::setPath(QPainterPath path) {
+    if (path == path_) return;
     path_ = std::move(path);
     touch();
 }
 
 void ShapeNode::setStyle(const Style& style) {
+    if (style == style_) return;
     style_ = style;
     touch();
 }

@@ -17,6 +17,8 @@ public:
         double lineWidth = 1;
         Qt::PenCapStyle cap = Qt::FlatCap;
         Qt::PenJoinStyle join = Qt::MiterJoin;
+
+        friend bool operator==(const Style&, const Style&) = default;
     };
 
     static std::shared_ptr<ShapeNode> make(QPainterPath path, Style style) {

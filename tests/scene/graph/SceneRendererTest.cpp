@@ -229,7 +229,14 @@ public:
         ShapeNode::drawContent(painter);
     }
     bool keepsDrawing() const override { return keep_; }
-    void restyle() { setStyle(style()); }
+    // Changed and changed back before the next frame: drawn again, as it looked.
+    void restyle() {
+        Style changed = style();
+        const Style was = changed;
+        changed.lineWidth += 1;
+        setStyle(changed);
+        setStyle(was);
+    }
     mutable int drawings = 0;
 
 private:
@@ -335,6 +342,31 @@ TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
     c->setHidden(true);
     EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
     EXPECT_EQ(image.pixelColor(80, 20).alpha(), 0);
+}
+
+TEST(SceneRenderer, AShapeSetAgainAsItStandsIsNotRedrawn) {
+    auto scene = Scene::make({100, 100});
+    const ShapeNode::Style blue{.fill = QColor(Qt::blue), .stroke = QColor(Qt::black), .lineWidth = 2};
+    auto shape = ShapeNode::rect({10, 10, 20, 20}, 0, blue);
+    scene->addChild(shape);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+
+    QPainterPath same;
+    same.addRect({10, 10, 20, 20});
+    shape->setPath(same);
+    shape->setStyle(blue);
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).isEmpty());
+
+    auto red = blue;
+    red.fill = QColor(Qt::red);
+    shape->setStyle(red);
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    QPainterPath wider;
+    wider.addRect({10, 10, 30, 20});
+    shape->setPath(wider);
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
 }
 
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
