@@ -1,5 +1,6 @@
 #include "platform/stage/StageCore.hpp"
 
+#include "core/FreedMemory.hpp"
 #include "core/Log.hpp"
 #include "core/time/Calendar.hpp"
 #include "platform/accessibility/ScreenReader.hpp"
@@ -182,6 +183,15 @@ void StageCore::runFrames(int fps) {
 }
 
 void StageCore::frameDrawn(bool shown) {
+    // Pictures that pets stop showing are freed among ones still kept, so the allocator's free
+    // pages sit between live blocks and stay resident: with nothing else trimming while no window
+    // closes, the program grew by what it freed, a little more each hour. Once the frame has gone
+    // out, so the trim (about a millisecond) delays no pixels.
+    // A clock set back must not put the next trim off.
+    if (const double time = now(); time >= trimAt_ || time < trimAt_ - trimEvery) {
+        core::giveBackFreedMemory();
+        trimAt_ = time + trimEvery;
+    }
     if (!shown) return;
     ++framesShown_;
     if (!petShown_) noteFirstPet();

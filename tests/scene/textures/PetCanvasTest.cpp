@@ -1,0 +1,59 @@
+#include "scene/textures/PetCanvas.hpp"
+
+#include "scene/fixtures/Gui.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <vector>
+
+namespace kobble::scene {
+namespace KOBBLE_TEST_UNIT {
+
+using core::Kind;
+using core::Pose;
+
+// Heap bytes in use, by the allocator's own count.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The texture cache keeps hundreds of drawn pictures all day and budgets them by their pixels, so
+// a picture must hold nothing more of any size: not the paint engine that drew it.
+TEST(PetCanvas, AKeptPictureHoldsItsPixelsAndLittleElse) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
+#endif
+    test::ensureGuiApplication();
+    const ArtworkPetArtist artist;
+    std::vector<PetPicture> pictures;
+    for (const Kind kind : {Kind::cat, Kind::dog}) {
+        for (const Pose pose : {Pose::walk, Pose::sit, Pose::sleep}) {
+            for (int frame = 0; frame < 4; ++frame) {
+                PetPicture picture;
+                picture.look.kind = kind;
+                picture.look.fur = "#F2994A";
+                picture.pose = pose;
+                picture.frame = frame;
+                pictures.push_back(picture);
+            }
+        }
+    }
+    // Drawn once first, so what drawing keeps for good (parsed paths, fonts) is already there.
+    for (const PetPicture& picture : pictures) ASSERT_TRUE(PetCanvas::image(artist, picture, 48, 1));
+
+    std::vector<QImage> kept;
+    kept.reserve(pictures.size());
+    std::size_t pixels = 0;
+    const std::size_t before = heapInUse();
+    for (const PetPicture& picture : pictures) {
+        kept.push_back(*PetCanvas::image(artist, picture, 48, 1));
+        pixels += static_cast<std::size_t>(kept.back().sizeInBytes());
+    }
+    const std::size_t held = heapInUse() - before;
+    EXPECT_LT(held, pixels + pixels / 10) << "pixels " << pixels << ", held " << held;
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::scene
