@@ -1,5 +1,6 @@
 #include "scene/textures/PetCanvas.hpp"
 
+#include "render/paint/KeptPicture.hpp"
 #include "render/paint/Painter.hpp"
 
 #include <QPainter>
@@ -21,12 +22,8 @@ std::optional<QImage> PetCanvas::image(const PetArtist& artist, const PetPicture
     if (image.isNull()) return std::nullopt;
     image.fill(Qt::transparent);
     {
-        // An image keeps the paint engine that drew on it, with the engine's stroke and span
-        // buffers, for as long as it lives: 40% more than the pixels of a picture at a monitor's
-        // points, held by every picture the texture cache keeps and never drawn on again. So the
-        // painting goes through a view of the same pixels, which takes the engine with it when
-        // it goes.
-        QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+        // The texture cache keeps the picture all day: the paint engine must not stay with it.
+        QImage view = render::paintView(image);
         QPainter qp(&view);
         qp.setRenderHint(QPainter::Antialiasing);
         qp.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,5 +1,7 @@
 #include "stage/marks/Silhouettes.hpp"
 
+#include "render/paint/KeptPicture.hpp"
+
 #include <QPainter>
 #include <list>
 #include <map>
@@ -49,7 +51,9 @@ QImage of(const QImage& texture, QColor colour) {
     QImage flat = texture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (flat.isNull()) return texture;
     {
-        QPainter painter(&flat);
+        // Kept in the cache: the paint engine must not stay with it.
+        QImage view = render::paintView(flat);
+        QPainter painter(&view);
         if (!painter.isActive()) return texture;
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(flat.rect(), colour);
