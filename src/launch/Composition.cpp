@@ -317,9 +317,7 @@ std::shared_ptr<app::StageBridge> Composition::makeBridge() {
 
 std::expected<void, std::string> Composition::open(const QStringList& arguments) {
     if (arguments.isEmpty()) { // launched again: the panel shows where Kobble is
-        auto* windows = windows_.load();
-        if (windows) windows->showPanel();
-        if (!windows || !windows->panelShown()) return std::unexpected(content::L("The panel isn't available yet."));
+        if (!windows_.showPanel()) return std::unexpected(content::L("The panel isn't available yet."));
         return {};
     }
     for (const QString& argument : arguments) {
@@ -348,11 +346,7 @@ void Composition::startShell() {
     shellBus_ = std::make_unique<platform::ShellBus>(
         actions_, answers_,
         platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
-                                  .showPanel = [this] {
-                                      auto* windows = windows_.load();
-                                      if (windows) windows->showPanel();
-                                      return windows && windows->panelShown();
-                                  },
+                                  .showPanel = [this] { return windows_.showPanel(); },
                                   .stageSummary = stage_ ? std::function<std::string()>(
                                                                [this] { return stage_->summary(); })
                                                          : nullptr});
@@ -385,9 +379,7 @@ void Composition::bindHotkeys() {
     if (!hotkeys_) return;
     const auto perform = [this](app::HotkeyAction action) {
         switch (action) {
-        case app::HotkeyAction::panel:
-            if (auto* windows = windows_.load()) windows->showPanel();
-            return;
+        case app::HotkeyAction::panel: windows_.showPanel(); return;
         case app::HotkeyAction::brb: return actions_.sayBrb();
         case app::HotkeyAction::surprise:
             return actions_.surpriseMe([](const app::ShellActions::Done& done) {

@@ -19,6 +19,12 @@ ProgramWindows* Windows::load() {
     return windows_.get();
 }
 
+bool Windows::showPanel() {
+    auto* windows = load();
+    if (windows) windows->showPanel();
+    return windows && windows->panelShown();
+}
+
 // The windows' menus answer so too (ui::PlainPetMenus).
 bool Windows::PlainMenusOnLoad::screenReaderActive() const {
     if (auto* windows = windows_.loaded()) return windows->plainMenus().screenReaderActive();

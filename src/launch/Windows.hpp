@@ -23,6 +23,9 @@ public:
     // The windows if they were made; for what there is nothing to do on before.
     ProgramWindows* loaded() const { return windows_.get(); }
 
+    // Opens the tray's panel by the tray's place, loading the windows first; whether it shows.
+    bool showPanel();
+
     // The pets' menus for screen readers, whose windows load with the first menu shown.
     stage::PlainMenus& plainMenus() { return plainMenus_; }
 
