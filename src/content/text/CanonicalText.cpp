@@ -5,13 +5,10 @@
 #include <unicode/unistr.h>
 
 namespace kobble::content {
-namespace {
 
 bool isASCII(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-} // namespace
 
 std::string canonicalText(std::string_view text) {
     // ASCII is always in normal form; most ids and lines are ASCII.

@@ -5,6 +5,9 @@
 
 namespace kobble::content {
 
+// Whether every byte is ASCII.
+bool isASCII(std::string_view text);
+
 // The text in Unicode's composed normal form (NFC), so that a precomposed "é" and "e" with a
 // combining accent are the same bytes. Bytes that are not UTF-8 come back unchanged.
 std::string canonicalText(std::string_view text);

@@ -1,5 +1,7 @@
 #include "core/time/Calendar.hpp"
 
+#include "core/time/HostZoneMark.hpp"
+
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 
@@ -51,16 +53,20 @@ int fieldOf(const icu::GregorianCalendar& calendar, UCalendarDateFields field) {
 } // namespace
 
 Calendar Calendar::current() {
-    // Asked every second: while the system's zone stays the same, so does its prepared calendar,
-    // which costs far more to make than the zone does to look up.
+    // Asked every second: looking the system's zone up reads the zone files and loads its rules,
+    // and making its calendar costs more still, so both are made again only once what names the
+    // zone has changed.
     static std::mutex guard;
     static std::shared_ptr<const Zone> last;
-    std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
-    icu::UnicodeString hostId;
-    host->getID(hostId);
+    static HostZoneMark lastMark;
+    const HostZoneMark mark = hostZoneMark();
     const std::lock_guard lock(guard);
+    if (last && mark == lastMark) return Calendar(last);
+    lastMark = mark;
+    std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
     if (last) {
-        icu::UnicodeString lastId;
+        icu::UnicodeString hostId, lastId;
+        host->getID(hostId);
         last->timeZone->getID(lastId);
         if (lastId == hostId) return Calendar(last);
     }

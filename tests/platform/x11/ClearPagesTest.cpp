@@ -38,6 +38,21 @@ TEST(ClearPages, pagesHoldingACoveredPixelStayAndTheRestJoinIntoRuns) {
               (std::vector{narrow.pages(0, 1), narrow.pages(2, 2)}));
 }
 
+TEST(ClearPages, onlyThePagesHoldingTheRowsGivenAreLookedAt) {
+    Pixels wide(2048, 4); // two pages a row
+    EXPECT_EQ(pagesOutside(wide.image, QRegion(), page, QRect(0, 1, 1, 2)), (std::vector{wide.pages(2, 4)}));
+    EXPECT_EQ(pagesOutside(wide.image, QRegion(), page, QRect()), std::vector<PageRun>{}) << "no rows";
+    EXPECT_EQ(pagesOutside(wide.image, QRegion(), page, QRect(0, 3, 1, 9)), (std::vector{wide.pages(6, 2)}))
+        << "rows past the image's end";
+    Pixels narrow(256, 16); // four rows a page
+    EXPECT_EQ(pagesOutside(narrow.image, QRegion(), page, QRect(0, 3, 1, 2)), (std::vector{narrow.pages(0, 2)}));
+    EXPECT_EQ(pagesOutside(narrow.image, QRect(10, 5, 1, 1), page, QRect(0, 3, 1, 2)),
+              (std::vector{narrow.pages(0, 1)}));
+    // The first row's first page begins before the image: only its second is whole.
+    Pixels skewed(1024, 4, 64);
+    EXPECT_EQ(pagesOutside(skewed.image, QRegion(), page, QRect(0, 0, 1, 1)), (std::vector{skewed.pages(1, 1)}));
+}
+
 TEST(ClearPages, aPageTheImageSharesAtEitherEndIsKept) {
     // The image starts 64 bytes into a page and ends 64 bytes into its last: neither is whole.
     Pixels skewed(1024, 4, 64);

@@ -30,6 +30,8 @@ void OverlayCanvas::reset(QSize pixels) {
         plain_.fill(Qt::transparent);
     }
     drawn_ = QRect();
+    // A new segment's pages are untouched; the clearing fill touched every page of a plain image.
+    unreleased_ = shared_ ? QRect() : plain_.rect();
 }
 
 QImage& OverlayCanvas::image() {
@@ -40,6 +42,7 @@ QImage& OverlayCanvas::image() {
 
 void OverlayCanvas::present(const QRegion& dirty) {
     drawn_ |= dirty.boundingRect() & QRect(QPoint(), size());
+    unreleased_ |= dirty.boundingRect() & QRect(QPoint(), size());
     const QImage& from = shared_ ? shared_->image() : plain_;
     const QRegion shown = dirty & from.rect();
     qint64 pixels = 0;
@@ -55,9 +58,12 @@ std::size_t OverlayCanvas::releaseOutside(const QRegion& covered) {
     // as zeros too; the process's own memory reads as zeros once dropped.
     const int advice = shared_ ? MADV_REMOVE : MADV_DONTNEED;
     std::size_t released = 0;
-    for (const PageRun& run : pagesOutside(pixels, covered, std::size_t(sysconf(_SC_PAGESIZE)))) {
+    // Pages outside the rows presented since the last time were given back then, or kept because
+    // a pet covered them, which no pet can leave without its rows being drawn and presented.
+    for (const PageRun& run : pagesOutside(pixels, covered, std::size_t(sysconf(_SC_PAGESIZE)), unreleased_)) {
         if (madvise(run.start, run.bytes, advice) == 0) released += run.bytes;
     }
+    unreleased_ = QRect();
     return released;
 }
 
@@ -75,14 +81,15 @@ void OverlayCanvas::putRows(const QImage& from, const QRect& rect) {
     const int band = int(std::max<std::size_t>(1, (maxBytes - header) / rowBytes));
     for (int top = rect.top(); top <= rect.bottom(); top += band) {
         const int rows = std::min(band, rect.bottom() + 1 - top);
-        rows_.resize(rowBytes * std::size_t(rows));
+        const std::size_t bytes = rowBytes * std::size_t(rows);
+        // Grown, never shrunk: a vector zeroes what it grows by, and every byte is written over.
+        if (rows_.size() < bytes) rows_.resize(bytes);
         for (int y = 0; y < rows; ++y) {
             std::memcpy(rows_.data() + rowBytes * std::size_t(y), from.constScanLine(top + y) + rect.left() * 4,
                         rowBytes);
         }
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, std::uint16_t(rect.width()), std::uint16_t(rows),
-                      std::int16_t(rect.left()), std::int16_t(top), 0, depth_, std::uint32_t(rows_.size()),
-                      rows_.data());
+                      std::int16_t(rect.left()), std::int16_t(top), 0, depth_, std::uint32_t(bytes), rows_.data());
     }
 }
 

@@ -40,7 +40,8 @@ public:
     // Gives back to the system the memory of the image's pages outside `covered`, which the
     // caller knows to be transparent there (the image reads so afterwards): pets that wandered
     // over the whole monitor would otherwise keep a whole monitor's pixels resident. Answers the
-    // bytes given back; none while the server may still be reading the image.
+    // bytes given back; none while the server may still be reading the image. Only the rows
+    // presented since the last call are looked at: whatever is drawn on the image is presented.
     std::size_t releaseOutside(const QRegion& covered);
     // An event from the connection: the server may report that it read the image.
     void takeEvent(const xcb_generic_event_t& event);
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<SharedImage> shared_;
     QImage plain_;                   // without shared memory
     QRect drawn_;                    // holds every part sent since the reset
+    QRect unreleased_;               // holds every part sent since the last release
     std::vector<std::uint8_t> rows_; // a rectangle's rows, packed for the request
 };
 

@@ -59,6 +59,13 @@ TEST(DeliveryLookups, CanonicallyEquivalentIdsMatch) {
     EXPECT_EQ(catalog.templateByID("re\u0301veil"), &catalog.templates[0]);
     EXPECT_EQ(ids(catalog.templatesIn("cha\u0302teau")), (std::vector<std::string>{"r\u00E9veil"}));
     EXPECT_EQ(catalog.mood("cafe"), nullptr);
+
+    // The Kelvin sign's canonical form is the letter K: an id of plain letters and one with the
+    // sign name the same entry, asked either way.
+    catalog.moods[0].id = "Kelvin";
+    EXPECT_EQ(catalog.mood("\u212Aelvin"), &catalog.moods[0]);
+    catalog.moods[0].id = "\u212Aelvin";
+    EXPECT_EQ(catalog.mood("Kelvin"), &catalog.moods[0]);
 }
 
 TEST(DeliveryLookups, TemplatesWithoutAPlaceAreInOther) {
