@@ -1,6 +1,7 @@
 // The program's entry: a verb for the running Kobble, or Kobble itself.
 
 #include "launch/Program.hpp"
+#include "platform/dbus/BusTypes.hpp"
 #include "platform/dbus/ShellClient.hpp"
 #include "platform/stage/StageChoice.hpp"
 
@@ -64,6 +65,7 @@ void chooseEventLoop() { ::setenv("QT_NO_GLIB", "1", 0); }
 } // namespace
 
 int main(int argc, char** argv) {
+    kobble::platform::registerBusTypes();
     // "kobble treat Momo": a verb goes to the running Kobble and its answer is printed.
     if (const auto status = kobble::platform::ShellClient::runVerb(std::vector<std::string>(argv + 1, argv + argc))) {
         return *status;
