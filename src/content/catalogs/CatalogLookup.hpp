@@ -2,7 +2,10 @@
 
 #include "content/text/CanonicalText.hpp"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kobble::content {
 
@@ -27,5 +30,26 @@ const typename Entries::value_type* firstWithCanonicalID(const Entries& entries,
     }
     return nullptr;
 }
+
+// Where each id of a list of entries first appears, by the id's canonical form: the same answers
+// as `firstWithCanonicalID` without scanning the entries, for lists asked many times a second.
+// Holds positions: it answers for the list it was made from as long as that list is unchanged.
+class CanonicalIndex {
+public:
+    CanonicalIndex() = default;
+    template <class Entries>
+    explicit CanonicalIndex(const Entries& entries) {
+        for (std::size_t at = 0; at < entries.size(); ++at) positions_.try_emplace(canonicalText(entries[at].id), at);
+    }
+
+    template <class Entries>
+    const typename Entries::value_type* find(const Entries& entries, std::string_view id) const {
+        const auto found = positions_.find(canonicalText(id));
+        return found == positions_.end() || found->second >= entries.size() ? nullptr : &entries[found->second];
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> positions_;
+};
 
 } // namespace kobble::content

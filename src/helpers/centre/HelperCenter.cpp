@@ -55,9 +55,14 @@ const HelperIds& HelperCenter::ownScenes() {
 
 HelperCenter::HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
                            std::optional<std::uint64_t> mixSeed)
-    : catalog_(std::move(catalog)), preferences_(std::move(preferences)), rules_(std::move(rules)),
-      ruleDraws_(ruleDrawsOf(mixSeed)) {
+    : catalog_(std::move(catalog)), index_(catalog_.helpers), preferences_(std::move(preferences)),
+      rules_(std::move(rules)), ruleDraws_(ruleDrawsOf(mixSeed)) {
     if (mixSeed) mixedGenerator_ = MixedRoll{*mixSeed};
+}
+
+void HelperCenter::setCatalog(content::HelperCatalog catalog) {
+    catalog_ = std::move(catalog);
+    index_ = content::CanonicalIndex(catalog_.helpers);
 }
 
 // The rules draw apart from mixed delivery, so that a fact shown never moves a seeded delivery pick.
@@ -72,7 +77,7 @@ MixedRoll HelperCenter::ruleDrawsOf(std::optional<std::uint64_t> mixSeed) {
 }
 
 bool HelperCenter::isOn(std::string_view helperId) const {
-    const content::HelperDefinition* helper = catalog_.helper(helperId);
+    const content::HelperDefinition* helper = this->helper(helperId);
     return helper != nullptr && preferences_.isOn(*helper);
 }
 
@@ -126,7 +131,7 @@ std::vector<HelperAlert> HelperCenter::evaluate(core::Date now, const core::Cale
 // the "build" helper that says what scripts send.
 std::optional<HelperAlert> HelperCenter::speechSummary(core::Date now) {
     if (sayOverflow_ <= 0 || !sayOverflowSince_ || now.since(*sayOverflowSince_) < 60 ||
-        catalog_.helper("build") == nullptr) {
+        helper("build") == nullptr) {
         return std::nullopt;
     }
     const auto seconds = static_cast<std::int64_t>(std::trunc(now.secondsSince1970));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/catalogs/CatalogLookup.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
@@ -78,7 +79,7 @@ public:
     HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
                  std::optional<std::uint64_t> mixSeed = std::nullopt);
 
-    void setCatalog(content::HelperCatalog catalog) { catalog_ = std::move(catalog); }
+    void setCatalog(content::HelperCatalog catalog);
     void setPreferences(HelperPreferences preferences) { preferences_ = std::move(preferences); }
     const content::HelperCatalog& catalog() const { return catalog_; }
     const HelperPreferences& preferences() const { return preferences_; }
@@ -146,7 +147,11 @@ private:
     // value); none when the catalogue has no such helper or the helper no such option.
     std::optional<content::JSONValue> optionValue(std::string_view helperId, std::string_view optionId) const;
 
+    // The catalogue's helper of that id: asked several times a second.
+    const content::HelperDefinition* helper(std::string_view id) const { return index_.find(catalog_.helpers, id); }
+
     content::HelperCatalog catalog_;
+    content::CanonicalIndex index_; // of catalog_'s helpers
     HelperPreferences preferences_;
     RuleMap rules_;
     std::vector<HelperAlert> queue_;

@@ -156,7 +156,7 @@ bool HelperCenter::soundOn(const HelperAlert& alert, DeliveryStyle style) const 
 
 std::optional<content::JSONValue> HelperCenter::optionValue(std::string_view helperId,
                                                             std::string_view optionId) const {
-    const content::HelperDefinition* helper = catalog_.helper(helperId);
+    const content::HelperDefinition* helper = this->helper(helperId);
     if (helper == nullptr || helper->option(optionId) == nullptr) return std::nullopt;
     const HelperOptions options(*helper, preferences_.setting(helperId).options);
     const auto found = options.values.find(std::string(optionId));

@@ -240,5 +240,16 @@ TEST(HelperCenterSpeech, BeyondTenAMinuteIsHeldBackAndSummedUp) {
     EXPECT_EQ(late[0].card.title, "1 more alert");
 }
 
+TEST(HelperLookups, AHelperIsFoundByAnyCanonicallyEquivalentSpellingOfItsIdInTheCatalogueSetLast) {
+    CentreFixture fixture(catalogOf({helperEntry("caf\u00E9")}));
+    EXPECT_TRUE(fixture.centre.isOn("cafe\u0301"));
+    EXPECT_TRUE(fixture.centre.isOn("caf\u00E9"));
+    EXPECT_FALSE(fixture.centre.isOn("cafe"));
+    fixture.centre.setCatalog(catalogOf({helperEntry("build"), helperEntry("\u212Aelvin")}));
+    EXPECT_FALSE(fixture.centre.isOn("caf\u00E9")) << "gone with the catalogue it was in";
+    EXPECT_TRUE(fixture.centre.isOn("Kelvin")) << "the Kelvin sign's canonical form is the letter K";
+    EXPECT_TRUE(fixture.centre.isOn("build"));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::helpers
