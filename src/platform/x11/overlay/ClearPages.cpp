@@ -7,19 +7,16 @@ namespace kobble::platform {
 namespace {
 
 // Whether the bytes [first, last] of the image's rows (`rowBytes` apart, 4 a pixel) hold a pixel
-// of `covered`, whose bounds are `bounds`.
-bool touches(const QRegion& covered, const QRect& bounds, std::size_t first, std::size_t last, std::size_t rowBytes,
-             int width) {
-    // Most pages lie outside the bounds, which one comparison tells.
-    const auto hits = [&](const QRect& rect) { return rect.intersects(bounds) && covered.intersects(rect); };
+// of `covered`.
+bool touches(const QRegion& covered, std::size_t first, std::size_t last, std::size_t rowBytes, int width) {
     const auto row = [&](std::size_t at) { return int(at / rowBytes); };
     const auto column = [&](std::size_t at) { return std::min(int(at % rowBytes / 4), width); };
     const int top = row(first), bottom = row(last);
     const int left = column(first), right = column(last); // `right` is the pixel holding `last`
-    if (top == bottom) return right >= left && hits(QRect(left, top, right - left + 1, 1));
-    if (hits(QRect(left, top, width - left, 1))) return true;
-    if (bottom - top > 1 && hits(QRect(0, top + 1, width, bottom - top - 1))) return true;
-    return hits(QRect(0, bottom, right + 1, 1));
+    if (top == bottom) return right >= left && covered.intersects(QRect(left, top, right - left + 1, 1));
+    if (covered.intersects(QRect(left, top, width - left, 1))) return true;
+    if (bottom - top > 1 && covered.intersects(QRect(0, top + 1, width, bottom - top - 1))) return true;
+    return covered.intersects(QRect(0, bottom, right + 1, 1));
 }
 
 } // namespace
@@ -39,10 +36,9 @@ std::vector<PageRun> pagesOutside(QImage& image, const QRegion& covered, std::si
     // From the page holding the first byte looked at, but never one that begins before the image.
     const std::uintptr_t firstWhole = (address + pageBytes - 1) & ~(pageBytes - 1);
     const std::uintptr_t holdingFirst = (address + rowBytes * std::size_t(looked.top())) & ~(pageBytes - 1);
-    const QRect bounds = covered.boundingRect();
     for (std::size_t offset = std::max(firstWhole, holdingFirst) - address; offset + pageBytes <= total && offset < end;
          offset += pageBytes) {
-        if (touches(covered, bounds, offset, offset + pageBytes - 1, rowBytes, image.width())) continue;
+        if (touches(covered, offset, offset + pageBytes - 1, rowBytes, image.width())) continue;
         if (!runs.empty() && runs.back().start + runs.back().bytes == bits + offset) {
             runs.back().bytes += pageBytes;
         } else {

@@ -41,8 +41,9 @@ QImage& OverlayCanvas::image() {
 }
 
 void OverlayCanvas::present(const QRegion& dirty) {
-    drawn_ |= dirty.boundingRect() & QRect(QPoint(), size());
-    unreleased_ |= dirty.boundingRect() & QRect(QPoint(), size());
+    const QRect bounds = dirty.boundingRect() & QRect(QPoint(), size());
+    drawn_ |= bounds;
+    unreleased_ |= bounds;
     const QImage& from = shared_ ? shared_->image() : plain_;
     const QRegion shown = dirty & from.rect();
     qint64 pixels = 0;
