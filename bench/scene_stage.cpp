@@ -35,7 +35,7 @@ void SceneTextureCacheHit(benchmark::State& state) {
     TextureCache cache(artworkDrawing(artist));
     const PetPicture picture{lookOf(Kind::cat), Pose::walk, Mood::happy, 3, true};
     cache.texture(picture, 64, 2);
-    for (auto _ : state) benchmark::DoNotOptimize(cache.texture(picture, 64, 2).constBits());
+    for (auto _ : state) benchmark::DoNotOptimize(cache.texture(picture, 64, 2).pixels().constBits());
 }
 BENCHMARK(SceneTextureCacheHit);
 

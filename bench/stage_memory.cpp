@@ -79,7 +79,7 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
             if (const auto scene = stage.scene(1)) scene->update(clock.now().secondsSince1970);
             // What drawing the frame reads: each pet's current picture.
             for (const auto& [id, actor] : stage.actors())
-                benchmark::DoNotOptimize(actor->sprite->texture().constBits());
+                benchmark::DoNotOptimize(actor->sprite->texture().pixels().constBits());
         }
     };
     double start = 0, end = 0, ten = 0;

@@ -27,17 +27,22 @@ QRect knownVisiblePixels(const QImage& image) {
     return known.emplace(image.cacheKey(), visiblePixels(image)).first->second;
 }
 
+// The same pixels in the same place: a picture's key names its pixels.
+bool samePicture(const Texture& a, const Texture& b) {
+    return a.pixels().cacheKey() == b.pixels().cacheKey() && a.place() == b.place() && a.canvas() == b.canvas();
+}
+
 } // namespace
 
-void SpriteNode::setTexture(QImage texture) {
+void SpriteNode::setTexture(Texture texture) {
     const bool wasPending = pending_ != nullptr;
     pending_ = nullptr;
-    if (!wasPending && texture.cacheKey() == texture_.cacheKey()) return;
+    if (!wasPending && samePicture(texture, texture_)) return;
     take(std::move(texture));
     touch();
 }
 
-void SpriteNode::setTextureLater(std::function<QImage()> make) {
+void SpriteNode::setTextureLater(std::function<Texture()> make) {
     pending_ = std::move(make);
     touch();
 }
@@ -49,13 +54,20 @@ void SpriteNode::settle() const {
     take(make());
 }
 
-void SpriteNode::take(QImage texture) const {
+void SpriteNode::take(Texture texture) const {
     texture_ = std::move(texture);
-    const QRect visible = knownVisiblePixels(texture_);
-    clearEdges_ = !visible.isNull() && visible.left() > 0 && visible.top() > 0 &&
-                  visible.right() < texture_.width() - 1 && visible.bottom() < texture_.height() - 1;
-    // A pixel of margin, for filtering to blend the edge into.
-    shown_ = visible.isNull() ? QRect() : visible.adjusted(-1, -1, 1, 1) & texture_.rect();
+    const QRect inPixels = knownVisiblePixels(texture_.pixels());
+    if (inPixels.isNull()) {
+        clearEdges_ = false;
+        shown_ = QRect();
+        return;
+    }
+    const QRect visible = inPixels.translated(texture_.place().topLeft());
+    const QSize canvas = texture_.canvas();
+    clearEdges_ = visible.left() > 0 && visible.top() > 0 && visible.right() < canvas.width() - 1 &&
+                  visible.bottom() < canvas.height() - 1;
+    // A pixel of margin, for filtering to blend the edge into; beyond the pixels all is clear.
+    shown_ = visible.adjusted(-1, -1, 1, 1) & texture_.place();
 }
 
 void SpriteNode::setSize(QSizeF size) {
@@ -73,25 +85,37 @@ void SpriteNode::setAnchor(QPointF anchor) {
 QRectF SpriteNode::contentBounds() const {
     settle();
     if (shown_.isEmpty() || size_.isEmpty()) return {};
-    const QRectF shown = shownRect();
-    return {shown.x(), -shown.bottom(), shown.width(), shown.height()};
+    return upright(shown_);
+}
+
+QRectF SpriteNode::textureBounds() const {
+    settle();
+    if (texture_.isNull() || size_.isEmpty()) return {};
+    return upright(texture_.place());
 }
 
 QRectF SpriteNode::pictureRect() const {
     return {-anchor_.x() * size_.width(), -(1 - anchor_.y()) * size_.height(), size_.width(), size_.height()};
 }
 
-QRectF SpriteNode::shownRect() const {
+QRectF SpriteNode::rectOf(QRect pixels) const {
     const QRectF picture = pictureRect();
-    const double x = size_.width() / texture_.width(), y = size_.height() / texture_.height();
-    return {picture.x() + shown_.x() * x, picture.y() + shown_.y() * y, shown_.width() * x, shown_.height() * y};
+    const QSize canvas = texture_.canvas();
+    const double x = size_.width() / canvas.width(), y = size_.height() / canvas.height();
+    return {picture.x() + pixels.x() * x, picture.y() + pixels.y() * y, pixels.width() * x, pixels.height() * y};
+}
+
+QRectF SpriteNode::upright(QRect pixels) const {
+    const QRectF r = rectOf(pixels);
+    return {r.x(), -r.bottom(), r.width(), r.height()};
 }
 
 std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toDevice) const {
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0) return std::nullopt;
     const QRectF device = toDevice.mapRect(pictureRect());
-    if (std::abs(device.width() - texture_.width()) >= pixelTolerance ||
-        std::abs(device.height() - texture_.height()) >= pixelTolerance) {
+    const QSize canvas = texture_.canvas();
+    if (std::abs(device.width() - canvas.width()) >= pixelTolerance ||
+        std::abs(device.height() - canvas.height()) >= pixelTolerance) {
         return std::nullopt;
     }
     return device;
@@ -117,7 +141,8 @@ void SpriteNode::drawContent(QPainter& painter) const {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QPoint at(qRound(device->x()), qRound(device->y()));
         // Source and target of one size: the painter blends the pixels straight in.
-        painter.drawImage(QRectF(at + shown_.topLeft(), shown_.size()), texture_, QRectF(shown_));
+        painter.drawImage(QRectF(at + shown_.topLeft(), shown_.size()), texture_.pixels(),
+                          QRectF(shown_.translated(-texture_.place().topLeft())));
         return;
     }
     drawTransformed(painter);
@@ -131,14 +156,18 @@ void SpriteNode::drawTransformed(QPainter& painter) const {
     // which for a picture this size costs more than its pixels. A band of rows at a time keeps
     // every fill on this thread: one span a row without antialiasing, a few with it.
     const int rows = clearEdges_ ? 64 : 16;
+    // Filtered from the whole canvas: the painter works out where to sample at the start of each
+    // run of pixels it fills and steps on from there, so the cut alone, whose runs start elsewhere,
+    // would come out a level apart here and there.
+    const QImage canvas = texture_.canvasImage();
     const QTransform toDevice = painter.worldTransform();
-    const QRect area = toDevice.mapRect(shownRect()).toAlignedRect();
+    const QRect area = toDevice.mapRect(rectOf(shown_)).toAlignedRect();
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         painter.save();
         painter.resetTransform();
         painter.setClipRect(QRect(area.left(), top, area.width(), rows), Qt::IntersectClip);
         painter.setWorldTransform(toDevice);
-        painter.drawImage(pictureRect(), texture_);
+        painter.drawImage(pictureRect(), canvas);
         painter.restore();
     }
 }

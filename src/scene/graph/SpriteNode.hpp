@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/graph/Node.hpp"
+#include "scene/graph/Texture.hpp"
 
 #include <QImage>
 #include <QSizeF>
@@ -9,45 +10,57 @@
 
 namespace kobble::scene {
 
-// A picture drawn upright into a rectangle of `size` points. The anchor is the point of that
-// rectangle, in fractions from its bottom left, that sits at the node's position.
+// A picture drawn upright into a rectangle of `size` points, which its whole canvas fills. The
+// anchor is the point of that rectangle, in fractions from its bottom left, that sits at the
+// node's position.
 class SpriteNode : public Node {
 public:
-    static std::shared_ptr<SpriteNode> make(QImage texture, QSizeF size) {
+    static std::shared_ptr<SpriteNode> make(Texture texture, QSizeF size) {
         auto node = std::make_shared<SpriteNode>();
         node->setTexture(std::move(texture));
         node->setSize(size);
         return node;
     }
+    // A whole picture.
+    static std::shared_ptr<SpriteNode> make(QImage picture, QSizeF size) {
+        return make(Texture(std::move(picture)), size);
+    }
 
-    const QImage& texture() const {
+    const Texture& texture() const {
         settle();
         return texture_;
     }
-    // A null image draws nothing.
-    void setTexture(QImage texture);
+    // A texture without pixels draws nothing.
+    void setTexture(Texture texture);
+    // A whole picture; a null image draws nothing.
+    void setTexture(QImage picture) { setTexture(Texture(std::move(picture))); }
     // A picture made only once something needs it (to draw, measure or read it), so that a node
     // changed several times before it is next drawn, or never drawn, makes only what is shown.
     // The node counts as changed at once.
-    void setTextureLater(std::function<QImage()> make);
+    void setTextureLater(std::function<Texture()> make);
     QSizeF size() const { return size_; }
     void setSize(QSizeF size);
     QPointF anchor() const { return anchor_; }
     void setAnchor(QPointF anchor);
 
     QRectF contentBounds() const override;
+    // Where the texture's pixels lie, in the same points as `contentBounds`: the rectangle a copy
+    // of them is drawn into.
+    QRectF textureBounds() const;
     void drawContent(QPainter& painter) const override;
     QTransform drawingTransform(const QTransform& toPixels) const override;
 
 private:
     // Makes the picture asked for later, if any.
     void settle() const;
-    void take(QImage texture) const;
+    void take(Texture texture) const;
 
-    // Where the picture lies in node points with y downwards, as pictures run.
+    // Where the picture's canvas lies in node points with y downwards, as pictures run.
     QRectF pictureRect() const;
-    // Where its shown part lies, likewise.
-    QRectF shownRect() const;
+    // Where a rectangle of the canvas's pixels lies, likewise.
+    QRectF rectOf(QRect pixels) const;
+    // The same rectangle with y upwards, as the node's points run.
+    QRectF upright(QRect pixels) const;
     // The picture's rectangle in device pixels when `toDevice` shows it upright at its own pixel
     // size; nothing otherwise.
     std::optional<QRectF> ownSizeRect(const QTransform& toDevice) const;
@@ -55,12 +68,13 @@ private:
     void drawTransformed(QPainter& painter) const;
 
     // The picture and what is known of it are made on first need, hence mutable.
-    mutable std::function<QImage()> pending_;
-    mutable QImage texture_;
-    // Every pixel on the picture's border is transparent.
+    mutable std::function<Texture()> pending_;
+    mutable Texture texture_;
+    // Every pixel on the canvas's border is transparent.
     mutable bool clearEdges_ = false;
-    // The part of the picture that shows, in its pixels: what is not transparent, and a pixel
-    // around it. Only this part is drawn, and only its place is repainted when the sprite moves.
+    // The part of the canvas that shows, in its pixels: what is not transparent, and a pixel
+    // around it, within the texture's pixels. Only this part is drawn, and only its place is
+    // repainted when the sprite moves.
     mutable QRect shown_;
     QSizeF size_;
     QPointF anchor_{0.5, 0.5};

@@ -25,17 +25,17 @@ bool TextureCache::contains(const PetPicture& picture, double pointSize, double 
     return entries_.contains(TextureKey{picture, pointSize, scale});
 }
 
-QImage TextureCache::texture(const PetPicture& picture, double pointSize, double scale) {
+Texture TextureCache::texture(const PetPicture& picture, double pointSize, double scale) {
     TextureKey key{picture, pointSize, scale};
     if (const auto found = entries_.find(key); found != entries_.end()) {
         ++hits_;
         order_.splice(order_.end(), order_, found->second.used);
-        return found->second.image;
+        return found->second.texture;
     }
     ++misses_;
     auto drawn = make(key);
-    if (!drawn || drawn->isNull()) return {};
-    const auto cost = static_cast<std::size_t>(drawn->sizeInBytes());
+    if (!drawn) return {};
+    const auto cost = static_cast<std::size_t>(drawn->pixels().sizeInBytes());
     if (cost > limits_.bytes || limits_.count == 0) return *drawn;
     const auto [it, inserted] = entries_.emplace(std::move(key), Entry{*drawn, cost, {}});
     it->second.used = order_.insert(order_.end(), &it->first);
@@ -44,15 +44,16 @@ QImage TextureCache::texture(const PetPicture& picture, double pointSize, double
     return *drawn;
 }
 
-std::optional<QImage> TextureCache::make(const TextureKey& key) {
+std::optional<Texture> TextureCache::make(const TextureKey& key) {
     // A box is never mirrored.
     if (facings_ == Facings::mirrored && !key.picture.box) {
         TextureKey other = key;
         other.picture.flipped = !other.picture.flipped;
-        if (const auto found = entries_.find(other); found != entries_.end())
-            return found->second.image.mirrored(true, false);
+        if (const auto found = entries_.find(other); found != entries_.end()) return found->second.texture.mirrored();
     }
-    return drawing_(key.picture, key.pointSize, key.scale);
+    auto drawn = drawing_(key.picture, key.pointSize, key.scale);
+    if (!drawn || drawn->isNull()) return std::nullopt;
+    return Texture::cut(std::move(*drawn));
 }
 
 void TextureCache::evict() {

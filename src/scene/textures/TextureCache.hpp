@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/graph/Texture.hpp"
 #include "scene/textures/PetPicture.hpp"
 
 #include <QImage>
@@ -11,12 +12,13 @@
 
 namespace kobble::scene {
 
-// How much the texture cache keeps at most. Ten pets on a monitor at twice its points (about
-// 85 KB a picture) fill the bytes within ten minutes and still find 99% of their pictures there;
-// the cache then stays at this size all day (bench/stage_memory.cpp). On a monitor at its points
-// (about 22 KB a picture) the count binds first: ten pets showed about 470 pictures in a quarter
-// of an hour on a desktop and 288 in two simulated hours, so 400 keep what they show while the
-// pictures stay under 9 MB, where 800 let them grow to 17.
+// How much the texture cache keeps at most. A picture is kept as the part of its canvas that
+// shows, about half of it. On a monitor at its points (about 11 KB a picture, of a 22 KB canvas)
+// the count binds first: ten pets showed about 470 pictures in a quarter of an hour on a desktop
+// and 288 in two simulated hours, so 400 keep what they show while the pictures stay under 5 MB,
+// where 800 would let them grow to 9. On a monitor at twice its points (about 42 KB a picture, of
+// 85 KB) those 288 pictures take 12 MB and 99.8% of requests find theirs there
+// (bench/stage_memory.cpp); the bytes bind at about 395 pictures, just before the count.
 struct TextureLimits {
     std::size_t count = 400;
     std::size_t bytes = 16u << 20;
@@ -36,12 +38,12 @@ struct TextureKey {
     friend bool operator==(const TextureKey&, const TextureKey&) = default;
 };
 
-// The drawn pictures of pets, each drawn once. Entries are found by their whole key, so two
-// pictures whose hashes collide stay apart. The least recently used entries go first when the
-// count or the bytes pass their limits, so the pictures pets show now stay while old moods and
-// poses make room. A picture that could not be drawn is not
-// kept, so the next request tries again; one larger than the whole byte budget is handed out
-// but not kept, and pushes nothing else out.
+// The drawn pictures of pets, each drawn once and kept as the part of its canvas that shows
+// (`Texture::cut`). Entries are found by their whole key, so two pictures whose hashes collide
+// stay apart. The least recently used entries go first when the count or the bytes pass their
+// limits, so the pictures pets show now stay while old moods and poses make room. A picture that
+// could not be drawn is not kept, so the next request tries again; one larger than the whole byte
+// budget is handed out but not kept, and pushes nothing else out.
 class TextureCache {
 public:
     // Draws a picture at a point size and scale; none when it cannot.
@@ -51,11 +53,12 @@ public:
     explicit TextureCache(Drawing drawing, TextureLimits limits = {}, KeyHash hash = defaultHash,
                           Facings facings = Facings::drawn);
 
-    // The picture; a null image when it cannot be drawn.
-    QImage texture(const PetPicture& picture, double pointSize, double scale);
+    // The picture; one without pixels when it cannot be drawn, or when nothing of it shows.
+    Texture texture(const PetPicture& picture, double pointSize, double scale);
     void removeAll();
 
     std::size_t count() const { return entries_.size(); }
+    // Of the pixels kept.
     std::size_t bytes() const { return bytes_; }
     std::size_t hits() const { return hits_; }
     std::size_t misses() const { return misses_; }
@@ -69,14 +72,15 @@ private:
         std::size_t operator()(const TextureKey& key) const { return hash(key); }
     };
     struct Entry {
-        QImage image;
+        Texture texture;
         std::size_t cost;
         std::list<const TextureKey*>::iterator used;
     };
 
     void evict();
-    // The picture drawn anew, or mirrored from its other facing when that is held.
-    std::optional<QImage> make(const TextureKey& key);
+    // The picture drawn anew and cut, or mirrored from its other facing when that is held; none
+    // when it cannot be drawn.
+    std::optional<Texture> make(const TextureKey& key);
 
     Drawing drawing_;
     TextureLimits limits_;

@@ -31,14 +31,15 @@ std::shared_ptr<scene::ShapeNode> bananaPeel(double size) {
 }
 
 std::shared_ptr<scene::SpriteNode> decoy(const scene::SpriteNode& runner) {
-    QImage picture = runner.texture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const scene::Texture& texture = runner.texture();
+    QImage picture = texture.pixels().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&picture);
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         painter.setOpacity(decoyBlend);
         painter.fillRect(picture.rect(), rgb(0.78, 0.6, 0.38));
     }
-    auto node = scene::SpriteNode::make(std::move(picture), runner.size());
+    auto node = scene::SpriteNode::make(texture.withPixels(std::move(picture)), runner.size());
     node->setAnchor(runner.anchor());
     return node;
 }

@@ -44,11 +44,12 @@ Cache& cache() {
 
 } // namespace
 
-QImage of(const QImage& texture, QColor colour) {
-    if (texture.isNull()) return {};
-    const Cache::Key key{texture.cacheKey(), colour.rgba()};
-    if (const QImage* cached = cache().find(key)) return *cached;
-    QImage flat = texture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+scene::Texture of(const scene::Texture& texture, QColor colour) {
+    if (texture.isNull()) return texture;
+    const QImage& pixels = texture.pixels();
+    const Cache::Key key{pixels.cacheKey(), colour.rgba()};
+    if (const QImage* cached = cache().find(key)) return texture.withPixels(*cached);
+    QImage flat = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (flat.isNull()) return texture;
     {
         // Kept in the cache: the paint engine must not stay with it.
@@ -58,9 +59,9 @@ QImage of(const QImage& texture, QColor colour) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(flat.rect(), colour);
     }
-    flat.setDevicePixelRatio(texture.devicePixelRatio());
+    flat.setDevicePixelRatio(pixels.devicePixelRatio());
     cache().insert(key, flat);
-    return flat;
+    return texture.withPixels(std::move(flat));
 }
 
 } // namespace kobble::stage::Silhouettes

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "scene/graph/Texture.hpp"
+
 #include <QColor>
-#include <QImage>
 
 namespace kobble::stage {
 
@@ -9,9 +10,10 @@ namespace kobble::stage {
 // and colour and shared by every pet that shows that picture. Main thread only.
 namespace Silhouettes {
 
-// The picture in `colour` wherever it has coverage, with its alpha; white when no colour is
-// given. A null picture gives a null image; one that cannot be drawn is returned unchanged.
-QImage of(const QImage& texture, QColor colour = Qt::white);
+// The picture in `colour` wherever it has coverage, with its alpha, in the same place on its
+// canvas; white when no colour is given. A picture without pixels gives one without pixels; one
+// that cannot be drawn is returned unchanged.
+scene::Texture of(const scene::Texture& texture, QColor colour = Qt::white);
 
 } // namespace Silhouettes
 

@@ -189,7 +189,7 @@ void VisitorMarkNode::buildOutline() {
     const auto source = source_.lock();
     const QColor colour = hexColour(spec_.info.colorHex);
     for (const QPointF& offset : offsets) {
-        auto copy = scene::SpriteNode::make(source ? Silhouettes::of(source->texture(), colour) : QImage(),
+        auto copy = scene::SpriteNode::make(source ? Silhouettes::of(source->texture(), colour) : scene::Texture(),
                                             source ? source->size() : QSizeF());
         copy->setAnchor(source ? source->anchor() : QPointF(0.5, 0.5));
         copy->setPosition(offset);
@@ -232,7 +232,7 @@ void VisitorMarkNode::buildPin() {
 void VisitorMarkNode::syncPicture() {
     const auto source = source_.lock();
     if (!source || copies_.empty()) return;
-    const QImage silhouette = Silhouettes::of(source->texture(), hexColour(spec_.info.colorHex));
+    const scene::Texture silhouette = Silhouettes::of(source->texture(), hexColour(spec_.info.colorHex));
     for (const auto& copy : copies_) {
         copy->setTexture(silhouette);
         copy->setSize(source->size());

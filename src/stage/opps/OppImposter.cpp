@@ -87,7 +87,7 @@ void StageOppsLive::revealImposter(OppRun& run, bool unmasked) {
     const bool reduced = stage_.reduceMotion;
     const auto scene = stage_.scene(run.display);
     if (scene) {
-        const QImage worn = costume(run, core::Pose::dizzy, 0, core::Mood::neutral);
+        const scene::Texture worn = costume(run, core::Pose::dizzy, 0, core::Mood::neutral);
         auto dropped = scene::SpriteNode::make(worn, run.sprite->size());
         dropped->setAnchor(run.sprite->anchor());
         dropped->setPosition(run.sprite->position());

@@ -86,7 +86,7 @@ double shadowFactor(content::OppKind kind) {
 
 } // namespace
 
-QImage StageOppsLive::costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const {
+scene::Texture StageOppsLive::costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const {
     const scene::PetPicture picture{run.plan.disguise->look, pose, mood, frame, run.facingLeft, false};
     return art_.cache.texture(picture, size(), backingScale(run.display));
 }

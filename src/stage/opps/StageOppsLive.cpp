@@ -99,7 +99,7 @@ OppRun StageOppsLive::stagedRun(OppEntry entry, scene::StageScene& scene, core::
     run.body = OppBody::make(run.plan.kind, size(), run.position, run.facingLeft, entry.floorID);
     const bool disguised = run.disguised();
 
-    run.sprite = scene::SpriteNode::make({}, entry.spriteSize);
+    run.sprite = scene::SpriteNode::make(scene::Texture(), entry.spriteSize);
     run.sprite->setAnchor(QPointF(0.5, disguised ? disguisedAnchorY : realAnchorY));
     run.sprite->setZPosition(oppZ);
     run.shadow = scene::ShapeNode::ellipse(QRectF(-5, -1.5, 10, 3), {.fill = QColor(0, 0, 0, 61)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/mind/StageEffect.hpp"
+#include "scene/graph/Texture.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/actors/StageArt.hpp"
 #include "stage/climb/ClimbRun.hpp"
@@ -253,7 +254,7 @@ private:
 
     const DisplayInfo* displayOf(const OppRun& run) const;
     double backingScale(DisplayID display) const;
-    QImage costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const;
+    scene::Texture costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const;
     double size() const;
     double uniform();
     core::Date now() const;

@@ -44,13 +44,15 @@ void ReplaySampler::visit(const std::shared_ptr<scene::Node>& node, const Accumu
 
 std::optional<ReplaySampler::Picture> ReplaySampler::texturePicture(const scene::Node& node) {
     const auto& sprite = static_cast<const scene::SpriteNode&>(node);
-    const auto bounds = toReel(sprite.contentBounds());
-    const auto cached = recorder.byTexture.find(sprite.texture().cacheKey());
+    // The picture is the texture's pixels, drawn back into where they lie.
+    const QImage& pixels = sprite.texture().pixels();
+    const auto bounds = toReel(sprite.textureBounds());
+    const auto cached = recorder.byTexture.find(pixels.cacheKey());
     if (cached != recorder.byTexture.end()) return Picture{cached->second, bounds};
     if (recorder.snapshotsLeft <= 0) return std::nullopt;
     --recorder.snapshotsLeft;
-    const int key = recorder.addPicture(sprite.texture());
-    recorder.byTexture[sprite.texture().cacheKey()] = key;
+    const int key = recorder.addPicture(pixels);
+    recorder.byTexture[pixels.cacheKey()] = key;
     return Picture{key, bounds};
 }
 

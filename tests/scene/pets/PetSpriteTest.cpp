@@ -54,7 +54,7 @@ TEST(PetSprite, StartsSittingAndDrawn) {
     EXPECT_FALSE(s.facingLeft());
     EXPECT_EQ(s.backingScale(), 2);
     EXPECT_EQ(s.name(), "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-    EXPECT_EQ(s.texture().width(), 140);
+    EXPECT_EQ(s.texture().canvas().width(), 140);
     EXPECT_EQ(s.size(), QSizeF(70, 70));
     EXPECT_NEAR(s.anchor().y(), 1.0 / 7, 1e-12);
 }
@@ -101,7 +101,7 @@ TEST(PetSprite, TurningMirrorsThePictureAndTheWornNodes) {
     s.hold(flag, 15, 5, true);
     EXPECT_EQ(hat->position(), QPointF(5, 34));
     s.setFacingLeft(true);
-    EXPECT_EQ(s.texture().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(s.texture().pixels().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(hat->position(), QPointF(-5, 34));
     EXPECT_EQ(hat->xScale(), -1);
     EXPECT_EQ(cup->position(), QPointF(-20, 10));
@@ -138,7 +138,7 @@ TEST(PetSprite, OnlyThePictureShownLastIsDrawn) {
     ASSERT_EQ(f.drawn.size(), 1u);
     EXPECT_EQ(f.drawn.front().pose, Pose::walk);
     EXPECT_EQ(f.drawn.front().frame, 3);
-    EXPECT_EQ(s.texture().width(), 70) << "at the scale set last";
+    EXPECT_EQ(s.texture().canvas().width(), 70) << "at the scale set last";
     EXPECT_EQ(f.drawn.size(), 1u);
 }
 

@@ -15,16 +15,18 @@ using core::Kind;
 using core::Mood;
 using core::Pose;
 
-// Draws each picture as a flat square whose colour tells the look apart; counts the draws.
+// Draws each picture as a flat square whose colour tells the look apart, or a clear one; counts
+// the draws.
 struct FakeDrawing {
     std::vector<PetPicture> drawn;
     bool fail = false;
+    bool clear = false;
     std::optional<QImage> operator()(const PetPicture& picture, double pointSize, double scale) {
         drawn.push_back(picture);
         const int side = static_cast<int>(pointSize * scale);
         if (fail || side <= 0) return std::nullopt;
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(picture.look.kind == Kind::cat ? Qt::red : Qt::blue);
+        image.fill(clear ? Qt::transparent : (picture.look.kind == Kind::cat ? Qt::red : Qt::blue));
         return image;
     }
 };
@@ -47,9 +49,9 @@ PetPicture pet(Kind kind = Kind::cat, int frame = 0) {
 
 TEST(TextureCache, ASecondRequestIsAHitOnTheSamePicture) {
     Cached c;
-    const QImage first = c.cache.texture(pet(), 10, 2);
-    const QImage second = c.cache.texture(pet(), 10, 2);
-    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    const Texture first = c.cache.texture(pet(), 10, 2);
+    const Texture second = c.cache.texture(pet(), 10, 2);
+    EXPECT_EQ(first.pixels().cacheKey(), second.pixels().cacheKey());
     EXPECT_EQ(c.fake.drawn.size(), 1u);
     EXPECT_EQ(c.cache.bytes(), 20u * 20u * 4u);
     EXPECT_EQ(c.cache.hits(), 1u);
@@ -74,11 +76,11 @@ TEST(TextureCache, EveryPartOfTheKeyKeepsPicturesApart) {
 
 TEST(TextureCache, AHashCollisionNeverShowsAnotherPetsPicture) {
     Cached c({}, [](const TextureKey&) { return std::size_t{42}; });
-    const QImage cat = c.cache.texture(pet(Kind::cat), 4, 1);
-    const QImage dog = c.cache.texture(pet(Kind::dog), 4, 1);
-    EXPECT_EQ(dog.pixelColor(0, 0), QColor(Qt::blue));
-    EXPECT_EQ(c.cache.texture(pet(Kind::cat), 4, 1).cacheKey(), cat.cacheKey());
-    EXPECT_EQ(c.cache.texture(pet(Kind::dog), 4, 1).cacheKey(), dog.cacheKey());
+    const Texture cat = c.cache.texture(pet(Kind::cat), 4, 1);
+    const Texture dog = c.cache.texture(pet(Kind::dog), 4, 1);
+    EXPECT_EQ(dog.pixels().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(c.cache.texture(pet(Kind::cat), 4, 1).pixels().cacheKey(), cat.pixels().cacheKey());
+    EXPECT_EQ(c.cache.texture(pet(Kind::dog), 4, 1).pixels().cacheKey(), dog.pixels().cacheKey());
     EXPECT_EQ(c.fake.drawn.size(), 2u);
 }
 
@@ -104,8 +106,8 @@ TEST(TextureCache, TheByteBudgetHoldsAndAnOversizedPictureIsNotKept) {
     EXPECT_FALSE(c.cache.contains(pet(Kind::cat, 0), 10, 1));
 
     // Larger than the whole budget: handed out, not kept, and nothing else is pushed out.
-    const QImage huge = c.cache.texture(pet(Kind::dog), 20, 1);
-    EXPECT_EQ(huge.width(), 20);
+    const Texture huge = c.cache.texture(pet(Kind::dog), 20, 1);
+    EXPECT_EQ(huge.canvas().width(), 20);
     EXPECT_EQ(c.cache.count(), 3u);
     EXPECT_FALSE(c.cache.contains(pet(Kind::dog), 20, 1));
     EXPECT_LE(c.cache.bytes(), 3 * tenByTen);
@@ -122,9 +124,45 @@ TEST(TextureCache, AFailedDrawIsNotCachedAndIsTriedAgain) {
     EXPECT_EQ(c.fake.drawn.size(), 3u);
 }
 
+TEST(TextureCache, APictureWithNothingShowingIsKeptWithoutPixels) {
+    Cached c;
+    c.fake.clear = true;
+    const Texture clear = c.cache.texture(pet(), 10, 2);
+    EXPECT_TRUE(clear.isNull());
+    EXPECT_EQ(clear.canvas(), QSize(20, 20));
+    EXPECT_EQ(c.cache.texture(pet(), 10, 2), clear);
+    EXPECT_EQ(c.fake.drawn.size(), 1u) << "drawn once, like any other";
+    EXPECT_EQ(c.cache.count(), 1u);
+    EXPECT_EQ(c.cache.bytes(), 0u);
+}
+
+// Pets' canvases are mostly clear: the cache holds the part of each that shows, about half.
+TEST(TextureCache, APetsPictureIsKeptAsThePartOfItsCanvasThatShows) {
+    test::ensureGuiApplication();
+    const ArtworkPetArtist artist;
+    TextureCache cache([&](const PetPicture& p, double s, double k) { return PetCanvas::image(artist, p, s, k); });
+    PetPicture sitting = pet(Kind::dog);
+    sitting.pose = Pose::sit;
+    PetPicture asleep = pet(Kind::fox);
+    asleep.pose = Pose::sleep;
+    PetPicture left = pet(Kind::cat, 3);
+    left.flipped = true;
+    std::size_t cut = 0, whole = 0;
+    for (const PetPicture& p : {pet(), pet(Kind::cat, 3), left, sitting, asleep}) {
+        const std::optional<QImage> drawn = PetCanvas::image(artist, p, 64, 1);
+        ASSERT_TRUE(drawn);
+        const Texture kept = cache.texture(p, 64, 1);
+        EXPECT_EQ(kept, Texture::cut(*drawn));
+        cut += static_cast<std::size_t>(kept.pixels().sizeInBytes());
+        whole += static_cast<std::size_t>(drawn->sizeInBytes());
+    }
+    EXPECT_EQ(cache.bytes(), cut);
+    EXPECT_LT(cut, whole * 6 / 10);
+}
+
 TEST(TextureCache, RemoveAllDrawsAgain) {
     Cached c;
-    const QImage before = c.cache.texture(pet(), 10, 1);
+    const Texture before = c.cache.texture(pet(), 10, 1);
     c.cache.removeAll();
     EXPECT_EQ(c.cache.bytes(), 0u);
     c.cache.texture(pet(), 10, 1);
@@ -146,10 +184,11 @@ TEST(TextureCache, MirroredFacingsTurnTheHeldPictureAndMatchItsDrawing) {
     PetPicture left = right;
     left.flipped = true;
 
-    cache.texture(right, 60, 2);
-    const QImage turned = cache.texture(left, 60, 2);
+    const Texture held = cache.texture(right, 60, 2);
+    const QImage turned = cache.texture(left, 60, 2).canvasImage();
     EXPECT_EQ(draws, 1) << "the other facing is mirrored, not drawn";
     EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.bytes(), 2 * static_cast<std::size_t>(held.pixels().sizeInBytes())) << "both cut";
     const std::optional<QImage> drawn = PetCanvas::image(artist, left, 60, 2);
     ASSERT_TRUE(drawn);
     ASSERT_EQ(turned.size(), drawn->size());
@@ -170,7 +209,7 @@ TEST(TextureCache, MirroredFacingsTurnTheHeldPictureAndMatchItsDrawing) {
     const PetPicture box = PetPicture::boxOf("crate", right.look, 0);
     PetPicture flippedBox = box;
     flippedBox.flipped = true;
-    const QImage plainBox = cache.texture(box, 60, 2);
+    const Texture plainBox = cache.texture(box, 60, 2);
     EXPECT_EQ(cache.texture(flippedBox, 60, 2), plainBox);
     EXPECT_EQ(draws, 3);
 }

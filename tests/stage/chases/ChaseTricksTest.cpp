@@ -1,5 +1,6 @@
 #include "stage/chases/ChaseProps.hpp"
 #include "ChaseFixture.hpp"
+#include "scene/fixtures/Blob.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,21 @@ TEST(ChaseTricks, ThePeelIsDrawnToThePetsSize) {
     EXPECT_NEAR(stem.path().boundingRect().height(), 0.22 * w, 1e-9);
     EXPECT_NEAR(stem.position().y(), 0.28 * w, 1e-9);
     EXPECT_DOUBLE_EQ(ChaseProps::bananaPeel(20)->style().lineWidth, 1.2) << "never thinner than 1.2";
+}
+
+// A runner's picture from the texture cache is cut to the part that shows: its decoy is cut alike,
+// lies in the same place on the canvas and looks as the decoy of the whole picture would.
+TEST(ChaseTricks, TheDecoyOfACutPictureStandsWhereThePictureDoes) {
+    const QImage canvas = scene::test::blobOnCanvas({48, 48}, QRectF(12.3, 8.6, 20, 30), QColor(90, 160, 220));
+    const auto runner = scene::SpriteNode::make(scene::Texture::cut(canvas), {64, 64});
+    runner->setAnchor({0.5, 1.0 / 7});
+    const auto decoy = ChaseProps::decoy(*runner);
+    const auto wholeDecoy = ChaseProps::decoy(*scene::SpriteNode::make(canvas, {64, 64}));
+    EXPECT_EQ(decoy->texture().place(), runner->texture().place());
+    EXPECT_EQ(decoy->texture().canvasImage(), wholeDecoy->texture().canvasImage());
+    EXPECT_NE(decoy->texture().canvasImage().pixel(22, 23), canvas.pixel(22, 23)) << "tinted";
+    EXPECT_EQ(decoy->anchor(), runner->anchor());
+    EXPECT_EQ(decoy->contentBounds(), runner->contentBounds());
 }
 
 TEST(ChaseTricks, BalloonsFloatTheRunnerOntoTheHighWindowAsItIsNow) {

@@ -1,8 +1,10 @@
 #include "render/pet/PetArtwork.hpp"
+#include "scene/fixtures/Blob.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/marks/Silhouettes.hpp"
 #include "stage/marks/VisitorMarkLayout.hpp"
 #include "stage/marks/VisitorMarkNode.hpp"
 
@@ -141,7 +143,7 @@ TEST(VisitorMarkNode, OutlineFollowsThePetsPicture) {
     const auto sprite = petPicture();
     const auto mark = VisitorMarkNode::make(spec(VisitorMarkStyle::outline), sprite);
     ASSERT_EQ(mark->copies().size(), 8u);
-    const QImage& copy = mark->copies().front()->texture();
+    const QImage copy = mark->copies().front()->texture().canvasImage();
     EXPECT_EQ(copy.pixelColor(3, 3), QColor("#4A90E2"));
     EXPECT_EQ(copy.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(mark->copies().front()->position(), QPointF(L::outlineWidth(64), 0));
@@ -152,8 +154,26 @@ TEST(VisitorMarkNode, OutlineFollowsThePetsPicture) {
     sprite->setTexture(next);
     sprite->setSize({80, 80});
     mark->syncPicture();
-    EXPECT_EQ(mark->copies().back()->texture().pixelColor(5, 6), QColor("#4A90E2"));
+    EXPECT_EQ(mark->copies().back()->texture().canvasImage().pixelColor(5, 6), QColor("#4A90E2"));
     EXPECT_EQ(mark->copies().back()->size(), QSizeF(80, 80));
+}
+
+// A pet's picture from the texture cache is cut to the part that shows: its outline is cut alike,
+// lies in the same place on the canvas and looks as the outline of the whole picture would.
+TEST(VisitorMarkNode, TheOutlineOfACutPictureSitsWhereThePictureDoes) {
+    test::ensureGui();
+    const QImage canvas = scene::test::blobOnCanvas({40, 40}, QRectF(9.5, 17.2, 13, 19), QColor(200, 100, 50));
+    const auto sprite = petPicture();
+    sprite->setTexture(scene::Texture::cut(canvas));
+    const auto mark = VisitorMarkNode::make(spec(VisitorMarkStyle::outline), sprite);
+    const QImage wholeOutline = Silhouettes::of(scene::Texture(canvas), QColor("#4A90E2")).canvasImage();
+    ASSERT_EQ(mark->copies().size(), 8u);
+    for (const auto& copy : mark->copies()) {
+        EXPECT_EQ(copy->texture().place(), sprite->texture().place());
+        EXPECT_EQ(copy->texture().canvas(), canvas.size());
+        EXPECT_EQ(copy->texture().canvasImage(), wholeOutline);
+        EXPECT_EQ(copy->contentBounds(), sprite->contentBounds());
+    }
 }
 
 TEST(PetActorMark, OnlyVisitorsWearMarksAndStraysAlways) {

@@ -52,10 +52,10 @@ TEST(OppReplay, TheVisitorIsInEveryFrameOfTheReplayAsItWasDrawnHoweverBusyTheSta
         if (lion.texture().isNull() || lion.alpha() <= 0.02) continue;
         const audio::ReplayFrame& frame = f.sampler.recorder.frames().back().value;
         const bool shown = std::ranges::any_of(frame.props, [&](const audio::ReplayProp& prop) {
-            return f.sampler.recorder.images().at(prop.image).cacheKey() == lion.texture().cacheKey();
+            return f.sampler.recorder.images().at(prop.image).cacheKey() == lion.texture().pixels().cacheKey();
         });
         EXPECT_TRUE(shown) << "frame " << i;
-        frames.insert(lion.texture().cacheKey());
+        frames.insert(lion.texture().pixels().cacheKey());
         ++sampled;
     }
     EXPECT_GT(sampled, 40);

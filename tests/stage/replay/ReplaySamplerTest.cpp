@@ -1,7 +1,11 @@
+#include "scene/graph/SceneRenderer.hpp"
 #include "scene/graph/ShapeNode.hpp"
+#include "scene/graph/SpriteNode.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/replay/ReplaySampler.hpp"
 
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -87,6 +91,46 @@ TEST(ReplaySampler, PropsBecomePicturesFourNewOnesASample) {
     EXPECT_EQ(f.sampler.recorder.images().size(), 5u);
     const auto& square = f.sampler.recorder.images().at(f.last().props.front().image);
     EXPECT_EQ(square.size(), QSize(20, 20)); // drawn at twice the points
+}
+
+// A sprite goes into the replay as its texture's pixels, with the bounds they fill about the node:
+// drawn back into those bounds, as the replay draws its pictures, a cut picture and a whole one
+// with clear margins each look as the sprite does.
+TEST(ReplaySampler, ASpritesPictureIsItsPixelsWithTheBoundsTheyFill) {
+    SamplerFixture f;
+    QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter(&canvas).fillRect(QRect(9, 14, 12, 7), Qt::blue);
+    const auto cut = scene::SpriteNode::make(scene::Texture::cut(canvas), {20, 20});
+    const auto whole = scene::SpriteNode::make(canvas, {20, 20});
+    cut->setPosition({300, 400});
+    whole->setPosition({500, 400});
+    f.effects().addChild(cut);
+    f.effects().addChild(whole);
+    f.sample();
+    for (const auto& sprite : {cut, whole}) {
+        SCOPED_TRACE(sprite == cut ? "cut" : "whole");
+        const auto& images = f.sampler.recorder.images();
+        const auto& props = f.last().props;
+        const auto prop = std::ranges::find_if(props, [&](const audio::ReplayProp& p) {
+            return images.at(p.image).cacheKey() == sprite->texture().pixels().cacheKey();
+        });
+        ASSERT_NE(prop, props.end());
+        // Alone at the middle of a scene of 40 points, two pixels a point: its own pixel size.
+        auto alone = scene::Scene::make({40, 40});
+        auto shown = scene::SpriteNode::make(sprite->texture(), sprite->size());
+        shown->setPosition({20, 20});
+        alone->addChild(shown);
+        scene::SceneRenderer renderer(2);
+        QImage live = renderer.blankImage(*alone);
+        renderer.drawAll(*alone, live);
+        QImage replayed(live.size(), live.format());
+        replayed.fill(Qt::transparent);
+        const audio::ReelRect& b = prop->bounds;
+        QPainter(&replayed).drawImage(QRectF(2 * (20 + b.x), 2 * (20 - b.y - b.height), 2 * b.width, 2 * b.height),
+                                      images.at(prop->image));
+        EXPECT_EQ(replayed, live);
+    }
 }
 
 TEST(ReplaySampler, ChangedDrawingGetsANewPictureAndPrivateNodesStayOut) {

@@ -39,7 +39,7 @@ double popScale(double u) {
 void paint(scene::SpriteNode& node, scene::Backdrop backdrop, double scale) {
     const QSizeF size = node.size();
     node.setTextureLater([backdrop, size, scale] {
-        return scene::BackdropArt::image(backdrop, size, scale).value_or(QImage());
+        return scene::Texture(scene::BackdropArt::image(backdrop, size, scale).value_or(QImage()));
     });
 }
 

@@ -64,7 +64,7 @@ std::vector<Riddle> riddles(ShowDirector& d) {
 // The T-rex drawing, mirrored to face the little one, standing on its feet.
 std::shared_ptr<scene::SpriteNode> giantSprite(ShowDirector& d) {
     const double k = 1.55 * d.size() / 110;
-    auto giant = scene::SpriteNode::make({}, QSizeF(176 * k, 124 * k));
+    auto giant = scene::SpriteNode::make(scene::Texture(), QSizeF(176 * k, 124 * k));
     giant->setAnchor({0.5, render::OppArtwork::footAnchorY});
     if (auto image = render::OppArtwork::image(content::OppKind::trex, render::OppPose::walk, 0, std::nullopt, d.size(),
                                                scaleOf(d.stage().screens(), d.run().surface.display), true))
