@@ -77,6 +77,9 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
         return true;
     }
     item->hosting->setHidden(hidden_);
+    // The card moves in from its first frame, not from the world's next tick: at rest that comes
+    // up to half a second later.
+    world_.scheduleWorld(true);
     if (announce) announce(alert.card.spoken(), announcePriority);
     // Less motion on the desktop still throws the paper: only its loose pages stay away.
     if (newsflash) {

@@ -21,6 +21,16 @@ TEST(HelperCards, SitsBelowTheTopBarAtTheRightAndIsAnnounced) {
     EXPECT_EQ(f.announced[0], std::pair(std::string("Stand-up in 5 minutes. Room 4"), 90));
 }
 
+TEST(HelperCards, ACardReachingAStageAtRestSetsItsFramesMovingAtOnce) {
+    for (const auto style : {helpers::DeliveryStyle::walkIn, helpers::DeliveryStyle::peek}) {
+        CardsFixture f;
+        f.world.scheduleWorld(false);
+        ASSERT_EQ(f.world.viewFPS(), 2);
+        ASSERT_TRUE(f.deliver(CardsFixture::alert(style)));
+        EXPECT_GE(f.world.viewFPS(), 30) << "the card slides in at the moving pace";
+    }
+}
+
 // How long each style stays, by urgency; none stays until closed.
 TEST(HelperCards, StayTimesByStyleAndUrgency) {
     struct Case {
