@@ -156,6 +156,7 @@ void DesktopStage::frame() {
         if (const auto scene = controller().scene(display)) scene->update(time);
     }
     bool shown = false;
+    const auto pace = core_->framesFollow() ? OverlayCanvas::Frames::following : OverlayCanvas::Frames::rare;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller().scene(display);
         if (!scene) continue;
@@ -169,7 +170,7 @@ void DesktopStage::frame() {
         }
         const QRegion changed = canvas.renderer.drawChanges(*scene, image);
         if (changed.isEmpty()) continue;
-        pixels.present(changed);
+        pixels.present(changed, pace);
         shown = true;
     }
     clickThrough_.refresh([this] { return pointer_.location(); }, time);

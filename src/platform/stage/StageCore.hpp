@@ -112,6 +112,8 @@ public:
     void start(std::function<void()> frame);
     // Stops the controller; `frame` runs once more, to show the scenes blanked, and no more.
     void stop();
+    // Whether frames run faster than at rest: pictures are moving.
+    bool framesFollow() const;
 
     // The stage clock's time, in seconds, as the scenes take it.
     double now() const { return clock_.now().secondsSince1970; }

@@ -399,10 +399,14 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
             painter.fillRect(900, 500, 50, 50, QColor("#0000c0"));
         }
         canvas->present(QRect(500, 500, 50, 50));
-        EXPECT_FALSE(canvas->serverReading()) << "a small part goes through the socket, owing no report";
+        EXPECT_FALSE(canvas->serverReading()) << "a small part between rare frames goes through the socket";
+        QPainter(&canvas->image()).fillRect(700, 500, 50, 50, QColor("#c000c0"));
+        canvas->present(QRect(700, 500, 50, 50), OverlayCanvas::Frames::following);
+        EXPECT_EQ(canvas->serverReading(), canvas->shared()) << "while frames follow, even a small part is shared";
 
         // The server handles the requests of one connection in order, so the reads see the puts.
         EXPECT_EQ(pixel(510, 510), 0xff00c000u);
+        EXPECT_EQ(pixel(710, 510), 0xffc000c0u);
         EXPECT_EQ(pixel(150, 150), 0xffff8000u);
         EXPECT_EQ(pixel(910, 510), 0u) << "an undirtied change stays off screen";
         EXPECT_EQ(pixel(1500, 900), 0u) << "the rest stays transparent";

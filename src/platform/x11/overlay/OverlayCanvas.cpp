@@ -40,7 +40,7 @@ QImage& OverlayCanvas::image() {
     return shared_->image();
 }
 
-void OverlayCanvas::present(const QRegion& dirty) {
+void OverlayCanvas::present(const QRegion& dirty, Frames frames) {
     const QRect bounds = dirty.boundingRect() & QRect(QPoint(), size());
     drawn_ |= bounds;
     unreleased_ |= bounds;
@@ -48,7 +48,9 @@ void OverlayCanvas::present(const QRegion& dirty) {
     const QRegion shown = dirty & from.rect();
     qint64 pixels = 0;
     for (const QRect& rect : shown) pixels += qint64(rect.width()) * rect.height();
-    if (shared_ && pixels > smallPart) return shared_->put(window_, gc_, depth_, shown);
+    if (shared_ && (frames == Frames::following || pixels > smallPart)) {
+        return shared_->put(window_, gc_, depth_, shown);
+    }
     for (const QRect& rect : shown) putRows(from, rect);
 }
 

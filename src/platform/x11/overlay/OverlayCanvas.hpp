@@ -13,11 +13,12 @@ namespace kobble::platform {
 
 // The pixels of one overlay window: an ARGB image as large as the window in device pixels, which
 // the caller paints on and whose changed parts it sends. The image lives in memory shared with
-// the server when it can, else the parts go through the socket; so do small parts, for which the
-// server then owes no report of having read them (a report would wake the program again after a
-// frame at rest). The window's background must be
-// transparent: the server clears the window by itself, and only drawn parts ever travel. Nothing
-// is flushed here.
+// the server when it can, else the parts go through the socket; so do small parts between rare
+// frames, for which the server then owes no report of having read them (a report would wake the
+// program again after a frame at rest). While frames follow each other the program wakes for them
+// anyway, and copies through the socket cost both sides more than the report. The window's
+// background must be transparent: the server clears the window by itself, and only drawn parts
+// ever travel. Nothing is flushed here.
 class OverlayCanvas {
 public:
     // `shareMemory` false sends every part through the socket.
@@ -30,8 +31,10 @@ public:
     void reset(QSize pixels);
     // The image, once the server is done reading it.
     QImage& image();
+    // How soon the next frame comes: at rest, or at the pace of moving pictures.
+    enum class Frames { rare, following };
     // Sends the `dirty` pixels to the window.
-    void present(const QRegion& dirty);
+    void present(const QRegion& dirty, Frames frames = Frames::rare);
     // Sends again every part sent since the reset (and maybe more of the image): what a window
     // whose contents were lost needs, the rest being its clear background.
     void presentDrawn() { present(drawn_); }
@@ -48,7 +51,7 @@ public:
     bool shared() const { return shared_ != nullptr; }
     // Whether the server may still be reading the shared image.
     bool serverReading() const { return shared_ && shared_->busy(); }
-    // Parts of at most this many pixels in all travel through the socket.
+    // Parts of at most this many pixels in all travel through the socket between rare frames.
     static constexpr qint64 smallPart = 256 * 256;
 
 private:
