@@ -230,7 +230,9 @@ TEST(LiveBackups, EnteringThePasswordAgainAsksUntilOneOpensTheNewestLockedBackup
         EXPECT_EQ(ended->second, refused) << what;
         ASSERT_EQ(r.asked.size(), asks) << what;
         EXPECT_EQ(r.asked.front(), (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{false}})) << what;
-        if (asks > 1) EXPECT_EQ(r.asked[1], (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{true}})) << what;
+        if (asks > 1) {
+            EXPECT_EQ(r.asked[1], (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{true}})) << what;
+        }
     }
     EXPECT_EQ(r.live->protection(), BackupProtection::on);
 }

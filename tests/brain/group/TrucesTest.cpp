@@ -46,7 +46,9 @@ TEST_F(Truces, MakingOneLiftsTheQuarrelToMinusTwentyFiveAndResolvesOnlyTheirOwnG
     EXPECT_FALSE(resolved(crowded));
     EXPECT_FALSE(world.pet(a).simmer->toward);
     for (const auto& r : world.brain.household.relationships)
-        if ((r.from == a && r.to == b) || (r.from == b && r.to == a)) EXPECT_FALSE(r.topic);
+        if ((r.from == a && r.to == b) || (r.from == b && r.to == a)) {
+            EXPECT_FALSE(r.topic);
+        }
 
     const auto made = group::truce(world.brain, b, a);
     ASSERT_TRUE(made);

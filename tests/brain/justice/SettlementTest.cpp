@@ -112,12 +112,16 @@ TEST_F(Settlement, ACourtRulesWithinItsRangeOrGivesASecondChance) {
         EXPECT_EQ(settled.court, row.court);
         EXPECT_EQ(settled.courtMinutes, row.courtMinutes);
         EXPECT_EQ(settled.minutes, std::nullopt);
-        const auto& court = *justice::record(fresh.brain, fresh.pip).court;
+        const CitizenRecord record = justice::record(fresh.brain, fresh.pip);
+        ASSERT_TRUE(record.court.has_value());
+        const auto& court = *record.court;
         ASSERT_EQ(court.size(), 1u);
         EXPECT_EQ(court[0].ruling, row.court);
         EXPECT_EQ(court[0].judge, "Maple") << "no crew, no judge";
         EXPECT_EQ(fresh.brain.timeOuts.empty(), !row.sentence);
-        if (row.sentence) EXPECT_EQ(fresh.brain.timeOuts[0].kind, *row.sentence);
+        if (row.sentence) {
+            EXPECT_EQ(fresh.brain.timeOuts[0].kind, *row.sentence);
+        }
         const auto watched = std::ranges::count(fresh.brain.household.memories, std::string("I watched {b} go before the judge."),
                                                 &Memory::templateText);
         EXPECT_EQ(watched, 1) << "the reporter and the empty pieces are skipped";

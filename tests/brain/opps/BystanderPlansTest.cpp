@@ -150,7 +150,9 @@ TEST_F(Onlookers, TheCapsHoldWhateverIsDrawn) {
                 EXPECT_TRUE(!p.calms || p.move == Move::stepIn);
                 EXPECT_EQ(p.film.has_value(), p.move == Move::film);
                 // Nobody joins or breaks up a fight.
-                if (kind == TroubleKind::fight) EXPECT_TRUE(p.move != Move::help && p.move != Move::stepIn);
+                if (kind == TroubleKind::fight) {
+                    EXPECT_TRUE(p.move != Move::help && p.move != Move::stepIn);
+                }
             }
         }
     }

@@ -86,8 +86,8 @@ TEST_F(OppVisits, TheVictimRemembersTheTrickPlayedOnIt) {
         (void)visit({.opp = OppKind::fox, .trick = c.trick, .victim = victim, .outcome = c.outcome,
                      .disguise = c.disguise});
         ASSERT_EQ(templates(victim), std::vector<std::string>{c.memory}) << c.trick << " " << c.outcome;
-        const auto& params = opps(victim).front().params;
-        EXPECT_EQ(params.contains("name"), c.disguise.has_value());
+        const std::vector<Memory> remembered = opps(victim);
+        EXPECT_EQ(remembered.front().params.contains("name"), c.disguise.has_value());
     }
 }
 

@@ -25,7 +25,9 @@ TEST(LoadedModule, HandsOutTheEntryOfItsOwnBuildOnly) {
     for (const auto& c : cases) {
         const eds::Entry* entry = loadModule<eds::Entry>(c.path, c.symbol, c.version, "a test");
         EXPECT_EQ(entry != nullptr, c.loads) << c.path << " " << c.symbol << " " << c.version;
-        if (entry) EXPECT_NE(entry->openCalendar, nullptr);
+        if (entry) {
+            EXPECT_NE(entry->openCalendar, nullptr);
+        }
     }
 }
 

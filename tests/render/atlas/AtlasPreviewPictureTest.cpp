@@ -26,7 +26,9 @@ TEST(AtlasPreviewPicture, EachPlaceShowsItsSceneOnItsGround) {
             const QColor ground = picture.pixelColor(20, 120);
             const QColor land(QString::fromUtf8(Region::at({place.x, place.y}).land.data()));
             EXPECT_EQ(ground.alpha(), dark ? 77 : 255) << place.id;
-            if (!dark) EXPECT_TRUE(near(ground, land)) << place.id;
+            if (!dark) {
+                EXPECT_TRUE(near(ground, land)) << place.id;
+            }
             EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0) << "a round corner " << place.id;
             int scene = 0;
             for (int y = 20; y < 110; y += 2)

@@ -95,8 +95,9 @@ TEST(TaxAuditor, CrumbsJumpAtOnceWithReducedMotion) {
     w.frames(0.1);
     const auto& effects = w.stage.scene(1)->effects().children();
     for (const auto& crumb : effects)
-        if (crumb->zPosition() == 60)
+        if (crumb->zPosition() == 60) {
             EXPECT_EQ(crumb->position(), w.stage.localPoint(w.stage.actor(pet(1))->position + QPointF(0, 0.35 * P), 1));
+        }
     w.frames(0.3);
     EXPECT_EQ(std::ranges::count_if(w.stage.scene(1)->effects().children(),
                                     [](const auto& node) { return node->zPosition() == 60; }),

@@ -315,7 +315,9 @@ TEST(OppScare, AVictimOnAWindowTopWithinReachIsFollowedByALeapAndOneHigherUpByAC
         EXPECT_EQ(onTop, test.leaps || test.climbs) << test.name << ": it got up there";
         EXPECT_EQ(std::ranges::count(f.app.sounds, audio::SoundEffect::whoosh) > 0, test.leaps || test.climbs) << test.name;
         EXPECT_EQ(f.spoke("opp.snark.climb"), test.climbs) << test.name << ": an onlooker's quip at the climber";
-        if (!test.leaps && !test.climbs) EXPECT_EQ(f.opps.run()->status, OppHunt::blocked) << test.name;
+        if (!test.leaps && !test.climbs) {
+            EXPECT_EQ(f.opps.run()->status, OppHunt::blocked) << test.name;
+        }
     }
 }
 

@@ -21,7 +21,7 @@ struct Contacts : test::TroubleFixture {
     ~Contacts() { stageHooks.remove(chases); }
     static void walk(PetActor& pet, double x, bool left, double speed = 200) {
         pet.position.setX(x);
-        pet.mode = mode::Walking{.targetX = left ? 0 : 1900, .speed = speed};
+        pet.mode = mode::Walking{.targetX = left ? 0.0 : 1900.0, .speed = speed};
         pet.speed = speed;
         pet.facingLeft = left;
     }

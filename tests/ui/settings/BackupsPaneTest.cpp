@@ -71,7 +71,9 @@ TEST(BackupsPane, EachProtectionStateOffersItsOwnButtons) {
         ASSERT_TRUE(tab.open()) << what;
         for (const char* name : shownButtons) EXPECT_TRUE(tab.shown(name)) << what << ": " << name;
         for (const char* name : hidden) EXPECT_FALSE(tab.shown(name)) << what << ": " << name;
-        if (plain == 3) EXPECT_EQ(tab.text("unprotectedCount"), "3 older backups aren't protected.") << what;
+        if (plain == 3) {
+            EXPECT_EQ(tab.text("unprotectedCount"), "3 older backups aren't protected.") << what;
+        }
     }
 }
 

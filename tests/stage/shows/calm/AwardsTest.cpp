@@ -86,7 +86,9 @@ TEST_F(Awards, AShortCeremonyLinesEveryoneUpButWalksOnlyThreeAndSkipsTheExtras) 
     playFor((1.6 + 0.3) * 1.05 + 0.5);
     // Everyone of the cast comes on at the opening, at the ends of the stage.
     for (int n = 1; n < 9; ++n)
-        if (n != 4 && n != 5) EXPECT_NE(std::ranges::find(shows.run()->cast, pet(n)), shows.run()->cast.end()) << n;
+        if (n != 4 && n != 5) {
+            EXPECT_NE(std::ranges::find(shows.run()->cast, pet(n)), shows.run()->cast.end()) << n;
+        }
     playToEnd();
     long walked = 0;
     for (int n = 1; n < 9; ++n) walked += std::ranges::count(saidBy(n), "carpetSays");

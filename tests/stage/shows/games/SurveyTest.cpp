@@ -74,7 +74,9 @@ TEST(SurveyTurns, GuessesTurnRowsOverFromTheTopAndStopOnceTheBoardIsFull) {
                 EXPECT_EQ(shown, expected);
             }
         }
-        if (answers == 3 && full) EXPECT_TRUE(filledEarly) << "some seed fills the board before the turns run out";
+        if (answers == 3 && full) {
+            EXPECT_TRUE(filledEarly) << "some seed fills the board before the turns run out";
+        }
     }
 }
 

@@ -39,7 +39,9 @@ TEST(ScienceShow, TheDemonstrationsFollowThePicksAndOnlyTheLastIsApplauded) {
         // The curtain call's and the outtakes' cheers are the same in every row.
         const std::size_t cheers = f.heard(audio::SoundEffect::cheer);
         if (picks.empty()) curtainCheers = cheers;
-        if (curtainCheers) EXPECT_EQ(cheers, *curtainCheers + heardCheers);
+        if (curtainCheers) {
+            EXPECT_EQ(cheers, *curtainCheers + heardCheers);
+        }
         EXPECT_TRUE(f.ended.at(0).winners.empty());
     }
 }
