@@ -176,9 +176,9 @@ X11Pointer::State X11Pointer::stateOf(const xcb_query_pointer_reply_t* reply) {
     if (!reply) return {};
     std::set<stage::HeldKey> keys;
     for (const auto& [mask, key] : {std::pair{XCB_MOD_MASK_CONTROL, stage::HeldKey::control},
-                                   std::pair{XCB_MOD_MASK_SHIFT, stage::HeldKey::shift},
-                                   std::pair{XCB_MOD_MASK_1, stage::HeldKey::option},
-                                   std::pair{XCB_MOD_MASK_4, stage::HeldKey::command}})
+                                    std::pair{XCB_MOD_MASK_SHIFT, stage::HeldKey::shift},
+                                    std::pair{XCB_MOD_MASK_1, stage::HeldKey::option},
+                                    std::pair{XCB_MOD_MASK_4, stage::HeldKey::command}})
         if (reply->mask & mask) keys.insert(key);
     return {.location = QPointF(reply->root_x, reply->root_y),
             .left = (reply->mask & XCB_BUTTON_MASK_1) != 0,

@@ -9,6 +9,16 @@
 
 namespace kobble::platform {
 
+namespace {
+
+qint64 pixelsIn(const QRegion& region) {
+    qint64 pixels = 0;
+    for (const QRect& rect : region) pixels += qint64(rect.width()) * rect.height();
+    return pixels;
+}
+
+} // namespace
+
 OverlayCanvas::OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth, bool shareMemory)
     : connection_(connection), window_(window), depth_(depth), shareMemory_(shareMemory),
       gc_(xcb_generate_id(connection.get())) {
@@ -46,9 +56,7 @@ void OverlayCanvas::present(const QRegion& dirty, Frames frames) {
     unreleased_ |= bounds;
     const QImage& from = shared_ ? shared_->image() : plain_;
     const QRegion shown = dirty & from.rect();
-    qint64 pixels = 0;
-    for (const QRect& rect : shown) pixels += qint64(rect.width()) * rect.height();
-    if (shared_ && (frames == Frames::following || pixels > smallPart)) {
+    if (shared_ && (frames == Frames::following || pixelsIn(shown) > smallPart)) {
         return shared_->put(window_, gc_, depth_, shown);
     }
     for (const QRect& rect : shown) putRows(from, rect);
