@@ -88,6 +88,22 @@ auto typedVerbs(const Home& home, const std::string& sessionBus, std::vector<std
     };
 }
 
+// Holds the stage (`kobble debug hold`) once `ready` finds it as a test needs it, looking until
+// `seconds` have passed: it is let go between looks, and stays held after the one that found it,
+// so that what the test acts on stands still until the test lets it go (`hold off`). Nothing ends
+// by itself while it is held, so a test's click or key does not race the stage's own timing.
+template <class Verb, class Ready>
+bool holdOnceReady(const Verb& verb, Ready ready, double seconds) {
+    return pollUntil(
+        [&] {
+            if (verb({"hold"}).first != 0) return false;
+            if (ready()) return true;
+            verb({"hold", "off"});
+            return false;
+        },
+        seconds);
+}
+
 // `kobble debug chase TRICK` said until it starts, once two free pets have walked into view:
 // whether it started, and what it said last.
 template <class Verb>
@@ -440,38 +456,37 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
 }
 
 // A user's click: the pointer moves onto a pet first, as a hand would, then presses. The pet answers
-// with a speech bubble (and hearts) above it. Walking pets may step away between the screenshot and
-// the click, so a missed click is tried again.
+// with a speech bubble (and hearts) above it. The stage is held from the screenshot that finds the
+// pet to the click, so the pet cannot walk away in between.
 TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
-    Home home;
-    Kobble kobble(home, "click");
+    BusRun run("click");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
 
     // The fill of even a one-word bubble; a few hearts together stay well under it.
     constexpr int bubbleFill = 800;
-    std::map<std::string, int> misses; // why attempts failed, for the report
-    const auto clickAPet = [&] {
-        const QImage shot = desktop->screenshot();
-        const auto pet = screenPets.widestFigure(shot, floor());
-        if (!pet || pet->width() < 20) return ++misses["no pet wholly in view"], false;
-        const QRect above(pet->center().x() - 300, pet->top() - 260, 600, 258);
-        // Only a bubble the click brought counts.
-        if (screenPets.flatPixels(shot, above) > bubbleFill / 4) return ++misses["a bubble already there"], false;
-        const QPoint at = pet->center();
-        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
-            return ++misses["xdotool failed"], false;
-        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the pet walked away"], false;
-        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
-        if (waitForScreen("3-answered",
-                          [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; }, 3))
-            return true;
-        return ++misses["no bubble after the click"], false;
-    };
+    QRect pet, above;
+    ASSERT_TRUE(holdOnceReady(
+        verb,
+        [&] {
+            const QImage shot = desktop->screenshot();
+            const auto widest = screenPets.widestFigure(shot, floor());
+            if (!widest || widest->width() < 20) return false;
+            pet = *widest;
+            above = QRect(pet.center().x() - 300, pet.top() - 260, 600, 258);
+            // Only a bubble the click brings counts.
+            return screenPets.flatPixels(shot, above) <= bubbleFill / 4;
+        },
+        4 * startSeconds))
+        << kobble.session.output();
     const xcb_window_t focused = inputFocus();
-    const bool answered = pollUntil(clickAPet, 4 * startSeconds);
-    std::string report;
-    for (const auto& [why, count] : misses) report += why + ": " + std::to_string(count) + "\n";
-    EXPECT_TRUE(answered) << report << kobble.session.output();
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(pet.center().x()), std::to_string(pet.center().y())}));
+    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, startSeconds)) << "the overlay let the pointer through";
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    verb({"hold", "off"});
+    EXPECT_TRUE(waitForScreen("3-answered", [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; }))
+        << kobble.session.output();
     EXPECT_EQ(inputFocus(), focused) << "a click on a pet leaves the keyboard where it was";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -2045,57 +2060,38 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
 
     const auto [refused, why] = verb({"opp", "Lion", "spot"});
     EXPECT_EQ(refused, 1) << why;
-    // The overlay takes the pointer once it has seen it over the visitor. A lingering visitor
-    // shifts about its spot: the pointer follows where it says it is now.
-    std::string state;
-    const auto overTheVisitor = [&] {
+    // Sent once a pet has walked into view, it takes its spot: "lion spot lingering at X Y", its
+    // feet in screen pixels. Held there, it stays while the pointer goes over it and the overlay
+    // takes the pointer; clicked, it flees once the stage goes on.
+    std::string said, state;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto answer = verb({"opp", "lion", "spot"});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds))
+        << said;
+    EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
+    const auto lingering = [&] {
         state = verb({"opp"}).second;
-        const auto at = state.find(" at ");
-        if (state.find("lingering") == std::string::npos || at == std::string::npos) return false;
-        std::istringstream words(state.substr(at + 4));
-        int x = 0, y = 0;
-        words >> x >> y;
-        return xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}) &&
-               pollUntil([&] { return pointerTaken(); }, 1);
+        return state.find("lingering at") != std::string::npos;
     };
-    // Sent once a pet has walked into view; on a busy machine a visitor may leave before the
-    // pointer gets there, and another is sent.
-    const auto sendAndReach = [&](bool first) {
-        std::string said;
-        EXPECT_TRUE(pollUntil(
-            [&] {
-                const auto answer = verb({"opp", "lion", "spot"});
-                said = answer.second;
-                return answer.first == 0;
-            },
-            startSeconds))
-            << said;
-        EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
-        // Where it sits once it has taken the spot: "lion spot lingering at X Y", its feet in
-        // screen pixels.
-        EXPECT_TRUE(pollUntil(
-            [&] {
-                state = verb({"opp"}).second;
-                return state.find("lingering at") != std::string::npos;
-            },
-            30))
-            << state;
-        if (first) keepScreen("opp-2-in-the-spot");
-        if (pollUntil(overTheVisitor, startSeconds)) return true;
-        // Gone before it was reached: the next one comes once this one has left.
-        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
-        return false;
-    };
-    bool reached = false;
-    for (int sent = 0; sent < 3 && !reached; ++sent) reached = sendAndReach(sent == 0);
-    ASSERT_TRUE(reached) << state;
+    ASSERT_TRUE(holdOnceReady(verb, lingering, 30)) << state;
+    keepScreen("opp-2-in-the-spot");
+    std::istringstream words(state.substr(state.find(" at ") + 4));
+    int x = 0, y = 0;
+    words >> x >> y;
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)})) << state;
+    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, startSeconds)) << state;
     ASSERT_TRUE(xdotool({"click", "1"}));
+    verb({"hold", "off"});
     EXPECT_TRUE(pollUntil(
         [&] {
             state = verb({"opp"}).second;
             return state.find("fleeing") != std::string::npos || state.find("No visitor") != std::string::npos;
         },
-        5))
+        startSeconds))
         << state;
     keepScreen("opp-3-fleeing");
     EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
@@ -2380,28 +2376,30 @@ TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
         },
         90))
         << sitting << home.diagnosticsLog();
-    // The card rides over the walking pet for a few seconds: the pointer goes to its button, as a
-    // user's would, and clicks where the button stands once the pointer is there (the stage takes
-    // clicks only on what it draws, and sends a moving card's outline at once only near the
-    // pointer), until "Let them out" has asked the household, which ends the time-out: the stool
-    // and its card go.
+    // The card rides over the walking pet: held, it stands where the verb says while the pointer
+    // goes to its button, as a user's would, and the click lands once the overlay takes the pointer
+    // there (the stage takes clicks only on what it draws). "Let them out" asks the household,
+    // which ends the time-out once the stage goes on: the stool and its card go.
     std::string where;
-    bool shown = false;
-    const auto pointAtButton = [&] {
-        const auto [found, button] = verb({"timeout-card"});
-        int x = 0, y = 0;
-        if (found != 0 || std::sscanf(button.c_str(), "%d %d", &x, &y) != 2) return false;
-        where = button;
-        return xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-    };
-    EXPECT_TRUE(pollUntil(
+    QPoint button;
+    ASSERT_TRUE(holdOnceReady(
+        verb,
         [&] {
-            if (!pointAtButton()) return false;
-            if (!std::exchange(shown, true)) keepScreen("case-2-card");
-            return pointAtButton() && xdotool({"click", "1"}) &&
-                   pollUntil([&] { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }, 2);
+            const auto [found, said] = verb({"timeout-card"});
+            where = said;
+            int x = 0, y = 0;
+            if (found != 0 || std::sscanf(said.c_str(), "%d %d", &x, &y) != 2) return false;
+            button = QPoint(x, y);
+            return true;
         },
-        60))
+        startSeconds))
+        << where << home.diagnosticsLog();
+    keepScreen("case-2-card");
+    EXPECT_TRUE(xdotool({"mousemove", std::to_string(button.x()), std::to_string(button.y())}) &&
+                pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
+        << where;
+    verb({"hold", "off"});
+    EXPECT_TRUE(pollUntil([&] { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }, startSeconds))
         << where << " " << verb({"timeouts"}).second << kobble.session.output();
     keepScreen("case-3-let-out");
     EXPECT_EQ(verb({"timeout-card"}).first, 1);
@@ -2487,22 +2485,32 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
         4 * startSeconds))
         << said << home.diagnosticsLog();
     keepScreen("giggles-2-laughing");
-    const std::string name = laughing->first;
-    const auto caught = [&] {
-        said = verb({"giggles"}).second;
-        return said.find(name + " running") != std::string::npos || said.find(name + " hiding") != std::string::npos;
-    };
-    // The overlay takes the pointer once it has seen it over the pet, which shakes where it
-    // stands: the pointer follows where the pet is now.
+    // Held while they laugh, the pets stand still where the verb says: the click lands on one once
+    // the overlay takes the pointer over it (another laughing beside it may be the one it lands
+    // on), and that one is caught once the stage goes on.
+    ASSERT_TRUE(holdOnceReady(
+        verb,
+        [&] {
+            said = verb({"giggles"}).second;
+            laughing = gigglerDoing(said, "laughing");
+            return laughing.has_value();
+        },
+        2 * startSeconds))
+        << said;
+    const QPoint at = laughing->second;
+    EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y() - 25)}) &&
+                pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
+        << said;
+    verb({"hold", "off"});
+    std::string name;
     ASSERT_TRUE(pollUntil(
         [&] {
             said = verb({"giggles"}).second;
-            const auto now = gigglerDoing(said, "laughing");
-            if (!now || now->first != name) return caught();
-            return xdotool({"mousemove", std::to_string(now->second.x()), std::to_string(now->second.y() - 25)}) &&
-                   pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) && pollUntil(caught, 2);
+            const auto caught = gigglerDoing(said, "running") ? gigglerDoing(said, "running") : gigglerDoing(said, "hiding");
+            if (caught) name = caught->first;
+            return caught.has_value();
         },
-        2 * startSeconds))
+        startSeconds))
         << said;
     const auto ranFrom = gigglerDoing(said, "running");
     keepScreen("giggles-3-caught");
@@ -2579,20 +2587,23 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
         << said << home.diagnosticsLog();
     QImage card;
     EXPECT_TRUE(stillCard("shownight-2-card", card)) << said;
-    // The overlay takes the click once it has seen the pointer over the card.
-    std::string status;
-    ASSERT_TRUE(pollUntil(
+    // Held, the card stands where the verb says: the click lands once the overlay has seen the
+    // pointer over it, and the show goes on once the stage does.
+    ASSERT_TRUE(holdOnceReady(
+        verb,
         [&] {
-            status = verb({"show-status"}).second;
-            if (status.starts_with("learn.")) return true;
             said = verb({"helper-card"}).second;
-            const auto now = helperCardButton(said, "showtime", "Showtime: ");
-            if (!now) return false;
-            return xdotool({"mousemove", std::to_string(now->x()), std::to_string(now->y())}) &&
-                   pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) &&
-                   pollUntil([&] { return verb({"show-status"}).second.starts_with("learn."); }, 3);
+            watch = helperCardButton(said, "showtime", "Showtime: ");
+            return watch.has_value();
         },
-        2 * startSeconds))
+        startSeconds))
+        << said;
+    EXPECT_TRUE(xdotool({"mousemove", std::to_string(watch->x()), std::to_string(watch->y())}) &&
+                pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
+        << said;
+    verb({"hold", "off"});
+    std::string status;
+    ASSERT_TRUE(pollUntil([&] { return (status = verb({"show-status"}).second).starts_with("learn."); }, startSeconds))
         << status << said << home.diagnosticsLog();
     keepScreen("shownight-3-show");
     // The show plays to its end; a few seconds later the lesson comes as a card.
@@ -2868,24 +2879,33 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
         << kobble.session.output();
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     std::string said, state;
-    // Clicked where it stands (its feet in screen pixels), it is shooed off.
-    const auto clickTheLion = [&] {
-        state = verb({"opp"}).second;
+    // The feet of the visitor in screen pixels, from what `debug opp` said last.
+    const auto visitorFeet = [&] {
         const auto at = state.find(" at ");
-        if (at == std::string::npos || state.find("scare retreat") != std::string::npos) return false;
+        QPoint feet;
+        if (at == std::string::npos) return feet;
         std::istringstream words(state.substr(at + 4));
         int x = 0, y = 0;
         words >> x >> y;
-        return xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}) && pollUntil([&] { return pointerTaken(); }, 1) &&
-               xdotool({"click", "1"}) && pollUntil(
-                                              [&] {
-                                                  state = verb({"opp"}).second;
-                                                  return state.find("outcome shooed") != std::string::npos;
-                                              },
-                                              2);
+        return QPoint(x, y);
     };
-    // The pets may send a lion off by themselves before the pointer gets there on a busy machine:
-    // another one is sent once that scare is over.
+    // Held in its standoff, the lion stands where it says until the click has landed on it, and
+    // is shooed off once the stage goes on.
+    const auto clickTheLion = [&] {
+        const QPoint feet = visitorFeet();
+        const bool shooed = !feet.isNull() && xdotool({"mousemove", std::to_string(feet.x()), std::to_string(feet.y() - 30)}) &&
+                            pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}) &&
+                            pollUntil(
+                                [&] {
+                                    state = verb({"opp"}).second;
+                                    return state.find("outcome shooed") != std::string::npos;
+                                },
+                                startSeconds);
+        verb({"hold", "off"});
+        return shooed;
+    };
+    // The pets may send a lion off by themselves before it stands off: another one is sent once
+    // that scare is over.
     const auto sendAndClick = [&](bool first) {
         EXPECT_TRUE(pollUntil(
             [&] {
@@ -2899,15 +2919,22 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
         EXPECT_NE(said.find("scare stalk victim 1/"), std::string::npos) << "the household planned a scare: " << said;
         // The hunt: the lion closes in on its victim and stands off, while pets take their parts,
         // unless they send it off first.
-        (void)pollUntil(
+        std::optional<bool> standsOff;
+        (void)holdOnceReady(
+            verb,
             [&] {
                 state = verb({"opp"}).second;
-                return state.find("scare standoff") != std::string::npos || state.find("scare cornered") != std::string::npos ||
-                       state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos;
+                if (state.find("scare retreat") != std::string::npos || state.find("No visitor") != std::string::npos)
+                    standsOff = false;
+                else if (state.find(" at ") != std::string::npos && (state.find("scare standoff") != std::string::npos ||
+                                                                      state.find("scare cornered") != std::string::npos))
+                    standsOff = true;
+                return standsOff.has_value();
             },
             60);
         if (first) keepScreen("scare-2-standoff");
-        if (pollUntil(clickTheLion, 20)) return true;
+        if (standsOff == true && clickTheLion()) return true;
+        verb({"hold", "off"});
         EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 30));
         return false;
     };

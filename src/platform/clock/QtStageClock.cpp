@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kobble::platform {
@@ -138,6 +139,26 @@ void SharedWakeUps::arm() {
 QtStageClock::QtStageClock() = default;
 QtStageClock::~QtStageClock() = default;
 
+core::Date QtStageClock::now() const {
+    return heldAt_ ? *heldAt_ : core::Date::now().adding(-heldSeconds_);
+}
+
+void QtStageClock::hold() {
+    if (heldAt_) return;
+    heldAt_ = now();
+    // Each waiting call keeps what it had left to wait, and waits that long once the clock goes on.
+    for (const auto& [token, timer] : pending_) {
+        timer->setInterval(std::max(0, timer->remainingTime()));
+        timer->stop();
+    }
+}
+
+void QtStageClock::letGo() {
+    if (!heldAt_) return;
+    heldSeconds_ = core::Date::now().since(*std::exchange(heldAt_, std::nullopt));
+    for (const auto& [token, timer] : pending_) timer->start();
+}
+
 QtStageClock::Token QtStageClock::after(double seconds, std::function<void()> body) {
     const Token token = ++next_;
     auto timer = std::make_unique<QTimer>();
@@ -149,7 +170,8 @@ QtStageClock::Token QtStageClock::after(double seconds, std::function<void()> bo
         if (auto done = pending_.extract(token)) done.mapped().release()->deleteLater();
         body();
     });
-    timer->start(int(std::ceil(std::max(0.0, seconds) * 1000)));
+    timer->setInterval(int(std::ceil(std::max(0.0, seconds) * 1000)));
+    if (!heldAt_) timer->start();
     pending_.emplace(token, std::move(timer));
     return token;
 }

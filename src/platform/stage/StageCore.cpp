@@ -225,6 +225,8 @@ QRegion StageCore::clickable(stage::DisplayID display) const {
         for (const QRectF& held : hooks_.heldItems().heldPropFrames(*actor))
             region += windowRect(held.adjusted(-halo, -halo, halo, halo), height);
     }
+    // A visitor takes a click to shoo it wherever it stands, near a pet or not.
+    for (const QRectF& opp : hooks_.opps().oppFrames(display)) region += windowRect(opp, height);
     // A pet passing over one of Kobble's own windows leaves its clicks to that window.
     for (const QRectF& own : controller_->ownWindows())
         region -= windowRect(own.translated(-info->frame.topLeft()), height);

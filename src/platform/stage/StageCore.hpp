@@ -106,7 +106,7 @@ public:
     stage::StageReactionsLive& reactions() { return *reactions_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
-    stage::StageClock& clock() { return clock_; }
+    QtStageClock& clock() { return clock_; }
 
     // Starts the controller and runs `frame` at the world's pace (slowly while it sets none).
     void start(std::function<void()> frame);

@@ -27,6 +27,9 @@ public:
     // A pending call that has not run yet never runs.
     virtual void cancel(Token token) = 0;
     virtual std::unique_ptr<FrameTimer> repeating(double interval, std::function<void()> body) = 0;
+    // A held clock stands still while its frame timers go on (the development verbs hold it): the
+    // world still ticks on frames then, to see the pointer and take clicks.
+    virtual bool held() const { return false; }
 };
 
 } // namespace kobble::stage

@@ -5,7 +5,9 @@
 #include "stage/types/OppPlan.hpp"
 
 #include <QPointF>
+#include <QRectF>
 #include <optional>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -27,6 +29,9 @@ public:
     };
     // The visiting animal under the point (stage points).
     virtual std::optional<OppHit> oppUnder(QPointF) const { return std::nullopt; }
+    // Where the visiting animals on a display take clicks, in its own points: the overlay's shape
+    // takes the pointer there.
+    virtual std::vector<QRectF> oppFrames(DisplayID) const { return {}; }
     virtual void shooOpp() {}
     // Pops up the visitor's menu; false when there is none.
     virtual bool showOppMenu(DisplayID) { return false; }

@@ -268,21 +268,39 @@ void StageOppsLive::finishOpp(std::string outcome) {
     stage_.reports.send(report::OppEnded{std::move(result)});
 }
 
-std::optional<StageOpps::OppHit> StageOppsLive::oppUnder(QPointF point) const {
+std::vector<const OppRun*> StageOppsLive::visitors() const {
     std::vector<const OppRun*> opps;
     if (run_) opps.push_back(&*run_);
     for (const OppRun& follower : followers_) opps.push_back(&follower);
-    for (const OppRun* run : opps) {
-        // A fading visitor takes no clicks; the picture's transparent margin does not count.
-        if (!run->sprite->parent() || run->sprite->alpha() <= 0.3 || !displayOf(*run)) continue;
-        const QSizeF box = run->sprite->size();
-        const QPointF anchor = run->sprite->anchor();
-        const QRectF frame(run->position.x() - box.width() * anchor.x(), run->position.y() - box.height() * anchor.y(),
-                           box.width(), box.height());
-        const double dx = 0.12 * box.width(), dy = 0.12 * box.height();
-        if (frame.adjusted(dx, dy, -dx, -dy).contains(point)) return OppHit{.display = run->display, .disguised = run->disguised()};
+    return opps;
+}
+
+std::optional<QRectF> StageOppsLive::clickFrame(const OppRun& run) const {
+    // A fading visitor takes no clicks; the picture's transparent margin does not count.
+    if (!run.sprite->parent() || run.sprite->alpha() <= 0.3 || !displayOf(run)) return std::nullopt;
+    const QSizeF box = run.sprite->size();
+    const QPointF anchor = run.sprite->anchor();
+    const QRectF frame(run.position.x() - box.width() * anchor.x(), run.position.y() - box.height() * anchor.y(), box.width(),
+                       box.height());
+    const double dx = 0.12 * box.width(), dy = 0.12 * box.height();
+    return frame.adjusted(dx, dy, -dx, -dy);
+}
+
+std::optional<StageOpps::OppHit> StageOppsLive::oppUnder(QPointF point) const {
+    for (const OppRun* run : visitors()) {
+        const auto frame = clickFrame(*run);
+        if (frame && frame->contains(point)) return OppHit{.display = run->display, .disguised = run->disguised()};
     }
     return std::nullopt;
+}
+
+std::vector<QRectF> StageOppsLive::oppFrames(DisplayID display) const {
+    std::vector<QRectF> frames;
+    for (const OppRun* run : visitors()) {
+        if (run->display != display) continue;
+        if (const auto frame = clickFrame(*run)) frames.push_back(frame->translated(-displayOf(*run)->frame.topLeft()));
+    }
+    return frames;
 }
 
 bool StageOppsLive::showOppMenu(DisplayID display) {

@@ -68,6 +68,7 @@ public:
     void respondToOpp(OppResponse response) override;
     void endVisit() override;
     std::optional<OppHit> oppUnder(QPointF point) const override;
+    std::vector<QRectF> oppFrames(DisplayID display) const override;
     void shooOpp() override { respondToOpp(OppResponse::shoo); }
     bool showOppMenu(DisplayID display) override;
     bool oppRunning() const override { return run_.has_value() || scare_ != nullptr; }
@@ -253,6 +254,10 @@ private:
     void say(const core::Uuid& pet, std::string key);
 
     const DisplayInfo* displayOf(const OppRun& run) const;
+    // The visitors on the stage, the leader first.
+    std::vector<const OppRun*> visitors() const;
+    // Where a visitor takes clicks, in stage points: none while it fades or is off every display.
+    std::optional<QRectF> clickFrame(const OppRun& run) const;
     double backingScale(DisplayID display) const;
     scene::Texture costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const;
     double size() const;

@@ -91,7 +91,7 @@ void StageWorld::scheduleWorld(bool fast) {
 
 void StageWorld::sceneFrame() {
     if (!framesDriveWorld_) return;
-    if (now().since(lastTick_) >= 0.6 / stage_.movingFPS()) tick();
+    if (clock_.held() || now().since(lastTick_) >= 0.6 / stage_.movingFPS()) tick();
 }
 
 void StageWorld::worldWatchdog(core::Date now) {

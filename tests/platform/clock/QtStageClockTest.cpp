@@ -41,5 +41,34 @@ TEST(QtStageClock, aFrameTimerMayBeReplacedFromItsOwnTick) {
     EXPECT_FALSE(timer);
 }
 
+// Held, the time stands still and delayed calls wait, those asked for before the hold and during it,
+// while frames go on; let go, the time goes on from where it stood and the calls come.
+TEST(QtStageClock, aHeldClockStandsStillAndItsCallsWaitUntilItGoesOn) {
+    ensureApplication();
+    QtStageClock clock;
+    bool before = false, during = false;
+    clock.after(0.02, [&] { before = true; });
+    clock.hold();
+    clock.hold();
+    EXPECT_TRUE(clock.held());
+    const core::Date stood = clock.now();
+    clock.after(0, [&] { during = true; });
+    int frames = 0;
+    const auto timer = clock.repeating(0.002, [&] { ++frames; });
+    // Well past both calls' time, as the frames count it.
+    ASSERT_TRUE(test::runUntil([&] { return frames >= 25; }));
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(during);
+    EXPECT_EQ(clock.now(), stood);
+
+    const core::Date letGoAt = core::Date::now();
+    clock.letGo();
+    const double went = clock.now().since(stood);
+    EXPECT_FALSE(clock.held());
+    EXPECT_GE(went, 0);
+    EXPECT_LE(went, core::Date::now().since(letGoAt) + 1e-3) << "the time goes on from where it stood";
+    ASSERT_TRUE(test::runUntil([&] { return before && during; }));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::platform

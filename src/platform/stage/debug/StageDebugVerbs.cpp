@@ -21,8 +21,28 @@
 #include <memory>
 
 namespace kobble::platform {
+namespace {
+
+// What a test clicks stays where it is: the pets, visitors and cards wait, and nothing ends by
+// itself, while the stage still draws and takes the pointer.
+void addHoldDebugVerb(core::debug::DebugVerbs& verbs, QtStageClock& clock) {
+    verbs.add({"hold", "hold [off]   the stage's time stands still until hold off; clicks still land",
+               [&clock](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (words.size() > 1 || (words.size() == 1 && words[0] != "off"))
+                       return std::unexpected("Say hold, or hold off.");
+                   if (words.empty()) {
+                       clock.hold();
+                       return "The stage is held.";
+                   }
+                   clock.letGo();
+                   return "The stage goes on.";
+               }});
+}
+
+} // namespace
 
 void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
+    addHoldDebugVerb(verbs, stage.clock());
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());
