@@ -415,7 +415,7 @@ endfunction()
 # come from every module's folders). With KOBBLE_OMIT_INPUT_TESTS the others leave out the input
 # tests.
 function(kobble_test_binary target)
-  cmake_parse_arguments(ARG "UNLISTED" "LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "UNLISTED" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(ARG_UNLISTED)
     add_executable(${target} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   else()
@@ -440,12 +440,11 @@ function(kobble_test_binary target)
   endforeach()
   kobble_test_paths(${target})
   if(NOT ARG_UNLISTED)
-    # LOCK names a resource the binary's tests take one at a time (CTest's RESOURCE_LOCK); they
-    # still run beside other binaries' tests. Their chain is the longest stretch of the run, so it
-    # starts first (CTest starts the costliest tests first, and a clean build has measured none).
-    set(lock)
-    if(ARG_LOCK)
-      set(lock RESOURCE_LOCK ${ARG_LOCK} COST 1000)
+    # LABEL names the CTest label of the binary's tests: scripts/test runs the "desktop" ones, which
+    # mostly wait on their own desktops, in a pool of their own beside the others (`ctest -L`).
+    set(label)
+    if(ARG_LABEL)
+      set(label LABELS ${ARG_LABEL})
     endif()
     # One CTest entry per test suite, whose tests share a process (`ctest -R Suite`), and one per
     # test where the suite's file reaches a fixture that a process starts once and keeps: a private
@@ -469,7 +468,7 @@ function(kobble_test_binary target)
       "if(EXISTS \"${tests_file}\")\n"
       "  include(\"${tests_file}\")\n"
       "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen\n"
-      "                       WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\" ${lock})\n"
+      "                       WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\" ${label})\n"
       "else()\n"
       "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
       "endif()\n")

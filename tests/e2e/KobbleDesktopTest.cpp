@@ -89,14 +89,15 @@ auto typedVerbs(const Home& home, const std::string& sessionBus, std::vector<std
 }
 
 // Holds the stage (`kobble debug hold`) once `ready` finds it as a test needs it, looking until
-// `seconds` have passed: it is let go between looks, and stays held after the one that found it,
-// so that what the test acts on stands still until the test lets it go (`hold off`). Nothing ends
-// by itself while it is held, so a test's click or key does not race the stage's own timing.
+// `seconds` have passed, and looks again once it is held, since it may have moved on in between;
+// it stays held after the look that found it so, so that what the test acts on stands still until
+// the test lets it go (`hold off`). Nothing ends by itself while it is held, so a test's click or
+// key does not race the stage's own timing.
 template <class Verb, class Ready>
 bool holdOnceReady(const Verb& verb, Ready ready, double seconds) {
     return pollUntil(
         [&] {
-            if (verb({"hold"}).first != 0) return false;
+            if (!ready() || verb({"hold"}).first != 0) return false;
             if (ready()) return true;
             verb({"hold", "off"});
             return false;
@@ -381,8 +382,9 @@ protected:
                 return pet && pet->width() >= 20 && under.contains(pet->center());
             },
             // The bringer may walk in across the whole display at its own pace: a slow kind takes
-            // most of a minute, more on a busy machine.
-            8 * startSeconds);
+            // most of a minute, and on a machine too busy to give the stage ten ticks a second, its
+            // time runs slower than the clock's (a tick moves it at most a tenth of a second).
+            16 * startSeconds);
     }
 
     // Clicks at `at` until the screen shows what `shows` looks for. The stage notices a pointer a
@@ -1316,6 +1318,7 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
 
 // On the household's second day the comfort pet asks "How's today?" once the user and the pet
 // have been free for a minute and a half: its card comes to the top of the screen.
+// About a minute and a half: the minute and a half of freedom is what the check-in waits for.
 TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
     Home home;
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
@@ -2101,6 +2104,7 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
 
 // The riddle giant: the giant blurts a wrong answer while the user picks one of the riddle's
 // answers in the panel; the reveal shows the right one.
+// About a minute: the show plays from its question to its reveal.
 TEST_F(KobbleDesktop, aRiddleOfTheGiantAnsweredInTheShowPanelIsJudgedAndNoted) {
     BusRun run("giant");
     answerInTheShowPanel(run, "giant.riddles", "giant");
@@ -2357,6 +2361,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     EXPECT_EQ(home.storedHousehold().size(), before.size() - 1) << "gone for good";
 }
 
+// About a minute: the hearing plays whole before its verdict seats the pet.
 TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
     // Without quiet hours: at night the hearing would let the pet off with a warning.
     BusRun run("case", walkedInCards());
@@ -2443,9 +2448,10 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-// The first pet `kobble debug giggles` says is `doing` ("Max laughing at 700 1080; Bo calm at ..."):
-// its name and its feet in desktop pixels.
-std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& said, const std::string& doing) {
+// The pets `kobble debug giggles` says are `doing` ("Max laughing at 700 1080; Bo calm at ..."):
+// each one's name and its feet in desktop pixels.
+std::vector<std::pair<std::string, QPoint>> gigglersDoing(const std::string& said, const std::string& doing) {
+    std::vector<std::pair<std::string, QPoint>> found;
     std::istringstream entries(said);
     for (std::string entry; std::getline(entries, entry, ';');) {
         const auto at = entry.find(" " + doing + " at ");
@@ -2454,11 +2460,19 @@ std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& sa
         int x = 0, y = 0;
         if (!(where >> x >> y)) continue;
         const auto start = entry.find_first_not_of(' ');
-        return std::pair{entry.substr(start, at - start), QPoint(x, y)};
+        found.emplace_back(entry.substr(start, at - start), QPoint(x, y));
     }
-    return std::nullopt;
+    return found;
 }
 
+// The first of them.
+std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& said, const std::string& doing) {
+    const auto found = gigglersDoing(said, doing);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+// Over a minute: the scene plays whole, the whispers and the fit before the click, the run, the
+// hiding and the coming back after it.
 TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
     BusRun run("giggles");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
@@ -2485,33 +2499,33 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
         4 * startSeconds))
         << said << home.diagnosticsLog();
     keepScreen("giggles-2-laughing");
-    // Held while they laugh, the pets stand still where the verb says: the click lands on one once
-    // the overlay takes the pointer over it (another laughing beside it may be the one it lands
-    // on), and that one is caught once the stage goes on.
+    // Held while they laugh, the pets stand still where the verb says. A click on one catches it at
+    // once, but a pet out of the scene may stand over it where the pets crowd (at a display's
+    // edge, say) and take the click instead: the next laughing pet is clicked then.
     ASSERT_TRUE(holdOnceReady(
         verb,
         [&] {
             said = verb({"giggles"}).second;
-            laughing = gigglerDoing(said, "laughing");
-            return laughing.has_value();
+            return !gigglersDoing(said, "laughing").empty();
         },
         2 * startSeconds))
         << said;
-    const QPoint at = laughing->second;
-    EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y() - 25)}) &&
-                pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
-        << said;
-    verb({"hold", "off"});
     std::string name;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            said = verb({"giggles"}).second;
-            const auto caught = gigglerDoing(said, "running") ? gigglerDoing(said, "running") : gigglerDoing(said, "hiding");
-            if (caught) name = caught->first;
-            return caught.has_value();
-        },
-        startSeconds))
-        << said;
+    const auto caught = [&] {
+        said = verb({"giggles"}).second;
+        const auto running = gigglerDoing(said, "running");
+        const auto hiding = gigglerDoing(said, "hiding");
+        if (running || hiding) name = (running ? running : hiding)->first;
+        return running || hiding;
+    };
+    for (const auto& [pet, at] : gigglersDoing(said, "laughing")) {
+        EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y() - 25)}) &&
+                    pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
+            << pet;
+        if (pollUntil(caught, startSeconds)) break;
+    }
+    verb({"hold", "off"});
+    ASSERT_FALSE(name.empty()) << said;
     const auto ranFrom = gigglerDoing(said, "running");
     keepScreen("giggles-3-caught");
     if (ranFrom) {
@@ -2553,6 +2567,7 @@ std::optional<QPoint> helperCardButton(const std::string& said, const std::strin
 
 // Show night on the household's clock moved on by the debug verbs: its card comes, Watch puts the
 // learning show on, the card of what was learned follows its end, and the recap window opens.
+// About two minutes: the learning show plays to its end before its lesson comes.
 TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
@@ -2626,6 +2641,7 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
 
 // A hearing with the police: the patrol car drives in, its officers step out and sit around the
 // accused, and at the scene's end they walk back and the car drives off.
+// Over a minute: the hearing plays whole, from the car driving in to its driving off.
 TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
     BusRun run("crew");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
@@ -2766,6 +2782,8 @@ QRect underTheMap(const QImage& shot, const QRect& panel) {
 
 // The atlas opened by its kobble: link shows its list in the panel; a place's card sends the first
 // free pet on vacation, which leaves after its goodbye, and its trip row calls it home again.
+// About two minutes: the household is stored once a minute, and the test reads the stored
+// household after the pet leaves and again after it comes home.
 TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     BusRun run("atlas");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
