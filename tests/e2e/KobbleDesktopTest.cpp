@@ -48,6 +48,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -105,19 +106,19 @@ bool holdOnceReady(const Verb& verb, Ready ready, double seconds) {
         seconds);
 }
 
-// `kobble debug chase TRICK` said until it starts, once two free pets have walked into view:
-// whether it started, and what it said last.
+// A verb said until the stage takes it, as one that needs pets in view is once they have walked
+// in (`kobble debug chase TRICK`, `opp KIND TRICK`): whether it was taken, and what it said last.
 template <class Verb>
-std::pair<bool, std::string> chaseInView(const Verb& verb, const std::string& trick) {
+std::pair<bool, std::string> takenOnceInView(const Verb& verb, const std::vector<std::string>& words) {
     std::string said;
-    const bool started = pollUntil(
+    const bool taken = pollUntil(
         [&] {
-            const auto answer = verb({"chase", trick});
+            const auto answer = verb(words);
             said = answer.second;
             return answer.first == 0;
         },
         startSeconds);
-    return {started, said};
+    return {taken, said};
 }
 
 // Kobble as a user starts it: its own binary on a private session bus, with the user's folders.
@@ -1831,7 +1832,7 @@ TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder
     const auto [outside, refusal] = verb({"project-frame", "../frame.png"});
     EXPECT_EQ(outside, 1) << refusal;
 
-    const auto [chased, said] = chaseInView(verb, "sprint");
+    const auto [chased, said] = takenOnceInView(verb, {"chase", "sprint"});
     EXPECT_TRUE(chased) << said;
     EXPECT_NE(said.find("A chase starts"), std::string::npos) << said;
     const auto [framed, path] = verb({"project-frame", "pets.png"});
@@ -2067,14 +2068,9 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
     // feet in screen pixels. Held there, it stays while the pointer goes over it and the overlay
     // takes the pointer; clicked, it flees once the stage goes on.
     std::string said, state;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const auto answer = verb({"opp", "lion", "spot"});
-            said = answer.second;
-            return answer.first == 0;
-        },
-        startSeconds))
-        << said;
+    bool taken = false;
+    std::tie(taken, said) = takenOnceInView(verb, {"opp", "lion", "spot"});
+    ASSERT_TRUE(taken) << said;
     EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
     const auto lingering = [&] {
         state = verb({"opp"}).second;
@@ -2136,7 +2132,7 @@ TEST_F(KobbleDesktop, aChaserRunsAfterThePetItChasesUntilTheChaseEnds) {
     ASSERT_TRUE(petsOut(run, "chase-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     EXPECT_NE(verb({"chase"}).second.find("No chase."), std::string::npos);
-    auto [chased, said] = chaseInView(verb, "sprint");
+    auto [chased, said] = takenOnceInView(verb, {"chase", "sprint"});
     ASSERT_TRUE(chased) << said;
 
     // The chaser's every position while the chase runs, beside where the runner stood then.
@@ -2480,14 +2476,9 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     std::string said;
     // Asked for once the pets have walked into view.
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const auto answer = verb({"surprise", "chat.giggles"});
-            said = answer.second;
-            return answer.first == 0;
-        },
-        startSeconds))
-        << said;
+    bool taken = false;
+    std::tie(taken, said) = takenOnceInView(verb, {"surprise", "chat.giggles"});
+    ASSERT_TRUE(taken) << said;
     // The cast gathers and whispers before the fit.
     std::optional<std::pair<std::string, QPoint>> laughing;
     ASSERT_TRUE(pollUntil(
@@ -2500,8 +2491,9 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
         << said << home.diagnosticsLog();
     keepScreen("giggles-2-laughing");
     // Held while they laugh, the pets stand still where the verb says. A click on one catches it at
-    // once, but a pet out of the scene may stand over it where the pets crowd (at a display's
-    // edge, say) and take the click instead: the next laughing pet is clicked then.
+    // once, but where the pets crowd (at a display's edge, say) one out of the scene may stand over
+    // it and take the click instead: the next spot across it, then the next laughing pet, is clicked
+    // until one is caught.
     ASSERT_TRUE(holdOnceReady(
         verb,
         [&] {
@@ -2518,11 +2510,16 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
         if (running || hiding) name = (running ? running : hiding)->first;
         return running || hiding;
     };
-    for (const auto& [pet, at] : gigglersDoing(said, "laughing")) {
-        EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y() - 25)}) &&
-                    pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
-            << pet;
-        if (pollUntil(caught, startSeconds)) break;
+    for (const auto& [pet, feet] : gigglersDoing(said, "laughing")) {
+        for (const int across : {0, 20, -20}) {
+            const QPoint at = feet + QPoint(across, -25);
+            EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
+                        pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
+                << pet;
+            // The stage is held: what the click did is already so once the verb answers.
+            if (caught()) break;
+        }
+        if (!name.empty()) break;
     }
     verb({"hold", "off"});
     ASSERT_FALSE(name.empty()) << said;
@@ -2583,14 +2580,9 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
         << kobble.session.output();
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     std::string said;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const auto answer = verb({"show-night"});
-            said = answer.second;
-            return answer.first == 0;
-        },
-        startSeconds))
-        << said;
+    bool taken = false;
+    std::tie(taken, said) = takenOnceInView(verb, {"show-night"});
+    ASSERT_TRUE(taken) << said;
     std::optional<QPoint> watch;
     ASSERT_TRUE(pollUntil(
         [&] {
@@ -2925,14 +2917,9 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
     // The pets may send a lion off by themselves before it stands off: another one is sent once
     // that scare is over.
     const auto sendAndClick = [&](bool first) {
-        EXPECT_TRUE(pollUntil(
-            [&] {
-                const auto answer = verb({"opp", "lion", "chase"});
-                said = answer.second;
-                return answer.first == 0;
-            },
-            startSeconds))
-            << said;
+        bool taken = false;
+        std::tie(taken, said) = takenOnceInView(verb, {"opp", "lion", "chase"});
+        EXPECT_TRUE(taken) << said;
         EXPECT_NE(said.find("lion chase approaching"), std::string::npos) << said;
         EXPECT_NE(said.find("scare stalk victim 1/"), std::string::npos) << "the household planned a scare: " << said;
         // The hunt: the lion closes in on its victim and stands off, while pets take their parts,

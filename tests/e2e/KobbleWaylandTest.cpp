@@ -94,6 +94,14 @@ protected:
         EXPECT_EQ(occurrences(home.diagnosticsLog(), says), 1u) << home.diagnosticsLog();
     }
 
+    // `kobble debug WORDS` said to the running Kobble; whether it was taken.
+    bool debug(const std::vector<std::string>& environment, const std::vector<std::string>& words) const {
+        std::vector<std::string> arguments{KOBBLE_BINARY, "debug"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        Program verb(std::move(arguments), environment, home.root / "debug.log");
+        return verb.waitForExit(exitSeconds) == 0;
+    }
+
     std::vector<std::string> with(const std::vector<std::string>& more) const {
         std::vector<std::string> environment = session;
         environment.insert(environment.end(), more.begin(), more.end());
@@ -194,7 +202,8 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
 
     // A pet pressed on follows the mouse up over the terminal, where no pet took clicks before:
     // the press keeps the pointer on the overlay. Let go there, it lands on the terminal's top,
-    // which sway's tree told Kobble of. A pet that walked off before the press is looked for again.
+    // which sway's tree told Kobble of. The stage is held from the screenshot that finds the pet to
+    // the press, so the pet cannot walk off in between.
     const QRect floor(0, shot.height() - 120, shot.width(), 120);
     const QPoint overTheTerminal(640, 110);
     const QRect air(overTheTerminal - QPoint(70, 70), QSize(140, 140));
@@ -205,11 +214,14 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
         return std::nullopt;
     };
     const auto carryAPet = [&] {
+        if (!debug(environment, {"hold"})) return false;
         const auto pet = screenPets.widestFigure(shot = screenshot("layer-shell-standing.png"), floor);
-        if (!pet || pet->width() < 30) return false;
+        if (!pet || pet->width() < 30) return debug(environment, {"hold", "off"}), false;
         const QPoint grip = pet->center();
         mouse->moveTo(grip);
         mouse->press(BTN_LEFT);
+        // The carry itself runs on the stage's time, which measures a throw.
+        if (!debug(environment, {"hold", "off"})) return false;
         for (int step = 1; step <= 8; ++step) mouse->moveTo(grip + (overTheTerminal - grip) * step / 8);
         // Seen held up there twice, the pet has been still for longer than a throw takes to
         // measure: letting go drops it rather than throwing it.

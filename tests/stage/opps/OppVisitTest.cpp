@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kobble::stage::test {
 namespace KOBBLE_TEST_UNIT {
 
@@ -160,6 +162,28 @@ TEST(OppVisit, AClickShoosItAtOnceAndARightClickCardSpraysIt) {
     EXPECT_EQ(f.opps.run()->outcome, "shooed");
     f.opps.respondToOpp(OppResponse::spray);
     EXPECT_EQ(f.opps.run()->outcome, "shooed") << "a fleeing visitor hears no more answers";
+}
+
+// The overlay takes clicks over a visitor's picture on its own display, wherever it stands, near a
+// pet or not, so a click there shoos it instead of reaching the desktop below; gone, it takes none.
+TEST(OppVisit, ItsPictureTakesClicksOnItsDisplayUntilItHasGone) {
+    OppFixture f;
+    ASSERT_TRUE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::spot, 4)));
+    ASSERT_TRUE(f.runUntil(Phase::acting));
+    const OppRun& run = *f.opps.run();
+    const auto display = std::ranges::find(f.stage.displays(), run.display, &DisplayInfo::id);
+    ASSERT_NE(display, f.stage.displays().end());
+    const auto frames = f.opps.oppFrames(run.display);
+    ASSERT_EQ(frames.size(), 1u);
+    const QPointF middle = f.oppMiddle();
+    EXPECT_TRUE(frames[0].contains(middle - display->frame.topLeft())) << "in the display's own points";
+    EXPECT_TRUE(f.opps.oppUnder(middle));
+    for (const DisplayInfo& other : f.stage.displays())
+        if (other.id != run.display) EXPECT_TRUE(f.opps.oppFrames(other.id).empty());
+
+    f.opps.endVisit();
+    f.run(30);
+    EXPECT_TRUE(f.opps.oppFrames(display->id).empty());
 }
 
 TEST(OppVisit, AnImposterComesAsAPetAndDropsItsCostumeWithARoar) {
