@@ -84,8 +84,8 @@ Question LiveLife::firstFarewellQuestion(const brain::Pet& pet, bool onlyPet) {
                    "pet. You can adopt the same kind again later, but it will be a new pet.",
                    named) +
         "\n\n" +
-        content::L("You can say Let them stay at any time until the plane leaves the screen. After that it cannot be "
-                   "undone.");
+        content::L("You can choose “Let them stay” at any time until the plane leaves the screen. After that it cannot "
+                   "be undone.");
     if (onlyPet)
         detail += "\n\n" + content::L("{name} is your only pet. After takeoff you will have none, and the adopt "
                                       "screen opens.",
@@ -99,8 +99,8 @@ Question LiveLife::firstFarewellQuestion(const brain::Pet& pet, bool onlyPet) {
 Question LiveLife::secondFarewellQuestion(const brain::Pet& pet) {
     const std::map<std::string, std::string> named{{"name", pet.name}};
     return Question{.message = content::L("Really send {name} away for good?", named),
-                    .detail = content::L("The scene takes about three minutes. Let them stay stays on screen the "
-                                         "whole time, until the plane has left."),
+                    .detail = content::L("The scene takes about three minutes. “Let them stay” stays on screen "
+                                         "the whole time, until the plane has left."),
                     .buttons = {content::L("Send {name} away for good", named), content::L("Not now")},
                     .destructive = true,
                     .returnPresses = false};
