@@ -132,6 +132,17 @@ TEST(Profile, RenamingSendsTheNameAsTyped) {
     EXPECT_EQ(screen.find(window, "nameField"), nullptr) << "Return closes the field";
 }
 
+TEST(Profile, TheWindowIsTitledWithThePetsNameAfterARenameToo) {
+    PetsOnScreen screen;
+    QQuickWindow* window = screen.openProfile(2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title().toStdString(), screen.world.household().zida[2].name);
+    screen.world.household().zida[2].name = "Barney";
+    screen.changed();
+    screen.settle(window);
+    EXPECT_EQ(window->title().toStdString(), "Barney");
+}
+
 TEST(Profile, CareButtonsSendTheirInputs) {
     PetsOnScreen screen;
     QQuickWindow* window = screen.openProfile(2);

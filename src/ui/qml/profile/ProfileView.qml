@@ -15,6 +15,14 @@ Rectangle {
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // The window keeps the pet's name as its title, also after a rename.
+    Binding {
+        target: view.Window.window
+        property: "title"
+        value: view.p.name
+        when: view.p.found === true && view.Window.window !== null
+    }
+
     Text {
         objectName: "missingPet"
         visible: view.p.found !== true
