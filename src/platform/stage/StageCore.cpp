@@ -77,7 +77,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     held_->isDarkMode = [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; };
     heldPassing_ = std::make_unique<stage::HeldPassing>(*controller_, *world_, hooks_, clock_, *held_);
     menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
-    stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
+    stations_ = std::make_unique<stage::PetStations>(*controller_, *world_, hooks_, clock_, random_);
     farewell_ = std::make_unique<stage::FarewellScene>(
         *controller_, hooks_, clock_, scene::ViewContext{options.theme},
         [](const std::string& text, int priority) { screenReader::announce(text, priority); });

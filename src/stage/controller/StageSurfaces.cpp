@@ -12,6 +12,14 @@
 
 namespace kobble::stage {
 
+namespace {
+
+bool offTheDisplay(const DisplayInfo* display, double x) {
+    return display && (x < minX(display->frame) || x > maxX(display->frame));
+}
+
+} // namespace
+
 double StageController::surfacePollInterval() const {
     const bool onWindow = std::ranges::any_of(actors_, [](const auto& entry) {
         return entry.second->surfaceID && entry.second->surfaceID->starts_with("win-");
@@ -131,10 +139,14 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
         const double dy = now->y - actor.position.y();
         if (std::abs(dy) <= 1) {
             // One of Kobble's own windows came over the stretch the pet stood on: it steps out. A
-            // pet already walking onto the floor (in from beyond its end) goes on with its own
-            // walk and what waits for its arrival.
-            if (now->contains(actor.position.x())) return;
-            if (const auto* walking = std::get_if<mode::Walking>(&actor.mode); walking && now->contains(walking->targetX))
+            // pet away beyond the floor's end stays there, and one walking onto the floor (in from
+            // beyond its end) or off the display (on its way out) goes on with its own walk and
+            // what waits for its arrival.
+            if (now->contains(actor.position.x()) || std::holds_alternative<mode::Offscreen>(actor.mode))
+                return;
+            if (const auto* walking = std::get_if<mode::Walking>(&actor.mode);
+                walking && (now->contains(walking->targetX) ||
+                            offTheDisplay(displayWithID(actor.display), walking->targetX)))
                 return;
             walk(actor, now->clamp(actor.position.x(), 0.4 * pointSize()), actor.pet.walkSpeed);
             changed = true;

@@ -18,6 +18,7 @@
 namespace kobble::stage {
 
 class PetActor;
+struct SurpriseRun;
 
 // Window projects, claims and belongings. Not on the stage yet: there are no projects.
 class StageProjects {
@@ -53,6 +54,17 @@ public:
     virtual void removeProject(const core::Uuid&) {}
     // A borrowed belonging goes back from the borrower to its owner.
     virtual void returnBorrowed(const core::Uuid& /*from*/, const core::Uuid& /*to*/) {}
+    // The steps of a surprise about a belonging, each setting the run's gates; here they set none,
+    // and the script goes on. The end of any surprise takes its belonging scene down.
+    virtual void lendBelonging(PetActor& /*owner*/, PetActor& /*borrower*/,
+                               const std::shared_ptr<SurpriseRun>&) {}
+    virtual void rideBelonging(PetActor&, double /*seconds*/, const std::shared_ptr<SurpriseRun>&) {}
+    virtual void crashBelonging(PetActor&, const std::shared_ptr<SurpriseRun>&) {}
+    virtual void giveBelongingBack(PetActor& /*borrower*/, PetActor& /*owner*/,
+                                   const std::shared_ptr<SurpriseRun>&) {}
+    virtual void keepBelonging(PetActor& /*borrower*/, PetActor* /*owner*/,
+                               const std::shared_ptr<SurpriseRun>&) {}
+    virtual void endBelongingScene(const std::shared_ptr<SurpriseRun>&) {}
     // Packs away every project on the stage.
     virtual void clearAllProjects() {}
     // Highlights the project under the point (stage points) and answers its display.

@@ -62,6 +62,27 @@ public:
     void tickBelonging(PetActor& actor) override { belongings_.tickBelonging(actor); }
     void belongingsResized() override { belongings_.resized(); }
     void returnBorrowed(const core::Uuid& from, const core::Uuid& to) override { belongings_.returnBorrowed(from, to); }
+    void lendBelonging(PetActor& owner, PetActor& borrower,
+                       const std::shared_ptr<SurpriseRun>& run) override {
+        belongings_.lendBelonging(owner, borrower, run);
+    }
+    void rideBelonging(PetActor& actor, double seconds, const std::shared_ptr<SurpriseRun>& run) override {
+        belongings_.rideBelonging(actor, seconds, run);
+    }
+    void crashBelonging(PetActor& actor, const std::shared_ptr<SurpriseRun>& run) override {
+        belongings_.crashBelonging(actor, run);
+    }
+    void giveBelongingBack(PetActor& borrower, PetActor& owner,
+                           const std::shared_ptr<SurpriseRun>& run) override {
+        belongings_.giveBelongingBack(borrower, owner, run);
+    }
+    void keepBelonging(PetActor& borrower, PetActor* owner,
+                       const std::shared_ptr<SurpriseRun>& run) override {
+        belongings_.keepBelonging(borrower, owner, run);
+    }
+    void endBelongingScene(const std::shared_ptr<SurpriseRun>& run) override {
+        belongings_.endBelongingScene(run);
+    }
     StageBelongings& belongings() { return belongings_; }
     const StageBelongings& belongings() const { return belongings_; }
 

@@ -26,6 +26,7 @@ public:
     void apply(Mode mode);
 
     const std::shared_ptr<scene::Node>& root() const { return root_; }
+    double size() const { return size_; }
     Mode mode() const { return mode_; }
     double progress() const { return progress_; }
     int written() const { return written_; }

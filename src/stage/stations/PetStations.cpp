@@ -1,9 +1,12 @@
 #include "stage/stations/PetStations.hpp"
 
+#include "brain/mind/StageEffect.hpp"
 #include "render/paint/HexColour.hpp"
 #include "scene/pets/PetSprite.hpp"
+#include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -12,6 +15,8 @@
 #include "stage/stations/SitUpRig.hpp"
 #include "stage/stations/StationArt.hpp"
 #include "stage/types/PetSize.hpp"
+#include "stage/world/StageWorld.hpp"
+#include "stage/world/WorldRandom.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -85,15 +90,50 @@ void PetStations::tickStations(PetActor& actor) {
 }
 
 bool PetStations::deskPost(PetActor& actor) {
-    const core::Uuid& id = actor.pet.id;
-    if (!desks_.contains(id) && !sittingUp_.contains(id)) return false;
-    sitStill(actor, postSeconds);
+    const auto desk = desks_.find(actor.pet.id);
+    if (desk == desks_.end() || !desk->second.rig || !isSettled(actor.mode)) return false;
+    const auto spot = deskSpot(actor, deskWidth * desk->second.rig->size());
+    if (!spot) return false;
+    const core::Date now = clock_.now();
+    actor.nextBehavior = now.adding(random_.uniform(6, 12) * world_.activityFactor());
+    if (actor.surfaceID == spot->surface.id && std::abs(actor.position.x() - spot->x) <= 0.6 * size()) {
+        actor.mode = mode::Sitting{now.adding(random_.uniform(8, 16))};
+        actor.setPose(core::Pose::sit, now);
+        return true;
+    }
+    // The world's completion runs only while the world, and so its clock, lives.
+    world_.go(actor, spot->surface, spot->x, std::nullopt,
+              world_.withPet(actor.pet.id, [&clock = clock_](PetActor& arrived) {
+                  arrived.mode = mode::Sitting{clock.now().adding(postSit)};
+                  arrived.setPose(core::Pose::sit, clock.now());
+              }));
     return true;
+}
+
+std::optional<Spot> PetStations::deskSpot(const PetActor& actor, double width) const {
+    const auto floor = stage_.floor(actor.display);
+    if (!floor) return std::nullopt;
+    const double s = size();
+    const Surface* widest = nullptr;
+    for (const Surface& top : stage_.surfaces()) {
+        if (top.kind != Surface::Kind::windowTop || !top.isFront || top.display != actor.display ||
+            top.width() < 0.5 * s + width)
+            continue;
+        if (!widest || top.width() > widest->width()) widest = &top;
+    }
+    const Surface& on = widest ? *widest : *floor;
+    const double half = width / 2;
+    const double x =
+        on.width() > width ? std::max(on.maxX - half - 0.25 * s, on.minX + half) : (on.minX + on.maxX) / 2;
+    return Spot{on, x};
 }
 
 bool PetStations::breathePost(PetActor& actor) {
     if (!breathing_.contains(actor.pet.id)) return false;
-    sitStill(actor, postSeconds);
+    const core::Date now = clock_.now();
+    actor.nextBehavior = now.adding(postSeconds);
+    if (!std::holds_alternative<mode::Sitting>(actor.mode)) actor.mode = mode::Sitting{now.adding(postSit)};
+    actor.setPose(core::Pose::sit, now);
     return true;
 }
 
@@ -153,6 +193,12 @@ bool PetStations::changeClothes(const core::Uuid& pet, std::function<void()> swa
     if (!std::holds_alternative<mode::Sitting>(actor->mode) && !std::holds_alternative<mode::Looking>(actor->mode) &&
         !std::holds_alternative<mode::Idle>(actor->mode))
         return false;
+    // Without motion, or without a scene to show the screen in, the clothes change at once.
+    if (stage_.reduceMotion || !stage_.scene(actor->display)) {
+        if (swap) swap();
+        hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
+        return true;
+    }
     sitStill(*actor, screenGoes);
     actor->sprite->addChild(stations::changingScreen(size()));
     const auto swapToken = clock_.after(swapAfter, [swap = std::move(swap)] { if (swap) swap(); });

@@ -6,12 +6,16 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace kobble::stage {
 
 class StageController;
 class StageHooks;
+class StageWorld;
+class WorldRandom;
+struct Spot;
 namespace stations {
 class DeskRig;
 }
@@ -26,18 +30,25 @@ public:
     static constexpr double swapAfter = 1.1;   // seconds into a change of clothes
     static constexpr double screenGoes = 2.2;  // seconds: the screen is taken away
     static constexpr double postSeconds = 8;   // a stationed pet sits this long between looks
+    static constexpr double postSit = 10;      // seconds a pet sits down for at its post
+    static constexpr double deskWidth = 1.55;  // pet sizes: the width a desk takes
     static constexpr double scrollSpeed = 0.12; // pet heights a second
 
-    PetStations(StageController& stage, StageHooks& hooks, StageClock& clock)
-        : stage_(stage), hooks_(hooks), clock_(clock) {}
+    PetStations(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                WorldRandom& random)
+        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
     ~PetStations() override;
     PetStations(const PetStations&) = delete;
     PetStations& operator=(const PetStations&) = delete;
 
     void applyStations(PetActor& actor) override;
     void tickStations(PetActor& actor) override;
+    // A pet with a desk goes to it, or sits on at it; false when it is busy or no desk fits.
     bool deskPost(PetActor& actor) override;
     bool breathePost(PetActor& actor) override;
+    // Where a desk `width` points wide stands for the pet: near the right end of the widest front
+    // window top on its display that has room, else of its floor; none without a floor.
+    std::optional<Spot> deskSpot(const PetActor& actor, double width) const;
     void setDesk(const core::Uuid& pet, bool on) override;
     void setDesk(const core::Uuid& pet, DeskMode mode, double progress) override;
     double deskProgress(const core::Uuid& pet) const override;
@@ -80,8 +91,10 @@ private:
     void tickCatchHop(PetActor& actor, core::Date now) const;
 
     StageController& stage_;
+    StageWorld& world_;
     StageHooks& hooks_;
     StageClock& clock_;
+    WorldRandom& random_;
     std::map<core::Uuid, Desk> desks_;
     std::map<core::Uuid, core::Date> breathing_; // since
     std::set<core::Uuid> sittingUp_;

@@ -9,6 +9,7 @@
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageTrouble.hpp"
 #include "stage/reports/PetReports.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -209,6 +210,7 @@ void SurpriseStage::endSurpriseVisuals() {
     for (const Scene& scene : scenes_)
         if (scene.visualsEnded) scene.visualsEnded(run);
     hooks_.alertReactions().endNewsScene(run.instance);
+    hooks_.projects().endBelongingScene(run_);
     freeCast(run);
 }
 

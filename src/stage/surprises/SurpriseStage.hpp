@@ -33,6 +33,7 @@ public:
     static constexpr double castRefresh = 2;       // the cast's zone is claimed again, they may have moved
     static constexpr int announcePriority = 50;
     static constexpr double micSeconds = 20; // a mic step that gives no time
+    static constexpr double rideSeconds = 8; // a ride step that gives no time
     // With "Step in on pet drama" off these types offer no choices.
     static inline const std::set<std::string, std::less<>> decisionTypes{"fight", "heist", "loan.report",
                                                                           "case.report", "case.ruling"};
@@ -120,6 +121,7 @@ private:
     // The steps, SurpriseStageSteps.cpp and SurpriseStageWalks.cpp.
     void addSteps();
     void addWalkSteps();
+    void addBelongingSteps();
     void addSkippedSteps();
     void effectStep(const Step& step, SurpriseRun& run);
     void poseStep(const Step& step, SurpriseRun& run);

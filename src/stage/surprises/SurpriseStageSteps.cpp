@@ -8,6 +8,7 @@
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageTrouble.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
@@ -109,7 +110,42 @@ void SurpriseStage::addSteps() {
         if (PetActor* actor = castActor(run, step.actor)) hooks_.cases().stashPhone(actor->pet.id, true);
     });
     addWalkSteps();
+    addBelongingSteps();
     addSkippedSteps();
+}
+
+void SurpriseStage::addBelongingSteps() {
+    // The belongings play these scenes and set their gates. Their walks and rides hold the run
+    // past the step, so they are handed the runner's own.
+    const auto belonging = [this](auto body) {
+        return [this, body](const Step& step, SurpriseRun& run) {
+            if (const std::shared_ptr<SurpriseRun> held = run_.get() == &run ? run_ : nullptr)
+                body(step, held);
+        };
+    };
+    steps_.set(Action::lend, belonging([this](const Step& step, const std::shared_ptr<SurpriseRun>& run) {
+                   PetActor* owner = castActor(*run, step.actor);
+                   PetActor* borrower = castActor(*run, step.target);
+                   if (owner && borrower) hooks_.projects().lendBelonging(*owner, *borrower, run);
+               }));
+    steps_.set(Action::ride, belonging([this](const Step& step, const std::shared_ptr<SurpriseRun>& run) {
+                   if (PetActor* actor = castActor(*run, step.actor))
+                       hooks_.projects().rideBelonging(*actor, step.seconds.value_or(rideSeconds), run);
+               }));
+    steps_.set(Action::crash, belonging([this](const Step& step, const std::shared_ptr<SurpriseRun>& run) {
+                   if (PetActor* actor = castActor(*run, step.actor))
+                       hooks_.projects().crashBelonging(*actor, run);
+               }));
+    steps_.set(Action::giveBack, belonging([this](const Step& step, const std::shared_ptr<SurpriseRun>& run) {
+                   PetActor* borrower = castActor(*run, step.actor);
+                   PetActor* owner = castActor(*run, step.target);
+                   if (borrower && owner) hooks_.projects().giveBelongingBack(*borrower, *owner, run);
+               }));
+    // The owner a kept thing is taken from is the pet of role "b", whatever the step's target.
+    steps_.set(Action::keep, belonging([this](const Step& step, const std::shared_ptr<SurpriseRun>& run) {
+                   if (PetActor* actor = castActor(*run, step.actor))
+                       hooks_.projects().keepBelonging(*actor, roleActor(*run, "b"), run);
+               }));
 }
 
 void SurpriseStage::addSkippedSteps() {
@@ -134,8 +170,8 @@ void SurpriseStage::addSkippedSteps() {
     };
     steps_.set(Action::whisper, giggles);
     steps_.set(Action::laughFit, giggles);
-    // The belonging, case, court and tax-office scenes set their own gates; until they are on the
-    // stage their steps are passed over at once.
+    // The case, court and tax-office scenes set their own gates; until they are on the stage
+    // their steps are passed over at once.
 }
 
 void SurpriseStage::effectStep(const Step& step, SurpriseRun& run) {

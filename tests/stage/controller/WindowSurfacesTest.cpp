@@ -112,24 +112,52 @@ TEST(WindowSurfaces, APollNoticesAPanelThatCameUnannounced) {
     EXPECT_EQ(f.actor(1).position, QPointF(900, 60));
 }
 
-// Beyond the floor's end, a pet that stands there steps onto it, and one already walking onto it
-// keeps its own walk and what waits for its arrival.
-TEST(WindowSurfaces, APetBeyondTheFloorsEndStepsOnUnlessItIsWalkingOnAlready) {
-    for (const bool walking : {false, true}) {
-        SCOPED_TRACE(walking);
+// Beyond the floor's end, a pet that stands there steps onto it; one already walking onto it, or
+// walking off the display with something waiting for its arrival, keeps its own walk and what
+// waits; one away beyond the end stays away.
+TEST(WindowSurfaces, APetBeyondTheFloorsEndStepsOnUnlessItIsOnItsWay) {
+    const double s = 64; // medium pets
+    const struct {
+        const char* name;
+        double x;
+        std::optional<double> walkTo; // with a step waiting for the pet's arrival
+        bool away = false;
+        std::optional<double> walksTo; // after the poll, none: where it stood
+    } cases[] = {
+        {"standing beyond the left end", -200, std::nullopt, false, 8 + 0.4 * s},
+        {"walking onto the floor", -200, 300, false, 300},
+        {"walking off the right of the display", 1978, 1920 + s, false, 1920 + s},
+        {"walking off the left of the display", -30, -s, false, -s},
+        {"away beyond the right end", 1920 + s, std::nullopt, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         OnTheFloor f;
-        f.stand(1, "floor-1", -200);
+        f.stand(1, "floor-1", c.x);
         bool arrived = false;
-        if (walking) f.stage.walk(f.actor(1), 300, 80, [&] { arrived = true; });
+        if (c.walkTo) f.stage.walk(f.actor(1), *c.walkTo, 145, [&] { arrived = true; });
+        if (c.away) {
+            f.actor(1).mode = mode::Offscreen{f.clock.now().adding(60)};
+            f.actor(1).hidden = true;
+        }
         f.desktop.windowList = {WindowInfo{.id = 812, .frame = QRectF(1400, 380, 300, 300)}};
         f.clock.advance(3);
         f.stage.pollSurfaces();
-        const auto* walk = std::get_if<mode::Walking>(&f.actor(1).mode);
+        ASSERT_EQ(f.stage.floor(1)->minX, 8);
+        ASSERT_EQ(f.stage.pointSize(), s);
+        PetActor& pet = f.actor(1);
+        if (!c.walksTo) {
+            EXPECT_TRUE(std::holds_alternative<mode::Offscreen>(pet.mode));
+            EXPECT_TRUE(pet.hidden);
+            EXPECT_EQ(pet.position.x(), c.x);
+            continue;
+        }
+        const auto* walk = std::get_if<mode::Walking>(&pet.mode);
         ASSERT_NE(walk, nullptr);
-        EXPECT_NEAR(walk->targetX, walking ? 300 : f.stage.floor(1)->minX + 0.4 * f.stage.pointSize(), 1e-9);
-        ASSERT_EQ(static_cast<bool>(f.actor(1).arrive), walking);
-        if (walking) f.actor(1).arrive();
-        EXPECT_EQ(arrived, walking);
+        EXPECT_NEAR(walk->targetX, *c.walksTo, 1e-9);
+        EXPECT_EQ(static_cast<bool>(pet.arrive), c.walkTo.has_value());
+        if (c.walkTo && pet.arrive) pet.arrive();
+        EXPECT_EQ(arrived, c.walkTo.has_value());
     }
 }
 

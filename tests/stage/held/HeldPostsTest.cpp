@@ -21,7 +21,7 @@ constexpr double s = 64; // medium pets
 struct Posts {
     WorldFixture f;
     HeldStage held{f.stage, f.stageHooks, f.clock, scene::ViewContext{test::theme()}};
-    PetStations stations{f.stage, f.stageHooks, f.clock};
+    PetStations stations{f.stage, f.world, f.stageHooks, f.clock, f.random};
     HeldPosts posts{f.stage, f.world, f.stageHooks, f.clock, f.random};
     Posts() {
         test::ensureGui();

@@ -1,13 +1,17 @@
+#include "stage/fixtures/SurpriseFixture.hpp"
 #include "stage/moments/SurpriseRun.hpp"
 #include "stage/projects/ProjectsFixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace kobble::stage::test {
 namespace KOBBLE_TEST_UNIT {
 
 using How = content::BelongingDefinition::How;
 using Condition = content::BelongingCondition;
+using Action = content::SurpriseStep::Action;
 
 std::shared_ptr<const content::BelongingCatalog> sceneCatalog() {
     auto made = std::make_shared<content::BelongingCatalog>();
@@ -187,6 +191,92 @@ TEST(BelongingScenes, EndingAnotherKindOfSurpriseChangesNothing) {
     f.belongings().endBelongingScene(run);
     EXPECT_EQ(run->props.size(), 1u);
     EXPECT_EQ(f.belongings().shown(f.borrower.pet.id)->mode, BelongingMode::riding);
+}
+
+// The surprise runner plays a belonging surprise's steps through the belongings, and the scene
+// comes down with the surprise. Pet 1 lends, pet 0 borrows, unless the roles say otherwise.
+struct PlayedScene : SurpriseWorld {
+    StageProjectsLive projects{stage, world, stageHooks, clock, random};
+    PlayedScene() {
+        stageHooks.install(projects);
+        projects.setBelongingCatalog(sceneCatalog());
+    }
+    StageBelongings& belongings() { return projects.belongings(); }
+    const SurpriseRun& running() const { return *surprises->run(); }
+    void playWith(std::string id, std::vector<content::SurpriseStep> steps, std::string prop,
+                  std::map<std::string, core::Uuid> roles = {{"a", pet(0)}, {"b", pet(1)}}) {
+        const auto definition = script(std::move(id), std::move(steps), 30);
+        auto played = instance(definition, std::move(roles));
+        played.params = {{"prop", std::move(prop)}};
+        surprises->playSurprise(played, definition, std::nullopt);
+    }
+    // The clock and the scene's actions move on together, one frame.
+    void frame() {
+        clock.advance(0.05);
+        stage.scene(1)->advanceActions(0.05);
+    }
+    // Frames until the script has played that many steps and their gates are open.
+    void playSteps(std::size_t steps) {
+        for (int i = 0; i < 600 && !(running().stepIndex >= steps && !running().waitingForArrival); ++i)
+            frame();
+        ASSERT_GE(running().stepIndex, steps);
+    }
+};
+
+TEST(BelongingSurprises, ALentThingIsHeldRiddenAndGivenBack) {
+    PlayedScene f;
+    f.playWith("borrow.fine",
+               {{.actor = "b", .action = Action::lend, .target = "a"},
+                {.actor = "a", .action = Action::ride, .seconds = 2},
+                {.actor = "a", .action = Action::giveBack, .target = "b"},
+                {.action = Action::wait, .seconds = 5}},
+               "kite1");
+    std::set<BelongingMode> shown;
+    for (int i = 0; i < 600 && f.running().stepIndex < 3; ++i) {
+        f.frame();
+        if (const auto* now = f.belongings().shown(pet(0))) shown.insert(now->mode);
+    }
+    ASSERT_EQ(f.running().stepIndex, 3u);
+    EXPECT_EQ(shown, (std::set{BelongingMode::held, BelongingMode::riding}));
+    EXPECT_FALSE(f.belongings().shown(pet(0))) << "given back";
+    EXPECT_FALSE(f.running().belonging);
+}
+
+TEST(BelongingSurprises, AThingThrownInACrashGoesWithTheSurprise) {
+    PlayedScene f;
+    f.playWith("borrow.damaged.sad",
+               {{.actor = "b", .action = Action::lend, .target = "a"},
+                {.actor = "a", .action = Action::crash},
+                {.action = Action::wait, .seconds = 10}},
+               "kite1");
+    f.playSteps(2);
+    ASSERT_EQ(f.running().props.size(), 1u);
+    EXPECT_EQ(f.running().belonging->condition, Condition::dented);
+    const auto thrown = f.running().props.front();
+    ASSERT_NE(thrown->parent(), nullptr);
+    f.surprises->finishSurprise();
+    for (int i = 0; i < 10; ++i)
+        f.frame();
+    EXPECT_EQ(thrown->parent(), nullptr);
+}
+
+// The borrower keeping the thing walks away from its owner, the pet of role "b", not from the
+// step's target.
+TEST(BelongingSurprises, AKeptThingIsTakenAwayFromItsOwner) {
+    PlayedScene f;
+    const double borrowerAt = f.stage.actor(pet(1))->position.x();
+    ASSERT_LT(f.stage.actor(pet(0))->position.x(), borrowerAt);
+    ASSERT_GT(f.stage.actor(pet(2))->position.x(), borrowerAt);
+    f.playWith("borrow.late",
+               {{.actor = "b", .action = Action::lend, .target = "a"},
+                {.actor = "a", .action = Action::keep, .target = "c"},
+                {.action = Action::wait, .seconds = 10}},
+               "kite1", {{"a", pet(1)}, {"b", pet(0)}, {"c", pet(2)}});
+    f.playSteps(2);
+    EXPECT_NEAR(f.stage.actor(pet(1))->position.x(), borrowerAt + 3 * f.stage.pointSize(), 1);
+    const auto* kept = f.belongings().shown(pet(1));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->mode, BelongingMode::parked);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -90,6 +90,25 @@ TEST_F(SendOff, APetRunsOffTheNearerEdgeAndWalksBackIn) {
     EXPECT_EQ(f.pet().sprite->alpha(), 1);
 }
 
+// From the middle it leaves by the right edge, off the end of the floor, while the stage keeps
+// looking at the windows under its pets.
+TEST_F(SendOff, APetInTheMiddleLeavesByTheRightEdgeAndComesBack) {
+    const double b = f.stage.pointSize();
+    const QRectF frame = f.stage.displays().front().frame;
+    f.place(1, "floor-1", frame.center().x());
+    f.reactions.sendOff(samplePet(1).id);
+    for (int i = 0; i < 400 && !std::holds_alternative<mode::Scripted>(f.pet().mode); ++i) {
+        run(ReactionsFixture::frame);
+        f.stage.pollSurfaces();
+    }
+    ASSERT_TRUE(std::holds_alternative<mode::Scripted>(f.pet().mode));
+    EXPECT_NEAR(f.pet().position.x(), frame.right() + b, 2);
+    f.clock.advance(4);
+    const auto* back = std::get_if<mode::Walking>(&f.pet().mode);
+    ASSERT_TRUE(back);
+    EXPECT_DOUBLE_EQ(back->targetX, frame.right() - 2 * b); // exit x - 3 pet sizes
+}
+
 TEST_F(SendOff, ABusyPetIsNotSentOffAndSaysNothing) {
     for (const auto& busy : std::vector<std::function<void(PetActor&)>>{
              [](PetActor& a) { a.isHolding = true; }, [](PetActor& a) { a.isStationed = true; },

@@ -4,8 +4,9 @@
 #include "scene/graph/Scene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/Gui.hpp"
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
-#include "stage/fixtures/StageFixture.hpp"
+#include "stage/fixtures/WorldFixture.hpp"
 #include "stage/stations/DeskRig.hpp"
 #include "stage/stations/SitUpRig.hpp"
 #include "stage/stations/StationArt.hpp"
@@ -18,16 +19,16 @@ namespace KOBBLE_TEST_UNIT {
 using Mode = StageStations::DeskMode;
 
 struct Stations {
-    test::StageFixture f;
-    PetStations stations{f.stage, f.stageHooks, f.clock};
+    test::WorldFixture f;
+    PetStations stations{f.stage, f.world, f.stageHooks, f.clock, f.random};
     Stations() {
         test::ensureGui();
         f.stageHooks.install(stations);
-        f.start();
         f.stage.setZida({test::samplePet(1), test::samplePet(2)});
     }
-    core::Uuid id(int n) { return f.actor(n).pet.id; }
-    bool drawn(int n, std::string_view node) { return f.actor(n).sprite->childNamed(node) != nullptr; }
+    PetActor& actor(int n) { return *f.stage.actor(test::samplePet(n).id); }
+    core::Uuid id(int n) { return actor(n).pet.id; }
+    bool drawn(int n, std::string_view node) { return actor(n).sprite->childNamed(node) != nullptr; }
 };
 
 TEST(PetStations, ADeskIsKeptAsItIsClampsItsProgressAndGoes) {
@@ -39,7 +40,7 @@ TEST(PetStations, ADeskIsKeptAsItIsClampsItsProgressAndGoes) {
     EXPECT_EQ(s.stations.deskMode(pet), Mode::working);
     EXPECT_EQ(s.stations.deskProgress(pet), 0);
     EXPECT_TRUE(s.drawn(1, stations::deskNode));
-    EXPECT_TRUE(s.f.actor(1).isStationed);
+    EXPECT_TRUE(s.actor(1).isStationed);
     for (const auto& [given, kept] : std::vector<std::pair<double, double>>{{0.4, 0.4}, {1.7, 1}, {-1, 0}, {NAN, 0}}) {
         s.stations.setDesk(pet, Mode::working, given);
         EXPECT_EQ(s.stations.deskProgress(pet), kept) << given;
@@ -51,20 +52,20 @@ TEST(PetStations, ADeskIsKeptAsItIsClampsItsProgressAndGoes) {
     s.stations.setDesk(pet, false);
     EXPECT_FALSE(s.stations.hasDesk(pet));
     EXPECT_FALSE(s.drawn(1, stations::deskNode));
-    EXPECT_FALSE(s.f.actor(1).isStationed);
+    EXPECT_FALSE(s.actor(1).isStationed);
     EXPECT_EQ(s.stations.deskProgress(pet), 0);
 }
 
 TEST(PetStations, AStationedPetSitsStillInsteadOfTakingUpABehaviour) {
     Stations s;
-    PetActor& pet = s.f.actor(1);
+    PetActor& pet = s.actor(1);
     EXPECT_FALSE(s.stations.deskPost(pet));
     EXPECT_FALSE(s.stations.breathePost(pet));
     s.stations.setSittingUp(pet.pet.id, true);
     EXPECT_TRUE(s.drawn(1, stations::sitUpNode));
     pet.mode = mode::Idle{};
-    EXPECT_TRUE(s.stations.deskPost(pet));
-    EXPECT_TRUE(std::holds_alternative<mode::Sitting>(pet.mode));
+    EXPECT_FALSE(s.stations.deskPost(pet)) << "sitting up, it keeps the post of a pet holding something";
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
     s.stations.setSittingUp(pet.pet.id, false);
     s.stations.setBreathing(pet.pet.id, true);
     const auto* sitting = std::get_if<mode::Sitting>(&pet.mode);
@@ -79,6 +80,113 @@ TEST(PetStations, AStationedPetSitsStillInsteadOfTakingUpABehaviour) {
     EXPECT_FALSE(s.drawn(1, stations::breatheNode));
 }
 
+// A breathing pet is kept seated, in spans of ten seconds, and asked again eight seconds on.
+TEST(PetStations, ABreathingPetSitsDownAtItsPost) {
+    Stations s;
+    PetActor& pet = s.actor(1);
+    s.stations.setBreathing(pet.pet.id, true);
+    const core::Date now = s.f.clock.now();
+    const struct {
+        const char* name;
+        ActorMode mode;
+        core::Date sitsUntil;
+    } cases[] = {
+        {"walking", mode::Walking{1500, 80}, now.adding(PetStations::postSit)},
+        {"idle", mode::Idle{}, now.adding(PetStations::postSit)},
+        {"sitting on", mode::Sitting{now.adding(3)}, now.adding(3)},
+    };
+    for (const auto& c : cases) {
+        pet.mode = c.mode;
+        EXPECT_TRUE(s.stations.breathePost(pet)) << c.name;
+        EXPECT_EQ(pet.mode, ActorMode(mode::Sitting{c.sitsUntil})) << c.name;
+        EXPECT_EQ(pet.pose(), core::Pose::sit) << c.name;
+        EXPECT_EQ(pet.nextBehavior, now.adding(PetStations::postSeconds)) << c.name;
+    }
+}
+
+// Near the right end of the widest front window top with room for it and a little more, else of
+// the floor.
+TEST(PetStations, ADeskStandsNearTheRightEndOfTheWidestFrontWindowTopWithRoom) {
+    const double s = 64;
+    const double width = PetStations::deskWidth * s;
+    const struct {
+        const char* name;
+        std::vector<QRectF> windows; // the front one first
+        std::string surface;
+    } cases[] = {
+        {"no window", {}, "floor-1"},
+        {"a front window", {QRectF(400, 480, 600, 300)}, "win-5-0"},
+        {"a front window too narrow", {QRectF(400, 480, width + 0.4 * s, 300)}, "floor-1"},
+        {"a wide window behind a narrow one",
+         {QRectF(400, 480, width + 0.4 * s, 300), QRectF(1100, 480, 700, 300)},
+         "floor-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stations f;
+        ASSERT_EQ(f.f.stage.pointSize(), s);
+        for (std::size_t i = 0; i < c.windows.size(); ++i)
+            f.f.addWindow(WindowID(5 + i), c.windows[i]);
+        const auto spot = f.stations.deskSpot(f.actor(1), width);
+        ASSERT_TRUE(spot);
+        EXPECT_EQ(spot->surface.id, c.surface);
+        EXPECT_DOUBLE_EQ(spot->x, spot->surface.maxX - width / 2 - 0.25 * s);
+    }
+}
+
+// A pet with a desk goes to its spot, or sits on there; a busy one is left to what it does.
+TEST(PetStations, APetWithADeskGoesToItOrSitsOnThere) {
+    const core::Date start;
+    const struct {
+        const char* name;
+        ActorMode mode;
+        std::optional<double> x; // none: half a pet from its desk's spot
+        bool takesPost;
+    } cases[] = {
+        {"idle far away", mode::Idle{}, 600, true},
+        {"walking", mode::Walking{300, 80}, 600, true},
+        {"napping", mode::Napping{start}, 600, true},
+        {"looking", mode::Looking{start}, 600, true},
+        {"sitting at its desk", mode::Sitting{start}, std::nullopt, true},
+        {"chasing", mode::Chasing{start}, 600, false},
+        {"hopping", mode::Hopping{}, 600, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stations f;
+        f.stations.setDesk(f.id(1), true);
+        const double s = f.f.stage.pointSize();
+        const auto spot = f.stations.deskSpot(f.actor(1), PetStations::deskWidth * s);
+        ASSERT_TRUE(spot);
+        PetActor& pet = f.f.place(1, "floor-1", c.x.value_or(spot->x - 0.5 * s));
+        pet.mode = c.mode;
+        const core::Date before = pet.nextBehavior;
+        const core::Date now = f.f.clock.now();
+        test::change(f.f.stage, &StageSettings::activity, brain::ActivityLevel::calm);
+        f.f.random.draws = {1, 0.5}; // the longest pause, then a sit in the middle of its span
+        ASSERT_EQ(f.stations.deskPost(pet), c.takesPost);
+        if (!c.takesPost) {
+            EXPECT_EQ(pet.mode, c.mode);
+            EXPECT_EQ(pet.nextBehavior, before);
+            continue;
+        }
+        EXPECT_EQ(pet.nextBehavior, now.adding(12 * 2));
+        if (!c.x) {
+            EXPECT_EQ(pet.mode, ActorMode(mode::Sitting{now.adding(12)}));
+            continue;
+        }
+        const auto* walk = std::get_if<mode::Walking>(&pet.mode);
+        ASSERT_NE(walk, nullptr);
+        EXPECT_DOUBLE_EQ(walk->targetX, spot->x);
+        for (int i = 0; i < 3000 && std::holds_alternative<mode::Walking>(pet.mode); ++i) {
+            f.f.clock.advance(1.0 / 30);
+            f.f.world.tick();
+        }
+        EXPECT_NEAR(pet.position.x(), spot->x, 1);
+        EXPECT_EQ(pet.mode, ActorMode(mode::Sitting{f.f.clock.now().adding(PetStations::postSit)}));
+    }
+}
+
 TEST(PetStations, TheBalloonSwellsForFourSecondsAndShrinksForSix) {
     EXPECT_DOUBLE_EQ(stations::breatheScale(0), 0.6);
     EXPECT_DOUBLE_EQ(stations::breatheScale(4), 1.0);
@@ -91,8 +199,8 @@ TEST(PetStations, TheBalloonSwellsForFourSecondsAndShrinksForSix) {
     Stations s;
     s.stations.setBreathing(s.id(1), true);
     s.f.clock.advance(4);
-    s.stations.tickStations(s.f.actor(1));
-    const auto balloon = s.f.actor(1).sprite->childNamed(stations::breatheNode)->childNamed("balloon");
+    s.stations.tickStations(s.actor(1));
+    const auto balloon = s.actor(1).sprite->childNamed(stations::breatheNode)->childNamed("balloon");
     EXPECT_DOUBLE_EQ(balloon->xScale(), 1.0);
 }
 
@@ -100,7 +208,7 @@ TEST(PetStations, ChangingClothesSwapsBehindTheScreenAndTakesItAway) {
     Stations s;
     const core::Uuid pet = s.id(1);
     int swaps = 0;
-    s.f.actor(1).mode = mode::Idle{};
+    s.actor(1).mode = mode::Idle{};
     ASSERT_TRUE(s.stations.changeClothes(pet, [&] { ++swaps; }));
     EXPECT_TRUE(s.drawn(1, stations::changingNode));
     EXPECT_FALSE(s.stations.changeClothes(pet, [&] { ++swaps; })) << "one change at a time";
@@ -114,37 +222,52 @@ TEST(PetStations, ChangingClothesSwapsBehindTheScreenAndTakesItAway) {
     EXPECT_FALSE(s.stations.changing(pet));
 
     // No change where it cannot be seen or the pet is busy.
-    s.f.actor(2).mode = mode::Walking{};
+    s.actor(2).mode = mode::Walking{};
     EXPECT_FALSE(s.stations.changeClothes(s.id(2), [] {}));
-    s.f.actor(2).mode = mode::Idle{};
-    s.f.actor(2).surfaceID.reset();
+    s.actor(2).mode = mode::Idle{};
+    s.actor(2).surfaceID.reset();
     EXPECT_FALSE(s.stations.changeClothes(s.id(2), [] {}));
     EXPECT_FALSE(s.stations.changeClothes(core::Uuid::random(), [] {}));
+}
+
+TEST(PetStations, WithLessMotionTheClothesChangeAtOnce) {
+    Stations s;
+    s.f.stage.reduceMotion = true;
+    s.actor(1).mode = mode::Idle{};
+    int swaps = 0;
+    EXPECT_TRUE(s.stations.changeClothes(s.id(1), [&] { ++swaps; }));
+    EXPECT_EQ(swaps, 1);
+    EXPECT_FALSE(s.drawn(1, stations::changingNode));
+    EXPECT_FALSE(s.stations.changing(s.id(1)));
+    EXPECT_EQ(s.f.hooks.effects, (std::vector{std::pair{s.id(1), brain::StageEffect::sparkle}}));
+    s.f.clock.advance(PetStations::screenGoes);
+    EXPECT_EQ(swaps, 1);
 }
 
 TEST(PetStations, APhoneScrollsForItsSecondsThenGoesAway) {
     Stations s;
     const core::Uuid pet = s.id(1);
-    s.f.actor(1).mode = mode::Idle{};
+    s.actor(1).mode = mode::Idle{};
     ASSERT_TRUE(s.stations.phoneMoment(pet, 6));
     EXPECT_TRUE(s.drawn(1, stations::phoneNode));
-    const auto feed = s.f.actor(1).sprite->childNamed(stations::phoneNode)->childNamed("screen")->childNamed("feed");
+    const auto feed =
+        s.actor(1).sprite->childNamed(stations::phoneNode)->childNamed("screen")->childNamed("feed");
     s.f.clock.advance(1);
-    s.stations.tickStations(s.f.actor(1));
+    s.stations.tickStations(s.actor(1));
     EXPECT_GT(feed->position().y(), 0) << "the posts scroll up";
     s.f.clock.advance(5);
-    s.stations.tickStations(s.f.actor(1));
+    s.stations.tickStations(s.actor(1));
     EXPECT_FALSE(s.drawn(1, stations::phoneNode));
     EXPECT_FALSE(s.stations.onPhone(pet));
 
-    s.f.actor(2).mode = mode::Idle{};
-    s.f.actor(2).isHolding = true;
+    s.actor(2).mode = mode::Idle{};
+    s.actor(2).isHolding = true;
     EXPECT_FALSE(s.stations.phoneMoment(s.id(2), 6)) << "its paws are full";
-    s.f.actor(2).isHolding = false;
+    s.actor(2).isHolding = false;
     s.stations.setDesk(s.id(2), true);
     EXPECT_FALSE(s.stations.phoneMoment(s.id(2), 6)) << "at its desk";
     s.stations.setDesk(s.id(2), false);
-    s.f.actor(2).mode = mode::Idle{};
+    s.actor(2).mode = mode::Idle{};
     EXPECT_FALSE(s.stations.phoneMoment(s.id(2), NAN));
     EXPECT_TRUE(s.stations.phoneMoment(s.id(2), 3));
 }
@@ -159,17 +282,18 @@ TEST(PetStations, TheDrawnDeskFollowsTheWorkInPlace) {
     Stations s;
     const core::Uuid pet = s.id(1);
     s.stations.setDesk(pet, true);
-    const auto desk = s.f.actor(1).sprite->childNamed(stations::deskNode);
+    const auto desk = s.actor(1).sprite->childNamed(stations::deskNode);
     ASSERT_NE(desk, nullptr);
     const int blank = nodesUnder(*desk);
     s.stations.setDesk(pet, Mode::working, 1);
-    EXPECT_EQ(s.f.actor(1).sprite->childNamed(stations::deskNode), desk) << "the same desk, its motion going on";
+    EXPECT_EQ(s.actor(1).sprite->childNamed(stations::deskNode), desk)
+        << "the same desk, its motion going on";
     EXPECT_EQ(nodesUnder(*desk), blank + 4 + 6) << "four more lines and six stacked sheets";
     s.stations.setDesk(pet, Mode::done, 1);
-    EXPECT_EQ(s.f.actor(1).sprite->childNamed(stations::deskNode), desk);
+    EXPECT_EQ(s.actor(1).sprite->childNamed(stations::deskNode), desk);
     s.stations.setDesk(pet, false);
     s.stations.setDesk(pet, true);
-    const auto again = s.f.actor(1).sprite->childNamed(stations::deskNode);
+    const auto again = s.actor(1).sprite->childNamed(stations::deskNode);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, desk) << "a new desk starts afresh";
     EXPECT_EQ(nodesUnder(*again), blank);
@@ -228,7 +352,7 @@ void play(Stations& s, double seconds) {
 
 TEST(PetStations, AThrownItemFliesToThePetWhoHopsToCatchIt) {
     Stations s;
-    PetActor& pet = s.f.actor(1);
+    PetActor& pet = s.actor(1);
     pet.position.setX(300); // the left half: the item comes in from the left
     s.f.stage.attach(pet);
     const double feet = pet.sprite->position().y();
@@ -278,7 +402,7 @@ TEST(PetStations, ACatchThatCannotBeShownArrivesAtOnce) {
     for (const bool reduced : {true, false}) {
         SCOPED_TRACE(reduced ? "reduced motion" : "hidden pet");
         Stations s;
-        PetActor& pet = s.f.actor(1);
+        PetActor& pet = s.actor(1);
         s.f.stage.reduceMotion = reduced;
         pet.hidden = !reduced;
         const std::size_t before = s.f.stage.scene(1)->effects().children().size();
