@@ -80,6 +80,7 @@ void FarewellScene::gather() {
         stage_.attach(*actor);
         actor->face(actor->position.x() + (leaving ? layout.inward : (layout.standX > spotX ? 1 : -1)));
         actor->setPose(Pose::sit, clock_.now());
+        run.scene->cast.push_back(pet);
         hold(*actor);
     }
     for (int i = 0; i < 2; ++i) {
@@ -91,6 +92,7 @@ void FarewellScene::gather() {
                                           scene::Action::scaleTo(1.0, 0.12)}));
         scene->zida().addChild(bag);
         run.bags.push_back(bag);
+        run.scene->props.push_back(bag);
     }
     std::vector<PetActor*> around;
     for (const core::Uuid& pet : run.cast)
@@ -148,7 +150,7 @@ void FarewellScene::flyPiece(const std::string& colour, std::size_t into) {
          scene::Action::removeFromParent()}));
     bag->run(scene::Action::sequence(
         {scene::Action::wait(0.85), scene::Action::scaleTo(1, 0.88, 0.07), scene::Action::scaleTo(1, 1, 0.1)}));
-    run.props.push_back(piece);
+    run.scene->props.push_back(piece);
 }
 
 void FarewellScene::friendHugs(const core::Uuid& pet) {

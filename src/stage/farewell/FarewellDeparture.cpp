@@ -52,7 +52,9 @@ void FarewellScene::buildAirport() {
     auto desk = checkInDeskNode(s, layout.inward);
     desk->setPosition(at(layout.deskX, strip.y));
     desk->setZPosition(-55);
-    auto plane = aircraftNode(AircraftType::dash8, 0.9 * s, planeTail, stage_.reduceMotion);
+    // The airport goes up only in a scene that moves, which it chose at its start: the propeller
+    // turns with the rest of it, whatever the setting has become since.
+    auto plane = aircraftNode(AircraftType::dash8, 0.9 * s, planeTail, false);
     plane->setXScale(layout.inward);
     plane->setPosition(at(layout.gateX, strip.y - 0.1 * s));
     plane->setZPosition(-40);
@@ -61,6 +63,7 @@ void FarewellScene::buildAirport() {
         scene->zida().addChild(node);
         node->run(Action::fadeIn(0.6));
         run.airport.push_back(node);
+        run.scene->props.push_back(node);
     }
     run.plane = plane;
 }
@@ -96,12 +99,12 @@ void FarewellScene::stampPass() {
     if (!run_->animated || !scene || leaving == nullptr || !run_->strip) return;
     const double s = stage_.pointSize();
     const double floor = run_->strip->y;
-    auto pass = boardingPassNode(s, planeTail);
+    auto pass = boardingPassNode(s, passAccent);
     pass->setPosition(stage_.localPoint({run_->layout.deskX, floor + 0.95 * s}, run_->display));
     pass->setZPosition(20);
     pass->setScale(0.01);
     scene->zida().addChild(pass);
-    run_->props.push_back(pass);
+    run_->scene->props.push_back(pass);
     const QPointF to = stage_.localPoint({leaving->position.x(), floor + 0.9 * s}, run_->display);
     std::vector<Action> steps{Action::scaleTo(1, 0.25), Action::wait(0.6)};
     if (const auto stamp = pass->childNamed("stamp"))
@@ -208,7 +211,6 @@ void FarewellScene::unwind() {
         actor->sprite->removeAction("fade");
         actor->sprite->setAlpha(1);
         actor->hidden = false;
-        actor->sprite->setHidden(false);
     }
 }
 

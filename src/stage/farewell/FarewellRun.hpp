@@ -56,7 +56,8 @@ struct FarewellRun {
     std::vector<Step> queue;
     core::Date lastTick;
     // Holds the stage's scene slot while the farewell plays, so that no other scene starts; private,
-    // so replays leave the scene out.
+    // so replays leave the scene out. Its props are every node the scene put up (the end takes them
+    // away), its cast the pets the scene put in their places itself (other scenes keep off them).
     std::shared_ptr<SportsScene> scene = std::make_shared<SportsScene>(SportsScene{.isPrivate = true});
     // Shared with the card, whose own buttons change it.
     std::shared_ptr<FarewellCardModel> model = std::make_shared<FarewellCardModel>();
@@ -69,10 +70,9 @@ struct FarewellRun {
     // The suitcases standing behind the leaver, and the sign each pet holds up.
     std::vector<std::shared_ptr<scene::Node>> bags;
     std::map<core::Uuid, std::shared_ptr<scene::Node>> signs;
-    // The airport's nodes and its plane, and passing props (the pass) that the end takes away.
+    // The airport's nodes and its plane.
     std::vector<std::shared_ptr<scene::Node>> airport;
     std::shared_ptr<scene::Node> plane;
-    std::vector<std::shared_ptr<scene::Node>> props;
     bool airportBuilt = false;
     bool boarded = false;
     // The leaver pulls its bags behind it.

@@ -124,8 +124,8 @@ void FarewellScene::tickFarewell(core::Date now) {
 // The scene's own nodes stand still with it; the pets are held by their modes.
 void FarewellScene::pause(bool paused) {
     run_->paused = paused;
-    for (const auto* nodes : {&run_->props, &run_->bags, &run_->airport})
-        for (const auto& node : *nodes) node->setPaused(paused);
+    for (const auto& node : run_->scene->props)
+        node->setPaused(paused);
     for (const auto& [pet, sign] : run_->signs) sign->setPaused(paused);
 }
 
@@ -236,12 +236,13 @@ void FarewellScene::clearProps(bool fade) {
         node.setPaused(false);
         node.run(scene::Action::sequence({scene::Action::fadeOut(propsFade), scene::Action::removeFromParent()}));
     };
-    for (auto* nodes : {&run_->bags, &run_->airport, &run_->props})
-        for (const auto& node : *nodes) clear(*node);
+    // The bags and the airport are among the props.
+    for (const auto& node : run_->scene->props)
+        clear(*node);
     for (const auto& [pet, sign] : run_->signs) clear(*sign);
+    run_->scene->props.clear();
     run_->bags.clear();
     run_->airport.clear();
-    run_->props.clear();
     run_->signs.clear();
     run_->plane.reset();
 }
@@ -257,7 +258,11 @@ void FarewellScene::report(brain::GreatFarewellOutcome outcome) {
                                       .truces = left && run_->director.skipped ? run_->script.attempts : run_->played,
                                       .watchers = std::vector(run_->cast.begin() + 1, run_->cast.end())};
     if (left) {
-        if (PetActor* actor = leaver()) actor->sprite->setHidden(true);
+        // Flown off with the plane: out of sight, and nothing moves it any more.
+        if (PetActor* actor = leaver()) {
+            actor->sprite->setAlpha(0);
+            actor->hidden = true;
+        }
         run_->model->title = content::L("{name} is on the way", {{"name", run_->name()}});
     }
     stage_.reports.send(report::FarewellEnded{result});
@@ -300,7 +305,7 @@ void FarewellScene::end(bool removeLeaver) {
         hooks_.cases().stashPhone(id, false);
         actor->rideLift = 0;
         if (id == run_->script.leaver && removeLeaver) {
-            actor->sprite->setHidden(true);
+            stage_.remove(*actor);
             continue;
         }
         stage_.settleFromSprite(*actor);

@@ -35,10 +35,11 @@ class PetActor;
 // hidden or the pets are held quiet (`farewellOnHold`).
 class FarewellScene final : public StageFarewell {
 public:
-    // The suitcases' colours, their sticker's and the plane's tail.
+    // The suitcases' colours, their sticker's, the plane's tail and the boarding pass's accent.
     static constexpr std::array<std::string_view, 4> bagColors{"#E5776B", "#4F8FD6", "#F2B84B", "#6FBF8E"};
     static constexpr std::string_view stickerColor = "#FFE98A";
-    static constexpr std::string_view planeTail = "#4F8FD6";
+    static constexpr std::string_view planeTail = "#FF9A62";
+    static constexpr std::string_view passAccent = "#4F8FD6";
     static constexpr std::string_view signAccent = "#E5776B";
     // What friends' signs say, in turn from a start the line seed picks.
     static const std::array<std::string_view, 4> signTexts;

@@ -1,10 +1,11 @@
 #include "stage/farewell/FarewellRun.hpp"
-#include "stage/farewell/FarewellScene.hpp"
-#include "stage/farewell/FarewellStage.hpp"
 
+#include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/farewell/FarewellScene.hpp"
+#include "stage/farewell/FarewellStage.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/hooks/StageCases.hpp"
@@ -127,9 +128,11 @@ TEST(FarewellRunOnStage, TheCastIsHeldTheCardFollowsThePhasesAndTheWatchersAreRe
     EXPECT_EQ(g.ended[0].watchers, (std::vector{g.id(2), g.id(3)}));
     EXPECT_EQ(g.card().title, "Momo is on the way");
     EXPECT_FALSE(g.card().canStay || g.card().canSkip);
+    EXPECT_TRUE(g.f.actor(1).hidden) << "flown off with the plane";
+    EXPECT_EQ(g.f.actor(1).sprite->alpha(), 0);
     g.play(9.25);
     EXPECT_FALSE(g.scene.farewellRunning());
-    EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "the leaver is gone from the stage";
+    EXPECT_EQ(g.f.stage.actor(test::samplePet(1).id), nullptr) << "the leaver is gone from the stage";
     EXPECT_FALSE(std::holds_alternative<mode::Scripted>(g.f.actor(2).mode)) << "the others are given back";
 }
 
@@ -331,6 +334,57 @@ TEST(FarewellRunOnStage, PetsTooFarToWalkAreSimplyInTheirPlaces) {
     EXPECT_NEAR(g.f.actor(3).position.x(), run.layout.spots.at(g.id(3)), 1e-9);
     EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(3).mode));
     EXPECT_TRUE(std::holds_alternative<mode::Walking>(g.f.actor(1).mode)) << "near enough: the leaver walks";
+    EXPECT_EQ(run.scene->cast, std::vector{g.id(3)})
+        << "the pet put in its place is the scene's; the walkers are not";
+}
+
+TEST(FarewellRunOnStage, EverythingTheScenePutsUpIsItsPropAndGoesAtTheEnd) {
+    Farewell g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    const FarewellRun& run = *g.scene.run();
+    const auto isProp = [&](const std::shared_ptr<scene::Node>& node) {
+        return std::ranges::find(run.scene->props, node) != run.scene->props.end();
+    };
+    const std::vector bags = run.bags;
+    ASSERT_EQ(bags.size(), 2u);
+    for (const auto& bag : bags)
+        EXPECT_TRUE(isProp(bag)) << "a suitcase";
+    g.play(8 + 25 + 30 + 24 + 15 + 15.25); // the pass is on its way to the leaver
+    ASSERT_EQ(g.phase(), Phase::airport);
+    ASSERT_EQ(run.airport.size(), 4u);
+    for (const auto& node : run.airport)
+        EXPECT_TRUE(isProp(node)) << "the airport";
+    const auto pass =
+        std::ranges::find_if(run.scene->props, [](const auto& node) { return node->name() == "pass"; });
+    ASSERT_NE(pass, run.scene->props.end());
+    EXPECT_NE((*pass)->parent(), nullptr);
+    std::vector<std::shared_ptr<scene::Node>> all = run.scene->props;
+    g.play(14.75 + 9 + 9.25);
+    ASSERT_FALSE(g.scene.farewellRunning());
+    g.f.stage.scene(1)->advanceActions(FarewellScene::propsFade + 0.1);
+    for (const auto& node : all)
+        EXPECT_EQ(node->parent(), nullptr) << node->name();
+}
+
+// The airport's plane at the moment it goes up, with reduced motion switched on since the scene began.
+TEST(FarewellRunOnStage, ThePlaneHasAnOrangeTailAndATurningPropellerWhateverTheSettingBecame) {
+    Farewell g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.f.stage.reduceMotion = true;
+    g.play(8 + 25 + 30 + 24 + 15 + 0.25);
+    ASSERT_EQ(g.phase(), Phase::airport);
+    const auto& plane = g.scene.run()->plane;
+    ASSERT_NE(plane, nullptr);
+    std::vector<QColor> fills;
+    for (const auto& child : plane->children())
+        if (const auto* shape = dynamic_cast<const scene::ShapeNode*>(child.get());
+            shape && shape->style().fill)
+            fills.push_back(*shape->style().fill);
+    EXPECT_NE(std::ranges::find(fills, QColor("#FF9A62")), fills.end()) << "the fin and the cheat line";
+    EXPECT_EQ(std::ranges::count(fills, QColor("#4F8FD6")), 0) << "that blue is the boarding pass's";
+    const auto prop = plane->childNamed("prop");
+    ASSERT_NE(prop, nullptr);
+    EXPECT_TRUE(prop->hasActions());
 }
 
 // The phones the scene puts in the pets' paws and takes away.

@@ -75,8 +75,9 @@ TEST(FarewellInTheWorld, TheCastWalksToItsPlacesAndThePlaneTakesTheLeaverAway) {
     w.run(7.5); // signs are up while the leaver begs
     keep("begging", layout.standX);
     w.run(15.5); // a piece flies into the open suitcase
-    EXPECT_EQ(w.scene.run()->props.size(), 1u);
-    EXPECT_NE(w.scene.run()->props[0]->parent(), nullptr);
+    const auto& props = w.scene.run()->scene->props;
+    ASSERT_EQ(props.size(), 3u) << "the two suitcases and the piece";
+    EXPECT_NE(props.back()->parent(), nullptr);
     keep("packing", layout.standX);
     w.run(32.5); // five seconds into the truce the leaver has gone to make peace
     keep("truce", layout.standX);

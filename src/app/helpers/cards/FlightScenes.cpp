@@ -46,14 +46,27 @@ helpers::HelperAlert sceneDone(helpers::HelperAlert alert) {
     return alert;
 }
 
-} // namespace
-
-std::optional<Kind> FlightScenes::kindOf(const helpers::HelperAlert& alert) {
-    if (alert.helper != "flight" || alert.params.contains("scene")) return std::nullopt;
+// What the flight is doing, whether or not its scene has played.
+std::optional<Kind> kindOfStage(const helpers::HelperAlert& alert) {
+    if (alert.helper != "flight") return std::nullopt;
     const std::string stage = paramOr(alert, "stage");
     if (stage == "departed") return Kind::departure;
     if (stage == "landed") return Kind::arrival;
     if (stage == "enroute") return Kind::cruise;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Kind> FlightScenes::kindOf(const helpers::HelperAlert& alert) {
+    if (alert.params.contains("scene")) return std::nullopt;
+    return kindOfStage(alert);
+}
+
+std::optional<stage::BannerRoute> FlightScenes::bannerRoute(const helpers::HelperAlert& alert) {
+    const auto kind = kindOfStage(alert);
+    if (kind == Kind::departure) return stage::BannerRoute::takeoff;
+    if (kind == Kind::arrival) return stage::BannerRoute::landing;
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "stage/banners/BannerRoute.hpp"
 #include "stage/types/AirportMoment.hpp"
 
 #include <functional>
@@ -51,6 +52,10 @@ public:
     static stage::AirportMoment momentOf(const helpers::HelperAlert& alert, stage::AirportMoment::Kind kind,
                                          std::optional<std::string> towerLine);
     static std::string_view tailOf(std::string_view number);
+    // A departure told as a banner (as when its scene could not play) takes off, a landing lands,
+    // in the sky's blue; other alerts fly a route of the banner's own choice.
+    static std::optional<stage::BannerRoute> bannerRoute(const helpers::HelperAlert& alert);
+    static constexpr std::string_view bannerAccent = "#0EA5E9";
 
 private:
     void play(helpers::HelperAlert alert, stage::AirportMoment moment);

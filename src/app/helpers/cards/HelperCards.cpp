@@ -140,10 +140,15 @@ void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::option
     options_.callEveryoneIn(bannerCallIn);
     const std::string text = alert.card.bannerText().value_or(alert.card.title);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
+    const auto route = FlightScenes::bannerRoute(alert);
     const auto look = CardContentFactory::look(alert, content_->alerts, content_->motions);
-    const auto accent = look && !look->accent.empty() ? std::optional(look->accent) : std::nullopt;
-    hooks_.banners().flyBanner(text, out ? std::optional(options_.stagePet(*pet)) : std::nullopt, std::nullopt, accent,
-                               std::nullopt);
+    std::optional<std::string> accent;
+    if (route)
+        accent = std::string(FlightScenes::bannerAccent);
+    else if (look && !look->accent.empty())
+        accent = look->accent;
+    hooks_.banners().flyBanner(text, out ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+                               std::nullopt, accent, route);
     if (alert.sound) options_.sound(audio::SoundEffect::whoosh);
     port_.helpers().dismissed(alert.id);
 }

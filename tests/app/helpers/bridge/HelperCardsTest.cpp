@@ -332,12 +332,15 @@ TEST(HelperCards, APeekWithoutButtonsShowsInTheIslandWhereTheUserKeepsOne) {
     }
 }
 
-// The banners flown, by their words and whether a pet towed them.
+// The banners flown, by their words and whether a pet towed them, and the accent and route asked for.
 struct FlownBanners final : stage::StageBanners {
     std::vector<std::pair<std::string, bool>> flown;
-    void flyBanner(std::string_view text, const std::optional<stage::StagePet>& pet, std::optional<scene::FlightKit>,
-                   const std::optional<std::string>&, std::optional<stage::BannerRoute>) override {
+    std::vector<std::pair<std::optional<std::string>, std::optional<stage::BannerRoute>>> styles;
+    void flyBanner(std::string_view text, const std::optional<stage::StagePet>& pet,
+                   std::optional<scene::FlightKit>, const std::optional<std::string>& accent,
+                   std::optional<stage::BannerRoute> route) override {
         flown.emplace_back(std::string(text), pet.has_value());
+        styles.emplace_back(accent, route);
     }
 };
 
@@ -356,6 +359,27 @@ TEST(HelperCards, ABannerAlertFliesItsWordsTowedByItsPetAndNoCardFollows) {
     EXPECT_TRUE(f.hooks.cards.empty());
     EXPECT_FALSE(f.helpers->centre().showing()) << "the banner lets the alert go";
     EXPECT_TRUE(std::ranges::count(f.sounds.effects, audio::SoundEffect::whoosh));
+}
+
+TEST(HelperCards, AFlightsBannerTakesOffOrLandsInTheSkysBlueWhenItsSceneCouldNotPlay) {
+    using enum stage::BannerRoute;
+    const std::vector<std::pair<std::string, std::optional<stage::BannerRoute>>> rows{
+        {"departed", takeoff}, {"landed", landing}, {"enroute", std::nullopt}, {"delayed", std::nullopt}};
+    for (const auto& [phase, route] : rows) {
+        Cards f;
+        FlownBanners banners;
+        f.stageHooks.install(banners);
+        auto alert = helpers::test::alertOf("flight", "flight-" + phase);
+        alert.delivery = helpers::DeliveryStyle::banner;
+        alert.card = {.title = "BA117", .body = "London → Boston"};
+        // The copy that comes back when the stage could not lay out its airfield.
+        alert.params = {{"stage", phase}, {"flightNumber", "BA117"}, {"scene", "done"}};
+        f.bridge->helperCards().deliver(alert);
+        ASSERT_EQ(banners.styles.size(), 1U) << phase;
+        EXPECT_EQ(banners.styles[0].second, route) << phase;
+        EXPECT_EQ(banners.styles[0].first == std::optional<std::string>("#0EA5E9"), route.has_value())
+            << phase;
+    }
 }
 
 TEST(HelperCards, AnEpisodeMadeWhileAwayComesAsACardToWatchOrLeave) {
