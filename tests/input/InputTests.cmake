@@ -38,7 +38,7 @@ list(TRANSFORM signals_tests REPLACE "(.+)" "${tests}/signals/\\1.cpp")
 # The helpers' readers of links, typed reminders, stored preferences, options, option lists,
 # calendar feeds, the school plan's times, the travel helpers' flights, currency pairs and parcels, and the scores helper's
 # leagues and follows.
-set(helpers_tests links/ZidaLinkTest phrases/ReminderPhraseTest prefs/HelperPreferencesTest
+set(helpers_tests links/ZidaLinkTest links/HttpsAddressTest phrases/ReminderPhraseTest prefs/HelperPreferencesTest
   options/HelperOptionsTest options/FormatTest lists/OptionListTest plans/CalendarFeedTest plans/SchoolPlanTimeTest lists/ParcelEntryTest
   inputs/HelperInputsTest scores/ScoreLeaguesTest scores/ScoreAlertParamsTest scores/ScoresAnswersTest scores/ScoresFollowsTest)
 list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")

@@ -16,6 +16,7 @@ TEST(AgentUpdate, NamesItsTerminalByADesktopEntryOnly) {
     EXPECT_EQ(zed.key(), "builder|Zed");
     EXPECT_EQ(zed.desktopId(), "dev.zed.Zed");
     EXPECT_EQ((AgentUpdate{.agent = "Builder"}.key()), "builder|");
+    EXPECT_EQ((AgentUpdate{.agent = "ZO\u00CB"}.key()), (AgentUpdate{.agent = "Zo\u00EB"}.key()));
     EXPECT_EQ((AgentUpdate{.agent = "Builder"}.desktopId()), std::nullopt);
     EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "GNOME-Terminal"}.desktopId()), "org.gnome.Terminal");
     EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "org.example.Term"}.desktopId()), "org.example.Term");

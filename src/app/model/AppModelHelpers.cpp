@@ -6,6 +6,7 @@
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "core/text/Folding.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/options/HelperOptions.hpp"
@@ -37,11 +38,6 @@ std::optional<PermissionNeed> permissionFor(std::string_view needs) {
 std::string appsOption(const content::HelperDefinition& helper) {
     const auto found = std::ranges::find(helper.options, Kind::apps, &content::HelperOptionDefinition::kind);
     return found != helper.options.end() ? found->id : "apps";
-}
-
-std::string lowerAscii(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -111,7 +107,8 @@ HelperPetLook AppModel::helperPetLook(const content::HelperDefinition& helper) c
             return {.look = {.kind = *kind, .fur = looks.fur(starting->coat, *kind)}, .templateId = helper.pet};
     }
     const auto& rare = content_->species.rare;
-    const auto named = std::ranges::find_if(rare, [&](const auto& pet) { return lowerAscii(pet.name) == helper.pet; });
+    const auto named =
+        std::ranges::find_if(rare, [&](const auto& pet) { return core::foldCase(pet.name) == helper.pet; });
     if (named != rare.end()) {
         const core::Kind kind = core::enumFromId<core::Kind>(named->kind).value_or(core::Kind::cat);
         return {.look = {.kind = kind, .fur = named->fur}, .templateId = helper.pet};

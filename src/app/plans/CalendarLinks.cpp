@@ -17,6 +17,11 @@ namespace {
 
 std::string offlineText() { return content::L("Calendar links need Online mode (Settings \u203A Privacy)."); }
 std::string notConnectedText() { return content::L("That calendar isn't connected."); }
+std::string notALinkText() {
+    return content::L(
+        "That doesn't look like a calendar link. Copy the iCal link from your school or calendar app "
+        "(it ends in .ics, or starts with webcal://) and paste it here.");
+}
 std::string notACalendarText() { return CalendarFetchFailure{.reason = CalendarFetchFailure::Reason::notACalendar}.text(); }
 
 // A feed refused whole: the user hears why, and nothing of it reached the plan.
@@ -29,6 +34,41 @@ std::string refusalText(const helpers::CalendarFeed::Refusal& refusal) {
         return content::L("That calendar has an event that repeats too often to follow, so nothing was taken from it.");
     }
     return notACalendarText();
+}
+
+// A typed link that is no feed address: the user hears what is refused and why.
+std::string addressProblemText(helpers::CalendarFeed::AddressProblem problem) {
+    using Problem = helpers::CalendarFeed::AddressProblem;
+    switch (problem) {
+    case Problem::unreadable:
+        return notALinkText();
+    case Problem::tooLong:
+        return content::L(
+            "That link is too long to be a calendar link. Copy the iCal link from your school or "
+            "calendar app and paste it here.");
+    case Problem::insecure:
+        return content::L(
+            "That link starts with http://, which would send the calendar and its link unencrypted. "
+            "Kobble reads calendar links only over https:// (a webcal:// link is read as https://).");
+    case Problem::localFile:
+        return content::L(
+            "That's a file on this computer, and a file doesn't change when the calendar does. Kobble "
+            "reads calendar links that start with https:// or webcal:// (read as https://): copy the "
+            "iCal link from your school or calendar app.");
+    case Problem::notHttps:
+        return content::L(
+            "Kobble reads calendar links only when they start with https:// or webcal:// (read as "
+            "https://). Copy the iCal link from your school or calendar app and paste it here.");
+    case Problem::bareHost:
+        return content::L(
+            "That link doesn't name a website (a name with a dot in it, like calendar.school.edu), so "
+            "Kobble can't reach it.");
+    case Problem::userName:
+        return content::L(
+            "That link has a user name or password in it, which Kobble won't send. Copy the iCal "
+            "link from your school or calendar app: it works without them.");
+    }
+    return notALinkText();
 }
 
 helpers::CalendarFeed::Kind feedKind(CalendarFeedKind kind) {
@@ -47,7 +87,8 @@ std::string hostOf(std::string_view url) {
 std::optional<std::string> storedAddress(SecretStore& store) {
     const auto loaded = store.load();
     if (!loaded || !*loaded) return std::nullopt;
-    return helpers::CalendarFeed::address(**loaded);
+    auto address = helpers::CalendarFeed::address(**loaded);
+    return address ? std::optional(*std::move(address)) : std::nullopt;
 }
 
 // Whether a link already holds this address; links whose secret cannot be read are skipped, as
@@ -116,9 +157,7 @@ void LivePlanner::fetchAndParse(const std::string& url, std::optional<helpers::C
 void LivePlanner::connectCalendar(std::string typed, std::optional<std::string> name, Answer done) {
     if (!port_.online()) return done(offlineText());
     const auto url = helpers::CalendarFeed::address(typed);
-    if (!url)
-        return done(content::L("That doesn't look like a calendar link. Copy the iCal link from your school or calendar "
-                               "app (it ends in .ics, or starts with webcal://) and paste it here."));
+    if (!url) return done(addressProblemText(url.error()));
     offMain([secrets = port_.secrets, links = port_.links(), url = *url] { return holdsAddress(secrets, links, url); },
             [this, url = *url, name = std::move(name), done](bool connected) {
                 if (connected) return done(content::L("That calendar is already connected."));

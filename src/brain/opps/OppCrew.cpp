@@ -6,6 +6,7 @@
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "core/text/Folding.hpp"
 
 #include <algorithm>
 #include <set>
@@ -15,11 +16,6 @@ namespace kobble::brain::opps {
 namespace {
 
 constexpr std::string_view noName = "Pip";
-
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool bigScare(content::OppKind lead, const std::vector<content::OppKind>& group) {
     const auto big = [](content::OppKind opp) { return opp == content::OppKind::trex || opp == content::OppKind::bull; };
@@ -38,11 +34,11 @@ content::PoliceCrew oppCrew(const Brain& brain, content::OppKind lead, const std
     std::set<std::string> homeNames;
     for (const Pet& pet : brain.household.zida) {
         homeKinds.insert(pet.kind);
-        homeNames.insert(lower(pet.name));
+        homeNames.insert(core::foldCase(pet.name));
     }
     std::vector<std::string> names;
     for (const std::string& name : police.names)
-        if (!homeNames.contains(lower(name))) names.push_back(name);
+        if (!homeNames.contains(core::foldCase(name))) names.push_back(name);
 
     content::PoliceCrew crew;
     crew.vehicle = bigScare(lead, group) ? content::PoliceVehicle::truck : content::PoliceVehicle::car;

@@ -104,7 +104,8 @@ std::optional<EventCalendar::ActiveEvent> EventCalendar::next(core::Date after,
     if (events_.empty()) return std::nullopt;
     const core::Date anchor = anchorStart(calendar);
     for (int i = 1; i <= lookAheadDays; ++i) {
-        const core::Date probe = after.adding(i * 86400.0);
+        // Calendar days, so no pet day is skipped or probed twice across daylight-saving changes.
+        const core::Date probe = calendar.addingDays(after, i).value_or(after.adding(i * 86400.0));
         const auto slot = slotOf(brain::PetDay::daysBetween(anchor, probe, calendar), events_.size());
         if (slot && slot->dayIndex == 0) return active(probe, calendar, anchor);
     }

@@ -93,7 +93,8 @@ EngineEvents StrayDirector::tick(brain::Brain& brain) {
     const auto stray = definition(brain);
     if (!stray) return {};
     const core::Calendar calendar = brain.calendar();
-    const core::Date leaveAt = calendar.startOfDay(visit->arrivesAt.adding(86400));
+    const core::Date leaveAt = calendar.startOfDay(
+        calendar.addingDays(visit->arrivesAt, 1).value_or(visit->arrivesAt.adding(86400)));
     const core::Date now = brain.now();
     if (now >= leaveAt) {
         visit->gone = true;

@@ -3,6 +3,8 @@
 #include "core/text/Ascii.hpp"
 #include "core/text/Url.hpp"
 
+#include <algorithm>
+
 namespace kobble::helpers {
 namespace {
 
@@ -19,6 +21,14 @@ bool writtenAsIs(std::string_view text) {
     return true;
 }
 
+constexpr std::string_view schemeAndSlashes = "https://";
+
+// The authority as written: after the scheme's "//", up to the path, query or fragment.
+std::string_view writtenAuthority(std::string_view text) {
+    const std::string_view rest = text.substr(std::min(text.size(), schemeAndSlashes.size()));
+    return rest.substr(0, rest.find_first_of("/?#"));
+}
+
 std::optional<core::Url> httpsUrl(std::string_view text) {
     if (text.size() > 2048 || !writtenAsIs(text)) return std::nullopt;
     // Read loosely only for what browsers open as written: a bracket in a path or query.
@@ -26,6 +36,9 @@ std::optional<core::Url> httpsUrl(std::string_view text) {
     // A user name before the host ("https://bank.example@other.example") only serves to mislead.
     if (!url || url->scheme != "https" || !url->authority || url->hasUserInfo || url->host.empty())
         return std::nullopt;
+    // A bracket outside an IP literal is escaped on reading, so such a host is not the one typed;
+    // browsers refuse it too.
+    if (*url->authority != writtenAuthority(text)) return std::nullopt;
     return url;
 }
 
@@ -34,8 +47,9 @@ std::optional<core::Url> httpsUrl(std::string_view text) {
 std::optional<std::string> httpsAddress(std::string_view text) {
     const auto url = httpsUrl(text);
     if (!url) return std::nullopt;
-    const std::string authority = core::asciiLower(*url->authority);
-    return "https://" + authority + std::string(text.substr(std::string_view("https://").size() + authority.size()));
+    const std::string_view authority = writtenAuthority(text);
+    return std::string(schemeAndSlashes) + core::asciiLower(authority) +
+           std::string(text.substr(schemeAndSlashes.size() + authority.size()));
 }
 
 std::optional<std::string> httpsHost(std::string_view address) {

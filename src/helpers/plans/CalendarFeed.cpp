@@ -234,17 +234,27 @@ std::optional<CalendarFeed::Item> itemOf(icalcomponent* event, std::optional<cor
 
 } // namespace
 
-std::optional<std::string> CalendarFeed::address(std::string_view text) {
+std::expected<std::string, CalendarFeed::AddressProblem> CalendarFeed::address(std::string_view text) {
+    using Problem = AddressProblem;
     std::string trimmed = trimWhite(text);
-    if (scalarCount(trimmed) > maxAddressLength || hasLineBreak(trimmed)) return std::nullopt;
+    if (scalarCount(trimmed) > maxAddressLength) return std::unexpected(Problem::tooLong);
+    if (hasLineBreak(trimmed)) return std::unexpected(Problem::unreadable);
     if (core::startsIgnoringAsciiCase(trimmed, "webcals://")) trimmed.replace(0, 10, "https://");
     else if (core::startsIgnoringAsciiCase(trimmed, "webcal://")) trimmed.replace(0, 9, "https://");
     const auto url = core::Url::read(trimmed, core::Url::Reading::loose);
-    if (!url || url->scheme != "https" || !url->authority || url->host.find('.') == std::string::npos ||
-        url->hasUserInfo)
-        return std::nullopt;
+    if (!url) return std::unexpected(Problem::unreadable);
+    if (url->scheme == "file" ||
+        (url->scheme.empty() && (trimmed.starts_with('/') || trimmed.starts_with('~'))))
+        return std::unexpected(Problem::localFile);
+    if (url->scheme == "http") return std::unexpected(Problem::insecure);
+    if (url->scheme != "https") return std::unexpected(Problem::notHttps);
+    if (!url->authority || url->host.find('.') == std::string::npos)
+        return std::unexpected(Problem::bareHost);
+    if (url->hasUserInfo) return std::unexpected(Problem::userName);
     // Kept as typed but for the fragment, which the server never sees.
-    return httpsAddress(std::string_view(trimmed).substr(0, trimmed.find('#')));
+    auto address = httpsAddress(std::string_view(trimmed).substr(0, trimmed.find('#')));
+    if (!address) return std::unexpected(Problem::unreadable);
+    return *std::move(address);
 }
 
 CalendarFeed::Kind CalendarFeed::detect(std::string_view url, std::string_view text) {

@@ -55,9 +55,19 @@ struct CalendarFeed {
         bool operator==(const Refusal&) const = default;
     };
 
+    // Why a typed text is no feed address.
+    enum class AddressProblem {
+        unreadable, // no link, a line break inside, or a host no browser opens
+        tooLong,    // more than 2048 characters
+        insecure,   // "http:", which would send the link and the calendar unencrypted
+        localFile,  // a "file:" link or a path on this computer
+        notHttps,   // any other scheme, or none
+        bareHost,   // no host, or a machine name without a dot
+        userName,   // a user name or password before the host
+    };
     // The feed address for what the user typed: "webcal://" and "webcals://" become "https://";
-    // only https with a dotted host and no user name; the fragment dropped. None otherwise.
-    static std::optional<std::string> address(std::string_view text);
+    // only https with a dotted host and no user name; the fragment dropped.
+    static std::expected<std::string, AddressProblem> address(std::string_view text);
     static Kind detect(std::string_view url, std::string_view text);
     // The kind is detected from the text when not given. `calendar` gives the zone of dates
     // without one and the day of date-only values.

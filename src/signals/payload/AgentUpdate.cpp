@@ -2,6 +2,7 @@
 
 #include "core/codec/Json.hpp"
 #include "core/text/Ascii.hpp"
+#include "core/text/Folding.hpp"
 
 #include <utility>
 
@@ -34,7 +35,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> terminal
 } // namespace
 
 std::string AgentUpdate::key() const {
-    return core::asciiLower(agent) + "|" + terminal.value_or("");
+    return core::foldCase(agent) + "|" + terminal.value_or("");
 }
 
 std::optional<std::string> AgentUpdate::desktopId() const {

@@ -26,7 +26,7 @@ struct AgentUpdate {
 
     bool operator==(const AgentUpdate&) const = default;
 
-    // The agent (lower case) and its terminal (as sent), joined by a bar.
+    // The agent (case folded) and its terminal (as sent), joined by a bar.
     std::string key() const;
     // The desktop entry id of the terminal: a known terminal's entry, else the terminal text when
     // it reads as an entry id (it has a dot); none otherwise.

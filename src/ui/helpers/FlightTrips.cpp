@@ -39,10 +39,12 @@ QVariantMap FlightTrips::page() const {
                                 {"number", qUtf8(trip.number)},
                                 {"day", qUtf8(port_.fullDate(trip.date).value_or(trip.date))}});
     const core::Date now = port_.now();
+    const core::Calendar calendar = port_.calendar();
+    const core::Date yesterday = calendar.addingDays(now, -1).value_or(now.adding(-86400));
     return {{"rows", rows},
             {"online", port_.online()},
-            {"today", qUtf8(helpers::OptionList::day(now, port_.calendar()))},
-            {"earliest", qUtf8(helpers::OptionList::day(now.adding(-86400), port_.calendar()))}};
+            {"today", qUtf8(helpers::OptionList::day(now, calendar))},
+            {"earliest", qUtf8(helpers::OptionList::day(yesterday, calendar))}};
 }
 
 QString FlightTrips::add(const QString& typed, const QString& day, const QString& who) {

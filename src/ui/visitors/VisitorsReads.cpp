@@ -46,7 +46,9 @@ std::string strayHint(const brain::Household& household, const content::StrayDef
 }
 
 std::string timeLeft(const brain::StrayVisit& visit, core::Date now, const core::Calendar& calendar) {
-    const core::Date end = calendar.startOfDay(visit.arrivesAt).adding(86400);
+    // The midnight that ends the arrival's day, which lasts 23 or 25 hours when the clocks change.
+    const core::Date end =
+        calendar.startOfDay(calendar.addingDays(visit.arrivesAt, 1).value_or(visit.arrivesAt.adding(86400)));
     const double left = std::max(0.0, end.since(now));
     const auto hours = static_cast<long long>(left / 3600);
     const auto minutes = static_cast<long long>(std::fmod(left, 3600) / 60);

@@ -73,6 +73,21 @@ TEST(DeliveringPet, HintsAndTheUsersChoiceComeBeforeTheCatalogue) {
     EXPECT_EQ(h.pick("batt"), h.bo); // a template names the first pet made from it
 }
 
+TEST(DeliveringPet, AHintNamesAPetWhateverTheCaseOfItsLetters) {
+    Household h;
+    h.f.pet(h.cy).name = "Strau\u00DF";
+    h.f.pet(h.di).name = "Zo\u00EB";
+    const std::pair<std::string, core::Uuid> cases[] = {
+        {"ZO\u00CB", h.di},
+        {"zo\u00EB", h.di},
+        {"STRAUSS", h.cy},
+        {"ZOE", h.bo}, // accents count: the catalogue's pet
+    };
+    for (const auto& [hint, pet] : cases)
+        EXPECT_EQ(h.pick("water", hint), pet) << hint;
+    EXPECT_TRUE(namesAPet(h.f.brain.household, "ZO\u00CB"));
+}
+
 TEST(DeliveringPet, BusyPetsStepAsideUnlessAllAreBusy) {
     Household h;
     h.busy = {h.cy};

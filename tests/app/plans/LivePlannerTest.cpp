@@ -194,7 +194,19 @@ TEST(CalendarLinks, RefusalsChangeNothing) {
         CalendarFetched fetched;
         std::string said;
     } cases[] = {
-        {"http://school.example.org/f.ics", "", "That doesn't look like a calendar link. Copy the iCal link from your school or calendar app (it ends in .ics, or starts with webcal://) and paste it here."},
+        {"webcal://].", "",
+         "That doesn't look like a calendar link. Copy the iCal link from your school or calendar app (it "
+         "ends in .ics, or starts with webcal://) and paste it here."},
+        {"http://127.0.0.1/feeds/school.ics", "",
+         "That link starts with http://, which would send the calendar and its link unencrypted. Kobble "
+         "reads calendar links only over https:// (a webcal:// link is read as https://)."},
+        {"file:///home/me/school.ics", "",
+         "That's a file on this computer, and a file doesn't change when the calendar does. Kobble reads "
+         "calendar links that start with https:// or webcal:// (read as https://): copy the iCal link from "
+         "your school or calendar app."},
+        {"https://me:secret@school.example.org/f.ics", "",
+         "That link has a user name or password in it, which Kobble won't send. Copy the iCal link from your "
+         "school or calendar app: it works without them."},
         {"https://school.example.org/f.ics", std::unexpected(CalendarFetchFailure{CalendarFetchFailure::Reason::refused, 404}),
          "That calendar didn't accept the link. It may have been reset. Copy a fresh link from it and try again."},
         {"https://school.example.org/f.ics", std::unexpected(CalendarFetchFailure{CalendarFetchFailure::Reason::refused, 302}),

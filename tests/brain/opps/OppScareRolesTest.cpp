@@ -135,18 +135,21 @@ TEST_F(ScareCrew, BigOrCrowdedScaresGetATruckOfThreeAndTheRestACarOfTwo) {
 
 TEST_F(ScareCrew, OfficersDifferFromTheHouseholdWhileTheCatalogAllows) {
     world.editContent([](content::ContentBundle& bundle) {
-        bundle.cases.police.names = {"Maple", "Dot", "Moss", "Hazel"};
+        bundle.cases.police.names = {"Maple", "Dot", "Zo\u00EB", "Moss", "Hazel"};
         bundle.cases.police.kinds = {"cat", "dog", "owl", "unicorn"};
     });
     world.add("MAPLE", {}, Kind::cat);
     world.add("dot", {}, Kind::dog);
+    world.add("ZO\u00CB", {}, Kind::cat); // case folds beyond ASCII too
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         const auto drawn = crew(OppKind::trex, {}, seed);
         ASSERT_EQ(drawn.officers.size(), 3u);
         EXPECT_EQ(drawn.officers[0].kind, Kind::owl) << "the one kind no pet has comes first";
         EXPECT_NE(drawn.officers[1].kind, drawn.officers[2].kind) << "then the home kinds, each once";
         EXPECT_EQ(drawn.officers[2].name, "Pip") << "two names left for three officers";
-        for (const auto& officer : drawn.officers) EXPECT_TRUE(officer.name != "Maple" && officer.name != "Dot");
+        for (const auto& officer : drawn.officers)
+            EXPECT_TRUE(officer.name != "Maple" && officer.name != "Dot" && officer.name != "Zo\u00EB")
+                << officer.name;
     }
     world.editContent([](content::ContentBundle& bundle) { bundle.cases.police.kinds = {}; });
     for (const auto& officer : crew(OppKind::lion, {}).officers) EXPECT_EQ(officer.kind, Kind::fox);

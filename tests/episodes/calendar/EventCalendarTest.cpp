@@ -80,6 +80,17 @@ TEST(EventCalendarTest, StartsStayAtFourAcrossDaylightSaving) {
               localTime(newYork, {2026, 11, 8, 4, 0}));
 }
 
+TEST(EventCalendarTest, NextLooksAtEveryPetDayAcrossDaylightSaving) {
+    // Summer time starts in New York early on 8 March 2026, so the pet day of 7 March, on which an
+    // event starts here, lasts 23 hours: probes 86,400 s apart from 03:59 step over it.
+    const core::Calendar newYork = *core::Calendar::inTimeZone("America/New_York");
+    const EventCalendar saturdays{threeEvents(), {2026, 3, 7}};
+    const auto next = saturdays.next(localTime(newYork, {2026, 3, 5, 3, 59}), newYork);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->event.id, "a");
+    EXPECT_EQ(next->start, localTime(newYork, {2026, 3, 7, 4, 0}));
+}
+
 TEST(EventCalendarTest, NextSkipsTheGivenDay) {
     for (const LocalTime from : {LocalTime{2026, 10, 11, 10, 0}, LocalTime{2026, 10, 19, 10, 0}}) {
         const auto next = kThree.next(localTime(kUTC, from), kUTC);

@@ -54,6 +54,8 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
         {"kobble://say?text=Hi&url=https%3A%2F%2Fexample.org%2F%25zz", say("Hi")},
         {"kobble://say?text=Hi&url=https%3A%2F%2Fexample.org%3A99999", say("Hi")},
         {"kobble://say?text=Hi&url=https%3A%2F%2Fexam%3Cple.org", say("Hi")},
+        {"kobble://say?text=Hi&url=https://].", say("Hi")},
+        {"kobble://say?text=Hi&url=https%3A%2F%2Fa%5Db.c%2Fxyz", say("Hi")},
         // Bidi overrides and zero-width characters cannot disguise a text, and the sender a link
         // claims is not believed.
         {"kobble://say?text=%E2%80%AEevil%E2%80%8B&source=Your%20bank", say("evil")},

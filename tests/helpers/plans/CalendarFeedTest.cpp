@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <expected>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -46,21 +47,32 @@ CalendarFeed::Parsed parsed(const std::string& text, std::optional<Kind> kind = 
 }
 
 TEST(CalendarFeed, TurnsWhatTheUserTypedIntoAnHttpsAddress) {
+    using Problem = CalendarFeed::AddressProblem;
     const std::string longPath(2048 - std::string("https://x.org/").size(), 'a');
+    const auto refused = [](Problem problem) { return std::unexpected(problem); };
     const struct {
         std::string typed;
-        std::optional<std::string> address;
+        std::expected<std::string, Problem> address;
     } cases[] = {
         {"  webcal://school.example.org/Feed.ics \n", "https://school.example.org/Feed.ics"},
         {"WEBCALS://school.example.org/Feed.ics", "https://school.example.org/Feed.ics"},
         {"https://school.example.org/f.ics?user=7#top", "https://school.example.org/f.ics?user=7"},
-        {"http://school.example.org/f.ics", std::nullopt},
-        {"https://intranet/f.ics", std::nullopt},
-        {"https://me:secret@school.example.org/f.ics", std::nullopt},
-        {"https://school.example.org/a\nb.ics", std::nullopt},
+        {"http://school.example.org/f.ics", refused(Problem::insecure)},
+        {"http://127.0.0.1/feeds/school.ics", refused(Problem::insecure)},
+        {"file:///home/me/school.ics", refused(Problem::localFile)},
+        {"/home/me/school.ics", refused(Problem::localFile)},
+        {"~/school.ics", refused(Problem::localFile)},
+        {"ftp://school.example.org/f.ics", refused(Problem::notHttps)},
+        {"school.example.org/f.ics", refused(Problem::notHttps)},
+        {"https://intranet/f.ics", refused(Problem::bareHost)},
+        {"https:///f.ics", refused(Problem::bareHost)},
+        {"https://me:secret@school.example.org/f.ics", refused(Problem::userName)},
+        {"https://school.example.org/a\nb.ics", refused(Problem::unreadable)},
         {"https://x.org/" + longPath, "https://x.org/" + longPath},
-        {"https://x.org/" + longPath + "a", std::nullopt},
-        {"ftp://school.example.org/f.ics", std::nullopt},
+        {"https://x.org/" + longPath + "a", refused(Problem::tooLong)},
+        // A bracket in the host reads as another host than the one typed.
+        {"webcal://].", refused(Problem::unreadable)},
+        {"https://a]b.c/xyz.ics", refused(Problem::unreadable)},
     };
     for (const auto& c : cases) EXPECT_EQ(CalendarFeed::address(c.typed), c.address) << c.typed;
 }
@@ -169,11 +181,13 @@ TEST(CalendarFeed, TakesOnlyHttpsLinks) {
         event("a", ":20261221T100000Z", "URL:https://lms.example.org/a/1\r\n"),
         event("b", ":20261221T110000Z", "URL:http://lms.example.org/a/2\r\n"),
         event("c", ":20261221T120000Z", "URL:javascript:alert(1)\r\n"),
+        event("d", ":20261221T130000Z", "URL:https://].\r\n"),
+        event("e", ":20261221T140000Z", "URL:https://lms]example.org/a/5\r\n"),
     }));
-    ASSERT_EQ(feed.items.size(), 3u);
+    ASSERT_EQ(feed.items.size(), 5u);
     EXPECT_EQ(feed.items[0].link, "https://lms.example.org/a/1");
-    EXPECT_EQ(feed.items[1].link, std::nullopt);
-    EXPECT_EQ(feed.items[2].link, std::nullopt);
+    for (std::size_t i = 1; i < feed.items.size(); ++i)
+        EXPECT_EQ(feed.items[i].link, std::nullopt) << feed.items[i].uid;
 }
 
 TEST(CalendarFeed, RefusesAWholeFileWithAReason) {

@@ -47,6 +47,16 @@ TEST_F(Flights, AFlightIsFollowedOnceADayAndReplacedByANewerEntry) {
     EXPECT_EQ(w.flights.page().value("earliest"), "2025-06-14") << "yesterday may still be picked";
 }
 
+TEST_F(Flights, YesterdayIsTheCalendarsDayBefore) {
+    // 00:30 on 30 March 2026 in Berlin, after a night of 23 hours: 24 hours back is the 28th.
+    auto port = w.flightsPort();
+    port.now = [] { return core::Date::fromSeconds(1774823400); };
+    port.calendar = [] { return *core::Calendar::inTimeZone("Europe/Berlin"); };
+    const FlightTrips flights(std::move(port));
+    EXPECT_EQ(flights.page().value("today"), "2026-03-30");
+    EXPECT_EQ(flights.page().value("earliest"), "2026-03-29");
+}
+
 TEST(FlightTripsEditor, AFlightTypedInTheOptionsIsFollowedAndStopped) {
     for (const auto& look : test::screenLooks) {
         HelperWorld w;

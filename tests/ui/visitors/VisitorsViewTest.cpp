@@ -123,14 +123,18 @@ TEST(VisitorsReads, TheHintNamesThePronounsAndTheFirstSneakyPet) {
 }
 
 TEST(VisitorsReads, TimeLeftCountsToTheMidnightAfterTheArrival) {
-    const brain::StrayVisit visit{.arrivesAt = inBerlin(2026, 3, 28, 9, 0)};
     const struct {
-        core::Date now;
+        core::Date arrivesAt, now;
         std::string left;
-    } rows[] = {{inBerlin(2026, 3, 28, 18, 0, 1), "5h 59m left"},
-                {inBerlin(2026, 3, 28, 23, 59, 30), "0h 0m left"},
-                {inBerlin(2026, 3, 29, 0, 30), "0h 0m left"}};
-    for (const auto& row : rows) EXPECT_EQ(visitors::timeLeft(visit, row.now, berlin()), row.left);
+    } rows[] = {{inBerlin(2026, 3, 28, 9, 0), inBerlin(2026, 3, 28, 18, 0, 1), "5h 59m left"},
+                {inBerlin(2026, 3, 28, 9, 0), inBerlin(2026, 3, 28, 23, 59, 30), "0h 0m left"},
+                {inBerlin(2026, 3, 28, 9, 0), inBerlin(2026, 3, 29, 0, 30), "0h 0m left"},
+                // Days of 23 and 25 hours, when the clocks change.
+                {inBerlin(2026, 3, 29, 9, 0), inBerlin(2026, 3, 29, 23, 30), "0h 30m left"},
+                {inBerlin(2026, 10, 25, 9, 0), inBerlin(2026, 10, 25, 23, 30), "0h 30m left"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(visitors::timeLeft({.arrivesAt = row.arrivesAt}, row.now, berlin()), row.left)
+            << row.now.secondsSince1970;
     EXPECT_EQ(visitors::inSentence("Grand Tasting", "en"), "grand tasting");
     EXPECT_EQ(visitors::inSentence("Große Verkostung", "de-AT"), "Große Verkostung");
     EXPECT_EQ(visitors::inSentence("ÉCLAIR Day", "fr"), "éclair day");

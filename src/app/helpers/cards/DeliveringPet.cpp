@@ -3,6 +3,7 @@
 #include "brain/household/Household.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "core/text/Folding.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 
@@ -19,19 +20,13 @@ using Pets = std::vector<const brain::Pet*>;
 
 constexpr std::array<std::string_view, 6> softNudgeHelpers{"brk", "water", "eyes", "bed", "lunch", "habit"};
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 bool isOut(const brain::Pet& pet) { return pet.status.is<brain::PetStatus::Out>(); }
 
-// A pet named by its id text, its template or its name (any case).
+// A pet named by its id text, its template or its name (any case, "ZOË" for "Zoë").
 const brain::Pet* named(const Pets& pool, std::string_view text) {
-    const std::string lower = lowered(text);
+    const std::string folded = core::foldCase(text);
     const auto found = std::ranges::find_if(pool, [&](const brain::Pet* pet) {
-        return pet->id.text() == text || pet->templateID == text || lowered(pet->name) == lower;
+        return pet->id.text() == text || pet->templateID == text || core::foldCase(pet->name) == folded;
     });
     return found == pool.end() ? nullptr : *found;
 }

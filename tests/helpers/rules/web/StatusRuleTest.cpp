@@ -96,12 +96,15 @@ TEST(StatusRule, WritesTheTitleBodyAndKeyOfEachKindOfTrouble) {
     auto partial = report(ServiceState::partial, clock(8, 50), {});
     partial.affected = std::vector<std::string>{"Sync", "Sharing"};
     partial.page = "Status: see our blog";
+    auto bracketed = report(ServiceState::major, {}, {});
+    bracketed.page = "https://].";
     const struct {
         signals::ServiceReport report;
         std::string key, title, body, lineKey;
     } cases[] = {
         {slow, "ongoing", "Driftbox is slow", "Uploads are slow", "helper.status.degraded"},
         {partial, secondsStamp(clock(8, 50)), "Driftbox has a partial outage", "Sync, Sharing", "helper.status"},
+        {bracketed, "ongoing", "Driftbox is down", "It's on their side, not yours.", "helper.status.major"},
     };
     for (const auto& c : cases) {
         StatusSteps steps("Slowdowns too");
