@@ -21,7 +21,9 @@ namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
 
-constexpr double exitSeconds = 15;
+// A bound on what a program does in its own time (start, answer, exit), never a wait: on a loaded
+// machine, with the other desktop tests beside it, Kobble's start alone has taken over 15 s.
+constexpr double exitSeconds = 30;
 
 const std::string throughXWayland = "The pets are shown through XWayland: they walk the floors and the tops of X11 "
                                     "applications' windows only; windows of Wayland applications are not seen.";
@@ -245,6 +247,40 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
     EXPECT_TRUE(home.diagnosticsLog().ends_with(" quit\n")) << home.diagnosticsLog();
     EXPECT_GE(home.storedHousehold().size(), 2u) << "the household and its pets, saved";
+}
+
+// The panel opened with `kobble panel` on the layer-shell route: sway floats it at its own size
+// rather than tiling it over the whole output, and the pets stay behind it.
+TEST_F(KobbleOnWayland, ThePanelFloatsAtItsOwnSizeOverThePets) {
+    const auto environment = with({"DISPLAY=" + sway->xDisplay(), "SWAYSOCK=" + sway->swaySocket()});
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, byTheCompositor));
+    Program verb({KOBBLE_BINARY, "panel"}, environment, home.root / "panel.log");
+    ASSERT_EQ(verb.waitForExit(exitSeconds), 0) << verb.output();
+
+    QJsonObject panel;
+    const auto mapped = [&] {
+        panel = sway->windowTitled("Kobble");
+        return panel.value("rect").toObject().value("height").toInt() > 0;
+    };
+    ASSERT_TRUE(pollUntil(mapped, exitSeconds)) << sway->message("-t get_tree");
+    const QJsonObject rect = panel.value("rect").toObject();
+    EXPECT_EQ(panel.value("type").toString(), "floating_con") << sway->message("-t get_tree");
+    EXPECT_EQ(rect.value("width").toInt(), 580);
+    const QRect frame(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+                      rect.value("height").toInt());
+    // Sway tells Kobble where its panel stands: the pets keep off the floor beneath it.
+    const QRect beneath(frame.left() + 40, frame.bottom() + 1, frame.width() - 80, 720 - frame.bottom() - 1);
+    ASSERT_GE(beneath.height(), 8) << "the panel reaches the floor";
+    QImage shot = screenshot("layer-shell-panel.png");
+    const ScreenPets screenPets(shot.pixel(0, 0));
+    EXPECT_TRUE(pollUntil(
+        [&] { return screenPets.drawnPixels(shot = screenshot("layer-shell-panel.png"), beneath) == 0; },
+        exitSeconds))
+        << "see layer-shell-panel.png";
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -44,6 +44,17 @@ QScreen* screenFor(std::optional<QPoint> click) {
     return QGuiApplication::primaryScreen();
 }
 
+// Its size is the program's alone: a tiling window manager (sway) floats a window whose least and
+// greatest sizes agree, where it would otherwise tile it over the whole output. The greatest size
+// is let go first (to Qt's own bound), so the least never exceeds it on the way.
+void setFrame(QWindow& window, const QRect& frame) {
+    constexpr int unbounded = (1 << 24) - 1;
+    window.setMaximumSize(QSize(unbounded, unbounded));
+    window.setMinimumSize(frame.size());
+    window.setMaximumSize(frame.size());
+    window.setGeometry(frame);
+}
+
 } // namespace
 
 StatusPanel::StatusPanel(WindowRouter& router, QObject* parent) : QObject(parent), router_(router) {
@@ -86,7 +97,8 @@ void StatusPanel::showAt(std::optional<QPoint> click) {
     window_->setTitle(QStringLiteral("Kobble"));
     window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window_->setColor(Qt::transparent);
-    window_->setGeometry(free ? PanelSize::placed(*free, click, height) : QRect(0, 0, PanelSize::width, height));
+    setFrame(*window_,
+             free ? PanelSize::placed(*free, click, height) : QRect(0, 0, PanelSize::width, height));
     fillWith(*view, *window_);
     // A click elsewhere takes the focus and closes it, as a popover does.
     connect(window_.get(), &QWindow::activeChanged, this, [this] {
@@ -153,8 +165,8 @@ void StatusPanel::resizePanel(int height) {
     const auto wanted = PanelSize::resized(window_->height(), height, availableHeight_);
     if (!wanted) return;
     // Placed again from where it opened: on a bottom panel it grows upward, its foot on the tray.
-    window_->setGeometry(free_ ? PanelSize::placed(*free_, click_, *wanted)
-                               : QRect(window_->position(), QSize(PanelSize::width, *wanted)));
+    setFrame(*window_, free_ ? PanelSize::placed(*free_, click_, *wanted)
+                             : QRect(window_->position(), QSize(PanelSize::width, *wanted)));
 }
 
 void StatusPanel::closed() {
