@@ -71,24 +71,18 @@ void SourceSettings::parcelConfig(signals::SourceConfig& config, core::Date now,
 }
 
 void SourceSettings::ratesConfig(signals::SourceConfig& config) const {
-    // The rules read only the first pairs, so only their currencies are fetched.
-    constexpr std::size_t pairsRead = 4;
-    bool on = false;
+    const auto options = optionsOf("rates", true);
+    if (!options) return;
     std::vector<std::string> currencies;
-    for (const std::string_view helper : {"rates", "ratewatch"}) {
-        const auto options = optionsOf(helper, true);
-        if (!options) continue;
-        on = true;
-        auto pairs = helpers::HelperInputs::ratePairs(options->string("pairs"));
-        if (pairs.size() > pairsRead) pairs.resize(pairsRead);
-        for (const auto& [from, to] : pairs)
-            for (const std::string& code : {from, to})
-                if (std::ranges::find(currencies, code) == currencies.end()) currencies.push_back(code);
+    for (const auto& [from, to] : helpers::HelperInputs::ratePairs(options->string("pairs"))) {
+        currencies.push_back(from);
+        currencies.push_back(to);
     }
-    if (!on) return;
+    std::ranges::sort(currencies);
+    const auto repeats = std::ranges::unique(currencies);
+    currencies.erase(repeats.begin(), repeats.end());
     // The rates come quoted against the base, which is never fetched itself.
     std::erase(currencies, config.ratesBase);
-    std::ranges::sort(currencies);
     config.ratesURL = serviceAddress("v1/rates");
     config.rateCurrencies = std::move(currencies);
 }
@@ -100,9 +94,10 @@ void SourceSettings::flightConfig(signals::SourceConfig& config, core::Date now,
     config.flightsURL = serviceAddress("v1/flights");
     config.trackedFlights = helpers::HelperInputs::trackedFlights(options->string("trips"), options->string("flights"),
                                                                   now, calendar, locale);
-    // Flights of yesterday may still land; older ones are over.
-    constexpr double day = 86'400;
-    const std::string cutOff = helpers::LocalDay::of(core::Date{now.secondsSince1970 - day}, calendar).key();
+    // Flights of yesterday may still land; older ones are over. Yesterday by the calendar: after a
+    // night the clocks went forward, 24 hours back is the day before.
+    const core::Date yesterday = calendar.addingDays(now, -1).value_or(now.adding(-86'400));
+    const std::string cutOff = helpers::LocalDay::of(yesterday, calendar).key();
     std::erase_if(config.trackedFlights, [&cutOff](const signals::TrackedFlight& flight) { return flight.date < cutOff; });
 }
 

@@ -60,7 +60,8 @@ public:
     // The chosen preset feeds and the user's own https feeds.
     void newsConfig(signals::SourceConfig& config) const;
     void parcelConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar) const;
-    // The currencies of the first pairs of both rate helpers, each once, in order, without the base.
+    // The currencies of every pair of the rates helper while it is on, each once and sorted, without
+    // the base.
     void ratesConfig(signals::SourceConfig& config) const;
     // The saved trips and the typed flights of yesterday or later; month names are read in
     // `locale` too.

@@ -8,10 +8,12 @@
 #include "helpers/links/ZidaLink.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "helpers/state/HelperState.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace kobble::app {
 
@@ -19,7 +21,9 @@ namespace {
 
 using content::L;
 
-[[nodiscard]] ShellActions::Done notYet(std::string sentence) { return std::unexpected(std::move(sentence)); }
+[[nodiscard]] std::unexpected<std::string> notYet(std::string sentence) {
+    return std::unexpected(std::move(sentence));
+}
 
 } // namespace
 
@@ -32,13 +36,26 @@ std::optional<std::string> ShellActions::helperOff(std::string_view helperId) co
     return L("The helper “{helper}” is off, so no pet would tell it. Turn it on in the Helpers app.", {{"helper", name}});
 }
 
+// The helper centre keeps what is not urgent back until quiet hours end: better told than a
+// success that shows nothing.
+std::optional<std::string> ShellActions::heldInQuietHours() const {
+    if (model_.services().helpers.doesNothing()) return std::nullopt;
+    const helpers::HelperPreferences preferences = model_.services().helpers->preferences();
+    const auto range = preferences.quietRange();
+    const helpers::HelperState quiet{.quietHours = {.from = range.from, .to = range.to},
+                                     .quietHoursOn = preferences.quietHours};
+    if (!quiet.inQuietHours(model_.clock()->now(), model_.clock()->calendar())) return std::nullopt;
+    return L("Held until {time} (quiet hours)",
+             {{"time", fmt::format("{:02}:{:02}", range.to / 60, range.to % 60)}});
+}
+
 signals::SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::string_view> pet,
                                              signals::SayRequest::Kind kind,
                                              std::optional<std::string_view> link) {
     return signals::SayRequest{.text = helpers::ZidaLink::cleanToScalars(text, sayScalars).value_or(""),
                                .pet = helpers::ZidaLink::clean(pet, agentCharacters),
                                .kind = kind,
-                               .source = std::string(source),
+                               .source = L("the command line"),
                                .url = helpers::ZidaLink::httpsLink(link)};
 }
 
@@ -63,22 +80,24 @@ std::optional<std::string> ShellActions::underThreshold(std::int64_t seconds) co
              {{"helper", helper->name}, {"over", over}});
 }
 
-ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
+ShellActions::Sent ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
                                      signals::SayRequest::Kind kind, std::optional<std::string_view> link) {
     auto& hub = *model_.services().hub;
     if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
     auto request = sayRequest(text, pet, kind, link);
-    if (request.text.empty()) return {};
+    if (request.text.empty()) return std::nullopt;
     return emitSay(request);
 }
 
-ShellActions::Done ShellActions::emitSay(const signals::SayRequest& request) {
+ShellActions::Sent ShellActions::emitSay(const signals::SayRequest& request) {
     if (auto off = helperOff(sayHelper)) return std::unexpected(std::move(*off));
     // A pet the household does not have could not bring it: the card would come from another.
     if (request.pet && !namesAPet(model_.engine()->brain.household, *request.pet))
         return std::unexpected(L("{pet} isn't in your household.", {{"pet", *request.pet}}));
     model_.services().hub->emit(request);
-    return {};
+    // The build helper brings a failure at once, quiet hours or not.
+    if (request.kind == signals::SayRequest::Kind::failure) return std::nullopt;
+    return heldInQuietHours();
 }
 
 ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when) {
@@ -99,16 +118,23 @@ ShellActions::Done ShellActions::startFocus(std::string_view task, int minutes) 
 
 void ShellActions::sayBrb() { model_.act(brain::BrainInput(brain::input::Brb{})); }
 
-ShellActions::Done ShellActions::agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
+ShellActions::Sent ShellActions::agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
                                              std::optional<std::string_view> task,
                                              std::optional<std::string_view> terminal) {
-    if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
-    if (auto off = helperOff(agentHelper)) return std::unexpected(std::move(*off));
-    model_.services().helpers->agentUpdate(agentUpdate(agent, status, task, terminal));
-    return {};
+    return sendAgentUpdate(agentUpdate(agent, status, task, terminal));
 }
 
-ShellActions::Done ShellActions::commandFinished(std::int64_t seconds, std::int64_t status,
+ShellActions::Sent ShellActions::sendAgentUpdate(const signals::AgentUpdate& update) {
+    if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
+    if (auto off = helperOff(agentHelper)) return std::unexpected(std::move(*off));
+    model_.services().helpers->agentUpdate(update);
+    // A start or a stop only marks the agent's turn: nothing comes of it that could wait.
+    using Event = signals::AgentUpdate::Event;
+    if (update.event == Event::start || update.event == Event::stop) return std::nullopt;
+    return heldInQuietHours();
+}
+
+ShellActions::Sent ShellActions::commandFinished(std::int64_t seconds, std::int64_t status,
                                                  std::optional<std::string_view> command) {
     auto& hub = *model_.services().hub;
     if (!hub.takesSayRequests()) return notYet(L("Finished commands aren't available yet."));
@@ -118,10 +144,10 @@ ShellActions::Done ShellActions::commandFinished(std::int64_t seconds, std::int6
     if (auto shorter = underThreshold(seconds)) return std::unexpected(std::move(*shorter));
     hub.emit(signals::CommandFinished{.seconds = seconds, .status = status,
                                       .command = helpers::ZidaLink::commandName(command)});
-    return {};
+    return heldInQuietHours();
 }
 
-std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink& link) {
+std::optional<ShellActions::Sent> ShellActions::openLink(const helpers::ZidaLink& link) {
     if (const auto* say = std::get_if<signals::SayRequest>(&link.command)) {
         auto& hub = *model_.services().hub;
         if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
@@ -129,12 +155,8 @@ std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink
     }
     if (const auto* finished = std::get_if<signals::CommandFinished>(&link.command))
         return commandFinished(finished->seconds, finished->status, finished->command);
-    if (const auto* update = std::get_if<signals::AgentUpdate>(&link.command)) {
-        if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
-        if (auto off = helperOff(agentHelper)) return std::unexpected(std::move(*off));
-        model_.services().helpers->agentUpdate(*update);
-        return Done{};
-    }
+    if (const auto* update = std::get_if<signals::AgentUpdate>(&link.command))
+        return sendAgentUpdate(*update);
     return std::nullopt;
 }
 

@@ -26,6 +26,9 @@ class AppModel;
 class ShellActions {
 public:
     using Done = std::expected<void, std::string>;
+    // Handed to the helpers, with the word saying until when quiet hours hold it back; none when it
+    // goes at once.
+    using Sent = std::expected<std::optional<std::string>, std::string>;
 
     static constexpr int sayScalars = 120;
     static constexpr int noteCharacters = 500;
@@ -35,7 +38,6 @@ public:
     static constexpr int maxSitUpMinutes = 480;
     // A year: a longer run is not a command that finished.
     static constexpr std::int64_t maxCommandSeconds = 366LL * 24 * 3600;
-    static constexpr std::string_view source = "Shortcuts";
     // The helpers that turn what scripts send into cards.
     static constexpr std::string_view sayHelper = "build";
     static constexpr std::string_view commandHelper = "cmd";
@@ -45,20 +47,20 @@ public:
 
     // A link other than https is dropped; the text is still said. Nothing happens for a text that
     // is empty once cleaned. Refused when the helper that says it is off or no such pet is home.
-    [[nodiscard]] Done say(std::string_view text, std::optional<std::string_view> pet,
+    [[nodiscard]] Sent say(std::string_view text, std::optional<std::string_view> pet,
                            signals::SayRequest::Kind kind, std::optional<std::string_view> link);
     [[nodiscard]] Done remindMe(std::string_view text, core::Date when);
     [[nodiscard]] Done startFocus(std::string_view task, int minutes);
     void sayBrb();
-    [[nodiscard]] Done agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
+    [[nodiscard]] Sent agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
                                    std::optional<std::string_view> task,
                                    std::optional<std::string_view> terminal = std::nullopt);
     // A shell command ran `seconds` and ended with `status`; only its name is kept.
-    [[nodiscard]] Done commandFinished(std::int64_t seconds, std::int64_t status,
+    [[nodiscard]] Sent commandFinished(std::int64_t seconds, std::int64_t status,
                                        std::optional<std::string_view> command);
     // What a script's `kobble:` link asks: say, cmd and agent links; none for the links the shell
     // does not answer (friend invitations, screens).
-    [[nodiscard]] std::optional<Done> openLink(const helpers::ZidaLink& link);
+    [[nodiscard]] std::optional<Sent> openLink(const helpers::ZidaLink& link);
     [[nodiscard]] Done holdCopied();
     // Files, or with none the selected text, for a free pet to hold.
     [[nodiscard]] Done holdSelection(const std::vector<std::string>& files);
@@ -83,7 +85,10 @@ private:
     // Why a command that ran `seconds` is too short for its helper to tell; none when it is not.
     std::optional<std::string> underThreshold(std::int64_t seconds) const;
     // Hands a message to the pets, or says why none would bring it.
-    [[nodiscard]] Done emitSay(const signals::SayRequest& request);
+    [[nodiscard]] Sent emitSay(const signals::SayRequest& request);
+    [[nodiscard]] Sent sendAgentUpdate(const signals::AgentUpdate& update);
+    // While quiet hours hold what a helper brings that is not urgent, the word saying until when.
+    std::optional<std::string> heldInQuietHours() const;
     // Why no surprise can start now, read from the model's copy of the household.
     std::optional<std::string> surpriseBlocked() const;
 

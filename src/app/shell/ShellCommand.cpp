@@ -122,7 +122,7 @@ Result say(const Words& words) {
     const std::string link = option(*parts, "link");
     if (parts->options.contains("link") && !helpers::ZidaLink::httpsLink(link))
         return std::unexpected("--link takes an https:// address.");
-    return call("Say", {text, option(*parts, "pet"), kind, link});
+    return call("Say", {text, option(*parts, "pet"), kind, link}, true);
 }
 
 [[nodiscard]] Result remind(const Words& words, core::Date now, const core::Calendar& calendar) {
@@ -168,7 +168,8 @@ Result say(const Words& words) {
     if (!core::enumFromId<signals::AgentUpdate::Event>(status)) {
         return std::unexpected("--status is start, waiting, done, failed or stop.");
     }
-    return call("AgentStatus", {option(*parts, "agent"), status, option(*parts, "task"), option(*parts, "term")});
+    return call("AgentStatus",
+                {option(*parts, "agent"), status, option(*parts, "task"), option(*parts, "term")}, true);
 }
 
 [[nodiscard]] Result commandFinished(const Words& words) {
@@ -181,7 +182,8 @@ Result say(const Words& words) {
     if (*seconds < 0) return std::unexpected("--secs can't be negative.");
     const auto status = wholeNumber(option(*parts, "status", "0"), "--status");
     if (!status) return std::unexpected(status.error());
-    return call("CommandFinished", {static_cast<std::int64_t>(*seconds), *status, option(*parts, "command")});
+    return call("CommandFinished", {static_cast<std::int64_t>(*seconds), *status, option(*parts, "command")},
+                true);
 }
 
 // A show by its id, full-length unless --short, at a speed the running Kobble plays.

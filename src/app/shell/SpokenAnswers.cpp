@@ -74,7 +74,7 @@ SpokenAnswers::SpokenAnswers(AppModel& model, brain::DisplayLocale locale)
     : model_(model), locale_(std::move(locale)),
       showDraws_(core::PCG32::seeded(std::random_device{}(), std::random_device{}())) {}
 
-std::string SpokenAnswers::startShow(std::string_view id, bool full, double speed) {
+std::expected<std::string, std::string> SpokenAnswers::startShow(std::string_view id, bool full, double speed) {
     const auto snapshot = model_.services().hub->snapshot();
     const brain::ShowFacts facts = showDayFacts(
         {snapshot, household(), model_.settings().learnHistory, model_.clock()->now(), locale_.calendar});

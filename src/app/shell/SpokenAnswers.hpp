@@ -49,8 +49,10 @@ public:
     std::string askPet(const core::Uuid& pet);
     std::string askNap(const core::Uuid& pet, double seconds = napSeconds);
     std::string askSendHome(const core::Uuid& pet);
-    // Puts on the show with that id, full-length or short, at a speed from 0.25 to 10.
-    std::string startShow(std::string_view id, bool full, double speed);
+    // Puts on the show with that id, full-length or short, at a speed from 0.25 to 10; refused with
+    // why it cannot start.
+    [[nodiscard]] std::expected<std::string, std::string> startShow(std::string_view id, bool full,
+                                                                    double speed);
     // The last five shows played.
     std::string recentShows() const;
     // Waits for the friend's answer when the pet is visiting; `answer` runs on the main thread.

@@ -228,10 +228,13 @@ BrainEvents settleCase(Brain& brain, CaseVerdict verdict, const core::Uuid& repo
     bool onStool = false;
     if (!ruling) {
         const auto lead = filed.crew ? filed.crew->lead() : std::nullopt;
-        minutes = std::clamp(wholeNumber(params, "minutes")
-                                 .value_or(timeOutMinutes(brain, filed.evidence,
-                                                          lead ? std::optional{lead->temper} : std::nullopt, sitter)),
-                             timeOutMinMinutes, timeOutCapMinutes);
+        // Only minutes nobody gave are drawn, so the stream moves once per settlement.
+        const auto given = wholeNumber(params, "minutes");
+        minutes =
+            std::clamp(given ? *given
+                             : timeOutMinutes(brain, filed.evidence,
+                                              lead ? std::optional{lead->temper} : std::nullopt, sitter),
+                       timeOutMinMinutes, timeOutCapMinutes);
         if (sitter && sendsToStool(verdict) && !overnight) {
             onStool = canStartTimeOut(brain, *sitter);
             if (!onStool && verdict == CaseVerdict::timeOut) verdict = CaseVerdict::warning;

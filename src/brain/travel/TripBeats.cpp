@@ -133,8 +133,8 @@ BrainEvents phoneHome(Brain& brain, const AwayTrip& trip) {
     if (!phones) phones.emplace();
     auto& notes = phones->notes;
     notes.push_back(note);
-    // The phones keep no more notes than they read back.
-    if (notes.size() > notesKept) notes.erase(notes.begin(), notes.end() - static_cast<std::ptrdiff_t>(notesKept));
+    if (notes.size() > callNotesKept)
+        notes.erase(notes.begin(), notes.end() - static_cast<std::ptrdiff_t>(callNotesKept));
 
     BrainEvents events{event::ChatNote{note}};
     const auto freeOut = justice::freeOutZida(brain);

@@ -46,12 +46,17 @@ void ShellBus::answer(const std::expected<void, std::string>& done) {
     if (!done) refuse(sentence(done.error()), QDBusError::NotSupported);
 }
 
-void ShellBus::Say(const QString& said, const QString& pet, const QString& kind, const QString& link) {
+QString ShellBus::sent(const std::expected<std::optional<std::string>, std::string>& handed) {
+    if (!handed) return refuse(sentence(handed.error()), QDBusError::NotSupported), QString();
+    return sentence(handed->value_or(""));
+}
+
+QString ShellBus::Say(const QString& said, const QString& pet, const QString& kind, const QString& link) {
     const auto parsedKind = core::enumFromId<signals::SayRequest::Kind>(kind.isEmpty() ? "info" : text(kind));
-    if (!parsedKind) return refuse(QStringLiteral("The kind is info, success or failure."));
+    if (!parsedKind) return refuse(QStringLiteral("The kind is info, success or failure.")), QString();
     const auto petText = text(pet);
     const auto linkText = text(link);
-    answer(actions_.say(text(said), given(petText), *parsedKind, given(linkText)));
+    return sent(actions_.say(text(said), given(petText), *parsedKind, given(linkText)));
 }
 
 void ShellBus::RemindMe(const QString& reminder, qlonglong when) {
@@ -62,19 +67,20 @@ void ShellBus::StartFocus(const QString& task, int minutes) { answer(actions_.st
 
 void ShellBus::SayBrb() { actions_.sayBrb(); }
 
-void ShellBus::AgentStatus(const QString& agent, const QString& status, const QString& task,
-                           const QString& terminal) {
+QString ShellBus::AgentStatus(const QString& agent, const QString& status, const QString& task,
+                              const QString& terminal) {
     const auto event =
         core::enumFromId<signals::AgentUpdate::Event>(status.isEmpty() ? "done" : text(status));
-    if (!event) return refuse(QStringLiteral("The status is start, waiting, done, failed or stop."));
+    if (!event)
+        return refuse(QStringLiteral("The status is start, waiting, done, failed or stop.")), QString();
     const auto taskText = text(task);
     const auto terminalText = text(terminal);
-    answer(actions_.agentStatus(text(agent), *event, given(taskText), given(terminalText)));
+    return sent(actions_.agentStatus(text(agent), *event, given(taskText), given(terminalText)));
 }
 
-void ShellBus::CommandFinished(qlonglong seconds, int status, const QString& command) {
+QString ShellBus::CommandFinished(qlonglong seconds, int status, const QString& command) {
     const auto commandText = text(command);
-    answer(actions_.commandFinished(seconds, status, given(commandText)));
+    return sent(actions_.commandFinished(seconds, status, given(commandText)));
 }
 
 void ShellBus::HoldCopied() { answer(actions_.holdCopied()); }
@@ -122,7 +128,9 @@ QString ShellBus::HowAreMyPets() { return sentence(answers_.petsUpdate()); }
 QString ShellBus::Score() { return sentence(answers_.score(hooks_.now())); }
 
 QString ShellBus::StartShow(const QString& id, bool full, double speed) {
-    return sentence(answers_.startShow(text(id), full, speed));
+    const auto started = answers_.startShow(text(id), full, speed);
+    if (!started) return refuse(sentence(started.error())), QString();
+    return sentence(*started);
 }
 
 QString ShellBus::Shows() { return sentence(answers_.recentShows()); }

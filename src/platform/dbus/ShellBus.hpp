@@ -8,6 +8,7 @@
 
 #include <expected>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Declared only: moc cannot read the standard headers these include.
@@ -25,9 +26,10 @@ namespace kobble::platform {
 
 // The app's actions and spoken answers on the session bus, beside the instance's name: what
 // scripts and the `kobble` command line's verbs call. Questions and pet requests answer with one
-// sentence; actions answer nothing. A word the interface does not know (a say kind, an agent
-// status) or a pet that cannot be told apart is refused with InvalidArgs, an action whose feature
-// is not built yet with NotSupported, each with its sentence.
+// sentence; actions answer nothing, but what a pet is handed to bring says when quiet hours hold it
+// back. A word the interface does not know (a say kind, an agent status) or a pet that cannot be
+// told apart is refused with InvalidArgs, an action whose feature is not built yet with
+// NotSupported, each with its sentence.
 class ShellBus final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.kobble.Kobble.Actions")
@@ -48,14 +50,17 @@ public:
     bool registerOn(QDBusConnection bus);
 
 public Q_SLOTS:
-    Q_SCRIPTABLE void Say(const QString& text, const QString& pet, const QString& kind, const QString& link);
+    // What the pets are handed answers with the word saying until when quiet hours hold it back,
+    // and with nothing when it goes at once.
+    Q_SCRIPTABLE QString Say(const QString& text, const QString& pet, const QString& kind,
+                             const QString& link);
     Q_SCRIPTABLE void RemindMe(const QString& text, qlonglong when);
     Q_SCRIPTABLE void StartFocus(const QString& task, int minutes);
     Q_SCRIPTABLE void SayBrb();
-    Q_SCRIPTABLE void AgentStatus(const QString& agent, const QString& status, const QString& task,
-                                  const QString& terminal);
+    Q_SCRIPTABLE QString AgentStatus(const QString& agent, const QString& status, const QString& task,
+                                     const QString& terminal);
     // What the shell hook reports: a command that ran `seconds` and ended with `status`.
-    Q_SCRIPTABLE void CommandFinished(qlonglong seconds, int status, const QString& command);
+    Q_SCRIPTABLE QString CommandFinished(qlonglong seconds, int status, const QString& command);
     Q_SCRIPTABLE void HoldCopied();
     // Absolute paths, one a line; none holds the text selected now.
     Q_SCRIPTABLE void HoldSelection(const QString& paths);
@@ -70,7 +75,8 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString Score();
     Q_SCRIPTABLE QString Signals();
     Q_SCRIPTABLE QString Status();
-    // Puts on the show with that id; the answer says whether the curtain went up.
+    // Puts on the show with that id and says the curtain went up; a show that cannot start (no
+    // show has the id, the pets or the stage are not free) is refused with why.
     Q_SCRIPTABLE QString StartShow(const QString& id, bool full, double speed);
     Q_SCRIPTABLE QString Shows();
     Q_SCRIPTABLE QString GiveTreat(const QString& pet);
@@ -84,6 +90,8 @@ private:
     void refuse(const QString& message, QDBusError::ErrorType type = QDBusError::InvalidArgs);
     // Refuses an action that could not be done.
     void answer(const std::expected<void, std::string>& done);
+    // Refuses what could not be handed on; else the word of what waits, empty when nothing does.
+    QString sent(const std::expected<std::optional<std::string>, std::string>& handed);
     // The sentence of `ask` for the pet a caller named, or why no pet is meant.
     QString askNamed(const QString& pet, const std::function<std::string(const core::Uuid&)>& ask);
 

@@ -103,6 +103,12 @@ DesktopStage::~DesktopStage() {
     core_.reset();
 }
 
+std::string DesktopStage::summary() const {
+    // The overlays are taken off while the compositing manager is away.
+    if (!compositorRunning(*connection_)) return noCompositorMessage();
+    return routeSummary(route_);
+}
+
 void DesktopStage::start() {
     if (route_ != StageRoute::x11 && !std::exchange(routeSaid_, true)) {
         core::log(core::LogLevel::info, "stage", routeSummary(route_));

@@ -66,8 +66,8 @@ public:
     void start();
     void stop();
     StageRoute route() const { return route_; }
-    // Which windows the pets see here.
-    std::string summary() const { return routeSummary(route_); }
+    // Which windows the pets see here, or, while no compositing manager runs, that they are hidden.
+    std::string summary() const;
     // `shown` runs once, when the first pet is on the screen: what can wait for it does.
     void whenFirstPetShown(std::function<void()> shown) { core_->whenFirstPetShown(std::move(shown)); }
 

@@ -185,17 +185,16 @@ void AtlasPainter::paint() const {
 void AtlasPainter::grid() const {
     const QColor colour = withOpacity(k("#FFFFFF", 0.5), dark ? 0.1 : 0.35);
     const AtlasStrokeStyle style = atlasLine(1, Qt::FlatCap, Qt::MiterJoin, {2, 8});
+    // The i-th column line and the i-th row line are one stroke; the last column has no row.
     for (int i = 1; i <= 11; ++i) {
-        QPainterPath line;
-        line.moveTo(i * w / 12, 0);
-        line.lineTo(i * w / 12, h);
-        context.stroke(line, colour, style);
-    }
-    for (int i = 1; i <= 10; ++i) {
-        QPainterPath line;
-        line.moveTo(0, i * h / 10);
-        line.lineTo(w, i * h / 10);
-        context.stroke(line, colour, style);
+        QPainterPath lines;
+        lines.moveTo(i * w / 12, 0);
+        lines.lineTo(i * w / 12, h);
+        if (i <= 10) {
+            lines.moveTo(0, i * h / 10);
+            lines.lineTo(w, i * h / 10);
+        }
+        context.stroke(lines, colour, style);
     }
 }
 

@@ -216,23 +216,12 @@ void ShowDirector::playPiece() {
     if (const PiecePlayer play = piecePlayer(run_.plan.show.piece)) {
         play(*this);
     } else {
-        parade();
+        timeline_.beat(1, [] {});
     }
     // Pieces with a story to fluff get their outtakes, unless a short show is long already.
     if (std::ranges::find(kBlooperPieces, run_.plan.show.piece) != std::end(kBlooperPieces) &&
         (run_.plan.full || timeline_.cursor() < kLongShow))
         bloopers();
-}
-
-void ShowDirector::parade() {
-    seatAudience();
-    const std::vector<core::Uuid> cast = run_.plan.cast();
-    timeline_.beat(1, [this, cast] {
-        const double n = static_cast<double>(cast.size());
-        for (std::size_t i = 0; i < cast.size(); ++i)
-            enter(actor(cast[i]), 0.2 + 0.6 * (static_cast<double>(i) + 0.5) / n, 1);
-    });
-    if (!run_.plan.winners.empty()) crown(run_.plan.winners);
 }
 
 void ShowDirector::bloopers() {

@@ -126,10 +126,8 @@ public:
     // host greets.
     void welcome(PetActor* host, double x);
     void seatAudience();
+    // A piece nobody stages plays nothing for a second.
     void playPiece();
-    // How a piece nobody stages yet plays: the audience sits down, the cast comes on in a row for
-    // a moment, and the plan's winners are crowned.
-    void parade();
     void curtainCall();
     // Outtakes of the cast after a story piece: takes that go wrong, then a wrap.
     void bloopers();

@@ -10,8 +10,8 @@ class ShowDirector;
 // curtain call, reading the plan the director runs.
 using PiecePlayer = void (*)(ShowDirector&);
 
-// The player of a piece ("quiz", "news"); none for a piece nobody stages yet, which the director
-// plays as a parade of the cast.
+// The player of a piece ("quiz", "news"); none for a piece nobody stages, which the director passes
+// over in a second of nothing.
 PiecePlayer piecePlayer(std::string_view piece);
 
 } // namespace kobble::stage

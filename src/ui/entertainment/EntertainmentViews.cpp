@@ -54,7 +54,8 @@ EntertainmentViews::EntertainmentViews(WindowRouter& router, app::AppModel& mode
               .start = [this, &model](const std::string& id) {
                   // At the length the user chose for show nights, at the pace it was written for.
                   const bool full = model.settings().showLength == app::AppSettings::ShowLength::full;
-                  return answers_.startShow(id, full, 1);
+                  const auto started = answers_.startShow(id, full, 1);
+                  return started ? *started : started.error();
               }}) {
     registerWith(router, entertainment_, shows_);
     engineWatch_ = std::make_shared<const std::function<void()>>([this] { entertainment_.refresh(); });

@@ -18,6 +18,7 @@
 #include "helpers/scores/ScoreLeague.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/calendar/ReminderItem.hpp"
+#include "ui/kit/LocaleClock.hpp"
 #include "ui/panel/HelperSetup.hpp"
 #include "ui/panel/PetAvatars.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -75,10 +76,10 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
         },
         .zida = [&model]() -> const content::DefaultZidaCatalog& { return model.content().zida; },
         .calendar = [&model] {
-            const helpers::DateTexts texts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+            const QTimeZone zone = LocaleClock::zoneOf(model.clock()->calendar());
             return helperPreview::Calendar{.events = model.services().hub->snapshot().events,
                                            .now = model.clock()->now(),
-                                           .timeOfDay = [texts](core::Date date) { return texts.time(date); }};
+                                           .timeOfDay = [zone](core::Date date) { return LocaleClock{}.time(date, zone).toStdString(); }};
         },
         .showOptions = [&model](const std::string& id) { model.services().router->showHelperOptions(id); },
         .closeWindow = [&model](const std::string& id) { model.services().router->close(id); },
@@ -97,9 +98,7 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
             settings.helperTips = on;
             model.setSettings(std::move(settings));
         },
-        .timeOfDay = [](int hour, int minute) {
-            return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat).toStdString();
-        },
+        .timeOfDay = [](int hour, int minute) { return LocaleClock{}.time(QTime(hour, minute)).toStdString(); },
         .calendars = [&model] {
             std::vector<std::pair<std::string, std::string>> calendars;
             for (const auto& event : model.services().hub->snapshot().events) addOnce(calendars, event.calendarID, event.calendarTitle);
@@ -143,8 +142,13 @@ OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders r
     };
     return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
             .preferences = [&model] { return model.services().helpers->preferences(); },
-            .save = [&model](const std::string& helper, const std::string& option, const std::string& text) {
-                model.updateHelper(helper, [&](helpers::HelperSetting& setting) { setting.options[option] = text; });
+            .save = [&model](const std::string& helper, const std::string& option, std::optional<std::string> text) {
+                model.updateHelper(helper, [&](helpers::HelperSetting& setting) {
+                    if (text)
+                        setting.options[option] = std::move(*text);
+                    else
+                        setting.options.erase(option);
+                });
             },
             .readers = [shared = std::make_shared<const helpers::ListReaders>(std::move(readers))]() -> const helpers::ListReaders& {
                 return *shared;
@@ -152,7 +156,7 @@ OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders r
             .now = [&model] { return model.clock()->now(); },
             .calendar = [&model] { return model.clock()->calendar(); },
             .dateText = [texts](core::Date date) { return texts().dateText(date); },
-            .timeOfDay = [](int hour, int minute) { return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat).toStdString(); },
+            .timeOfDay = [](int hour, int minute) { return LocaleClock{}.time(QTime(hour, minute)).toStdString(); },
             .localCurrency = [] {
                 const QString code = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
                 return code.isEmpty() ? std::string("USD") : code.toStdString();

@@ -91,6 +91,12 @@ std::string valuePlaceholder(ListFormat format) {
     }
 }
 
+// A list option that names no format it knows, or none, is a list of words.
+ListFormat formatOf(const content::HelperOptionDefinition& option) {
+    const auto named = option.format ? core::enumFromId<ListFormat>(*option.format) : std::nullopt;
+    return named.value_or(ListFormat::words);
+}
+
 // A web address's host and, when it says more than "/", its path.
 std::optional<std::string> hostAndPath(std::string_view value) {
     const auto url = core::Url::read(value);
@@ -154,11 +160,13 @@ std::optional<OptionLists::Opened> OptionLists::open(const QString& helperId, co
     if (!helper) return std::nullopt;
     const std::string id = stdUtf8(optionId);
     const auto option = std::ranges::find(helper->options, id, &content::HelperOptionDefinition::id);
-    if (option == helper->options.end() || !option->format) return std::nullopt;
-    const auto format = core::enumFromId<ListFormat>(*option->format);
-    if (!format) return std::nullopt;
+    if (option == helper->options.end() || option->kind != content::HelperOptionDefinition::Kind::list)
+        return std::nullopt;
+    const ListFormat format = formatOf(*option);
     const helpers::HelperOptions values(*helper, port_.preferences().setting(helper->id).options);
-    return Opened{helpers::OptionList(values.string(id), *format, port_.now(), port_.calendar(), port_.readers()), *format};
+    return Opened{
+        helpers::OptionList(values.string(id), format, port_.now(), port_.calendar(), port_.readers()),
+        format};
 }
 
 std::string OptionLists::title(const helpers::ListEntry& entry, ListFormat format) const {
@@ -258,8 +266,17 @@ QVariantMap OptionLists::notice(bool success, const std::string& title, const st
     return made;
 }
 
+// Writing back the default list as it reads is no change of the user's: the entry goes instead,
+// so that the default applies again.
 void OptionLists::store(const QString& helper, const QString& option, const helpers::OptionList& list) {
-    port_.save(stdUtf8(helper), stdUtf8(option), list.stored());
+    std::optional<std::string> text = list.stored();
+    const content::HelperDefinition* definition = port_.catalog().helper(stdUtf8(helper));
+    const auto found =
+        std::ranges::find(definition->options, stdUtf8(option), &content::HelperOptionDefinition::id);
+    const helpers::OptionList defaults(found->defaultValue.stringValue().value_or(""), list.format,
+                                       port_.now(), port_.calendar(), port_.readers());
+    if (text == defaults.stored()) text.reset();
+    port_.save(stdUtf8(helper), stdUtf8(option), std::move(text));
     Q_EMIT changed();
 }
 

@@ -41,8 +41,11 @@ public:
     struct Port {
         std::function<const content::HelperCatalog&()> catalog;
         std::function<helpers::HelperPreferences()> preferences;
-        // Stores the option's new text; the sources follow.
-        std::function<void(const std::string& helper, const std::string& option, const std::string& text)> save;
+        // Stores the option's new text, or with none removes it so that the default applies; the
+        // sources follow.
+        std::function<void(const std::string& helper, const std::string& option,
+                           std::optional<std::string> text)>
+            save;
         // How the lines read, as the sources and rules read them.
         std::function<const helpers::ListReaders&()> readers;
         std::function<core::Date()> now;

@@ -6,6 +6,7 @@
 #include <unicode/measfmt.h>
 #include <unicode/measunit.h>
 #include <unicode/measure.h>
+#include <unicode/reldatefmt.h>
 
 #include <algorithm>
 #include <array>
@@ -64,6 +65,34 @@ std::string relativeAge(core::Date date, core::Date now) {
     format.formatMeasures(&measure, 1, text, position, status);
     std::string out;
     if (U_FAILURE(status)) return std::to_string(static_cast<long long>(count));
+    return text.toUTF8String(out);
+}
+
+std::string relativeDate(core::Date date, core::Date now) {
+    struct Unit {
+        double seconds;
+        URelativeDateTimeUnit unit;
+    };
+    static constexpr std::array<Unit, 6> units{{{365 * 86400.0, UDAT_REL_UNIT_YEAR},
+                                                {30 * 86400.0, UDAT_REL_UNIT_MONTH},
+                                                {7 * 86400.0, UDAT_REL_UNIT_WEEK},
+                                                {86400, UDAT_REL_UNIT_DAY},
+                                                {3600, UDAT_REL_UNIT_HOUR},
+                                                {60, UDAT_REL_UNIT_MINUTE}}};
+    double apart = date.since(now); // negative: in the past
+    if (!std::isfinite(apart)) apart = 0;
+    Unit shown{1, UDAT_REL_UNIT_SECOND};
+    if (const auto larger =
+            std::ranges::find_if(units, [&](const Unit& u) { return std::fabs(apart) >= u.seconds; });
+        larger != units.end())
+        shown = *larger;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter format(icu::Locale::getDefault(), nullptr, UDAT_STYLE_LONG,
+                                          UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::UnicodeString text;
+    format.format(std::trunc(apart / shown.seconds), shown.unit, text, status);
+    std::string out;
+    if (U_FAILURE(status)) return out;
     return text.toUTF8String(out);
 }
 

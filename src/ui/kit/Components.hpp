@@ -44,4 +44,9 @@ ChipColors relationshipChip(std::string_view label);
 // "2 hr", "3 days"); "now" under a minute and for a date after `now`.
 std::string relativeAge(core::Date date, core::Date now);
 
+// How far the date lies from `now` in the user's language, in the largest whole unit, spelled out
+// and with the day's own words where the language has them: "now", "30 seconds ago", "2 hours
+// ago", "yesterday", "in 3 weeks". Months and years are taken as 30 and 365 days.
+std::string relativeDate(core::Date date, core::Date now);
+
 } // namespace kobble::ui

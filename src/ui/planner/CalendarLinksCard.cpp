@@ -6,8 +6,8 @@
 #include "core/Uuid.hpp"
 #include "core/text/Graphemes.hpp"
 #include "core/time/Date.hpp"
-#include "helpers/options/Format.hpp"
 #include "helpers/options/TextCuts.hpp"
+#include "ui/kit/Components.hpp"
 
 #include <algorithm>
 #include <set>
@@ -83,7 +83,7 @@ QVariantMap CalendarLinksCard::card() const {
     for (const auto& link : links) {
         const bool held = port_.linkHeld(link.id);
         const std::string count = std::to_string(port_.feedCount(app::LivePlanner::sourceOf(link.id)));
-        const std::string read = link.syncedAt ? helpers::Format::ago(now.since(*link.syncedAt)) : content::L("not yet");
+        const std::string read = link.syncedAt ? relativeDate(*link.syncedAt, now) : content::L("not yet");
         rows.push_back(QVariantMap{
             {"id", q(link.id.text())},
             {"title", q(app::LivePlanner::tagOf(link))},

@@ -437,6 +437,12 @@ QString SettingsModel::holdKeys() const {
     return combo ? q(combo->display()) : QString();
 }
 
+QVariantMap SettingsModel::sendAgentTest() {
+    const auto sent = port_.sendAgentTest();
+    return {{"refused", sent ? QString() : q(sent.error())},
+            {"held", sent ? q(sent->value_or("")) : QString()}};
+}
+
 void SettingsModel::agentOptions() { router_.showHelperOptions("agent"); }
 
 QString SettingsModel::packsLine() const {

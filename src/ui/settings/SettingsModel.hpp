@@ -14,6 +14,7 @@
 #include "core/Kind.hpp"
 #include "signals/device/PermissionStatus.hpp"
 
+#include <expected>
 #include <functional>
 #include <optional>
 #include <set>
@@ -108,10 +109,12 @@ public:
         std::function<void(std::function<void(std::string note)> done)> exportDiagnostics =
             [](const std::function<void(std::string)>&) {};
         std::function<void()> showDiagnostics = [] {};
-        // Integrations: a waiting update from a made-up agent, handed on as an agent's link is
-        // (why it shows nothing, when it would not), and the desktop's keyboard settings, where a
-        // key can be bound to a kobble verb.
-        std::function<std::optional<std::string>()> sendAgentTest = [] { return std::nullopt; };
+        // Integrations: a waiting update from a made-up agent, handed on as an agent's link is (until
+        // when quiet hours hold it, or why it shows nothing, when it would not), and the desktop's
+        // keyboard settings, where a key can be bound to a kobble verb.
+        std::function<std::expected<std::optional<std::string>, std::string>()> sendAgentTest = [] {
+            return std::optional<std::string>();
+        };
         std::function<void()> openKeyboardSettings = [] {};
         // Forgets the time recap's history, stored and today's.
         std::function<void()> clearTimeRecap = [] {};
@@ -194,8 +197,8 @@ public:
     // it has none), the agent test and the agent helper's options.
     Q_INVOKABLE QStringList actionNames() const;
     Q_INVOKABLE QString holdKeys() const;
-    // Empty once sent; else why no pet would show it.
-    Q_INVOKABLE QString sendAgentTest() { return QString::fromStdString(port_.sendAgentTest().value_or("")); }
+    // {refused: why no pet would show it, held: until when quiet hours hold it}, each empty when not so.
+    Q_INVOKABLE QVariantMap sendAgentTest();
     Q_INVOKABLE void agentOptions();
     Q_INVOKABLE void openKeyboardSettings() { port_.openKeyboardSettings(); }
 

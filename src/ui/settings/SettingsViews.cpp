@@ -118,10 +118,9 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
             });
         },
         .showDiagnostics = std::move(desktop.showDiagnostics),
-        .sendAgentTest = [&model]() -> std::optional<std::string> {
-            const auto sent = app::ShellActions(model).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
-                                                                   content::L("Wants a yes or a no"));
-            return sent ? std::nullopt : std::optional(sent.error());
+        .sendAgentTest = [&model] {
+            return app::ShellActions(model).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
+                                                        content::L("Wants a yes or a no"));
         },
         .openKeyboardSettings = [&model] {
             // GNOME's, KDE's, Xfce's and MATE's keyboard settings, the first one installed.

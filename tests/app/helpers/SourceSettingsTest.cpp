@@ -151,8 +151,8 @@ TEST(SourceSettings, AsksForTheRateHelpersCurrenciesAndTheFollowedFlights) {
     web.ratesConfig(config);
     web.flightConfig(config, at(), utc(), "en");
     EXPECT_EQ(config.ratesURL, "https://api.kobble.example/v1/rates");
-    EXPECT_EQ(config.rateCurrencies, (std::vector<std::string>{"CAD", "CHF", "EUR", "GBP", "JPY"}))
-        << "the fifth pair is never read, nor the base";
+    EXPECT_EQ(config.rateCurrencies, (std::vector<std::string>{"CHF", "EUR", "GBP", "JPY", "SEK"}))
+        << "every pair, the fifth too, but neither the base nor the rate watch's pairs";
     EXPECT_EQ(config.flightsURL, "https://api.kobble.example/v1/flights");
     EXPECT_EQ(config.trackedFlights, (std::vector<signals::TrackedFlight>{{"LH123", "2026-12-20"},
                                                                           {"BA9", helpers::LocalDay::of(at(), utc()).key()}}));
@@ -192,6 +192,17 @@ TEST(SourceSettings, FetchesEachPairsCurrencyOnceButTheBaseAndFlightsFromYesterd
     signals::SourceConfig config;
     choices.settings().flightConfig(config, at(), utc(), "en");
     EXPECT_EQ(config.trackedFlights, (std::vector<signals::TrackedFlight>{{"LH1", yesterday}, {"LH3", nextYear}}));
+
+    // 00:30 on 30 March 2026 in Berlin, after a night of 23 hours: 24 hours back is the 28th.
+    WebChoices spring;
+    spring.set(
+        "flight", true,
+        {{"trips", R"([{"id":"0D1E4A39-5C3B-4DB1-9B3E-5E2A6C3A1F10","number":"LH1","date":"2026-03-29"},)"
+                   R"({"id":"0D1E4A39-5C3B-4DB1-9B3E-5E2A6C3A1F11","number":"LH2","date":"2026-03-28"}])"}});
+    signals::SourceConfig springConfig;
+    spring.settings().flightConfig(springConfig, core::Date::fromSeconds(1774823400),
+                                   *core::Calendar::inTimeZone("Europe/Berlin"), "en");
+    EXPECT_EQ(springConfig.trackedFlights, (std::vector<signals::TrackedFlight>{{"LH1", "2026-03-29"}}));
 }
 
 TEST(SourceSettings, GivesTheScoresSourceTheFollowedTeamsWhileTheHelperIsOnAndAServiceIsSet) {

@@ -6,6 +6,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/links/ZidaLink.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
@@ -59,6 +60,8 @@ struct AskedHelpers : Helpers {
     bool isOn(std::string_view helper) const override { return !off.contains(helper); }
     content::HelperCatalog helpers;
     const content::HelperCatalog& catalog() const override { return helpers; }
+    kobble::helpers::HelperPreferences chosen; // quiet hours 22:00 to 08:00, on
+    kobble::helpers::HelperPreferences preferences() const override { return chosen; }
 };
 
 struct HeardHub : test::ScriptedHub {
@@ -201,9 +204,36 @@ TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
     EXPECT_EQ(h.hub->said[0].text, std::string(120, 'a'));
     EXPECT_EQ(h.hub->said[0].pet, "Momo");
     EXPECT_EQ(h.hub->said[0].url, std::nullopt);
-    EXPECT_EQ(h.hub->said[0].source, "Shortcuts");
+    EXPECT_EQ(h.hub->said[0].source, "the command line");
     EXPECT_EQ(h.hub->said[1].text, "Builddone");
     EXPECT_EQ(h.hub->said[1].url, "https://example.com/run/1");
+}
+
+TEST(ShellActions, WhatQuietHoursHoldBackSaysUntilWhen) {
+    Household h;
+    ShellActions actions(*h.model);
+    using Kind = signals::SayRequest::Kind;
+    using Event = signals::AgentUpdate::Event;
+    const ShellActions::Sent atOnce = std::nullopt;
+    const std::string held = "Held until 08:00 (quiet hours)";
+    h.f.clock->set(ModelFixture::start.adding(11 * 3600)); // 23:00
+    EXPECT_EQ(actions.say("Build done", std::nullopt, Kind::success, std::nullopt), held);
+    EXPECT_EQ(actions.say("Build broke", std::nullopt, Kind::failure, std::nullopt), atOnce)
+        << "urgent: it comes anyway";
+    EXPECT_EQ(actions.commandFinished(90, 0, "make"), held);
+    EXPECT_EQ(actions.agentStatus("Coder", Event::waiting, std::nullopt), held);
+    EXPECT_EQ(actions.agentStatus("Coder", Event::start, std::nullopt), atOnce) << "a start brings nothing";
+    EXPECT_EQ(actions.openLink(*helpers::ZidaLink::parse("kobble://cmd?secs=90")), held);
+    h.helpers->chosen.quietTo = "07:30";
+    EXPECT_EQ(actions.commandFinished(90, 0, "make"), "Held until 07:30 (quiet hours)");
+    h.f.clock->set(ModelFixture::start.adding(20 * 3600)); // 08:00 the next day
+    EXPECT_EQ(actions.commandFinished(90, 0, "make"), atOnce);
+    h.f.clock->set(ModelFixture::start.adding(11 * 3600));
+    h.helpers->chosen.quietHours = false;
+    EXPECT_EQ(actions.commandFinished(90, 0, "make"), atOnce) << "quiet hours switched off";
+    EXPECT_EQ(h.hub->said.size(), 2u) << "held, not dropped";
+    EXPECT_EQ(h.hub->finished.size(), 5u);
+    EXPECT_EQ(h.helpers->agents.size(), 2u);
 }
 
 TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
@@ -254,9 +284,9 @@ TEST(ShellActions, ScriptLinksReachTheirFeaturesAndOthersAreLeftToTheLauncher) {
     Household h;
     ShellActions actions(*h.model);
     const auto open = [&](std::string_view url) { return actions.openLink(*helpers::ZidaLink::parse(url)); };
-    EXPECT_EQ(open("kobble://say?text=Deploy%20done&kind=success"), ShellActions::Done{});
-    EXPECT_EQ(open("kobble://cmd?secs=40&status=0&cmd=make"), ShellActions::Done{});
-    EXPECT_EQ(open("kobble://agent?event=failed&agent=Codex&term=foot"), ShellActions::Done{});
+    EXPECT_EQ(open("kobble://say?text=Deploy%20done&kind=success"), ShellActions::Sent{});
+    EXPECT_EQ(open("kobble://cmd?secs=40&status=0&cmd=make"), ShellActions::Sent{});
+    EXPECT_EQ(open("kobble://agent?event=failed&agent=Codex&term=foot"), ShellActions::Sent{});
     EXPECT_EQ(open("kobble://open/settings"), std::nullopt);
     EXPECT_EQ(open("kobble://friend/ABC"), std::nullopt);
     ASSERT_EQ(h.hub->said.size(), 1u);
@@ -290,7 +320,7 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
     struct Case {
         const char* name;
         std::string helperOff;
-        std::function<ShellActions::Done(ShellActions&)> act;
+        std::function<ShellActions::Sent(ShellActions&)> act;
         std::optional<std::string> refusal;
     };
     const Case cases[] = {
@@ -333,7 +363,8 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
         if (!c.helperOff.empty()) h.helpers->off.insert(c.helperOff);
         ShellActions actions(*h.model);
         const auto done = c.act(actions);
-        EXPECT_EQ(done, c.refusal ? ShellActions::Done(std::unexpected(*c.refusal)) : ShellActions::Done{}) << c.name;
+        EXPECT_EQ(done, c.refusal ? ShellActions::Sent(std::unexpected(*c.refusal)) : ShellActions::Sent{})
+            << c.name;
         const auto sent = h.hub->said.size() + h.hub->finished.size() + h.helpers->agents.size();
         EXPECT_EQ(sent, c.refusal ? 0U : 1U) << c.name;
     }
@@ -343,19 +374,20 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
 TEST(ShellActions, ActionsOfFeaturesNotBuiltSaySo) {
     ModelFixture f;
     ShellActions actions(f.make());
-    const std::pair<ShellActions::Done, std::string> cases[] = {
-        {actions.say("hi", std::nullopt, signals::SayRequest::Kind::info, std::nullopt),
+    const auto refusal = [](const auto& done) { return done ? std::string() : done.error(); };
+    const std::pair<std::string, std::string> cases[] = {
+        {refusal(actions.say("hi", std::nullopt, signals::SayRequest::Kind::info, std::nullopt)),
          "Pets saying your messages isn't available yet."},
-        {actions.remindMe("tea", ModelFixture::start), "Reminders aren't available yet."},
-        {actions.startFocus("Essay", 25), "Focus sessions aren't available yet."},
-        {actions.agentStatus("Coder", signals::AgentUpdate::Event::done, std::nullopt),
+        {refusal(actions.remindMe("tea", ModelFixture::start)), "Reminders aren't available yet."},
+        {refusal(actions.startFocus("Essay", 25)), "Focus sessions aren't available yet."},
+        {refusal(actions.agentStatus("Coder", signals::AgentUpdate::Event::done, std::nullopt)),
          "Coding agent updates aren't available yet."},
-        {actions.commandFinished(60, 0, "make"), "Finished commands aren't available yet."},
-        {actions.sitUp(60, false), "Sitting up with the computer isn't available yet."},
-        {actions.holdCopied(), "Pets holding things isn't available yet."},
-        {actions.holdNote("milk"), "Pets holding things isn't available yet."},
+        {refusal(actions.commandFinished(60, 0, "make")), "Finished commands aren't available yet."},
+        {refusal(actions.sitUp(60, false)), "Sitting up with the computer isn't available yet."},
+        {refusal(actions.holdCopied()), "Pets holding things isn't available yet."},
+        {refusal(actions.holdNote("milk")), "Pets holding things isn't available yet."},
     };
-    for (const auto& [done, sentence] : cases) EXPECT_EQ(done, std::unexpected(sentence));
+    for (const auto& [said, sentence] : cases) EXPECT_EQ(said, sentence);
 }
 
 TEST(ShellActions, ShowPetsOnlyChangesWhatDiffers) {

@@ -95,8 +95,12 @@ TEST_F(Reports, DecidingShowsTheRulingCardWhoseRulingSettlesTheCase) {
               std::vector<std::string_view>{"surprise"});
     ASSERT_TRUE(running("case.ruling"));
 
+    const auto minutesDraw = [](Brain& b) {
+        return b.roll("cases.minutes", [](core::PCG32& generator) { return generator.next32(); });
+    };
     Brain copy = brain;
-    const auto draw = copy.roll("cases.minutes", [](core::PCG32& generator) { return generator.next32(); });
+    const auto draw = minutesDraw(copy);
+    const auto second = minutesDraw(copy);
     brain.household.cases->front().status = CaseStatus::hearing; // a ruling is taken during a hearing too
     const BrainEvents events = justice::ruleCase(brain, id, CaseRuling::warning);
     EXPECT_EQ(JusticeWorld::tags(events).front(), "surpriseResolved");
@@ -104,8 +108,9 @@ TEST_F(Reports, DecidingShowsTheRulingCardWhoseRulingSettlesTheCase) {
     EXPECT_EQ(only().decidedBy, CaseDecider::user);
     EXPECT_EQ(JusticeWorld::lines(events), (std::vector<std::string>{"case.warning.a", "case.warning.b"}));
     Brain after = brain;
-    const auto next = after.roll("cases.minutes", [](core::PCG32& generator) { return generator.next32(); });
+    const auto next = minutesDraw(after);
     EXPECT_NE(next, draw) << "the ruling drew its minutes even for a warning";
+    EXPECT_EQ(next, second) << "and drew them once: the minutes it gave settle the case";
 }
 
 TEST_F(Reports, ABystandersHearingOpensItsOwnCaseAndRaisesChaos) {

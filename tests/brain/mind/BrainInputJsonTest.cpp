@@ -80,7 +80,7 @@ std::vector<std::pair<BrainInput, std::string>> jsonTable() {
         {SetOccasion{"wedding"}, R"({"setOccasion":{"_0":"wedding"}})"},
         {SetOccasion{std::nullopt}, R"({"setOccasion":{}})"},
         {ShowPlayed{show},
-         R"({"showPlayed":{"_0":{"answers":{"1":true},"contestants":["$A","$B"],"finished":true,"name":"Quiz night","roles":{"host":"$A"},"scores":{"$B":3},"show":"quiz","winners":["$B"]}}})"},
+         R"({"showPlayed":{"_0":{"answers":{"1":true},"contestants":["$A","$B"],"finished":true,"name":"Quiz night","roles":{"host":"$A"},"scores":["$B",3],"show":"quiz","winners":["$B"]}}})"},
         {LoanAnswer{A, LoanChoice::letGo}, R"({"loanAnswer":{"belonging":"$A","choice":"letGo"}})"},
         {CaseAnswer{A, brain::CaseAnswer::sortItOut}, R"({"caseAnswer":{"answer":"sortItOut","case":"$A"}})"},
         {CaseRuling{A, brain::CaseRuling::timeOut}, R"({"caseRuling":{"case":"$A","ruling":"timeOut"}})"},
@@ -115,6 +115,32 @@ TEST(BrainTypesJson, EveryInputCase) {
         covered.insert(value.index());
     }
     EXPECT_EQ(covered.size(), std::variant_size_v<BrainInput::Variant>) << "one row per case at least";
+}
+
+TEST(BrainTypesJson, ShowScoresReadTheOlderObjectFormAndRefuseAHalfPair) {
+    const auto read = [](const std::string& scores) {
+        return core::decodeText<ShowOutcome>(
+            testing::withIds(R"({"contestants":[],"finished":true,"name":"Quiz night","roles":{},"scores":)" +
+                             scores + R"(,"show":"quiz","winners":[]})"));
+    };
+    const ShowScores both{{A, 2}, {B, 3}};
+    EXPECT_EQ(read(R"({"$A":2,"$B":3})").value().scores, both) << "the form older files wrote";
+    EXPECT_EQ(read(R"(["$B",3,"$A",2])").value().scores, both);
+    EXPECT_EQ(read(R"(["$A",1,"$A",2,"$B",3])").value().scores, both)
+        << "a pet named twice keeps its later score";
+    EXPECT_EQ(read("[]").value().scores, ShowScores{});
+
+    const struct {
+        const char* scores;
+        const char* path;
+    } broken[] = {{R"(["$A",2,"$B"])", "scores"},    {R"(["$A","2"])", "scores[1]"},
+                  {R"([2,"$A"])", "scores[0]"},      {R"(["$A",2.5])", "scores[1]"},
+                  {R"({"$A":"many"})", "scores.$A"}, {"3", "scores"}};
+    for (const auto& [scores, path] : broken) {
+        const auto outcome = read(scores);
+        ASSERT_FALSE(outcome.has_value()) << scores;
+        EXPECT_EQ(outcome.error().path, testing::withIds(path)) << scores << ": " << outcome.error().message;
+    }
 }
 
 TEST(BrainTypesJson, PetTarget) {

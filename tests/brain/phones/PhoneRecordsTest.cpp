@@ -168,7 +168,7 @@ TEST_F(StoredPhones, EachListReadsOnlyItsNewestRecords) {
     const struct {
         const char* key;
         std::size_t kept;
-    } lists[] = {{"feed", 60}, {"notes", 30}, {"tax", 30}, {"fame", 8}};
+    } lists[] = {{"feed", 60}, {"notes", 40}, {"tax", 30}, {"fame", 8}};
     for (const auto& [key, kept] : lists) {
         SCOPED_TRACE(key);
         const Json one = phones[key].at(0);

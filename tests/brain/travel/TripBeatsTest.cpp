@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kobble::brain {
 namespace KOBBLE_TEST_UNIT {
 
@@ -159,18 +161,22 @@ TEST(TripBeats, PostcardsOfAVisitWithTreatsBragAboutThemOnEvenDraws) {
     }
 }
 
-TEST(TripBeats, ACallKeepsNoMoreNotesThanThePhonesReadBack) {
-    BeatWorld w;
-    w.brain.household.phones.emplace();
-    for (std::size_t i = 0; i < notesKept; ++i)
-        w.brain.household.phones->notes.push_back(ChatNote{.id = w.brain.newID(), .pet = w.pal});
-    const core::Uuid oldest = w.brain.household.phones->notes.front().id;
-    w.visit(w.traveller);
-    w.beat();
-    const auto& notes = w.brain.household.phones->notes;
-    EXPECT_EQ(notes.size(), notesKept);
-    EXPECT_NE(notes.front().id, oldest);
-    EXPECT_EQ(notes.back().kind, ChatNoteKind::phoneHome);
+TEST(TripBeats, ACallKeepsTheNewestFortyNotes) {
+    // Thirty notes, as many as a chat keeps, all stay; of forty the oldest goes.
+    for (const std::size_t stored : {30, 40}) {
+        SCOPED_TRACE(stored);
+        BeatWorld w;
+        w.brain.household.phones.emplace();
+        for (std::size_t i = 0; i < stored; ++i)
+            w.brain.household.phones->notes.push_back(ChatNote{.id = w.brain.newID(), .pet = w.pal});
+        const auto before = w.brain.household.phones->notes;
+        w.visit(w.traveller);
+        w.beat();
+        const auto& notes = w.brain.household.phones->notes;
+        ASSERT_EQ(notes.size(), std::min<std::size_t>(stored + 1, 40));
+        EXPECT_EQ(notes.front().id, before[stored + 1 - notes.size()].id);
+        EXPECT_EQ(notes.back().kind, ChatNoteKind::phoneHome);
+    }
 }
 
 TEST(TripBeats, FeelingsFadeAtNightAndSquabblesAWeekOldAreForgotten) {

@@ -122,6 +122,17 @@ TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
     EXPECT_EQ(panelsShown, 1);
 }
 
+TEST_F(ShellBusLive, WhatQuietHoursHoldIsToldAndAShowThatCannotStartIsRefused) {
+    f.clock->set(app::test::ModelFixture::start.adding(11 * 3600)); // 23:00
+    EXPECT_EQ(call({"say", "tests", "passed"}).value(), "Held until 08:00 (quiet hours)");
+    EXPECT_EQ(call({"cmd", "--secs", "75"}).value(), "Held until 08:00 (quiet hours)");
+    EXPECT_EQ(hub->said.size(), 1u);
+    const auto nonsense = call({"show", "nonsense"});
+    ASSERT_FALSE(nonsense.has_value());
+    EXPECT_TRUE(nonsense.error().startsWith("There is no show by that name."))
+        << nonsense.error().toStdString();
+}
+
 // A caller in the background sees no answer: what no pet would show is refused and the log says it.
 TEST_F(ShellBusLive, WhatNoPetWouldShowIsRefusedAndLogged) {
     helpers->off = {"build", "cmd"};

@@ -74,6 +74,12 @@ int lowestChangedRow(const QImage& shot, const QImage& background) {
     return -1;
 }
 
+// Starts the compositor again however the test that stopped it ends.
+struct RestartCompositor {
+    XDesktop& desktop;
+    ~RestartCompositor() { desktop.startCompositor(); }
+};
+
 // Shows the window at `geometry` once the window manager framed it, marked as another process's:
 // the stage leaves its own process's windows out.
 bool showAsOtherApplication(XDesktop& desktop, QWindow& window, const QRect& geometry) {
@@ -399,15 +405,31 @@ TEST(DesktopStage, aCarriedPetFollowsThePointerAndAFlickThrowsIt) {
     stage.stop();
 }
 
+TEST(DesktopStage, saysThePetsAreHiddenWhileNoCompositorRuns) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    const auto stage = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ASSERT_TRUE(stage) << stage.error();
+    EXPECT_NE((*stage)->summary().find("shown on this X11 desktop"), std::string::npos)
+        << (*stage)->summary();
+
+    const RestartCompositor restart{*desktop};
+    ASSERT_TRUE(desktop->stopCompositor());
+    const std::string hidden = (*stage)->summary();
+    EXPECT_NE(hidden.find("compositing manager"), std::string::npos) << hidden;
+    EXPECT_EQ(hidden.find("are shown"), std::string::npos) << hidden;
+    ASSERT_TRUE(desktop->startCompositor());
+    EXPECT_NE((*stage)->summary().find("shown on this X11 desktop"), std::string::npos)
+        << "back with the compositor";
+}
+
 TEST(DesktopStage, refusesWhereItCannotShowThePets) {
     XDesktop* desktop = XDesktop::shared();
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
     desktop->startQt();
 
-    struct RestartCompositor {
-        XDesktop& desktop;
-        ~RestartCompositor() { desktop.startCompositor(); }
-    } restart{*desktop};
+    const RestartCompositor restart{*desktop};
     ASSERT_TRUE(desktop->stopCompositor());
     const auto refused = DesktopStage::open({.display = desktop->display(), .theme = theme()});
     ASSERT_FALSE(refused);

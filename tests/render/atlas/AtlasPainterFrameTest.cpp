@@ -98,13 +98,28 @@ TEST(AtlasPainter, LineWidthsFollowTheUnitExceptTheHairlines) {
     };
     const std::vector<double> small = widths(540), large = widths(1080);
     ASSERT_EQ(small.size(), large.size());
-    ASSERT_GT(small.size(), 21U + 4U);
+    ASSERT_GT(small.size(), 11U + 4U);
     EXPECT_EQ(small.front(), 1);      // grid
     EXPECT_EQ(large.front(), 1);
-    EXPECT_EQ(small[21], 1.6);        // the first wave
-    EXPECT_EQ(large[21], 1.6);
+    EXPECT_EQ(small[11], 1.6);        // the first wave
+    EXPECT_EQ(large[11], 1.6);
     EXPECT_EQ(small.back(), 2.5);     // surf
     EXPECT_EQ(large.back(), 5);
+}
+
+TEST(AtlasPainter, EachColumnLineSharesItsStrokeWithTheRowLineOfTheSameNumber) {
+    auto recorder = std::make_shared<AtlasTerrainRecorder>();
+    AtlasPainter::over(AtlasPaintContext::recording(recorder), 540, 450, false, 0).grid();
+    ASSERT_EQ(recorder->commands.size(), 11U);
+    for (std::size_t n = 0; n < 11; ++n) {
+        const QPainterPath& path = std::get<AtlasTerrainCommand::Stroke>(recorder->commands[n].mark).path;
+        const double i = static_cast<double>(n + 1);
+        std::vector<QPointF> points;
+        for (int e = 0; e < path.elementCount(); ++e) points.emplace_back(path.elementAt(e));
+        std::vector<QPointF> expected{{i * 45, 0}, {i * 45, 450}};
+        if (n < 10) expected.insert(expected.end(), {{0, i * 45}, {540, i * 45}});
+        EXPECT_EQ(points, expected) << "line " << i;
+    }
 }
 
 TEST(AtlasPainter, WavesStayOutAtSea) {

@@ -25,7 +25,7 @@ TEST_F(Bloopers, StoryPiecesEndOnOuttakesOfUpToFourTakes) {
     // A heist without steps (seating 0.3, the intro 2.6, the go 2.2, a sneak of 1.4 for each of
     // the cast, the close call 4, the vault 3.4, the twist 3 and the sharing 3.2), then the reel: 3,
     // four seconds a take, 3 and 0.2; the opening and the curtain call around it. A "recital" is no
-    // piece at all, so it parades (0.3 and 1) without a reel however long the show; the contest
+    // piece at all, so it plays a second of nothing and no reel however long the show; the contest
     // has none either.
     struct Case { const char* piece; bool full; std::size_t cast; int takes; };
     const Case cases[] = {{"heist", false, 1, 2}, {"heist", false, 3, 2}, {"heist", true, 3, 4},
@@ -39,7 +39,7 @@ TEST_F(Bloopers, StoryPiecesEndOnOuttakesOfUpToFourTakes) {
         const double heist = 0.3 + 2.6 + 2.2 + 1.4 * static_cast<double>(cast) + 4 + 3.4 + 3 + 3.2;
         const double played = std::string_view(piece) == "contest" ? 38.4 - 3.4 + 9.2 * 2
                               : std::string_view(piece) == "heist" ? heist
-                                                                   : 0.3 + 1;
+                                                                   : 1;
         EXPECT_NEAR(f.shows.run()->length, (1.6 + played + reel + 5.0) * (full ? 1.2 : 1.05), 1e-9) << piece << full;
     }
 }

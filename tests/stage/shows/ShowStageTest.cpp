@@ -49,6 +49,25 @@ TEST_F(Shows, AContestPlaysToItsCurtainCallAndReportsItsWinners) {
         EXPECT_NE(std::ranges::find(app.sounds, effect), app.sounds.end());
 }
 
+TEST_F(Shows, APieceNobodyStagesPlaysASecondOfNothingAndCrownsNobody) {
+    brain::ShowPlan recital = contest();
+    recital.show.piece = "recital";
+    recital.roles.clear();
+    recital.audience = {pet(2)};
+    ASSERT_TRUE(shows.playShow(recital, false, 1));
+    // The opening, a second of nothing and the curtain call.
+    EXPECT_NEAR(shows.run()->length, (1.6 + 1 + 1.2 + 1.8 + 1.6 + 0.4) * 1.05, 1e-9);
+    clock.advance(2.5);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_FALSE(std::holds_alternative<mode::Scripted>(stage.actor(pet(n))->mode))
+            << "nobody came on: " << n;
+    clock.advance(shows.run()->length);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(ended[0].finished);
+    EXPECT_EQ(std::ranges::find(app.sounds, audio::SoundEffect::drumroll), app.sounds.end())
+        << "nobody was crowned";
+}
+
 TEST_F(Shows, AShowStoppedDuringItsOpeningNamesNoWinnerAndPlaysNoFurther) {
     ASSERT_TRUE(shows.playShow(contest(), true, 1));
     clock.advance(0.5);

@@ -34,6 +34,9 @@ struct Lists : ::testing::Test {
     }
     std::string stored(const char* helper, const char* option) const { return w.prefs.setting(helper).options.at(option); }
     QVariantMap list(const char* helper, const char* option) const { return w.lists.list(helper, option); }
+    content::HelperOptionDefinition& keywords() {
+        return *std::ranges::find(w.helper("travel").options, "keywords", &content::HelperOptionDefinition::id);
+    }
     static QString title(const QVariant& notice) { return notice.toMap().value("outcome").toMap().value("title").toString(); }
     static QString detail(const QVariant& notice) { return notice.toMap().value("outcome").toMap().value("detail").toString(); }
 };
@@ -113,6 +116,38 @@ TEST_F(Lists, AnUndoWorksOnTheListAsItIsNow) {
     const QVariantMap again = w.lists.add("travel", "keywords", {{"value", "jam"}});
     EXPECT_EQ(title(w.lists.undo("travel", "keywords", again)), "Took that back");
     EXPECT_EQ(stored("travel", "keywords"), "tea");
+}
+
+TEST_F(Lists, AListBackAtItsDefaultLeavesNoEntrySoTheDefaultApplies) {
+    keywords().defaultValue = content::JSONValue(std::string("tea, cake"));
+    const auto options = [this] { return w.prefs.setting("travel").options; };
+    const QVariantMap added = w.lists.add("travel", "keywords", {{"value", "jam"}});
+    EXPECT_EQ(stored("travel", "keywords"), "tea, cake, jam");
+    EXPECT_EQ(title(w.lists.undo("travel", "keywords", added)), "Took that back");
+    EXPECT_FALSE(options().contains("keywords")) << "the default list again";
+
+    const QVariant removed = w.lists.remove("travel", "keywords", "cake");
+    EXPECT_EQ(stored("travel", "keywords"), "tea");
+    ASSERT_TRUE(w.lists.undo("travel", "keywords", removed.toMap()).isValid());
+    EXPECT_FALSE(options().contains("keywords"));
+
+    store("site", "urls", "https://s1.example.org");
+    ASSERT_TRUE(w.lists.remove("site", "urls", "https://s1.example.org").isValid());
+    EXPECT_FALSE(w.prefs.setting("site").options.contains("urls")) << "an empty list where the default is empty";
+}
+
+TEST_F(Lists, AListOptionWithoutAKnownFormatIsAListOfWords) {
+    store("travel", "keywords", "tea, cake");
+    for (const std::optional<std::string> format : {std::optional<std::string>(), std::optional<std::string>("recipes")}) {
+        SCOPED_TRACE(format.value_or("(none)"));
+        keywords().format = format;
+        const QVariantMap page = list("travel", "keywords");
+        EXPECT_EQ(page.value("format"), "words");
+        EXPECT_EQ(page.value("rows").toList().size(), 2);
+        EXPECT_EQ(title(w.lists.add("travel", "keywords", {{"value", "jam"}})), "Added jam");
+        EXPECT_EQ(stored("travel", "keywords"), "tea, cake, jam");
+        store("travel", "keywords", "tea, cake");
+    }
 }
 
 TEST_F(Lists, RatesStartOnTheOtherSideOfTheLocalCurrencyAndFlightsOnlyGo) {

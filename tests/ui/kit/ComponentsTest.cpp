@@ -1,6 +1,5 @@
+#include "ui/fixtures/IcuLocale.hpp"
 #include "ui/kit/Components.hpp"
-
-#include <unicode/locid.h>
 
 #include <gtest/gtest.h>
 
@@ -36,9 +35,7 @@ TEST(Components, MoodsChipsAndRings) {
 }
 
 TEST(Components, RelativeAgeInOneShortUnit) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale before = icu::Locale::getDefault();
-    icu::Locale::setDefault(icu::Locale("en_US"), status);
+    const test::IcuLocale english("en_US");
     const core::Date now = core::Date::fromSeconds(1'000'000);
     struct Case {
         double ago;
@@ -47,7 +44,27 @@ TEST(Components, RelativeAgeInOneShortUnit) {
     const Case cases[] = {{59, "now"},       {-30, "now"},       {60, "1 min"},   {3599, "60 min"},
                           {3600, "1 hr"},     {86399, "24 hr"},   {86400, "1 day"}, {90 * 60, "2 hr"}};
     for (const auto& c : cases) EXPECT_EQ(relativeAge(now.adding(-c.ago), now), c.text) << c.ago;
-    icu::Locale::setDefault(before, status);
+}
+
+TEST(Components, RelativeDateSpellsOutTheLargestWholeUnitAndNamesTheDay) {
+    const test::IcuLocale english("en_US");
+    const core::Date now = core::Date::fromSeconds(1'000'000'000);
+    struct Case {
+        double ago;
+        std::string text;
+    };
+    const Case cases[] = {{0, "now"},
+                          {0.4, "now"},
+                          {30, "30 seconds ago"},
+                          {61, "1 minute ago"},
+                          {2 * 3600 + 59 * 60, "2 hours ago"},
+                          {30 * 3600, "yesterday"},
+                          {3 * 86400, "3 days ago"},
+                          {8 * 86400, "last week"},
+                          {40 * 86400, "last month"},
+                          {800 * 86400, "2 years ago"},
+                          {-2 * 86400, "in 2 days"}};
+    for (const auto& c : cases) EXPECT_EQ(relativeDate(now.adding(-c.ago), now), c.text) << c.ago;
 }
 
 } // namespace KOBBLE_TEST_UNIT

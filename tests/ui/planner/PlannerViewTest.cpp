@@ -2,6 +2,7 @@
 #include "app/settings/CalendarLink.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/fixtures/IcuLocale.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/planner/PlannerViews.hpp"
 
@@ -84,6 +85,7 @@ struct PlannerDesk {
 QVariantMap outcomeOf(const CalendarLinksCard& card) { return card.card()["notice"].toMap()["outcome"].toMap(); }
 
 TEST(CalendarLinksCard, ReadingOneLinkSaysHowItWentAndOfflineNothingStarts) {
+    const test::IcuLocale english("en_US");
     PlannerDesk d;
     const app::CalendarLink link{.id = core::Uuid::random(), .host = "cal.example", .syncedAt = on(14, 13, 20),
                                  .name = "Maths feed"};
@@ -91,7 +93,7 @@ TEST(CalendarLinksCard, ReadingOneLinkSaysHowItWentAndOfflineNothingStarts) {
     d.held = {link.id};
     const QString id = QString::fromStdString(link.id.text());
     auto row = d.card.card()["rows"].toList()[0].toMap();
-    EXPECT_EQ(row["subtitle"], "cal.example · 0 assignments · read 2 h ago");
+    EXPECT_EQ(row["subtitle"], "cal.example · 0 assignments · read 2 hours ago");
     EXPECT_FALSE(row["actions"].toList()[0].toMap()["disabled"].toBool());
 
     d.card.sync(id);
@@ -160,6 +162,25 @@ TEST(PlannerModel, APickedTimeIsStoredInTheTwentyFourHourForm) {
     d.model.setDraft("name", "Finals");
     ASSERT_TRUE(d.model.save());
     EXPECT_EQ(d.plan.exams[0].at, on(21, 20, 5)) << "a week on, at the picked time";
+}
+
+TEST(PlannerModel, ANewClassOffersItsDaysInTheTimetablesOrder) {
+    const QLocale before;
+    const std::pair<QLocale, QString> cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "Monday"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Sunday"}};
+    for (const auto& [locale, first] : cases) {
+        QLocale::setDefault(locale);
+        PlannerDesk d;
+        d.model.edit("class", "");
+        const auto chips = d.model.draft()["chips"].toList();
+        const auto columns = d.model.week(700, 400)["days"].toList();
+        ASSERT_EQ(chips.size(), 7);
+        ASSERT_EQ(columns.size(), 7);
+        EXPECT_EQ(chips[0].toMap()["name"], first) << locale.name().toStdString();
+        EXPECT_EQ(columns[0].toMap()["name"], first.left(3)) << "the timetable's first column";
+    }
+    QLocale::setDefault(before);
 }
 
 struct Look {
@@ -344,17 +365,22 @@ TEST_P(PlannerWindow, TermsAreKeptInPlaceAndTheMonthMovesAndPicksADay) {
     ASSERT_TRUE(screen.click("addTerm"));
     ASSERT_TRUE(screen.click("addBreak"));
     ASSERT_EQ(d.plan.terms.size(), 2U);
-    EXPECT_EQ(d.plan.terms[0].name, "Term");
     EXPECT_TRUE(d.plan.terms[1].isBreak);
     const QString term = "term:" + id(d.plan.terms[0].id);
+    const QString pause = "term:" + id(d.plan.terms[1].id);
+    EXPECT_EQ(textOf("termNameInput", screen.find(term)), "") << "no text to delete before typing";
+    EXPECT_EQ(screen.find("termName", screen.find(term))->property("placeholder").toString(), "Term");
+    EXPECT_EQ(screen.find("termName", screen.find(pause))->property("placeholder").toString(), "Break");
+    EXPECT_EQ(d.model.terms()[1].toMap()["removeName"], "Remove Break");
     ASSERT_TRUE(screen.click("termNameInput", Qt::LeftButton, screen.find(term)));
-    screen.key(Qt::Key_End);
-    type(QStringLiteral("!"));
-    EXPECT_EQ(d.plan.terms[0].name, "Term!") << "stored at each keystroke";
+    const int stores = d.stores;
+    type(QStringLiteral("Spring"));
+    EXPECT_EQ(d.plan.terms[0].name, "Spring") << "one click, then the whole name";
+    EXPECT_EQ(d.stores, stores + 6) << "stored at each keystroke";
     ASSERT_TRUE(screen.click("termFromOn", Qt::LeftButton, screen.find(term)));
     EXPECT_EQ(d.plan.terms[0].start, on(15, 15, 20));
     keep("terms");
-    ASSERT_TRUE(screen.click("removeTerm", Qt::LeftButton, screen.find("term:" + id(d.plan.terms[1].id))));
+    ASSERT_TRUE(screen.click("removeTerm", Qt::LeftButton, screen.find(pause)));
     ASSERT_EQ(d.plan.terms.size(), 1U);
 
     d.plan.exams = {{.id = core::Uuid::random(), .title = "Finals", .at = on(17, 10)}};

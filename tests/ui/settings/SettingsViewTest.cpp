@@ -319,6 +319,15 @@ TEST_F(SettingsWindow, TheAgentTestSaysSentAndSendsAgainAndOptionsOpenTheAgentHe
     EXPECT_EQ(settings.agentTests, 2);
     EXPECT_EQ(find("testRefused"), nullptr) << "shown only for a refusal";
 
+    // One that quiet hours hold says until when, on the button itself.
+    settings.agentTestHeld = "Held until 08:00 (quiet hours)";
+    ASSERT_TRUE(click("sendTest"));
+    EXPECT_EQ(send->property("text").toString().toStdString(), *settings.agentTestHeld);
+    EXPECT_EQ(find("testRefused"), nullptr);
+    settings.agentTestHeld.reset();
+    ASSERT_TRUE(click("sendTest"));
+    EXPECT_EQ(send->property("text").toString(), "Sent");
+
     // A test no pet would show says why, and the button never says it went.
     settings.agentTestRefusal = "The helper \u201cCoding agents\u201d is off, so no pet would tell it.";
     ASSERT_TRUE(click("sendTest"));

@@ -25,6 +25,13 @@ std::string winnersOf(const brain::Household& household, const std::vector<core:
     return names;
 }
 
+std::string showIds(const content::ShowCatalog& catalog) {
+    std::string ids;
+    for (const content::ShowDefinition& show : catalog.shows)
+        ids += (ids.empty() ? "" : ", ") + show.id;
+    return ids;
+}
+
 // The stage's refusal, as the user is told it.
 std::string refusalWords(const std::optional<std::string>& why) {
     const std::string reason = why.value_or("");
@@ -36,16 +43,24 @@ std::string refusalWords(const std::optional<std::string>& why) {
 
 } // namespace
 
-std::string ShowDesk::start(const brain::Household& household, const content::ShowCatalog& catalog,
-                            stage::ShowEngine& stage, core::PCG32& rng, std::string_view id, bool full,
-                            double speed, const brain::ShowFacts& facts) {
+std::expected<std::string, std::string> ShowDesk::start(const brain::Household& household,
+                                                        const content::ShowCatalog& catalog,
+                                                        stage::ShowEngine& stage, core::PCG32& rng,
+                                                        std::string_view id, bool full, double speed,
+                                                        const brain::ShowFacts& facts) {
     if (!std::isfinite(speed) || speed < slowest || speed > fastest)
-        return L("The speed is a number from 0.25 to 10.");
+        return std::unexpected(L("The speed is a number from 0.25 to 10."));
     const content::ShowDefinition* show = catalog.show(id);
-    if (show == nullptr) return L("There is no show by that name.");
+    if (show == nullptr) {
+        const std::string ids = showIds(catalog);
+        if (ids.empty()) return std::unexpected(L("There is no show by that name."));
+        return std::unexpected(L("There is no show by that name. The shows are: {ids}.", {{"ids", ids}}));
+    }
     const auto plan = brain::ShowPlanner::plan(*show, ShowNight::showCast(household), household, full, facts, rng);
-    if (!plan) return L("Not enough of the pets are free to put on {show}.", {{"show", L(show->name)}});
-    if (!stage.playShow(*plan, false, speed)) return refusalWords(stage.showRefusal());
+    if (!plan)
+        return std::unexpected(
+            L("Not enough of the pets are free to put on {show}.", {{"show", L(show->name)}}));
+    if (!stage.playShow(*plan, false, speed)) return std::unexpected(refusalWords(stage.showRefusal()));
     return L("Curtain up: {show}!", {{"show", L(show->name)}});
 }
 

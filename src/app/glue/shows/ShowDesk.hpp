@@ -5,6 +5,7 @@
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "core/PCG32.hpp"
 
+#include <expected>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,11 @@ struct ShowDesk {
     static constexpr std::size_t told = 5;
 
     // Casts the show from the household's own pets at home or out (strays and pets away take no
-    // part), plans it with `rng` and the day's facts and starts it on the stage; the answer says
-    // what happened.
-    static std::string start(const brain::Household& household, const content::ShowCatalog& catalog,
-                             stage::ShowEngine& stage, core::PCG32& rng, std::string_view id, bool full,
-                             double speed, const brain::ShowFacts& facts = {});
+    // part), plans it with `rng` and the day's facts and starts it on the stage: "Curtain up", or
+    // why the show cannot start (an id that names no show is told the ids that do).
+    [[nodiscard]] static std::expected<std::string, std::string>
+    start(const brain::Household& household, const content::ShowCatalog& catalog, stage::ShowEngine& stage,
+          core::PCG32& rng, std::string_view id, bool full, double speed, const brain::ShowFacts& facts = {});
     // The newest five shows played, newest first, with their winners.
     static std::string recent(const brain::Household& household, const content::ShowCatalog& catalog);
 };

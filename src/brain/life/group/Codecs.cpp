@@ -69,7 +69,7 @@ brain::PhoneState JsonCodec<brain::PhoneState>::decode(const Json& j) {
     PhoneState state;
     detail::readField(j, "feed", &readKeptInto<Post, postsKept, postsName>, &state.feed, true);
     detail::readField(j, "blocks", &readKeptInto<PhoneBlock, unbounded, blocksName>, &state.blocks, true);
-    detail::readField(j, "notes", &readKeptInto<ChatNote, notesKept, notesName>, &state.notes, true);
+    detail::readField(j, "notes", &readKeptInto<ChatNote, callNotesKept, notesName>, &state.notes, true);
     detail::readField(j, "fame", &readKeptInto<FameArc, fameKept, fameName>, &state.fame, true);
     detail::readField(j, "tax", &readKeptInto<TaxRecord, taxKept, taxName>, &state.tax, true);
     detail::readField(j, "lastOutfit", &detail::readInto<decltype(state.lastOutfit)>, &state.lastOutfit, true);

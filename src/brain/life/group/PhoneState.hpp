@@ -18,6 +18,8 @@ namespace kobble::brain {
 // The most records the phones keep of each list, the newest ones.
 inline constexpr std::size_t postsKept = 60;
 inline constexpr std::size_t notesKept = 30;
+// A call home from a trip keeps more notes than a chat does; a household reads back this many.
+inline constexpr std::size_t callNotesKept = 40;
 inline constexpr std::size_t taxKept = 30;
 inline constexpr std::size_t fameKept = 8;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/mind/PetIdMap.hpp"
+#include "brain/mind/reports/ShowScores.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
@@ -19,7 +20,7 @@ struct ShowOutcome {
     std::map<std::string, core::Uuid> roles;
     std::vector<core::Uuid> contestants;
     std::vector<core::Uuid> winners;
-    std::map<core::Uuid, int> scores;
+    ShowScores scores;
     bool finished = false;
     std::optional<bool> youGotIt;
     // Question number to whether it was answered right.

@@ -14,6 +14,8 @@ Column {
     property bool tested: false
     // Why the last test shows nothing; empty when it went.
     property string testRefused: ""
+    // Until when quiet hours hold the last test; empty when it went at once.
+    property string testHeld: ""
 
     topPadding: 8
     spacing: 22
@@ -155,9 +157,12 @@ Column {
                 look: theme.pill("secondary", true)
                 reduceMotion: theme.reduceMotion
                 // It stays pressable: each press sends the test again.
-                text: pane.tested && pane.testRefused === "" ? pane.t("Sent") : pane.t("Send a test")
+                text: !pane.tested || pane.testRefused !== "" ? pane.t("Send a test")
+                      : pane.testHeld !== "" ? pane.testHeld : pane.t("Sent")
                 onClicked: {
-                    pane.testRefused = settingsModel.sendAgentTest()
+                    const answer = settingsModel.sendAgentTest()
+                    pane.testRefused = answer.refused
+                    pane.testHeld = answer.held
                     pane.tested = true
                 }
             }

@@ -31,7 +31,8 @@ struct Desk {
         made.shows.push_back({.id = "race.desk", .name = "Desk Dash", .category = "game", .piece = "race", .minCast = 2});
         return made;
     }();
-    std::string start(std::string_view id, double speed = 1, const brain::ShowFacts& facts = {}) {
+    std::expected<std::string, std::string> start(std::string_view id, double speed = 1,
+                                                  const brain::ShowFacts& facts = {}) {
         return ShowDesk::start(f.brain.household, catalog, stage, rng, id, true, speed, facts);
     }
 };
@@ -55,19 +56,25 @@ TEST(ShowDesk, ACastOfTheHouseholdsOwnFreePetsPutsTheShowOn) {
 TEST(ShowDesk, WhatStopsAShowIsSaidInWords) {
     Desk d;
     d.f.add("Miso");
-    EXPECT_EQ(d.start("race.desk"), "Not enough of the pets are free to put on Desk Dash.");
+    using Refused = std::unexpected<std::string>;
+    EXPECT_EQ(d.start("race.desk"), Refused("Not enough of the pets are free to put on Desk Dash."));
     d.f.add("Pip");
-    EXPECT_EQ(d.start("opera.night"), "There is no show by that name.");
+    d.catalog.shows.push_back(
+        {.id = "quiz.desk", .name = "Desk Quiz", .category = "quiz", .piece = "quiz", .minCast = 2});
+    EXPECT_EQ(d.start("opera.night"),
+              Refused("There is no show by that name. The shows are: race.desk, quiz.desk."));
     for (const double speed : {0.1, 11.0, std::nan("")})
-        EXPECT_EQ(d.start("race.desk", speed), "The speed is a number from 0.25 to 10.") << speed;
+        EXPECT_EQ(d.start("race.desk", speed), Refused("The speed is a number from 0.25 to 10.")) << speed;
     const std::pair<std::string, std::string> refusals[] = {
         {"busy: hidden [call], show false, surprise false, scene false, opp false", "The stage is busy; try again in a moment."},
         {"no stage: cast 0 of 2", "None of the show's cast is out on the desktop."},
         {"too narrow: 300 pt", "There is no floor wide enough for a show."}};
     for (const auto& [why, said] : refusals) {
         d.stage.refusal = why;
-        EXPECT_EQ(d.start("race.desk"), said);
+        EXPECT_EQ(d.start("race.desk"), Refused(said));
     }
+    d.catalog.shows.clear();
+    EXPECT_EQ(d.start("race.desk"), Refused("There is no show by that name.")) << "and no list of none";
     EXPECT_TRUE(d.stage.played.empty());
 }
 
