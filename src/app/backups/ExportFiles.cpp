@@ -67,7 +67,10 @@ bool exportTo(persistence::AppDatabase& db, const fs::path& target, ExistingFile
         bytes = QByteArray(reinterpret_cast<const char*>(sealed->data()), static_cast<qsizetype>(sealed->size()));
     }
     QSaveFile out(QString::fromStdString(target.string()));
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    // The whole household: readable by the user alone, as the backups are.
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return out.write(bytes) == bytes.size() && out.commit();
 }
 
 std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {

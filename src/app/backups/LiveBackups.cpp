@@ -115,6 +115,7 @@ void LiveBackups::copyToCloud(const fs::path& file, std::function<void()> then) 
 }
 
 void LiveBackups::dailyBackupIfNeeded() {
+    sealSafetyCopies();
     if (!port_.settings().dailyBackups) return;
     const auto db = port_.database();
     if (!db || !port_.hasPets() || port_.suppressSaves() || port_.recovery() || replacing_) return;

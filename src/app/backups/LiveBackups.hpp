@@ -33,8 +33,8 @@ struct AppSettings;
 // it is paused. The newest seven stay, on this computer and in the cloud folder the user picked.
 // A restore or an import is applied by the next start, which keeps the current household as a
 // backup first; this run pauses its loop and its saves, so nothing it holds in memory is written
-// over what replaced it. File work runs on a worker of its own; its results come back on the main
-// queue. Main thread only.
+// over what replaced it; the household restored keeps this computer's choice of protection. File
+// work runs on a worker of its own; its results come back on the main queue. Main thread only.
 class LiveBackups final : public Backups {
 public:
     // Asks the user for the backup password; none: they cancelled.
@@ -119,7 +119,8 @@ public:
     void restore(const persistence::BackupFile& backup) override;
     void importHousehold(const std::filesystem::path& file, Answer done) override;
     void cancelPendingRestore() override;
-    // While protection is on, a file not named ".json" is locked with the backup password.
+    // While protection is on the export is locked with the backup password (a ".json" name becomes
+    // ".kobbleexport"); while it is paused nothing is written.
     void exportHousehold(std::function<std::filesystem::path()> target, bool replace,
                          std::function<void(std::optional<std::filesystem::path>)> done) override;
     void findExports(std::vector<std::filesystem::path> folders,
@@ -154,6 +155,9 @@ private:
     void listed(Listing listing);
 
     std::optional<std::string> storedPassword() const;
+    // While protection is on with the password at hand, the plain safety copies a restore left
+    // (made at the start, before the password could be read) are sealed.
+    void sealSafetyCopies();
     // The password new backups are sealed with, none inside when they are plain; none at all
     // while protection is paused.
     std::optional<std::optional<std::string>> sealingPassword() const;

@@ -1,6 +1,5 @@
 #include "app/backups/ExportFiles.hpp"
 #include "app/backups/LiveBackups.hpp"
-#include "app/settings/AppSettings.hpp"
 
 // Writing the household's export and finding exports to import, on the backups' worker: an export
 // reads the whole household and a search may read forty files.
@@ -12,17 +11,22 @@ void LiveBackups::exportHousehold(std::function<fs::path()> target, bool replace
                                   std::function<void(std::optional<fs::path>)> done) {
     const auto db = port_.database();
     if (!db) return done(std::nullopt);
-    const auto existing = replace ? exportFiles::ExistingFile::replace : exportFiles::ExistingFile::keep;
-    // While protection is on an export is locked too, unless the user named a plain JSON file.
+    // While protection is on every export is locked; paused, none is written rather than a plain one.
+    auto password = sealingPassword();
+    if (!password) return done(std::nullopt);
     std::optional<exportFiles::Sealing> sealing;
-    if (port_.settings().encryptBackups) {
-        if (auto password = storedPassword()) sealing = exportFiles::Sealing{std::move(*password), port_.sealRounds};
-    }
+    if (*password) sealing = exportFiles::Sealing{std::move(**password), port_.sealRounds};
     inBackground<std::optional<fs::path>>(
-        [db, target = std::move(target), existing, sealing = std::move(sealing)]() -> std::optional<fs::path> {
-            const fs::path file = target();
-            const bool plain = file.extension() == ".json";
-            if (!exportFiles::exportTo(*db, file, existing, plain ? std::nullopt : sealing)) return std::nullopt;
+        [db, target = std::move(target), replace, sealing = std::move(sealing)]() -> std::optional<fs::path> {
+            fs::path file = target();
+            auto existing = replace ? exportFiles::ExistingFile::replace : exportFiles::ExistingFile::keep;
+            // A locked export named as plain JSON is named as what it is; a file there under that
+            // name was never offered for replacing.
+            if (sealing && file.extension() == ".json") {
+                file.replace_extension(persistence::Sealed::exportExtension);
+                existing = exportFiles::ExistingFile::keep;
+            }
+            if (!exportFiles::exportTo(*db, file, existing, sealing)) return std::nullopt;
             return file;
         },
         std::move(done));

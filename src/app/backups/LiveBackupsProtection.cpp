@@ -104,9 +104,12 @@ void LiveBackups::turnOffProtection() {
 }
 
 void LiveBackups::reenterPassword(const std::string& password, Answer done) {
+    // No backup was ever sealed with a shorter one, and kept it would fail every later backup.
+    if (!longEnough(password)) return done(tooShort());
     const auto store = [this, password, done] {
         if (!port_.passwords->save(password)) return done(content::L("The keyring wouldn't keep the password."));
         tell();
+        sealSafetyCopies();
         makeBackup(false, [done](bool) { done(std::nullopt); });
     };
     const auto newest = std::ranges::find_if(backups_, &BackupFile::encrypted);
@@ -120,6 +123,20 @@ void LiveBackups::reenterPassword(const std::string& password, Answer done) {
         [store, done](bool opened) {
             if (!opened) return done(content::L("That password doesn't open your latest protected backup. Try again."));
             store();
+        });
+}
+
+void LiveBackups::sealSafetyCopies() {
+    const auto password = sealingPassword();
+    // A restore under way may be about to read a plain copy.
+    if (!password || !*password || replacing_) return;
+    inBackground<std::size_t>(
+        [folder = port_.localFolder, password = **password, rounds = port_.sealRounds]() -> std::size_t {
+            const auto local = folder();
+            return local ? persistence::Backups::sealSafetyCopies(*local, password, rounds) : 0;
+        },
+        [this](std::size_t sealed) {
+            if (sealed > 0) refreshBackups();
         });
 }
 

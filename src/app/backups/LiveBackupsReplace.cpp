@@ -1,5 +1,6 @@
 #include "app/backups/LiveBackups.hpp"
 
+#include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "persistence/backups/Backups.hpp"
@@ -13,6 +14,42 @@ namespace kobble::app {
 namespace fs = std::filesystem;
 using persistence::BackupFile;
 
+namespace {
+
+// Where the model keeps its settings in the database.
+constexpr std::string_view kSettingsKey = "settings";
+
+// The household to restore takes this computer's protection choice: a backup made before the
+// password was set would turn protection off unseen, and one made before protection was turned off
+// would ask for a password the user gave up.
+persistence::Result<void> keepProtectionChoice(const fs::path& copy, std::optional<bool> encrypt) {
+    if (!encrypt) return {};
+    auto db = persistence::AppDatabase::open(copy);
+    if (!db) return std::unexpected(std::move(db.error()));
+    auto stored = (*db)->value(kSettingsKey);
+    if (!stored) return std::unexpected(std::move(stored.error()));
+    AppSettings settings = *stored ? AppSettings::readStored(**stored) : AppSettings{};
+    if (settings.encryptBackups == *encrypt) return {};
+    settings.encryptBackups = *encrypt;
+    return (*db)->setCodable(std::optional(std::move(settings)), kSettingsKey);
+}
+
+// A checked copy of the backup in the application's folder, never the backup itself, holding this
+// computer's protection choice; the staged copy of a sealed backup serves as it is. A copy of its
+// own that fails is removed.
+persistence::Result<fs::path> preparedCopy(const fs::path& source, bool staged, std::optional<bool> encrypt) {
+    auto copy = staged ? persistence::Result<fs::path>(source) : persistence::Backups::stageCopy(source);
+    if (!copy)
+        return std::unexpected(persistence::StoreError(persistence::PersistenceError::invalidBackup()));
+    auto prepared = persistence::Backups::validateBackup(*copy);
+    if (prepared) prepared = keepProtectionChoice(*copy, encrypt);
+    if (prepared) return copy;
+    if (!staged) persistence::Backups::discardStaged(*copy);
+    return std::unexpected(std::move(prepared.error()));
+}
+
+} // namespace
+
 void LiveBackups::restore(const BackupFile& backup) {
     if (replacing_) return;
     port_.setStorageError(std::nullopt);
@@ -25,23 +62,26 @@ void LiveBackups::restore(const BackupFile& backup) {
 }
 
 void LiveBackups::restoreFrom(const BackupFile& backup, const fs::path& source) {
-    inBackground<persistence::Result<void>>(
-        [source] { return persistence::Backups::validateBackup(source); },
-        [this, backup, source](persistence::Result<void> valid) {
-            if (!valid) {
-                port_.setStorageError(userText(valid.error()));
+    // In storage recovery this computer's settings could not be read: the backup keeps its own.
+    const auto choice = port_.recovery() ? std::nullopt : std::optional(port_.settings().encryptBackups);
+    inBackground<persistence::Result<fs::path>>(
+        [source, staged = source != backup.url, choice] { return preparedCopy(source, staged, choice); },
+        [this, backup, source](persistence::Result<fs::path> prepared) {
+            if (!prepared) {
+                port_.setStorageError(userText(prepared.error()));
                 return finishRestore(backup, source, false);
             }
+            const fs::path& copy = *prepared;
             // What the user has now must be on disk: the next start keeps it as a backup first.
-            if (!port_.recovery() && !port_.saveNow()) return finishRestore(backup, source, false);
+            if (!port_.recovery() && !port_.saveNow()) return finishRestore(backup, copy, false);
             pauseLive();
-            if (const auto asked = persistence::Backups::requestRestore(source); !asked) {
+            if (const auto asked = persistence::Backups::requestRestore(copy); !asked) {
                 port_.setStorageError(userText(asked.error()));
                 resumeLive();
-                return finishRestore(backup, source, false);
+                return finishRestore(backup, copy, false);
             }
             relaunchWithoutSaving();
-            finishRestore(backup, source, true);
+            finishRestore(backup, copy, true);
         });
 }
 

@@ -24,19 +24,6 @@ Result<void> AppDatabase::snapshot(const std::filesystem::path& target) {
     return written;
 }
 
-namespace {
-
-[[nodiscard]] Result<void> sealCopy(const std::filesystem::path& plain, const std::filesystem::path& sealedPath,
-                      std::string_view password, std::uint32_t rounds) {
-    auto bytes = detail::readFile(plain, Backups::maximumBackupBytes);
-    if (!bytes) return std::unexpected(std::move(bytes.error()));
-    auto sealed = Sealed::seal(*bytes, password, rounds);
-    if (!sealed) return std::unexpected(StoreError(sealed.error()));
-    return detail::writePrivateFile(sealedPath, *sealed);
-}
-
-} // namespace
-
 Result<void> AppDatabase::sealedSnapshot(const std::filesystem::path& target, std::string_view password) {
     return sealedSnapshot(target, password, Sealed::rounds);
 }
@@ -46,7 +33,7 @@ Result<void> AppDatabase::sealedSnapshot(const std::filesystem::path& target, st
     const auto plain = detail::siblingPath(target, ".sealing-", ".sqlite");
     const auto sealedPath = detail::siblingPath(target, ".sealed-", "");
     auto written = snapshot(plain);
-    if (written) written = sealCopy(plain, sealedPath, password, rounds);
+    if (written) written = detail::sealFile(plain, sealedPath, password, rounds);
     if (written) written = Backups::atomicRename(sealedPath, target);
     // The plain copy never outlives the call.
     Backups::removeTemporaryDatabase(plain);

@@ -86,10 +86,41 @@ std::vector<BackupFile> Backups::list(const std::filesystem::path& folder, bool 
 
 void Backups::prune(const std::filesystem::path& folder, std::size_t keep) {
     const auto backups = list(folder, false);
-    for (std::size_t i = keep; i < backups.size(); ++i) {
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        if (i >= keep) {
+            removeTemporaryDatabase(backups[i].url);
+            continue;
+        }
+        // Nothing of ours keeps a backup open: what is beside a kept one is left over.
         std::error_code ignored;
-        std::filesystem::remove(backups[i].url, ignored);
+        for (const char* suffix : {"-wal", "-shm"})
+            std::filesystem::remove(backups[i].url.string() + suffix, ignored);
     }
+}
+
+std::size_t Backups::sealSafetyCopies(const std::filesystem::path& folder, std::string_view password,
+                                      std::uint32_t rounds) {
+    std::size_t sealed = 0;
+    for (const BackupFile& backup : list(folder, false)) {
+        if (backup.encrypted || !backup.url.filename().string().starts_with(safetyCopyPrefix)) continue;
+        std::filesystem::path target = backup.url;
+        target.replace_extension(Sealed::backupExtension);
+        const auto temporary = detail::siblingPath(target, ".sealed-", "");
+        auto written = detail::sealFile(backup.url, temporary, password, rounds);
+        if (written) written = atomicRename(temporary, target);
+        if (!written) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            continue;
+        }
+        // The sealed copy keeps the moment it was made, so the list keeps its order.
+        std::error_code error;
+        const auto made = std::filesystem::last_write_time(backup.url, error);
+        if (!error) std::filesystem::last_write_time(target, made, error);
+        removeTemporaryDatabase(backup.url);
+        ++sealed;
+    }
+    return sealed;
 }
 
 Result<void> Backups::atomicRename(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -26,6 +26,9 @@ public:
     static constexpr std::string_view namePrefix = "zida-";
     static constexpr std::string_view plainExtension = "sqlite";
     static constexpr std::string_view safetyCopyPrefix = "zida-before-restore-";
+    // A database a restore replaced that would not restore itself (damaged, or failing the checks
+    // a backup passes) is kept under this name beside the backups, but never listed as one.
+    static constexpr std::string_view damagedCopyPrefix = "damaged-before-restore-";
     static constexpr std::string_view stagingPrefix = "restore-staging-";
     static constexpr std::string_view markerName = "restore-pending.txt";
     // No backup of ours comes near this; larger files are refused before they are read whole.
@@ -41,8 +44,14 @@ public:
                             const std::optional<std::string>& timeZone = std::nullopt);
     // The folder's backups, newest modification first; nothing when it cannot be read.
     static std::vector<BackupFile> list(const std::filesystem::path& folder, bool inICloud);
-    // Deletes every backup after the newest `keep`; failures are skipped.
+    // Deletes every backup after the newest `keep`, and the "-wal" and "-shm" files beside any of
+    // them (older versions left them after reading a backup); failures are skipped.
     static void prune(const std::filesystem::path& folder, std::size_t keep);
+    // Seals the plain safety copies of the folder with the password, each keeping its name's stem
+    // and its date, and deletes the plain ones: a restore writes its copy before the program has
+    // the password. How many were sealed; one that fails stays plain for the next call.
+    static std::size_t sealSafetyCopies(const std::filesystem::path& folder, std::string_view password,
+                                        std::uint32_t rounds);
 
     // Copies a database file into a new file through SQLite's online backup. The source is only
     // read, with SQLite's defensive mode on and its schema untrusted.
@@ -84,6 +93,11 @@ public:
     [[nodiscard]] static Result<std::filesystem::path> stageUnlocked(const std::filesystem::path& sealedFile,
                                                        std::string_view password,
                                                        const std::optional<std::filesystem::path>& folder = std::nullopt);
+    // Copies a plain backup as a staged copy in `folder` (the application's folder when none is
+    // given), so what is restored can be prepared without changing the backup itself.
+    [[nodiscard]] static Result<std::filesystem::path>
+    stageCopy(const std::filesystem::path& backup,
+              const std::optional<std::filesystem::path>& folder = std::nullopt);
     // Removes a staged copy with its companions; any other file is left alone.
     static void discardStaged(const std::filesystem::path& file);
 

@@ -39,6 +39,20 @@ bool isStagedName(const fs::path& file) { return file.filename().string().starts
     return *app / Backups::markerName;
 }
 
+// A new staged copy's path in `folder`, or in the application's folder when none is given.
+[[nodiscard]] Result<fs::path> newStagedPath(const std::optional<fs::path>& folder) {
+    fs::path target;
+    if (folder) {
+        target = *folder;
+    } else {
+        auto app = Backups::appFolder();
+        if (!app) return app;
+        target = *app;
+    }
+    return target / (std::string(Backups::stagingPrefix) + core::Uuid::random().text() + "." +
+                     std::string(Backups::plainExtension));
+}
+
 } // namespace
 
 Result<void> Backups::requestRestore(const fs::path& file) {
@@ -91,17 +105,20 @@ Result<fs::path> Backups::stageUnlocked(const fs::path& sealedFile, std::string_
     if (!sealed) return std::unexpected(std::move(sealed.error()));
     auto plain = Sealed::open(*sealed, password);
     if (!plain) return std::unexpected(StoreError(plain.error()));
-    fs::path target;
-    if (folder) {
-        target = *folder;
-    } else {
-        auto app = appFolder();
-        if (!app) return app;
-        target = *app;
-    }
-    target /= std::string(stagingPrefix) + core::Uuid::random().text() + "." + std::string(plainExtension);
-    if (auto written = detail::writeFileAtomically(target, *plain); !written) {
+    auto target = newStagedPath(folder);
+    if (!target) return target;
+    if (auto written = detail::writeFileAtomically(*target, *plain); !written) {
         return std::unexpected(std::move(written.error()));
+    }
+    return target;
+}
+
+Result<fs::path> Backups::stageCopy(const fs::path& backup, const std::optional<fs::path>& folder) {
+    auto target = newStagedPath(folder);
+    if (!target) return target;
+    if (auto copied = consistentCopy(backup, *target); !copied) {
+        removeTemporaryDatabase(*target);
+        return std::unexpected(std::move(copied.error()));
     }
     return target;
 }

@@ -54,7 +54,6 @@ bool holdsNothing(SQLite::Database& db) {
 
 // The damaged database's files themselves serve as its safety copy.
 [[nodiscard]] Result<void> copyDamaged(const fs::path& database, const fs::path& copy) {
-    Backups::removeTemporaryDatabase(copy);
     auto copied = detail::copyFilePrivately(database, copy);
     for (std::string_view suffix : kCompanions) {
         std::error_code error;
@@ -73,8 +72,11 @@ bool looksLikeDatabase(const fs::path& path) {
     return head && std::string_view(reinterpret_cast<const char*>(head->data()), head->size()) == kHeader;
 }
 
-[[nodiscard]] Result<void> safetyCopy(const fs::path& database, const fs::path& copy) {
-    if (!looksLikeDatabase(database)) return copyDamaged(database, copy);
+// The copy of a sound database is `copy`; one that would not restore (its file damaged, or its
+// household failing the checks every backup passes) is kept as `damagedCopy`, out of the list.
+[[nodiscard]] Result<void> safetyCopy(const fs::path& database, const fs::path& copy,
+                                      const fs::path& damagedCopy) {
+    if (!looksLikeDatabase(database)) return copyDamaged(database, damagedCopy);
     auto made = detail::guarded(detail::kSavedRecords, [&] {
         SQLite::Database current(database, SQLite::OPEN_READWRITE);
         if (holdsNothing(current)) return;
@@ -86,7 +88,15 @@ bool looksLikeDatabase(const fs::path& path) {
         SQLite::Statement checkpoint(current, kCheckpoint);
         while (checkpoint.executeStep()) {}
     });
-    if (!made && made.error().database() && made.error().database()->isCorrupt()) return copyDamaged(database, copy);
+    if (!made && made.error().database() && made.error().database()->isCorrupt()) {
+        Backups::removeTemporaryDatabase(copy);
+        return copyDamaged(database, damagedCopy);
+    }
+    std::error_code error;
+    if (made && fs::exists(copy, error) && !Backups::validateBackup(copy)) {
+        // Kept all the same, under its other name, when the rename fails.
+        (void)Backups::atomicRename(copy, damagedCopy);
+    }
     return made;
 }
 
@@ -150,9 +160,11 @@ Result<void> Backups::restore(const fs::path& source, const fs::path& destinatio
         if (!run(faults.beforeSafetyCopy, outcome)) return fail(outcome);
         const fs::path backups = folder / "Backups";
         if (auto made = detail::makePrivateFolder(backups); !made) return fail(made);
-        const fs::path copy = backups / (std::string(safetyCopyPrefix) + std::to_string(std::time(nullptr)) + "-" +
-                                         id + "." + std::string(plainExtension));
-        if (outcome = safetyCopy(destination, copy); !outcome) return fail(outcome);
+        const std::string stamp =
+            std::to_string(std::time(nullptr)) + "-" + id + "." + std::string(plainExtension);
+        outcome = safetyCopy(destination, backups / (std::string(safetyCopyPrefix) + stamp),
+                             backups / (std::string(damagedCopyPrefix) + stamp));
+        if (!outcome) return fail(outcome);
     }
     if (!run(faults.beforeReplace, outcome)) return fail(outcome);
     outcome = swapIn(staging, destination, folder / (".restore-" + id), faults);

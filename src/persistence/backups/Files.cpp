@@ -1,6 +1,7 @@
 #include "persistence/backups/Files.hpp"
 
 #include "persistence/backups/Backups.hpp"
+#include "persistence/sealed/Sealed.hpp"
 
 #include "core/Uuid.hpp"
 
@@ -123,6 +124,15 @@ Result<void> copyFilePrivately(const std::filesystem::path& from, const std::fil
     }
     if (::fsync(out.get()) != 0 || !out.close()) return std::unexpected(failure());
     return {};
+}
+
+Result<void> sealFile(const std::filesystem::path& plain, const std::filesystem::path& sealed,
+                      std::string_view password, std::uint32_t rounds) {
+    auto bytes = readFile(plain, Backups::maximumBackupBytes);
+    if (!bytes) return std::unexpected(std::move(bytes.error()));
+    auto locked = Sealed::seal(*bytes, password, rounds);
+    if (!locked) return std::unexpected(StoreError(locked.error()));
+    return writePrivateFile(sealed, *locked);
 }
 
 Result<void> writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {

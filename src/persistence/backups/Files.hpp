@@ -60,4 +60,9 @@ namespace kobble::persistence::detail {
 // Copies a file byte for byte into a new file with mode 0600; fails when the target exists.
 [[nodiscard]] Result<void> copyFilePrivately(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Seals a plain database file with the password into a new file with mode 0600; fails when the
+// target exists.
+[[nodiscard]] Result<void> sealFile(const std::filesystem::path& plain, const std::filesystem::path& sealed,
+                                    std::string_view password, std::uint32_t rounds);
+
 } // namespace kobble::persistence::detail

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace kobble::persistence::detail {
@@ -78,10 +80,31 @@ void requireOurSchemaAndSoundPages(SQLite::Database& db) {
     }
 }
 
+// "file:/path?immutable=1": SQLite then takes no lock and makes no "-wal" or "-shm" file beside the
+// file, which a read-only connection to a database in WAL mode would leave behind in the user's
+// backups and cloud folders. The bytes that would end or break the path in a URI are escaped.
+std::string immutableUri(const std::filesystem::path& path) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::string uri = "file:";
+    for (const char c : (error ? path : absolute).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || byte < 0x20 || byte >= 0x7f) {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0f];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
 SQLite::Database openUntrusted(const std::filesystem::path& path) {
-    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    SQLite::Database db(immutableUri(path), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
     sqlite3* handle = db.getHandle();
     if (sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
         sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK ||

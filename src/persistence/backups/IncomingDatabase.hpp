@@ -11,8 +11,8 @@
 namespace kobble::persistence::detail {
 
 // Opens a file read-only with SQLite's defensive mode on and its schema untrusted, so nothing in
-// the file can run functions with side effects or write through the connection. Throws
-// SQLite::Exception.
+// the file can run functions with side effects or write through the connection. It is opened as
+// immutable: nothing is written beside it either. Throws SQLite::Exception.
 SQLite::Database openUntrusted(const std::filesystem::path& path);
 
 // Copies every page of `from` into `to` in one step.

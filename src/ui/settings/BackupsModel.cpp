@@ -49,6 +49,7 @@ void BackupsModel::reset() {
     restoring_.reset();
     importing_.reset();
     message_.clear();
+    exportNote_.clear();
     listed_ = port_.backups();
     // Watched from the first showing: the program hands the model its backups after the views exist.
     port_.watch(watch_);
@@ -81,26 +82,36 @@ void BackupsModel::askRestore(int index) {
 }
 
 void BackupsModel::exportData() {
+    if (port_.protection() != app::BackupProtection::paused) return chooseExport();
+    // The export could only be plain without the password: it is asked for first.
+    port_.reenter([self = QPointer(this)](bool taken, std::optional<std::string> refused) {
+        if (!self) return;
+        if (taken) return self->chooseExport();
+        self->exportNote_ = QString::fromStdString(refused.value_or(
+            content::L("Exports are locked with your backup password: enter it to export.")));
+        self->update();
+    });
+}
+
+void BackupsModel::chooseExport() {
     app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
                      .title = content::L("Export my data"),
                      .acceptLabel = content::L("Export"),
                      .startFolder = std::nullopt,
                      .suggestedName = content::L("Kobble data.json"),
                      .filters = {{content::L("Kobble export"), {"*.json"}}}};
-    // While protection is on the export is locked unless the user picks the plain kind: the
-    // locked kind comes first and names the suggestion.
+    // While protection is on the export can only be the locked kind.
     if (port_.protection() == app::BackupProtection::on) {
         std::string& name = *ask.suggestedName;
         if (name.ends_with(".json")) name.replace(name.size() - 5, 5, ".kobbleexport");
-        ask.filters.insert(ask.filters.begin(),
-                           {content::L("Kobble export locked with your backup password"), {"*.kobbleexport"}});
+        ask.filters = {{content::L("Kobble export locked with your backup password"), {"*.kobbleexport"}}};
     }
     port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || (chosen && !*chosen)) return;
         const auto target = chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt;
         self->port_.exportData(target, [self](std::string said) {
             if (!self) return;
-            self->message_ = QString::fromStdString(said);
+            self->exportNote_ = QString::fromStdString(said);
             self->update();
         });
     });

@@ -28,6 +28,8 @@ class BackupsModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
+    // What the export said, shown beside its button.
+    Q_PROPERTY(QString exportNote READ exportNote NOTIFY changed)
     // "restore", "import", "protectionOff", "removeUnprotected" or "" while nothing waits for a yes.
     Q_PROPERTY(QString confirming READ confirming NOTIFY changed)
     Q_PROPERTY(bool replacing READ replacing NOTIFY changed)
@@ -103,6 +105,7 @@ public:
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
+    QString exportNote() const { return exportNote_; }
     QString confirming() const;
     bool replacing() const { return port_.replacing(); }
     QString protection() const;
@@ -119,8 +122,9 @@ public:
     Q_INVOKABLE QVariantList backups() const;
     Q_INVOKABLE void backupNow();
     Q_INVOKABLE void askRestore(int index);
-    // Asks where the export goes, suggesting a locked one while protection is on; a cancelled
-    // choice writes nothing.
+    // Asks where the export goes; while protection is on the export is locked. While it is paused
+    // the password is asked for first, and without it nothing is written. A cancelled choice writes
+    // nothing.
     Q_INVOKABLE void exportData();
     // Asks for the export to import; a chosen file waits for a yes. Without a chooser the tab
     // looks for exports nearby and lists them instead (`exportsListed` once they are found).
@@ -151,6 +155,7 @@ private:
     // The backups changed: the list is read again, and a restore that ended says why.
     void backupsChanged();
     void note(QString text);
+    void chooseExport();
 
     Port port_;
     std::vector<persistence::BackupFile> listed_;
@@ -159,6 +164,7 @@ private:
     QString asking_; // "protectionOff" or "removeUnprotected" while it waits for a yes
     std::vector<std::filesystem::path> offered_; // the export files the tab last listed
     QString message_;
+    QString exportNote_;
     bool restoreAsked_ = false; // until the restore's lock is released
     int revision_ = 0;
     std::shared_ptr<const std::function<void()>> watch_;

@@ -1,6 +1,7 @@
 #include "app/fixtures/BackupsRig.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
+#include "core/Uuid.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "persistence/backups/Backups.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -202,6 +204,70 @@ TEST(LiveBackups, APasswordEnteredAgainMustOpenTheNewestLockedBackup) {
     EXPECT_FALSE(r.f.model->backupPassword().load()->has_value()) << "the keyring forgets it";
 }
 
+// With no locked backup to try it on, a password is taken as typed: one the seal would refuse
+// would make every later backup fail.
+TEST(LiveBackups, APasswordTooShortToSealWithIsRefusedWhenEnteredAgain) {
+    BackupsRig r;
+    r.f.setSettings([](AppSettings& settings) { settings.encryptBackups = true; });
+    ASSERT_EQ(r.live->protection(), BackupProtection::paused);
+    Told answer;
+    r.live->reenterPassword("horse", [&answer](auto text) { answer = text; });
+    r.settle();
+    EXPECT_EQ(answer, told("Use at least 8 characters."));
+    EXPECT_EQ(r.live->protection(), BackupProtection::paused);
+    EXPECT_FALSE(r.f.model->backupPassword().load()->has_value());
+
+    r.live->reenterPassword("correct horse", [&answer](auto text) { answer = text; });
+    r.settle();
+    EXPECT_EQ(answer, told(std::nullopt));
+    EXPECT_TRUE(fs::exists(r.localFolder() / "zida-2024-01-08-1200.kobblebak"));
+}
+
+// The copy a restore keeps of the household it replaced is written at the start, before the
+// password can be read: it is sealed once protection is on with the password at hand.
+TEST(LiveBackups, ASafetyCopyARestoreLeftIsSealedOnceThePasswordIsAtHand) {
+    BackupsRig r;
+    r.live->protectBackups("correct horse", [](auto) {});
+    r.settle();
+    r.f.model->backupPassword().clear();
+    const auto safetyCopy = [&r](int n) {
+        const fs::path copy =
+            r.localFolder() / (std::string(persistence::Backups::safetyCopyPrefix) + "170470000" +
+                               std::to_string(n) + "-" + core::Uuid::random().text() + ".sqlite");
+        EXPECT_TRUE(r.f.db->snapshot(copy));
+        return copy;
+    };
+    const auto sealedAs = [](fs::path copy) {
+        return copy.replace_extension(persistence::Sealed::backupExtension);
+    };
+    const auto opens = [&sealedAs](const fs::path& copy) {
+        const std::string sealed = contents(sealedAs(copy));
+        return persistence::Sealed::open(
+                   std::span(reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size()),
+                   "correct horse")
+            .has_value();
+    };
+
+    const fs::path first = safetyCopy(1);
+    r.live->dailyBackupIfNeeded();
+    r.settle();
+    EXPECT_TRUE(fs::exists(first)) << "paused: there is no password to seal it with";
+    r.live->reenterPassword("correct horse", [](auto) {});
+    r.settle();
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(opens(first));
+
+    const fs::path second = safetyCopy(2);
+    r.live->dailyBackupIfNeeded(); // as at the start after a restore
+    r.settle();
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(opens(second));
+    EXPECT_TRUE(
+        std::ranges::none_of(r.live->unprotectedBackups(), [&](const persistence::BackupFile& backup) {
+            return backup.url.filename().string().starts_with(persistence::Backups::safetyCopyPrefix);
+        }));
+}
+
 TEST(LiveBackups, EnteringThePasswordAgainAsksUntilOneOpensTheNewestLockedBackup) {
     BackupsRig r;
     r.live->protectBackups("correct horse", [](auto) {});
@@ -246,7 +312,11 @@ TEST(LiveBackups, ARestoreIsAskedForTheNextStartAndThisRunNeverSavesAgain) {
     r.settle();
 
     EXPECT_TRUE(r.asked.empty()) << "a plain backup asks for no password";
-    EXPECT_EQ(contents(r.root / "Kobble" / persistence::Backups::markerName), backup.url.string());
+    const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
+    EXPECT_EQ(staged.parent_path(), r.root / "Kobble");
+    EXPECT_TRUE(staged.filename().string().starts_with(persistence::Backups::stagingPrefix))
+        << "a copy of the backup waits, the backup itself untouched";
+    EXPECT_TRUE(persistence::Backups::validateBackup(staged));
     EXPECT_EQ(r.relaunches, 1);
     EXPECT_GE(r.ticksStopped, 1);
     EXPECT_TRUE(r.live->replacementInProgress()) << "nothing else starts before the program ends";
@@ -307,7 +377,66 @@ TEST(LiveBackups, ARefusedRestoreLeavesTheRunAsItWas) {
         EXPECT_EQ(r.ticksStopped, 0) << what;
         EXPECT_FALSE(r.f.model->suppressSaves()) << what;
         EXPECT_EQ(r.relaunches, 0) << what;
+        for (const auto& name : BackupsRig::names(r.root / "Kobble")) {
+            EXPECT_FALSE(name.starts_with(persistence::Backups::stagingPrefix))
+                << what << ": no staged copy stays";
+        }
     }
+}
+
+// The household a restore brings back keeps what this computer chose: protection on with its
+// password in the keyring, or off with the password forgotten.
+TEST(LiveBackups, ARestoredHouseholdKeepsThisComputersChoiceOfProtection) {
+    struct Case {
+        const char* what;
+        bool protectionNow;
+    };
+    for (const auto& [what, protectionNow] :
+         {Case{"a backup from before the password, protection on now", true},
+          Case{"a locked backup, protection turned off since", false}}) {
+        BackupsRig r;
+        r.live->protectBackups("correct horse", [](auto) {});
+        r.settle();
+        const auto backup = protectionNow ? r.live->backups().back() : r.live->backups().front();
+        ASSERT_EQ(backup.encrypted, !protectionNow) << what;
+        if (!protectionNow) r.live->turnOffProtection();
+        const auto bytes = contents(backup.url);
+        r.answers = {"correct horse"};
+
+        r.live->restore(backup);
+        r.settle();
+        ASSERT_EQ(r.relaunches, 1) << what;
+        EXPECT_EQ(contents(backup.url), bytes) << what;
+        const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
+        const auto settings = persistence::AppDatabase::open(staged).value()->value("settings").value();
+        ASSERT_TRUE(settings) << what;
+        EXPECT_EQ(AppSettings::readStored(*settings).encryptBackups, protectionNow) << what;
+    }
+}
+
+// In storage recovery this computer's settings could not be read: nothing is imposed on the
+// household restored.
+TEST(LiveBackups, InStorageRecoveryARestoredHouseholdKeepsItsOwnProtection) {
+    BackupsRig r;
+    r.live->protectBackups("correct horse", [](auto) {});
+    r.settle();
+    const auto plain = r.live->backups().back();
+    ASSERT_FALSE(plain.encrypted);
+    auto port =
+        LiveBackups::portOf(*r.f.model, r.f.main,
+                            {.stopTicks = [] {},
+                             .startTicks = [] {},
+                             .relaunch = [] {},
+                             .ask = [](const BackupPasswordPrompt&, auto answer) { answer(std::nullopt); }});
+    port.recovery = [] { return true; };
+    LiveBackups recovering(std::move(port));
+    recovering.restore(plain);
+    recovering.drain();
+    r.settle();
+    const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
+    const auto settings = persistence::AppDatabase::open(staged).value()->value("settings").value();
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(AppSettings::readStored(*settings).encryptBackups) << "as the backup was made";
 }
 
 TEST(LiveBackups, ABackupLockedWithAnOlderPasswordIsOpenedByAsking) {
@@ -436,6 +565,8 @@ TEST(LiveBackups, AnExportIsWrittenAndFoundOnTheWorker) {
         EXPECT_NE(namedOn, std::this_thread::get_id()) << what;
     }
     EXPECT_NE(contents(file).find("\"Kobble\""), std::string::npos);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << "as the backups are";
 
     std::optional<std::vector<fs::path>> found;
     rig.live->findExports({documents, rig.root / "missing"}, [&found](std::vector<fs::path> files) { found = files; });
@@ -444,9 +575,10 @@ TEST(LiveBackups, AnExportIsWrittenAndFoundOnTheWorker) {
     EXPECT_EQ(found, std::vector<fs::path>{file});
 }
 
-// While protection is on an export is locked with the backup password, unless the user named it as
-// plain JSON; a locked one opens with the password, and the search for exports lists it.
-TEST(LiveBackups, WhileProtectionIsOnAnExportIsLockedUnlessNamedAsPlainJson) {
+// While protection is on every export is locked with the backup password, named as a locked one
+// whatever name it was given, and a locked one opens with the password; the search for exports lists
+// it. While protection is paused no export is written: never a plain one in place of a locked one.
+TEST(LiveBackups, WhileProtectionIsOnEveryExportIsLocked) {
     BackupsRig rig;
     rig.live->protectBackups("correct horse", [](auto) {});
     rig.settle();
@@ -455,17 +587,22 @@ TEST(LiveBackups, WhileProtectionIsOnAnExportIsLockedUnlessNamedAsPlainJson) {
     fs::create_directories(documents);
     struct Case {
         const char* name;
-        bool locked;
+        const char* written;
     };
-    for (const auto& [name, locked] : {Case{"Kobble data.kobbleexport", true}, Case{"Kobble data", true},
-                                       Case{"Kobble data.json", false}}) {
-        const fs::path file = documents / name;
-        std::optional<std::optional<fs::path>> written;
-        rig.live->exportHousehold([file] { return file; }, false, [&written](std::optional<fs::path> made) { written = made; });
+    for (const auto& [name, written] :
+         {Case{"Locked.kobbleexport", "Locked.kobbleexport"}, Case{"Locked", "Locked"},
+          Case{"Kobble data.json", "Kobble data.kobbleexport"}}) {
+        std::optional<std::optional<fs::path>> made;
+        rig.live->exportHousehold([&documents, name] { return documents / name; }, true,
+                                  [&made](std::optional<fs::path> file) { made = file; });
         rig.settle();
-        EXPECT_EQ(written, std::optional(std::optional(file))) << name;
-        EXPECT_EQ(persistence::Sealed::isSealedFile(file), locked) << name;
+        EXPECT_EQ(made, std::optional(std::optional(documents / written))) << name;
+        EXPECT_TRUE(persistence::Sealed::isSealedFile(documents / written)) << name;
+        EXPECT_EQ(fs::status(documents / written).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << name;
     }
+    EXPECT_FALSE(fs::exists(documents / "Kobble data.json"));
     const std::string sealed = contents(documents / "Kobble data.kobbleexport");
     const auto opened = persistence::Sealed::open(std::span(reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size()),
                                                   "correct horse");
@@ -477,7 +614,18 @@ TEST(LiveBackups, WhileProtectionIsOnAnExportIsLockedUnlessNamedAsPlainJson) {
     rig.settle();
     ASSERT_TRUE(found);
     std::ranges::sort(*found);
-    EXPECT_EQ(*found, (std::vector<fs::path>{documents / "Kobble data.json", documents / "Kobble data.kobbleexport"}));
+    EXPECT_EQ(*found, (std::vector<fs::path>{documents / "Kobble data.kobbleexport",
+                                             documents / "Locked.kobbleexport"}));
+
+    rig.f.model->backupPassword().clear();
+    ASSERT_EQ(rig.live->protection(), BackupProtection::paused);
+    std::optional<std::optional<fs::path>> made;
+    rig.live->exportHousehold([&documents] { return documents / "Paused.json"; }, false,
+                              [&made](std::optional<fs::path> file) { made = file; });
+    rig.settle();
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(*made) << "told that nothing was written";
+    EXPECT_FALSE(fs::exists(documents / "Paused.json"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -2,10 +2,13 @@
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/phrases/ReminderPhrase.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "persistence/database/DatabaseWriter.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -62,6 +65,86 @@ struct Desk {
         for (auto& job : jobs) job.second();
     }
 };
+
+// The database as on a full disk: it may not grow by a page, and the reminder table's pages are
+// full of done reminders shorter than any the test adds, so every write of a reminder fails with
+// SQLITE_FULL until `free` lifts the cap.
+struct FullDisk {
+    std::shared_ptr<persistence::AppDatabase> db;
+
+    explicit FullDisk(std::shared_ptr<persistence::AppDatabase> database) : db(std::move(database)) {
+        cap("1"); // never below the pages it has
+        int filled = 0;
+        while (filled < 1000 && db->saveReminder({.id = core::Uuid::random(), .text = "x", .done = true}))
+            ++filled;
+        EXPECT_LT(filled, 1000) << "the table never filled up";
+    }
+    void free() { cap("1073741823"); }
+    void cap(const std::string& pages) {
+        db->writer().exclusive(
+            [&pages](SQLite::Database& connection) { connection.exec("PRAGMA max_page_count = " + pages); });
+    }
+};
+
+std::vector<double> waits(const Desk& desk) {
+    std::vector<double> out;
+    for (const auto& [seconds, job] : desk.waiting)
+        out.push_back(seconds);
+    return out;
+}
+
+// A reminder set while the disk is full comes in this run all the same and is saved once the disk
+// takes it, tried again with a growing wait; so is a reminder marked done meanwhile.
+TEST(QuickReminders, AReminderTheFullDiskRefusedIsSavedOnceItTakesIt) {
+    Desk desk;
+    ASSERT_TRUE(desk.reminders->add("tea", at(600), std::nullopt));
+    FullDisk disk(desk.db);
+    ASSERT_TRUE(desk.reminders->add("stretch", at(1200), std::nullopt));
+    ASSERT_TRUE(desk.reminders->add("walk", at(1800), std::nullopt));
+    desk.reminders->markDone(desk.list.back().id);
+    ASSERT_EQ(desk.list.size(), 2U);
+    EXPECT_EQ(desk.confirmed.size(), 3U);
+    EXPECT_EQ(desk.scheduled[1].title, "stretch") << "it comes in this run";
+    EXPECT_EQ(waits(desk), std::vector<double>{5}) << "one retry waits, however many were refused";
+
+    std::vector<double> tried;
+    for (int i = 0; i < 6; ++i) {
+        tried.push_back(waits(desk).front());
+        desk.runWaiting();
+    }
+    EXPECT_EQ(tried, (std::vector<double>{5, 10, 20, 40, 60, 60}));
+    ASSERT_EQ(desk.db->pendingReminders()->size(), 1U);
+    EXPECT_EQ(desk.db->pendingReminders()->front().text, "tea") << "nothing landed while the disk was full";
+
+    disk.free();
+    desk.runWaiting();
+    EXPECT_TRUE(desk.waiting.empty()) << "no retry once both landed";
+    Desk again;
+    again.db = desk.db;
+    again.reminders = again.make();
+    again.reminders->load();
+    EXPECT_EQ(again.list, desk.list) << "the next start has the reminder, and not the one done";
+
+    // The trouble passed: the next refusal starts again from the shortest wait.
+    FullDisk fullAgain(desk.db);
+    ASSERT_TRUE(desk.reminders->add("run", at(2400), std::nullopt));
+    EXPECT_EQ(waits(desk), std::vector<double>{5});
+}
+
+// Nothing is written while the storage is replaced or recovered: a refused reminder waits on.
+TEST(QuickReminders, ARetryWritesNothingWhileNothingMayBeWritten) {
+    Desk desk;
+    FullDisk disk(desk.db);
+    ASSERT_TRUE(desk.reminders->add("stretch", at(1200), std::nullopt));
+    disk.free();
+    desk.mayWrite = false;
+    desk.runWaiting();
+    EXPECT_TRUE(desk.db->pendingReminders()->empty());
+    EXPECT_EQ(waits(desk), std::vector<double>{10});
+    desk.mayWrite = true;
+    desk.runWaiting();
+    EXPECT_EQ(desk.db->pendingReminders()->size(), 1U);
+}
 
 TEST(QuickReminders, ARepeatMovesOnAfterItsDeliveryToTheNextDateAhead) {
     const struct {

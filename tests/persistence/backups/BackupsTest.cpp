@@ -75,6 +75,79 @@ TEST(BackupsTest, ListingKeepsOurNamesNewestFirstAndPruningKeepsTheNewest) {
     EXPECT_EQ(Backups::list(ten.path(), false).size(), 7u);
 }
 
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(folder))
+        out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A backup is a database in WAL mode: opened read-only in place, it would get "-wal" and "-shm"
+// files beside it that nothing removes. The folder's name holds what a URI would misread.
+TEST(BackupsTest, CheckingOrRestoringABackupWritesNothingBesideIt) {
+    testing::TempFolder home;
+    const fs::path folder = home.path() / "Backups ?#%41 \xc3\xa9";
+    fs::create_directories(folder);
+    const fs::path backup = folder / "zida-2025-03-01.sqlite";
+    ASSERT_TRUE(testing::filledFile(home.file())->snapshot(backup).has_value());
+    const auto bytes = testing::fileBytes(backup);
+
+    EXPECT_TRUE(Backups::validateBackup(backup).has_value());
+    ASSERT_TRUE(Backups::restore(backup, home.file("restored.sqlite")).has_value());
+    EXPECT_EQ(testing::openFile(home.file("restored.sqlite"))->loadHousehold().value(),
+              testing::smallHousehold());
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"zida-2025-03-01.sqlite"});
+    EXPECT_EQ(testing::fileBytes(backup), bytes);
+}
+
+TEST(BackupsTest, PruningTakesTheFilesLeftBesideBackupsAndNothingElse) {
+    testing::TempFolder folder;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "zida-2025-01-1" + std::to_string(i) + ".sqlite";
+        touch(folder.file(name.c_str()), 1740000000 + i);
+        for (const char* suffix : {"-wal", "-shm"})
+            touch(folder.file((name + suffix).c_str()), 1740000000);
+    }
+    touch(folder.file("notes.sqlite-wal"), 1740000000);
+    Backups::prune(folder.path(), Backups::keep);
+    std::vector<std::string> kept{"notes.sqlite-wal"};
+    for (int i = 1; i < 8; ++i)
+        kept.push_back("zida-2025-01-1" + std::to_string(i) + ".sqlite");
+    EXPECT_EQ(namesIn(folder.path()), kept);
+}
+
+// A restore's safety copy is written before the program has the password; sealed afterwards it
+// keeps its name's stem and its date, and the plain file goes with what is beside it.
+TEST(BackupsTest, SafetyCopiesAreSealedInPlaceAndOtherBackupsLeftAsTheyAre) {
+    testing::TempFolder folder;
+    const std::string stem = "zida-before-restore-1740000000-" + core::Uuid::random().text();
+    const fs::path safety = folder.file((stem + ".sqlite").c_str());
+    ASSERT_TRUE(testing::filledFile(folder.file())->snapshot(safety).has_value());
+    touch(folder.file((stem + ".sqlite-wal").c_str()), 1740000000);
+    const auto plain = testing::fileBytes(safety);
+    const timespec times[2] = {{1740000000, 0}, {1740000000, 0}};
+    ::utimensat(AT_FDCWD, safety.c_str(), times, 0);
+    touch(folder.file("zida-2025-03-01.sqlite"), 1740800000);
+
+    EXPECT_EQ(Backups::sealSafetyCopies(folder.path(), "short", Sealed::minimumRounds), 0u)
+        << "a password the seal refuses leaves the copy plain";
+    EXPECT_TRUE(fs::exists(safety));
+    EXPECT_EQ(Backups::sealSafetyCopies(folder.path(), "a long password", Sealed::minimumRounds), 1u);
+    EXPECT_EQ(Backups::sealSafetyCopies(folder.path(), "a long password", Sealed::minimumRounds), 0u);
+
+    const fs::path sealed = folder.file((stem + ".kobblebak").c_str());
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"zida-2025-03-01.sqlite", stem + ".kobblebak", "zida.sqlite"}));
+    EXPECT_EQ(modeOf(sealed), 0600u);
+    EXPECT_EQ(Sealed::open(testing::fileBytes(sealed), "a long password").value(), plain);
+    const auto listed = Backups::list(folder.path(), false);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1].url, sealed);
+    EXPECT_EQ(listed[1].date, core::Date{1740000000});
+    EXPECT_TRUE(listed[1].encrypted);
+}
+
 TEST(BackupsTest, SnapshotReplacesTheTargetWholeAndPrivately) {
     testing::TempFolder folder;
     auto db = testing::filledFile(folder.file());

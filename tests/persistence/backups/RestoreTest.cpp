@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <utility>
@@ -41,6 +42,9 @@ struct RestoreFixture {
             out.push_back(file.url.filename().string());
         }
         return out;
+    }
+    std::vector<std::string> damagedCopies() {
+        return filesStartingWith(folder.path() / "Backups", Backups::damagedCopyPrefix);
     }
     std::vector<std::string> leftovers() {
         auto out = filesStartingWith(folder.path(), ".restore-");
@@ -100,6 +104,7 @@ TEST(RestoreTest, SameFileOrMissingSourceIsRefused) {
     EXPECT_FALSE(fs::exists(f.folder.path() / "Backups"));
 }
 
+// Kept beside the backups but not listed among them: chosen, it could only be refused.
 TEST(RestoreTest, DamagedLiveDatabaseIsCopiedByteForByte) {
     RestoreFixture f;
     std::mt19937 random(7);
@@ -109,10 +114,28 @@ TEST(RestoreTest, DamagedLiveDatabaseIsCopiedByteForByte) {
     testing::writeBytes(f.live.string() + "-wal", "old wal");
     ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
     EXPECT_EQ(f.liveHousehold(), testing::sampleHousehold());
-    ASSERT_EQ(f.safetyCopies().size(), 1u);
-    const fs::path copy = f.folder.path() / "Backups" / f.safetyCopies()[0];
+    EXPECT_TRUE(f.safetyCopies().empty());
+    auto damaged = f.damagedCopies();
+    std::sort(damaged.begin(), damaged.end());
+    ASSERT_EQ(damaged.size(), 2u) << "the file and its log";
+    const fs::path copy = f.folder.path() / "Backups" / damaged[0];
     EXPECT_EQ(fileBytes(copy), std::vector<std::uint8_t>(noise.begin(), noise.end()));
     EXPECT_EQ(fileBytes(copy.string() + "-wal"), (std::vector<std::uint8_t>{'o', 'l', 'd', ' ', 'w', 'a', 'l'}));
+}
+
+// A database that opens but whose household fails its check is what sends the program into
+// storage recovery; its copy would not restore either.
+TEST(RestoreTest, ALiveDatabaseThatFailsItsCheckIsKeptOutOfTheList) {
+    RestoreFixture f;
+    testing::exec(*testing::openFile(f.live), "UPDATE household SET state = 'not a household'");
+    ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
+    EXPECT_EQ(f.liveHousehold(), testing::sampleHousehold());
+    EXPECT_TRUE(f.safetyCopies().empty());
+    ASSERT_EQ(f.damagedCopies().size(), 1u);
+    EXPECT_EQ(testing::textOf(*testing::openFile(f.folder.path() / "Backups" / f.damagedCopies()[0]),
+                              "SELECT state FROM household"),
+              "not a household");
+    EXPECT_TRUE(f.leftovers().empty());
 }
 
 TEST(RestoreTest, SafetyCopyUnlessEveryTableIsEmpty) {
@@ -122,14 +145,17 @@ TEST(RestoreTest, SafetyCopyUnlessEveryTableIsEmpty) {
     empty.reset();
     ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
     EXPECT_TRUE(f.safetyCopies().empty());
+    EXPECT_TRUE(f.damagedCopies().empty());
 
-    // No household, no pets, no reminders: still the user's notes and friends.
+    // No household, no pets, no reminders: still the user's notes and friends, kept though no
+    // backup could restore them (a backup needs a household).
     fs::remove(f.live);
     auto notesOnly = testing::openFile(f.live);
     ASSERT_TRUE(notesOnly->saveFriend({"friend-1", "Mira", "{}", core::Date{1709000000}, false}).has_value());
     notesOnly.reset();
     ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
-    EXPECT_EQ(f.safetyCopies().size(), 1u);
+    EXPECT_TRUE(f.safetyCopies().empty());
+    EXPECT_EQ(f.damagedCopies().size(), 1u);
 }
 
 // Each outside file is refused with invalidBackup and the live database stays as it was.

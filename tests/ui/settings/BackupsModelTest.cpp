@@ -22,6 +22,11 @@ struct Folder {
     std::vector<app::FileAsk> asked;
     std::vector<std::optional<fs::path>> exportedTo;
     app::BackupProtection protection = app::BackupProtection::off;
+    // How entering the password again ends: taken (protection is on again), or not, with the last
+    // refusal before the cancel.
+    bool reentryTaken = false;
+    std::optional<std::string> reentryRefusal;
+    int reentries = 0;
 
     bool replacing = false;
     std::weak_ptr<const std::function<void()>> watcher; // the model's
@@ -35,31 +40,39 @@ struct Folder {
     }
 
     BackupsModel model() {
-        return BackupsModel({.backups = [this] { return files; },
-                             .backupNow = [this](const std::function<void(bool)>& done) { done(makes); },
-                             .restore = [this](const persistence::BackupFile& backup) { restore(backup); },
-                             .storageError = [this] { return refusal; },
-                             .replacing = [this] { return replacing; },
-                             .watch = [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
-                             .chooseFile = [this](const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
-                                 asked.push_back(ask);
-                                 done(chosen);
-                             },
-                             .exportData = [this](const std::optional<fs::path>& target,
-                                                  const std::function<void(std::string)>& said) {
-                                 exportedTo.push_back(target);
-                                 said("Saved “Kobble export.json” in Documents.");
-                             },
-                             .protection = [this] { return protection; },
-                             .importFiles = [this](const std::function<void(std::vector<fs::path>)>& found) {
-                                 found(exports);
-                             },
-                             .importHousehold = [this](const fs::path& file,
-                                                       const std::function<void(std::optional<std::string>)>& done) {
-                                 imported.push_back(file);
-                                 replacing = !refusal;
-                                 done(refusal);
-                             }});
+        return BackupsModel(
+            {.backups = [this] { return files; },
+             .backupNow = [this](const std::function<void(bool)>& done) { done(makes); },
+             .restore = [this](const persistence::BackupFile& backup) { restore(backup); },
+             .storageError = [this] { return refusal; },
+             .replacing = [this] { return replacing; },
+             .watch =
+                 [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
+             .chooseFile =
+                 [this](const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
+                     asked.push_back(ask);
+                     done(chosen);
+                 },
+             .exportData =
+                 [this](const std::optional<fs::path>& target, const std::function<void(std::string)>& said) {
+                     exportedTo.push_back(target);
+                     said("Saved “Kobble export.json” in Documents.");
+                 },
+             .protection = [this] { return protection; },
+             .reenter =
+                 [this](const std::function<void(bool, std::optional<std::string>)>& done) {
+                     ++reentries;
+                     if (reentryTaken) protection = app::BackupProtection::on;
+                     done(reentryTaken, reentryRefusal);
+                 },
+             .importFiles =
+                 [this](const std::function<void(std::vector<fs::path>)>& found) { found(exports); },
+             .importHousehold =
+                 [this](const fs::path& file, const std::function<void(std::optional<std::string>)>& done) {
+                     imported.push_back(file);
+                     replacing = !refusal;
+                     done(refusal);
+                 }});
     }
 };
 
@@ -147,9 +160,11 @@ TEST(BackupsModel, RefusalsAndResultsShowAsTheLastNote) {
     EXPECT_FALSE(model.replacing()) << "a refused restore leaves the tab usable";
 
     model.exportData();
-    EXPECT_EQ(model.message(), "Saved “Kobble export.json” in Documents.");
+    EXPECT_EQ(model.exportNote(), "Saved “Kobble export.json” in Documents.") << "beside the export's button";
+    EXPECT_EQ(model.message(), QString::fromStdString(*folder.refusal));
     model.reset();
     EXPECT_EQ(model.message(), "") << "the tab shown again starts over";
+    EXPECT_EQ(model.exportNote(), "");
 }
 
 TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImported) {
@@ -175,7 +190,8 @@ TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImporte
         model.reset();
         model.exportData();
         EXPECT_EQ(folder.exportedTo, c.exportedTo) << c.what;
-        EXPECT_EQ(model.message().isEmpty(), c.exportedTo.empty()) << c.what << ": a cancelled export says nothing";
+        EXPECT_EQ(model.exportNote().isEmpty(), c.exportedTo.empty())
+            << c.what << ": a cancelled export says nothing";
         model.chooseImport();
         EXPECT_EQ(model.confirming(), c.confirming) << c.what;
         EXPECT_EQ(listed, c.listed) << c.what;
@@ -189,26 +205,58 @@ TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImporte
     }
 }
 
-// While backups are locked the save chooser suggests a locked export first, and the plain kind
-// stays there to pick; paused or off, it offers the plain kind alone.
-TEST(BackupsModel, TheExportChooserSuggestsALockedExportWhileProtectionIsOn) {
+// While backups are locked the save chooser offers the locked kind alone; paused, the password is
+// asked for first, and without it nothing is chosen or written and a word beside the button says why.
+TEST(BackupsModel, WhileProtectionIsOnTheExportChooserOffersOnlyALockedExport) {
     using Protection = app::BackupProtection;
+    const std::string wrong = "That password doesn't open your latest protected backup. Try again.";
     struct Case {
+        const char* what;
         Protection protection;
-        const char* suggested;
+        bool taken;
+        std::optional<std::string> refusal;
+        std::optional<std::string> suggested; // none: no chooser
         std::vector<std::vector<std::string>> patterns;
+        std::string note;
     };
-    for (const auto& [protection, suggested, patterns] :
-         {Case{Protection::on, "Kobble data.kobbleexport", {{"*.kobbleexport"}, {"*.json"}}},
-          Case{Protection::paused, "Kobble data.json", {{"*.json"}}}, Case{Protection::off, "Kobble data.json", {{"*.json"}}}}) {
-        Folder folder{.chosen = app::FileChosen(std::nullopt), .protection = protection};
+    const Case cases[] = {
+        {"on", Protection::on, false, std::nullopt, "Kobble data.kobbleexport", {{"*.kobbleexport"}}, ""},
+        {"off", Protection::off, false, std::nullopt, "Kobble data.json", {{"*.json"}}, ""},
+        {"paused, the password entered",
+         Protection::paused,
+         true,
+         std::nullopt,
+         "Kobble data.kobbleexport",
+         {{"*.kobbleexport"}},
+         ""},
+        {"paused, the prompt cancelled",
+         Protection::paused,
+         false,
+         std::nullopt,
+         std::nullopt,
+         {},
+         "Exports are locked with your backup password: enter it to export."},
+        {"paused, a wrong password then a cancel", Protection::paused, false, wrong, std::nullopt, {}, wrong},
+    };
+    for (const Case& c : cases) {
+        Folder folder{.chosen = app::FileChosen(std::nullopt),
+                      .protection = c.protection,
+                      .reentryTaken = c.taken,
+                      .reentryRefusal = c.refusal};
         auto model = folder.model();
         model.exportData();
-        ASSERT_EQ(folder.asked.size(), 1u);
-        EXPECT_EQ(folder.asked[0].suggestedName, suggested);
+        EXPECT_EQ(folder.reentries, c.protection == Protection::paused ? 1 : 0) << c.what;
+        EXPECT_TRUE(folder.exportedTo.empty()) << c.what;
+        EXPECT_EQ(model.exportNote().toStdString(), c.note) << c.what;
+        if (!c.suggested) {
+            EXPECT_TRUE(folder.asked.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(folder.asked.size(), 1u) << c.what;
+        EXPECT_EQ(folder.asked[0].suggestedName, c.suggested) << c.what;
         std::vector<std::vector<std::string>> offered;
         for (const auto& filter : folder.asked[0].filters) offered.push_back(filter.patterns);
-        EXPECT_EQ(offered, patterns) << suggested;
+        EXPECT_EQ(offered, c.patterns) << c.what;
     }
 }
 

@@ -119,6 +119,25 @@ TEST(BackupsPane, APasswordSetTurnedOffOrEnteredAgainSaysSo) {
     EXPECT_EQ(tab.note(), "Backups are protected again.");
 }
 
+// While protection is paused an export could only be plain: the password is asked for first, and
+// without it the word is beside the button the user pressed.
+TEST(BackupsPane, APausedLockAsksForThePasswordBeforeAnExport) {
+    BackupsTab tab;
+    tab.settings.protection = BackupProtection::paused;
+    tab.settings.reenterTaken = false;
+    ASSERT_TRUE(tab.open());
+    ASSERT_TRUE(tab.click("exportData"));
+    EXPECT_TRUE(tab.shown("exportNote"));
+    EXPECT_EQ(tab.text("exportNote"), "Exports are locked with your backup password: enter it to export.");
+    EXPECT_EQ(tab.note(), "");
+    tab.settings.screen.keep("backups-export-refused");
+
+    tab.settings.reenterTaken = true;
+    ASSERT_TRUE(tab.click("exportData"));
+    EXPECT_EQ(tab.settings.protection, BackupProtection::on);
+    EXPECT_EQ(tab.text("exportNote"), "Saved.");
+}
+
 TEST(BackupsPane, TheCloudSwitchWorksOnlyWithAReachableFolderOnline) {
     using Status = app::CloudBackupStatus;
     struct Case {

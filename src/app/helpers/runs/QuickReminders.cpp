@@ -108,20 +108,52 @@ void QuickReminders::moveOn(const core::Uuid& id, core::Date next) {
         port_.outlets.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next.adding(petsFirst));
 }
 
-// A reminder that cannot be stored still comes in this run; the log says it will not come back.
+// A reminder that cannot be stored still comes in this run, and is stored once the database takes
+// it; only its latest state waits.
 void QuickReminders::store(const Reminder& reminder, bool done) {
     if (!port_.database) return;
-    const auto saved = port_.database->saveReminder({.id = reminder.id,
-                                                     .text = reminder.text,
-                                                     .dueAt = reminder.dueAt,
-                                                     .createdAt = reminder.askedAt,
-                                                     .done = done,
-                                                     .repeats = reminder.repeats});
-    if (!saved)
+    std::erase_if(unsaved_, [&reminder](const persistence::ReminderRecord& record) {
+        return record.id == reminder.id;
+    });
+    unsaved_.push_back({.id = reminder.id,
+                        .text = reminder.text,
+                        .dueAt = reminder.dueAt,
+                        .createdAt = reminder.askedAt,
+                        .done = done,
+                        .repeats = reminder.repeats});
+    saveUnsaved();
+}
+
+void QuickReminders::saveUnsaved() {
+    std::string refusal;
+    std::erase_if(unsaved_, [this, &refusal](const persistence::ReminderRecord& record) {
+        const auto saved = port_.database->saveReminder(record);
+        if (!saved) refusal = saved.error().describe();
+        return saved.has_value();
+    });
+    if (unsaved_.empty()) {
+        retryDelay_ = 0;
+        return;
+    }
+    if (retryDelay_ == 0) {
         core::log(core::LogLevel::error, reminderLog,
-                  std::string(done ? "A reminder done could come again after a restart: "
-                                   : "A reminder is kept for this run only: ") +
-                      saved.error().describe());
+                  "A reminder could not be saved; it is kept and saved once the database takes it: " +
+                      refusal);
+    }
+    retryLater();
+}
+
+void QuickReminders::retryLater() {
+    if (retryWaiting_) return;
+    retryDelay_ = retryDelay_ == 0 ? firstRetry : std::min(retryDelay_ * 2, longestRetry);
+    retryWaiting_ = true;
+    port_.outlets.later(retryDelay_, [alive = std::weak_ptr(alive_), this] {
+        if (alive.expired()) return;
+        retryWaiting_ = false;
+        // While the storage is being replaced or recovered nothing is written; the reminders wait.
+        if (!port_.mayWrite()) return retryLater();
+        saveUnsaved();
+    });
 }
 
 std::string QuickReminders::when(core::Date due, core::Date now, const core::Calendar& calendar,

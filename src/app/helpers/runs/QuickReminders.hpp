@@ -4,6 +4,7 @@
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/state/HelperState.hpp"
+#include "persistence/stores/ReminderRecord.hpp"
 
 #include <functional>
 #include <memory>
@@ -22,7 +23,8 @@ namespace kobble::app {
 // into a card a pet brings, stored in the reminder table, shown as a desktop notification a little
 // after their time when no pet has brought them, and confirmed by a pet. A repeating reminder
 // moves on to its next date a little after a pet brings it. Nothing is written while the storage
-// is in trouble. Main thread only.
+// is in trouble. A reminder the database refuses (a full disk, say) is kept, and written once the
+// database takes it again. Main thread only.
 class QuickReminders {
 public:
     using Reminder = helpers::HelperState::QuickReminder;
@@ -64,6 +66,10 @@ public:
     // seconds, and a pet that brings the reminder takes the notification back before it shows. It
     // stands in only where no pet can come (the pets away, a focus holding the card).
     static constexpr double petsFirst = 10;
+    // A refused write is tried again after this wait, doubled at each refusal up to the longest,
+    // so a disk that stays full costs next to nothing.
+    static constexpr double firstRetry = 5;
+    static constexpr double longestRetry = 60;
 
     QuickReminders(Port port, std::vector<Reminder>& list);
     QuickReminders(const QuickReminders&) = delete;
@@ -91,9 +97,15 @@ private:
     void advance(const core::Uuid& id);
     void moveOn(const core::Uuid& id, core::Date next);
     void store(const Reminder& reminder, bool done);
+    // Writes every record waiting; those the database refuses wait for the next try.
+    void saveUnsaved();
+    void retryLater();
 
     Port port_;
     std::vector<Reminder>& list_;
+    std::vector<persistence::ReminderRecord> unsaved_; // the latest state of each refused reminder
+    double retryDelay_ = 0;                            // 0 while every write lands
+    bool retryWaiting_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // a waiting advance holds it weakly
 };
 

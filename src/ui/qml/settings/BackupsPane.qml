@@ -127,6 +127,17 @@ Column {
                 }
             }
         }
+        Text {
+            objectName: "exportNote"
+            visible: (pane.live, backupsModel.exportNote.length > 0)
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: (pane.live, backupsModel.exportNote)
+            textFormat: Text.PlainText
+            font: theme.font(13, "regular")
+            color: theme.colors.inkSecondary
+            onTextChanged: function(text) { if (text.length > 0) panel.announce(text, 90) }
+        }
     }
 
     Column {
