@@ -54,6 +54,22 @@ TEST(PetsApp, ARightClickOffersThePetsMenuAndItsProfile) {
     EXPECT_NE(screen.router.window("profile-" + screen.world.id(2).text()), nullptr) << "the profile window opens";
 }
 
+TEST(PetsApp, EveryPetsMenuOpensInsideThePanel) {
+    PetsOnScreen screen;
+    QQuickWindow* window = screen.openApp();
+    ASSERT_NE(window, nullptr);
+    const QRectF panel(QPointF(), window->size());
+    for (const brain::Pet& pet : screen.world.household().zida) {
+        if (!screen.click(window, "cell-" + QString::fromStdString(pet.name), Qt::RightButton)) continue;
+        const QQuickItem* row = screen.find(window, "menu-profile");
+        ASSERT_NE(row, nullptr) << pet.name;
+        const QRectF drawn = row->mapRectToScene(QRectF(QPointF(), row->size()));
+        EXPECT_TRUE(panel.contains(drawn)) << pet.name << " at " << drawn.x() << "," << drawn.y();
+        QTest::keyClick(window, Qt::Key_Escape);
+        screen.settle(window);
+    }
+}
+
 TEST(PetsApp, AnEmptyHouseholdShowsTheAdoptCellAndPlaceholders) {
     PetsOnScreen screen;
     screen.world.household().zida.clear();

@@ -15,6 +15,8 @@ T.Popup {
     height: Math.min(list.contentHeight + 12, 360)
     modal: false
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    // Kept inside its window, which cuts off whatever stands beyond its edges.
+    margins: 6
 
     background: Rectangle {
         radius: 10
