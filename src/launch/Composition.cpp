@@ -97,6 +97,9 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
       model_(onStage(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
                                   [this] { tray_.setMarks(platform::trayMarks(model_)); },
+                                  [this] {
+                                      if (auto* windows = windows_.loaded()) windows->closePanel();
+                                  },
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
                                   onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold)),
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),

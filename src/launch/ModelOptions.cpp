@@ -28,6 +28,7 @@ namespace kobble {
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
+                                    std::function<void()> closePanel,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
                                     std::shared_ptr<RouterService> router, std::shared_ptr<app::Views> views,
                                     std::function<void()> registerHotkeys, ServiceParts service,
@@ -40,8 +41,9 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .versionGate = std::move(service.versionGate),
                      .views = std::move(views),
                      .router = std::move(router),
-                     .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
-                                                                       std::move(redrawIcon)),
+                     .shell = std::make_shared<platform::DesktopShell>(
+                         QDBusConnection::sessionBus(), std::move(redrawIcon), &core::Date::now,
+                         &platform::DesktopShell::programLinkHandlers, std::move(closePanel)),
                      .groupLife = std::make_shared<app::LiveGroupLife>(),
                      .scores = std::make_shared<app::HubScores>(
                          signals,

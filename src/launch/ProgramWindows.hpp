@@ -83,6 +83,7 @@ public:
     // tray's place.
     virtual void togglePanel(std::optional<QPoint> click) = 0;
     virtual void showPanel() = 0;
+    virtual void closePanel() = 0;
     virtual bool panelShown() const = 0;
     // The panel's view made ahead goes, before the models and the theme its bindings read go.
     virtual void dropSpare() = 0;

@@ -101,7 +101,8 @@ void StageBridge::install(const std::shared_ptr<StageBridge>& bridge) {
     bridge->model_.setHelpersGlue(bridge->helperCards_);
 }
 
-// An old kept moment goes, and pets put away for a while come back once their time has come.
+// A kept moment goes once it is old or replays are switched off, and pets put away for a while
+// come back once their time has come.
 void StageBridge::everySecond() {
     features_->moments.expireMoment();
     features_->zidaReturn.checkZidaBack();

@@ -150,6 +150,7 @@ StageFeatures::StageFeatures(Parts parts)
                                   [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); });
     shows.picks = [this] { return showNights.takePicks(); };
     shows.endCallIn = [this] { parts_.cast.endCallIn(); };
+    shows.updateNextShow = [this] { showNights.updateNextShow(); };
     keep(std::make_unique<ShowGlue>(std::move(shows), parts_.stage.reports));
     keep(std::make_unique<VisitorCards>(
         roadsOf(parts_.model), parts_.cast, parts_.stage.reports,

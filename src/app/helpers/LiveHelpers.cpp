@@ -71,6 +71,21 @@ void LiveHelpers::setPreferences(helpers::HelperPreferences preferences) {
     port_.sourcesChanged();
 }
 
+// Judged on a new set-up with the user's groups, so only starter helpers on by default qualify;
+// one of them the user had switched off is switched on again, every other helper stays as it is.
+void LiveHelpers::turnOnNeeding(std::string_view needTitle) {
+    helpers::HelperPreferences starter;
+    starter.groups = centre_.preferences().groups;
+    helpers::HelperPreferences preferences = centre_.preferences();
+    bool changed = false;
+    for (const content::HelperDefinition& helper : centre_.catalog().helpers) {
+        if (helper.needs != needTitle || !starter.isOn(helper)) continue;
+        preferences.update(helper.id, [](helpers::HelperSetting& setting) { setting.on = true; });
+        changed = true;
+    }
+    if (changed) setPreferences(std::move(preferences));
+}
+
 // A write that fails keeps the new set-up for this run; the log says why.
 void LiveHelpers::storePreferences() {
     const auto text = centre_.preferences().encode();
@@ -157,6 +172,9 @@ void LiveHelpers::evaluate() {
     const auto events = port_.hub->takeEvents();
     if (port_.beforeRules)
         for (const auto& event : events) port_.beforeRules(event);
+    for (const auto& event : events)
+        if (const auto* fresh = std::get_if<signals::event::Headlines>(&event))
+            headlines_.take(fresh->items, helperOption("news", "gentle"), now, calendar);
     const auto alerts = centre_.evaluate(now, calendar, snapshot, events, state_, situation(snapshot), port_.locale);
     // Withdrawn first: a resolved card goes before any new one comes.
     for (const auto& withdrawn : centre_.takeWithdrawn()) port_.withdraw(withdrawn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/DayHeadlines.hpp"
 #include "app/helpers/runs/AgentRuns.hpp"
 #include "app/helpers/runs/FocusRuns.hpp"
 #include "app/helpers/cards/HelperTips.hpp"
@@ -96,7 +97,11 @@ public:
 
     helpers::HelperPreferences preferences() const override { return centre_.preferences(); }
     std::vector<helpers::RecentItem> recent() const override { return centre_.recent(); }
+    std::vector<std::string> dayHeadlines() const override {
+        return headlines_.today(port_.now(), port_.calendar());
+    }
     void setPreferences(helpers::HelperPreferences preferences) override;
+    void turnOnNeeding(std::string_view needTitle) override;
 
     // The lists of the parcel and service option editors; a change applies at once.
     std::vector<helpers::ParcelEntry> parcelEntries() const { return settings().parcelEntries(); }
@@ -152,6 +157,7 @@ public:
         if (sitUp_) sitUp_->letGo();
     }
     std::optional<std::string> awakeNote() const override { return sitUp_ ? sitUp_->note() : std::nullopt; }
+    std::optional<core::Uuid> awakePet() const override { return sitUp_ ? sitUp_->pet() : std::nullopt; }
     bool sitsUp() const override { return sitUp_ != nullptr; }
     const SitUp* sitUp() const { return sitUp_.get(); }
     void updateNotchIsland() override;
@@ -187,6 +193,7 @@ private:
     mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once
     QuickReminders reminders_;
     AgentRuns agents_;
+    DayHeadlines headlines_;
     std::unique_ptr<SitUp> sitUp_;
     std::unique_ptr<HelperTips> tips_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly

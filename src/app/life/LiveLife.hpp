@@ -82,8 +82,11 @@ public:
         std::function<bool(const core::Uuid&)> holding;
         std::function<void(const core::Uuid& pet, std::string_view key)> speak;
         std::function<void(const core::Uuid& pet, const brain::LineRequest& line)> speakLine;
-        // A desktop notification, subject to the user's permission.
-        std::function<void(const std::string& title, const std::string& body)> notify;
+        // A desktop notification, subject to the user's permission. With `chosen` it offers one
+        // action, `action`: choosing it, or clicking the notification, runs `chosen`.
+        std::function<void(const std::string& title, const std::string& body, const std::string& action,
+                           std::function<void()> chosen)>
+            notify;
         std::function<void(const core::Uuid& pet, brain::StageEffect effect)> effect;
         // A comfort card straight to the stage: brought by the pet its hint names; `nearPet` shows
         // it where the pet stands.
@@ -155,6 +158,9 @@ public:
     static constexpr double phoneSeconds = 6;
     static constexpr double likeHeartAfter = 3; // seconds
     static constexpr double occasionSteady = 240; // seconds an occasion holds before the pets dress for it
+    // Tries, a second apart, that the stage may refuse a wanted goodbye before the pet goes without
+    // its scene; seconds in which the pets keep quiet are not counted.
+    static constexpr int farewellPatience = 300;
 
     // The stage's reports: a closed breathe card ends the run.
     LiveLife(Port port, std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports);
@@ -240,13 +246,14 @@ public:
     // The two questions before a pet goes for good; `done` hears whether the user confirmed both.
     void confirmFarewell(const brain::Pet& pet, std::function<void(bool)> done);
     void beginFarewell(const core::Uuid& pet);
-    // Plays the wanted farewell once the stage can; tried every second until then.
+    // Plays the wanted farewell once the stage can; tried every second until then, and when the
+    // stage keeps refusing, or the leaver is no longer in the household, the pet goes without it.
     void retryFarewell();
     void sayGoodbyeAgain(const core::Uuid& pet) override;
     void letThemStay(const core::Uuid& pet) override;
     void farewellEnded(const brain::GreatFarewellReport& result);
     std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid& pet) override;
-    bool farewellWanted() const { return farewellWanted_; }
+    bool farewellWanted() const override { return farewellWanted_; }
     // Asked instead of the two questions when set.
     std::function<bool(const brain::Pet&)> farewellConfirmHook;
     static Question firstFarewellQuestion(const brain::Pet& pet, bool onlyPet);
@@ -258,7 +265,8 @@ public:
     void openPostcard() override;
     // Now and then a pet that misses a departed housemate says so as it sets about something.
     void farewellMissLine(const core::Uuid& pet) override;
-    // A due postcard is told as a desktop notification once a run, when the pets may speak.
+    // A due postcard is told as a desktop notification once a run, when the pets may speak; clicking
+    // it opens the card.
     void announcePostcardIfDue();
 
     // --- the starter checklist (LiveLifeStarter.cpp) ---
@@ -289,6 +297,10 @@ private:
     helpers::HelperAlert comfortCard(const brain::Pet& pet, std::string dedupeKey, helpers::CardContent card) const;
     void changeSettings(const std::function<void(AppSettings&)>& edit);
     void refreshContext();
+    // The goodbye the user asked for, without its scene.
+    void leaveWithoutScene(const brain::GreatFarewell& farewell);
+    // Shows the postcard and marks it shown.
+    void readPostcard(const core::Uuid& postcard);
     // One breath of the run `run`, `breaths` done so far.
     void breathIn(std::uint64_t run, core::Uuid pet, int breaths);
     void breathOut(std::uint64_t run, core::Uuid pet, int breaths);
@@ -306,6 +318,8 @@ private:
     std::optional<core::Uuid> deskPet_;
     std::optional<core::Uuid> postcardAnnounced_;
     bool farewellWanted_ = false;
+    int farewellRefusals_ = 0;     // of the wanted goodbye, by the stage
+    bool sceneUnreported_ = false; // a scene plays that has not said how the goodbye ended
     bool deskAway_ = false;
     core::Date lastDeskLine_; // the distant past
     core::Date nextClothesChange_;

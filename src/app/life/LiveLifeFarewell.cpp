@@ -23,7 +23,8 @@ void LiveLife::announcePostcardIfDue() {
     postcardAnnounced_ = card->id;
     const std::string place = brain::travel::placeName(card->place).value_or(content::L("far away"));
     port_.notify(content::L("A postcard from {name}", {{"name", card->name}}),
-                 content::L("It came all the way from {place}.", {{"place", place}}));
+                 content::L("It came all the way from {place}.", {{"place", place}}), content::L("Read it"),
+                 guarded([this, id = card->id] { readPostcard(id); }));
 }
 
 void LiveLife::petDeparted(const core::Uuid& pet) {
@@ -37,10 +38,13 @@ void LiveLife::petDeparted(const core::Uuid& pet) {
 }
 
 void LiveLife::openPostcard() {
-    const auto card = brain::travel::duePostcard(port_.roads.brain());
-    if (!card) return;
-    port_.showPostcard(card->id);
-    port_.roads.act(brain::BrainInput{brain::input::PostcardShown{card->id}});
+    if (const auto card = brain::travel::duePostcard(port_.roads.brain())) readPostcard(card->id);
+}
+
+void LiveLife::readPostcard(const core::Uuid& postcard) {
+    port_.showPostcard(postcard);
+    // Marking one already shown changes nothing, so a late click on its notification is harmless.
+    port_.roads.act(brain::BrainInput{brain::input::PostcardShown{postcard}});
 }
 
 } // namespace kobble::app

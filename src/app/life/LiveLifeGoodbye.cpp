@@ -142,11 +142,22 @@ void LiveLife::beginFarewell(const core::Uuid& id) {
 }
 
 void LiveLife::retryFarewell() {
-    if (!farewellWanted_) return;
     const brain::Household& household = port_.roads.brain().household;
+    // A scene that stopped without saying how the goodbye ended (its leaver left the stage) is
+    // played again.
+    if (sceneUnreported_ && !port_.playingFarewell()) {
+        sceneUnreported_ = false;
+        farewellWanted_ = household.farewell.has_value();
+    }
+    if (!farewellWanted_) {
+        farewellRefusals_ = 0;
+        return;
+    }
     if (!household.farewell) return;
     if (port_.playingFarewell() || port_.keepQuiet(port_.snapshot())) return;
     const brain::GreatFarewell& farewell = *household.farewell;
+    // No scene can ever play for a pet the household no longer has.
+    if (household.pet(farewell.pet) == nullptr) return leaveWithoutScene(farewell);
     const stage::FarewellScript script{.leaver = farewell.pet,
                                        .friends = farewell.plan.friends,
                                        .foes = farewell.plan.foes,
@@ -156,10 +167,27 @@ void LiveLife::retryFarewell() {
                                        .names = port_.allNames()};
     if (port_.playFarewell(script)) {
         farewellWanted_ = false;
+        sceneUnreported_ = true;
         port_.alertSound(audio::SoundEffect::whoosh);
         return;
     }
+    // The leaver may be in its box, away, busy on the stage or kept off it: it does not wait forever.
+    if (++farewellRefusals_ >= farewellPatience) return leaveWithoutScene(farewell);
     if (shouldBringOut(household, farewell.pet)) port_.roads.act(brain::BrainInput{brain::input::BringOut{farewell.pet}});
+}
+
+void LiveLife::leaveWithoutScene(const brain::GreatFarewell& farewell) {
+    farewellWanted_ = false;
+    if (port_.roads.brain().household.pet(farewell.pet) != nullptr) {
+        const std::map<std::string, std::string> named{{"name", farewell.name}};
+        port_.notify(
+            content::L("{name} left for good", named),
+            content::L("The goodbye could not play on the desktop, so {name} went without it.", named), {},
+            {});
+    }
+    // For a pet the household no longer has the brain only lets the farewell go.
+    farewellEnded(
+        brain::GreatFarewellReport{.pet = farewell.pet, .outcome = brain::GreatFarewellOutcome::left});
 }
 
 void LiveLife::sayGoodbyeAgain(const core::Uuid& pet) {
@@ -179,6 +207,7 @@ void LiveLife::letThemStay(const core::Uuid& pet) {
 }
 
 void LiveLife::farewellEnded(const brain::GreatFarewellReport& result) {
+    sceneUnreported_ = false;
     port_.perform(
         [result](episodes::HouseholdEngine& engine) {
             return engine.handle(episodes::EngineInput{

@@ -50,7 +50,12 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .speakLine = [&model](const core::Uuid& pet, const brain::LineRequest& line) {
                 model.services().stage->speak(pet, line, 0, std::nullopt, SoundReason::ambient);
             },
-            .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
+            .notify =
+                [&model](const std::string& title, const std::string& body, const std::string& action,
+                         std::function<void()> chosen) {
+                    if (!chosen) return model.services().shell->post(title, body);
+                    model.services().shell->postWithAction(title, body, action, std::move(chosen));
+                },
             .effect = [&model](const core::Uuid& pet,
                                brain::StageEffect effect) { model.services().stageHooks->bubbles().effect(pet, effect); },
             .deliverCard = [&model](const helpers::HelperAlert& alert,
@@ -59,7 +64,7 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .setBorrowed = [&model](const std::map<core::Uuid, stage::BelongingProp>&
                                         borrowed) { model.services().stageHooks->projects().setBorrowed(borrowed); },
             .focus = [&model] { return model.services().helpers->focus(); },
-            .awakePet = [&model] { return model.services().helpersGlue->awakePet(); },
+            .awakePet = [&model] { return model.services().helpers->awakePet(); },
             .setDesk = [&model](const core::Uuid& pet, bool on) { model.services().stageHooks->stations().setDesk(pet, on); },
             .deskMode = [&model](const core::Uuid& pet, stage::StageStations::DeskMode mode,
                                  double progress) { model.services().stageHooks->stations().setDesk(pet, mode, progress); },

@@ -9,7 +9,6 @@
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
 #include "stage/hooks/StageControls.hpp"
-#include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
 #include <algorithm>
@@ -47,9 +46,6 @@ void AppModel::settingsChanged(const AppSettings& old) {
             break;
         case R::stopDeskEarly:
             services_.life->stopDesk(true);
-            break;
-        case R::dropSavedMoment:
-            services_.stageHooks->moments().dropSavedMoment();
             break;
         case R::registerHotkeys:
             if (registerHotkeys_) registerHotkeys_();

@@ -21,7 +21,6 @@ std::vector<SettingsReaction> reactions(const AppSettings& old, const AppSetting
              changed(&AppSettings::screenshotsFolder),
          R::updateSources);
     when(changed(&AppSettings::petWorksAlongside) && !now.petWorksAlongside, R::stopDeskEarly);
-    when(changed(&AppSettings::offerMoments) && !now.offerMoments, R::dropSavedMoment);
     when(changed(&AppSettings::hotkeys) || changed(&AppSettings::hotkeysOff), R::registerHotkeys);
     when(changed(&AppSettings::soundsOn), R::setSoundsEnabled);
     when(changed(&AppSettings::soundsOn) && !now.soundsOn, R::stopSounds);

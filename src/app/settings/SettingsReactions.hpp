@@ -16,7 +16,6 @@ enum class SettingsReaction {
     clearAllProjects, // building was switched off
     updateSources,
     stopDeskEarly, // the pet no longer works alongside
-    dropSavedMoment, // replay moments were switched off
     registerHotkeys,
     setSoundsEnabled,
     stopSounds,    // sounds were switched off

@@ -76,8 +76,9 @@ SpokenAnswers::SpokenAnswers(AppModel& model, brain::DisplayLocale locale)
 
 std::expected<std::string, std::string> SpokenAnswers::startShow(std::string_view id, bool full, double speed) {
     const auto snapshot = model_.services().hub->snapshot();
-    const brain::ShowFacts facts = showDayFacts(
-        {snapshot, household(), model_.settings().learnHistory, model_.clock()->now(), locale_.calendar});
+    const brain::ShowFacts facts =
+        showDayFacts({snapshot, household(), model_.settings().learnHistory, model_.clock()->now(),
+                      locale_.calendar, model_.services().helpers->dayHeadlines()});
     return ShowDesk::start(household(), model_.content().shows, model_.services().stageHooks->shows(), showDraws_, id,
                            full, speed, facts);
 }

@@ -14,16 +14,20 @@ namespace kobble::app {
 using content::L;
 
 void ShowNights::showtimeTick() {
+    updateNextShow();
     const core::Date now = port_.now();
-    const core::Calendar calendar = port_.calendar();
-    const auto due = port_.switchedOn()
-                         ? ShowNight::nextShowtime({port_.settings(), port_.household(), port_.catalog()}, now, calendar)
-                         : std::nullopt;
-    next_ = due ? std::optional(Next{due->show->id, due->at}) : std::nullopt;
     // A card nobody answered waits until its evening is over.
     if (pending_ && pending_->startsAt.adding(ShowNight::eveningSeconds) <= now) pending_.reset();
     if (pending_ || !next_ || next_->around > now) return;
     offer(*next_);
+}
+
+void ShowNights::updateNextShow() {
+    const auto due = port_.switchedOn()
+                         ? ShowNight::nextShowtime({port_.settings(), port_.household(), port_.catalog()},
+                                                   port_.now(), port_.calendar())
+                         : std::nullopt;
+    next_ = due ? std::optional(Next{due->show->id, due->at}) : std::nullopt;
 }
 
 void ShowNights::offer(const Next& due) {

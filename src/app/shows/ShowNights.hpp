@@ -29,11 +29,11 @@ namespace kobble::app {
 class AppModel;
 struct AppSettings;
 
-// Show night as it happens: once a minute the next show night is worked out again, and when its
-// time has come a card asks whether to watch. Watch plans the learning show for the cast, at the
-// length the user chose and leaning on the questions the household got wrong, calls the pets at
-// home onto the stage and puts it on;
-// either answer marks the day as this show night's. Main thread only.
+// Show night as it happens: once a minute and after every show the next show night is worked out
+// again, and when its time has come a card asks whether to watch. Watch plans the learning show for
+// the cast, at the length the user chose and leaning on the questions the household got wrong,
+// calls the pets at home onto the stage and puts it on; either answer marks the day as this show
+// night's. Main thread only.
 class ShowNights {
 public:
     struct Pending {
@@ -76,6 +76,8 @@ public:
 
     // Once a minute: the next show night again, and its card when its time has come.
     void showtimeTick();
+    // Works the next show night out again now, as after a show ends; offers nothing.
+    void updateNextShow();
     // "showWatch" or "showSkip" on the show night's card; a card without a show changes nothing.
     void showCardAction(const helpers::HelperAlert& alert, std::string_view action);
 

@@ -22,7 +22,8 @@ ShowNights::Port ShowNights::portOf(AppModel& model, std::function<void(const co
             .facts = [&model] {
                 const auto snapshot = model.services().hub->snapshot();
                 return showDayFacts({snapshot, model.engine()->brain.household, model.settings().learnHistory,
-                                     model.clock()->now(), model.clock()->calendar()});
+                                     model.clock()->now(), model.clock()->calendar(),
+                                     model.services().helpers->dayHeadlines()});
             },
             .play = [&model](const brain::ShowPlan& plan) {
                 return model.services().stageHooks->shows().playShow(plan, false, 1);

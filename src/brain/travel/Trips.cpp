@@ -181,8 +181,13 @@ BrainEvents settleFeeling(Brain& brain, const core::Uuid& pet, const std::string
             feeling.level = std::min(feeling.level + 1, mostReluctance);
         }
         feeling.day = today;
-        if (stored) *stored = std::move(feeling);
-        else brain.household.tripFeelings.emplace().push_back(std::move(feeling));
+        if (stored) {
+            *stored = std::move(feeling);
+            return {};
+        }
+        auto& feelings = brain.household.tripFeelings;
+        if (!feelings) feelings.emplace();
+        feelings->push_back(std::move(feeling));
         return {};
     }
     }

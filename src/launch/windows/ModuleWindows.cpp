@@ -161,6 +161,7 @@ public:
     void openScreen(std::string_view screen) override { router_.open(screen); }
     void togglePanel(std::optional<QPoint> click) override { panel_.toggle(click); }
     void showPanel() override { panel_.showPanel(); }
+    void closePanel() override { panel_.closePanel(); }
     bool panelShown() const override { return panel_.shown(); }
     void dropSpare() override { panel_.dropSpare(); }
     void refreshSettings() override { views_.settings.model().refresh(); }

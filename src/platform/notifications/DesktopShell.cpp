@@ -4,6 +4,7 @@
 #include "core/Log.hpp"
 #include "platform/accessibility/ScreenReader.hpp"
 #include "platform/modules/LoadedModule.hpp"
+#include "platform/x11/X11Bell.hpp"
 
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -74,6 +75,18 @@ void DesktopShell::openApplication(const std::vector<std::string>& desktopIds) {
             core::log(core::LogLevel::info, "shell", "The program " + id + " could not be started");
         return;
     }
+    std::string names;
+    for (const auto& id : desktopIds) names += (names.empty() ? "" : ", ") + id;
+    core::log(core::LogLevel::info, "shell", "None of these programs is installed: " + names);
+}
+
+// GNOME's own location page, else the privacy page that holds it in GNOME's other versions.
+void DesktopShell::openLocationSettings() {
+    openApplication({"gnome-location-panel.desktop", "gnome-privacy-panel.desktop"});
+}
+
+void DesktopShell::beep() {
+    if (!ringBell()) core::log(core::LogLevel::info, "shell", "No X display answered to sound the beep");
 }
 
 } // namespace kobble::platform

@@ -13,7 +13,8 @@ namespace kobble::platform {
 // The application shell on this desktop, as far as it is built: notifications through the
 // desktop's notification server, now or at their time, links opened in the user's browser, the
 // program's own links opened by the program the desktop has for their scheme, files shown in the
-// file manager and the desktop's own programs started; the tray icon is redrawn by `redrawIcon`.
+// file manager, the desktop's own programs and settings pages started, and the X server's bell as
+// the system beep; the tray icon is redrawn by `redrawIcon` and its panel closed by `closePanel`.
 class DesktopShell final : public app::AppShell {
 public:
     // The link handlers' module entry, none when it cannot be loaded.
@@ -23,11 +24,15 @@ public:
 
     explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(), std::function<void()> redrawIcon = {},
                           std::function<core::Date()> now = &core::Date::now,
-                          LinkHandlers linkHandlers = &programLinkHandlers)
+                          LinkHandlers linkHandlers = &programLinkHandlers, std::function<void()> closePanel = {})
         : bus_(bus), notifications_(std::move(bus)), schedule_(notifications_, std::move(now)),
-          redrawIcon_(std::move(redrawIcon)), linkHandlers_(linkHandlers) {}
+          redrawIcon_(std::move(redrawIcon)), closePanel_(std::move(closePanel)), linkHandlers_(linkHandlers) {}
 
     void post(const std::string& title, const std::string& body) override { notifications_.post(title, body); }
+    void postWithAction(const std::string& title, const std::string& body, const std::string& action,
+                        std::function<void()> chosen) override {
+        notifications_.post(title, body, action, std::move(chosen));
+    }
     void schedule(const std::string& id, const std::string& title, const std::string& body, core::Date at) override {
         schedule_.schedule(id, title, body, at);
     }
@@ -43,6 +48,12 @@ public:
     void openFile(const std::string& path) override;
     // The first entry found in the desktop's application folders, started by `gio launch`.
     void openApplication(const std::vector<std::string>& desktopIds) override;
+    // GNOME's location page, where the desktop has one.
+    void openLocationSettings() override;
+    void closePanel() override {
+        if (closePanel_) closePanel_();
+    }
+    void beep() override;
     using AppShell::announce;
     // Through the program's one screen-reader seam.
     void announce(const std::string& text, int priority) override;
@@ -56,6 +67,7 @@ private:
     Notifications notifications_;
     NotificationSchedule schedule_; // after the notifications it posts through
     std::function<void()> redrawIcon_;
+    std::function<void()> closePanel_;
     LinkHandlers linkHandlers_;
 };
 

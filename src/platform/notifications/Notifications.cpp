@@ -1,11 +1,13 @@
 #include "platform/notifications/Notifications.hpp"
 
 #include "core/text/Graphemes.hpp"
+#include "platform/notifications/NotificationActions.hpp"
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace kobble::platform {
@@ -24,6 +26,8 @@ QString cut(std::string_view text, qsizetype maxCharacters) {
 
 Notifications::Notifications(QDBusConnection bus) : bus_(std::move(bus)) {}
 
+Notifications::~Notifications() = default;
+
 QString Notifications::summaryText(std::string_view title) {
     return cut(title, maxTitleCharacters);
 }
@@ -34,11 +38,27 @@ QString Notifications::bodyText(std::string_view body) {
 
 void Notifications::post(std::string_view title, std::string_view body, Sound sound,
                          std::function<void(uint)> shown) {
+    notify(title, body, sound, {}, std::move(shown));
+}
+
+void Notifications::post(std::string_view title, std::string_view body, std::string_view action,
+                         std::function<void()> chosen) {
+    if (!actions_) actions_ = std::make_unique<NotificationActions>(bus_, service, path);
+    // "default" is the key servers invoke for a click on the bubble itself.
+    const QStringList actions{QStringLiteral("default"), summaryText(action)};
+    notify(title, body, Sound::silent, actions,
+           [waiting = QPointer(actions_.get()), chosen = std::move(chosen)](uint serverId) {
+               if (waiting) waiting->await(serverId, chosen);
+           });
+}
+
+void Notifications::notify(std::string_view title, std::string_view body, Sound sound,
+                           const QStringList& actions, std::function<void(uint)> shown) {
     QDBusMessage notify = QDBusMessage::createMethodCall(service, path, service, "Notify");
     QVariantMap hints{{"desktop-entry", QStringLiteral("kobble")}};
     if (sound == Sound::silent) hints.insert(QStringLiteral("suppress-sound"), true);
-    notify << QStringLiteral("Kobble") << 0u << QStringLiteral("kobble") << summaryText(title) << bodyText(body)
-           << QStringList{} << hints << -1;
+    notify << QStringLiteral("Kobble") << 0u << QStringLiteral("kobble") << summaryText(title)
+           << bodyText(body) << actions << hints << -1;
     const QDBusPendingCall call = bus_.asyncCall(notify);
     if (!shown) return;
     auto* watcher = new QDBusPendingCallWatcher(call);

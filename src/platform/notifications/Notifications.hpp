@@ -2,11 +2,13 @@
 
 #include <QDBusConnection>
 #include <QString>
-
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace kobble::platform {
+
+class NotificationActions;
 
 // Desktop notifications through org.freedesktop.Notifications: alerts and household news shown at
 // once, silently; reminders (NotificationSchedule) later, with the desktop's sound. Errors (no notification server, a refused call) are ignored: a notification is a
@@ -19,12 +21,17 @@ public:
     static constexpr qsizetype maxBodyCharacters = 400;
 
     explicit Notifications(QDBusConnection bus = QDBusConnection::sessionBus());
+    ~Notifications();
 
     enum class Sound { silent, standard };
 
     void post(std::string_view title, std::string_view body) { post(title, body, Sound::silent, {}); }
     // `shown` gets the server's id of the notification once it is up; never when the server refused.
     void post(std::string_view title, std::string_view body, Sound sound, std::function<void(uint)> shown);
+    // Shown at once and silently with one action, `action` its label, which the server also takes
+    // for a click on the bubble: `chosen` runs when the user picks it, at most once.
+    void post(std::string_view title, std::string_view body, std::string_view action,
+              std::function<void()> chosen);
     // Takes a shown notification off the screen.
     void close(uint serverId);
 
@@ -35,7 +42,11 @@ public:
     static QString bodyText(std::string_view body);
 
 private:
+    void notify(std::string_view title, std::string_view body, Sound sound, const QStringList& actions,
+                std::function<void(uint)> shown);
+
     QDBusConnection bus_;
+    std::unique_ptr<NotificationActions> actions_; // made with the first action offered
 };
 
 } // namespace kobble::platform

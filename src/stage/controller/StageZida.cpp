@@ -262,7 +262,6 @@ void StageController::attach(PetActor& actor) {
 void StageController::resizeZida() {
     for (auto& [id, actor] : actors_)
         actor->sprite->setPointSize(pointSize());
-    hooks_.extras().redrawParked();
     hooks_.projects().belongingsResized();
     hooks_.cases().redrawPolice();
     pollSurfaces();

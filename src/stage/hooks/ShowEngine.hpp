@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/Uuid.hpp"
-#include "core/time/Date.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace kobble::brain {
 struct ShowPlan;
@@ -14,7 +12,7 @@ struct ShowPlan;
 
 namespace kobble::stage {
 
-// The pets' shows, played on the stage. Not on the stage yet: none runs and none is planned.
+// The pets' shows, played on the stage. Not on the stage yet: none runs.
 class ShowEngine {
 public:
     virtual ~ShowEngine() = default;
@@ -32,9 +30,8 @@ public:
     // A pet is leaving the stage for good: a show it was planned in ends, since its steps were
     // laid out for that pet.
     virtual void petLeaving(const core::Uuid& /*pet*/) {}
-    // The show on now, by name, and the next one planned with its start, as the home page shows them.
+    // The show on now, by name, as the home page shows it.
     virtual std::optional<std::string> nowShowing() const { return std::nullopt; }
-    virtual std::optional<std::pair<core::Date, std::string>> nextShow() const { return std::nullopt; }
 };
 
 } // namespace kobble::stage

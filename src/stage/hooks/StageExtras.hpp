@@ -27,7 +27,6 @@ public:
     virtual std::optional<core::Uuid> visitorHoverPet() const { return std::nullopt; }
     virtual void removeVisitorHover() {}
     virtual void syncVisitorMarks() {}
-    virtual void redrawParked() {}
     // Starts studio mode, or repaints the running one's backdrop; `then` runs after the countdown.
     virtual void startStudio(scene::Backdrop /*backdrop*/, const std::string& /*hint*/, bool /*countdown*/,
                              std::function<void()> /*then*/) {}
@@ -43,7 +42,6 @@ public:
     // Pulls a pet hanging from a window edge back up.
     virtual void rescue(PetActor&) {}
     virtual std::optional<core::Date> studioUntil() const { return std::nullopt; }
-    virtual void tickParked() {}
     virtual void tickVisitorMarks(core::Date) {}
     // The stray the user sent away waves and shows a heart.
     virtual void waveGoodbye(const core::Uuid& /*pet*/) {}

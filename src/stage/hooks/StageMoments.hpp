@@ -113,8 +113,6 @@ public:
     virtual void recordReplay(core::Date) {}
     // Whether the replay keeps the last minutes; off drops what it holds.
     virtual void setKeepsReplay(bool /*keeps*/) {}
-    // Forgets the moment saved for offering.
-    virtual void dropSavedMoment() {}
     virtual void offerMomentIfDue(core::Date) {}
     virtual bool momentPending() const { return false; }
     virtual bool canPlayAtNotch(const PetActor&) const { return false; }

@@ -186,7 +186,6 @@ void StageWorld::tick() {
         hooks_.stations().tickStations(*actor);
     }
 
-    hooks_.extras().tickParked();
     hooks_.cases().tickTimeOut(now);
     hooks_.farewell().tickFarewell(now);
     hooks_.cases().tickCrews();

@@ -1,6 +1,6 @@
 // What each app's tile shows beside its face: a dot, a count, "on now", "soon", and its help text.
-// The friends, notes, sports and entertainment apps have nothing to count or show live until
-// their own subsystems read the network and the stage; their rules answer none here.
+// The friends and notes apps have nothing to count until the friends' requests and notes are read
+// from the network; their counts answer none here.
 #include "content/text/Localization.hpp"
 #include "ui/home/HomeGrid.hpp"
 
@@ -18,7 +18,14 @@ bool appBadge(const HomeReads& reads, PanelApp app) {
 
 int appCount(const HomeReads&, PanelApp) { return 0; }
 
-bool appLive(const HomeReads& reads, PanelApp app) { return app == PanelApp::focus && reads.focusRunning; }
+bool appLive(const HomeReads& reads, PanelApp app) {
+    switch (app) {
+    case PanelApp::focus: return reads.focusRunning;
+    case PanelApp::entertainment: return reads.entertainmentRunning;
+    case PanelApp::sports: return reads.gamesLive;
+    default: return false;
+    }
+}
 
 bool appSoon(const HomeReads& reads, PanelApp app) {
     if (app == PanelApp::flights) return helperComingSoon(reads, "flight");

@@ -31,12 +31,14 @@ struct HomeReads {
     std::function<std::optional<std::string>(std::string_view)> serviceNote = [](std::string_view) {
         return std::optional<std::string>();
     };
-    bool schoolPlanEmpty = true; // the model keeps no school plan yet
+    bool schoolPlanEmpty = true; // no classes, assignments or exams
     // What the app tiles show.
     bool focusRunning = false;
+    bool entertainmentRunning = false; // a show, studio mode or the laser
+    bool gamesLive = false;
     int pendingPermissions = 0;
     bool cliffhanger = false;
-    bool policeBusy = false; // pets in a time-out (the household keeps no open cases yet)
+    bool policeBusy = false; // open cases, or pets in a time-out
     bool checkInClaimed = true;
 };
 

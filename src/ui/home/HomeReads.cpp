@@ -1,13 +1,20 @@
 #include "ui/home/HomeReads.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "brain/justice/Justice.hpp"
 #include "episodes/checkin/CheckInService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/plans/SchoolPlan.hpp"
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 namespace kobble::ui {
 
 HomeReads homeReads(const app::AppModel& model) {
     const auto& helpers = model.services().helpers;
+    const stage::StageHooks& stage = *model.services().stageHooks;
     HomeReads reads{
         .catalog = model.helperCatalog(),
         .settings = model.settings(),
@@ -15,13 +22,18 @@ HomeReads homeReads(const app::AppModel& model) {
         .helperOn = [helpers](std::string_view id) { return helpers->isOn(id); },
         .pickedGroups = helpers->pickedGroups(),
         .serviceNote = [helpers](std::string_view id) { return helpers->serviceNote(id); },
+        .schoolPlanEmpty = model.services().planner->plan().isEmpty(),
         .focusRunning = helpers->focusRunning(),
+        .entertainmentRunning = stage.shows().nowShowing() || stage.extras().studioRunning() ||
+                                stage.chases().laserRunning(),
+        .gamesLive = !model.scores().liveGames().empty(),
         .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
     };
     if (const auto& engine = model.engine()) {
-        reads.cliffhanger = engine->brain.household.cliffhanger.has_value();
-        reads.policeBusy = !engine->brain.timeOuts.empty();
-        reads.checkInClaimed = episodes::CheckInService{}.claimedToday(engine->brain);
+        const brain::Brain& brain = engine->brain;
+        reads.cliffhanger = brain.household.cliffhanger.has_value();
+        reads.policeBusy = !brain::justice::openCases(brain).empty() || !brain.timeOuts.empty();
+        reads.checkInClaimed = episodes::CheckInService{}.claimedToday(brain);
     }
     return reads;
 }

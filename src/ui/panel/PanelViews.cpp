@@ -83,6 +83,7 @@ HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage
         .showHint = [services](const core::Uuid& pet) { services().stageHooks->bubbles().showHint(pet); },
         .sayGoodbye = [services](const core::Uuid& pet) { services().life->sayGoodbyeAgain(pet); },
         .letStay = [services](const core::Uuid& pet) { services().life->letThemStay(pet); },
+        .readPostcard = [services] { services().life->openPostcard(); },
         .letItSleep = [services] { services().helpers->letComputerSleep(); },
         .sendStrayAway = [services] { services().cast->sendStrayAway(); },
         .askForNote = [services] { services().heldItems->askForNote(); },
@@ -135,6 +136,8 @@ PanelViews::PanelViews(Parts parts)
     parts.router.provide(QStringLiteral("heldPeek"), &peek_);
     parts.router.registerView("HeldPeekView", view(QStringLiteral("panel/HeldPeek.qml")));
     registerWith(parts.router, model_, cards_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
+    engineWatch_ = std::make_shared<const std::function<void()>>([this] { cards_.refresh(); });
+    parts.model.watchEngine(engineWatch_);
 }
 
 } // namespace kobble::ui

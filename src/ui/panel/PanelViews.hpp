@@ -9,6 +9,7 @@
 #include "ui/panel/PetAvatars.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,8 @@ private:
     PanelModel model_;
     HomeCardsModel cards_;
     HeldPeekModel peek_;
+    // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.
+    std::shared_ptr<const std::function<void()>> engineWatch_;
 };
 
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.

@@ -5,6 +5,8 @@
 #include "core/Uuid.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "episodes/record/Episode.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 namespace kobble::ui {
 
@@ -22,8 +24,11 @@ WindowRouter::Lookups modelLookups(const app::AppModel& model) {
             return definition->name;
         },
         .recapEpisode = [&model] { return model.engine()->replayEpisode(); },
-        // Studio mode is not built yet: there is nothing to end.
-        .endStudio = {},
+        .endStudio =
+            [&model] {
+                stage::StageExtras& extras = model.services().stageHooks->extras();
+                if (extras.studioRunning()) extras.endStudio();
+            },
     };
 }
 

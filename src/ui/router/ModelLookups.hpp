@@ -9,7 +9,7 @@ class AppModel;
 namespace kobble::ui {
 
 // The router's reads of the application model: names from the model's copy of the household and
-// the content's helper catalog, and the episode a recap link shows.
+// the content's helper catalog, the episode a recap link shows, and the stage's studio mode to end.
 WindowRouter::Lookups modelLookups(const app::AppModel& model);
 
 } // namespace kobble::ui

@@ -6,10 +6,12 @@
 #include "brain/household/Household.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "signals/SignalEvent.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <utility>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -19,7 +21,9 @@ using helpers::test::utc;
 
 struct QuietHub final : SignalHub {
     SignalSnapshot now;
+    std::vector<signals::SignalEvent> events; // handed over at the next pass
     SignalSnapshot snapshot() const override { return now; }
+    std::vector<signals::SignalEvent> takeEvents() override { return std::exchange(events, {}); }
 };
 
 // The helper centre on its own: a database, a hub, a clock the test moves and a model that is
@@ -297,6 +301,128 @@ TEST(LiveHelpers, AgentNewsFillsInTheTerminalKeepsTheRunsAndFeedsTheIsland) {
     live.setPreferences(preferences);
     EXPECT_EQ(live.agentIsland(std::nullopt), std::nullopt);
     EXPECT_EQ(live.agentRuns().runs().size(), 2U) << "an island not shown tidies nothing";
+}
+
+signals::Headline headline(const std::string& title, std::optional<core::Date> published) {
+    return {.id = title,
+            .title = title,
+            .link = "https://news.example/a",
+            .source = "News",
+            .published = published};
+}
+
+// What the news feeds brought today is kept for the shows: the newest three, undated ones last,
+// and, while the news helper is gentle, none that would upset.
+TEST(LiveHelpers, TheDaysHeadlinesAreKeptForTheShows) {
+    using Kind = content::HelperOptionDefinition::Kind;
+    for (const bool gentle : {true, false}) {
+        Centre centre;
+        centre.clock = *utc().date(2026, 12, 18, 9, 0);
+        LiveHelpers live(
+            centre.port(),
+            helpers::test::catalogOf({helpers::test::helperEntry(
+                "news", {helpers::test::option("gentle", Kind::toggle, content::JSONValue(gentle))})}),
+            helpers::RuleMap{});
+        const auto hoursAgo = [&](double hours) { return std::optional(centre.clock.adding(-hours * 3600)); };
+        centre.hub->events = {signals::event::Headlines{{headline("Bakers share a loaf", hoursAgo(3)),
+                                                         headline("War over the hive", hoursAgo(1)),
+                                                         headline("A fair without a date", std::nullopt)}},
+                              signals::event::Headlines{{headline("Tides run late", hoursAgo(2))}}};
+        live.evaluate();
+        const std::vector<std::string> told =
+            gentle
+                ? std::vector<std::string>{"Tides run late", "Bakers share a loaf", "A fair without a date"}
+                : std::vector<std::string>{"War over the hive", "Tides run late", "Bakers share a loaf"};
+        EXPECT_EQ(live.dayHeadlines(), told) << gentle;
+
+        centre.clock = *utc().date(2026, 12, 19, 0, 5);
+        EXPECT_TRUE(live.dayHeadlines().empty()) << "a new day has no news yet";
+        centre.hub->events = {signals::event::Headlines{{headline("Moon rises", hoursAgo(0))}}};
+        live.evaluate();
+        EXPECT_EQ(live.dayHeadlines(), std::vector<std::string>{"Moon rises"}) << "yesterday's are gone";
+    }
+}
+
+// A granted permission switches on what a new set-up with the user's groups would have on and
+// that waits for it, even where the user had switched it off; nothing else changes.
+TEST(LiveHelpers, AGrantedNeedSwitchesOnTheStarterHelpersWaitingForIt) {
+    const auto entry = [](std::string id, std::string group, std::string needs, bool comingSoon = false) {
+        content::HelperDefinition helper = helpers::test::helperEntry(std::move(id));
+        helper.group = std::move(group);
+        helper.needs = std::move(needs);
+        if (comingSoon) helper.comingSoon = true;
+        return helper;
+    };
+    Centre centre;
+    LiveHelpers live(
+        centre.port(),
+        helpers::test::catalogOf(
+            {entry("heads", "everyone", "Calendar"), entry("class", "school", "Calendar"),
+             entry("hw", "work", "Calendar"), entry("week", "everyone", "Calendar"),
+             entry("time", "everyone", "Calendar", true), entry("remind", "everyone", "Reminders")}),
+        helpers::RuleMap{});
+    helpers::HelperPreferences chosen;
+    chosen.groups = {"school"};
+    for (const char* id : {"heads", "class", "remind"})
+        chosen.update(id, [](helpers::HelperSetting& setting) { setting.on = false; });
+    live.setPreferences(chosen);
+
+    live.turnOnNeeding("Calendar");
+    const struct {
+        const char* helper;
+        bool on;
+        const char* why;
+    } rows[] = {
+        {"heads", true, "a starter helper for everyone, switched on again"},
+        {"class", true, "a starter helper of a chosen group"},
+        {"hw", false, "its group is not chosen"},
+        {"week", false, "not a starter helper"},
+        {"time", false, "coming soon"},
+        {"remind", false, "it needs something else"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(live.isOn(row.helper), row.on) << row.helper << ": " << row.why;
+    EXPECT_EQ(centre.sourceChanges, 2) << "stored once, and the sources follow";
+    live.turnOnNeeding("Contacts");
+    EXPECT_EQ(centre.sourceChanges, 2) << "no helper waits for it";
+}
+
+struct HeldLock final : signals::SleepBlocking {
+    bool held = false;
+    bool isHolding() const override { return held; }
+    std::expected<Held, signals::SleepRefusal> hold(std::string_view, bool keepScreenOn) override {
+        held = true;
+        return Held{.screenKept = keepScreenOn};
+    }
+    void release() override { held = false; }
+};
+
+// The pet sitting up with the computer is the one the desk leaves alone.
+TEST(LiveHelpers, ThePetSittingUpIsTheAwakePet) {
+    Centre centre;
+    const core::Uuid pet = core::Uuid::random();
+    LiveHelpers::Port port = centre.port();
+    port.sitUp = [&centre, pet](std::function<int(core::Date)> liveAgents) {
+        return SitUp::Port{.now = [&centre] { return centre.clock; },
+                           .snapshot = [&centre] { return centre.hub->now; },
+                           .blocker = std::make_shared<HeldLock>(),
+                           .automatic = [] { return false; },
+                           .liveAgents = std::move(liveAgents),
+                           .pickPet = [pet] { return std::optional(pet); },
+                           .isOut = [pet](const core::Uuid& id) { return id == pet; },
+                           .setSittingUp = [](const core::Uuid&, bool) {},
+                           .quiet = [](const SignalSnapshot&) { return true; },
+                           .speak = [](const core::Uuid&, std::string_view) {},
+                           .yawn = [](const core::Uuid&) {},
+                           .oneInThree = [] { return false; },
+                           .shortTime = [](core::Date) { return std::string("10:30"); }};
+    };
+    LiveHelpers live(std::move(port), helpers::test::catalogOf({}), helpers::RuleMap{});
+    EXPECT_EQ(live.awakePet(), std::nullopt);
+    ASSERT_TRUE(live.startSitUp(30, false));
+    EXPECT_EQ(live.awakePet(), pet);
+    live.letComputerSleep();
+    EXPECT_EQ(live.awakePet(), std::nullopt);
 }
 
 } // namespace KOBBLE_TEST_UNIT

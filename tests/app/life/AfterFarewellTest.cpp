@@ -1,4 +1,5 @@
 #include "app/fixtures/LifeRig.hpp"
+#include "brain/travel/TravelInputs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,32 @@ TEST(AfterFarewell, ADuePostcardIsAnnouncedOnceWhenThePetsMaySpeak) {
     rig.f.brain.household.farewellLog->postcards[0].shown = true;
     rig.tick(1);
     EXPECT_EQ(rig.notices.size(), 1u);
+}
+
+// Clicking the notification opens the card it told of and marks it shown, so it is not told again
+// after a restart and the next postcard can follow; a click once the glue is gone does nothing.
+TEST(AfterFarewell, ThePostcardsNotificationOpensItsCard) {
+    LifeRig rig;
+    const core::Uuid first = core::Uuid::random();
+    const core::Uuid second = core::Uuid::random();
+    rig.f.brain.household.farewellLog = brain::FarewellLog{
+        .postcards = {{.id = first, .name = "Momo", .dueDay = 0}, {.id = second, .name = "Bo", .dueDay = 0}}};
+    rig.tick(1);
+    ASSERT_EQ(rig.noticeActions.size(), 1u);
+    EXPECT_EQ(rig.noticeActions[0].first, "Read it");
+    ASSERT_TRUE(rig.noticeActions[0].second);
+    rig.noticeActions[0].second();
+    EXPECT_EQ(rig.postcardsShown, std::vector{first});
+    EXPECT_EQ(rig.acted, std::vector{brain::BrainInput{brain::input::PostcardShown{first}}});
+
+    rig.f.brain.household.farewellLog->postcards[0].shown = true; // as the brain marked it
+    rig.tick(1);
+    ASSERT_EQ(rig.notices.size(), 2u);
+    EXPECT_EQ(rig.notices[1].first, "A postcard from Bo");
+    const auto click = rig.noticeActions[1].second;
+    rig.life.reset();
+    click();
+    EXPECT_EQ(rig.postcardsShown, std::vector{first});
 }
 
 } // namespace KOBBLE_TEST_UNIT

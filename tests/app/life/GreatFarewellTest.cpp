@@ -185,6 +185,77 @@ TEST(GreatFarewell, ALeaverAtHomeStaysInWhenTenPetsAreOut) {
     EXPECT_TRUE(rig.acted.empty());
 }
 
+// A leaver the stage cannot take (in its box, away, busy, kept off the stage) does not keep the
+// goodbye waiting for ever: after the stage's patience runs out the pet goes without its scene.
+TEST(GreatFarewell, AGoodbyeTheStageKeepsRefusingGoesWithoutItsScene) {
+    LifeRig rig;
+    rig.runChanges = true;
+    rig.stagePlaysFarewell = false;
+    rig.addPet("Pip");
+    const core::Uuid momo = rig.addPet("Momo", false);
+    rig.life->farewellConfirmHook = [](const brain::Pet&) { return true; };
+    rig.life->sendAwayForGood(momo);
+    ASSERT_EQ(rig.farewells.size(), 1u) << "tried at once";
+    rig.busy = true;
+    rig.tick(LiveLife::farewellPatience);
+    EXPECT_EQ(rig.farewells.size(), 1u) << "seconds the pets keep quiet are not counted";
+    rig.busy = false;
+    rig.tick(LiveLife::farewellPatience - 2);
+    EXPECT_TRUE(rig.life->isLeaving(momo));
+    EXPECT_TRUE(rig.life->farewellWanted());
+    EXPECT_TRUE(rig.notices.empty());
+
+    rig.tick(1);
+    EXPECT_EQ(rig.farewells.size(), static_cast<std::size_t>(LiveLife::farewellPatience));
+    EXPECT_EQ(rig.f.brain.household.pet(momo), nullptr);
+    EXPECT_FALSE(rig.f.brain.household.farewell);
+    EXPECT_FALSE(rig.life->farewellWanted());
+    EXPECT_EQ(rig.departures.front(), "forget " + momo.text());
+    EXPECT_EQ(rig.notices, (std::vector<std::pair<std::string, std::string>>{
+                               {"Momo left for good",
+                                "The goodbye could not play on the desktop, so Momo went without it."}}));
+    rig.tick(2);
+    EXPECT_EQ(rig.farewells.size(), static_cast<std::size_t>(LiveLife::farewellPatience));
+}
+
+TEST(GreatFarewell, AFarewellOfAPetTheHouseholdNoLongerHasEndsAtTheFirstTry) {
+    LifeRig rig;
+    rig.runChanges = true;
+    const core::Uuid pip = rig.addPet("Pip");
+    const core::Uuid gone = core::Uuid::random();
+    rig.f.brain.household.farewell = leaving(gone, pip);
+    rig.life->sayGoodbyeAgain(gone);
+    EXPECT_TRUE(rig.farewells.empty()) << "never handed to the stage";
+    EXPECT_FALSE(rig.f.brain.household.farewell);
+    EXPECT_FALSE(rig.life->farewellWanted());
+    EXPECT_TRUE(rig.notices.empty());
+    EXPECT_TRUE(rig.departures.empty());
+}
+
+// A scene that stops without saying how the goodbye ended, as when its leaver leaves the stage,
+// is played again; one that said so is not.
+TEST(GreatFarewell, AGoodbyeWhoseSceneStoppedWithoutAnOutcomeIsPlayedAgain) {
+    LifeRig rig;
+    rig.addPet("Pip");
+    const core::Uuid momo = rig.addPet("Momo", false);
+    rig.f.brain.household.farewell = leaving(momo, momo);
+    rig.life->sayGoodbyeAgain(momo);
+    ASSERT_EQ(rig.farewells.size(), 1u);
+    rig.playingFarewell = true;
+    rig.tick(2);
+    rig.playingFarewell = false;
+    rig.tick(1);
+    ASSERT_EQ(rig.farewells.size(), 2u);
+    EXPECT_FALSE(rig.life->farewellWanted());
+
+    rig.playingFarewell = true;
+    rig.reports.send(stage::report::FarewellEnded{
+        brain::GreatFarewellReport{.pet = momo, .outcome = brain::GreatFarewellOutcome::stayed}});
+    rig.playingFarewell = false;
+    rig.tick(2);
+    EXPECT_EQ(rig.farewells.size(), 2u);
+}
+
 TEST(GreatFarewell, LetThemStayCallsTheSceneOffOrTellsTheBrain) {
     struct Case {
         std::string what;

@@ -99,7 +99,7 @@ TEST(AppModelSettings, EachChangeReachesExactlyThePartsThatDependOnIt) {
     }
 }
 
-TEST(AppModelSettings, MomentsOffDropTheSavedMomentAndSoundsOnPlayNothing) {
+TEST(AppModelSettings, MomentsOffReachTheStageAndSoundsOnPlayNothing) {
     ModelFixture f;
     AppSettings stored;
     stored.offerMoments = true;
@@ -107,7 +107,7 @@ TEST(AppModelSettings, MomentsOffDropTheSavedMomentAndSoundsOnPlayNothing) {
     ASSERT_TRUE(f.db->setCodable(std::optional<AppSettings>(stored), "settings"));
     f.make();
     EXPECT_EQ(applied(f, [](AppSettings& s) { s.offerMoments = false; }),
-              (Calls{"stage", "dropSavedMoment", "volume=0.35"}));
+              (Calls{"stage", "volume=0.35"}));
     EXPECT_EQ(applied(f, [](AppSettings& s) { s.soundsOn = true; }),
               (Calls{"soundsOn=on", "volume=0.35"}));
 }

@@ -39,7 +39,7 @@ TEST(SettingsReactions, FollowExactlyWhatChangedInTheirFixedOrder) {
         {"moments off",
          [](auto& s) { s.offerMoments = true; },
          [](auto& s) { s.offerMoments = false; },
-         {R::applyStageSettings, R::dropSavedMoment, R::setVolume}},
+         {R::applyStageSettings, R::setVolume}},
         {"moments on",
          nothing,
          [](auto& s) { s.offerMoments = true; },

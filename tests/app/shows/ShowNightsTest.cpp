@@ -1,3 +1,4 @@
+#include "app/fixtures/ModelFixture.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shows/ShowNights.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
@@ -141,6 +142,36 @@ TEST(ShowNights, AnUnansweredCardLapsesAndASwitchedOffHelperOrABusyStageStartsNo
     EXPECT_EQ(busy.settings.lastShowtimeDay, std::nullopt);
     EXPECT_TRUE(busy.nights.takePicks().empty());
     EXPECT_EQ(busy.calls, (std::vector<std::string>{"in", "home"})) << "called in for nothing, they go back";
+}
+
+TEST(ShowNights, TheNextShowNightIsWorkedOutAgainAtOnceWithoutACard) {
+    Evening e;
+    e.at(19);
+    ASSERT_EQ(e.cards.size(), 1u);
+    e.nights.showCardAction(e.cards[0], "showWatch");
+    e.nights.updateNextShow();
+    ASSERT_TRUE(e.nights.nextShow());
+    EXPECT_EQ(e.nights.nextShow()->around, brain::testing::BrainFixture::start.adding(31 * 3600))
+        << "tomorrow";
+    EXPECT_EQ(e.cards.size(), 1u);
+
+    e.helperOn = false;
+    e.nights.updateNextShow();
+    EXPECT_FALSE(e.nights.nextShow()) << "switched off, none is scheduled";
+}
+
+// The show a show night plans reads the day's headlines the helpers kept.
+TEST(ShowNights, TheFactsOnTheModelHoldTheDaysHeadlines) {
+    struct News final : Helpers {
+        std::vector<std::string> dayHeadlines() const override { return {"Bees vote", "Tides run late"}; }
+    };
+    test::ModelFixture f;
+    f.store(2);
+    AppModel& model = f.make({.helpers = std::make_shared<News>()});
+    model.start();
+    f.settle();
+    const ShowNights::Port port = ShowNights::portOf(model, [](const core::Uuid&, std::string_view) {});
+    EXPECT_EQ(port.facts().headlines, (std::vector<std::string>{"Bees vote", "Tides run late"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -166,6 +166,23 @@ TEST(Trips, ColdVisitsRaiseReluctanceToThreeAndCountFourDaysAWeek) {
     EXPECT_EQ(travel::reluctance(w.brain, pet, "other"), 0);
 }
 
+TEST(Trips, ANewColdFeelingJoinsTheOthersAtTheEnd) {
+    TravelWorld w;
+    const core::Uuid pet = w.add("Momo");
+    const core::Uuid other = w.add("Pip");
+    const TripFeeling older{other, "f", 2, 1, {1}};
+    w.brain.household.tripFeelings = {{older}};
+    travel::settleFeeling(w.brain, pet, "f", TripTreatment::cold);
+    travel::settleFeeling(w.brain, pet, "g", TripTreatment::cold);
+    ASSERT_TRUE(w.brain.household.tripFeelings.has_value());
+    const auto& feelings = *w.brain.household.tripFeelings;
+    ASSERT_EQ(feelings.size(), 3U);
+    EXPECT_EQ(feelings[0], older);
+    EXPECT_EQ(feelings[1].friendID, "f");
+    EXPECT_EQ(feelings[2].friendID, "g");
+    EXPECT_EQ(travel::reluctance(w.brain, pet, "f"), 1);
+}
+
 TEST(Trips, AWarmVisitClearsAFeelingAndSaysSoAFineOneLowersIt) {
     TravelWorld w;
     const core::Uuid pet = w.add("Momo");

@@ -92,6 +92,45 @@ TEST(NotificationsLive, PostsEachNotificationToTheServer) {
     EXPECT_EQ(args.at(1).toUInt(), 0u); // never replaces an earlier one
 }
 
+// A notification with an action offers it as the server's default, for a click on the bubble, and
+// runs what was asked once when the server says it was chosen; the signals of other
+// notifications, and of one already closed, run nothing.
+TEST(NotificationsLive, AChosenActionRunsOnceForItsOwnNotification) {
+    if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
+    ServedBus served("fake-notifications-4");
+    ASSERT_TRUE(served.serving);
+    const FakeServer& server = served.server;
+    const auto signal = [&](const char* name, uint id, const QVariant& more) {
+        QDBusMessage message = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                          "org.freedesktop.Notifications", name);
+        message << id << more;
+        served.bus.send(message);
+    };
+
+    Notifications notifications;
+    int momo = 0;
+    int bo = 0;
+    int pip = 0;
+    notifications.post("A postcard from Momo", "It came all the way from far away.", "Read it",
+                       [&] { ++momo; });
+    notifications.post("A postcard from Bo", "", "Read it", [&] { ++bo; });
+    notifications.post("A postcard from Pip", "", "Read it", [&] { ++pip; });
+    ASSERT_TRUE(test::runUntil([&] { return server.shown.size() == 3; }));
+    EXPECT_EQ(server.shown.front().at(5).toStringList(), (QStringList{"default", "Read it"}));
+
+    // The server's answers and signals come in the order it sent them: the ids it gave are known
+    // before any signal, and once Pip's has run, so have the others.
+    signal("ActionInvoked", 7, QStringLiteral("default")); // someone else's
+    signal("ActionInvoked", 1, QStringLiteral("default"));
+    signal("ActionInvoked", 1, QStringLiteral("default"));
+    signal("NotificationClosed", 2, 2u);
+    signal("ActionInvoked", 2, QStringLiteral("default"));
+    signal("ActionInvoked", 3, QStringLiteral("default"));
+    ASSERT_TRUE(test::runUntil([&] { return pip > 0; }));
+    EXPECT_EQ(momo, 1);
+    EXPECT_EQ(bo, 0);
+}
+
 // Reminders wait in the app until due, sound when shown, and are withdrawn waiting or shown. The
 // clock is moved by hand; the schedule's timer never has to fire.
 TEST(NotificationsLive, ScheduledOnesShowWhenDueAndCanBeWithdrawn) {

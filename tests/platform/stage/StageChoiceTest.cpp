@@ -1,5 +1,7 @@
 #include "platform/stage/StageChoice.hpp"
 
+#include "platform/fixtures/SavedVariables.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,18 +53,7 @@ TEST(StageChoice, takesTheLayerShellElseXWaylandOnAWaylandDesktopAndNamesWhatIsM
 }
 
 TEST(StageChoice, readsTheSessionFromItsEnvironment) {
-    struct Saved {
-        std::vector<std::pair<const char*, std::optional<std::string>>> values;
-        explicit Saved(std::initializer_list<const char*> names) {
-            for (const char* name : names) {
-                const char* value = std::getenv(name);
-                values.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-            }
-        }
-        ~Saved() {
-            for (const auto& [name, value] : values) value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-        }
-    } saved{"KOBBLE_STAGE", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"};
+    const test::SavedVariables saved{"KOBBLE_STAGE", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"};
 
     // A session type of "wayland" counts even where WAYLAND_DISPLAY is not set, and an empty
     // variable counts as unset.

@@ -19,9 +19,9 @@ struct SavedMoment {
     bool operator==(const SavedMoment&) const = default;
 };
 
-// Holds the most recent moment the stage offered, for ten minutes after it happened, and says
-// whether the stage may show its toast now; it hears the stage's offers itself. Memory only; main
-// thread only.
+// Holds the most recent moment the stage offered, for ten minutes after it happened and while the
+// user keeps replays, and says whether the stage may show its toast now; it hears the stage's
+// offers itself. Memory only; main thread only.
 class MomentKeeper {
 public:
     static constexpr double lifetime = 600;
@@ -41,15 +41,18 @@ public:
     bool stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel);
     // Only the moment still kept opens; a toast that outlived it does nothing.
     void stageSaveMoment(const stage::StageMoment& moment);
-    // The kept moment while it is younger than `lifetime`.
+    // The kept moment while it is younger than `lifetime` and replays are kept.
     std::optional<SavedMoment> freshMoment() const;
+    // Forgets the kept moment once it is no longer fresh.
     void expireMoment();
     // The panel card's dismiss: forgets the moment and removes the toast.
     void dismiss();
     const std::optional<SavedMoment>& savedMoment() const { return saved_; }
 
 private:
-    bool fresh() const { return saved_ && reads_.now().since(saved_->moment.at) < lifetime; }
+    bool fresh() const {
+        return saved_ && reads_.offerMoments() && reads_.now().since(saved_->moment.at) < lifetime;
+    }
 
     Reads reads_;
     std::optional<SavedMoment> saved_;

@@ -63,6 +63,7 @@ std::optional<std::string> nextReminder(const std::vector<signals::ReminderItem>
 brain::ShowFacts showDayFacts(const ShowDaySources& day) {
     const core::Date today = day.calendar.startOfDay(day.now);
     brain::ShowFacts facts;
+    facts.headlines = day.headlines;
     facts.weather = weatherWords(day.snapshot.weather);
     facts.meetings = meetingsToday(day, today);
     facts.classes = classesToday(day, today);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kobble::app {
 
@@ -19,13 +20,14 @@ struct ShowDaySources {
     const std::map<std::string, std::int64_t>& learnHistory;
     core::Date now;
     const core::Calendar& calendar;
+    // Today's news headlines, newest first.
+    std::vector<std::string> headlines = {};
 };
 
-// The day's facts for the report pieces: the weather, today's meetings (when the calendar may be
-// read) and classes (when the school planner is in use), the latest result of a followed game
-// and its last scorer, the next reminder, the garden's days and the learning priorities. The
-// feeds' headlines are handed out by the news helper one at a time and kept nowhere a show could
-// read them, so a show has none.
+// The day's facts for the report pieces: today's headlines, the weather, today's meetings (when
+// the calendar may be read) and classes (when the school planner is in use), the latest result of
+// a followed game and its last scorer, the next reminder, the garden's days and the learning
+// priorities.
 brain::ShowFacts showDayFacts(const ShowDaySources& day);
 
 } // namespace kobble::app

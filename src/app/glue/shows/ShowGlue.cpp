@@ -18,13 +18,20 @@ ShowGlue::ShowGlue(Port port, stage::StageReports& reports) : port_(std::move(po
 }
 
 void ShowGlue::showEnded(const brain::ShowOutcome& outcome) {
+    // Taken whatever show ended, so no later show reads them.
+    const std::vector<int> picks = port_.picks();
     port_.endCallIn();
     port_.roads.act(brain::BrainInput{brain::input::ShowPlayed{outcome}});
     cheer(outcome);
+    learn(outcome, picks);
+    port_.updateNextShow();
+}
+
+void ShowGlue::learn(const brain::ShowOutcome& outcome, const std::vector<int>& picks) {
     // A show no longer in the catalogue still counts for the brain, but teaches nothing.
     const content::ShowDefinition* show = port_.catalog().show(outcome.show);
     if (!show || !show->isLearning()) return;
-    const auto results = ShowLearning::results(*show, outcome, port_.picks());
+    const auto results = ShowLearning::results(*show, outcome, picks);
     if (!results.empty()) {
         AppSettings settings = port_.settings();
         settings.learnHistory = ShowLearning::remembered(std::move(settings.learnHistory), results);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
+#include "core/Uuid.hpp"
 #include "stage/reports/StageReports.hpp"
 
 #include <functional>
@@ -23,8 +24,9 @@ class AppModel;
 struct AppSettings;
 
 // The household's side of the pets' shows. Once a show is over the pets called in for it go back
-// home; what the stage played goes to the brain, finished or stopped; a pet cheers the user's right answer; a learning quiz's results are kept for the next
-// ones, and a finished learning show is followed by a card of what the household learned.
+// home; what the stage played goes to the brain, finished or stopped; a pet cheers the user's right
+// answer; a learning quiz's results are kept for the next ones, a finished learning show is followed
+// by a card of what the household learned, and the next show night is worked out again.
 class ShowGlue {
 public:
     // A cheer follows the show this long after it ends; the learned card a little later.
@@ -38,7 +40,8 @@ public:
         std::function<const content::ShowCatalog&()> catalog;
         std::function<const AppSettings&()> settings;
         std::function<void(AppSettings)> store;
-        // The question numbers the show that ended had planned to ask; empty when it had none.
+        // The question numbers the show that ended had planned to ask, handed over once; empty
+        // when it had none.
         std::function<std::vector<int>()> picks = [] { return std::vector<int>(); };
         std::function<void(const core::Uuid& pet, std::string_view line)> speak;
         // Runs the job after `seconds` while the glue's owner lives.
@@ -49,6 +52,8 @@ public:
         std::function<void(const helpers::HelperAlert&)> keep = [](const helpers::HelperAlert&) {};
         // The pets called onto the stage for the show go back home.
         std::function<void()> endCallIn = [] {};
+        // The next show night is worked out again.
+        std::function<void()> updateNextShow = [] {};
     };
     static Port portOf(AppModel& model, std::function<void(double, std::function<void()>)> later,
                        std::function<void(const core::Uuid&, std::string_view)> speak);
@@ -59,6 +64,7 @@ public:
 
 private:
     void cheer(const brain::ShowOutcome& outcome);
+    void learn(const brain::ShowOutcome& outcome, const std::vector<int>& picks);
 
     Port port_;
     std::vector<stage::Hearing> hearings_; // last: let go first

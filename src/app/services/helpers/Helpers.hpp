@@ -72,6 +72,8 @@ public:
     virtual void setPreferences(helpers::HelperPreferences /*preferences*/);
     // What the pets brought lately, newest first; empty here.
     virtual std::vector<helpers::RecentItem> recent() const;
+    // The titles of today's news headlines as a news show reads them, newest first; none here.
+    virtual std::vector<std::string> dayHeadlines() const { return {}; }
 
     // What became of a delivered alert: its card closed, it could not be shown now and goes back
     // in line, or the user asked for it again later (false for an action that is not a snooze).
@@ -115,6 +117,8 @@ public:
     virtual void letComputerSleep() {}
     // Why the computer stays awake, or that the desktop refused; none while nothing is held.
     virtual std::optional<std::string> awakeNote() const { return std::nullopt; }
+    // The pet sitting up with the computer while it is kept awake, if any.
+    virtual std::optional<core::Uuid> awakePet() const { return std::nullopt; }
     // Switches on the helper a tip offered; with `setup`, its options open too.
     virtual void startHelperFromTip(const std::string& /*helperId*/, bool /*setup*/) {}
     // What the rules read of the user's answers: the day the care check-in was answered, the

@@ -29,8 +29,6 @@ public:
     // A tip card, straight to the stage without the centre's limits, brought by the pet the
     // helpers pick.
     virtual void deliverTip(const helpers::HelperAlert& /*alert*/) {}
-    // The pet sitting up with the computer to keep it awake, if any.
-    virtual std::optional<core::Uuid> awakePet() const { return std::nullopt; }
     // The card of an episode, walked in by the pet the helpers pick.
     virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}
     // A card the pet walks in with, saying `line`, dressed in the content's alert styles.

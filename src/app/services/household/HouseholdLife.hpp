@@ -92,12 +92,14 @@ public:
     virtual void comfortVisitStarted(const core::Uuid& /*visitor*/, const core::Uuid& /*comfortPet*/) {}
     virtual void farewellMissLine(const core::Uuid&) {}
     // The great farewell: what keeps the pet from leaving now (none while its own goes on), said
-    // in the user's language; whether it is leaving; the user's request (refused with the reason,
-    // or asked twice and begun); the goodbye played again; the pet kept.
+    // in the user's language; whether it is leaving; whether its goodbye waits for the stage; the
+    // user's request (refused with the reason, or asked twice and begun); the goodbye played
+    // again; the pet kept.
     virtual std::optional<brain::GreatFarewellBlock> farewellBlock(const core::Uuid& /*pet*/) const {
         return std::nullopt;
     }
     virtual bool isLeaving(const core::Uuid& /*pet*/) const { return false; }
+    virtual bool farewellWanted() const { return false; }
     virtual void sendAwayForGood(const core::Uuid& /*pet*/) {}
     virtual void sayGoodbyeAgain(const core::Uuid& /*pet*/) {}
     virtual void letThemStay(const core::Uuid& /*pet*/) {}

@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     virtual ~AppShell();
     // Subject to the user's permission; a refusal is silent.
     virtual void post(const std::string& /*title*/, const std::string& /*body*/) {}
+    // As `post`, offering one action named `action`: choosing it, or clicking the notification,
+    // runs `chosen` on the main thread, once. A server without actions shows the notification alone.
+    virtual void postWithAction(const std::string& /*title*/, const std::string& /*body*/,
+                                const std::string& /*action*/, std::function<void()> /*chosen*/) {}
     // Posted at `at` under the caller's id, replacing one waiting under it; nothing when `at` is
     // not more than a second away.
     virtual void schedule(const std::string& /*id*/, const std::string& /*title*/, const std::string& /*body*/,

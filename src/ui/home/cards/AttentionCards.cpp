@@ -31,10 +31,11 @@ AttentionCards attentionCards(const AttentionReads& reads) {
     }
     if (reads.farewell) {
         const content::TextValues name{{"name", reads.farewell->name}};
-        cards.farewell = AttentionCards::Farewell{
-            reads.farewell->pet,
-            content::L(reads.farewellPlaying ? "{name} is saying goodbye." : "{name} is packed and waiting.", name),
-            !reads.farewellPlaying};
+        const std::string_view text = reads.farewellPlaying  ? "{name} is saying goodbye."
+                                      : reads.farewellWanted ? "{name} is getting ready to say goodbye."
+                                                             : "{name} is packed and waiting.";
+        cards.farewell = AttentionCards::Farewell{reads.farewell->pet, content::L(text, name),
+                                                  !reads.farewellPlaying && !reads.farewellWanted};
     }
     if (reads.postcardFrom) cards.postcard = content::L("A postcard from {name}", {{"name", *reads.postcardFrom}});
     if (reads.strayAsking) {

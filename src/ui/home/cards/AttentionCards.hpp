@@ -29,8 +29,8 @@ struct AttentionReads {
     };
     std::optional<FarewellRead> farewell;
     bool farewellPlaying = false;
+    bool farewellWanted = false; // the goodbye waits for the stage to play it
     std::optional<std::string> postcardFrom;
-    std::optional<core::Uuid> postcard; // its own id
     struct StrayRead {
         std::string name;
         std::string kind; // as the catalogue writes it
@@ -65,7 +65,7 @@ struct AttentionCards {
     struct Farewell {
         core::Uuid pet;
         std::string text;
-        bool canSayGoodbye = false; // only while the goodbye is not playing
+        bool canSayGoodbye = false; // only while the goodbye neither plays nor waits to
         bool operator==(const Farewell&) const = default;
     };
     struct Stray {

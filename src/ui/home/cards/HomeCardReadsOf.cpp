@@ -42,10 +42,8 @@ void readHousehold(HomeCardReads& reads, const app::AppModel& model) {
     }
     if (household.farewell) attention.farewell = AttentionReads::FarewellRead{household.farewell->pet, household.farewell->name};
     attention.farewellPlaying = model.services().stageHooks->farewell().farewellRunning();
-    if (const auto postcard = brain::travel::duePostcard(brain)) {
-        attention.postcardFrom = postcard->name;
-        attention.postcard = postcard->id;
-    }
+    attention.farewellWanted = model.services().life->farewellWanted();
+    if (const auto postcard = brain::travel::duePostcard(brain)) attention.postcardFrom = postcard->name;
     if (household.stray && household.stray->askedToMoveIn && !household.stray->gone) {
         for (const auto& stray : model.content().strays.strays) {
             if (stray.id == household.stray->strayID) attention.strayAsking = AttentionReads::StrayRead{stray.name, stray.kind, stray.fur};
@@ -102,9 +100,7 @@ HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& st
         next.dueSoon = school->dueSoon;
     }
     next.nowShowing = services.stageHooks->shows().nowShowing();
-    // A show the stage has planned comes first; else the household's next show night.
-    next.planned = services.stageHooks->shows().nextShow();
-    if (!next.planned && stage.showNight) next.planned = showNightRow(model.content().shows, stage.showNight());
+    if (stage.showNight) next.planned = showNightRow(model.content().shows, stage.showNight());
 
     auto& attention = reads.attention;
     if (stage.oppHere) attention.oppName = stage.oppHere();

@@ -198,6 +198,7 @@ void HomeCardsModel::letOut(const QString& pet) {
 
 void HomeCardsModel::sayGoodbye(const QString& pet) {
     if (const auto id = uuid(pet)) port_.sayGoodbye(*id);
+    refresh();
 }
 
 void HomeCardsModel::letStay(const QString& pet) {
@@ -206,7 +207,7 @@ void HomeCardsModel::letStay(const QString& pet) {
 }
 
 void HomeCardsModel::readPostcard() {
-    if (const auto& postcard = port_.reads().attention.postcard) router_.showPostcard(*postcard);
+    port_.readPostcard();
 }
 
 void HomeCardsModel::acceptStray() { port_.actEngine(episodes::EngineInput{episodes::input::AcceptStray{}}); }

@@ -41,6 +41,8 @@ public:
         // A farewell: played once more, or the pet stays after all.
         Pet sayGoodbye = [](const core::Uuid&) {};
         Pet letStay = [](const core::Uuid&) {};
+        // The due postcard shown, and marked so.
+        std::function<void()> readPostcard = [] {};
         std::function<void()> letItSleep = [] {};
         // The stray waves goodbye on the desktop and leaves.
         std::function<void()> sendStrayAway = [] {};

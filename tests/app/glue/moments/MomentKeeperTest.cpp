@@ -79,5 +79,16 @@ TEST(MomentKeeper, AMomentIsFreshForTenMinutes) {
     EXPECT_FALSE(k.keeper.savedMoment());
 }
 
+TEST(MomentKeeper, SwitchingReplaysOffDropsTheKeptMoment) {
+    Keeper k;
+    k.keeper.stageMomentReady(k.moment(), k.reel());
+    k.offer = false;
+    EXPECT_FALSE(k.keeper.freshMoment()) << "no longer offered at once";
+    k.keeper.expireMoment();
+    EXPECT_FALSE(k.keeper.savedMoment());
+    k.offer = true;
+    EXPECT_FALSE(k.keeper.freshMoment()) << "switched on again, it does not come back";
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app::test

@@ -47,7 +47,9 @@ TEST(ShowDayFacts, TheDaysFactsComeFromTheDesktopsSignalsAndTheHousehold) {
     household.shows = brain::ShowLog{.gardenPlanted = 9};
     const std::map<std::string, std::int64_t> learned{{"learn.tides#0", 2}, {"learn.tides#1", 0}};
 
-    const brain::ShowFacts facts = showDayFacts({snapshot, household, learned, at(0), kUtc});
+    const std::vector<std::string> headlines{"Bees vote for a new queen", "Tides run late"};
+    const brain::ShowFacts facts = showDayFacts({snapshot, household, learned, at(0), kUtc, headlines});
+    EXPECT_EQ(facts.headlines, headlines);
     EXPECT_EQ(facts.meetings, 2);
     EXPECT_EQ(facts.classes, 1);
     EXPECT_EQ(facts.weather, "Light rain, 18°C");
@@ -56,7 +58,6 @@ TEST(ShowDayFacts, TheDaysFactsComeFromTheDesktopsSignalsAndTheHousehold) {
     EXPECT_EQ(facts.nextReminder, "call Mum");
     EXPECT_EQ(facts.gardenDays, 3);
     EXPECT_EQ(facts.learnPriority, (std::map<std::string, int>{{"learn.tides#0", 2}, {"learn.tides#1", 0}}));
-    EXPECT_TRUE(facts.headlines.empty());
 }
 
 TEST(ShowDayFacts, WhatCannotBeKnownStaysUnsaid) {
@@ -73,6 +74,7 @@ TEST(ShowDayFacts, WhatCannotBeKnownStaysUnsaid) {
     EXPECT_EQ(facts.scorer, std::nullopt);
     EXPECT_EQ(facts.nextReminder, std::nullopt);
     EXPECT_EQ(facts.gardenDays, 0);
+    EXPECT_TRUE(facts.headlines.empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -142,5 +142,29 @@ TEST(ShowGlue, ALearningQuizKeepsItsResultsAndAFinishedOneShowsWhatWasLearned) {
     EXPECT_EQ(d.acted.size(), 3u) << "but every show reaches the brain";
 }
 
+// Whatever show ends, its planned questions are taken, so a later show never reads them, and the
+// next show night is worked out again once the brain has the show.
+TEST(ShowGlue, EveryShowEndTakesThePlannedQuestionsAndWorksOutTheNextShowNight) {
+    for (const brain::ShowOutcome& outcome : {brain::ShowOutcome{.show = "contest.bake", .finished = true},
+                                              brain::ShowOutcome{.show = "learn.bees"},
+                                              brain::ShowOutcome{.show = "learn.gone", .finished = true}}) {
+        ShowDesk d;
+        std::vector<std::string> steps;
+        ShowGlue::Port port = d.port();
+        port.picks = [&steps] {
+            steps.emplace_back("picks");
+            return std::vector<int>{1};
+        };
+        port.roads.act = [&steps, act = port.roads.act](brain::BrainInput input) {
+            steps.emplace_back("brain");
+            act(std::move(input));
+        };
+        port.updateNextShow = [&steps] { steps.emplace_back("next"); };
+        ShowGlue glue(std::move(port), d.reports);
+        d.reports.send(stage::report::ShowEnded{outcome});
+        EXPECT_EQ(steps, (std::vector<std::string>{"picks", "brain", "next"})) << outcome.show;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app::test

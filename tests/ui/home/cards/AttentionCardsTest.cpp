@@ -53,5 +53,27 @@ TEST(AttentionCards, EachCardSaysItsOwnWords) {
     EXPECT_EQ(playing.builds, "Your pets built something on your screen");
 }
 
+// The farewell card says where the goodbye is; "Say the goodbye" is offered only while nothing
+// plays it or waits to.
+TEST(AttentionCards, TheFarewellCardSaysWhereTheGoodbyeIs) {
+    struct Case {
+        bool playing;
+        bool wanted;
+        std::string text;
+        bool canSayGoodbye;
+    };
+    for (const auto& c : std::vector<Case>{{false, false, "Miso is packed and waiting.", true},
+                                           {false, true, "Miso is getting ready to say goodbye.", false},
+                                           {true, false, "Miso is saying goodbye.", false}}) {
+        const AttentionReads reads{.farewell = AttentionReads::FarewellRead{miso, "Miso"},
+                                   .farewellPlaying = c.playing,
+                                   .farewellWanted = c.wanted};
+        const auto card = attentionCards(reads).farewell;
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->text, c.text);
+        EXPECT_EQ(card->canSayGoodbye, c.canSayGoodbye) << c.text;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui

@@ -1,7 +1,12 @@
 #include "ui/home/cards/HomeCardsModel.hpp"
 
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/life/LiveLife.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "render/theme/FontLibrary.hpp"
+#include "render/theme/Theme.hpp"
+#include "stage/reports/StageReports.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
 #include "ui/panel/PanelViews.hpp"
@@ -9,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 
 namespace kobble::ui {
@@ -85,6 +91,45 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     cards.letStay(id);
     EXPECT_EQ(l.f.stage->farewellsCalledOff, 1);
     EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.") << "until the scene reports the pet stays";
+}
+
+// The panel's cards read again with each new engine copy, so both answers show: "Let them stay"
+// takes the farewell card away once the brain has kept the pet, "Read it" the postcard's once the
+// brain has marked it shown.
+TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
+    render::test::ensureGuiApplication();
+    app::test::ModelFixture f;
+    core::Uuid leaver;
+    const core::Uuid postcard = core::Uuid::random();
+    f.store([&](brain::testing::BrainFixture& fixture) {
+        leaver = fixture.add("Momo");
+        fixture.add("Bo");
+        fixture.brain.household.farewell = brain::GreatFarewell{.pet = leaver, .name = "Momo"};
+        fixture.brain.household.farewellLog =
+            brain::FarewellLog{.postcards = {{.id = postcard, .name = "Tofu"}}};
+    });
+    app::AppModel& model = f.make();
+    stage::StageReports reports;
+    model.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model), f.content, reports));
+    model.start();
+    f.settle();
+    WindowRouter router(WindowRouter::Lookups{});
+    const render::Theme theme(
+        render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en",
+        nullptr, render::AppearanceChoice::light);
+    PanelViews views(
+        {.router = router, .model = model, .theme = theme, .reduceMotion = [] { return false; }});
+    HomeCardsModel& cards = views.cards();
+    cards.refresh();
+    ASSERT_TRUE(cards.attention().contains("farewell"));
+    ASSERT_EQ(cards.attention().value("postcard").toString(), "A postcard from Tofu");
+
+    cards.letStay(QString::fromStdString(leaver.text()));
+    cards.readPostcard();
+    f.settle();
+    EXPECT_FALSE(cards.attention().contains("farewell"));
+    EXPECT_FALSE(cards.attention().contains("postcard"));
+    EXPECT_TRUE(model.engine()->brain.household.farewellLog->postcards[0].shown);
 }
 
 TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {

@@ -1,0 +1,38 @@
+#include "ui/router/ModelLookups.hpp"
+
+#include "app/fixtures/ModelFixture.hpp"
+#include "render/fixtures/Canvas.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+// Studio mode on the stage, as the test runs it.
+struct Studio final : stage::StageExtras {
+    bool running = true;
+    int ended = 0;
+    bool studioRunning() const override { return running; }
+    void endStudio() override {
+        ++ended;
+        running = false;
+    }
+};
+
+// The moment's window is opened over the desktop, not behind the studio's backdrop.
+TEST(ModelLookups, TheMomentWindowEndsStudioModeFirst) {
+    render::test::ensureGuiApplication();
+    Studio studio;
+    app::test::ModelFixture f;
+    app::AppModel& model = f.make();
+    f.modelHooks->install(studio);
+    WindowRouter router(modelLookups(model));
+    router.showMoment(core::Uuid::random());
+    EXPECT_EQ(studio.ended, 1);
+    router.showMoment(core::Uuid::random());
+    EXPECT_EQ(studio.ended, 1) << "studio mode is off already";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
