@@ -377,6 +377,46 @@ TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
     }
 }
 
+// A window manager's menu, made before the overlays and shown over its own windows only, which
+// leaves it under them: the overlays step down beneath it.
+TEST(X11Desktop, overlaysMakeWayForAMenuShownUnderThem) {
+    NEED_DESKTOP();
+    OverlayPanels panels(x, {});
+    const xcb_window_t menu = xcb_generate_id(x.get());
+    const std::uint32_t unmanaged = 1;
+    xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, menu, x.root(), 10, 10, 120, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
+    panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
+    OverlayWindow& overlay = *panels.window(1);
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    const auto place = [&](xcb_window_t w) {
+        const auto order = stacking(x);
+        return std::ranges::find(order, w) - order.begin();
+    };
+    ASSERT_LT(place(menu), place(overlay.xid()));
+
+    xcb_map_window(x.get(), menu);
+    sync(x);
+    xcb_map_notify_event_t shown{};
+    shown.response_type = XCB_MAP_NOTIFY;
+    shown.event = x.root();
+    shown.window = menu;
+    shown.override_redirect = 1;
+    EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(shown)));
+    sync(x);
+    EXPECT_GT(place(menu), place(overlay.xid())) << "the menu stands over the pets";
+    EXPECT_EQ(place(overlay.xid()), place(menu) - 1) << "right beneath it, over every other window";
+
+    // The overlays' own reports move nothing.
+    shown.window = overlay.xid();
+    EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(shown)));
+    sync(x);
+    EXPECT_GT(place(menu), place(overlay.xid()));
+    xcb_destroy_window(x.get(), menu);
+    sync(x);
+}
+
 TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     NEED_DESKTOP();
     OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));

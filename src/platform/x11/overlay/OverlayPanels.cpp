@@ -51,12 +51,18 @@ bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
     }
     case XCB_CONFIGURE_NOTIFY: {
         const auto& moved = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-        covered = !moved.override_redirect && std::ranges::any_of(windows_, [&](const auto& entry) {
-            return entry.second->xid() == moved.above_sibling;
-        });
+        if (moved.override_redirect) {
+            makeWayFor(moved.window);
+            return true;
+        }
+        covered = std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == moved.above_sibling; });
         break;
     }
-    case XCB_MAP_NOTIFY:
+    case XCB_MAP_NOTIFY: {
+        const auto& shown = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+        if (shown.override_redirect) makeWayFor(shown.window);
+        return true;
+    }
     case XCB_UNMAP_NOTIFY:
     case XCB_DESTROY_NOTIFY:
     case XCB_REPARENT_NOTIFY:
@@ -73,6 +79,42 @@ void OverlayPanels::raise() {
     for (const auto& [id, window] : windows_) {
         xcb_configure_window(connection_.get(), window->xid(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
+    connection_.flush();
+}
+
+bool OverlayPanels::owns(xcb_window_t window) const {
+    return std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == window; });
+}
+
+// A window manager shows its menus over its own windows, which may leave them under the overlays:
+// a pet's bubble then hides the menu. Such a popup, standing under the overlays with nothing but
+// other unmanaged windows between, is meant to be seen, and the overlays go right beneath it.
+void OverlayPanels::makeWayFor(xcb_window_t shown) {
+    if (windows_.empty() || owns(shown)) return;
+    xcb_connection_t* c = connection_.get();
+    auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr));
+    connection_.countRoundTrip();
+    if (!tree) return;
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    const std::vector<xcb_window_t> order(first, first + xcb_query_tree_children_length(tree.get())); // bottom first
+    const auto at = std::ranges::find(order, shown);
+    if (at == order.end()) return;
+    const auto lowestOverlay = std::find_if(at + 1, order.end(), [&](xcb_window_t w) { return owns(w); });
+    if (lowestOverlay == order.end()) return; // already over every overlay
+    std::vector<xcb_get_window_attributes_cookie_t> asked;
+    for (auto w = at; w != lowestOverlay; ++w) asked.push_back(xcb_get_window_attributes(c, *w));
+    bool clear = true;
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        auto attributes = xcbReply(xcb_get_window_attributes_reply(c, asked[i], nullptr));
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        // The popup itself must be shown; a window between may be anything but a managed one in view.
+        if (i == 0 ? !viewable : viewable && !attributes->override_redirect) clear = false;
+    }
+    connection_.countRoundTrip();
+    if (!clear) return;
+    const std::uint32_t beneath[] = {shown, XCB_STACK_MODE_BELOW};
+    for (const auto& [id, window] : windows_)
+        xcb_configure_window(c, window->xid(), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, beneath);
     connection_.flush();
 }
 

@@ -33,11 +33,15 @@ public:
     // top puts it over them. Asks the server to report windows made or restacked on the desktop.
     void watchStacking();
     // An event from the connection: when another program's window was made, or put right over an
-    // overlay, the overlays go back on top. Whether the event was such a report.
+    // overlay, the overlays go back on top; when another program's unmanaged window (a menu, a
+    // tooltip) is shown or restacked under them with no managed window between, they step down
+    // beneath it. Whether the event was such a report.
     bool takeEvent(const xcb_generic_event_t& event);
 
 private:
     void raise();
+    void makeWayFor(xcb_window_t shown);
+    bool owns(xcb_window_t window) const;
 
     XcbConnection& connection_;
     Report report_;
