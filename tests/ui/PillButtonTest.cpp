@@ -3,6 +3,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/Theme.hpp"
 
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -82,6 +83,23 @@ TEST(PillButton, RegularCutsItsLabelCompactDoesNot) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->property("truncated").toBool(), !compact);
         EXPECT_EQ(label->property("lineCount").toInt(), 1);
+    }
+}
+
+// A pet's name comes from the user and a friend's from the network: the label shows it as typed,
+// markup and all, and fetches nothing.
+TEST(PillButton, ALabelShowsANameAsItIsWritten) {
+    Pills pills;
+    for (const char* name : {"<b>x</b>", "<h1>Rex</h1>", "<img src=http://host.invalid/x>"}) {
+        const QString text = QStringLiteral("Make %1 my comfort pet").arg(QLatin1String(name));
+        const auto pill = pills.make({Kind::outlined, true}, text);
+        ASSERT_TRUE(pill);
+        auto* label = pill->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->property("lineCount").toInt(), 1) << name;
+        EXPECT_NEAR(label->implicitWidth(),
+                    QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(text), 1)
+            << name << ": every character drawn";
     }
 }
 

@@ -42,8 +42,12 @@ void AppModel::playArrival() {
     const auto out = engine_->brain.household.outZida();
     for (std::size_t i = 0; i < out.size(); ++i) {
         const brain::Pet pet = out[i];
+        // By the name the user gave it, whatever its kind's lines were written for.
         later(introFirst + static_cast<double>(i) * introEvery, [this, pet] {
-            services_.stage->speak(pet.id, "intro." + pet.templateID.value_or(""));
+            services_.stage->speak(pet.id,
+                                   brain::LineRequest{"intro." + pet.templateID.value_or(""),
+                                                      {{"name", "pet:" + pet.id.text()}}},
+                                   0, std::nullopt, SoundReason::ambient);
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 
+#include "app/onboarding/OnboardingFlow.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -14,6 +15,9 @@
 #include <utility>
 
 namespace kobble::app {
+
+// The names step stops a name where the new household would cut it.
+static_assert(OnboardingFlow::nameLimit == episodes::HouseholdEngine::nameLimit);
 
 namespace {
 

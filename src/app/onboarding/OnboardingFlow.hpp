@@ -79,7 +79,8 @@ public:
 
     static constexpr std::size_t mostPicks = 10;
     static constexpr std::size_t leastPicks = 3;
-    static constexpr std::int64_t nameLimit = 24; // user-perceived characters
+    // User-perceived characters: as many as a new household keeps of a name.
+    static constexpr std::int64_t nameLimit = 15;
     static constexpr std::string_view everyDisplay = "*";
     static constexpr std::size_t mostTeams = 10;
 

@@ -34,9 +34,16 @@ const signals::CalendarEvent* nextMeeting(const Calendar& calendar, double longe
 
 std::string petName(const content::HelperDefinition& helper, const std::optional<std::string>& chosen,
                     const std::vector<NamedPet>& household, const content::DefaultZidaCatalog& zida) {
+    const auto member = [&](const std::string& wanted) {
+        return std::ranges::find_if(
+            household, [&](const NamedPet& p) { return p.templateId == wanted || p.id == wanted; });
+    };
     if (chosen) {
-        const auto pet = std::ranges::find_if(household, [&](const NamedPet& p) { return p.templateId == *chosen || p.id == *chosen; });
-        if (pet != household.end()) return pet->name;
+        if (const auto pet = member(*chosen); pet != household.end()) return pet->name;
+    }
+    // The helper's own pet goes by the name the household gave it.
+    if (!helper.pet.empty()) {
+        if (const auto pet = member(helper.pet); pet != household.end()) return pet->name;
     }
     if (const auto* starting = zida.pet(helper.pet)) return starting->name;
     // The first character whole, even when it takes several bytes.

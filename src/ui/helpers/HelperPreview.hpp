@@ -26,7 +26,8 @@ struct NamedPet {
 };
 
 // Who brings the helper's alerts, by name: the household pet the user chose (by template or id),
-// else the catalogue's starting pet of the helper, else the helper's pet id with a capital.
+// else the household's pet of the helper's template, else the catalogue's starting pet of the
+// helper, else the helper's pet id with a capital.
 std::string petName(const content::HelperDefinition& helper, const std::optional<std::string>& chosen,
                     const std::vector<NamedPet>& household, const content::DefaultZidaCatalog& zida);
 

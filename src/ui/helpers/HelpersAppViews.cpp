@@ -5,11 +5,10 @@
 #include "brain/mind/Brain.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/centre/RecentItem.hpp"
-#include "helpers/options/DateTexts.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
+#include "ui/kit/LocaleClock.hpp"
 #include "ui/router/WindowRouter.hpp"
 
-#include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -25,7 +24,7 @@ HelpersAppModel::Port helpersAppPortOf(app::AppModel& model) {
         .setPreferences = [centre](helpers::HelperPreferences preferences) { centre().setPreferences(std::move(preferences)); },
         .recent = [centre] { return centre().recent(); },
         .timeOfDay = [&model](core::Date date) {
-            return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()}.time(date);
+            return LocaleClock{}.time(date, LocaleClock::zoneOf(model.clock()->calendar())).toStdString();
         },
         .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
         .setSettings = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },

@@ -8,6 +8,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
 #include "ui/home/cards/HomeClock.hpp"
+#include "ui/kit/LocaleClock.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -32,12 +33,14 @@ reminders::SheetClock sheetClock() {
             .dayAndTime = [local](core::Date date) {
                 const QDateTime at = local(date);
                 return (QLocale().toString(at.date(), QStringLiteral("dddd d MMM")) + QLatin1Char(' ') +
-                        QLocale().toString(at.time(), QLocale::ShortFormat)).toStdString();
+                        LocaleClock{}.time(at.time()))
+                    .toStdString();
             },
             .dateAndTime = [local](core::Date date) {
                 const QDateTime at = local(date);
                 return (QLocale().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                        QLocale().toString(at.time(), QLocale::ShortFormat)).toStdString();
+                        LocaleClock{}.time(at.time()))
+                    .toStdString();
             }};
 }
 

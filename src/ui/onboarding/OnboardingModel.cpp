@@ -5,6 +5,7 @@
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
 #include "helpers/scores/LeagueGrouping.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
 #include "render/theme/Theme.hpp"
@@ -244,8 +245,10 @@ QVariantList OnboardingModel::picked() const {
     for (const std::string& id : flow_->state().picks) {
         const auto* pet = port_.flow.content().zida.pet(id);
         if (pet == nullptr) continue;
+        const std::string name = flow_->shownName(id);
         list.append(QVariantMap{{"id", qUtf8(id)},
-                                {"name", qUtf8(flow_->shownName(id))},
+                                {"name", qUtf8(name)},
+                                {"nameLength", static_cast<int>(core::graphemeCount(name))},
                                 {"defaultName", qUtf8(pet->name)},
                                 {"kind", qUtf8(starterKindName(*pet))},
                                 {"line", qUtf8(content::L(pet->line))},

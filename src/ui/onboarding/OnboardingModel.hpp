@@ -66,8 +66,11 @@ public:
     // --- pets ---
     // Every starting pet: {id, name (shown), kind, line, picked, bars: [{label, colour, score}]}.
     Q_INVOKABLE QVariantList starters() const;
-    // The picked pets in pick order: {id, name, kind, line, defaultName, renamed}.
+    // The picked pets in pick order: {id, name, nameLength (its characters), kind, line, defaultName,
+    // renamed}.
     Q_INVOKABLE QVariantList picked() const;
+    // The most characters a name keeps: typing stops there.
+    Q_INVOKABLE int nameLimit() const { return static_cast<int>(app::OnboardingFlow::nameLimit); }
     Q_INVOKABLE int pickCount() const { return static_cast<int>(flow_->state().picks.size()); }
     Q_INVOKABLE void togglePick(const QString& id);
     Q_INVOKABLE void setName(const QString& id, const QString& name);

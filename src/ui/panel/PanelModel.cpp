@@ -6,10 +6,10 @@
 #include "ui/home/FeedbackLink.hpp"
 #include "ui/helpers/HelperInnerScreen.hpp"
 #include "ui/kit/AppVersionLine.hpp"
+#include "ui/kit/LocaleClock.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <cmath>
 
@@ -54,7 +54,8 @@ QString PanelModel::title() const { return QStringLiteral("Kobble"); }
 QString PanelModel::subtitle() const {
     if (const auto back = port_.backAt ? port_.backAt() : std::nullopt) {
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(std::llround(back->secondsSince1970 * 1000));
-        return text(QStringLiteral("Back at {time}"), {{QStringLiteral("time"), QLocale().toString(at.time(), QLocale::ShortFormat)}});
+        return text(QStringLiteral("Back at {time}"),
+                    {{QStringLiteral("time"), LocaleClock{}.time(at.time())}});
     }
     const std::string status = port_.residentStatus ? port_.residentStatus() : std::string();
     return status.empty() ? q(content::L("Your pets are settling in")) : q(status);

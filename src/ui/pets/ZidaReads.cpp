@@ -3,9 +3,9 @@
 #include "brain/travel/Travel.hpp"
 
 #include "content/text/Localization.hpp"
+#include "ui/kit/LocaleClock.hpp"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -57,7 +57,7 @@ std::string profileLine(const AwayInfo& away) {
 
 std::string shortTime(core::Date date) {
     const auto at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.secondsSince1970 * 1000));
-    return QLocale().toString(at.time(), QLocale::ShortFormat).toStdString();
+    return LocaleClock{}.time(at.time()).toStdString();
 }
 
 int notFoundCells(int totalToFind, int found, int pets) {

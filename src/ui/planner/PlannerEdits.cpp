@@ -45,11 +45,15 @@ core::Date addingMonths(core::Date date, int months, const core::Calendar& calen
 void addTerm(SchoolPlan& plan, bool isBreak, core::Date now, const core::Calendar& calendar) {
     const core::Date end = isBreak ? calendar.addingDays(now, breakDays).value_or(now)
                                    : addingMonths(now, termMonths, calendar);
-    plan.terms.push_back({.id = core::Uuid::random(),
-                          .name = content::L(isBreak ? "Break" : "Term"),
-                          .start = now,
-                          .end = end,
-                          .isBreak = isBreak});
+    plan.terms.push_back({.id = core::Uuid::random(), .start = now, .end = end, .isBreak = isBreak});
+}
+
+std::string unnamedTerm(bool isBreak) {
+    return content::L(isBreak ? "Break" : "Term");
+}
+
+std::string termName(const SchoolPlan::Term& term) {
+    return blank(term.name) ? unnamedTerm(term.isBreak) : term.name;
 }
 
 SchoolPlan::SchoolClass newClass() {

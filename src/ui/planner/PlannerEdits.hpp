@@ -56,8 +56,13 @@ bool blank(std::string_view name);
 // The first assignment with that id, ticked or unticked.
 void toggleDone(SchoolPlan& plan, const core::Uuid& id);
 
-// A term from now to three months on, or a break to a week on, at the end of the list.
+// A term from now to three months on, or a break to a week on, at the end of the list. It has no
+// name of its own until the user types one: its field shows what it goes by meanwhile.
 void addTerm(SchoolPlan& plan, bool isBreak, core::Date now, const core::Calendar& calendar);
+// What a term goes by while it has no name: "Term", or "Break".
+std::string unnamedTerm(bool isBreak);
+// The term's name, else what it goes by.
+std::string termName(const SchoolPlan::Term& term);
 
 SchoolPlan::SchoolClass newClass();
 // Due tomorrow at 09:00.

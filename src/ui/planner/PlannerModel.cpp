@@ -181,12 +181,18 @@ QVariantList PlannerModel::terms() const {
     const PlannerTexts words = PlannerTexts::of(calendar);
     QVariantList rows;
     for (const auto& term : port_.plan().terms)
-        rows.push_back(QVariantMap{{"id", q(term.id.text())}, {"name", q(term.name)}, {"start", millis(term.start)},
-                                   {"end", millis(term.end)}, {"startText", words.longDate(term.start)},
-                                   {"endText", words.longDate(term.end)}, {"isBreak", term.isBreak},
-                                   {"endCanGoBack", calendar.startOfDay(calendar.addingDays(term.end, -1).value_or(term.end)) >=
-                                                        calendar.startOfDay(term.start)},
-                                   {"removeName", said("Remove {name}", {{"name", term.name}})}});
+        rows.push_back(QVariantMap{
+            {"id", q(term.id.text())},
+            {"name", q(term.name)},
+            {"placeholder", q(PlannerEdits::unnamedTerm(term.isBreak))},
+            {"start", millis(term.start)},
+            {"end", millis(term.end)},
+            {"startText", words.longDate(term.start)},
+            {"endText", words.longDate(term.end)},
+            {"isBreak", term.isBreak},
+            {"endCanGoBack", calendar.startOfDay(calendar.addingDays(term.end, -1).value_or(term.end)) >=
+                                 calendar.startOfDay(term.start)},
+            {"removeName", said("Remove {name}", {{"name", PlannerEdits::termName(term)}})}});
     return rows;
 }
 
@@ -323,10 +329,13 @@ QVariantMap PlannerModel::draft() const {
     if (const auto* c = std::get_if<SchoolPlan::SchoolClass>(&draft_->record)) {
         const bool isNew = !PlannerEdits::holds<SchoolPlan::SchoolClass>(plan, c->id);
         QVariantList chips;
-        for (int day = 1; day <= 7; ++day)
+        // In the order of the timetable's columns, from the locale's first day of the week.
+        for (int i = 0; i < 7; ++i) {
+            const int day = (words.firstWeekday() + i - 1) % 7 + 1;
             chips.push_back(QVariantMap{{"day", day}, {"label", words.weekdayName(day, QLocale::NarrowFormat)},
                                         {"name", words.weekdayName(day, QLocale::LongFormat)},
                                         {"on", std::ranges::find(c->weekdays, day) != c->weekdays.end()}});
+        }
         QVariantList swatches;
         for (const auto& swatch : ClassEditor::palette)
             swatches.push_back(QVariantMap{{"color", q(swatch.color)}, {"name", said(swatch.name)},

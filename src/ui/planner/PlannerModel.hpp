@@ -66,7 +66,7 @@ public:
     Q_INVOKABLE QVariantMap assignments() const;
     // {hint, rows: [{id, badge, danger, title, detail}]}.
     Q_INVOKABLE QVariantMap exams() const;
-    // [{id, name, start, end, startText, endText, isBreak, endCanGoBack, removeName}].
+    // [{id, name, placeholder, start, end, startText, endText, isBreak, endCanGoBack, removeName}].
     Q_INVOKABLE QVariantList terms() const;
     // The first of this month, and of the month `months` from `month` (`month` when none).
     Q_INVOKABLE double thisMonth() const;

@@ -1,36 +1,26 @@
 #include "ui/planner/PlannerTexts.hpp"
 
-#include <algorithm>
-#include <cmath>
-
+#include "ui/kit/LocaleClock.hpp"
 
 namespace kobble::ui {
 
 namespace {
 
 // Qt counts Monday 1 ... Sunday 7; the plan counts Sunday 1 ... Saturday 7.
-int planWeekday(int qtDay) { return qtDay % 7 + 1; }
 int qtWeekday(int planDay) { return (planDay + 5) % 7 + 1; }
 
 } // namespace
 
 PlannerTexts PlannerTexts::of(const core::Calendar& calendar, QLocale locale) {
-    QTimeZone zone(QByteArray::fromStdString(calendar.timeZoneId()));
-    return {.locale = std::move(locale), .zone = zone.isValid() ? zone : QTimeZone::systemTimeZone()};
+    return {.locale = std::move(locale), .zone = LocaleClock::zoneOf(calendar)};
 }
 
 QDateTime PlannerTexts::wall(core::Date date) const {
-    // A stored date may lie anywhere: kept inside the years a date can be written in.
-    constexpr double farthest = 8.64e15; // milliseconds, 273,790 years
-    const double millis = date.secondsSince1970 * 1000;
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::isnan(millis) ? 0 : std::clamp(millis, -farthest, farthest)), zone);
+    return LocaleClock::wall(date, zone);
 }
 
 QString PlannerTexts::shortTime(core::Date date) const {
-    // The C locale's short form still carries seconds, which no planner time has.
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
-    return locale.toString(wall(date).time(), format);
+    return LocaleClock{locale}.time(wall(date).time());
 }
 
 QString PlannerTexts::longDate(core::Date date) const { return locale.toString(wall(date).date(), QLocale::LongFormat); }
@@ -49,7 +39,9 @@ QString PlannerTexts::monthTitle(core::Date month) const {
            QString::number(day.year());
 }
 
-int PlannerTexts::firstWeekday() const { return planWeekday(int(locale.firstDayOfWeek())); }
+int PlannerTexts::firstWeekday() const {
+    return LocaleClock{locale}.firstWeekday();
+}
 
 QString PlannerTexts::weekdayName(int weekday, QLocale::FormatType form) const {
     return locale.standaloneDayName(qtWeekday(weekday), form);

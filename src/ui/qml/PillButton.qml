@@ -35,6 +35,7 @@ T.AbstractButton {
     contentItem: Text {
         id: label
         text: pill.text
+        textFormat: Text.PlainText
         font: pill.look.font
         color: pill.look.label
         maximumLineCount: 1

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/kit/LocaleClock.hpp"
 
 #include <QDateTime>
 #include <QLocale>
@@ -15,12 +16,10 @@ namespace {
 
 QString shownDate(core::Date date) {
     const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(date.secondsSince1970 * 1000)));
-    // The locale's short date and its time to the minute.
-    const QLocale locale;
-    QString time = locale.timeFormat(QLocale::ShortFormat);
-    time.remove(QStringLiteral(":ss"));
-    return locale.toString(when.toLocalTime().date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-           locale.toString(when.toLocalTime().time(), time);
+    // The locale's short date and its time.
+    const LocaleClock clock;
+    return clock.locale.toString(when.toLocalTime().date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+           clock.time(when.toLocalTime().time());
 }
 
 } // namespace

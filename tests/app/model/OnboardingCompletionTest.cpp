@@ -107,6 +107,11 @@ TEST(OnboardingCompletion, TheAnswersMakeTheHouseholdAndTheRestLandsWhereItBelon
     o.f.runDelayed();
     EXPECT_NE(std::ranges::find(o.f.stage->spoken, std::pair(pets[0].id, std::string("intro.gerald"))),
               o.f.stage->spoken.end());
+    // Each says the name it was given ("Gerry"), not its kind's.
+    const auto intro =
+        std::ranges::find(o.f.stage->lines, std::string("intro.gerald"), &brain::LineRequest::key);
+    ASSERT_NE(intro, o.f.stage->lines.end());
+    EXPECT_EQ(intro->params, (std::map<std::string, std::string>{{"name", "pet:" + pets[0].id.text()}}));
 }
 
 TEST(OnboardingCompletion, WithoutAComfortPetTheDramaAndTheNudgesStayAsTheyWere) {

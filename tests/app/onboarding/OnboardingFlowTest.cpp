@@ -176,11 +176,12 @@ TEST(OnboardingFlow, PicksKeepTheirOrderAndStopAtTen) {
     EXPECT_FALSE(f.flow.picked("p8")) << "the eleventh is refused";
 }
 
-TEST(OnboardingFlow, NamesAreCutAtTwentyFourCharactersAndHandedOnWithTheirFallbacks) {
+TEST(OnboardingFlow, NamesAreCutWhereTheHouseholdCutsThemAndHandedOnWithTheirFallbacks) {
     Flow f;
     for (const char* id : {"tabs", "barnaby", "gerald", "ghost"}) f.flow.togglePick(id);
     f.flow.setName("tabs", "Abcdefghijklmnopqrstuvwxyz1234");
-    EXPECT_EQ(f.flow.shownName("tabs"), "Abcdefghijklmnopqrstuvwx");
+    EXPECT_EQ(f.flow.shownName("tabs"), "Abcdefghijklmno")
+        << "fifteen characters, as the new household keeps";
     EXPECT_TRUE(f.flow.renamed("tabs"));
     f.flow.setName("barnaby", "Barnaby");
     EXPECT_FALSE(f.flow.renamed("barnaby")) << "the catalogue name typed back";
@@ -188,13 +189,13 @@ TEST(OnboardingFlow, NamesAreCutAtTwentyFourCharactersAndHandedOnWithTheirFallba
     EXPECT_EQ(f.flow.shownName("gerald"), "👩‍👩‍👧x") << "a family emoji is one character";
     f.flow.useDefaultName("gerald");
     const auto picks = f.flow.answers().picks;
-    EXPECT_EQ(picks, (std::vector<NamedPick>{{"tabs", "Abcdefghijklmnopqrstuvwx"},
-                                             {"barnaby", "Barnaby"},
-                                             {"gerald", "Gerald"},
-                                             {"ghost", "ghost"}}));
+    EXPECT_EQ(
+        picks,
+        (std::vector<NamedPick>{
+            {"tabs", "Abcdefghijklmno"}, {"barnaby", "Barnaby"}, {"gerald", "Gerald"}, {"ghost", "ghost"}}));
     f.flow.togglePick("tabs");
     f.flow.togglePick("tabs");
-    EXPECT_EQ(f.flow.shownName("tabs"), "Abcdefghijklmnopqrstuvwx") << "picked again, the typed name is back";
+    EXPECT_EQ(f.flow.shownName("tabs"), "Abcdefghijklmno") << "picked again, the typed name is back";
 }
 
 TEST(OnboardingFlow, TheComfortPickIsDroppedWhenItsPetIsUnpicked) {

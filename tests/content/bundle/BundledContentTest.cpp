@@ -27,6 +27,23 @@ TEST(BundledContent, LoadsAndPassesTheValidatorWithoutIssues) {
     EXPECT_GE(bundle->shows.shows.size(), 10u);
 }
 
+// A starting pet introduces itself under the name it was given at the first run: its lines say
+// that name through {name}, never the catalogue's.
+TEST(BundledContent, EachStartingPetIntroducesItselfByTheNameItWasGiven) {
+    const auto bundle = ContentBundle::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content",
+                                            Translations::english(), nullptr);
+    ASSERT_TRUE(bundle) << bundle.error().description();
+    for (const auto& pet : bundle->zida.zida) {
+        const auto lines = bundle->lines.entries("intro." + pet.id);
+        EXPECT_FALSE(lines.empty()) << pet.id;
+        const std::regex ownName("\\b" + pet.name + "\\b");
+        for (const auto& line : lines) {
+            EXPECT_NE(line.text.find("{name}"), std::string::npos) << pet.id << ": " << line.text;
+            EXPECT_FALSE(std::regex_search(line.text, ownName)) << pet.id << ": " << line.text;
+        }
+    }
+}
+
 // Kobble runs on Linux: no bundled text may speak of the other platform's desktop. Object keys
 // are ids and pool names, so only the values are read; a docked laptop or a stage spotlight is
 // fine, the capitalised names of that desktop's parts are not.

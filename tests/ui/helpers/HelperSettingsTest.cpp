@@ -74,6 +74,10 @@ TEST(HelperPreview, OneSentenceOfWhatTheHelperWillDo) {
     w.prefs.update("batt", [](auto& s) { s.options = {{"first", "30%"}, {"second", "true"}}; s.pet = "pockets"; });
     w.pets.clear();
     EXPECT_EQ(sentence("batt"), "Yuzu speaks up at 30%, and again at 5%.") << "a pet gone falls back to the catalogue's";
+    w.prefs.update("batt", [](auto& s) { s.pet.reset(); });
+    w.pets = {{uuid(8), "Mochi", "yuzu"}};
+    EXPECT_EQ(sentence("batt"), "Mochi speaks up at 30%, and again at 5%.")
+        << "the helper's own pet, as it was named";
 
     auto& news = w.helper("news");
     news.what = "";

@@ -188,6 +188,32 @@ TEST_F(OnboardingWindow, ANameIsTypedWholeAndUseTheDefaultStandsClearOfTheLine) 
     EXPECT_EQ(field->property("text").toString(), "Tabs") << "the same field, back to the default";
 }
 
+// A name stops where the new household would cut it, and the field counts towards that while
+// it is typed in.
+TEST_F(OnboardingWindow, ALongNameStopsAtTheLimitTheFieldCountsTo) {
+    reach("names");
+    ASSERT_TRUE(click("name-tabs"));
+    QQuickItem* count = screen.find("nameCount-tabs");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->isVisible()) << "shown while typing";
+    EXPECT_EQ(count->property("text").toString(), "4 of 15");
+    QTest::keyClick(screen.window, Qt::Key_A, Qt::ControlModifier);
+    for (const char letter : std::string("Bartholomew"))
+        QTest::keyClick(screen.window, letter);
+    screen.settle();
+    EXPECT_EQ(count->property("text").toString(), "11 of 15");
+    for (const char letter : std::string("Montgomery"))
+        QTest::keyClick(screen.window, letter);
+    screen.settle();
+    EXPECT_EQ(model.flow().answers().picks[0].name, "BartholomewMont");
+    EXPECT_EQ(screen.find("name-tabs")->property("text").toString(), "BartholomewMont")
+        << "the field holds no more than the pet will be called";
+    EXPECT_EQ(count->property("text").toString(), "15 of 15");
+    screen.keep("onboarding-names-limit");
+    ASSERT_TRUE(click("name-barnaby"));
+    EXPECT_FALSE(count->isVisible()) << "only the field typed in counts";
+}
+
 TEST_F(OnboardingWindow, TheUsageAnswerChosenIsTheMainButton) {
     reach("connection");
     ASSERT_EQ(step(), "connection");

@@ -66,11 +66,16 @@ TEST(PlannerEdits, NewRecordsStartWhereTheAddButtonsSay) {
     PlannerEdits::addTerm(plan, false, now, berlin());
     PlannerEdits::addTerm(plan, true, now, berlin());
     ASSERT_EQ(plan.terms.size(), 2U);
-    EXPECT_EQ(plan.terms[0].name, "Term");
+    EXPECT_EQ(plan.terms[0].name, "") << "nothing to delete before typing a name";
+    EXPECT_EQ(PlannerEdits::termName(plan.terms[0]), "Term");
     EXPECT_EQ(plan.terms[0].start, now);
     EXPECT_EQ(plan.terms[0].end, at(2027, 2, 28, 15, 20, 10)) << "three months on, the day cut to February's last";
     EXPECT_FALSE(plan.terms[0].isBreak);
-    EXPECT_EQ(plan.terms[1].name, "Break");
+    EXPECT_EQ(PlannerEdits::termName(plan.terms[1]), "Break");
+    plan.terms[1].name = " \t";
+    EXPECT_EQ(PlannerEdits::termName(plan.terms[1]), "Break") << "spaces are no name";
+    plan.terms[1].name = "Easter";
+    EXPECT_EQ(PlannerEdits::termName(plan.terms[1]), "Easter");
     EXPECT_EQ(plan.terms[1].end, at(2026, 12, 7, 15, 20, 10));
     EXPECT_TRUE(plan.terms[1].isBreak);
     EXPECT_EQ(PlannerEdits::addingMonths(at(2026, 1, 31, 9), 1, berlin()), at(2026, 2, 28, 9));

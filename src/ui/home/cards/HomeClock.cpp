@@ -1,5 +1,7 @@
 #include "ui/home/cards/HomeClock.hpp"
 
+#include "ui/kit/LocaleClock.hpp"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -17,14 +19,14 @@ QDateTime localTime(core::Date date) {
 
 HomeClock HomeClock::local() {
     return {
-        .time = [](core::Date date) { return QLocale().toString(localTime(date).time(), QLocale::ShortFormat).toStdString(); },
+        .time = [](core::Date date) { return LocaleClock{}.time(localTime(date).time()).toStdString(); },
         .day = [](core::Date date) { return localTime(date).date().toJulianDay(); },
         .weekday = [](core::Date date) { return QLocale().dayName(localTime(date).date().dayOfWeek()).toStdString(); },
         .weekdayTime =
             [](core::Date date) {
                 const QDateTime at = localTime(date);
                 return (QLocale().dayName(at.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                        QLocale().toString(at.time(), QLocale::ShortFormat))
+                        LocaleClock{}.time(at.time()))
                     .toStdString();
             },
     };

@@ -40,9 +40,9 @@ Column {
             id: statColumn
             anchors.centerIn: parent
             spacing: 1
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: stat.title; color: theme.colors.inkSecondary; font: theme.font(12, "semibold") }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: stat.big; color: theme.colors.ink; font: theme.font(24, "semibold") }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: stat.small; color: theme.colors.inkSecondary; font: theme.font(11, "regular") }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: stat.title; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(12, "semibold") }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: stat.big; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(24, "semibold") }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: stat.small; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(11, "regular") }
         }
         MouseArea { anchors.fill: parent; onClicked: page.part = stat.part }
     }
@@ -66,6 +66,7 @@ Column {
         width: page.width
         wrapMode: Text.Wrap
         text: collection.text("Found means it lived in or visited your household. Nothing here changes how a pet feels about you.")
+        textFormat: Text.PlainText
         color: theme.colors.inkSecondary
         font: theme.font(12, "regular")
     }
@@ -91,6 +92,7 @@ Column {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: modelData.note
+                    textFormat: Text.PlainText
                     color: theme.colors.inkSecondary
                     font: theme.font(12, "regular")
                 }
@@ -212,7 +214,7 @@ Column {
                         height: newLabel.implicitHeight + 4
                         radius: height / 2
                         color: theme.colors.primary
-                        Text { id: newLabel; anchors.centerIn: parent; text: collection.text("New").toUpperCase(); color: "white"; font: theme.font(8, "bold") }
+                        Text { id: newLabel; anchors.centerIn: parent; text: collection.text("New").toUpperCase(); textFormat: Text.PlainText; color: "white"; font: theme.font(8, "bold") }
                     }
                 }
             }
@@ -224,6 +226,7 @@ Column {
             wrapMode: Text.Wrap
             text: collection.text(page.filter === "new" ? "Nothing new right now."
                                                         : "Nothing here yet. The daily check-in brings new things to wear.")
+            textFormat: Text.PlainText
             color: theme.colors.inkSecondary
             font: theme.font(13, "regular")
         }
@@ -232,6 +235,7 @@ Column {
             width: page.width
             wrapMode: Text.Wrap
             text: collection.text("{count} more come from the daily check-in, one at a time.", {count: page.stats.outfitsToEarn})
+            textFormat: Text.PlainText
             color: theme.colors.inkSecondary
             font: theme.font(12, "regular")
         }
@@ -249,6 +253,7 @@ Column {
             width: page.width
             wrapMode: Text.Wrap
             text: collection.text("Nobody owns anything yet. Zida pick things up as the days go by, and lend them to each other.")
+            textFormat: Text.PlainText
             color: theme.colors.inkSecondary
             font: theme.font(13, "regular")
         }

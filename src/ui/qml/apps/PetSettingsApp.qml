@@ -122,6 +122,7 @@ Column {
         width: page.width
         wrapMode: Text.Wrap
         text: petSettings.text("A cartoon friend, not a substitute for real support.")
+        textFormat: Text.PlainText
         color: theme.colors.inkSecondary
         font: theme.font(12, "regular")
     }

@@ -27,6 +27,7 @@ Rectangle {
         spacing: 16
         Text {
             text: helperSettings.text("Helper ideas")
+            textFormat: Text.PlainText
             font: theme.font(32, "semibold")
             color: theme.colors.ink
         }
@@ -93,6 +94,7 @@ Rectangle {
                                         id: count
                                         anchors.centerIn: parent
                                         text: modelData.count
+                                        textFormat: Text.PlainText
                                         font: theme.font(13, "semibold")
                                         color: modelData.selected ? "white" : theme.colors.bubbleInk
                                     }
@@ -216,6 +218,7 @@ Rectangle {
             width: parent.width - 54
             wrapMode: Text.Wrap
             text: helperSettings.text("Not possible here: reading your messages, email or other apps' notifications, or the websites you visit. Your own alerts from the command line and scripts cover the rest.")
+            textFormat: Text.PlainText
             font: theme.font(14, "regular")
             color: theme.colors.ink
         }

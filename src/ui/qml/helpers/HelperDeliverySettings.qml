@@ -15,6 +15,7 @@ Column {
     spacing: 14
 
     component Heading: Text {
+        textFormat: Text.PlainText
         font: theme.font(22, "semibold")
         color: theme.colors.ink
         Accessible.role: Accessible.Heading
@@ -97,8 +98,8 @@ Column {
                             id: labels
                             width: parent.width - quietSwitch.width - 12
                             spacing: 1
-                            Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.title; font: theme.font(16, "medium"); color: theme.colors.ink }
-                            Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.sub; font: theme.font(13, "regular"); color: theme.colors.inkSecondary }
+                            Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.title; textFormat: Text.PlainText; font: theme.font(16, "medium"); color: theme.colors.ink }
+                            Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.sub; textFormat: Text.PlainText; font: theme.font(13, "regular"); color: theme.colors.inkSecondary }
                         }
                         PetToggle {
                             id: quietSwitch
@@ -114,7 +115,7 @@ Column {
                         objectName: "quietTimes"
                         visible: modelData.key === "quietHours" && screen.delivery.quietHours
                         spacing: 14
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: helperSettings.text("From"); font: theme.font(13, "regular"); color: theme.colors.ink }
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: helperSettings.text("From"); textFormat: Text.PlainText; font: theme.font(13, "regular"); color: theme.colors.ink }
                         TimeOfDayField {
                             objectName: "quietFrom"
                             hour: screen.delivery.from.hour
@@ -122,7 +123,7 @@ Column {
                             onHourChanged: if (hour !== screen.delivery.from.hour) helperSettings.setQuietTime("from", hour, minute)
                             onMinuteChanged: if (minute !== screen.delivery.from.minute) helperSettings.setQuietTime("from", hour, minute)
                         }
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: helperSettings.text("To"); font: theme.font(13, "regular"); color: theme.colors.ink }
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: helperSettings.text("To"); textFormat: Text.PlainText; font: theme.font(13, "regular"); color: theme.colors.ink }
                         TimeOfDayField {
                             objectName: "quietTo"
                             hour: screen.delivery.to.hour
@@ -165,6 +166,7 @@ Column {
                 width: parent.width - 28
                 wrapMode: Text.Wrap
                 text: helperSettings.text("Zida can't read your messages, email or other apps' notifications. Calendar details and app usage stay on this computer.")
+                textFormat: Text.PlainText
                 font: theme.font(14, "regular")
                 color: theme.colors.ink
             }

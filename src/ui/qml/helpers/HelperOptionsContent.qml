@@ -73,7 +73,7 @@ Column {
         objectName: "comingSoon"
         visible: !!page.page.comingSoon
         Icon { name: "hourglass"; width: 18; height: 18; color: theme.colors.ink }
-        Text { text: helperSettings.text("Coming soon"); font: theme.font(15, "semibold"); color: theme.colors.ink }
+        Text { text: helperSettings.text("Coming soon"); textFormat: Text.PlainText; font: theme.font(15, "semibold"); color: theme.colors.ink }
     }
     Box {
         objectName: "preview"
@@ -249,6 +249,7 @@ Column {
             width: page.width
             wrapMode: Text.Wrap
             text: helperSettings.text("Add one of these to your shell's start-up file (Kobble never edits your shell files):")
+            textFormat: Text.PlainText
             font: theme.font(13, "regular")
             color: theme.colors.inkSecondary
         }

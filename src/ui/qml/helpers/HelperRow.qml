@@ -90,6 +90,7 @@ Rectangle {
                     objectName: "allow"
                     visible: row.line.state && row.line.state.kind === "need"
                     text: helperSettings.text("Allow")
+                    textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     font.underline: true

@@ -30,6 +30,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: helperSettings.text("Set up for")
+                textFormat: Text.PlainText
                 font: theme.font(16, "semibold")
                 color: theme.colors.ink
                 Accessible.role: Accessible.Heading

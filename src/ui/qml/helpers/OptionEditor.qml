@@ -129,6 +129,7 @@ Column {
             width: editor.width
             wrapMode: Text.Wrap
             text: editor.option.empty || ""
+            textFormat: Text.PlainText
             font: theme.font(13, "regular")
             color: theme.colors.inkSecondary
         }
@@ -196,6 +197,7 @@ Column {
             width: editor.width
             wrapMode: Text.Wrap
             text: helperSettings.text("Desktop entry ids only. Never window titles or what you do in the app.")
+            textFormat: Text.PlainText
             font: theme.font(12, "regular")
             color: theme.colors.inkSecondary
         }
@@ -228,6 +230,7 @@ Column {
         width: editor.width
         wrapMode: Text.Wrap
         text: helperSettings.text("Read-only. Zida never move, rename or delete your files.")
+        textFormat: Text.PlainText
         font: theme.font(12, "regular")
         color: theme.colors.inkSecondary
     }

@@ -40,6 +40,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: helperSettings.text("Reset")
+        textFormat: Text.PlainText
         font: theme.font(12, "semibold")
         color: theme.colors.link
         Accessible.role: Accessible.Button

@@ -218,6 +218,7 @@ Rectangle {
                     objectName: "pickCount"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: view.t("{count} of {most}", {count: view.rev >= 0 ? onboardingModel.pickCount() : 0, most: 10})
+                    textFormat: Text.PlainText
                     font: theme.font(15, "regular"); color: theme.colors.inkSecondary
                 }
             }
@@ -259,6 +260,7 @@ Rectangle {
                                     color: theme.colors.softFill
                                     Portrait { anchors.centerIn: parent; pet: modelData.id; size: 84; mood: modelData.picked ? "happy" : "neutral" }
                                     Text { visible: modelData.picked; text: "✓"; anchors { right: parent.right; top: parent.top; margins: 8 }
+                                           textFormat: Text.PlainText
                                            font: theme.font(18, "semibold"); color: theme.colors.ink }
                                 }
                                 Item {
@@ -273,7 +275,7 @@ Rectangle {
                                     Item {
                                         required property var modelData
                                         width: parent.width; height: 12
-                                        Text { text: modelData.label; font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
+                                        Text { text: modelData.label; textFormat: Text.PlainText; font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
                                         Row {
                                             anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; spacing: 3
                                             Repeater {
@@ -314,7 +316,7 @@ Rectangle {
                             required property int index
                             // A row past a pick just undone reads the empty pet until it goes.
                             readonly property var modelData: (view.rev >= 0 ? onboardingModel.picked()[index] : undefined)
-                                                             || ({id: "", name: "", defaultName: "", kind: "", line: "", renamed: false})
+                                                             || ({id: "", name: "", nameLength: 0, defaultName: "", kind: "", line: "", renamed: false})
                             width: rows.width; height: 80; radius: 16
                             color: "transparent"; border.width: 1.5; border.color: theme.colors.line
                             Row {
@@ -332,12 +334,24 @@ Rectangle {
                                         TextInput {
                                             id: nameField
                                             objectName: "name-" + modelData.id
-                                            anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+                                            anchors { fill: parent; leftMargin: 8; rightMargin: nameCount.visible ? nameCount.width + 14 : 8 }
                                             verticalAlignment: TextInput.AlignVCenter
+                                            clip: true
                                             font: theme.font(17, "semibold")
                                             color: theme.colors.ink
                                             text: modelData.name
+                                            // The model keeps the first characters up to the limit, which the count shows.
                                             onTextEdited: onboardingModel.setName(modelData.id, text)
+                                        }
+                                        Text {
+                                            id: nameCount
+                                            objectName: "nameCount-" + modelData.id
+                                            visible: nameField.activeFocus
+                                            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                            text: view.t("{count} of {most}", {count: modelData.nameLength, most: onboardingModel.nameLimit()})
+                                            textFormat: Text.PlainText
+                                            font: theme.font(11, "regular")
+                                            color: modelData.nameLength >= onboardingModel.nameLimit() ? theme.colors.danger : theme.colors.inkSecondary
                                         }
                                         Text {
                                             visible: nameField.text === ""
@@ -431,8 +445,8 @@ Rectangle {
                             onClicked: onboardingModel.chooseComfort("")
                             Column {
                                 anchors.centerIn: parent; spacing: 4
-                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); font: theme.font(14, "semibold"); color: theme.colors.ink }
-                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("Fine too. Pick one later."); font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
+                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); textFormat: Text.PlainText; font: theme.font(14, "semibold"); color: theme.colors.ink }
+                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("Fine too. Pick one later."); textFormat: Text.PlainText; font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
                             }
                         }
                     }
@@ -525,7 +539,7 @@ Rectangle {
                     objectName: "usageAsk"
                     visible: view.rev >= 0 && onboardingModel.value("mode") === "online"
                     width: parent.width
-                    Text { text: view.t("Help us make Kobble better"); font: theme.font(16, "semibold"); color: theme.colors.ink }
+                    Text { text: view.t("Help us make Kobble better"); textFormat: Text.PlainText; font: theme.font(16, "semibold"); color: theme.colors.ink }
                     Text {
                         width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
                         font: theme.font(13, "regular"); color: theme.colors.inkSecondary
@@ -554,6 +568,7 @@ Rectangle {
                             visible: view.rev >= 0 && onboardingModel.value("usageAnswer") === ""
                             anchors.verticalCenter: parent.verticalCenter
                             text: view.t("Pick one to continue."); font: theme.font(12, "regular"); color: theme.colors.inkSecondary
+                            textFormat: Text.PlainText
                         }
                     }
                 }
@@ -745,7 +760,7 @@ Rectangle {
                         Row {
                             required property var modelData
                             spacing: 10
-                            Text { width: 42; text: modelData.group; font: theme.font(12, "semibold"); color: theme.colors.inkSecondary }
+                            Text { width: 42; text: modelData.group; textFormat: Text.PlainText; font: theme.font(12, "semibold"); color: theme.colors.inkSecondary }
                             Flow {
                                 width: follow.width - 52; spacing: 6
                                 Repeater {
@@ -826,8 +841,8 @@ Rectangle {
                     Column {
                         anchors { left: trickPet.right; leftMargin: 14; right: trickSwitch.left; verticalCenter: parent.verticalCenter }
                         spacing: 2
-                        Text { text: view.t(modelData.title); font: theme.font(16, "semibold"); color: theme.colors.ink }
-                        Text { width: parent.width; wrapMode: Text.WordWrap; text: view.t(modelData.text); font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
+                        Text { text: view.t(modelData.title); textFormat: Text.PlainText; font: theme.font(16, "semibold"); color: theme.colors.ink }
+                        Text { width: parent.width; wrapMode: Text.WordWrap; text: view.t(modelData.text); textFormat: Text.PlainText; font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
                     }
                     Column {
                         id: trickSwitch

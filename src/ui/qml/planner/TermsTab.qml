@@ -26,10 +26,15 @@ Column {
         font: theme.font(13, "regular")
     }
     Repeater {
-        model: tab.terms
+        // A count, so a typed letter keeps the rows (and the field being typed in) as they are.
+        model: tab.terms.length
         delegate: Row {
             id: row
-            required property var modelData
+            required property int index
+            // A row past a term just removed reads the empty term until it goes.
+            readonly property var modelData: tab.terms[index]
+                                             || ({id: "", name: "", placeholder: "", startText: "", endText: "",
+                                                  isBreak: false, endCanGoBack: false, removeName: ""})
             objectName: "term:" + modelData.id
             anchors.left: parent.left
             spacing: 10
@@ -44,7 +49,7 @@ Column {
                 width: 160
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData.name
-                placeholder: planner.text("Name")
+                placeholder: row.modelData.placeholder
                 onEdited: (text) => planner.changeTerm(row.modelData.id, "name", text)
             }
             DayStepper {

@@ -15,6 +15,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: gauge.meter.label
+        textFormat: Text.PlainText
         color: theme.colors.ink
         font: theme.font(13, "semibold")
         Accessible.ignored: true

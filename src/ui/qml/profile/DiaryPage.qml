@@ -42,7 +42,7 @@ Item {
                 required property var modelData
                 width: text.width
                 spacing: 8
-                Text { id: bullet; text: "•"; color: "#241F2B"; font: theme.handwriting(23, "medium") }
+                Text { id: bullet; text: "•"; textFormat: Text.PlainText; color: "#241F2B"; font: theme.handwriting(23, "medium") }
                 Text { width: parent.width - bullet.width - 8; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: modelData; textFormat: Text.PlainText; color: "#241F2B"; font: theme.handwriting(23, "medium") }
             }
         }

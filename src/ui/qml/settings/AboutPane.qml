@@ -21,7 +21,7 @@ Column {
 
     Column {
         spacing: 2
-        Text { text: "Kobble"; font: theme.font(28, "semibold"); color: theme.colors.ink }
+        Text { text: "Kobble"; textFormat: Text.PlainText; font: theme.font(28, "semibold"); color: theme.colors.ink }
         Text { objectName: "versionLine"; text: settingsModel.version; textFormat: Text.PlainText; font: theme.font(14, "regular"); color: theme.colors.inkSecondary }
     }
     Column {
@@ -31,7 +31,7 @@ Column {
         visible: packs.length > 0 || waiting
         width: parent.width
         spacing: 8
-        Text { text: pane.t("New pets and outfits"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Text { text: pane.t("New pets and outfits"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
         Text {
             objectName: "packsLine"
             visible: parent.packs.length > 0
@@ -64,7 +64,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Updates"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Text { text: pane.t("Updates"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
         Text {
             width: parent.width
             text: pane.t("To update, download the newest Kobble from our website.")
@@ -85,7 +85,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Help"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Text { text: pane.t("Help"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
         Row {
             spacing: 10
             PillButton {
@@ -143,7 +143,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        Text { text: pane.t("Diagnostics"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Text { text: pane.t("Diagnostics"); textFormat: Text.PlainText; font: theme.font(17, "semibold"); color: theme.colors.ink }
         Text {
             objectName: "unexpectedEnd"
             readonly property string notice: settingsModel.unexpectedNotice()

@@ -20,6 +20,7 @@ Row {
         Text {
             anchors.centerIn: parent
             text: step.number
+            textFormat: Text.PlainText
             font: theme.font(12, "bold")
             color: theme.colors.onPrimary
         }

@@ -94,6 +94,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: wardrobe.text("Adopt a pet to dress it up.")
+        textFormat: Text.PlainText
         color: theme.colors.inkSecondary
         font: theme.font(15, "regular")
     }
@@ -206,6 +207,7 @@ Rectangle {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: wardrobe.text("Hats, uniforms and gear for a pet's day job. A tap puts on the whole set.")
+                    textFormat: Text.PlainText
                     color: theme.colors.inkSecondary
                     font: theme.font(12, "regular")
                 }
@@ -285,6 +287,7 @@ Rectangle {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: wardrobe.text("Nothing here yet. The daily check-in brings new things to wear.")
+                    textFormat: Text.PlainText
                     color: theme.colors.inkSecondary
                     font: theme.font(13, "regular")
                 }
@@ -298,6 +301,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: wardrobe.text("Outfits never change how a pet feels about you. They're for fun.")
+                textFormat: Text.PlainText
                 color: theme.colors.inkSecondary
                 font: theme.font(12, "regular")
             }

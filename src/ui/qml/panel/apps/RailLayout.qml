@@ -53,6 +53,7 @@ Row {
                         width: 20
                         horizontalAlignment: Text.AlignRight
                         text: parent.parent.modelData.count
+                        textFormat: Text.PlainText
                         color: theme.colors.inkSecondary
                         font: theme.font(11, "medium")
                     }
