@@ -1,5 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/travel/Travel.hpp"
+#include "render/atlas/AtlasPainter.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasText.hpp"
@@ -12,6 +13,7 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QNativeGestureEvent>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -321,6 +323,72 @@ TEST(AtlasMapCanvas, ScreenshotsLightAndDark) {
                   nullptr) << "someone holidays there";
         EXPECT_FALSE(zoomed.isNull());
     }
+}
+
+// Where a region's name, halo and all, lies on a w × h map: the box of what its lettering inks.
+QRect regionNameInk(const content::atlas::Region& region, QSize size,
+                    std::shared_ptr<const render::FontLibrary> fonts) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        auto map = render::atlas::AtlasPainter::over(render::atlas::AtlasPaintContext::live(painter),
+                                                     size.width(), size.height(), false, 0);
+        map.fonts = std::move(fonts);
+        map.regionName(region);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// With nobody away, every place's name sits 2 points under its disc and clear of every region's
+// name; a ring around the disc while pets holiday there takes the name down with it.
+TEST(AtlasMapCanvas, PlaceNamesStandUnderTheirBadgesClearOfTheRegionNames) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    const auto fonts =
+        render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
+    std::vector<std::pair<QString, QRect>> regionNames;
+    for (const content::atlas::Region& region : content::atlas::Region::all()) {
+        regionNames.emplace_back(QString::fromStdString(region.name()),
+                                 regionNameInk(region, QSize(540, 450), fonts));
+        ASSERT_FALSE(regionNames.back().second.isEmpty()) << region.id;
+    }
+
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const content::atlas::Place& place : content::atlas::Place::all()) {
+        const QString marker = QStringLiteral("atlasMarker-place.") + QString::fromUtf8(place.id);
+        QQuickItem* pin = screen.find(marker);
+        ASSERT_NE(pin, nullptr) << marker.toStdString();
+        const QQuickItem* badgeItem = screen.find(QStringLiteral("placePinBadge"), pin);
+        const QQuickItem* nameItem = screen.find(QStringLiteral("placePinName"), pin);
+        ASSERT_TRUE(badgeItem != nullptr && nameItem != nullptr) << place.id;
+        const QRectF badge = sceneRect(badgeItem);
+        const QRectF name = sceneRect(nameItem);
+        EXPECT_EQ(badge.height(), 32) << place.id;
+        EXPECT_EQ(name.top(), badge.bottom() + 2) << place.id;
+        for (const auto& [region, ink] : regionNames)
+            EXPECT_FALSE(name.intersects(ink)) << place.id << " over " << region.toStdString();
+    }
+
+    brain::travel::beginVacation(screen.f.brain, screen.miso,
+                                 *content::atlas::Place::withID("mount-marmalade"),
+                                 brain::VacationLength::twoHours);
+    screen.model.refresh();
+    screen.showRows(screen.model.entries("all", ""));
+    QQuickItem* visited = screen.find(QStringLiteral("atlasMarker-place.mount-marmalade"));
+    ASSERT_NE(visited, nullptr);
+    const QQuickItem* ringed = screen.find(QStringLiteral("placePinBadge"), visited);
+    const QQuickItem* name = screen.find(QStringLiteral("placePinName"), visited);
+    ASSERT_TRUE(ringed != nullptr && name != nullptr);
+    EXPECT_EQ(sceneRect(ringed).height(), 40) << "the ring";
+    EXPECT_EQ(sceneRect(name).top(), sceneRect(ringed).bottom() + 2);
 }
 
 // The life runs while the map is shown and still, at 24 frames a second or 8 saving power, and

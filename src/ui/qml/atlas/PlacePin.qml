@@ -18,10 +18,12 @@ MapPinButton {
 
     Column {
         spacing: 2
+        // As large as the disc, or as the ring around it while there is one.
         Item {
+            objectName: "placePinBadge"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 40
-            height: 40
+            width: pin.there.length > 0 ? 40 : 32
+            height: width
             Rectangle {
                 objectName: "placePinRing"
                 visible: pin.there.length > 0
@@ -58,13 +60,14 @@ MapPinButton {
                     pet: modelData.id
                     revision: atlas.revision
                     size: 22
-                    x: 20 + 14 + 9 * index - size / 2
-                    y: 20 + 12 - size / 2
+                    x: parent.width / 2 + 14 + 9 * index - size / 2
+                    y: parent.height / 2 + 12 - size / 2
                     z: index
                 }
             }
         }
         Rectangle {
+            objectName: "placePinName"
             anchors.horizontalCenter: parent.horizontalCenter
             width: name.implicitWidth + 12
             height: name.implicitHeight + 2
