@@ -105,6 +105,8 @@ public:
     static constexpr std::string_view saveFailureText =
         "Couldn't save your latest changes. Your saved household is safe. Kobble will try again.";
     static constexpr std::string_view logCategory = "model";
+    // The longest wait, in minutes, before a household the database refused is written again.
+    static constexpr int longestSaveRetryMinutes = 30;
     // The id of the window that asks for an update of a retired version.
     static constexpr std::string_view updateWindow = "update";
 
@@ -381,8 +383,10 @@ private:
     using Watchers = std::vector<std::weak_ptr<const std::function<void()>>>;
     // Drops the watchers that are gone and tells the others, from a copy: a watcher may add another.
     static void tell(Watchers& watchers);
-    void finishBackgroundSave(bool ok, std::uint64_t attempt, std::uint64_t revision);
-    void noteSaveResult(bool ok, std::uint64_t revision);
+    void finishBackgroundSave(const persistence::Result<void>& saved, std::uint64_t attempt, std::uint64_t revision);
+    void noteSaveResult(const persistence::Result<void>& saved, std::uint64_t revision);
+    // The minute loop's household save, skipped while a refused one waits out its back-off.
+    void saveIfDue();
     void storeSettings();
     void configureStage();
     void willSleep();
@@ -441,6 +445,10 @@ private:
     bool saving_ = false;
     std::uint64_t saveRevision_ = 0;
     std::uint64_t saveAttempt_ = 0;
+    // A household the database keeps refusing (a full disk, say) is tried again by the minute
+    // loop after a wait that doubles with each refusal; 0: the last write went through.
+    int saveRetryMinutes_ = 0;
+    int minutesToSaveRetry_ = 0;
     // A stored household with pets must be written again when its last pet leaves.
     bool storedHasPets_ = false;
 

@@ -50,7 +50,7 @@ void AppModel::secondTick() {
         versionChecks_.checkVersionIfDue(now());
         services_.helpers->helperTipTick();
         if (settingsUnsaved_) storeSettings();
-        if (dirty_) save(false);
+        saveIfDue();
         const core::Date current = now();
         if (!lastFriendsRefresh_ || current.since(*lastFriendsRefresh_) >= services_.friends->pollInterval()) {
             lastFriendsRefresh_ = current;

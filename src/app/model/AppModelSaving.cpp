@@ -3,19 +3,11 @@
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace kobble::app {
-
-namespace {
-// The error goes to the log only: the user sees the one storage note.
-bool write(persistence::AppDatabase& db, const episodes::HouseholdEngine& engine) {
-    auto written = db.saveHousehold(engine.brain.household, engine.brain.rep());
-    if (!written) core::log(core::LogLevel::error, AppModel::logCategory, "The household could not be saved: " + written.error().describe());
-    return written.has_value();
-}
-} // namespace
 
 void AppModel::save(bool now) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
@@ -32,37 +24,52 @@ void AppModel::save(bool now) {
     if (now) {
         saving_ = false;
         saveQueue_.drain(); // a queued background write lands first
-        const bool ok = write(*db_, *snapshot);
-        if (ok) storedHasPets_ = hasPets;
-        noteSaveResult(ok, revision);
+        const auto saved = db_->saveHousehold(snapshot->brain.household, snapshot->brain.rep());
+        if (saved) storedHasPets_ = hasPets;
+        noteSaveResult(saved, revision);
         return;
     }
     saving_ = true;
     std::weak_ptr<char> alive = alive_;
     saveQueue_.post([this, alive, db = db_, snapshot = std::move(snapshot), attempt, revision, hasPets] {
-        const bool ok = write(*db, *snapshot);
-        main_.post([this, alive, ok, attempt, revision, hasPets] {
+        auto saved = db->saveHousehold(snapshot->brain.household, snapshot->brain.rep());
+        main_.post([this, alive, saved = std::move(saved), attempt, revision, hasPets] {
             if (alive.expired()) return;
-            if (ok) storedHasPets_ = hasPets;
-            finishBackgroundSave(ok, attempt, revision);
+            if (saved) storedHasPets_ = hasPets;
+            finishBackgroundSave(saved, attempt, revision);
         });
     });
 }
 
-void AppModel::finishBackgroundSave(bool ok, std::uint64_t attempt, std::uint64_t revision) {
+void AppModel::saveIfDue() {
+    if (!dirty_) return;
+    if (minutesToSaveRetry_ > 0 && --minutesToSaveRetry_ > 0) return;
+    save(false);
+}
+
+void AppModel::finishBackgroundSave(const persistence::Result<void>& saved, std::uint64_t attempt,
+                                    std::uint64_t revision) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (attempt != saveAttempt_) return; // a later save has started and decides
     saving_ = false;
     if (suppressSaves_ || storageRecoveryRequired_) return;
-    noteSaveResult(ok, revision);
+    noteSaveResult(saved, revision);
 }
 
-void AppModel::noteSaveResult(bool ok, std::uint64_t revision) {
-    if (!ok) {
+void AppModel::noteSaveResult(const persistence::Result<void>& saved, std::uint64_t revision) {
+    if (!saved) {
+        // The error goes to the log once, when saves start failing: the user sees the one storage note.
+        if (saveRetryMinutes_ == 0)
+            core::log(core::LogLevel::error, logCategory,
+                      "The household could not be saved; it is tried again: " + saved.error().describe());
+        saveRetryMinutes_ = std::min(std::max(saveRetryMinutes_ * 2, 1), longestSaveRetryMinutes);
+        minutesToSaveRetry_ = saveRetryMinutes_;
         dirty_ = true;
         storageError_ = std::string(saveFailureText);
         return;
     }
+    saveRetryMinutes_ = 0;
+    minutesToSaveRetry_ = 0;
     // A change that landed while the write ran keeps the household dirty.
     if (saveRevision_ == revision) dirty_ = false;
     if (!settingsUnsaved_) storageError_.reset();

@@ -1,9 +1,13 @@
+#include "app/fixtures/LogCapture.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "persistence/database/AppDatabase.hpp"
+#include "persistence/database/DatabaseWriter.hpp"
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
-
+#include <string>
+#include <vector>
 
 namespace kobble::app::KOBBLE_TEST_UNIT {
 
@@ -157,6 +161,57 @@ TEST(AppModelSave, AFailedWriteShowsTheNoteUntilASaveSucceeds) {
     f.settle();
     EXPECT_FALSE(model.dirty());
     EXPECT_FALSE(model.storageError());
+}
+
+// While the disk is full the minute loop tries the household again after 1, 2, 4... minutes, up to
+// the longest wait, says so in the log once, and writes it in the first minute the disk takes it.
+TEST(AppModelSave, AHouseholdTheFullDiskRefusesIsTriedAgainWithAGrowingWait) {
+    ModelFixture f;
+    f.store(1);
+    auto& model = f.make();
+    const auto cap = [&f](const std::string& pages) {
+        f.db->writer().exclusive(
+            [&pages](SQLite::Database& connection) { connection.exec("PRAGMA max_page_count = " + pages); });
+    };
+    cap("1"); // never below the pages it has: every page more is refused with SQLITE_FULL
+    model.perform([](episodes::HouseholdEngine& engine) {
+        engine.brain.household.zida.front().name = std::string(64 * 1024, 'n');
+        return episodes::EngineEvents{};
+    });
+    f.settle();
+
+    test::LogCapture log;
+    const auto minuteTries = [&](int minutes) {
+        std::vector<int> tried;
+        for (int minute = 1; minute <= minutes; ++minute) {
+            const auto before = model.saveAttempt();
+            for (int second = 0; second < 60; ++second)
+                model.secondTick();
+            f.settle();
+            if (model.saveAttempt() != before) tried.push_back(minute);
+        }
+        return tried;
+    };
+    static_assert(AppModel::longestSaveRetryMinutes == 30, "the waits below are 1, 2, 4, 8, 16, 30, 30");
+    const std::vector<int> expected{1, 2, 4, 8, 16, 32, 62, 92};
+    EXPECT_EQ(minuteTries(expected.back()), expected);
+    EXPECT_TRUE(model.dirty());
+    EXPECT_EQ(model.storageError(), std::string(AppModel::saveFailureText));
+    EXPECT_EQ(log.lines.size(), 1u);
+
+    cap("1073741823");
+    // The household keeps changing with the loop's own ticks: once a write lands, every minute writes.
+    EXPECT_EQ(minuteTries(31), (std::vector<int>{30, 31}));
+    EXPECT_FALSE(model.storageError());
+    EXPECT_EQ(f.db->loadHousehold().value()->zida.front().name.size(), 64u * 1024);
+    // A write that goes through starts the waits over.
+    cap("1");
+    model.perform([](episodes::HouseholdEngine& engine) {
+        engine.brain.household.zida.front().name += std::string(64 * 1024, 'm');
+        return episodes::EngineEvents{};
+    });
+    f.settle();
+    EXPECT_EQ(minuteTries(3), (std::vector<int>{1, 2}));
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT
