@@ -315,39 +315,20 @@ std::vector<xcb_window_t> stacking(XcbConnection& x) {
     return {children, children + xcb_query_tree_children_length(tree.get())};
 }
 
-// Where `window` stands among the root's children, bottom first.
-std::ptrdiff_t placeOf(XcbConnection& x, xcb_window_t window) {
-    const auto order = stacking(x);
-    return std::ranges::find(order, window) - order.begin();
-}
-
-// The shared connection hears from the root as before once a test that watched the stacking is done.
-struct RestoreRootEvents {
-    XcbConnection& x;
-    std::uint32_t mask;
-    ~RestoreRootEvents() {
-        xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(x.get());
-    }
-};
-
-std::uint32_t rootEvents(XcbConnection& x) {
-    auto attributes = xcbReply(
-        xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), x.root()), nullptr));
-    return attributes ? attributes->your_event_mask : 0;
-}
-
-// Every report the server has sent by now, as the stage hands them over.
-void takeReports(XcbConnection& x, OverlayPanels& panels) {
-    sync(x);
-    while (auto event = x.pollEvent(false))
-        panels.takeEvent(*event);
-    sync(x);
-}
-
 TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
     NEED_DESKTOP();
-    const RestoreRootEvents restore{x, rootEvents(x)};
+    // The shared connection hears from the root as before once the test is done.
+    struct RestoreRootEvents {
+        XcbConnection& x;
+        std::uint32_t mask;
+        ~RestoreRootEvents() {
+            xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(x.get());
+        }
+    };
+    auto before = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), x.root()), nullptr));
+    ASSERT_TRUE(before);
+    const RestoreRootEvents restore{x, before->your_event_mask};
     OverlayPanels panels(x, {});
     panels.watchStacking();
     panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
@@ -362,14 +343,20 @@ TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
         sync(x);
         return !onTop();
     };
+    // Every report the server has sent by now, as the stage hands them over.
+    const auto takeReports = [&] {
+        sync(x);
+        while (auto event = x.pollEvent(false)) panels.takeEvent(*event);
+        sync(x);
+    };
 
     // Another program's new window starts on top of the others.
     ASSERT_TRUE(lower());
-    takeReports(x, panels);
+    takeReports();
     const xcb_window_t made = xcb_generate_id(x.get());
     xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, made, x.root(), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    takeReports(x, panels);
+    takeReports();
     EXPECT_TRUE(onTop()) << "back over a new window";
     xcb_destroy_window(x.get(), made);
 
@@ -378,11 +365,11 @@ TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
     xcb_configure_notify_event_t raised{};
     raised.response_type = XCB_CONFIGURE_NOTIFY;
     raised.event = x.root();
-    raised.window = xcb_generate_id(x.get()); // of another client than the overlays'
+    raised.window = 0x1234567;
     raised.above_sibling = overlay.xid();
     for (const bool menu : {true, false}) {
         ASSERT_TRUE(lower());
-        takeReports(x, panels);
+        takeReports();
         raised.override_redirect = menu;
         EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(raised)));
         sync(x);
@@ -403,7 +390,10 @@ TEST(X11Desktop, overlaysMakeWayForAMenuShownUnderThem) {
     OverlayWindow& overlay = *panels.window(1);
     overlay.show();
     ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
-    const auto place = [&](xcb_window_t w) { return placeOf(x, w); };
+    const auto place = [&](xcb_window_t w) {
+        const auto order = stacking(x);
+        return std::ranges::find(order, w) - order.begin();
+    };
     ASSERT_LT(place(menu), place(overlay.xid()));
 
     xcb_map_window(x.get(), menu);
@@ -424,70 +414,6 @@ TEST(X11Desktop, overlaysMakeWayForAMenuShownUnderThem) {
     sync(x);
     EXPECT_GT(place(menu), place(overlay.xid()));
     xcb_destroy_window(x.get(), menu);
-    sync(x);
-}
-
-// The window manager's frame of a window, or the window itself when it has none.
-xcb_window_t topLevelOf(XcbConnection& x, xcb_window_t window) {
-    for (xcb_window_t parent = parentOf(x, window); parent != x.root() && parent != XCB_NONE;
-         parent = parentOf(x, window))
-        window = parent;
-    return window;
-}
-
-// The program's own panel stands over its pets: the overlays step down beneath it when it opens,
-// and going back up over another program's window they stay beneath it.
-TEST(X11Desktop, overlaysStayBeneathThisProgramsOwnPanel) {
-    NEED_DESKTOP();
-    const RestoreRootEvents restore{x, rootEvents(x)};
-    OverlayPanels panels(x, {});
-    panels.watchStacking();
-    panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
-    OverlayWindow& overlay = *panels.window(1);
-    overlay.show();
-    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
-    takeReports(x, panels);
-
-    // Made by this process, as the panel is: a tool window kept on top.
-    TestWindow panel;
-    panel.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    panel.setGeometry(1300, 0, 580, 800);
-    panel.show();
-    const xcb_window_t id = xcb_window_t(panel.winId());
-    const auto panelOverPets = [&] {
-        takeReports(x, panels);
-        return placeOf(x, topLevelOf(x, id)) > placeOf(x, overlay.xid());
-    };
-    ASSERT_TRUE(desktop->waitFor([&] { return panel.isExposed(); }));
-    EXPECT_TRUE(desktop->waitFor(panelOverPets)) << "the open panel stands over the pets";
-
-    // Another program's window made over both: the overlays go back up, not over the panel; once
-    // the panel is closed, over that window again.
-    const auto madeByAnother = [&] {
-        const xcb_window_t made = xcb_generate_id(x.get());
-        xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, made, x.root(), 0, 0, 10, 10, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-        takeReports(x, panels);
-        return made;
-    };
-    const xcb_window_t made = madeByAnother();
-    EXPECT_TRUE(panelOverPets()) << "still under the open panel";
-    xcb_destroy_window(x.get(), made);
-    panel.hide();
-    ASSERT_TRUE(desktop->waitFor([&] { return !panel.isExposed(); }));
-    const xcb_window_t other = madeByAnother();
-    EXPECT_GT(placeOf(x, overlay.xid()), placeOf(x, other)) << "back over another program's window";
-    xcb_destroy_window(x.get(), other);
-
-    // An ordinary window of this program holds nothing down: the pets walk on it as on any other.
-    TestWindow profile;
-    profile.setGeometry(100, 100, 400, 300);
-    profile.show();
-    ASSERT_TRUE(desktop->waitFor([&] { return profile.isExposed(); }));
-    const xcb_window_t later = madeByAnother();
-    EXPECT_GT(placeOf(x, overlay.xid()), placeOf(x, later)) << "over a window made after an ordinary one of ours";
-    xcb_destroy_window(x.get(), later);
-    profile.hide();
     sync(x);
 }
 

@@ -3,7 +3,6 @@
 #include "platform/x11/overlay/Compositor.hpp"
 
 #include <algorithm>
-#include <iterator>
 
 namespace kobble::platform {
 
@@ -47,39 +46,26 @@ bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
     case XCB_CREATE_NOTIFY: {
         // A new window starts on top. Unmanaged ones (menus, tooltips) may stay over the pets.
         const auto& made = reinterpret_cast<const xcb_create_notify_event_t&>(event);
-        covered = !made.override_redirect && !madeHere(made.window);
+        covered = !made.override_redirect;
         break;
     }
     case XCB_CONFIGURE_NOTIFY: {
         const auto& moved = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-        if (moved.override_redirect || ownPopup(moved.window)) {
+        if (moved.override_redirect) {
             makeWayFor(moved.window);
             return true;
         }
-        covered = owns(moved.above_sibling);
+        covered = std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == moved.above_sibling; });
         break;
     }
     case XCB_MAP_NOTIFY: {
         const auto& shown = reinterpret_cast<const xcb_map_notify_event_t&>(event);
-        if (shown.override_redirect || ownPopup(shown.window)) makeWayFor(shown.window);
-        return true;
-    }
-    case XCB_REPARENT_NOTIFY: {
-        const auto& moved = reinterpret_cast<const xcb_reparent_notify_event_t&>(event);
-        if (!madeHere(moved.window)) return true;
-        if (moved.parent == connection_.root()) {
-            frames_.erase(moved.window);
-        } else {
-            frames_[moved.window] = moved.parent;
-        }
-        return true;
-    }
-    case XCB_DESTROY_NOTIFY: {
-        const auto& gone = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
-        std::erase_if(frames_, [&](const auto& entry) { return entry.second == gone.window; });
+        if (shown.override_redirect) makeWayFor(shown.window);
         return true;
     }
     case XCB_UNMAP_NOTIFY:
+    case XCB_DESTROY_NOTIFY:
+    case XCB_REPARENT_NOTIFY:
     case XCB_GRAVITY_NOTIFY:
     case XCB_CIRCULATE_NOTIFY: return true; // the rest of what the root reports
     default: return false;
@@ -88,12 +74,7 @@ bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
     return true;
 }
 
-// Back on top, but beneath the lowest of this program's own windows in view over them (its panel).
 void OverlayPanels::raise() {
-    if (const std::optional<xcb_window_t> own = lowestOwnWindowAbove()) {
-        stackBeneath(*own);
-        return;
-    }
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     for (const auto& [id, window] : windows_) {
         xcb_configure_window(connection_.get(), window->xid(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
@@ -101,92 +82,25 @@ void OverlayPanels::raise() {
     connection_.flush();
 }
 
-std::optional<xcb_window_t> OverlayPanels::lowestOwnWindowAbove() {
-    const std::vector<xcb_window_t> order = stacking();
-    const auto lowestOverlay = std::ranges::find_if(order, [&](xcb_window_t w) { return owns(w); });
-    std::vector<xcb_window_t> own;
-    std::copy_if(lowestOverlay, order.end(), std::back_inserter(own),
-                 [&](xcb_window_t w) { return ownPopup(w); });
-    if (own.empty()) return std::nullopt;
-    xcb_connection_t* c = connection_.get();
-    std::vector<xcb_get_window_attributes_cookie_t> asked;
-    for (const xcb_window_t w : own)
-        asked.push_back(xcb_get_window_attributes(c, w));
-    std::optional<xcb_window_t> lowest;
-    for (std::size_t i = 0; i < asked.size(); ++i) {
-        auto attributes = xcbReply(xcb_get_window_attributes_reply(c, asked[i], nullptr));
-        if (!lowest && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) lowest = own[i];
-    }
-    connection_.countRoundTrip();
-    return lowest;
-}
-
-void OverlayPanels::stackBeneath(xcb_window_t sibling) {
-    const std::uint32_t beneath[] = {sibling, XCB_STACK_MODE_BELOW};
-    for (const auto& [id, window] : windows_) {
-        xcb_configure_window(connection_.get(), window->xid(),
-                             XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, beneath);
-    }
-    connection_.flush();
-}
-
-std::vector<xcb_window_t> OverlayPanels::stacking() {
-    xcb_connection_t* c = connection_.get();
-    auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr));
-    connection_.countRoundTrip();
-    if (!tree) return {};
-    const xcb_window_t* first = xcb_query_tree_children(tree.get());
-    return {first, first + xcb_query_tree_children_length(tree.get())};
-}
-
 bool OverlayPanels::owns(xcb_window_t window) const {
     return std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == window; });
 }
 
-// The overlays are this program's windows: whatever else their client made is its own too.
-bool OverlayPanels::madeHere(xcb_window_t window) const {
-    if (windows_.empty()) return false;
-    const std::uint32_t clientBits = ~xcb_get_setup(connection_.get())->resource_id_mask;
-    return (window & clientBits) == (windows_.begin()->second->xid() & clientBits);
-}
-
-// Of this program's windows only those that stand over every other stay over the pets (its panel,
-// its menus); its ordinary windows are walked on like any other program's.
-bool OverlayPanels::ownPopup(xcb_window_t window) {
-    if (!ownTopLevel(window)) return false;
-    xcb_window_t client = window;
-    for (const auto& [held, frame] : frames_)
-        if (frame == window) client = held;
-    xcb_connection_t* c = connection_.get();
-    const auto attributesAsked = xcb_get_window_attributes(c, client);
-    const auto stateAsked = xcb_get_property(c, 0, client, connection_.atoms().wmState, XCB_ATOM_ATOM, 0, 32);
-    auto attributes = xcbReply(xcb_get_window_attributes_reply(c, attributesAsked, nullptr));
-    auto state = xcbReply(xcb_get_property_reply(c, stateAsked, nullptr));
-    connection_.countRoundTrip();
-    if (attributes && attributes->override_redirect) return true;
-    if (!state || state->format != 32) return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(state.get()));
-    const int count = xcb_get_property_value_length(state.get()) / 4;
-    return std::find(atoms, atoms + count, connection_.atoms().stateAbove) != atoms + count;
-}
-
-bool OverlayPanels::ownTopLevel(xcb_window_t window) const {
-    return (madeHere(window) && !owns(window)) ||
-           std::ranges::any_of(frames_, [&](const auto& entry) { return entry.second == window; });
-}
-
 // A window manager shows its menus over its own windows, which may leave them under the overlays:
 // a pet's bubble then hides the menu. Such a popup, standing under the overlays with nothing but
-// other unmanaged windows between, is meant to be seen, and the overlays go right beneath it. So
-// do they beneath this program's own windows (its panel), which stand over the pets.
+// other unmanaged windows between, is meant to be seen, and the overlays go right beneath it.
 void OverlayPanels::makeWayFor(xcb_window_t shown) {
     if (windows_.empty() || owns(shown)) return;
-    const std::vector<xcb_window_t> order = stacking();
+    xcb_connection_t* c = connection_.get();
+    auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr));
+    connection_.countRoundTrip();
+    if (!tree) return;
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    const std::vector<xcb_window_t> order(first, first + xcb_query_tree_children_length(tree.get())); // bottom first
     const auto at = std::ranges::find(order, shown);
     if (at == order.end()) return;
     const auto lowestOverlay = std::find_if(at + 1, order.end(), [&](xcb_window_t w) { return owns(w); });
     if (lowestOverlay == order.end()) return; // already over every overlay
-    xcb_connection_t* c = connection_.get();
     std::vector<xcb_get_window_attributes_cookie_t> asked;
     for (auto w = at; w != lowestOverlay; ++w) asked.push_back(xcb_get_window_attributes(c, *w));
     bool clear = true;
@@ -197,7 +111,11 @@ void OverlayPanels::makeWayFor(xcb_window_t shown) {
         if (i == 0 ? !viewable : viewable && !attributes->override_redirect) clear = false;
     }
     connection_.countRoundTrip();
-    if (clear) stackBeneath(shown);
+    if (!clear) return;
+    const std::uint32_t beneath[] = {shown, XCB_STACK_MODE_BELOW};
+    for (const auto& [id, window] : windows_)
+        xcb_configure_window(c, window->xid(), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, beneath);
+    connection_.flush();
 }
 
 OverlayWindow* OverlayPanels::window(stage::DisplayID id) const {

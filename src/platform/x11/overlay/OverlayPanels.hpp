@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,33 +33,20 @@ public:
     // top puts it over them. Asks the server to report windows made or restacked on the desktop.
     void watchStacking();
     // An event from the connection: when another program's window was made, or put right over an
-    // overlay, the overlays go back on top, though never over this program's own panel or menus in
-    // view; when another program's unmanaged window (a menu, a tooltip) or this program's panel or
-    // menu is shown or restacked under them with no managed window between, they step down beneath
-    // it. Whether the event was such a report.
+    // overlay, the overlays go back on top; when another program's unmanaged window (a menu, a
+    // tooltip) is shown or restacked under them with no managed window between, they step down
+    // beneath it. Whether the event was such a report.
     bool takeEvent(const xcb_generic_event_t& event);
 
 private:
     void raise();
-    std::optional<xcb_window_t> lowestOwnWindowAbove();
     void makeWayFor(xcb_window_t shown);
-    void stackBeneath(xcb_window_t sibling);
-    // The root's children, bottom first.
-    std::vector<xcb_window_t> stacking();
     bool owns(xcb_window_t window) const;
-    // Made by this program: on the connection that made the overlays.
-    bool madeHere(xcb_window_t window) const;
-    // One of this program's windows other than the overlays, or the window manager's frame of one.
-    bool ownTopLevel(xcb_window_t window) const;
-    // One of those that is unmanaged or kept above the others (the panel, a menu).
-    bool ownPopup(xcb_window_t window);
 
     XcbConnection& connection_;
     Report report_;
     bool reported_ = false;
     std::map<stage::DisplayID, std::unique_ptr<OverlayWindow>> windows_;
-    // This program's windows the window manager put into frames of its own, with their frames.
-    std::map<xcb_window_t, xcb_window_t> frames_;
 };
 
 } // namespace kobble::platform
