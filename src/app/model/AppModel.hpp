@@ -21,6 +21,7 @@
 #include "content/catalogs/pets/DefaultZidaCatalog.hpp"
 #include "core/Kind.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "core/time/Backoff.hpp"
 #include "core/time/Date.hpp"
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
@@ -446,8 +447,8 @@ private:
     std::uint64_t saveRevision_ = 0;
     std::uint64_t saveAttempt_ = 0;
     // A household the database keeps refusing (a full disk, say) is tried again by the minute
-    // loop after a wait that doubles with each refusal; 0: the last write went through.
-    int saveRetryMinutes_ = 0;
+    // loop after a wait, in minutes, that doubles with each refusal.
+    core::Backoff saveRetry_{1, longestSaveRetryMinutes};
     int minutesToSaveRetry_ = 0;
     // A stored household with pets must be written again when its last pet leaves.
     bool storedHasPets_ = false;

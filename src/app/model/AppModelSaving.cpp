@@ -3,7 +3,6 @@
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -59,16 +58,15 @@ void AppModel::finishBackgroundSave(const persistence::Result<void>& saved, std:
 void AppModel::noteSaveResult(const persistence::Result<void>& saved, std::uint64_t revision) {
     if (!saved) {
         // The error goes to the log once, when saves start failing: the user sees the one storage note.
-        if (saveRetryMinutes_ == 0)
+        if (!saveRetry_.failing())
             core::log(core::LogLevel::error, logCategory,
                       "The household could not be saved; it is tried again: " + saved.error().describe());
-        saveRetryMinutes_ = std::min(std::max(saveRetryMinutes_ * 2, 1), longestSaveRetryMinutes);
-        minutesToSaveRetry_ = saveRetryMinutes_;
+        minutesToSaveRetry_ = static_cast<int>(saveRetry_.failed());
         dirty_ = true;
         storageError_ = std::string(saveFailureText);
         return;
     }
-    saveRetryMinutes_ = 0;
+    saveRetry_.succeeded();
     minutesToSaveRetry_ = 0;
     // A change that landed while the write ran keeps the household dirty.
     if (saveRevision_ == revision) dirty_ = false;

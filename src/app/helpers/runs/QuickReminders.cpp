@@ -132,10 +132,10 @@ void QuickReminders::saveUnsaved() {
         return saved.has_value();
     });
     if (unsaved_.empty()) {
-        retryDelay_ = 0;
+        retry_.succeeded();
         return;
     }
-    if (retryDelay_ == 0) {
+    if (!retry_.failing()) {
         core::log(core::LogLevel::error, reminderLog,
                   "A reminder could not be saved; it is kept and saved once the database takes it: " +
                       refusal);
@@ -145,9 +145,8 @@ void QuickReminders::saveUnsaved() {
 
 void QuickReminders::retryLater() {
     if (retryWaiting_) return;
-    retryDelay_ = retryDelay_ == 0 ? firstRetry : std::min(retryDelay_ * 2, longestRetry);
     retryWaiting_ = true;
-    port_.outlets.later(retryDelay_, [alive = std::weak_ptr(alive_), this] {
+    port_.outlets.later(retry_.failed(), [alive = std::weak_ptr(alive_), this] {
         if (alive.expired()) return;
         retryWaiting_ = false;
         // While the storage is being replaced or recovered nothing is written; the reminders wait.

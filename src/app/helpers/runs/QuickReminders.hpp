@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "core/time/Backoff.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/state/HelperState.hpp"
@@ -104,7 +105,7 @@ private:
     Port port_;
     std::vector<Reminder>& list_;
     std::vector<persistence::ReminderRecord> unsaved_; // the latest state of each refused reminder
-    double retryDelay_ = 0;                            // 0 while every write lands
+    core::Backoff retry_{firstRetry, longestRetry};
     bool retryWaiting_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // a waiting advance holds it weakly
 };
