@@ -1,0 +1,249 @@
+// The friends service on loopback, in its own process, with the budgets printed beside the
+// figures: a sync of 500 friends, an unchanged sync (304), a delivery post, 200 idle live
+// sockets, and resident memory with 10,000 households.
+
+#include "core/Ed25519.hpp"
+#include "core/text/Base64.hpp"
+#include "service/fixtures/CoreApplication.hpp"
+#include "service/fixtures/HttpClient.hpp"
+#include "service/fixtures/Registration.hpp"
+#include "service/fixtures/SealedDelivery.hpp"
+#include "service/fixtures/ServiceProcess.hpp"
+#include "service/fixtures/TestSigner.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fmt/format.h>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using namespace kobble::service::test;
+using nlohmann::json;
+namespace core = kobble::core;
+
+// A service of its own and a client on one kept-alive connection.
+struct World {
+    QTemporaryDir folder;
+    ServiceProcess service{folder.path().toStdString()};
+    std::unique_ptr<HttpClient> client;
+
+    World() {
+        if (!service.start()) throw std::runtime_error(service.log());
+        client = std::make_unique<HttpClient>(service.port());
+    }
+
+    TestSigner join(const std::string& name) {
+        TestSigner signer;
+        signer.household =
+            json::parse(client->send("POST", "/v1/households", {}, registrationBody(signer, name))->body)
+                .at("id");
+        return signer;
+    }
+
+    void befriend(const TestSigner& inviter, const TestSigner& invited) {
+        const std::string code =
+            json::parse(client->sendSigned(inviter, "POST", "/v1/invites", "{}")->body).at("code");
+        (void)client->sendSigned(invited, "POST", "/v1/invites/" + code + "/accept", "{}");
+        (void)client->sendSigned(inviter, "POST", "/v1/friends/" + invited.household + "/confirm", "{}");
+    }
+
+    // The service process's CPU time so far, in clock ticks, and its context switches.
+    std::pair<long, long> cpuAndWakeups() const {
+        std::ifstream stat("/proc/" + std::to_string(service.pid()) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14) utime = std::stol(field);
+            if (i == 15) stime = std::stol(field);
+        }
+        std::ifstream status("/proc/" + std::to_string(service.pid()) + "/status");
+        long switches = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.find("ctxt_switches:") != std::string::npos)
+                switches += std::stol(line.substr(line.find(':') + 1));
+        }
+        return {utime + stime, switches};
+    }
+
+    long residentKilobytes() const {
+        std::ifstream status("/proc/" + std::to_string(service.pid()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+        }
+        return 0;
+    }
+};
+
+// Times each call and reports its 99th percentile beside the budget.
+template <class Call>
+void timed(benchmark::State& state, double budgetMs, Call&& call) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        ms.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000);
+    }
+    std::ranges::sort(ms);
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["budget_p99_ms"] = budgetMs;
+}
+
+void BM_SyncWith500Friends(benchmark::State& state) {
+    World world;
+    const TestSigner oak = world.join("Oak");
+    for (int i = 0; i < 500; ++i)
+        world.befriend(oak, world.join("F" + std::to_string(i)));
+    timed(state, 20, [&] { benchmark::DoNotOptimize(world.client->sendSigned(oak, "GET", "/v1/sync")); });
+}
+BENCHMARK(BM_SyncWith500Friends)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_UnchangedSync(benchmark::State& state) {
+    World world;
+    const TestSigner oak = world.join("Oak");
+    for (int i = 0; i < 500; ++i)
+        world.befriend(oak, world.join("F" + std::to_string(i)));
+    const std::string tag = world.client->sendSigned(oak, "GET", "/v1/sync")->header("etag");
+    timed(state, 2, [&] {
+        benchmark::DoNotOptimize(
+            world.client->sendSigned(oak, "GET", "/v1/sync", "", {{"If-None-Match", tag}}));
+    });
+}
+BENCHMARK(BM_UnchangedSync)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// Posts from many senders, two each: the limits allow two a minute a sender.
+void BM_DeliveryPost(benchmark::State& state) {
+    World world;
+    const TestSigner elm = world.join("Elm");
+    json keys = json::array();
+    const std::int64_t until = TestSigner::nowSeconds() + 3600;
+    for (int i = 0; i < 600; ++i) {
+        const std::string id = fmt::format("{:032x}", i);
+        const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
+        const std::string message =
+            fmt::format("KOBBLE-DELIVERY-PREKEY-1\n{}\n{}\n{}\n{}", elm.household, id, key, until);
+        keys.push_back(
+            {{"household", elm.household},
+             {"id", id},
+             {"key", key},
+             {"sig", core::base64Encode(core::ed25519::sign(elm.key.privateKey, core::bytesOf(message)))},
+             {"until", until},
+             {"v", 1}});
+        // A publication stays within the body limit.
+        if (keys.size() == 40) {
+            (void)world.client->sendSigned(elm, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump());
+            keys = json::array();
+        }
+    }
+    struct Send {
+        TestSigner from;
+        std::string body;
+    };
+    std::vector<Send> sends;
+    for (int s = 0; s < 250; ++s) {
+        const TestSigner sender = world.join("S" + std::to_string(s));
+        world.befriend(elm, sender);
+        const std::string pass =
+            json::parse(world.client->sendSigned(sender, "POST", "/v1/deliveries/pass", "{}")->body)
+                .at("pass");
+        for (int n = 0; n < 2; ++n) {
+            const std::string keyId =
+                json::parse(
+                    world.client
+                        ->sendSigned(
+                            sender, "POST", "/v1/deliveries/keys/claim",
+                            json{{"to", elm.household}, {"nonce", fmt::format("{:032x}", n)}, {"pass", pass}}
+                                .dump())
+                        ->body)
+                    .at("key")
+                    .at("id");
+            const std::int64_t sent = TestSigner::nowSeconds();
+            const SealedDelivery sealed{.to = elm.household,
+                                        .key = keyId,
+                                        .nonce = fmt::format("{:032x}", s * 2 + n),
+                                        .pass = pass,
+                                        .sent = sent,
+                                        .expires = sent + 3600,
+                                        .ciphertextBytes = 2000};
+            sends.push_back({sender, sealed.text(sender)});
+        }
+    }
+    std::size_t next = 0;
+    int accepted = 0;
+    timed(state, 5, [&] {
+        const Send& send = sends[next++ % sends.size()];
+        const auto reply = world.client->sendSigned(send.from, "POST", "/v1/deliveries", send.body);
+        if (reply && reply->status == 200) ++accepted;
+    });
+    // Posts of the same delivery again answer its first id: every one should be taken.
+    state.counters["accepted"] = accepted;
+}
+BENCHMARK(BM_DeliveryPost)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// 200 open live sockets and nothing to say: the service's CPU and wake-ups over ten seconds.
+void BM_IdleLiveSockets(benchmark::State& state) {
+    ensureCoreApplication();
+    World world;
+    std::vector<std::unique_ptr<QWebSocket>> sockets;
+    for (int i = 0; i < 200; ++i) {
+        const TestSigner household = world.join("H" + std::to_string(i));
+        auto socket = std::make_unique<QWebSocket>();
+        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/v1/live").arg(world.service.port())));
+        for (const auto& [header, value] : household.signNow("GET", "/v1/live")) {
+            request.setRawHeader(QByteArray::fromStdString(header), QByteArray::fromStdString(value));
+        }
+        socket->open(request);
+        sockets.push_back(std::move(socket));
+    }
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (auto _ : state) {
+        const auto [cpuBefore, wakeupsBefore] = world.cpuAndWakeups();
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        const auto [cpuAfter, wakeupsAfter] = world.cpuAndWakeups();
+        const double seconds = static_cast<double>(idle.elapsed()) / 1000;
+        state.counters["core_percent"] =
+            100.0 * static_cast<double>(cpuAfter - cpuBefore) / sysconf(_SC_CLK_TCK) / seconds;
+        state.counters["wakeups_per_s"] = static_cast<double>(wakeupsAfter - wakeupsBefore) / seconds;
+    }
+    state.counters["budget_core_percent"] = 0.5;
+    state.counters["budget_wakeups_per_s"] = 2;
+    state.counters["open"] =
+        static_cast<double>(std::ranges::count_if(sockets, [](const auto& s) { return s->isValid(); }));
+}
+BENCHMARK(BM_IdleLiveSockets)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_ResidentWith10000Households(benchmark::State& state) {
+    World world;
+    for (auto _ : state) {
+        for (int i = 0; i < 10'000; ++i)
+            world.join("H" + std::to_string(i));
+        TestSigner any = world.join("Last");
+        for (int i = 0; i < 100; ++i)
+            benchmark::DoNotOptimize(world.client->sendSigned(any, "GET", "/v1/sync"));
+    }
+    state.counters["resident_MB"] = static_cast<double>(world.residentKilobytes()) / 1024;
+    state.counters["budget_resident_MB"] = 80;
+}
+BENCHMARK(BM_ResidentWith10000Households)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

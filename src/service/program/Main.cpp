@@ -1,0 +1,92 @@
+// kobble-service: the friends service a group of Kobble households shares.
+//   kobble-service keys DIR [BASE-URL]    makes the operator's keys and prints the config.json lines
+//   kobble-service serve --config FILE    runs the service
+
+#include "core/Log.hpp"
+#include "service/program/OperatorKeys.hpp"
+#include "service/program/Service.hpp"
+#include "service/program/ServiceConfig.hpp"
+#include "service/program/StatusDocument.hpp"
+#include "service/program/TlsFiles.hpp"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace kobble::service;
+
+constexpr const char* kUsage = "Usage: kobble-service keys DIR [BASE-URL]\n"
+                               "       kobble-service serve --config FILE\n";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "kobble-service: %s\n", message.c_str());
+    return 1;
+}
+
+int makeKeys(const std::vector<std::string_view>& args) {
+    if (args.size() < 1 || args.size() > 2) return fail(kUsage);
+    auto keys = program::OperatorKeys::make(std::string(args[0]));
+    if (!keys) return fail(keys.error());
+    const std::string base = args.size() == 2 ? std::string(args[1]) : "https://friends.example.org/";
+    std::fputs(keys->configLines(base).c_str(), stdout);
+    return 0;
+}
+
+std::int64_t wallClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
+    if (args.size() != 2 || args[0] != "--config") return fail(kUsage);
+    auto config = program::ServiceConfig::read(std::string(args[1]));
+    if (!config) return fail(config.error());
+    auto keys = program::OperatorKeys::load(config->keys);
+    if (!keys) return fail(keys.error());
+
+    QCoreApplication app(argc, argv);
+    program::ServiceSetup setup;
+    setup.data = config->data;
+    if (config->storeMegabytes) setup.storeMaxBytes = *config->storeMegabytes * 1024 * 1024;
+    if (!setup.address.setAddress(QString::fromStdString(config->address))) {
+        return fail("The config's address is not an IP address.");
+    }
+    setup.port = static_cast<quint16>(config->port);
+    if (config->certificate) {
+        auto tls = program::tlsConfiguration(*config->certificate, *config->key);
+        if (!tls) return fail(tls.error());
+        setup.tls = std::move(*tls);
+    }
+    setup.keys = *keys;
+    if (config->packs) setup.packs = *config->packs;
+    if (config->status) {
+        auto status = program::signedStatus(*config->status, keys->status.privateKey);
+        if (!status) return fail(status.error());
+        setup.status = std::move(*status);
+    }
+    setup.live.sockets = static_cast<std::size_t>(config->liveLinks);
+    setup.now = wallClock;
+    auto service = program::Service::start(std::move(setup));
+    if (!service) return fail(service.error());
+    // On standard output, for whoever started it to learn a port chosen by the system.
+    std::printf("listening on port %u\n", static_cast<unsigned>((*service)->port()));
+    std::fflush(stdout);
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) return fail(kUsage);
+    const std::string_view command = args.front();
+    args.erase(args.begin());
+    if (command == "keys") return makeKeys(args);
+    if (command == "serve") return serve(argc, argv, args);
+    return fail(kUsage);
+}

@@ -1,0 +1,37 @@
+#include "service/program/Service.hpp"
+
+#include "service/store/SqliteStore.hpp"
+
+namespace kobble::service::program {
+
+std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup setup) {
+    auto store = store::SqliteStore::open(setup.data, {.maxBytes = setup.storeMaxBytes});
+    if (!store) return std::unexpected(store.error().message);
+
+    std::unique_ptr<Service> service(new Service);
+    service->store_ = std::move(*store);
+    service->context_ = std::make_unique<routes::ServiceContext>(
+        routes::ServiceContext{.store = *service->store_,
+                               .now = setup.now,
+                               .deliveryPassKey = setup.keys.deliveryPass,
+                               .lookPassKey = setup.keys.lookPass,
+                               .packs = setup.packs,
+                               .status = setup.status});
+    auto now = setup.now;
+    service->live_ = std::make_unique<server::LiveLink>(setup.live, [now] { return now() / 1000; });
+    service->context_->poke = [live = service->live_.get()](const std::string& household,
+                                                            std::string_view kind) {
+        live->poke(household, kind);
+    };
+    service->router_ = std::make_unique<routes::Router>(*service->context_);
+    service->server_ = std::make_unique<server::HttpServer>(*service->router_, *service->live_,
+                                                            *service->context_, setup.timeouts);
+    if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls); !listening) {
+        return std::unexpected(listening.error());
+    }
+    return service;
+}
+
+Service::~Service() = default;
+
+} // namespace kobble::service::program

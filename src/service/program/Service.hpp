@@ -1,0 +1,54 @@
+#pragma once
+
+#include "service/program/OperatorKeys.hpp"
+#include "service/routes/Router.hpp"
+#include "service/server/HttpServer.hpp"
+#include "service/server/LiveLink.hpp"
+#include "service/store/Store.hpp"
+
+#include <QHostAddress>
+#include <QSslConfiguration>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::service::program {
+
+struct ServiceSetup {
+    std::filesystem::path data;
+    std::optional<std::int64_t> storeMaxBytes;
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = 0;
+    std::optional<QSslConfiguration> tls;
+    OperatorKeys keys;
+    std::optional<std::filesystem::path> packs;
+    std::string status = "{}";
+    server::LiveLimits live;
+    server::ServerTimeouts timeouts;
+    // Milliseconds since 1970.
+    std::function<std::int64_t()> now;
+};
+
+// The running service: its store, routes, live link and server, on the calling thread's event loop.
+class Service {
+public:
+    [[nodiscard]] static std::expected<std::unique_ptr<Service>, std::string> start(ServiceSetup setup);
+    ~Service();
+
+    [[nodiscard]] quint16 port() const { return server_->port(); }
+
+private:
+    Service() = default;
+
+    std::unique_ptr<store::Store> store_;
+    std::unique_ptr<routes::ServiceContext> context_;
+    std::unique_ptr<routes::Router> router_;
+    std::unique_ptr<server::LiveLink> live_;
+    std::unique_ptr<server::HttpServer> server_;
+};
+
+} // namespace kobble::service::program

@@ -1,0 +1,60 @@
+#include "service/program/ServiceConfig.hpp"
+
+#include "core/codec/Json.hpp"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+KOBBLE_CODEC_DEFINE(kobble::service::program::ServiceConfig);
+
+namespace kobble::service::program {
+namespace {
+
+constexpr std::uintmax_t kMaxConfigBytes = 64 * 1024;
+
+std::string besideFile(const std::filesystem::path& file, const std::string& path) {
+    const std::filesystem::path given(path);
+    return given.is_absolute() ? path : (file.parent_path() / given).lexically_normal().string();
+}
+
+} // namespace
+
+std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        return std::unexpected(fmt::format("Cannot read the config {}: {}.", file.string(), error.message()));
+    if (size > kMaxConfigBytes)
+        return std::unexpected(fmt::format("The config {} is too large.", file.string()));
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto config = core::decodeText<ServiceConfig>(text.str());
+    if (!config)
+        return std::unexpected(
+            fmt::format("The config {} is not readable: {}", file.string(), config.error().describe()));
+    if (config->port < 0 || config->port > 65535)
+        return std::unexpected(std::string("The config's port is not a port."));
+    if (config->certificate.has_value() != config->key.has_value()) {
+        return std::unexpected(
+            std::string("The config names a certificate without a key, or a key without a certificate."));
+    }
+    if (config->data.empty() || config->keys.empty()) {
+        return std::unexpected(std::string("The config needs a data folder and a keys folder."));
+    }
+    if (config->liveLinks < 1)
+        return std::unexpected(std::string("The config's liveLinks must be at least 1."));
+    if (config->storeMegabytes && *config->storeMegabytes < 1) {
+        return std::unexpected(std::string("The config's storeMegabytes must be at least 1."));
+    }
+    config->data = besideFile(file, config->data);
+    config->keys = besideFile(file, config->keys);
+    if (config->certificate) config->certificate = besideFile(file, *config->certificate);
+    if (config->key) config->key = besideFile(file, *config->key);
+    if (config->packs) config->packs = besideFile(file, *config->packs);
+    if (config->status) config->status = besideFile(file, *config->status);
+    return std::move(*config);
+}
+
+} // namespace kobble::service::program

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kobble::service::program {
+
+// The operator's `serve --config FILE`: where to listen, the TLS certificate and key (PEM), the
+// data folder, the folder `keys` made, and the limits.
+struct ServiceConfig {
+    std::string address = "127.0.0.1";
+    std::int64_t port = 8443;
+    std::optional<std::string> certificate;
+    std::optional<std::string> key;
+    std::string data;
+    std::string keys;
+    // The content packs offered ("index.json" and one "ID.json" envelope a pack), and the status
+    // documents signed at start (see StatusDocument.hpp).
+    std::optional<std::string> packs;
+    std::optional<std::string> status;
+    // Open live links the service holds at once.
+    std::int64_t liveLinks = 2000;
+    // The most the store may grow to; past it, writes answer 503.
+    std::optional<std::int64_t> storeMegabytes;
+
+    static std::string defaultAddress() { return "127.0.0.1"; }
+    static std::int64_t defaultPort() { return 8443; }
+    static std::int64_t defaultLiveLinks() { return 2000; }
+
+    template <class Self = ServiceConfig>
+    static constexpr auto fields() {
+        return core::fields(core::field("address", &Self::address, &Self::defaultAddress),
+                            core::field("port", &Self::port, &Self::defaultPort),
+                            core::field("certificate", &Self::certificate), core::field("key", &Self::key),
+                            core::field("data", &Self::data), core::field("keys", &Self::keys),
+                            core::field("packs", &Self::packs), core::field("status", &Self::status),
+                            core::field("liveLinks", &Self::liveLinks, &Self::defaultLiveLinks),
+                            core::field("storeMegabytes", &Self::storeMegabytes));
+    }
+
+    // Reads the file; a relative folder in it is taken from the file's own folder. A clear
+    // sentence for a file that is missing, not JSON, or holds values that cannot be right.
+    [[nodiscard]] static std::expected<ServiceConfig, std::string> read(const std::filesystem::path& file);
+};
+
+} // namespace kobble::service::program
+
+KOBBLE_CODEC(kobble::service::program::ServiceConfig);

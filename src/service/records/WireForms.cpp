@@ -1,0 +1,23 @@
+#include "service/records/WireForms.hpp"
+
+#include "core/text/Base64.hpp"
+
+#include <algorithm>
+
+namespace kobble::service::records {
+
+bool isLowerHex(std::string_view text, std::size_t length) {
+    return text.size() == length &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool isBase64Of(std::string_view text, std::size_t bytes) {
+    const auto decoded = core::base64Decode(text);
+    return decoded && decoded->size() == bytes;
+}
+
+bool isPublicKey(std::string_view text) {
+    return text.size() == 44 && isBase64Of(text, 32);
+}
+
+} // namespace kobble::service::records

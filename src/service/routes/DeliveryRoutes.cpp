@@ -1,0 +1,169 @@
+#include "core/codec/Json.hpp"
+#include "core/text/Base64.hpp"
+#include "service/auth/RequestSignature.hpp"
+#include "service/http/JsonBody.hpp"
+#include "service/passes/Passes.hpp"
+#include "service/records/DeliveryRecords.hpp"
+#include "service/records/WireForms.hpp"
+#include "service/routes/CallChecks.hpp"
+#include "service/routes/RouteAnswers.hpp"
+#include "service/routes/Router.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace kobble::service::routes {
+namespace {
+
+// What a sealed delivery may be: its size, and how long it may wait.
+constexpr std::size_t kMaxDeliveryBytes = 6144;
+constexpr std::int64_t kMaxDeliveryLifetime = 259'200;
+constexpr std::int64_t kClockSkew = 300;
+constexpr std::size_t kDeliveryIdLength = 24;
+
+constexpr int kPerMinute = 2;
+constexpr int kPerFriendADay = 5;
+constexpr int kInAllADay = 15;
+
+http::HttpResponse issuePass(const Call& call) {
+    if (auto checked = http::checkJsonBody(call.request.body); !checked)
+        return http::HttpResponse::problem(checked.error());
+    const std::int64_t until = call.context.now() / 1000 + passes::kSenderPassSeconds;
+    const std::string pass = passes::senderPass({call.household->id, call.household->publicKey, until, 1},
+                                                call.context.deliveryPassKey.privateKey);
+    return replyWith(records::PassReply{pass, until * 1000});
+}
+
+std::optional<http::HttpResponse> limitRefusal(const store::SendCounts& counts) {
+    if (counts.lastMinute >= kPerMinute) {
+        return refused(429, "That's 2 special deliveries this minute. Wait a minute, then send again.",
+                       "limit");
+    }
+    if (counts.toFriendToday >= kPerFriendADay) {
+        return refused(429, "That's 5 special deliveries to this friend today.", "limit");
+    }
+    if (counts.allToday >= kInAllADay) return refused(429, "That's 15 special deliveries today.", "limit");
+    return std::nullopt;
+}
+
+// The sender's signature binds every member of the sealed delivery: the receiver checks it again
+// before it opens anything, the service before it keeps anything.
+bool signedBySender(const records::EncryptedDelivery& d, const store::HouseholdRow& sender) {
+    const auto ciphertext = core::base64Decode(d.ciphertext);
+    const auto signature = core::base64Decode(d.signature);
+    const auto key = core::base64Decode(sender.publicKey);
+    if (!ciphertext || !signature || !key) return false;
+    const std::string message =
+        fmt::format("KOBBLE-DELIVERY-E2E-2\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", d.from, d.to, d.nonce,
+                    d.sent, d.expires, d.key, d.enc,
+                    auth::sha256Hex(std::string_view(reinterpret_cast<const char*>(ciphertext->data()),
+                                                     ciphertext->size())),
+                    auth::sha256Hex(d.pass));
+    return core::ed25519::verify(*key, core::bytesOf(message), *signature);
+}
+
+http::HttpResponse postDelivery(const Call& call) {
+    const std::string& body = call.request.body;
+    if (body.size() > kMaxDeliveryBytes) return refused(413, "That delivery is too big.", "big");
+    auto delivery = http::readBody<records::EncryptedDelivery>(body);
+    if (!delivery || delivery->v != 2 || !records::isLowerHex(delivery->nonce, 32) ||
+        !records::isLowerHex(delivery->key, 32) || !records::isBase64Of(delivery->enc, 32) ||
+        !records::isBase64Of(delivery->signature, 64) || !core::base64Decode(delivery->ciphertext)) {
+        return refused(400, "That delivery is not readable.", "unreadable");
+    }
+    const std::int64_t now = call.context.now() / 1000;
+    if (delivery->from != call.household->id || !signedBySender(*delivery, *call.household))
+        return refused(403, "That delivery is not signed by its sender.", "identity");
+    if (!passVouches(call, delivery->pass))
+        return refused(403, "The sender pass is not good any more.", "pass");
+    if (delivery->sent > now + kClockSkew || delivery->sent < now - kClockSkew) {
+        return refused(400, "The delivery's time is too far from the service's clock.", "clock");
+    }
+    if (delivery->expires <= delivery->sent || delivery->expires - delivery->sent > kMaxDeliveryLifetime) {
+        return refused(400, "That delivery is not readable.", "unreadable");
+    }
+    auto friends = acceptedFriends(call, delivery->to);
+    if (!friends) return storeFailed(friends.error());
+    if (!*friends) return refused(403, "Special deliveries go to friends both sides accepted.", "friends");
+    auto recipient = call.context.store.household(delivery->to);
+    if (!recipient) return storeFailed(recipient.error());
+    if (!*recipient || !(*recipient)->acceptsDeliveries) {
+        return refused(403, "They aren't taking special deliveries right now.");
+    }
+    auto claimed = call.context.store.prekeyClaimed(delivery->to, delivery->key, call.household->id);
+    if (!claimed) return storeFailed(claimed.error());
+    if (!*claimed)
+        return refused(409, "That delivery is sealed to a key this service did not hand out.", "encryption");
+
+    auto counts = call.context.store.sendCounts(call.household->id, delivery->to, call.context.now());
+    if (!counts) return storeFailed(counts.error());
+    if (auto limit = limitRefusal(*counts)) return *limit;
+    auto id = call.context.store.addDelivery({.id = randomId(kDeliveryIdLength),
+                                              .from = delivery->from,
+                                              .to = delivery->to,
+                                              .nonce = delivery->nonce,
+                                              .envelope = body,
+                                              .expires = delivery->expires * 1000},
+                                             call.context.now());
+    if (!id) return storeFailed(id.error());
+    call.context.poke(delivery->to, "delivery");
+    return replyWith(records::DeliveryReceipt{*id});
+}
+
+http::HttpResponse mailbox(const Call& call) {
+    auto waiting = call.context.store.waitingDeliveries(call.household->id, call.context.now());
+    if (!waiting) return storeFailed(waiting.error());
+    return replyWith(records::Mailbox{static_cast<std::int64_t>(waiting->size()),
+                                      std::to_string(call.household->version)});
+}
+
+http::HttpResponse ack(const Call& call) {
+    if (auto checked = http::checkJsonBody(call.request.body); !checked)
+        return http::HttpResponse::problem(checked.error());
+    auto done = call.context.store.ackDelivery(call.household->id, call.params[0]);
+    if (!done) return storeFailed(done.error());
+    if (!*done) return refused(404, "There is no such delivery waiting.");
+    return http::HttpResponse::empty();
+}
+
+http::HttpResponse reportDelivery(const Call& call) {
+    auto body = http::readBody<records::DeliveryReport>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!isShortText(body->note)) return refused(400, "A note is at most 200 characters.");
+    // The opened envelope names its sender; the service keeps the report for the operator.
+    const core::Json envelope = core::Json::parse(body->envelope, nullptr, false);
+    const std::string about =
+        envelope.is_object() && envelope.contains("from") && envelope["from"].is_string()
+            ? envelope["from"].get<std::string>()
+            : std::string();
+    auto added =
+        call.context.store.addReport({.from = call.household->id,
+                                      .about = about,
+                                      .context = "delivery",
+                                      .reason = body->reason + "\n" + body->note + "\n" + body->envelope,
+                                      .at = call.context.now()});
+    if (!added) return storeFailed(added.error());
+    return http::HttpResponse::empty();
+}
+
+http::HttpResponse settings(const Call& call) {
+    auto body = http::readBody<records::DeliverySettings>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    auto done = call.context.store.setAcceptsDeliveries(call.household->id, body->accepts);
+    if (!done) return storeFailed(done.error());
+    return http::HttpResponse::empty();
+}
+
+} // namespace
+
+void addDeliveryRoutes(Router& router) {
+    router.add({"POST", "/v1/deliveries/pass", true, kDefaultBodyLimit, issuePass});
+    router.add({"POST", "/v1/deliveries", true, kDeliveryBodyLimit, postDelivery});
+    router.add({"GET", "/v1/deliveries/waiting", true, 0, mailbox});
+    router.add({"POST", "/v1/deliveries/{}/ack", true, kDefaultBodyLimit, ack});
+    // The opened envelope travels with the report, so it takes what a delivery takes.
+    router.add({"POST", "/v1/deliveries/report", true, kDeliveryBodyLimit, reportDelivery});
+    router.add({"PUT", "/v1/deliveries/settings", true, kDefaultBodyLimit, settings});
+}
+
+} // namespace kobble::service::routes

@@ -1,0 +1,126 @@
+#include "core/codec/Json.hpp"
+#include "service/http/JsonBody.hpp"
+#include "service/records/WireRecords.hpp"
+#include "service/routes/RecordViews.hpp"
+#include "service/routes/RouteAnswers.hpp"
+#include "service/routes/Router.hpp"
+
+#include <algorithm>
+
+namespace kobble::service::routes {
+namespace {
+
+constexpr std::size_t kInviteCodeLength = 16;
+constexpr std::size_t kMaxInviteCode = 32;
+
+bool isInviteCode(std::string_view code) {
+    return !code.empty() && code.size() <= kMaxInviteCode && std::ranges::all_of(code, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+// The empty object that the friend actions carry.
+std::optional<http::HttpResponse> refuseBadEmptyBody(const Call& call) {
+    if (auto checked = http::checkJsonBody(call.request.body); !checked)
+        return http::HttpResponse::problem(checked.error());
+    return std::nullopt;
+}
+
+http::HttpResponse notAFriend() {
+    return refused(404, "There is no such friend.");
+}
+
+http::HttpResponse createInvite(const Call& call) {
+    if (auto bad = refuseBadEmptyBody(call)) return *bad;
+    const records::Invite invite{.code = randomId(kInviteCodeLength),
+                                 .url = {},
+                                 .expiresAt = call.context.now() + call.context.inviteLifetime};
+    if (auto added = call.context.store.addInvite({invite.code, call.household->id, invite.expiresAt});
+        !added) {
+        return storeFailed(added.error());
+    }
+    records::Invite reply = invite;
+    reply.url = "kobble://friend/" + invite.code;
+    return replyWith(reply);
+}
+
+http::HttpResponse acceptInvite(const Call& call) {
+    if (auto bad = refuseBadEmptyBody(call)) return *bad;
+    const std::string& code = call.params[0];
+    if (!isInviteCode(code)) return refused(404, "This invitation is not good any more.");
+    const std::string& me = call.household->id;
+    auto accepted = call.context.store.acceptInvite(code, me, call.context.now());
+    if (!accepted) return storeFailed(accepted.error());
+    switch (accepted->answer) {
+    case store::InviteAnswer::unknown:
+        return refused(404, "This invitation is not good any more.");
+    case store::InviteAnswer::own:
+        return refused(409, "This is your own invitation.");
+    case store::InviteAnswer::refused:
+        return refused(409, "This invitation cannot be taken.");
+    case store::InviteAnswer::accepted:
+        break;
+    }
+    auto friends = call.context.store.friends(me);
+    if (!friends) return storeFailed(friends.error());
+    const auto inviter = std::ranges::find(*friends, accepted->inviter,
+                                           [](const store::FriendView& f) { return f.friendship.friendId; });
+    if (inviter == friends->end()) return refused(409, "This invitation cannot be taken.");
+    call.context.poke(accepted->inviter, "friend");
+    return replyWith(friendRecord(*inviter));
+}
+
+// Confirm, remove and block: an action on one friendship that tells the friend.
+template <auto Action>
+http::HttpResponse friendAction(const Call& call) {
+    if (call.request.method != "DELETE") {
+        if (auto bad = refuseBadEmptyBody(call)) return *bad;
+    }
+    const std::string& friendId = call.params[0];
+    auto done = (call.context.store.*Action)(call.household->id, friendId);
+    if (!done) return storeFailed(done.error());
+    if (!*done) return notAFriend();
+    call.context.poke(friendId, "friend");
+    return http::HttpResponse::empty();
+}
+
+http::HttpResponse listFriends(const Call& call) {
+    auto friends = friendsOf(call.context.store, call.household->id);
+    if (!friends) return storeFailed(friends.error());
+    return replyWith(*friends);
+}
+
+http::HttpResponse reportFriend(const Call& call) {
+    auto body = http::readBody<records::FriendReport>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!isShortText(body->reason)) return refused(400, "A reason is at most 200 characters.");
+    const std::string& friendId = call.params[0];
+    auto friends = call.context.store.friends(call.household->id);
+    if (!friends) return storeFailed(friends.error());
+    if (std::ranges::none_of(*friends, [&](const auto& f) { return f.friendship.friendId == friendId; })) {
+        return notAFriend();
+    }
+    auto added = call.context.store.addReport({.from = call.household->id,
+                                               .about = friendId,
+                                               .context = "friend",
+                                               .reason = body->reason,
+                                               .at = call.context.now()});
+    if (!added) return storeFailed(added.error());
+    return http::HttpResponse::empty();
+}
+
+} // namespace
+
+void addFriendRoutes(Router& router) {
+    router.add({"POST", "/v1/invites", true, kDefaultBodyLimit, createInvite});
+    router.add({"POST", "/v1/invites/{}/accept", true, kDefaultBodyLimit, acceptInvite});
+    router.add({"POST", "/v1/friends/{}/confirm", true, kDefaultBodyLimit,
+                friendAction<&store::Store::confirmFriend>});
+    router.add({"GET", "/v1/friends", true, 0, listFriends});
+    router.add({"DELETE", "/v1/friends/{}", true, 0, friendAction<&store::Store::removeFriend>});
+    router.add(
+        {"POST", "/v1/friends/{}/block", true, kDefaultBodyLimit, friendAction<&store::Store::blockFriend>});
+    router.add({"POST", "/v1/friends/{}/report", true, kReportBodyLimit, reportFriend});
+}
+
+} // namespace kobble::service::routes

@@ -1,0 +1,104 @@
+#include "core/codec/Json.hpp"
+#include "service/http/JsonBody.hpp"
+#include "service/records/WireForms.hpp"
+#include "service/records/WireRecords.hpp"
+#include "service/routes/RecordViews.hpp"
+#include "service/routes/RouteAnswers.hpp"
+#include "service/routes/Router.hpp"
+
+#include <fmt/format.h>
+
+namespace kobble::service::routes {
+namespace {
+
+constexpr std::size_t kHouseholdIdLength = 24;
+constexpr std::int64_t kVisitsKeptFor = 24 * 3600 * 1000LL;
+
+std::expected<std::string, http::HttpResponse> summaryText(const records::HouseholdSummary& summary) {
+    auto text = core::encodeText(summary);
+    if (!text) return std::unexpected(refused(400, "The summary is not readable."));
+    return std::move(*text);
+}
+
+http::HttpResponse registerHousehold(const Call& call) {
+    auto body = http::readBody<records::Registration>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!records::isPublicKey(body->publicKey))
+        return refused(400, "The public key is not a 32-byte key in base64.");
+    if (!isDisplayName(body->displayName)) return refused(400, "Pick a name of 1 to 24 characters.");
+    auto summary = summaryText(body->summary);
+    if (!summary) return summary.error();
+    auto id = call.context.store.registerHousehold({.id = randomId(kHouseholdIdLength),
+                                                    .publicKey = body->publicKey,
+                                                    .displayName = body->displayName,
+                                                    .summary = *summary});
+    if (!id) return storeFailed(id.error());
+    return replyWith(records::Registered{*id});
+}
+
+http::HttpResponse updateProfile(const Call& call) {
+    auto body = http::readBody<records::Profile>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!isDisplayName(body->displayName)) return refused(400, "Pick a name of 1 to 24 characters.");
+    auto summary = summaryText(body->summary);
+    if (!summary) return summary.error();
+    const std::string& id = call.household->id;
+    auto friends = call.context.store.friends(id);
+    if (!friends) return storeFailed(friends.error());
+    auto updated = call.context.store.updateProfile(id, body->displayName, *summary);
+    if (!updated) return storeFailed(updated.error());
+    for (const auto& f : *friends)
+        call.context.poke(f.friendship.friendId, "friend");
+    return http::HttpResponse::empty();
+}
+
+http::HttpResponse deleteHousehold(const Call& call) {
+    const std::string& id = call.household->id;
+    auto friends = call.context.store.friends(id);
+    if (!friends) return storeFailed(friends.error());
+    auto deleted = call.context.store.deleteHousehold(id);
+    if (!deleted) return storeFailed(deleted.error());
+    for (const auto& f : *friends)
+        call.context.poke(f.friendship.friendId, "friend");
+    return http::HttpResponse::empty();
+}
+
+std::string syncTag(const store::HouseholdRow& household) {
+    return fmt::format("\"v{}\"", household.version);
+}
+
+http::HttpResponse sync(const Call& call) {
+    const std::string tag = syncTag(*call.household);
+    if (call.request.header("if-none-match") == tag) return {304, {{"ETag", tag}}, {}};
+    auto friends = friendsOf(call.context.store, call.household->id);
+    if (!friends) return storeFailed(friends.error());
+    records::FriendsSnapshot snapshot;
+    snapshot.friends = std::move(*friends);
+    // Visits stay in the snapshot for a day after they end, so the labels they left reach both sides.
+    const std::int64_t since = call.context.now() - kVisitsKeptFor;
+    for (auto [incoming, list] : {std::pair{true, &snapshot.incoming}, {false, &snapshot.outgoing}}) {
+        auto visits = call.context.store.visits(call.household->id, incoming, since);
+        if (!visits) return storeFailed(visits.error());
+        for (const auto& row : *visits)
+            list->push_back(visitRecord(row));
+    }
+    auto waiting = call.context.store.waitingDeliveries(call.household->id, call.context.now());
+    if (!waiting) return storeFailed(waiting.error());
+    for (const auto& d : *waiting)
+        snapshot.deliveries.push_back({d.id, d.from, d.envelope});
+    snapshot.pulse = std::to_string(call.household->version);
+    http::HttpResponse reply = replyWith(snapshot);
+    reply.headers.emplace_back("ETag", tag);
+    return reply;
+}
+
+} // namespace
+
+void addHouseholdRoutes(Router& router) {
+    router.add({"POST", "/v1/households", false, kDefaultBodyLimit, registerHousehold});
+    router.add({"PUT", "/v1/households/me", true, kDefaultBodyLimit, updateProfile});
+    router.add({"DELETE", "/v1/households/me", true, 0, deleteHousehold});
+    router.add({"GET", "/v1/sync", true, 0, sync});
+}
+
+} // namespace kobble::service::routes

@@ -1,0 +1,53 @@
+#include "service/http/JsonBody.hpp"
+#include "service/passes/Passes.hpp"
+#include "service/records/DeliveryRecords.hpp"
+#include "service/records/WireForms.hpp"
+#include "service/routes/RouteAnswers.hpp"
+#include "service/routes/Router.hpp"
+
+namespace kobble::service::routes {
+namespace {
+
+http::HttpResponse lookPass(const Call& call) {
+    auto body = http::readBody<records::LookPassRequest>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!records::isPublicKey(body->key)) return refused(400, "The look key is not a 32-byte key in base64.");
+    const std::int64_t until = call.context.now() / 1000 + passes::kLookPassSeconds;
+    const std::string pass = passes::lookPass({body->key, until, 1}, call.context.lookPassKey.privateKey);
+    return replyWith(records::PassReply{pass, until * 1000});
+}
+
+http::HttpResponse reportNearby(const Call& call) {
+    auto body = http::readBody<records::NearbyReport>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!records::isPublicKey(body->publicKey))
+        return refused(400, "The reported key is not a 32-byte key in base64.");
+    if (!isShortText(body->reason)) return refused(400, "A reason is at most 200 characters.");
+    std::string about = body->publicKey;
+    if (body->context == "look") {
+        // A stranger is known by the look pass this service gave them.
+        if (!body->pass || !body->until || !body->cert)
+            return refused(400, "A look report names the pass it saw.");
+        const auto pass = passes::readLookPass(*body->pass, call.context.lookPassKey.publicKey);
+        if (!pass) return refused(404, "That look pass is not one of this service's.");
+        about = pass->key;
+    } else if (body->context != "friend" && body->context != "room") {
+        return refused(400, "The context is friend, room or look.");
+    }
+    auto added = call.context.store.addReport({.from = call.household->id,
+                                               .about = about,
+                                               .context = body->context,
+                                               .reason = body->reason,
+                                               .at = call.context.now()});
+    if (!added) return storeFailed(added.error());
+    return http::HttpResponse::empty();
+}
+
+} // namespace
+
+void addLookRoutes(Router& router) {
+    router.add({"POST", "/v1/lookaround/pass", true, kDefaultBodyLimit, lookPass});
+    router.add({"POST", "/v1/reports/nearby", true, kReportBodyLimit, reportNearby});
+}
+
+} // namespace kobble::service::routes

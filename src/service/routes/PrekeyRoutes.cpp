@@ -1,0 +1,73 @@
+#include "core/codec/Json.hpp"
+#include "core/text/Base64.hpp"
+#include "service/http/JsonBody.hpp"
+#include "service/records/DeliveryRecords.hpp"
+#include "service/records/WireForms.hpp"
+#include "service/routes/CallChecks.hpp"
+#include "service/routes/RouteAnswers.hpp"
+#include "service/routes/Router.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace kobble::service::routes {
+namespace {
+
+constexpr std::int64_t kMaxPrekeyLifetime = 1'209'600;
+constexpr std::size_t kMostPrekeysAtOnce = 100;
+
+// A prekey the household signed for itself, good now and for no more than two weeks.
+bool isOwnPrekey(const records::DeliveryPrekey& p, const store::HouseholdRow& household, std::int64_t now) {
+    if (p.household != household.id || p.v != 1 || !records::isLowerHex(p.id, 32) || p.until <= now ||
+        p.until > now + kMaxPrekeyLifetime) {
+        return false;
+    }
+    const auto sig = core::base64Decode(p.sig);
+    const auto identity = core::base64Decode(household.publicKey);
+    if (!records::isPublicKey(p.key) || !sig || !identity) return false;
+    const std::string message =
+        fmt::format("KOBBLE-DELIVERY-PREKEY-1\n{}\n{}\n{}\n{}", p.household, p.id, p.key, p.until);
+    return core::ed25519::verify(*identity, core::bytesOf(message), *sig);
+}
+
+http::HttpResponse publish(const Call& call) {
+    auto body = http::readBody<records::PrekeyPublication>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (body->keys.size() > kMostPrekeysAtOnce) return refused(400, "Publish at most 100 prekeys at once.");
+    const std::int64_t now = call.context.now() / 1000;
+    std::vector<store::PrekeyRow> rows;
+    for (const auto& prekey : body->keys) {
+        if (!isOwnPrekey(prekey, *call.household, now))
+            return refused(400, "A prekey is not this household's or not good now.");
+        auto text = core::encodeText(prekey);
+        if (!text) return refused(400, "A prekey is not readable.");
+        rows.push_back({prekey.household, prekey.id, std::move(*text), prekey.until * 1000});
+    }
+    auto available = call.context.store.publishPrekeys(call.household->id, rows, call.context.now());
+    if (!available) return storeFailed(available.error());
+    return replyWith(records::PrekeysAvailable{*available});
+}
+
+http::HttpResponse claim(const Call& call) {
+    auto body = http::readBody<records::PrekeyClaim>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!passVouches(call, body->pass)) return refused(403, "The sender pass is not good any more.", "pass");
+    auto friends = acceptedFriends(call, body->to);
+    if (!friends) return storeFailed(friends.error());
+    if (!*friends) return refused(403, "Special deliveries go to friends both sides accepted.", "friends");
+    auto claimed = call.context.store.claimPrekey(body->to, call.household->id, call.context.now());
+    if (!claimed) return storeFailed(claimed.error());
+    if (!*claimed) return refused(409, "A secure delivery isn't ready yet.", "encryption");
+    auto prekey = core::decodeText<records::DeliveryPrekey>((*claimed)->body);
+    if (!prekey) return refused(409, "A secure delivery isn't ready yet.", "encryption");
+    return replyWith(records::ClaimedPrekey{std::move(*prekey)});
+}
+
+} // namespace
+
+void addPrekeyRoutes(Router& router) {
+    router.add({"POST", "/v1/deliveries/keys", true, kDefaultBodyLimit, publish});
+    router.add({"POST", "/v1/deliveries/keys/claim", true, kDefaultBodyLimit, claim});
+}
+
+} // namespace kobble::service::routes

@@ -1,0 +1,81 @@
+#include "service/routes/RecordViews.hpp"
+
+#include "core/codec/Json.hpp"
+
+#include <map>
+
+namespace kobble::service::routes {
+namespace {
+
+std::string_view statusText(store::FriendStatus status) {
+    switch (status) {
+    case store::FriendStatus::pending:
+        return "pending";
+    case store::FriendStatus::accepted:
+        return "accepted";
+    case store::FriendStatus::blocked:
+        return "blocked";
+    }
+    return "pending";
+}
+
+} // namespace
+
+records::Friend friendRecord(const store::FriendView& view) {
+    records::Friend f{.id = view.friendship.friendId,
+                      .displayName = view.displayName,
+                      .status = std::string(statusText(view.friendship.status)),
+                      .publicKey = view.publicKey,
+                      .needsMyConfirmation = view.friendship.needsMyConfirmation};
+    // Summaries were read as records when they came in.
+    if (auto summary = core::decodeText<records::HouseholdSummary>(view.summary))
+        f.summary = std::move(*summary);
+    return f;
+}
+
+store::Result<std::vector<records::Friend>> friendsOf(store::Store& store, std::string_view household) {
+    auto views = store.friends(household);
+    if (!views) return std::unexpected(views.error());
+    auto labelled = store.visitLabels(household);
+    if (!labelled) return std::unexpected(labelled.error());
+    std::map<std::string, std::vector<records::CrossLabel>> labels;
+    for (const auto& [friendId, text] : *labelled) {
+        auto left = core::decodeText<std::vector<records::CrossLabel>>(text);
+        if (!left) continue;
+        auto& kept = labels[friendId];
+        for (auto& label : *left) {
+            std::erase_if(kept, [&](const records::CrossLabel& k) {
+                return k.pet == label.pet && k.otherPet == label.otherPet;
+            });
+            kept.push_back(std::move(label));
+        }
+    }
+    std::vector<records::Friend> friends;
+    friends.reserve(views->size());
+    for (const auto& view : *views) {
+        friends.push_back(friendRecord(view));
+        if (auto found = labels.find(view.friendship.friendId); found != labels.end())
+            friends.back().labels = found->second;
+    }
+    return friends;
+}
+
+records::Visit visitRecord(const store::VisitRow& row) {
+    records::Visit visit{.id = row.id,
+                         .from = row.from,
+                         .fromName = row.fromName,
+                         .to = row.to,
+                         .toName = row.toName,
+                         .start = row.start,
+                         .end = row.end,
+                         .extended = row.extended,
+                         .treats = row.treats,
+                         .ended = row.ended};
+    // Both were read as records when they came in.
+    if (auto pet = core::decodeText<records::VisitingPet>(row.pet)) visit.pet = std::move(*pet);
+    if (auto labels = core::decodeText<std::vector<records::CrossLabel>>(row.labels))
+        visit.labels = std::move(*labels);
+    return visit;
+}
+
+} // namespace kobble::service::routes

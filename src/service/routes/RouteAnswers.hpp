@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/codec/Codec.hpp"
+#include "service/http/HttpResponse.hpp"
+#include "service/routes/StoreProblem.hpp"
+#include "service/store/StoreError.hpp"
+
+#include <string_view>
+
+// Small answers the routes share.
+namespace kobble::service::routes {
+
+inline http::HttpResponse refused(int status, std::string error,
+                                  std::optional<std::string> code = std::nullopt) {
+    return http::HttpResponse::problem({status, std::move(error), std::move(code)});
+}
+
+inline http::HttpResponse storeFailed(const store::StoreError& error) {
+    return http::HttpResponse::problem(storeProblem(error));
+}
+
+// A record as the reply's body.
+template <class T>
+http::HttpResponse replyWith(const T& record, int status = 200) {
+    auto text = core::encodeText(record);
+    if (!text) return refused(500, "The answer could not be written.");
+    return http::HttpResponse::json(std::move(*text), status);
+}
+
+// A display name as the client cleans it: UTF-8 of 1 to 24 characters without control characters.
+bool isDisplayName(std::string_view name);
+// A reason or note of at most 200 characters.
+bool isShortText(std::string_view text, std::int64_t limit = 200);
+// Fresh random letters and digits for ids and codes.
+std::string randomId(std::size_t length);
+
+} // namespace kobble::service::routes

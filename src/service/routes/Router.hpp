@@ -1,0 +1,74 @@
+#pragma once
+
+#include "service/http/HttpRequest.hpp"
+#include "service/http/HttpResponse.hpp"
+#include "service/routes/ServiceContext.hpp"
+#include "service/store/StoreRecords.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::service::routes {
+
+inline constexpr std::size_t kDefaultBodyLimit = 16 * 1024;
+inline constexpr std::size_t kReportBodyLimit = 4 * 1024;
+inline constexpr std::size_t kDeliveryBodyLimit = 8 * 1024;
+
+// One request on its way through a route: the path's parameters in order, and the household
+// that signed it (for a signed route).
+struct Call {
+    const http::HttpRequest& request;
+    std::span<const std::string> params;
+    const store::HouseholdRow* household = nullptr;
+    ServiceContext& context;
+};
+
+struct Route {
+    std::string_view method;
+    // Segments, "{}" standing for one parameter: "/v1/friends/{}/confirm".
+    std::string_view pattern;
+    bool isSigned = true;
+    std::size_t bodyLimit = 0;
+    std::function<http::HttpResponse(const Call&)> answer;
+};
+
+// Finds a request's route, checks its signature and answers it: 404 for a path no route has,
+// 405 for a method the path does not take.
+class Router {
+public:
+    explicit Router(ServiceContext& context);
+
+    void add(Route route);
+    // The largest body the request's route takes; an unknown path takes what most routes take,
+    // so that it is answered 404 rather than refused for its size.
+    [[nodiscard]] std::size_t bodyLimit(std::string_view method, std::string_view rawPath) const;
+    [[nodiscard]] http::HttpResponse answer(const http::HttpRequest& request) const;
+    // The route's pattern, for the log: it names no code or id a path carries.
+    [[nodiscard]] std::string_view patternOf(std::string_view method, std::string_view rawPath) const;
+
+private:
+    struct Match {
+        const Route* route = nullptr;
+        std::vector<std::string> params;
+        bool pathKnown = false;
+    };
+    [[nodiscard]] Match match(std::string_view method, std::string_view rawPath) const;
+
+    ServiceContext& context_;
+    std::vector<Route> routes_;
+};
+
+// Every route of the service.
+void addHouseholdRoutes(Router& router);
+void addFriendRoutes(Router& router);
+void addDeliveryRoutes(Router& router);
+void addPrekeyRoutes(Router& router);
+void addLookRoutes(Router& router);
+void addVisitRoutes(Router& router);
+void addPublishedRoutes(Router& router);
+
+} // namespace kobble::service::routes

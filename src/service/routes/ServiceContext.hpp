@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Ed25519.hpp"
+#include "service/store/Store.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::service::routes {
+
+// What the live link tells a household that something of the given kind changed for it:
+// "delivery", "visit" or "friend".
+using Poke = std::function<void(const std::string& household, std::string_view kind)>;
+
+// What the routes work with: the store, the clock and where changes are told.
+struct ServiceContext {
+    store::Store& store;
+    // Milliseconds since 1970.
+    std::function<std::int64_t()> now;
+    Poke poke = [](const std::string&, std::string_view) {};
+    // The operator's keys for sender passes and look passes.
+    core::ed25519::KeyPair deliveryPassKey;
+    core::ed25519::KeyPair lookPassKey;
+    // The folder of content packs ("index.json" and a file per pack), when the service offers any.
+    std::optional<std::filesystem::path> packs;
+    // The signed status document, as households fetch it.
+    std::string status = "{}";
+    // How long an invitation stays good, in milliseconds.
+    std::int64_t inviteLifetime = 7 * 24 * 3600 * 1000LL;
+};
+
+} // namespace kobble::service::routes

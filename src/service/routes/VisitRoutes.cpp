@@ -1,0 +1,148 @@
+#include "core/codec/Json.hpp"
+#include "service/http/JsonBody.hpp"
+#include "service/records/WireRecords.hpp"
+#include "service/routes/CallChecks.hpp"
+#include "service/routes/RecordViews.hpp"
+#include "service/routes/RouteAnswers.hpp"
+#include "service/routes/Router.hpp"
+
+#include <algorithm>
+
+namespace kobble::service::routes {
+namespace {
+
+constexpr std::int64_t kVisitLength = 7200 * 1000LL;
+constexpr std::int64_t kVisitExtension = 3600 * 1000LL;
+constexpr std::size_t kVisitIdLength = 24;
+
+struct VisitRequest {
+    std::string to;
+    records::VisitingPet pet;
+
+    template <class Self = VisitRequest>
+    static constexpr auto fields() {
+        return core::fields(core::field("to", &Self::to), core::field("pet", &Self::pet));
+    }
+};
+
+struct VisitEnd {
+    std::vector<records::CrossLabel> labels;
+
+    template <class Self = VisitEnd>
+    static constexpr auto fields() {
+        return core::fields(core::field("labels", &Self::labels));
+    }
+};
+
+} // namespace
+} // namespace kobble::service::routes
+
+KOBBLE_CODEC_LOCAL(kobble::service::routes::VisitRequest);
+KOBBLE_CODEC_LOCAL(kobble::service::routes::VisitEnd);
+
+namespace kobble::service::routes {
+namespace {
+
+http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std::string_view id) {
+    switch (change) {
+    case store::VisitChange::unknown:
+        return refused(404, "There is no such visit.");
+    case store::VisitChange::refused:
+        return refused(409, "That visit is over or cannot change so.");
+    case store::VisitChange::done:
+        break;
+    }
+    auto visit = call.context.store.visit(id);
+    if (!visit) return storeFailed(visit.error());
+    if (!*visit) return refused(404, "There is no such visit.");
+    const std::string& other = (*visit)->from == call.household->id ? (*visit)->to : (*visit)->from;
+    call.context.poke(other, "visit");
+    return replyWith(visitRecord(**visit));
+}
+
+http::HttpResponse sendVisit(const Call& call) {
+    auto body = http::readBody<VisitRequest>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (!isShortText(body->pet.name, 24) || body->pet.name.empty())
+        return refused(400, "A pet's name is 1 to 24 characters.");
+    auto friends = acceptedFriends(call, body->to);
+    if (!friends) return storeFailed(friends.error());
+    if (!*friends) return refused(403, "Pets visit friends both sides accepted.");
+    const std::int64_t now = call.context.now();
+    auto out = call.context.store.visits(call.household->id, false, now);
+    if (!out) return storeFailed(out.error());
+    if (std::ranges::any_of(*out, [&](const store::VisitRow& v) {
+            return !v.ended &&
+                   core::decodeText<records::VisitingPet>(v.pet).value_or(records::VisitingPet{}).name ==
+                       body->pet.name;
+        })) {
+        return refused(409, "That pet is visiting already.");
+    }
+    auto pet = core::encodeText(body->pet);
+    if (!pet) return refused(400, "The pet is not readable.");
+    const std::string id = randomId(kVisitIdLength);
+    if (auto added = call.context.store.addVisit({.id = id,
+                                                  .from = call.household->id,
+                                                  .to = body->to,
+                                                  .pet = *pet,
+                                                  .start = now,
+                                                  .end = now + kVisitLength});
+        !added) {
+        return storeFailed(added.error());
+    }
+    return visitChanged(store::VisitChange::done, call, id);
+}
+
+http::HttpResponse listVisits(const Call& call) {
+    const auto direction = call.request.queryValue("direction");
+    if (direction != "incoming" && direction != "outgoing")
+        return refused(400, "The direction is incoming or outgoing.");
+    auto visits = call.context.store.visits(call.household->id, direction == "incoming", call.context.now());
+    if (!visits) return storeFailed(visits.error());
+    std::vector<records::Visit> list;
+    for (const auto& row : *visits)
+        list.push_back(visitRecord(row));
+    return replyWith(list);
+}
+
+http::HttpResponse extend(const Call& call) {
+    if (auto checked = http::checkJsonBody(call.request.body); !checked)
+        return http::HttpResponse::problem(checked.error());
+    auto change = call.context.store.extendVisit(call.params[0], call.household->id, kVisitExtension,
+                                                 call.context.now());
+    if (!change) return storeFailed(change.error());
+    return visitChanged(*change, call, call.params[0]);
+}
+
+http::HttpResponse treat(const Call& call) {
+    if (auto checked = http::checkJsonBody(call.request.body); !checked)
+        return http::HttpResponse::problem(checked.error());
+    auto change = call.context.store.treatVisit(call.params[0], call.household->id, call.context.now());
+    if (!change) return storeFailed(change.error());
+    const http::HttpResponse reply = visitChanged(*change, call, call.params[0]);
+    return reply.status == 200 ? http::HttpResponse::empty() : reply;
+}
+
+http::HttpResponse endVisit(const Call& call) {
+    auto body = http::readBody<VisitEnd>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    auto labels = core::encodeText(body->labels);
+    if (!labels) return refused(400, "The labels are not readable.");
+    auto change =
+        call.context.store.endVisit(call.params[0], call.household->id, *labels, call.context.now());
+    if (!change) return storeFailed(change.error());
+    const http::HttpResponse reply = visitChanged(*change, call, call.params[0]);
+    return reply.status == 200 ? http::HttpResponse::empty() : reply;
+}
+
+} // namespace
+
+void addVisitRoutes(Router& router) {
+    router.add({"POST", "/v1/visits", true, kDefaultBodyLimit, sendVisit});
+    router.add({"GET", "/v1/visits", true, 0, listVisits});
+    router.add({"POST", "/v1/visits/{}/extend", true, kDefaultBodyLimit, extend});
+    router.add({"POST", "/v1/visits/{}/treat", true, kDefaultBodyLimit, treat});
+    router.add({"POST", "/v1/visits/{}/end", true, kDefaultBodyLimit, endVisit});
+}
+
+} // namespace kobble::service::routes

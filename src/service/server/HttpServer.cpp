@@ -1,0 +1,166 @@
+#include "service/server/HttpServer.hpp"
+
+#include "core/Log.hpp"
+#include "core/text/Ascii.hpp"
+#include "service/auth/RequestSignature.hpp"
+#include "service/http/RequestReader.hpp"
+
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <fmt/format.h>
+
+namespace kobble::service::server {
+namespace {
+
+constexpr std::string_view kLivePath = "/v1/live";
+// More than the largest request the reader takes: its line, headers and body.
+constexpr qint64 kMostPeeked = 64 * 1024;
+constexpr const char* kInRequest = "inRequest";
+
+bool asksForUpgrade(const http::HttpRequest& request) {
+    const auto upgrade = request.header("upgrade");
+    return upgrade && core::sameIgnoringAsciiCase(*upgrade, "websocket");
+}
+
+// Ids and statuses only: the route's pattern stands for the path, whose codes are not for the log.
+void logAnswer(std::string_view method, std::string_view route, int status, std::string_view household) {
+    core::log(status >= 500 ? core::LogLevel::warning : core::LogLevel::info, "http",
+              fmt::format("{} {} {} {}", method, route, status, household.empty() ? "-" : household));
+}
+
+void refuseAndClose(QTcpSocket* socket, const http::HttpResponse& response) {
+    const std::string wire = response.wire(false);
+    socket->write(wire.data(), static_cast<qint64>(wire.size()));
+    socket->disconnectFromHost();
+}
+
+} // namespace
+
+HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
+                       ServerTimeouts timeouts, QObject* parent)
+    : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts) {}
+
+HttpServer::~HttpServer() = default;
+
+std::expected<void, std::string> HttpServer::listen(const QHostAddress& address, quint16 port,
+                                                    const std::optional<QSslConfiguration>& tls) {
+    if (!tls && !address.isLoopback()) {
+        return std::unexpected(std::string(
+            "Plain http is served on a loopback address only: give the service a TLS certificate and key."));
+    }
+    if (tls) {
+        auto* secure = new QSslServer(this);
+        secure->setSslConfiguration(*tls);
+        server_ = secure;
+    } else {
+        server_ = new QTcpServer(this);
+    }
+    connect(server_, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::accept);
+    if (!server_->listen(address, port)) {
+        return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
+                                           address.toString().toStdString(), port,
+                                           server_->errorString().toStdString()));
+    }
+    return {};
+}
+
+quint16 HttpServer::port() const {
+    return server_ ? server_->serverPort() : 0;
+}
+
+void HttpServer::accept() {
+    while (QTcpSocket* socket = server_->nextPendingConnection())
+        serve(socket);
+}
+
+void HttpServer::serve(QTcpSocket* socket) {
+    // A client that sends faster than it is answered waits on its own connection.
+    socket->setReadBufferSize(kMostPeeked);
+    auto* timer = new QTimer(socket);
+    timer->setObjectName(QStringLiteral("timeout"));
+    timer->setSingleShot(true);
+    timer->setProperty(kInRequest, false);
+    timer->start(timeouts_.idle);
+    connect(timer, &QTimer::timeout, this, [socket, timer] {
+        if (timer->property(kInRequest).toBool()) {
+            refuseAndClose(socket,
+                           http::HttpResponse::problem({408, "The request took too long to arrive.", {}}));
+        } else {
+            socket->disconnectFromHost();
+        }
+    });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answerNext(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->bytesAvailable() > 0) answerNext(socket);
+}
+
+void HttpServer::answerNext(QTcpSocket* socket) {
+    auto* timer = socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
+    for (;;) {
+        if (socket->state() != QAbstractSocket::ConnectedState) return;
+        const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostPeeked));
+        const auto read =
+            http::readRequest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                              [this](std::string_view method, std::string_view rawPath) {
+                                  return router_.bodyLimit(method, rawPath);
+                              });
+        if (!read) {
+            core::log(core::LogLevel::info, "http", fmt::format("refused {}", read.error().status));
+            refuseAndClose(socket, http::HttpResponse::problem(read.error()));
+            return;
+        }
+        if (!*read) {
+            // A request has begun: it must arrive whole within the request time-out.
+            if (!bytes.isEmpty() && !timer->property(kInRequest).toBool()) {
+                timer->setProperty(kInRequest, true);
+                timer->start(timeouts_.request);
+            }
+            return;
+        }
+        const http::HttpRequest& request = (*read)->request;
+        if (request.path == kLivePath) {
+            upgrade(socket, request);
+            return;
+        }
+        socket->skip(static_cast<qint64>((*read)->consumed));
+        const http::HttpResponse response = router_.answer(request);
+        logAnswer(request.method, router_.patternOf(request.method, request.rawPath), response.status,
+                  request.header("x-household").value_or(""));
+        const std::string wire = response.wire(request.keepAlive);
+        socket->write(wire.data(), static_cast<qint64>(wire.size()));
+        if (!request.keepAlive) {
+            socket->disconnectFromHost();
+            return;
+        }
+        timer->setProperty(kInRequest, false);
+        timer->start(timeouts_.idle);
+    }
+}
+
+void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
+    auto refuse = [&](const http::Problem& problem) {
+        logAnswer(request.method, kLivePath, problem.status, request.header("x-household").value_or(""));
+        http::HttpResponse response = http::HttpResponse::problem(problem);
+        if (problem.status == 426) response.headers.emplace_back("Sec-WebSocket-Version", "13");
+        refuseAndClose(socket, response);
+    };
+    if (request.method != "GET") return refuse({405, "The live address takes GET only.", {}});
+    if (!asksForUpgrade(request) || request.header("sec-websocket-version") != "13" ||
+        !request.header("sec-websocket-key")) {
+        return refuse({426, "The live address speaks web sockets only.", {}});
+    }
+    auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
+    if (!signer) return refuse(signer.error());
+    if (auto busy = live_.vet(signer->id)) return refuse(*busy);
+
+    logAnswer(request.method, kLivePath, 101, signer->id);
+    // From here the web-socket server owns the connection and reads the upgrade itself.
+    disconnect(socket, nullptr, this, nullptr);
+    disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    delete socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
+    live_.take(socket, signer->id);
+}
+
+} // namespace kobble::service::server

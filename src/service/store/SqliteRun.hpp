@@ -1,0 +1,99 @@
+#pragma once
+
+#include "service/store/StoreError.hpp"
+#include "service/store/StoreRecords.hpp"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// What the store's sources share: binding values, running statements, and turning what SQLite
+// throws into values at each operation's edge.
+namespace kobble::service::store::detail {
+
+constexpr Millis kDay = 24 * 3600 * 1000LL;
+constexpr Millis kMinute = 60 * 1000LL;
+
+inline std::string_view statusId(FriendStatus status) {
+    switch (status) {
+    case FriendStatus::pending:
+        return "pending";
+    case FriendStatus::accepted:
+        return "accepted";
+    case FriendStatus::blocked:
+        return "blocked";
+    }
+    return "pending";
+}
+
+inline FriendStatus statusOf(std::string_view id) {
+    if (id == "accepted") return FriendStatus::accepted;
+    if (id == "blocked") return FriendStatus::blocked;
+    return FriendStatus::pending;
+}
+
+inline void bindAll(SQLite::Statement&, int) {}
+
+template <class First, class... Rest>
+void bindAll(SQLite::Statement& statement, int index, const First& first, const Rest&... rest) {
+    if constexpr (std::is_convertible_v<First, std::string_view>) {
+        statement.bind(index, std::string(std::string_view(first)));
+    } else if constexpr (std::is_same_v<First, bool>) {
+        statement.bind(index, first ? 1 : 0);
+    } else {
+        statement.bind(index, static_cast<std::int64_t>(first));
+    }
+    bindAll(statement, index + 1, rest...);
+}
+
+// Runs a statement that returns no rows; answers how many rows it changed.
+template <class... Values>
+int run(SQLite::Database& db, const char* text, const Values&... values) {
+    SQLite::Statement statement(db, text);
+    bindAll(statement, 1, values...);
+    return statement.exec();
+}
+
+inline StoreError errorOf(const SQLite::Exception& e) {
+    const int code = e.getErrorCode();
+    if (code == SQLITE_FULL) return {StoreError::Kind::full, "The store is full."};
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return {StoreError::Kind::damaged, e.what()};
+    return {StoreError::Kind::unavailable, e.what()};
+}
+
+// Each operation runs here: what SQLite throws becomes a value at this edge.
+template <class F>
+auto guarded(F&& work) -> Result<std::invoke_result_t<F>> {
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
+            work();
+            return {};
+        } else {
+            return work();
+        }
+    } catch (const SQLite::Exception& e) {
+        return std::unexpected(errorOf(e));
+    }
+}
+
+// A write: all of `work` or nothing.
+template <class F>
+auto written(SQLite::Database& db, F&& work) -> Result<std::invoke_result_t<F>> {
+    return guarded([&] {
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
+            work();
+            transaction.commit();
+        } else {
+            auto result = work();
+            transaction.commit();
+            return result;
+        }
+    });
+}
+
+} // namespace kobble::service::store::detail

@@ -1,0 +1,156 @@
+#include "service/store/SqliteStore.hpp"
+
+#include "service/store/SqliteRun.hpp"
+#include "service/store/StoreSql.hpp"
+
+#include <fmt/format.h>
+#include <span>
+#include <system_error>
+
+namespace kobble::service::store {
+namespace {
+
+using namespace detail;
+
+struct Step {
+    std::span<const char* const> statements;
+};
+
+constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}};
+constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
+
+std::unexpected<StoreError> damaged(const std::filesystem::path& file, std::string_view why) {
+    return std::unexpected(StoreError{
+        StoreError::Kind::damaged,
+        fmt::format("The store {} cannot be used ({}). It was left as it is: restore it from a backup, "
+                    "or move it away to start an empty store.",
+                    file.string(), why)});
+}
+
+void migrate(SQLite::Database& db, int from) {
+    for (int step = from; step < kSchemaSteps; ++step) {
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        for (const char* statement : kSchema[step].statements)
+            db.exec(statement);
+        db.exec(fmt::format("PRAGMA user_version = {}", step + 1));
+        transaction.commit();
+    }
+}
+
+} // namespace
+
+Store::~Store() = default;
+
+SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file)
+    : db_(std::move(db)), checkpointer_(file) {}
+SqliteStore::~SqliteStore() = default;
+
+Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::path& folder,
+                                                       const SqliteOptions& options) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return std::unexpected(
+            StoreError{StoreError::Kind::unavailable, fmt::format("The data folder {} cannot be made: {}.",
+                                                                  folder.string(), error.message())});
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    const std::filesystem::path file = folder / fileName;
+    const bool existed = std::filesystem::exists(file, error);
+    // SQLite would take an empty file for a new store and write over it.
+    if (existed && std::filesystem::file_size(file, error) == 0) return damaged(file, "the file is empty");
+
+    try {
+        const int flags = existed ? SQLite::OPEN_READWRITE : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+        auto db = std::make_unique<SQLite::Database>(file.string(), flags);
+        int version = 0;
+        if (existed) {
+            // Read before anything is written, so a damaged file stays as it was.
+            const std::string check = db->execAndGet("PRAGMA quick_check").getString();
+            if (check != "ok") return damaged(file, check);
+            version = db->execAndGet("PRAGMA user_version").getInt();
+            if (version > kSchemaSteps || version < 0)
+                return damaged(file, "it was written by a newer version");
+            if (version == 0) return damaged(file, "it is not a store of this service");
+        }
+        db->exec("PRAGMA journal_mode = WAL");
+        // In WAL mode a commit is in the file's log before it returns: a killed process loses
+        // nothing it answered for. NORMAL spares an fsync a commit; only a power cut can cost the
+        // last commits.
+        db->exec("PRAGMA synchronous = NORMAL");
+        // Checkpoints run apart, off the requests' way (Checkpointer).
+        db->exec("PRAGMA wal_autocheckpoint = 0");
+        db->setBusyTimeout(5000);
+        if (options.maxBytes) {
+            const std::int64_t pageSize = db->execAndGet("PRAGMA page_size").getInt64();
+            db->exec(fmt::format("PRAGMA max_page_count = {}",
+                                 std::max<std::int64_t>(1, *options.maxBytes / pageSize)));
+        }
+        migrate(*db, version);
+        return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(db), file));
+    } catch (const SQLite::Exception& e) {
+        const StoreError failure = errorOf(e);
+        if (failure.kind == StoreError::Kind::damaged) return damaged(file, e.what());
+        return std::unexpected(StoreError{
+            failure.kind, fmt::format("The store {} cannot be opened: {}.", file.string(), e.what())});
+    }
+}
+
+Result<std::string> SqliteStore::registerHousehold(const HouseholdRow& h) {
+    return written(*db_, [&] {
+        SQLite::Statement insert(*db_, sql::kRegisterHousehold);
+        bindAll(insert, 1, h.id, h.publicKey, h.displayName, h.summary, h.acceptsDeliveries, h.version);
+        insert.executeStep();
+        std::string id = insert.getColumn(0).getString();
+        insert.reset();
+        run(*db_, sql::kBumpWithFriends, id);
+        return id;
+    });
+}
+
+Result<std::optional<HouseholdRow>> SqliteStore::household(std::string_view id) {
+    return guarded([&]() -> std::optional<HouseholdRow> {
+        SQLite::Statement select(*db_, sql::kSelectHousehold);
+        bindAll(select, 1, id);
+        if (!select.executeStep()) return std::nullopt;
+        return HouseholdRow{.id = select.getColumn(0).getString(),
+                            .publicKey = select.getColumn(1).getString(),
+                            .displayName = select.getColumn(2).getString(),
+                            .summary = select.getColumn(3).getString(),
+                            .acceptsDeliveries = select.getColumn(4).getInt() != 0,
+                            .version = select.getColumn(5).getInt64()};
+    });
+}
+
+Result<bool> SqliteStore::updateProfile(std::string_view id, std::string_view displayName,
+                                        std::string_view summary) {
+    return written(*db_, [&] {
+        if (run(*db_, sql::kUpdateProfile, displayName, summary, id) == 0) return false;
+        run(*db_, sql::kBumpWithFriends, id);
+        return true;
+    });
+}
+
+Result<bool> SqliteStore::deleteHousehold(std::string_view id) {
+    return written(*db_, [&] {
+        run(*db_, sql::kBumpWithFriends, id);
+        if (run(*db_, sql::kDeleteHousehold, id) == 0) return false;
+        run(*db_, sql::kDeleteHouseholdNonces, id);
+        run(*db_, sql::kDeleteHouseholdInvites, id);
+        run(*db_, sql::kDeleteHouseholdFriendships, id);
+        run(*db_, sql::kDeleteHouseholdDeliveries, id);
+        run(*db_, sql::kDeleteHouseholdPrekeys, id);
+        run(*db_, sql::kDeleteHouseholdVisits, id);
+        return true;
+    });
+}
+
+Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view nonce, Millis now,
+                                   Millis forgetBefore) {
+    return written(*db_, [&] {
+        run(*db_, sql::kForgetNonces, forgetBefore);
+        return run(*db_, sql::kInsertNonce, household, nonce, now) == 1;
+    });
+}
+
+} // namespace kobble::service::store

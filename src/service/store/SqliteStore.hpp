@@ -1,0 +1,78 @@
+#pragma once
+
+#include "service/store/Checkpointer.hpp"
+#include "service/store/Store.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+namespace kobble::service::store {
+
+struct SqliteOptions {
+    // The largest the file may grow, in bytes; past it writes fail as a full disk does.
+    std::optional<std::int64_t> maxBytes;
+};
+
+// The store in one SQLite file in WAL mode. A committed write survives the process being killed.
+class SqliteStore final : public Store {
+public:
+    static constexpr const char* fileName = "service.sqlite";
+
+    // Opens the store in `folder`, making it when there is none. A file that is not a sound store
+    // (truncated, damaged, another program's) is refused as `damaged` and left exactly as it is.
+    [[nodiscard]] static Result<std::unique_ptr<SqliteStore>> open(const std::filesystem::path& folder,
+                                                                   const SqliteOptions& options = {});
+    ~SqliteStore() override;
+
+    Result<std::string> registerHousehold(const HouseholdRow& household) override;
+    Result<std::optional<HouseholdRow>> household(std::string_view id) override;
+    Result<bool> updateProfile(std::string_view id, std::string_view displayName,
+                               std::string_view summary) override;
+    Result<bool> deleteHousehold(std::string_view id) override;
+    Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis now,
+                          Millis forgetBefore) override;
+    Result<void> addInvite(const InviteRow& invite) override;
+    Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
+                                        Millis now) override;
+    Result<bool> confirmFriend(std::string_view household, std::string_view friendId) override;
+    Result<bool> removeFriend(std::string_view household, std::string_view friendId) override;
+    Result<bool> blockFriend(std::string_view household, std::string_view friendId) override;
+    Result<std::vector<FriendView>> friends(std::string_view household) override;
+    Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
+                                                    std::string_view friendId) override;
+    Result<void> addReport(const ReportRow& report) override;
+    Result<void> addVisit(const VisitRow& visit) override;
+    Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) override;
+    Result<std::optional<VisitRow>> visit(std::string_view id) override;
+    Result<std::vector<std::pair<std::string, std::string>>> visitLabels(std::string_view household) override;
+    Result<VisitChange> extendVisit(std::string_view id, std::string_view host, Millis by,
+                                    Millis now) override;
+    Result<VisitChange> treatVisit(std::string_view id, std::string_view host, Millis now) override;
+    Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
+                                 Millis now) override;
+    Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) override;
+    Result<SendCounts> sendCounts(std::string_view sender, std::string_view recipient, Millis now) override;
+    Result<std::string> addDelivery(const DeliveryRow& delivery, Millis now) override;
+    Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) override;
+    Result<bool> ackDelivery(std::string_view recipient, std::string_view id) override;
+    Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
+                                        Millis now) override;
+    Result<std::optional<PrekeyRow>> claimPrekey(std::string_view owner, std::string_view claimer,
+                                                 Millis now) override;
+    Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
+                               std::string_view claimer) override;
+
+private:
+    SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file);
+
+    std::unique_ptr<SQLite::Database> db_;
+    Checkpointer checkpointer_;
+};
+
+} // namespace kobble::service::store

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "service/store/StoreError.hpp"
+#include "service/store/StoreRecords.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::service::store {
+
+// A friend as a household's lists show it: the friendship and the friend's public side.
+struct FriendView {
+    FriendshipRow friendship;
+    std::string displayName;
+    std::string summary;
+    std::string publicKey;
+
+    bool operator==(const FriendView&) const = default;
+};
+
+// What accepting an invitation came to.
+enum class InviteAnswer { accepted, unknown, own, refused };
+
+struct AcceptedInvite {
+    InviteAnswer answer = InviteAnswer::unknown;
+    // The inviting household, when accepted.
+    std::string inviter;
+};
+
+struct ReportRow {
+    std::string from;
+    // The household or key the report is about.
+    std::string about;
+    std::string context;
+    std::string reason;
+    Millis at = 0;
+};
+
+// Everything the service keeps. Each write is one transaction, all or nothing, and is durable
+// once it returns; a change a household can see raises that household's version in the same
+// transaction. The interface speaks in plain values so that another database can stand behind it.
+class Store {
+public:
+    virtual ~Store();
+
+    // Answers the id of the household that holds the key: a key registered again (a client whose
+    // first answer was lost) keeps its household and takes the new name and summary.
+    [[nodiscard]] virtual Result<std::string> registerHousehold(const HouseholdRow& household) = 0;
+    [[nodiscard]] virtual Result<std::optional<HouseholdRow>> household(std::string_view id) = 0;
+    // Raises the household's version and its friends'.
+    [[nodiscard]] virtual Result<bool> updateProfile(std::string_view id, std::string_view displayName,
+                                                     std::string_view summary) = 0;
+    // The household with its friendships, invitations and remembered nonces; false when unknown.
+    [[nodiscard]] virtual Result<bool> deleteHousehold(std::string_view id) = 0;
+
+    // Remembers a request's nonce; false when the household used it already. Nonces seen before
+    // `forgetBefore` are dropped on the way: a timestamp that old is refused anyway.
+    [[nodiscard]] virtual Result<bool> useNonce(std::string_view household, std::string_view nonce,
+                                                Millis now, Millis forgetBefore) = 0;
+
+    [[nodiscard]] virtual Result<void> addInvite(const InviteRow& invite) = 0;
+    // Makes a pending friendship that the inviter confirms; the invitation is used up.
+    [[nodiscard]] virtual Result<AcceptedInvite> acceptInvite(std::string_view code,
+                                                              std::string_view household, Millis now) = 0;
+    // False when there is no such friendship for the household to act on.
+    [[nodiscard]] virtual Result<bool> confirmFriend(std::string_view household,
+                                                     std::string_view friendId) = 0;
+    [[nodiscard]] virtual Result<bool> removeFriend(std::string_view household,
+                                                    std::string_view friendId) = 0;
+    [[nodiscard]] virtual Result<bool> blockFriend(std::string_view household, std::string_view friendId) = 0;
+    // The friendships the household can see, oldest first; a household that blocked this one is
+    // not among them.
+    [[nodiscard]] virtual Result<std::vector<FriendView>> friends(std::string_view household) = 0;
+
+    // The household's side of a friendship, if there is one.
+    [[nodiscard]] virtual Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
+                                                                          std::string_view friendId) = 0;
+
+    [[nodiscard]] virtual Result<void> addReport(const ReportRow& report) = 0;
+
+    // Visits raise both households' versions.
+    [[nodiscard]] virtual Result<void> addVisit(const VisitRow& visit) = 0;
+    // The household's visits as host (incoming) or as the pet's home, that end after `since`.
+    [[nodiscard]] virtual Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming,
+                                                               Millis since) = 0;
+    [[nodiscard]] virtual Result<std::optional<VisitRow>> visit(std::string_view id) = 0;
+    // The labels that ended visits left between the household's pets and a friend's, oldest
+    // first: each the other household's id and the labels' JSON.
+    [[nodiscard]] virtual Result<std::vector<std::pair<std::string, std::string>>>
+    visitLabels(std::string_view household) = 0;
+    // Lengthens a visit that is on and was not lengthened before; only its host asks.
+    [[nodiscard]] virtual Result<VisitChange> extendVisit(std::string_view id, std::string_view host,
+                                                          Millis by, Millis now) = 0;
+    [[nodiscard]] virtual Result<VisitChange> treatVisit(std::string_view id, std::string_view host,
+                                                         Millis now) = 0;
+    // Ends a visit that is on, for either household, keeping the labels the pets left.
+    [[nodiscard]] virtual Result<VisitChange> endVisit(std::string_view id, std::string_view household,
+                                                       std::string_view labels, Millis now) = 0;
+
+    [[nodiscard]] virtual Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) = 0;
+    [[nodiscard]] virtual Result<SendCounts> sendCounts(std::string_view sender, std::string_view recipient,
+                                                        Millis now) = 0;
+    // Keeps the delivery, counts the send and raises the recipient's version; answers the id.
+    // A delivery its sender posted before (the same nonce) answers its first id and counts nothing.
+    [[nodiscard]] virtual Result<std::string> addDelivery(const DeliveryRow& delivery, Millis now) = 0;
+    // The deliveries waiting for the household that have not expired, oldest first.
+    [[nodiscard]] virtual Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient,
+                                                                             Millis now) = 0;
+    [[nodiscard]] virtual Result<bool> ackDelivery(std::string_view recipient, std::string_view id) = 0;
+
+    // Keeps the prekeys not kept before; answers how many of the household's are left to hand out.
+    [[nodiscard]] virtual Result<std::int64_t>
+    publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys, Millis now) = 0;
+    // Hands one of the owner's prekeys to the claimer, once; none when none is left.
+    [[nodiscard]] virtual Result<std::optional<PrekeyRow>>
+    claimPrekey(std::string_view owner, std::string_view claimer, Millis now) = 0;
+    // Whether the claimer was handed this prekey of the owner.
+    [[nodiscard]] virtual Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
+                                                     std::string_view claimer) = 0;
+};
+
+} // namespace kobble::service::store

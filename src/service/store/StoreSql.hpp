@@ -1,0 +1,144 @@
+#pragma once
+
+// The store's statements. Values are always bound to `?` parameters.
+namespace kobble::service::store::sql {
+
+// The schema, one step per entry; a file records how many steps it has taken in user_version.
+inline constexpr const char* kSchemaStep1[] = {
+    "CREATE TABLE households (id TEXT PRIMARY KEY, public_key TEXT NOT NULL UNIQUE, display_name TEXT NOT "
+    "NULL, "
+    "summary TEXT NOT NULL, accepts INTEGER NOT NULL DEFAULT 1, version INTEGER NOT NULL DEFAULT 1, "
+    "created INTEGER NOT NULL)",
+    "CREATE TABLE nonces (household TEXT NOT NULL, nonce TEXT NOT NULL, seen INTEGER NOT NULL, "
+    "PRIMARY KEY (household, nonce)) WITHOUT ROWID",
+    "CREATE INDEX nonces_seen ON nonces (seen)",
+    "CREATE TABLE invites (code TEXT PRIMARY KEY, household TEXT NOT NULL, expires INTEGER NOT NULL)",
+    "CREATE INDEX invites_household ON invites (household)",
+    // One row per side: each household's view of the friendship.
+    "CREATE TABLE friendships (owner TEXT NOT NULL, friend TEXT NOT NULL, status TEXT NOT NULL, "
+    "needs_confirmation INTEGER NOT NULL, since INTEGER NOT NULL, PRIMARY KEY (owner, friend))",
+    "CREATE INDEX friendships_friend ON friendships (friend)",
+    "CREATE TABLE reports (id INTEGER PRIMARY KEY, reporter TEXT NOT NULL, about TEXT NOT NULL, "
+    "context TEXT NOT NULL, reason TEXT NOT NULL, at INTEGER NOT NULL)",
+};
+
+// The mailbox: sealed deliveries, the sends the limits count, and the prekeys they are sealed to.
+inline constexpr const char* kSchemaStep2[] = {
+    "CREATE TABLE deliveries (id TEXT PRIMARY KEY, sender TEXT NOT NULL, recipient TEXT NOT NULL, "
+    "nonce TEXT NOT NULL, envelope TEXT NOT NULL, expires INTEGER NOT NULL, UNIQUE (sender, nonce))",
+    "CREATE INDEX deliveries_recipient ON deliveries (recipient, expires)",
+    "CREATE TABLE sends (sender TEXT NOT NULL, recipient TEXT NOT NULL, at INTEGER NOT NULL)",
+    "CREATE INDEX sends_sender ON sends (sender, at)",
+    "CREATE TABLE prekeys (household TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, until INTEGER NOT "
+    "NULL, "
+    "claimed_by TEXT, PRIMARY KEY (household, id))",
+};
+
+inline constexpr const char* kSchemaStep3[] = {
+    "CREATE TABLE visits (id TEXT PRIMARY KEY, sender TEXT NOT NULL, host TEXT NOT NULL, pet TEXT NOT NULL, "
+    "start INTEGER NOT NULL, end_at INTEGER NOT NULL, extended INTEGER NOT NULL, treats INTEGER NOT NULL, "
+    "ended INTEGER NOT NULL, labels TEXT NOT NULL)",
+    "CREATE INDEX visits_sender ON visits (sender, end_at)",
+    "CREATE INDEX visits_host ON visits (host, end_at)",
+};
+
+inline constexpr const char* kRegisterHousehold =
+    "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
+    "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO UPDATE SET "
+    "display_name = excluded.display_name, summary = excluded.summary RETURNING id";
+inline constexpr const char* kSelectHousehold =
+    "SELECT id, public_key, display_name, summary, accepts, version FROM households WHERE id = ?";
+inline constexpr const char* kUpdateProfile =
+    "UPDATE households SET display_name = ?, summary = ? WHERE id = ?";
+inline constexpr const char* kBumpWithFriends =
+    "UPDATE households SET version = version + 1 "
+    "WHERE id = ?1 OR id IN (SELECT friend FROM friendships WHERE owner = ?1)";
+inline constexpr const char* kBumpPair = "UPDATE households SET version = version + 1 WHERE id IN (?, ?)";
+inline constexpr const char* kDeleteHousehold = "DELETE FROM households WHERE id = ?";
+inline constexpr const char* kDeleteHouseholdNonces = "DELETE FROM nonces WHERE household = ?";
+inline constexpr const char* kDeleteHouseholdInvites = "DELETE FROM invites WHERE household = ?";
+inline constexpr const char* kDeleteHouseholdFriendships =
+    "DELETE FROM friendships WHERE owner = ?1 OR friend = ?1";
+
+inline constexpr const char* kForgetNonces = "DELETE FROM nonces WHERE seen < ?";
+inline constexpr const char* kInsertNonce =
+    "INSERT OR IGNORE INTO nonces (household, nonce, seen) VALUES (?, ?, ?)";
+
+inline constexpr const char* kInsertInvite =
+    "INSERT INTO invites (code, household, expires) VALUES (?, ?, ?)";
+inline constexpr const char* kSelectInvite = "SELECT household, expires FROM invites WHERE code = ?";
+inline constexpr const char* kDeleteInvite = "DELETE FROM invites WHERE code = ?";
+
+inline constexpr const char* kSelectSide =
+    "SELECT status, needs_confirmation FROM friendships WHERE owner = ? AND friend = ?";
+inline constexpr const char* kUpsertSide =
+    "INSERT INTO friendships (owner, friend, status, needs_confirmation, since) VALUES (?, ?, ?, ?, ?) "
+    "ON CONFLICT(owner, friend) DO UPDATE SET status = excluded.status, "
+    "needs_confirmation = excluded.needs_confirmation";
+inline constexpr const char* kConfirmPair =
+    "UPDATE friendships SET status = 'accepted', needs_confirmation = 0 "
+    "WHERE (owner = ?1 AND friend = ?2) OR (owner = ?2 AND friend = ?1)";
+inline constexpr const char* kDeleteSide = "DELETE FROM friendships WHERE owner = ? AND friend = ?";
+inline constexpr const char* kSelectFriends =
+    "SELECT f.friend, f.status, f.needs_confirmation, h.display_name, h.summary, h.public_key "
+    "FROM friendships f JOIN households h ON h.id = f.friend WHERE f.owner = ? ORDER BY f.since, f.rowid";
+
+inline constexpr const char* kDeleteHouseholdDeliveries =
+    "DELETE FROM deliveries WHERE sender = ?1 OR recipient = ?1";
+inline constexpr const char* kDeleteHouseholdPrekeys = "DELETE FROM prekeys WHERE household = ?";
+inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = ? WHERE id = ?";
+
+inline constexpr const char* kForgetSends = "DELETE FROM sends WHERE at <= ?";
+inline constexpr const char* kCountSends =
+    "SELECT COUNT(*) FILTER (WHERE at > ?2), COUNT(*) FILTER (WHERE recipient = ?3), COUNT(*) "
+    "FROM sends WHERE sender = ?1 AND at > ?4";
+inline constexpr const char* kSelectDeliveryBySender =
+    "SELECT id FROM deliveries WHERE sender = ? AND nonce = ?";
+inline constexpr const char* kInsertDelivery =
+    "INSERT INTO deliveries (id, sender, recipient, nonce, envelope, expires) VALUES (?, ?, ?, ?, ?, ?)";
+inline constexpr const char* kInsertSend = "INSERT INTO sends (sender, recipient, at) VALUES (?, ?, ?)";
+inline constexpr const char* kBumpOne = "UPDATE households SET version = version + 1 WHERE id = ?";
+inline constexpr const char* kForgetExpiredDeliveries = "DELETE FROM deliveries WHERE expires <= ?";
+inline constexpr const char* kSelectWaiting = "SELECT id, sender, recipient, nonce, envelope, expires FROM "
+                                              "deliveries WHERE recipient = ? AND expires > ? "
+                                              "ORDER BY rowid";
+inline constexpr const char* kDeleteDelivery = "DELETE FROM deliveries WHERE recipient = ? AND id = ?";
+
+inline constexpr const char* kForgetPrekeys = "DELETE FROM prekeys WHERE until <= ?";
+inline constexpr const char* kInsertPrekey =
+    "INSERT OR IGNORE INTO prekeys (household, id, body, until) VALUES (?, ?, ?, ?)";
+inline constexpr const char* kCountPrekeys =
+    "SELECT COUNT(*) FROM prekeys WHERE household = ? AND claimed_by IS NULL AND until > ?";
+inline constexpr const char* kClaimPrekey =
+    "UPDATE prekeys SET claimed_by = ?2 WHERE rowid = (SELECT rowid FROM prekeys WHERE household = ?1 "
+    "AND claimed_by IS NULL AND until > ?3 ORDER BY until LIMIT 1) RETURNING household, id, body, until";
+inline constexpr const char* kSelectClaimed =
+    "SELECT 1 FROM prekeys WHERE household = ? AND id = ? AND claimed_by = ?";
+
+inline constexpr const char* kInsertVisit =
+    "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+#define KOBBLE_VISIT_COLUMNS                                                                                 \
+    "SELECT v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "  \
+    "v.treats, v.ended, v.labels FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON "   \
+    "t.id = v.host "
+inline constexpr const char* kSelectIncoming =
+    KOBBLE_VISIT_COLUMNS "WHERE v.host = ? AND v.end_at > ? ORDER BY v.start";
+inline constexpr const char* kSelectOutgoing =
+    KOBBLE_VISIT_COLUMNS "WHERE v.sender = ? AND v.end_at > ? ORDER BY v.start";
+inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = ?";
+#undef KOBBLE_VISIT_COLUMNS
+inline constexpr const char* kSelectVisitLabels =
+    "SELECT CASE WHEN sender = ?1 THEN host ELSE sender END, labels FROM visits "
+    "WHERE (sender = ?1 OR host = ?1) AND labels != '[]' ORDER BY end_at";
+inline constexpr const char* kExtendVisit =
+    "UPDATE visits SET end_at = end_at + ?, extended = 1 WHERE id = ?";
+inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 1 WHERE id = ?";
+inline constexpr const char* kEndVisit =
+    "UPDATE visits SET ended = 1, end_at = MIN(end_at, ?), labels = ? WHERE id = ?";
+inline constexpr const char* kDeleteHouseholdVisits = "DELETE FROM visits WHERE sender = ?1 OR host = ?1";
+
+inline constexpr const char* kInsertReport =
+    "INSERT INTO reports (reporter, about, context, reason, at) VALUES (?, ?, ?, ?, ?)";
+
+} // namespace kobble::service::store::sql

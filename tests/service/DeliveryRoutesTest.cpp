@@ -1,0 +1,261 @@
+#include "core/text/Base64.hpp"
+#include "service/fixtures/RouterRig.hpp"
+#include "service/fixtures/SealedDelivery.hpp"
+#include "service/passes/Passes.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service;
+using namespace kobble::service::test;
+using nlohmann::json;
+namespace core = kobble::core;
+
+std::string hex32(int n) {
+    return fmt::format("{:032x}", n);
+}
+
+struct DeliveryRoutes : ::testing::Test, RouterRig {
+    TestSigner oak = join("Oak");
+    TestSigner elm = join("Elm");
+    int nonces = 0;
+
+    void SetUp() override { befriend(oak, elm); }
+
+    std::string passFor(const TestSigner& who) {
+        const auto reply = call(who, "POST", "/v1/deliveries/pass", "{}");
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return json::parse(reply.body).at("pass");
+    }
+
+    // A prekey the owner signed, as a client publishes it.
+    json prekey(const TestSigner& owner, int n, std::int64_t until) {
+        const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
+        const std::string message =
+            fmt::format("KOBBLE-DELIVERY-PREKEY-1\n{}\n{}\n{}\n{}", owner.household, hex32(n), key, until);
+        const auto sig = core::ed25519::sign(owner.key.privateKey, core::bytesOf(message));
+        return {{"household", owner.household},   {"id", hex32(n)}, {"key", key},
+                {"sig", core::base64Encode(sig)}, {"until", until}, {"v", 1}};
+    }
+
+    std::string claim(const TestSigner& from, const TestSigner& to, int expected = 200) {
+        const auto reply =
+            call(from, "POST", "/v1/deliveries/keys/claim",
+                 json{{"to", to.household}, {"nonce", hex32(99)}, {"pass", passFor(from)}}.dump());
+        EXPECT_EQ(reply.status, expected) << reply.body;
+        return reply.status == 200 ? json::parse(reply.body).at("key").at("id").get<std::string>()
+                                   : json::parse(reply.body).value("code", "");
+    }
+
+    SealedDelivery sealed(const TestSigner& from, const TestSigner& to, const std::string& keyId) {
+        const std::int64_t sent = now / 1000;
+        return {.to = to.household,
+                .key = keyId,
+                .nonce = hex32(++nonces),
+                .pass = passFor(from),
+                .sent = sent,
+                .expires = sent + 3600};
+    }
+
+    void publish(const TestSigner& owner, int count) {
+        json keys = json::array();
+        for (int i = 0; i < count; ++i)
+            keys.push_back(prekey(owner, 1000 + i, now / 1000 + 13 * 24 * 3600));
+        ASSERT_EQ(call(owner, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump()).status, 200);
+    }
+};
+
+TEST_F(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
+    const std::string token = passFor(oak);
+    const auto pass = passes::readSenderPass(token, passKey.publicKey);
+    ASSERT_TRUE(pass.has_value());
+    EXPECT_EQ(pass->household, oak.household);
+    EXPECT_EQ(pass->key, oak.publicKey());
+    EXPECT_EQ(pass->until, now / 1000 + 7 * 24 * 3600);
+    // P is the canonical payload in base64url, signed after the label.
+    const std::string p = token.substr(0, token.find('.'));
+    const auto payload = core::base64UrlDecode(p).value();
+    EXPECT_EQ(std::string(payload.begin(), payload.end()),
+              fmt::format(R"({{"household":"{}","key":"{}","until":{},"v":1}})", oak.household,
+                          oak.publicKey(), now / 1000 + 7 * 24 * 3600));
+    const auto sig = core::base64UrlDecode(token.substr(token.find('.') + 1)).value();
+    EXPECT_TRUE(core::ed25519::verify(passKey.publicKey, core::bytesOf("KOBBLE-PASS-1." + p), sig));
+    EXPECT_FALSE(passes::readSenderPass(token, lookKey.publicKey).has_value());
+}
+
+TEST_F(DeliveryRoutes, PrekeysAreCheckedAndHandedOutOnceEach) {
+    const std::int64_t soon = now / 1000 + 3600;
+    json wrong = prekey(elm, 1, soon);
+    wrong["sig"] = prekey(elm, 2, soon)["sig"];
+    struct Case {
+        std::string what;
+        json prekey;
+    };
+    const Case refusedCases[] = {
+        {"another's signature", wrong},
+        {"another household", prekey(oak, 3, soon)},
+        {"past", prekey(elm, 4, now / 1000)},
+        {"too far ahead", prekey(elm, 5, now / 1000 + 15 * 24 * 3600)},
+    };
+    for (const Case& c : refusedCases) {
+        const auto reply = call(elm, "POST", "/v1/deliveries/keys", json{{"keys", {c.prekey}}}.dump());
+        EXPECT_EQ(reply.status, 400) << c.what;
+    }
+    const json good = prekey(elm, 6, soon);
+    const auto published =
+        call(elm, "POST", "/v1/deliveries/keys", json{{"keys", {good, prekey(elm, 7, soon)}}}.dump());
+    ASSERT_EQ(published.status, 200);
+    EXPECT_EQ(json::parse(published.body).at("available"), 2);
+
+    const auto first = call(oak, "POST", "/v1/deliveries/keys/claim",
+                            json{{"to", elm.household}, {"nonce", hex32(1)}, {"pass", passFor(oak)}}.dump());
+    ASSERT_EQ(first.status, 200);
+    const json handed = json::parse(first.body).at("key");
+    EXPECT_TRUE(handed == good || handed.at("id") == hex32(7)) << handed;
+    EXPECT_NE(claim(oak, elm), handed.at("id").get<std::string>());
+    EXPECT_EQ(claim(oak, elm, 409), "encryption");
+    // Only friends both sides accepted claim.
+    const TestSigner ash = join("Ash");
+    EXPECT_EQ(claim(ash, elm, 403), "friends");
+}
+
+TEST_F(DeliveryRoutes, ADeliveryWaitsUntilItsReceiverTakesIt) {
+    publish(elm, 3);
+    const std::string keyId = claim(oak, elm);
+    const std::string delivery = sealed(oak, elm, keyId).text(oak);
+    const auto posted = call(oak, "POST", "/v1/deliveries", delivery);
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::string id = json::parse(posted.body).at("id");
+    EXPECT_EQ(pokes.back(), (std::pair<std::string, std::string>{elm.household, "delivery"}));
+    // Posted again after a dropped answer: the same delivery, counted once.
+    EXPECT_EQ(json::parse(call(oak, "POST", "/v1/deliveries", delivery).body).at("id"), id);
+
+    const json mailbox = json::parse(call(elm, "GET", "/v1/deliveries/waiting").body);
+    EXPECT_EQ(mailbox.at("waiting"), 1);
+    const json snapshot = json::parse(call(elm, "GET", "/v1/sync").body);
+    ASSERT_EQ(snapshot.at("deliveries").size(), 1u);
+    EXPECT_EQ(snapshot.at("deliveries").at(0).at("envelope"), delivery);
+    EXPECT_EQ(snapshot.at("deliveries").at(0).at("from"), oak.household);
+    EXPECT_NE(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("pulse"), json(nullptr));
+
+    EXPECT_EQ(call(oak, "POST", "/v1/deliveries/" + id + "/ack", "{}").status, 404);
+    EXPECT_EQ(call(elm, "POST", "/v1/deliveries/" + id + "/ack", "{}").status, 204);
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 0);
+
+    // An expired one no longer waits.
+    const std::string second = claim(oak, elm);
+    now += 61'000;
+    ASSERT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, second).text(oak)).status, 200);
+    now += 3600'000;
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 0);
+}
+
+TEST_F(DeliveryRoutes, RefusalsCarryTheCodesTheClientActsOn) {
+    publish(elm, 2);
+    const std::string keyId = claim(oak, elm);
+    const TestSigner ash = join("Ash");
+    // The outer form changed after it was sealed and signed.
+    auto edited = [&](const char* key, json value) {
+        json d = json::parse(sealed(oak, elm, keyId).text(oak));
+        d[key] = std::move(value);
+        return d.dump();
+    };
+    // Sealed and signed as it stands.
+    auto signedWith = [&](auto change) {
+        SealedDelivery d = sealed(oak, elm, keyId);
+        change(d);
+        return d.text(oak);
+    };
+    struct Case {
+        std::string what;
+        std::string body;
+        int status;
+        std::string code;
+    };
+    const Case cases[] = {
+        {"not JSON", "{", 400, "unreadable"},
+        {"another version", edited("v", 1), 400, "unreadable"},
+        {"missing member",
+         [&] {
+             json d = json::parse(sealed(oak, elm, keyId).text(oak));
+             d.erase("enc");
+             return d.dump();
+         }(),
+         400, "unreadable"},
+        {"too big", signedWith([](SealedDelivery& d) { d.ciphertextBytes = 5000; }), 413, "big"},
+        {"changed after signing", edited("to", ash.household), 403, "identity"},
+        {"another sender", sealed(ash, elm, keyId).text(ash), 403, "identity"},
+        {"no pass of ours", signedWith([](SealedDelivery& d) { d.pass = "a.b"; }), 403, "pass"},
+        {"another's pass", signedWith([&](SealedDelivery& d) { d.pass = passFor(elm); }), 403, "pass"},
+        {"sent ahead", signedWith([&](SealedDelivery& d) { d.sent = now / 1000 + 400; }), 400, "clock"},
+        {"to a stranger", signedWith([&](SealedDelivery& d) { d.to = ash.household; }), 403, "friends"},
+        {"sealed to an unknown key", signedWith([](SealedDelivery& d) { d.key = hex32(5); }), 409,
+         "encryption"},
+    };
+    for (const Case& c : cases) {
+        const auto reply = call(oak, "POST", "/v1/deliveries", c.body);
+        EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
+        EXPECT_EQ(json::parse(reply.body).value("code", ""), c.code) << c.what;
+    }
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 0);
+}
+
+TEST_F(DeliveryRoutes, SendsKeepToTwoAMinuteFiveAFriendAndFifteenADay) {
+    std::vector<TestSigner> friends;
+    for (int i = 0; i < 4; ++i) {
+        friends.push_back(join("F" + std::to_string(i)));
+        befriend(oak, friends.back());
+        publish(friends.back(), 6);
+    }
+    auto send = [&](const TestSigner& to) {
+        return call(oak, "POST", "/v1/deliveries", sealed(oak, to, claim(oak, to)).text(oak));
+    };
+    ASSERT_EQ(send(friends[0]).status, 200);
+    ASSERT_EQ(send(friends[0]).status, 200);
+    const auto third = send(friends[1]);
+    EXPECT_EQ(third.status, 429);
+    EXPECT_EQ(json::parse(third.body).at("code"), "limit");
+    now += 60'000;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(send(friends[0]).status, 200) << i;
+        now += 30'000;
+    }
+    EXPECT_EQ(json::parse(send(friends[0]).body).at("code"), "limit") << "a sixth to one friend";
+    int sent = 5;
+    for (int f = 1; sent < 15; ++f) {
+        for (int i = 0; i < 5 && sent < 15; ++i, ++sent) {
+            ASSERT_EQ(send(friends[static_cast<std::size_t>(f)]).status, 200) << sent;
+            now += 30'000;
+        }
+    }
+    EXPECT_EQ(json::parse(send(friends[3]).body).at("code"), "limit") << "a sixteenth in a day";
+    now += 24 * 3600'000;
+    EXPECT_EQ(send(friends[3]).status, 200) << "a day later";
+}
+
+TEST_F(DeliveryRoutes, AReceiverThatTakesNoneIsNotSentAny) {
+    publish(elm, 1);
+    const std::string keyId = claim(oak, elm);
+    ASSERT_EQ(call(elm, "PUT", "/v1/deliveries/settings", R"({"accepts":false})").status, 204);
+    const auto refused = call(oak, "POST", "/v1/deliveries", sealed(oak, elm, keyId).text(oak));
+    EXPECT_EQ(refused.status, 403);
+    ASSERT_EQ(call(elm, "PUT", "/v1/deliveries/settings", R"({"accepts":true})").status, 204);
+    EXPECT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, keyId).text(oak)).status, 200);
+}
+
+TEST_F(DeliveryRoutes, ReportsKeepTheirBounds) {
+    const std::string envelope = json{{"from", oak.household}}.dump();
+    EXPECT_EQ(call(elm, "POST", "/v1/deliveries/report",
+                   json{{"envelope", envelope}, {"reason", "rude"}, {"note", std::string(200, 'n')}}.dump())
+                  .status,
+              204);
+    EXPECT_EQ(call(elm, "POST", "/v1/deliveries/report",
+                   json{{"envelope", envelope}, {"reason", "rude"}, {"note", std::string(201, 'n')}}.dump())
+                  .status,
+              400);
+}
+
+} // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,155 @@
+#include "service/fixtures/RunningService.hpp"
+
+#include <nlohmann/json.hpp>
+#include <regex>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service::test;
+using nlohmann::json;
+
+using HouseholdRoutes = RunningService;
+
+TEST_F(HouseholdRoutes, RegistrationGivesAnIdTheClientCanUse) {
+    const TestSigner oak = join("Oak");
+    EXPECT_TRUE(std::regex_match(oak.household, std::regex("[A-Za-z0-9-]{1,64}"))) << oak.household;
+    const auto sync = client->sendSigned(oak, "GET", "/v1/sync");
+    ASSERT_TRUE(sync.has_value());
+    EXPECT_EQ(sync->status, 200);
+    const json snapshot = json::parse(sync->body);
+    EXPECT_EQ(snapshot.at("friends"), json::array());
+    EXPECT_EQ(snapshot.at("incoming"), json::array());
+    EXPECT_EQ(snapshot.at("outgoing"), json::array());
+    EXPECT_TRUE(snapshot.at("pulse").is_string());
+}
+
+TEST_F(HouseholdRoutes, BadRegistrationsAreRefusedWithAProblemBody) {
+    TestSigner signer;
+    json good = json::parse(registrationBody(signer, "Oak"));
+    auto with = [&](const char* key, json value) {
+        json body = good;
+        body[key] = std::move(value);
+        return body.dump();
+    };
+    struct Case {
+        std::string what;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {"short key", with("publicKey", "AAAA"), 400},
+        {"empty name", with("displayName", ""), 400},
+        {"long name", with("displayName", std::string(25, 'a')), 400},
+        {"name with a line break", with("displayName", "Oak\nTree"), 400},
+        {"summary missing",
+         [&] {
+             json b = good;
+             b.erase("summary");
+             return b.dump();
+         }(),
+         400},
+        {"not JSON", "{", 400},
+        {"too deep", std::string(20, '[') + std::string(20, ']'), 400},
+        {"too large", with("displayName", std::string(17 * 1024, 'a')), 413},
+    };
+    for (const Case& c : cases) {
+        const auto reply = client->send("POST", "/v1/households", {}, c.body);
+        ASSERT_TRUE(reply.has_value()) << c.what;
+        EXPECT_EQ(reply->status, c.status) << c.what;
+        // A refused body may end the connection; a new one serves the next case.
+        if (reply->status == 413) client = std::make_unique<HttpClient>(service.port());
+        if (c.status != 413) {
+            const json problem = json::parse(reply->body);
+            EXPECT_TRUE(problem.at("error").is_string()) << c.what;
+        }
+    }
+}
+
+TEST_F(HouseholdRoutes, UnknownAddressesAndMethodsAreTold) {
+    const TestSigner oak = join("Oak");
+    struct Case {
+        const char* method;
+        const char* path;
+        int status;
+    };
+    const Case cases[] = {
+        {"GET", "/v1/nothing", 404},         {"GET", "/", 404},
+        {"POST", "/v1/sync", 405},           {"GET", "/v1/households", 405},
+        {"PATCH", "/v1/households/me", 405},
+    };
+    for (const Case& c : cases) {
+        const auto reply = client->sendSigned(oak, c.method, c.path, "");
+        ASSERT_TRUE(reply.has_value()) << c.path;
+        EXPECT_EQ(reply->status, c.status) << c.method << " " << c.path;
+    }
+}
+
+TEST_F(HouseholdRoutes, SignedRoutesRefuseWhatDoesNotCheckAndStoreNothing) {
+    const TestSigner oak = join("Oak");
+    TestSigner stranger;
+    stranger.household = oak.household;
+    const std::string profile = R"({"displayName":"Changed","summary":{"zida":[],"mood":"calm","beefs":0}})";
+    const auto forged = client->sendSigned(stranger, "PUT", "/v1/households/me", profile);
+    ASSERT_TRUE(forged.has_value());
+    EXPECT_EQ(forged->status, 401);
+    EXPECT_TRUE(json::parse(forged->body).at("error").is_string());
+    const auto old =
+        client->send("PUT", "/v1/households/me",
+                     oak.sign("PUT", "/v1/households/me", profile, TestSigner::nowSeconds() - 1000), profile);
+    EXPECT_EQ(old->status, 401);
+    EXPECT_EQ(json::parse(old->body).at("code"), "clock");
+    const auto unsignedPut = client->send("PUT", "/v1/households/me", {}, profile);
+    EXPECT_EQ(unsignedPut->status, 401);
+
+    // The name did not change: a friend would see it.
+    const TestSigner elm = join("Elm");
+    befriend(oak, elm);
+    const json friends = json::parse(client->sendSigned(elm, "GET", "/v1/friends")->body);
+    EXPECT_EQ(friends.at(0).at("displayName"), "Oak");
+
+    const auto replay = oak.signNow("PUT", "/v1/households/me", profile);
+    EXPECT_EQ(client->send("PUT", "/v1/households/me", replay, profile)->status, 204);
+    EXPECT_EQ(client->send("PUT", "/v1/households/me", replay, profile)->status, 401);
+}
+
+TEST_F(HouseholdRoutes, TheSyncTagStaysUntilSomethingTheHouseholdSeesChanges) {
+    const TestSigner oak = join("Oak");
+    const TestSigner elm = join("Elm");
+    const TestSigner ash = join("Ash");
+    befriend(oak, elm);
+    const auto first = client->sendSigned(oak, "GET", "/v1/sync");
+    const std::string tag = first->header("etag");
+    ASSERT_FALSE(tag.empty());
+    const std::string pulse = json::parse(first->body).at("pulse");
+
+    const auto same = client->sendSigned(oak, "GET", "/v1/sync", "", {{"If-None-Match", tag}});
+    EXPECT_EQ(same->status, 304);
+    EXPECT_TRUE(same->body.empty());
+
+    // A household that is no friend changes: nothing Oak sees.
+    const std::string profile = R"({"displayName":"Ash 2","summary":{"zida":[],"mood":"tense","beefs":1}})";
+    ASSERT_EQ(client->sendSigned(ash, "PUT", "/v1/households/me", profile)->status, 204);
+    EXPECT_EQ(client->sendSigned(oak, "GET", "/v1/sync", "", {{"If-None-Match", tag}})->status, 304);
+
+    // The friend changes.
+    ASSERT_EQ(client->sendSigned(elm, "PUT", "/v1/households/me", profile)->status, 204);
+    const auto changed = client->sendSigned(oak, "GET", "/v1/sync", "", {{"If-None-Match", tag}});
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_NE(changed->header("etag"), tag);
+    const json snapshot = json::parse(changed->body);
+    EXPECT_NE(snapshot.at("pulse"), pulse);
+    EXPECT_EQ(snapshot.at("friends").at(0).at("displayName"), "Ash 2");
+    EXPECT_EQ(snapshot.at("friends").at(0).at("summary").at("mood"), "tense");
+}
+
+TEST_F(HouseholdRoutes, ADeletedHouseholdIsGoneForItselfAndItsFriends) {
+    const TestSigner oak = join("Oak");
+    const TestSigner elm = join("Elm");
+    befriend(oak, elm);
+    EXPECT_EQ(client->sendSigned(oak, "DELETE", "/v1/households/me")->status, 204);
+    EXPECT_EQ(client->sendSigned(oak, "GET", "/v1/sync")->status, 401);
+    EXPECT_EQ(client->sendSigned(oak, "DELETE", "/v1/households/me")->status, 401);
+    EXPECT_EQ(json::parse(client->sendSigned(elm, "GET", "/v1/friends")->body), json::array());
+}
+
+} // namespace KOBBLE_TEST_UNIT

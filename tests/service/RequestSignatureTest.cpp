@@ -1,0 +1,118 @@
+#include "service/auth/RequestSignature.hpp"
+
+#include "core/text/Ascii.hpp"
+#include "service/fixtures/TestSigner.hpp"
+#include "service/store/SqliteStore.hpp"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+struct RequestSignature : ::testing::Test {
+    QTemporaryDir folder;
+    std::unique_ptr<store::SqliteStore> store = store::SqliteStore::open(folder.path().toStdString()).value();
+    test::TestSigner signer;
+
+    void SetUp() override {
+        signer.household =
+            store
+                ->registerHousehold(
+                    {.id = "h1", .publicKey = signer.publicKey(), .displayName = "Oak", .summary = "{}"})
+                .value();
+    }
+
+    static http::HttpRequest request(const test::Headers& headers, std::string body = R"({"reason":"x"})") {
+        http::HttpRequest r{
+            .method = "POST", .path = "/v1/friends/f 1/report", .query = "a=%20", .body = std::move(body)};
+        for (const auto& [name, value] : headers)
+            r.headers.emplace_back(kobble::core::asciiLower(name), value);
+        return r;
+    }
+
+    test::Headers good(const std::string& nonce = test::TestSigner::freshNonce()) const {
+        return signer.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})", kNow, nonce);
+    }
+};
+
+TEST_F(RequestSignature, ASignedRequestChecksOnceAndItsNonceIsKept) {
+    const std::string nonce = test::TestSigner::freshNonce();
+    const auto first = auth::checkSignature(request(good(nonce)), *store, kNow + 299);
+    ASSERT_TRUE(first.has_value()) << first.error().error;
+    EXPECT_EQ(first->id, "h1");
+
+    const auto replay = auth::checkSignature(request(good(nonce)), *store, kNow);
+    ASSERT_FALSE(replay.has_value());
+    EXPECT_EQ(replay.error().status, 401);
+
+    // The nonce memory is the store's: a store opened again still knows it.
+    store.reset();
+    store = store::SqliteStore::open(folder.path().toStdString()).value();
+    EXPECT_FALSE(auth::checkSignature(request(good(nonce)), *store, kNow).has_value());
+}
+
+TEST_F(RequestSignature, EveryFaultIsA401ThatStoresNothing) {
+    test::TestSigner stranger;
+    stranger.household = "nobody";
+    test::TestSigner impostor;
+    impostor.household = "h1";
+    auto without = [&](std::string_view name) {
+        test::Headers headers = good();
+        std::erase_if(headers, [&](const auto& h) { return h.first == name; });
+        return headers;
+    };
+    auto with = [&](std::string_view name, std::string value) {
+        test::Headers headers = good();
+        for (auto& h : headers) {
+            if (h.first == name) h.second = std::move(value);
+        }
+        return headers;
+    };
+    struct Case {
+        std::string_view what;
+        http::HttpRequest request;
+    };
+    const std::string nonce = test::TestSigner::freshNonce();
+    const Case cases[] = {
+        {"old timestamp", request(signer.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})",
+                                              kNow - 301, nonce))},
+        {"future timestamp", request(signer.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})",
+                                                 kNow + 301, nonce))},
+        {"other body", request(good(nonce), R"({"reason":"y"})")},
+        {"other key",
+         request(impostor.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})", kNow, nonce))},
+        {"unknown household",
+         request(stranger.sign("POST", "/v1/friends/f 1/report?a=%20", R"({"reason":"x"})", kNow, nonce))},
+        {"upper-case nonce", request(with("X-Nonce", std::string(32, 'A')))},
+        {"short nonce", request(with("X-Nonce", std::string(31, 'a')))},
+        {"timestamp with sign", request(with("X-Timestamp", "+" + std::to_string(kNow)))},
+        {"signature not base64", request(with("X-Signature", "!!"))},
+        {"no signature", request(without("X-Signature"))},
+        {"no household", request(without("X-Household"))},
+    };
+    for (const Case& c : cases) {
+        const auto checked = auth::checkSignature(c.request, *store, kNow);
+        ASSERT_FALSE(checked.has_value()) << c.what;
+        EXPECT_EQ(checked.error().status, 401) << c.what;
+    }
+    // None of them used up the nonce.
+    EXPECT_TRUE(auth::checkSignature(request(good(nonce)), *store, kNow).has_value());
+}
+
+TEST_F(RequestSignature, AnOtherPathOrMethodDoesNotCheck) {
+    http::HttpRequest moved = request(good());
+    moved.path = "/v1/friends/f 2/report";
+    EXPECT_FALSE(auth::checkSignature(moved, *store, kNow).has_value());
+    http::HttpRequest put = request(good());
+    put.method = "PUT";
+    EXPECT_FALSE(auth::checkSignature(put, *store, kNow).has_value());
+    http::HttpRequest noQuery = request(good());
+    noQuery.query.reset();
+    EXPECT_FALSE(auth::checkSignature(noQuery, *store, kNow).has_value());
+}
+
+} // namespace KOBBLE_TEST_UNIT

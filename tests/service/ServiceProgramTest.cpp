@@ -1,0 +1,169 @@
+#include "core/Ed25519.hpp"
+#include "core/text/Base64.hpp"
+#include "service/fixtures/HttpClient.hpp"
+#include "service/fixtures/RunningService.hpp"
+#include "service/store/SqliteStore.hpp"
+
+#include <QTemporaryDir>
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <thread>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service;
+using namespace kobble::service::test;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ServiceProgram, KeysAreTheOperatorsAloneAndNeverMadeTwice) {
+    QTemporaryDir temp;
+    const fs::path keys = fs::path(temp.path().toStdString()) / "keys";
+    const auto made =
+        ServiceProcess::run({"keys", QString::fromStdString(keys.string()), "https://friends.test/"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const json lines = json::parse("{" + made.out + "}");
+    EXPECT_EQ(lines.at("KLFriendsAPI"), "https://friends.test/");
+    for (const char* name : {"KLDeliveryPassKey", "KLLookAroundPassKey", "KLPacksKey"}) {
+        const auto key = kobble::core::base64Decode(lines.at(name).get<std::string>());
+        ASSERT_TRUE(key.has_value()) << name;
+        EXPECT_EQ(key->size(), 32u) << name;
+    }
+    EXPECT_NE(lines.at("KLDeliveryPassKey"), lines.at("KLLookAroundPassKey"));
+    std::map<fs::path, std::string> before;
+    for (const auto& entry : fs::directory_iterator(keys)) {
+        struct stat info {};
+        ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << entry.path();
+        before[entry.path()] = fileBytes(entry.path());
+    }
+    EXPECT_EQ(before.size(), 3u);
+
+    const auto again = ServiceProcess::run({"keys", QString::fromStdString(keys.string())});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("left as they are"), std::string::npos) << again.err;
+    for (const auto& [file, bytes] : before)
+        EXPECT_EQ(fileBytes(file), bytes) << file;
+}
+
+TEST(ServiceProgram, RefusesToStartOnWhatItCannotTrust) {
+    struct Case {
+        std::string what;
+        std::string config;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"plain http on an open address", R"({"address":"0.0.0.0","port":0,"data":"data","keys":"keys"})",
+         "loopback"},
+        {"a certificate without a key", R"({"port":0,"certificate":"c.pem","data":"data","keys":"keys"})",
+         "without a key"},
+        {"no keys", R"({"port":0,"data":"data","keys":"nokeys"})", "missing"},
+        {"not JSON", "{", "not readable"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir temp;
+        ServiceProcess service(temp.path().toStdString());
+        std::ofstream(service.configFile()) << c.config;
+        EXPECT_FALSE(service.start()) << c.what;
+        EXPECT_NE(service.log().find(c.said), std::string::npos) << c.what << ": " << service.log();
+    }
+}
+
+TEST(ServiceProgram, ADamagedStoreStopsTheStartAndIsLeftAsItIs) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString());
+    fs::create_directories(service.dataFolder());
+    const fs::path file = service.dataFolder() / store::SqliteStore::fileName;
+    const std::string garbage = "SQLite format 3" + std::string(5000, '\x7f');
+    std::ofstream(file, std::ios::binary) << garbage;
+    EXPECT_FALSE(service.start());
+    EXPECT_NE(service.log().find("cannot be used"), std::string::npos) << service.log();
+    EXPECT_EQ(fileBytes(file), garbage);
+}
+
+TEST(ServiceProgram, AFullStoreAnswers503AndLosesNothingWrittenBefore) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString(), {.storeMegabytes = 1});
+    ASSERT_TRUE(service.start()) << service.log();
+    HttpClient client(service.port());
+    std::vector<std::string> kept;
+    std::optional<Reply> refusal;
+    for (int i = 0; i < 400 && !refusal; ++i) {
+        TestSigner signer;
+        json body = json::parse(registrationBody(signer, "H" + std::to_string(i)));
+        body["summary"]["zida"][0]["name"] = std::string(12'000, 'n');
+        const auto reply = client.send("POST", "/v1/households", {}, body.dump());
+        ASSERT_TRUE(reply.has_value());
+        if (reply->status == 200) {
+            kept.push_back(json::parse(reply->body).at("id"));
+        } else {
+            refusal = reply;
+        }
+    }
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->status, 503);
+    EXPECT_EQ(json::parse(refusal->body).at("code"), "unavailable");
+    service.stop();
+    auto store = store::SqliteStore::open(service.dataFolder()).value();
+    ASSERT_FALSE(kept.empty());
+    for (const std::string& id : kept)
+        EXPECT_TRUE(store->household(id).value().has_value()) << id;
+}
+
+// Households registered by a stream of writes, with the request that proved each one.
+struct Acknowledged {
+    std::mutex lock;
+    std::condition_variable grew;
+    std::vector<std::pair<TestSigner, Headers>> households;
+};
+
+TEST(ServiceProgram, AKilledServiceKeepsEveryAnsweredWriteAndItsNonces) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString());
+    ASSERT_TRUE(service.start()) << service.log();
+    Acknowledged acknowledged;
+    std::atomic<bool> stopped = false;
+    std::thread writer([&, port = service.port()] {
+        HttpClient client(port);
+        while (!stopped) {
+            TestSigner signer;
+            const auto joined = client.send("POST", "/v1/households", {}, registrationBody(signer, "Oak"));
+            if (!joined || joined->status != 200) return;
+            signer.household = json::parse(joined->body).at("id");
+            const Headers proof = signer.signNow("GET", "/v1/sync");
+            const auto synced = client.send("GET", "/v1/sync", proof);
+            if (!synced || synced->status != 200) return;
+            std::lock_guard hold(acknowledged.lock);
+            acknowledged.households.emplace_back(signer, proof);
+            acknowledged.grew.notify_all();
+        }
+    });
+    {
+        std::unique_lock hold(acknowledged.lock);
+        acknowledged.grew.wait(hold, [&] { return acknowledged.households.size() >= 60; });
+    }
+    service.kill();
+    stopped = true;
+    writer.join();
+
+    ASSERT_TRUE(service.start()) << service.log();
+    HttpClient client(service.port());
+    for (const auto& [signer, proof] : acknowledged.households) {
+        // The household is there, and the nonce it used is remembered.
+        EXPECT_EQ(client.sendSigned(signer, "GET", "/v1/sync")->status, 200) << signer.household;
+        EXPECT_EQ(client.send("GET", "/v1/sync", proof)->status, 401) << signer.household;
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,99 @@
+#include "service/fixtures/RouterRig.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service::test;
+using nlohmann::json;
+
+struct VisitRoutes : ::testing::Test, RouterRig {
+    TestSigner oak = join("Oak");
+    TestSigner elm = join("Elm");
+
+    void SetUp() override { befriend(oak, elm); }
+
+    static std::string visitBody(const std::string& to, const std::string& pet = "Pip") {
+        return json{{"to", to},
+                    {"pet",
+                     {{"name", pet},
+                      {"kind", "cat"},
+                      {"coat", "tabby"},
+                      {"traits", {"shy"}},
+                      {"outfit", json::array()}}}}
+            .dump();
+    }
+
+    json send(const std::string& pet = "Pip") {
+        const auto reply = call(oak, "POST", "/v1/visits", visitBody(elm.household, pet));
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return json::parse(reply.body);
+    }
+};
+
+TEST_F(VisitRoutes, AVisitLastsTwoHoursAndIsExtendedOnceByAnHour) {
+    const json visit = send();
+    EXPECT_EQ(visit.at("from"), oak.household);
+    EXPECT_EQ(visit.at("fromName"), "Oak");
+    EXPECT_EQ(visit.at("toName"), "Elm");
+    EXPECT_EQ(visit.at("pet").at("traits"), json::array({"shy"}));
+    EXPECT_EQ(visit.at("start"), now);
+    EXPECT_EQ(visit.at("end"), now + 7200'000);
+    EXPECT_EQ(pokes.back(), (std::pair<std::string, std::string>{elm.household, "visit"}));
+    const std::string id = visit.at("id");
+    // The host asks the guest to stay; the pet's home does not.
+    EXPECT_EQ(call(oak, "POST", "/v1/visits/" + id + "/extend", "{}").status, 409);
+    const auto extended = call(elm, "POST", "/v1/visits/" + id + "/extend", "{}");
+    ASSERT_EQ(extended.status, 200);
+    EXPECT_EQ(json::parse(extended.body).at("end"), now + 10800'000);
+    EXPECT_EQ(json::parse(extended.body).at("extended"), true);
+    EXPECT_EQ(call(elm, "POST", "/v1/visits/" + id + "/extend", "{}").status, 409);
+
+    EXPECT_EQ(call(elm, "POST", "/v1/visits/" + id + "/treat", "{}").status, 204);
+    const json incoming = json::parse(call(elm, "GET", "/v1/visits?direction=incoming").body);
+    ASSERT_EQ(incoming.size(), 1u);
+    EXPECT_EQ(incoming.at(0).at("treats"), 1);
+    EXPECT_EQ(json::parse(call(oak, "GET", "/v1/visits?direction=outgoing").body).size(), 1u);
+    EXPECT_EQ(json::parse(call(oak, "GET", "/v1/visits?direction=incoming").body), json::array());
+    EXPECT_EQ(call(oak, "GET", "/v1/visits?direction=sideways").status, 400);
+}
+
+TEST_F(VisitRoutes, EndingKeepsTheLabelsAndASecondEndIsAlreadyOver) {
+    const std::string id = send().at("id");
+    now += 600'000;
+    const json labels = {{{"pet", "Rex"}, {"otherPet", "Pip"}, {"otherHousehold", "Oak"}, {"label", "pals"}}};
+    EXPECT_EQ(call(elm, "POST", "/v1/visits/" + id + "/end", json{{"labels", labels}}.dump()).status, 204);
+    EXPECT_EQ(call(oak, "POST", "/v1/visits/" + id + "/end", R"({"labels":[]})").status, 409);
+    EXPECT_EQ(call(oak, "POST", "/v1/visits/nothing/end", R"({"labels":[]})").status, 404);
+    const json outgoing = json::parse(call(oak, "GET", "/v1/sync").body).at("outgoing");
+    ASSERT_EQ(outgoing.size(), 1u);
+    EXPECT_EQ(outgoing.at(0).at("ended"), true);
+    EXPECT_EQ(outgoing.at(0).at("end"), now);
+    EXPECT_EQ(outgoing.at(0).at("labels"), labels);
+    // Both friends see the labels; a later visit's label for the same two pets takes its place.
+    EXPECT_EQ(json::parse(call(oak, "GET", "/v1/friends").body).at(0).at("labels"), labels);
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/sync").body).at("friends").at(0).at("labels"), labels);
+
+    // A pet home again may go once more.
+    const std::string again = send().at("id");
+    json later = labels;
+    later[0]["label"] = "rivals";
+    later.push_back({{"pet", "Max"}, {"otherPet", "Pip"}, {"otherHousehold", "Oak"}, {"label", "crush"}});
+    ASSERT_EQ(call(elm, "POST", "/v1/visits/" + again + "/end", json{{"labels", later}}.dump()).status, 204);
+    EXPECT_EQ(json::parse(call(oak, "GET", "/v1/friends").body).at(0).at("labels"), later);
+}
+
+TEST_F(VisitRoutes, OnlyFriendsAreVisitedAndAPetVisitsOnePlaceAtATime) {
+    const TestSigner ash = join("Ash");
+    EXPECT_EQ(call(oak, "POST", "/v1/visits", visitBody(ash.household)).status, 403);
+    send();
+    EXPECT_EQ(call(oak, "POST", "/v1/visits", visitBody(elm.household)).status, 409);
+    send("Bo");
+    const TestSigner stranger = join("Fir");
+    EXPECT_EQ(call(oak, "POST", "/v1/visits", visitBody(elm.household, "")).status, 400);
+    const std::string id = json::parse(call(oak, "GET", "/v1/visits?direction=outgoing").body).at(0).at("id");
+    EXPECT_EQ(call(stranger, "POST", "/v1/visits/" + id + "/treat", "{}").status, 404);
+}
+
+} // namespace KOBBLE_TEST_UNIT
