@@ -14,27 +14,27 @@ void VersionChecks::checkVersion(bool initial, core::Date now) {
         state_->apply(state_->gate->cachedVerdict());
         state_->takeCachedSwitches();
     }
-    fetch();
+    askService();
 }
 
 void VersionChecks::checkVersionIfDue(core::Date now) {
     if (now.since(lastCheck_) < checkInterval) return;
     if (!state_->gate) return;
     lastCheck_ = now;
-    fetch();
+    askService();
 }
 
 void VersionChecks::applyVersion(const VersionVerdict& verdict) {
     state_->apply(verdict);
 }
 
-void VersionChecks::fetch() {
+void VersionChecks::askService() {
     if (!state_->online()) return;
-    state_->gate->fetch([weak = std::weak_ptr<State>(state_)](VersionVerdict verdict) {
+    state_->gate->check([weak = std::weak_ptr<State>(state_)](VersionVerdict verdict) {
         const auto state = weak.lock();
         if (!state) return;
         state->apply(verdict);
-        // The fetch stored whatever new switches verified.
+        // The check kept whatever new switches verified.
         state->takeCachedSwitches();
     });
 }

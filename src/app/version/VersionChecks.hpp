@@ -32,7 +32,7 @@ public:
     // Once a minute and after waking: a check when the last one began six hours ago or more.
     // The time moves on offline too, so coming back online does not set off a burst.
     void checkVersionIfDue(core::Date now);
-    // Going online: the fetch of a regular check, at once.
+    // Going online: a regular check, at once.
     void checkNow(core::Date now) { checkVersion(false, now); }
 
     void applyVersion(const VersionVerdict& verdict);
@@ -42,7 +42,7 @@ public:
     core::Date lastCheck() const { return lastCheck_; }
 
 private:
-    // Shared with fetches in flight, which end quietly once the checks are gone.
+    // Shared with checks in flight, which end quietly once the checks are gone.
     struct State {
         std::shared_ptr<VersionGate> gate;
         Hooks hooks;
@@ -54,7 +54,7 @@ private:
         bool online() const { return hooks.isOnline && hooks.isOnline(); }
     };
 
-    void fetch();
+    void askService();
 
     std::shared_ptr<State> state_;
     core::Date lastCheck_;

@@ -1,20 +1,26 @@
 #include "platform/version/VersionService.hpp"
 
 #include "platform/launch/ServiceAddress.hpp"
+#include "platform/version/UserDefaults.hpp"
+#include "versiongate/StatusBody.hpp"
+
+#include <utility>
 
 namespace kobble::platform {
 
 namespace {
 
-std::string orZero(std::string text) { return text.empty() ? std::string("0") : text; }
+std::string orZero(std::string text) {
+    return text.empty() ? std::string("0") : text;
+}
 
 } // namespace
 
 VersionService::Settings VersionService::settings(const content::AppConfig& config, std::string version,
-                                               std::string build) {
+                                                  std::string build) {
     Settings settings{.publicKey = config.packsKey(),
-                                   .version = orZero(std::move(version)),
-                                   .build = orZero(std::move(build))};
+                      .version = orZero(std::move(version)),
+                      .build = orZero(std::move(build))};
     // A placeholder domain marks a build without a service: it never asks.
     const auto domain = config.domain();
     if (!domain || domain->find("example") != std::string::npos) return settings;
@@ -29,6 +35,50 @@ VersionService::Settings VersionService::settings(const content::AppConfig& conf
 
 VersionService::Settings VersionService::settingsForThisBuild(const content::AppConfig& config) {
     return settings(config, KOBBLE_VERSION, KOBBLE_BUILD);
+}
+
+QtHttpTransport::Options VersionService::statusOptions() {
+    return {.bodyLimit = versiongate::maxBodyBytes,
+            .timeoutMs = requestTimeoutMs,
+            .idleTimeoutMs = idleTimeoutMs,
+            .accept = "application/json"};
+}
+
+std::shared_ptr<VersionService>
+VersionService::forThisProgram(const content::AppConfig& config,
+                               const std::optional<std::filesystem::path>& configFolder) {
+    std::shared_ptr<versiongate::Defaults> defaults;
+    if (configFolder) {
+        defaults = std::make_shared<UserDefaults>(*configFolder / UserDefaults::fileName);
+    } else {
+        defaults = std::make_shared<versiongate::MemoryDefaults>();
+    }
+    return std::make_shared<VersionService>(settingsForThisBuild(config), std::move(defaults),
+                                            std::make_shared<QtHttpTransport>(statusOptions()));
+}
+
+VersionService::VersionService(Settings settings, std::shared_ptr<versiongate::Defaults> defaults,
+                               std::shared_ptr<HttpTransport> http)
+    : settings_(std::move(settings)), defaults_(std::move(defaults)),
+      gate_(std::make_shared<versiongate::VersionGate>(settings_.publicKey, settings_.version,
+                                                       settings_.build, *defaults_)),
+      http_(std::move(http)) {}
+
+VersionService::~VersionService() = default;
+
+void VersionService::check(std::function<void(app::VersionVerdict)> done) {
+    if (!asks()) {
+        done(app::VersionVerdict::allowed());
+        return;
+    }
+    const auto url = settings_.url->toString(QUrl::FullyEncoded).toStdString();
+    http_->get(url, [gate = std::weak_ptr(gate_),
+                     done = std::move(done)](std::expected<HttpReply, HttpTransport::Error> reply) {
+        const auto live = gate.lock();
+        if (!live) return;
+        // No answer, or one larger than a status may be: the kept policy answers.
+        done(reply ? live->received(reply->status, reply->body) : live->fallback());
+    });
 }
 
 } // namespace kobble::platform

@@ -6,7 +6,7 @@
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
-// A gate with a stored policy and switches, whose fetches wait until the test answers them.
+// A gate with a stored policy and switches, whose checks wait until the test answers them.
 struct HeldGate : VersionGate {
     VersionVerdict stored = VersionVerdict::allowed();
     ServiceSwitches storedSwitches;
@@ -14,7 +14,7 @@ struct HeldGate : VersionGate {
 
     VersionVerdict cachedVerdict() const override { return stored; }
     ServiceSwitches cachedSwitches() const override { return storedSwitches; }
-    void fetch(std::function<void(VersionVerdict)> done) override { pending.push_back(std::move(done)); }
+    void check(std::function<void(VersionVerdict)> done) override { pending.push_back(std::move(done)); }
 
     void answer(VersionVerdict verdict) {
         auto done = std::move(pending.front());
@@ -36,7 +36,7 @@ struct Fixture {
 };
 
 ServiceSwitches switches(std::map<std::string, ServiceSwitches::Switch> services) {
-    return ServiceSwitches{std::move(services), core::Date{50}};
+    return ServiceSwitches{std::move(services), 50.0};
 }
 
 TEST(VersionChecks, TheStoredVerdictAppliesAtStartWithoutTheNetwork) {
@@ -84,7 +84,7 @@ TEST(VersionChecks, DueEverySixHoursAndTheClockMovesOfflineToo) {
     EXPECT_EQ(f.gate->pending.size(), 1u);
 }
 
-TEST(VersionChecks, AFetchTakesTheNewlyStoredSwitches) {
+TEST(VersionChecks, ACheckTakesTheNewlyStoredSwitches) {
     Fixture f;
     f.checks.checkNow(core::Date{5});
     f.gate->storedSwitches = switches({{"flights", {.enabled = true, .soon = true}}});

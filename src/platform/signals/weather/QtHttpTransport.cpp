@@ -42,6 +42,7 @@ void QtHttpTransport::get(const std::string& url, Done done) {
             request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
             if (!options_.trusted.isEmpty()) request.setSslConfiguration(withTrusted(options_.trusted));
             if (!options_.accept.isEmpty()) request.setRawHeader("Accept", options_.accept);
+            if (options_.idleTimeoutMs > 0) request.setTransferTimeout(options_.idleTimeoutMs);
             QNetworkReply* reply = network_.get(request);
             // Aborted, it finishes as broken off.
             QTimer::singleShot(options_.timeoutMs, reply, [reply] { reply->abort(); });

@@ -20,6 +20,8 @@ public:
         qint64 bodyLimit = maxBody;
         // How long a request may take in all, so a server sending a byte now and then cannot hold it.
         int timeoutMs = 30'000;
+        // How long a request may go without receiving data; 0: as long as `timeoutMs` allows.
+        int idleTimeoutMs = 0;
         QList<QSslCertificate> trusted; // authorities trusted besides the system's, for this transport only
         QByteArray accept;              // the "Accept" header of every request, when given
     };

@@ -1,0 +1,171 @@
+#include "versiongate/VersionGate.hpp"
+
+#include "versiongate/StatusBody.hpp"
+#include "versiongate/fixtures/StatusSigner.hpp"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+#include <string>
+
+// The heap in use and its high-water mark, counted from every allocation of the process.
+namespace {
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void* counted(void* block) {
+    if (!block) throw std::bad_alloc();
+    const std::size_t now = heapInUse += malloc_usable_size(block);
+    std::size_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return block;
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return counted(std::malloc(size));
+}
+void* operator new[](std::size_t size) {
+    return counted(std::malloc(size));
+}
+void operator delete(void* block) noexcept {
+    if (block) heapInUse -= malloc_usable_size(block);
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
+namespace {
+
+using namespace kobble::versiongate;
+
+// A JSON text of `bytes` or close under: the members given, then an unread member that fills it.
+std::string filled(std::string members, std::size_t bytes) {
+    const std::string head = "{" + members + (members.empty() ? "" : ",") + "\"notes\":\"";
+    return head + std::string(bytes - head.size() - 2, 'n') + "\"}";
+}
+
+// The heaviest status the gate reads: a 256 KiB body whose three payloads are each near 64 KiB,
+// with every list at its longest.
+std::string heaviestBody(const test::StatusSigner& signer, double issued) {
+    const std::string when = "\"issued\":" + std::to_string(issued);
+    std::string builds;
+    for (std::size_t i = 0; i < VersionStatus::maxBlockedBuilds; ++i)
+        builds += (i ? ",\"" : "\"") + std::string(VersionStatus::maxBlockedBuildBytes - 4, 'b') +
+                  std::to_string(1000 + i) + "\"";
+    std::string services;
+    for (std::size_t i = 0; i < ServiceSwitches::maxServices; ++i)
+        services += (i ? ",\"" : "\"") + ("service" + std::to_string(i)) +
+                    "\":{\"enabled\":" + (i % 2 ? "true" : "false") + ",\"message\":\"" +
+                    std::string(200, 'm') + "\"}";
+    std::string keys;
+    for (std::size_t i = 0; i < LookRevocations::maxKeys; ++i)
+        keys += (i ? ",\"" : "\"") + std::string(42, 'A' + i % 26) + "A=\"";
+    const std::size_t payload = maxPayloadBytes - 512; // room for the escapes of the quotes
+    const std::string body = signer.body({
+        .policy = filled("\"minimumVersion\":\"2.0\",\"message\":\"" + std::string(1000, 'w') +
+                             "\",\"blockedBuilds\":[" + builds + "]," + when,
+                         payload),
+        .switches = filled("\"services\":{" + services + "}," + when, payload),
+        .lookRevoked = filled("\"keys\":[" + keys + "]," + when, payload),
+    });
+    return filled(body.substr(1, body.size() - 2), maxBodyBytes);
+}
+
+// A status as the service usually sends it: a short policy, a few switches and revoked keys.
+std::string typicalBody(const test::StatusSigner& signer, double issued) {
+    const std::string when = "\"issued\":" + std::to_string(issued);
+    return signer.body({
+        .policy = "{\"minimumVersion\":\"2.0\",\"message\":\"Kobble 2 is out: update to keep your pets.\"," +
+                  when + "}",
+        .switches = "{\"services\":{\"scores\":{\"enabled\":false,\"message\":\"Back after the weekend.\"},"
+                    "\"flights\":{\"enabled\":true,\"soon\":true},\"news\":{\"enabled\":true}}," +
+                    when + "}",
+        .lookRevoked = "{\"keys\":[\"AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=\","
+                       "\"AgICAgICAgICAgICAgICAgICAgICAgICAgICAgICAgI=\"]," +
+                       when + "}",
+    });
+}
+
+using MakeBody = std::string (*)(const test::StatusSigner&, double);
+
+// A gate that keeps a status made by `make`.
+struct Kept {
+    test::StatusSigner signer;
+    MemoryDefaults defaults;
+    VersionGate gate{signer.publicKey(), "1.5", "150", defaults};
+    std::string body;
+
+    explicit Kept(MakeBody make) : body(make(signer, 1)) {
+        if (!gate.received(VersionGate::okStatus, body).isRetired() ||
+            gate.cachedSwitches().services.empty() || gate.cachedLookRevoked().keys.empty())
+            std::abort(); // the body must be taken whole, or the figures measure a refusal
+    }
+};
+
+// Each read takes the kept body, reads its document's envelope, verifies and parses it.
+template <class Read>
+void cachedRead(benchmark::State& state, MakeBody make, Read read) {
+    const Kept kept(make);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read(kept.gate));
+    state.counters["bodyKiB"] = static_cast<double>(kept.body.size()) / 1024.0;
+    state.SetLabel("target <= 1 ms");
+}
+
+void BM_CachedVerdict(benchmark::State& state, MakeBody make) {
+    cachedRead(state, make, [](const VersionGate& gate) { return gate.cachedVerdict(); });
+}
+BENCHMARK_CAPTURE(BM_CachedVerdict, heaviest, heaviestBody)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CachedVerdict, typical, typicalBody)->Unit(benchmark::kMillisecond);
+
+void BM_CachedSwitches(benchmark::State& state, MakeBody make) {
+    cachedRead(state, make, [](const VersionGate& gate) { return gate.cachedSwitches(); });
+}
+BENCHMARK_CAPTURE(BM_CachedSwitches, heaviest, heaviestBody)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CachedSwitches, typical, typicalBody)->Unit(benchmark::kMillisecond);
+
+void BM_CachedLookRevoked(benchmark::State& state, MakeBody make) {
+    cachedRead(state, make, [](const VersionGate& gate) { return gate.cachedLookRevoked(); });
+}
+BENCHMARK_CAPTURE(BM_CachedLookRevoked, heaviest, heaviestBody)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CachedLookRevoked, typical, typicalBody)->Unit(benchmark::kMillisecond);
+
+// A fresh answer applied over the kept one, as the main thread does when it arrives: the three
+// documents read, verified, compared with the kept ones (read and verified too) and stored; the
+// newer one differs from the kept one, the same one is what the service sends while nothing
+// changes. The heap's peak is counted above what the process held before the answer.
+void BM_ApplyFreshAnswer(benchmark::State& state, MakeBody make, double issued) {
+    Kept kept(make);
+    const std::string fresh = make(kept.signer, issued);
+    std::size_t above = 0;
+    for (auto _ : state) {
+        state.PauseTiming(); // the kept status as it was before the answer
+        for (const DocumentKind* kind :
+             {&VersionStatus::kind, &ServiceSwitches::kind, &LookRevocations::kind})
+            kept.defaults.write(kind->defaultsKey, kept.body);
+        state.ResumeTiming();
+        const std::size_t idle = heapInUse.load();
+        heapPeak = idle;
+        benchmark::DoNotOptimize(kept.gate.received(VersionGate::okStatus, fresh));
+        above = std::max(above, heapPeak.load() - idle);
+    }
+    state.counters["peakKiB"] = static_cast<double>(above) / 1024.0;
+    state.SetLabel("target <= 2 ms, peakKiB <= 1024");
+}
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, heaviest_newer, heaviestBody, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, heaviest_same, heaviestBody, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, typical_newer, typicalBody, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, typical_same, typicalBody, 1)->Unit(benchmark::kMillisecond);
+
+} // namespace
