@@ -40,7 +40,7 @@ const kobble::render::Theme& theme() {
 
 void requirePlain(const std::string& text) {
     require(kobble::core::isUtf8(text), "a kept line is UTF-8");
-    require(stage::scalarCount(text) <= stage::DeliveryPlan::longestLine, "a kept line has at most 600 scalars");
+    require(stage::scalarCount(text) <= stage::DeliveryPlanBounds::longestLine, "a kept line has at most 600 scalars");
     require(std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
             "a kept line has no control characters");
 }
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto plan = stage::checkedPlan(*decoded);
     if (!plan) return 0;
 
-    require(std::isfinite(plan->total) && plan->total <= stage::DeliveryPlan::longestSkit, "a skit lasts at most a minute");
+    require(std::isfinite(plan->total) && plan->total <= stage::DeliveryPlanBounds::longestSkit, "a skit lasts at most a minute");
     double played = 0;
     for (const auto& step : plan->steps) {
         require(std::isfinite(step.duration) && step.duration >= 0.1 && step.duration <= 10, "a step lasts 0.1 to 10 s");
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (step.say) requirePlain(*step.say);
         if (step.prop && step.prop->word) requirePlain(*step.prop->word);
     }
-    require(played <= stage::DeliveryPlan::longestSkit, "the steps add up to at most a minute");
+    require(played <= stage::DeliveryPlanBounds::longestSkit, "the steps add up to at most a minute");
     for (const auto& line : plan->lines) requirePlain(line);
 
     const auto& look = theme();

@@ -1,25 +1,12 @@
 #include "stage/types/DeliveryPlan.hpp"
 
-#include "core/codec/Json.hpp"
 #include "core/text/Graphemes.hpp"
 #include "core/text/Utf8.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-KOBBLE_CODEC_DEFINE(kobble::stage::DeliveryPlan::Prop);
-KOBBLE_CODEC_DEFINE(kobble::stage::DeliveryPlan::Kind);
-KOBBLE_CODEC_DEFINE(kobble::stage::DeliveryPlan::Step);
-KOBBLE_CODEC_DEFINE(kobble::stage::DeliveryPlan);
-
 namespace kobble::stage {
-
-DeliveryPlan::Kind::Kind(const Kind&) = default;
-DeliveryPlan::Kind::Kind(Kind&&) noexcept = default;
-DeliveryPlan::Kind& DeliveryPlan::Kind::operator=(const Kind&) = default;
-DeliveryPlan::Kind& DeliveryPlan::Kind::operator=(Kind&&) noexcept = default;
-DeliveryPlan::Kind::~Kind() = default;
-bool DeliveryPlan::Kind::operator==(const Kind& other) const { return asVariant() == other.asVariant(); }
 
 namespace {
 
@@ -61,16 +48,16 @@ std::string plainLine(std::string_view text, std::int64_t scalars) {
 }
 
 std::expected<DeliveryPlan, DeliveryPlanError> checkedPlan(DeliveryPlan plan) {
-    if (!std::isfinite(plan.total) || plan.total < 0 || plan.total > DeliveryPlan::longestSkit)
+    if (!std::isfinite(plan.total) || plan.total < 0 || plan.total > DeliveryPlanBounds::longestSkit)
         return std::unexpected(DeliveryPlanError::tooLong);
     double played = 0;
     for (DeliveryPlan::Step& step : plan.steps) {
-        if (!fine(step.duration, DeliveryPlan::shortestStep, DeliveryPlan::longestStep))
+        if (!fine(step.duration, DeliveryPlanBounds::shortestStep, DeliveryPlanBounds::longestStep))
             return std::unexpected(DeliveryPlanError::stepTime);
         if (!std::isfinite(step.loudness)) return std::unexpected(DeliveryPlanError::loudness);
         played += step.duration;
         // Summed as they come: ten thousand steps are refused once a minute is passed.
-        if (played > DeliveryPlan::longestSkit) return std::unexpected(DeliveryPlanError::tooLong);
+        if (played > DeliveryPlanBounds::longestSkit) return std::unexpected(DeliveryPlanError::tooLong);
         if (step.say) step.say = plainLine(*step.say);
         if (step.prop && step.prop->word) step.prop->word = plainLine(*step.prop->word);
     }

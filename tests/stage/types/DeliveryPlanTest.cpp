@@ -14,7 +14,7 @@ namespace KOBBLE_TEST_UNIT {
 using Step = DeliveryPlan::Step;
 
 DeliveryPlan skit(std::vector<Step> steps, double total = 6) {
-    return {std::move(steps), total, "happy", "proud", {"A special delivery", "Hi there!"}};
+    return {.steps = std::move(steps), .total = total, .face = "happy", .moodID = "proud", .lines = {"A special delivery", "Hi there!"}};
 }
 Step step(DeliveryPlan::Kind kind, double duration = 1) { return {.kind = std::move(kind), .duration = duration}; }
 

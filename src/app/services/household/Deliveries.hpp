@@ -3,23 +3,78 @@
 #include "core/Uuid.hpp"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kobble::stage {
 struct StagePet;
 }
+namespace kobble::deliveries {
+struct DeliveryDraft;
+struct DeliveryScript;
+} // namespace kobble::deliveries
 
 namespace kobble::app {
 
-// The special-deliveries inbox, its mailbox and its guests on the stage. Not built yet: no
-// mailbox is checked and no delivery guest walks.
+struct Friend;
+struct RouteAvailability;
+struct UsableTemplate;
+enum class MessageRoute;
+enum class DeliveryShowing;
+
+// What a send of a special delivery answered: whether it went (and surely), the title and the
+// detail the desk shows, and whether trying again makes sense.
+struct DeliverySendAnswer {
+    bool sent = false;
+    bool sure = true;
+    std::string title;
+    std::optional<std::string> detail;
+    bool retryable = false;
+    bool operator==(const DeliverySendAnswer&) const = default;
+};
+
+// Special deliveries: the desk's saved templates, routes and friends, previews and plays on the
+// stage with their one guest, and the inbox with its mailbox. Without them (and, until they are
+// built, for the mailbox, the inbox and sending) no delivery plays, no template is kept and no
+// friend can be sent one.
 class Deliveries {
 public:
     virtual ~Deliveries();
     virtual void mailboxTick() {}
-    // The pet arriving with a special delivery, while one is on its way.
+    // The pet performing a special delivery, or arriving with one.
     virtual std::optional<stage::StagePet> deliveryGuestPet() const;
     // True when the click belonged to a special delivery and was handled there.
     virtual bool deliveryClicked(const core::Uuid& /*pet*/) { return false; }
+
+    // The friends a delivery can go to, in the friends' order.
+    virtual std::vector<Friend> deliveryFriends() const;
+    virtual RouteAvailability routeAvailability(const std::string& friendID) const;
+    virtual std::optional<MessageRoute> rememberedRoute(const std::string& /*friendID*/) const {
+        return std::nullopt;
+    }
+    virtual void rememberRoute(MessageRoute /*route*/, const std::string& /*friendID*/) {}
+
+    virtual std::vector<UsableTemplate> savedDeliveryTemplates() const;
+    // False when the name or the draft can't be kept (see DeliveryTemplates::saving).
+    virtual bool saveDeliveryTemplate(const std::string& /*name*/,
+                                      const deliveries::DeliveryDraft& /*draft*/) {
+        return false;
+    }
+
+    // Plays the draft on this desktop as the pet would send it; the text the desk shows, none
+    // when it plays or shows as a card without one.
+    virtual std::optional<std::string> previewDelivery(const deliveries::DeliveryDraft& draft,
+                                                       const std::optional<core::Uuid>& pet, bool costume);
+    // Plays a script already checked, from a friend (`from` their name) or a preview (none).
+    virtual DeliveryShowing playDelivery(const deliveries::DeliveryScript& script,
+                                         const std::optional<std::string>& from);
+    // Whether a delivery pet is on the desktop (a preview or a friend's).
+    virtual bool deliveryPlaying() const { return false; }
+    // Ends the delivery playing and takes its card away.
+    virtual void stopDelivery() {}
+    virtual DeliverySendAnswer sendDelivery(const deliveries::DeliveryDraft& draft,
+                                            const std::string& friendID, const std::optional<core::Uuid>& pet,
+                                            bool costume, MessageRoute route);
 };
 
 } // namespace kobble::app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/debug/DebugVerbs.hpp"
+
+namespace kobble::app {
+
+class AppModel;
+
+// `kobble debug delivery [preview]`: alone, whether a delivery pet is on the desktop; with
+// `preview`, the desk's own template previewed by the first pet at home or out, answering what the
+// desk would show ("It plays." when nothing needs saying).
+void addDeliveryDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model);
+
+} // namespace kobble::app

@@ -1,0 +1,206 @@
+#include "ui/deliveries/DeskState.hpp"
+
+#include "app/deliveries/DeliveryLooks.hpp"
+#include "app/deliveries/DeliveryTemplates.hpp"
+#include "app/services/household/Deliveries.hpp"
+#include "brain/household/Household.hpp"
+#include "content/text/Localization.hpp"
+#include "deliveries/script/DeliveryValidator.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui {
+namespace {
+
+// Until the first appearance, and whenever the catalog lacks the desk's own template.
+deliveries::DeliveryDraft placeholderDraft() {
+    return {.templateID = std::nullopt,
+            .mood = "angry",
+            .level = 3,
+            .enter = "stompIn",
+            .beats = {deliveries::DeliveryDraft::Beat::fresh("stomp")},
+            .exit = "huffOff",
+            .good = std::string(deliveries::DeliveryDraft::blankGoodFor),
+            .slots = {}};
+}
+
+bool deskPetCanCome(const brain::Pet& pet) {
+    return !pet.status.isAway();
+}
+
+bool deskPetHere(const brain::Pet& pet) {
+    return pet.status.is<brain::PetStatus::Home>() || pet.status.is<brain::PetStatus::Out>();
+}
+
+} // namespace
+
+DeskState::DeskState(Port port, std::optional<std::string> friendID)
+    : port_(std::move(port)), friendID_(std::move(friendID)), draft_(placeholderDraft()) {}
+
+void DeskState::appear() {
+    if (started_) return;
+    started_ = true;
+    if (friendID_)
+        to_ = friendID_;
+    else if (const auto all = friends(); !all.empty())
+        to_ = all.front().id;
+    if (!routeTouched_) route_ = startingRoute();
+    if (const brain::Household* household = port_.household()) {
+        const auto out = std::ranges::find_if(
+            household->zida, [](const brain::Pet& p) { return p.status.is<brain::PetStatus::Out>(); });
+        const auto here = std::ranges::find_if(household->zida, deskPetHere);
+        if (out != household->zida.end())
+            petID_ = out->id;
+        else if (here != household->zida.end())
+            petID_ = here->id;
+    }
+    if (const auto* from = port_.catalog().templateByID(defaultTemplate))
+        draft_ = deliveries::DeliveryDraft::fromTemplate(*from);
+}
+
+void DeskState::disappear() {
+    port_.deliveries().stopDelivery();
+}
+
+void DeskState::followModel() {
+    if (!routeTouched_) route_ = startingRoute();
+}
+
+const content::DeliveryCatalog::Template* DeskState::currentTemplate() const {
+    if (!draft_.templateID) return nullptr;
+    return port_.catalog().templateByID(*draft_.templateID);
+}
+
+std::optional<brain::Pet> DeskState::pet() const {
+    const brain::Household* household = port_.household();
+    if (!household) return std::nullopt;
+    if (petID_) {
+        if (const brain::Pet* chosen = household->pet(*petID_); chosen && deskPetCanCome(*chosen))
+            return *chosen;
+    }
+    const auto here = std::ranges::find_if(household->zida, deskPetHere);
+    if (here == household->zida.end()) return std::nullopt;
+    return *here;
+}
+
+deliveries::DeliveryScript DeskState::script() const {
+    const auto chosen = pet();
+    return draft_.script(chosen ? app::deliveryLook(*chosen, costume_, port_.catalog())
+                                : deliveries::DeliveryDraft::samplePet());
+}
+
+bool DeskState::canPreview() const {
+    using deliveries::DeliveryValidator;
+    return DeliveryValidator::problems(script(), port_.catalog(), DeliveryValidator::Mode::send).empty() &&
+           draft_.emptyBlanks(currentTemplate()).empty() && pet().has_value();
+}
+
+bool DeskState::playing() const {
+    return port_.deliveries().deliveryPlaying();
+}
+
+std::vector<app::Friend> DeskState::friends() const {
+    return port_.deliveries().deliveryFriends();
+}
+
+std::optional<std::string> DeskState::recipientName() const {
+    if (!to_) return std::nullopt;
+    for (const auto& f : friends()) {
+        if (f.id == *to_) return f.displayName;
+    }
+    return std::nullopt;
+}
+
+std::string DeskState::friendName() const {
+    return recipientName().value_or(content::L("Your friend"));
+}
+
+app::RouteAvailability DeskState::availabilityOf(const std::string& friendID) const {
+    return port_.deliveries().routeAvailability(friendID);
+}
+
+app::MessageRoute DeskState::startingRoute() const {
+    if (!to_) return app::MessageRoute::online;
+    return app::MessageRouting::startingRoute(port_.deliveries().rememberedRoute(*to_), availabilityOf(*to_));
+}
+
+app::RouteAvailability DeskState::shownAvailability() const {
+    if (!to_) return {.lan = app::RouteProblem::notOnNetwork, .online = std::nullopt};
+    return availabilityOf(*to_);
+}
+
+std::string DeskState::routeHint() const {
+    if (!to_) return {};
+    return app::routeHint(route_, availabilityOf(*to_), friendName());
+}
+
+std::vector<brain::Pet> DeskState::offeredPets() const {
+    std::vector<brain::Pet> offered;
+    const brain::Household* household = port_.household();
+    if (!household) return offered;
+    for (const brain::Pet& p : household->zida) {
+        if (offered.size() == offeredPetCount) break;
+        if (deskPetHere(p)) offered.push_back(p);
+    }
+    return offered;
+}
+
+void DeskState::chooseRecipient(const std::string& friendID) {
+    to_ = friendID;
+    routeTouched_ = false;
+    route_ = startingRoute();
+}
+
+void DeskState::chooseRoute(app::MessageRoute route) {
+    routeTouched_ = true;
+    route_ = route;
+    if (to_) port_.deliveries().rememberRoute(route, *to_);
+}
+
+void DeskState::choosePet(const core::Uuid& pet) {
+    petID_ = pet;
+}
+
+void DeskState::preview() {
+    const auto chosen = pet();
+    message_ = port_.deliveries().previewDelivery(draft_, chosen ? std::optional(chosen->id) : std::nullopt,
+                                                  costume_);
+}
+
+void DeskState::stop() {
+    port_.deliveries().stopDelivery();
+}
+
+void DeskState::askToSave() {
+    const auto* from = currentTemplate();
+    saveName_ = from ? from->name : "";
+    askingName_ = true;
+}
+
+void DeskState::save(const std::string& name) {
+    askingName_ = false;
+    message_ =
+        port_.deliveries().saveDeliveryTemplate(name, draft_)
+            ? content::L("Saved. It is under My templates.")
+            : content::L(
+                  "Couldn't save that. Give it a name of up to 40 characters, and keep to 20 templates.");
+}
+
+bool DeskState::canSend() const {
+    return to_.has_value() && canPreview() && !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
+}
+
+void DeskState::send() {
+    if (!canSend()) return;
+    outcome_ = ActionOutcome::working(content::L("Sending…"));
+    const auto chosen = pet();
+    const auto answer = port_.deliveries().sendDelivery(
+        draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_, route_);
+    if (answer.sent)
+        outcome_ = answer.sure ? ActionOutcome::success(answer.title, answer.detail)
+                               : ActionOutcome::unsure(answer.title, answer.detail);
+    else
+        outcome_ = ActionOutcome::failure(answer.title, answer.detail, answer.retryable);
+}
+
+} // namespace kobble::ui

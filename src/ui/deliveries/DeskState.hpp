@@ -1,0 +1,157 @@
+#pragma once
+
+#include "app/deliveries/MessageRoute.hpp"
+#include "app/services/household/FriendRecords.hpp"
+#include "brain/pets/Pet.hpp"
+#include "content/catalogs/helpers/DeliveryCatalog.hpp"
+#include "core/Uuid.hpp"
+#include "deliveries/draft/DeliveryDraft.hpp"
+#include "ui/kit/ActionOutcome.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::brain {
+struct Household;
+}
+namespace kobble::app {
+class Deliveries;
+}
+
+namespace kobble::ui {
+
+// The special delivery desk's state and rules, without a screen: who it goes to and by which
+// route, which pet acts it out, the draft being composed, what the notices, the beats and the
+// timeline say, and what preview, save and send do. Every change outside the desk goes through
+// the model's deliveries. Main thread only.
+class DeskState {
+public:
+    struct Port {
+        std::function<const content::DeliveryCatalog&()> catalog;
+        std::function<const brain::Household*()> household;
+        std::function<app::Deliveries&()> deliveries;
+    };
+    // A notice under the composer: warm for what keeps the delivery from going.
+    struct Notice {
+        std::string text;
+        bool warm = false;
+        bool operator==(const Notice&) const = default;
+    };
+    // A step of the timeline: its seconds, and whether it is the arrival or the departure.
+    struct TimelineStep {
+        double seconds = 0;
+        bool fixed = false;
+        bool operator==(const TimelineStep&) const = default;
+    };
+
+    static constexpr std::string_view defaultTemplate = "dont-be-late";
+    static constexpr std::size_t offeredPetCount = 6;
+
+    // Opened for a friend, or for none (the Desk app).
+    DeskState(Port port, std::optional<std::string> friendID);
+
+    // The first appearance fills the defaults; later ones change nothing.
+    void appear();
+    // The window closes: a preview still playing stops and its card goes.
+    void disappear();
+    // The model changed: a route nobody picked follows the one proposed.
+    void followModel();
+
+    // What the desk was opened with and what the user chose.
+    const std::optional<std::string>& friendID() const { return friendID_; }
+    const std::optional<std::string>& to() const { return to_; }
+    const std::optional<core::Uuid>& petID() const { return petID_; }
+    bool costume() const { return costume_; }
+    const deliveries::DeliveryDraft& draft() const { return draft_; }
+    const std::optional<std::string>& message() const { return message_; }
+    bool askingName() const { return askingName_; }
+    const std::string& saveName() const { return saveName_; }
+    const std::optional<ActionOutcome>& outcome() const { return outcome_; }
+    app::MessageRoute route() const { return route_; }
+
+    // Derived on every read.
+    const content::DeliveryCatalog::Template* currentTemplate() const;
+    std::optional<brain::Pet> pet() const;
+    deliveries::DeliveryScript script() const;
+    bool canPreview() const;
+    bool playing() const;
+    app::MessageRoute startingRoute() const;
+    std::vector<app::Friend> friends() const;
+    // The recipient's name for the texts; "Your friend" without one.
+    std::string friendName() const;
+    // The recipient's name on the "To" pill; none shows "No friends yet".
+    std::optional<std::string> recipientName() const;
+    app::RouteAvailability shownAvailability() const;
+    std::string routeHint() const;
+    // At most six pets at home or out, in household order.
+    std::vector<brain::Pet> offeredPets() const;
+    std::vector<Notice> notices() const;
+    // The moves every move picker offers: the mood's suggestions first, then the rest.
+    std::vector<const content::DeliveryCatalog::Move*> suggestedMoves() const;
+    double beatSeconds(const deliveries::DeliveryDraft::Beat& beat) const;
+    // Unicode scalars of the cleaned line; 0 when it cannot be cleaned.
+    std::int64_t lineLength(const deliveries::DeliveryDraft::Beat& beat) const;
+    double enterSeconds() const;
+    double exitSeconds() const;
+    std::vector<TimelineStep> timelineSteps() const;
+    // "12 s of 45 s · words 40 of 240".
+    std::string timelineCounter() const;
+    // The width of each step in a bar `width` points wide, 2 points at least.
+    std::vector<double> segmentWidths(double width) const;
+
+    // The rows' choices.
+    void chooseRecipient(const std::string& friendID);
+    void chooseRoute(app::MessageRoute route);
+    void choosePet(const core::Uuid& pet);
+    void setCostume(bool on) { costume_ = on; }
+    void setMood(const std::string& mood);
+    void setLevel(std::int64_t level) { draft_.level = level; }
+    void startFrom(const content::DeliveryCatalog::Template& from);
+    void startFromSaved(const core::Uuid& saved);
+    void startFromMood();
+    void setBlank(const std::string& slot, const std::string& typed);
+    void setLine(const core::Uuid& beat, const std::string& typed);
+    void setMove(const core::Uuid& beat, const std::string& move);
+    // None takes the prop and its sign away; the sign prop starts its word at "!".
+    void setProp(const core::Uuid& beat, const std::optional<std::string>& prop);
+    void setSign(const core::Uuid& beat, const std::string& word);
+    void setEnter(const std::string& id) { draft_.enter = id; }
+    void setExit(const std::string& id) { draft_.exit = id; }
+    void setGood(const std::string& id) { draft_.good = id; }
+    bool canAddStep() const;
+    void addStep();
+    void moveStep(const core::Uuid& beat, int offset);
+    void removeStep(const core::Uuid& beat);
+
+    // The footer.
+    void preview();
+    void stop();
+    void askToSave();
+    void save(const std::string& name);
+    void cancelSave() { askingName_ = false; }
+    bool canSend() const;
+    void send();
+    void dismissOutcome() { outcome_.reset(); }
+
+private:
+    deliveries::DeliveryDraft::Beat* beat(const core::Uuid& id);
+    app::RouteAvailability availabilityOf(const std::string& friendID) const;
+
+    Port port_;
+    std::optional<std::string> friendID_;
+    std::optional<std::string> to_;
+    std::optional<core::Uuid> petID_;
+    bool costume_ = true;
+    deliveries::DeliveryDraft draft_;
+    bool started_ = false;
+    std::optional<std::string> message_;
+    bool askingName_ = false;
+    std::string saveName_;
+    std::optional<ActionOutcome> outcome_;
+    app::MessageRoute route_ = app::MessageRoute::online;
+    bool routeTouched_ = false;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,142 @@
+#include "app/deliveries/DeliveryDeskWindow.hpp"
+#include "app/glue/cast/PetLooks.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "ui/deliveries/DeliveryDeskViews.hpp"
+#include "ui/fixtures/DeskWorld.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PetsOnScreen.hpp"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+struct DeskWindow : ::testing::TestWithParam<test::ScreenLook> {
+    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
+    test::Desk d;
+    DeliveryDeskModel desk{d.port()};
+
+    DeskWindow() {
+        d.household.zida = {test::pet(1, "Biscuit", brain::PetStatus::Out{}), test::pet(2, "Miso")};
+        DeliveryDeskViews::registerWith(
+            screen.router, desk, [this](std::string_view id) -> std::optional<AvatarPet> {
+                const auto pet = core::Uuid::parse(id);
+                const brain::Pet* found = pet ? d.household.pet(*pet) : nullptr;
+                if (!found) return std::nullopt;
+                return AvatarPet{
+                    app::PetLooks(test::shippedContent()).look(*found, false), core::Mood::happy, {}};
+            });
+    }
+    ~DeskWindow() override {
+        screen.window = nullptr;
+        screen.router.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QQuickWindow* show(std::optional<std::string> friendID = std::nullopt) {
+        screen.router.door().open(app::windows::DeliveryDesk{std::move(friendID)});
+        screen.window = screen.router.window(DeliveryDeskModel::window);
+        if (screen.window) screen.settle();
+        return screen.window;
+    }
+    void choose(const QString& menu, const QString& value) {
+        ASSERT_TRUE(screen.press(menu + "Pill")) << menu.toStdString();
+        screen.settle();
+        ASSERT_TRUE(screen.press(menu + "-" + value)) << value.toStdString();
+        screen.settle();
+    }
+    void type(const QString& field, const QString& text) {
+        QQuickItem* input = screen.find(field);
+        ASSERT_NE(input, nullptr) << field.toStdString();
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(screen.window, c.toLatin1());
+        screen.settle();
+    }
+    QVariantMap beatView(int index) const { return desk.view().value("beats").toList().at(index).toMap(); }
+    std::string name(const std::string& what) const { return what + "-" + GetParam().name; }
+    const deliveries::DeliveryDraft& draft() const { return desk.desk().draft(); }
+};
+
+TEST_P(DeskWindow, ComposesFromATemplateAndItsBlanks) {
+    ASSERT_TRUE(show());
+    EXPECT_EQ(desk.view().value("recipient").toMap().value("title").toString(), "No friends yet");
+    choose("template", "template:hello-wave");
+    EXPECT_EQ(draft().templateID, "hello-wave");
+    QQuickItem* blank = screen.find("blank-nameInput");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->property("text").toString(), "Sam");
+    blank->setProperty("text", "");
+    type("blank-nameInput", "Jo");
+    EXPECT_EQ(draft().beats.at(0).say, "hi Jo! I came all this way.");
+    QQuickItem* line = screen.find("line1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->property("text").toString(), "hi Jo! I came all this way.");
+    EXPECT_EQ(screen.text("counter1"), "27/60");
+    EXPECT_NE(screen.find("preview"), nullptr);
+    screen.keep(name("delivery-desk"));
+}
+
+TEST_P(DeskWindow, EditsTheSteps) {
+    ASSERT_TRUE(show());
+    choose("template", "template:hello-wave");
+    ASSERT_TRUE(screen.press("addStep"));
+    screen.settle();
+    ASSERT_EQ(draft().beats.size(), 4u);
+    EXPECT_EQ(draft().beats[3].move, "wag");
+    type("line4", "bye now");
+    EXPECT_EQ(draft().beats[3].say, "bye now");
+    EXPECT_EQ(draft().beats[3].source, std::nullopt);
+    const core::Uuid last = draft().beats[3].id;
+    choose("more4", "up");
+    EXPECT_EQ(draft().beats[2].id, last);
+    choose("prop3", "sign");
+    EXPECT_EQ(draft().beats[2].sign, "!");
+    EXPECT_EQ(beatView(2).value("prop").toMap().value("title").toString(), "Sign: !");
+    choose("prop3", "word:wow");
+    EXPECT_EQ(draft().beats[2].sign, "wow");
+    choose("more1", "remove");
+    EXPECT_EQ(draft().beats.size(), 3u);
+    choose("move1", "spin");
+    EXPECT_EQ(draft().beats[0].move, "spin");
+    screen.keep(name("delivery-desk-steps"));
+}
+
+TEST_P(DeskWindow, SavesAsAnOwnTemplateAndPreviews) {
+    ASSERT_TRUE(show());
+    choose("template", "template:hello-wave");
+    ASSERT_TRUE(screen.press("saveTemplate"));
+    screen.settle();
+    QQuickItem* nameField = screen.find("templateNameInput");
+    ASSERT_NE(nameField, nullptr);
+    EXPECT_EQ(nameField->property("text").toString(), "Just saying hi");
+    screen.keep(name("delivery-desk-name"));
+    ASSERT_TRUE(screen.click("saveName"));
+    screen.settle();
+    EXPECT_EQ(d.deliveries.saved, std::vector<std::string>{"Just saying hi"});
+    EXPECT_NE(screen.find("infoNotice"), nullptr);
+
+    d.deliveries.previewText = "One at a time. Wait for the one that is playing.";
+    screen.key(Qt::Key_Return);
+    EXPECT_TRUE(d.deliveries.previewed.empty()) << "Return alone does not preview";
+    QTest::keyClick(screen.window, Qt::Key_Return, Qt::ControlModifier);
+    screen.settle();
+    ASSERT_EQ(d.deliveries.previewed.size(), 1u);
+    EXPECT_EQ(d.deliveries.previewed[0], draft());
+}
+
+TEST_P(DeskWindow, ShowsFriendsNamesAsTheyStand) {
+    d.deliveries.friends = {
+        {.id = "f1", .displayName = "<img src=\"x\"><b>Sam</b>", .summary = std::nullopt}};
+    ASSERT_TRUE(show("f1"));
+    EXPECT_EQ(desk.desk().to(), "f1");
+    EXPECT_EQ(desk.view().value("recipient").toMap().value("title").toString(), "<img src=\"x\"><b>Sam</b>");
+    screen.keep(name("delivery-desk-friend"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, DeskWindow, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui

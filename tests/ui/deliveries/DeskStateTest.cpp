@@ -1,0 +1,310 @@
+#include "ui/fixtures/DeskWorld.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::Desk;
+using test::pet;
+
+TEST(DeskState, OpensForItsFriendTheFirstPetOutAndItsOwnTemplate) {
+    Desk d;
+    d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt},
+                            {.id = "f2", .displayName = "Ada", .summary = std::nullopt}};
+    d.household.zida = {pet(1, "Home"), pet(2, "Out", brain::PetStatus::Out{}),
+                        pet(3, "Boxed", brain::PetStatus::InBox{})};
+    d.withoutOwnTemplate();
+    DeskState forAda = d.opened("f2");
+    EXPECT_EQ(forAda.to(), "f2");
+    EXPECT_EQ(forAda.friendName(), "Ada");
+    EXPECT_EQ(forAda.petID(), d.household.zida[1].id);
+    EXPECT_EQ(d.opened().to(), "f1");
+    // Without the template "dont-be-late" the angry placeholder stays.
+    EXPECT_EQ(forAda.draft().mood, "angry");
+    EXPECT_EQ(forAda.draft().enter, "stompIn");
+    EXPECT_EQ(forAda.draft().beats.at(0).move, "stomp");
+
+    Desk shipped;
+    DeskState withOwn = shipped.opened();
+    EXPECT_EQ(withOwn.draft().templateID, "dont-be-late");
+    EXPECT_EQ(withOwn.draft().beats.at(0).say, "tick tock! we meet at six.");
+    EXPECT_TRUE(withOwn.notices().empty()) << "the desk opens on a delivery that can go";
+    withOwn.setMood("calm");
+    withOwn.appear();
+    EXPECT_EQ(withOwn.draft().mood, "calm") << "the defaults come once";
+}
+
+TEST(DeskState, WithoutFriendsSendsNowhereOnline) {
+    Desk d;
+    d.household.zida = {pet(1, "Home")};
+    DeskState desk = d.opened();
+    EXPECT_EQ(desk.to(), std::nullopt);
+    EXPECT_EQ(desk.route(), app::MessageRoute::online);
+    EXPECT_EQ(desk.recipientName(), std::nullopt);
+    EXPECT_EQ(desk.friendName(), "Your friend");
+    EXPECT_EQ(desk.shownAvailability().lan, app::RouteProblem::notOnNetwork);
+    EXPECT_EQ(desk.routeHint(), "");
+    desk.startFrom(d.helloWave());
+    EXPECT_TRUE(desk.canPreview());
+    EXPECT_FALSE(desk.canSend());
+}
+
+TEST(DeskState, FallsBackToAPetAtHome) {
+    Desk d;
+    d.household.zida = {pet(1, "First"), pet(2, "Picked")};
+    DeskState desk = d.opened();
+    desk.startFrom(d.helloWave());
+    desk.choosePet(d.household.zida[1].id);
+    EXPECT_EQ(desk.pet()->name, "Picked");
+    d.household.zida[1].status = brain::PetStatus::Visiting{};
+    EXPECT_EQ(desk.pet()->name, "First");
+    d.household.zida[0].status = brain::PetStatus::InBox{};
+    EXPECT_EQ(desk.pet(), std::nullopt);
+    EXPECT_FALSE(desk.canPreview());
+    EXPECT_EQ(desk.script().pet.name, "Pet");
+    EXPECT_EQ(desk.script().pet.coat, "cat.orange");
+}
+
+TEST(DeskState, OffersSixPetsAtHomeOrOut) {
+    Desk d;
+    for (int n = 1; n <= 8; ++n)
+        d.household.zida.push_back(pet(n, "P" + std::to_string(n)));
+    d.household.zida[2].status = brain::PetStatus::Vacation{};
+    const auto offered = d.opened().offeredPets();
+    ASSERT_EQ(offered.size(), 6u);
+    EXPECT_EQ(offered[2].name, "P4");
+}
+
+TEST(DeskState, ShowsTheFirstOpenBlankBeforeAnyRuleBroken) {
+    Desk d;
+    d.household.zida = {pet(1, "Home")};
+    DeskState desk = d.opened();
+    desk.startFrom(d.helloWave());
+    EXPECT_TRUE(desk.notices().empty());
+    desk.setBlank("name", "   ");
+    desk.setLine(desk.draft().beats[2].id, "see www dot");
+    EXPECT_EQ(desk.notices(), (std::vector<DeskState::Notice>{{"Fill in: Who is it for?", true}}));
+    EXPECT_FALSE(desk.canPreview());
+    desk.setBlank("name", "Jo");
+    EXPECT_EQ(desk.draft().beats[0].say, "hi Jo! I came all this way.");
+    EXPECT_EQ(desk.draft().beats[2].say, "see www dot")
+        << "a line typed by hand no longer follows the blanks";
+    d.deliveries.previewText = "Reduce Motion is on, so it shows as a card.";
+    desk.setLine(desk.draft().beats[2].id, "bye!");
+    desk.preview();
+    desk.setLine(desk.draft().beats[2].id, "see www dot");
+    EXPECT_EQ(desk.notices(),
+              (std::vector<DeskState::Notice>{{"Line 3 looks like a link, an email, a phone number or a way "
+                                               "to chat somewhere else. Try other words.",
+                                               true},
+                                              {"Reduce Motion is on, so it shows as a card.", false}}));
+}
+
+struct MoodCase {
+    const char* name;
+    std::string from;
+    std::string enter;
+    std::string exit;
+    std::string to;
+    std::string expectEnter;
+    std::string expectExit;
+};
+
+TEST(DeskState, CarriesDefaultEntrancesAndExitsAlongWithTheMood) {
+    const MoodCase cases[] = {
+        {"both defaults follow", "cheerful", "hopIn", "flyOut", "grumpy", "runIn", "runOut"},
+        {"an entrance picked by hand stays", "cheerful", "walkIn", "flyOut", "grumpy", "walkIn", "runOut"},
+        {"the same mood again", "cheerful", "hopIn", "flyOut", "cheerful", "hopIn", "flyOut"},
+        {"from a mood not in the catalog", "angry", "stompIn", "huffOff", "calm", "stompIn", "huffOff"},
+        {"to a mood not in the catalog", "cheerful", "hopIn", "flyOut", "mystery", "hopIn", "flyOut"},
+    };
+    for (const auto& c : cases) {
+        Desk d;
+        DeskState desk = d.opened();
+        desk.startFromMood();
+        desk.setMood(c.from);
+        desk.setEnter(c.enter);
+        desk.setExit(c.exit);
+        const auto beats = desk.draft().beats;
+        desk.setMood(c.to);
+        EXPECT_EQ(desk.draft().mood, c.to) << c.name;
+        EXPECT_EQ(desk.draft().enter, c.expectEnter) << c.name;
+        EXPECT_EQ(desk.draft().exit, c.expectExit) << c.name;
+        EXPECT_EQ(desk.draft().beats, beats) << c.name;
+    }
+}
+
+TEST(DeskState, AddsMovesAndRemovesSteps) {
+    Desk d;
+    DeskState desk = d.opened();
+    desk.startFrom(d.helloWave());
+    desk.addStep();
+    EXPECT_EQ(desk.draft().beats.back().move, "wag") << "the mood's first suggestion";
+    desk.setMood("mystery");
+    desk.addStep();
+    EXPECT_EQ(desk.draft().beats.back().move, "stand");
+    d.catalog.moods[0].suggest = {"moonJump"};
+    desk.setMood("cheerful");
+    EXPECT_TRUE(desk.canAddStep());
+    desk.addStep();
+    EXPECT_EQ(desk.draft().beats.back().move, "moonJump");
+    EXPECT_FALSE(desk.canAddStep());
+    EXPECT_DOUBLE_EQ(desk.beatSeconds(desk.draft().beats.back()), 0);
+
+    const auto first = desk.draft().beats[0].id, second = desk.draft().beats[1].id;
+    desk.moveStep(second, -1);
+    EXPECT_EQ(desk.draft().beats[0].id, second);
+    EXPECT_EQ(desk.draft().beats[1].say, "hi Sam! I came all this way.");
+    desk.moveStep(second, -1);
+    EXPECT_EQ(desk.draft().beats[0].id, second) << "nothing above the first";
+    desk.removeStep(first);
+    EXPECT_EQ(desk.draft().beats.size(), 5u);
+    while (desk.draft().beats.size() > 1)
+        desk.removeStep(desk.draft().beats.back().id);
+    desk.removeStep(desk.draft().beats[0].id);
+    EXPECT_EQ(desk.draft().beats.size(), 1u) << "the last step stays";
+}
+
+TEST(DeskState, ChoosesPropsAndSignWords) {
+    Desk d;
+    DeskState desk = d.opened();
+    const auto beat = desk.draft().beats[0].id;
+    const auto& b = desk.draft().beats[0];
+    desk.setProp(beat, "sign");
+    EXPECT_EQ(b.sign, "!");
+    desk.setSign(beat, "wow");
+    desk.setProp(beat, "clock");
+    EXPECT_EQ(b.sign, "wow") << "another prop keeps the word";
+    desk.setProp(beat, "sign");
+    EXPECT_EQ(b.sign, "wow");
+    desk.setProp(beat, std::nullopt);
+    EXPECT_EQ(b.prop, std::nullopt);
+    EXPECT_EQ(b.sign, std::nullopt);
+}
+
+TEST(DeskState, OffersTheMoodsMovesFirst) {
+    Desk d;
+    DeskState desk = d.opened();
+    desk.setMood("sulky");
+    const auto moves = desk.suggestedMoves();
+    ASSERT_EQ(moves.size(), d.catalog.moves.size());
+    EXPECT_EQ(moves[0]->id, "lean");
+    EXPECT_EQ(moves[1]->id, "teeter");
+    EXPECT_EQ(moves[4]->id, d.catalog.moves[0].id);
+}
+
+TEST(DeskState, DrawsTheTimelineAgainstTheLongestTime) {
+    Desk d;
+    d.withoutOwnTemplate();
+    DeskState desk = d.opened();
+    // Of the placeholder's parts only the move "stomp" is in the catalog: the others count 0 s
+    // and are drawn 2 points wide.
+    EXPECT_EQ(desk.timelineSteps(), (std::vector<DeskState::TimelineStep>{{0, true}, {1, false}, {0, true}}));
+    EXPECT_EQ(desk.segmentWidths(400), (std::vector<double>{2, 394.0 / 45, 2}));
+    EXPECT_EQ(desk.timelineCounter(), "1 s of 45 s · words 0 of 240");
+    desk.setMove(desk.draft().beats[0].id, "moonJump");
+    d.catalog.limits.maxSeconds = 0;
+    EXPECT_EQ(desk.segmentWidths(400), (std::vector<double>{2, 2, 2})) << "nothing to measure against";
+    d.catalog.limits.maxSeconds = 45;
+
+    desk.startFromMood();
+    desk.setMood("cheerful");
+    desk.startFromMood();
+    // hopIn 1.2, wag 1.0, flyOut 2.0 of 45 s in 400 - 6 points.
+    const auto widths = desk.segmentWidths(400);
+    EXPECT_DOUBLE_EQ(widths[0], 394 * 1.2 / 45);
+    EXPECT_DOUBLE_EQ(widths[2], 394 * 2.0 / 45);
+    d.catalog.limits.maxSeconds = 2;
+    const auto full = desk.segmentWidths(400);
+    EXPECT_DOUBLE_EQ(full[0] + full[1] + full[2], 394) << "over the limit the bar is full";
+    d.catalog.limits.maxSeconds = 45;
+    const auto id = desk.draft().beats[0].id;
+    desk.setLine(id, std::string(40, 'a').replace(4, 1, " "));
+    EXPECT_EQ(desk.lineLength(desk.draft().beats[0]), 40);
+    EXPECT_EQ(desk.timelineCounter(), "5 s of 45 s · words 40 of 240");
+    desk.setLine(id, std::string(513, 'a'));
+    EXPECT_EQ(desk.lineLength(desk.draft().beats[0]), 0);
+}
+
+TEST(DeskState, SavesUnderTheTemplatesName) {
+    Desk d;
+    d.household.zida = {pet(1, "Home")};
+    DeskState desk = d.opened();
+    desk.startFrom(d.helloWave());
+    desk.askToSave();
+    EXPECT_TRUE(desk.askingName());
+    EXPECT_EQ(desk.saveName(), "Just saying hi");
+    desk.save("Mine");
+    EXPECT_FALSE(desk.askingName());
+    EXPECT_EQ(d.deliveries.saved, std::vector<std::string>{"Mine"});
+    EXPECT_EQ(desk.message(), "Saved. It is under My templates.");
+    d.deliveries.saves = false;
+    desk.startFromMood();
+    desk.askToSave();
+    EXPECT_EQ(desk.saveName(), "");
+    desk.save(std::string(41, 'n'));
+    EXPECT_EQ(desk.message(),
+              "Couldn't save that. Give it a name of up to 40 characters, and keep to 20 templates.");
+}
+
+TEST(DeskState, ProposesARouteUntilOneIsPicked) {
+    Desk d;
+    d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt},
+                            {.id = "f2", .displayName = "Ada", .summary = std::nullopt}};
+    d.deliveries.availability = {.lan = std::nullopt, .online = std::nullopt};
+    DeskState desk = d.opened();
+    EXPECT_EQ(desk.route(), app::MessageRoute::lan);
+    desk.chooseRoute(app::MessageRoute::online);
+    EXPECT_EQ(d.deliveries.rememberedNow,
+              (std::vector<std::pair<app::MessageRoute, std::string>>{{app::MessageRoute::online, "f1"}}));
+    d.deliveries.availability.online = app::RouteProblem::offlineMode;
+    desk.followModel();
+    EXPECT_EQ(desk.route(), app::MessageRoute::online) << "a route picked by hand stays";
+    EXPECT_EQ(desk.routeHint(),
+              "Offline mode is on (Settings › Privacy). Choose On this network if they're here.");
+    desk.chooseRecipient("f2");
+    EXPECT_EQ(desk.route(), app::MessageRoute::lan);
+    d.deliveries.availability.lan = app::RouteProblem::notOnNetwork;
+    desk.followModel();
+    EXPECT_EQ(desk.route(), app::MessageRoute::online);
+    EXPECT_EQ(desk.routeHint(),
+              "Offline mode is on (Settings › Privacy). Choose On this network if they're here.");
+}
+
+TEST(DeskState, SendsOnlyToAFriendAndSaysWhyNot) {
+    Desk d;
+    d.withoutOwnTemplate();
+    d.household.zida = {pet(1, "Home")};
+    d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt}};
+    DeskState desk = d.opened();
+    EXPECT_FALSE(desk.canSend()) << "the placeholder breaks the rules";
+    desk.startFrom(d.helloWave());
+    ASSERT_TRUE(desk.canSend());
+    desk.send();
+    ASSERT_TRUE(desk.outcome());
+    EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::failure);
+    EXPECT_EQ(desk.outcome()->title, "Not sent");
+    EXPECT_FALSE(desk.outcome()->retryable);
+    desk.dismissOutcome();
+    EXPECT_FALSE(desk.outcome());
+}
+
+TEST(DeskState, PreviewsAndStopsThroughTheModel) {
+    Desk d;
+    d.household.zida = {pet(1, "Home")};
+    DeskState desk = d.opened();
+    desk.startFrom(d.helloWave());
+    desk.preview();
+    ASSERT_EQ(d.deliveries.previewed.size(), 1u);
+    EXPECT_EQ(d.deliveries.previewed[0], desk.draft());
+    EXPECT_EQ(desk.message(), std::nullopt);
+    d.deliveries.playing = true;
+    EXPECT_TRUE(desk.playing());
+    desk.stop();
+    desk.disappear();
+    EXPECT_EQ(d.deliveries.stops, 2);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
