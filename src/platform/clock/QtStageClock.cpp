@@ -50,6 +50,9 @@ private:
     void arm();
 
     std::vector<PreciseFrameTimer*> timers_;
+    // Held on to between wake-ups, so that a steady frame allocates neither.
+    std::vector<PreciseFrameTimer*> woken_;
+    std::vector<const FrameSchedule*> schedules_;
     // Made with the first timer and gone with the last, so none outlives the event loop.
     std::unique_ptr<QTimer> qtTimer_;
     bool waking_ = false;
@@ -111,11 +114,14 @@ void SharedWakeUps::remove(PreciseFrameTimer* timer) {
 void SharedWakeUps::wake() {
     waking_ = true;
     const Nanos now = monotonicPrecise();
-    // A tick may make and destroy timers: each of those still here when its turn comes runs.
-    const std::vector<PreciseFrameTimer*> woken = timers_;
+    // A tick may make and destroy timers: each of those still here when its turn comes runs. Taken
+    // out while it runs: a wake-up within a tick (an event loop run there) has a list of its own.
+    std::vector<PreciseFrameTimer*> woken = std::move(woken_);
+    woken.assign(timers_.begin(), timers_.end());
     for (PreciseFrameTimer* timer : woken) {
         if (std::ranges::find(timers_, timer) != timers_.end()) timer->tickIfDue(now);
     }
+    woken_ = std::move(woken);
     waking_ = false;
     if (timers_.empty()) {
         // Still sending the signal that woke this: deleted later.
@@ -126,11 +132,12 @@ void SharedWakeUps::wake() {
 }
 
 void SharedWakeUps::arm() {
-    std::vector<const FrameSchedule*> schedules;
-    schedules.reserve(timers_.size());
-    for (const PreciseFrameTimer* timer : timers_) schedules.push_back(&timer->schedule());
+    schedules_.clear();
+    for (const PreciseFrameTimer* timer : timers_)
+        schedules_.push_back(&timer->schedule());
     Nanos first = Nanos::max();
-    for (const FrameSchedule* schedule : schedules) first = std::min(first, schedule->wakeTime(schedules));
+    for (const FrameSchedule* schedule : schedules_)
+        first = std::min(first, schedule->wakeTime(schedules_));
     qtTimer_->start(millisecondsUntil(first, monotonicPrecise()));
 }
 

@@ -86,7 +86,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller().panelsChanged();
     });
     pointer_.readEventsWith([this] { takeEvents(true); });
-    // The server's reports are read as they come: the stage hears the pointer move at once.
+    // At rest the server's reports are read as they come: the stage hears the pointer move at once.
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_->get()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
         takeEvents(true);
@@ -117,7 +117,11 @@ void DesktopStage::start() {
     syncOverlays();
 }
 
-void DesktopStage::stop() { core_->stop(); }
+void DesktopStage::stop() {
+    core_->stop();
+    // No frame reads the reports any more.
+    notifier_->setEnabled(true);
+}
 
 void DesktopStage::takeEvents(bool fromSocket) {
     const auto take = [this](const xcb_generic_event_t& event) {
@@ -151,6 +155,13 @@ void DesktopStage::tellPointerMoved() {
 }
 
 void DesktopStage::frame() {
+    // While frames follow each other the reports wait for the next frame, which reads them first:
+    // the server's word that it read the last frame's pixels would otherwise wake the program a
+    // second time each frame, and the pointer is heard soon enough.
+    if (!notifier_->isEnabled()) {
+        takeEvents(true);
+        tellPointerMoved();
+    }
     // The pointer is asked for first and looked at once the frame is drawn: by then its answer has
     // come, and the frame does not wait for the server. Only a shape waiting for the overlays
     // looks at it: a still stage asks the server nothing.
@@ -186,6 +197,7 @@ void DesktopStage::frame() {
     pointer_.endFrame();
     connection_->flush();
     core_->frameDrawn(shown);
+    notifier_->setEnabled(!core_->framesFollow());
 }
 
 void DesktopStage::syncOverlays() {

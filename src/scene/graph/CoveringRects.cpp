@@ -20,11 +20,17 @@ std::vector<QRect> coveringRects(const QRegion& region) {
 }
 
 std::vector<QRect> coveringRects(std::vector<QRect> rects) {
+    joinCovering(rects);
+    return rects;
+}
+
+void joinCovering(std::vector<QRect>& rects) {
     std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
     if (rects.size() > maxRects) {
         QRect all;
         for (const QRect& r : rects) all |= r;
-        return {all};
+        rects.assign(1, all);
+        return;
     }
     // Joins pairs until none is worth joining; a joined rectangle may then join another.
     for (bool joined = true; joined;) {
@@ -40,7 +46,6 @@ std::vector<QRect> coveringRects(std::vector<QRect> rects) {
             }
         }
     }
-    return rects;
 }
 
 } // namespace kobble::scene

@@ -15,7 +15,9 @@ inline constexpr int pixelsPerRect = 8192;
 // each a piece of its own otherwise.
 std::vector<QRect> coveringRects(const QRegion& region);
 // The same for rectangles that may overlap, as a frame's changes come: cheaper than making their
-// region first.
+// region first. The rectangles it answers may overlap too.
 std::vector<QRect> coveringRects(std::vector<QRect> rects);
+// The same in place, so that a caller holding on to its vector allocates nothing.
+void joinCovering(std::vector<QRect>& rects);
 
 } // namespace kobble::scene

@@ -98,6 +98,10 @@ public:
     // moves on whole pixels, until `revision` or the scale changes: for drawings that cost far
     // more than a copy, such as outlined paths and text.
     virtual bool keepsDrawing() const { return false; }
+    // Whether `drawContent` leaves the painter as it found it but for its transform and render
+    // hints, which the renderer sets again by itself: it then need not save the painter's state
+    // around the drawing.
+    virtual bool drawingKeepsPainterState() const { return false; }
     // Whether it is kept under `toPixels`: only unturned drawings are.
     bool keptUnder(const QTransform& toPixels) const {
         return keepsDrawing() && toPixels.type() <= QTransform::TxScale;

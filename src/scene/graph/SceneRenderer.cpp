@@ -19,12 +19,11 @@ QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
     return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
 }
 
-// Clears a rectangle of a premultiplied image to transparent, which is all zeros.
-void clearRows(QImage& target, const QRect& rect) {
-    uchar* const bits = target.bits();
+// Clears a rectangle of a premultiplied image's pixels to transparent, which is all zeros.
+void clearRows(uchar* bits, qsizetype bytesPerLine, const QRect& rect) {
     const auto rowBytes = std::size_t(rect.width()) * 4;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memset(bits + qsizetype(y) * target.bytesPerLine() + qsizetype(rect.left()) * 4, 0, rowBytes);
+        std::memset(bits + qsizetype(y) * bytesPerLine + qsizetype(rect.left()) * 4, 0, rowBytes);
 }
 } // namespace
 
@@ -47,6 +46,7 @@ void SceneRenderer::collect(Scene& scene, const QImage& target) {
     const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
     scene.walk([&] { collect(scene, base, 1.0, 0.0, nullptr); });
     std::stable_sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.z < r.z; });
+    std::ranges::sort(now_, {}, &Drawn::id);
 }
 
 void SceneRenderer::collect(const Node& node, const QTransform& parent, double alpha, double z, const Cut* cut) {
@@ -68,7 +68,7 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         }
         if (!bounds.isEmpty()) {
             if (onTarget) items_.push_back({&node, drawing, a, depth, bounds, cut ? cut->path : QPainterPath(), keptDrawing});
-            now_[node.id()] = {bounds, drawing, a, depth, node.revision()};
+            now_.push_back({node.id(), bounds, drawing, a, depth, node.revision()});
         }
     }
     if (node.clip().isEmpty()) {
@@ -83,56 +83,77 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
     for (const auto& child : node.children()) collect(*child, world, a, depth, &inner);
 }
 
-QRegion SceneRenderer::diff() {
+// Both frames' nodes are in order of their ids: one pass pairs each node with its last drawing.
+void SceneRenderer::diff() {
     changed_.clear();
-    for (const auto& [id, node] : now_) {
-        const auto was = last_.find(id);
-        if (was == last_.end()) {
+    auto was = last_.begin();
+    for (const Drawn& node : now_) {
+        for (; was != last_.end() && was->id < node.id; ++was)
+            changed_.push_back(was->bounds); // gone
+        if (was == last_.end() || was->id != node.id) {
             changed_.push_back(node.bounds);
             continue;
         }
-        const Drawn& old = was->second;
+        const Drawn& old = *was++;
         if (old.world != node.world || old.alpha != node.alpha || old.z != node.z || old.revision != node.revision ||
             old.bounds != node.bounds) {
             changed_.push_back(old.bounds);
             changed_.push_back(node.bounds);
         }
     }
-    for (const auto& [id, old] : last_)
-        if (!now_.contains(id)) changed_.push_back(old.bounds);
-    // The few rectangles they join into make the region, where uniting every bound one by one
-    // would cut each overlap into bands first.
-    QRegion region;
-    for (const QRect& rect : coveringRects(changed_)) region += rect;
-    return region;
+    for (; was != last_.end(); ++was)
+        changed_.push_back(was->bounds);
+    for (QRect& rect : changed_)
+        rect &= target_;
+    // A few rectangles cover them, where uniting every bound one by one would cut each overlap
+    // into bands.
+    joinCovering(changed_);
 }
 
-void SceneRenderer::paint(const QRegion& region, QImage& target) {
-    if (region.isEmpty()) return;
-    const std::vector<QRect> rects = coveringRects(region & target.rect());
-    const bool zeroIsClear = target.format() == QImage::Format_ARGB32_Premultiplied;
-    if (zeroIsClear) {
-        for (const QRect& rect : rects) clearRows(target, rect);
-    }
+void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target) {
+    if (rects.empty()) return;
+    // Taken before the painter begins: the painter must not see the image detach under it.
+    uchar* const bits = target.format() == QImage::Format_ARGB32_Premultiplied ? target.bits() : nullptr;
     QPainter painter(&target);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // One rectangle at a time: under a plain rectangular clip the painter copies pictures and
-    // clears directly, where a clip of many rectangles sends every row through its span machinery.
+    const auto hints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+    painter.setRenderHints(hints);
+    // One rectangle at a time, each cleared and drawn whole before the next, so that rectangles
+    // that overlap are still blended once: under a plain rectangular clip the painter copies
+    // pictures and clears directly, where a clip of many rectangles sends every row through its
+    // span machinery.
     for (const QRect& rect : rects) {
         painter.setClipRect(rect);
-        if (!zeroIsClear) {
+        if (bits) {
+            clearRows(bits, target.bytesPerLine(), rect);
+        } else {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(rect, Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
+        // Onto the clear rectangle the first drawing is copied rather than blended: the same
+        // pixels for a fraction of the work.
+        bool clear = true;
         for (const Item& item : items_) {
             if (!rect.intersects(item.bounds)) continue;
-            painter.save();
-            if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
             painter.setOpacity(item.alpha);
-            draw(painter, item);
-            painter.restore();
+            // Saving the painter's state costs an allocation and a copy of it: only a drawing that
+            // may leave more than its transform and hints behind pays for one. Between drawings
+            // the painter maps target pixels, as clips and kept drawings take them.
+            if (item.clip.isEmpty() && (item.kept || item.node->drawingKeepsPainterState())) {
+                if (clear) painter.setCompositionMode(QPainter::CompositionMode_Source);
+                draw(painter, item);
+                if (clear) painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                if (!item.kept) {
+                    painter.resetTransform();
+                    painter.setRenderHints(hints);
+                }
+            } else {
+                painter.save();
+                if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
+                draw(painter, item);
+                painter.restore();
+            }
+            clear = false;
         }
     }
 }
@@ -173,21 +194,27 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
     return drawing;
 }
 
+bool SceneRenderer::drawn(std::uint64_t id) const {
+    const auto at = std::ranges::lower_bound(now_, id, {}, &Drawn::id);
+    return at != now_.end() && at->id == id;
+}
+
 void SceneRenderer::endFrame() {
-    std::erase_if(kept_, [this](const auto& entry) { return !now_.contains(entry.first); });
+    std::erase_if(kept_, [this](const auto& entry) { return !drawn(entry.first); });
     std::swap(last_, now_);
 }
 
 void SceneRenderer::drawAll(Scene& scene, QImage& target) {
     collect(scene, target);
-    paint(QRegion(target.rect()), target);
+    paint({target.rect()}, target);
     endFrame();
 }
 
 QRegion SceneRenderer::covered() const {
     std::vector<QRect> bounds;
     bounds.reserve(last_.size());
-    for (const auto& [id, node] : last_) bounds.push_back(node.bounds);
+    for (const Drawn& node : last_)
+        bounds.push_back(node.bounds);
     QRegion region;
     for (const QRect& rect : coveringRects(std::move(bounds))) region += rect;
     return region;
@@ -195,9 +222,12 @@ QRegion SceneRenderer::covered() const {
 
 QRegion SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     collect(scene, target);
-    const QRegion region = diff() & QRegion(target.rect());
-    paint(region, target);
+    diff();
+    paint(changed_, target);
     endFrame();
+    QRegion region;
+    for (const QRect& rect : changed_)
+        region += rect;
     return region;
 }
 

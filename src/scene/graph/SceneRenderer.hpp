@@ -51,6 +51,7 @@ private:
         const Kept* kept;  // null: drawn in place
     };
     struct Drawn {
+        std::uint64_t id;
         QRect bounds;
         QTransform world;
         double alpha;
@@ -62,14 +63,18 @@ private:
         QPainterPath path;
         QRect bounds;
     };
-    using DrawnNodes = std::unordered_map<std::uint64_t, Drawn>;
+    // In order of their ids, so that two frames compare in one pass.
+    using DrawnNodes = std::vector<Drawn>;
 
     // Fills `now_`, and `items_` with what may show on `target`, in drawing order.
     void collect(Scene& scene, const QImage& target);
     void collect(const Node& node, const QTransform& parent, double alpha, double z, const Cut* cut);
-    QRegion diff();
-    void paint(const QRegion& region, QImage& target);
+    // Fills `changed_` with the few rectangles of `target` that cover every change.
+    void diff();
+    // Repaints `rects` of `target`, one after the other: they may overlap.
+    void paint(const std::vector<QRect>& rects, QImage& target);
     void draw(QPainter& painter, const Item& item);
+    bool drawn(std::uint64_t id) const;
     const Kept& kept(const Node& node, const QTransform& world);
     // Forgets the kept drawings of nodes no longer drawn, and makes this frame the last.
     void endFrame();
@@ -77,7 +82,8 @@ private:
     double pixelRatio_;
     DrawnNodes last_;
     std::unordered_map<std::uint64_t, Kept> kept_;
-    // Filled anew each frame, held on to so that a frame allocates nothing once the scene is steady.
+    // Filled anew each frame, held on to so that a frame allocates none of them once the scene is
+    // steady.
     DrawnNodes now_;
     QRect target_;
     std::vector<Item> items_;

@@ -49,6 +49,7 @@ public:
     QRectF textureBounds() const;
     void drawContent(QPainter& painter) const override;
     QTransform drawingTransform(const QTransform& toPixels) const override;
+    bool drawingKeepsPainterState() const override { return true; }
 
 private:
     // Makes the picture asked for later, if any.

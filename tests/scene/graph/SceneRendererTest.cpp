@@ -369,6 +369,74 @@ TEST(SceneRenderer, AShapeSetAgainAsItStandsIsNotRedrawn) {
     EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
 }
 
+// Frames drawn through their changes match ones drawn whole, whatever the drawings before each
+// node left on the painter and however the changed rectangles overlap, and pictures that overlap
+// are blended where those side by side are not touched: half-clear stretched pictures, a clipped
+// one, a kept disc and pictures at their own size, moving past one another.
+TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
+    auto scene = Scene::make({400, 260});
+    // Two large half-clear pictures whose changes overlap at a corner, too far apart to join.
+    auto wide = SpriteNode::make(square(QColor(200, 40, 40, 128), 150), {150, 100});
+    wide->setAlpha(0.7);
+    auto stretched = SpriteNode::make(square(QColor(40, 160, 40, 160), 40), {150, 100});
+    stretched->setZPosition(1);
+    // Drawn over the picture, in the same rectangle.
+    auto disc = std::make_shared<CountedDisc>(true);
+    disc->setZPosition(2);
+    auto window = Node::make();
+    QPainterPath cut;
+    cut.addEllipse(QPointF(0, 0), 30, 20);
+    window->setClip(cut);
+    auto clipped = SpriteNode::make(square(QColor(40, 40, 200)), {60, 60});
+    window->addChild(clipped);
+    // Side by side in one rectangle: the stretched picture's clear border reaches over the square.
+    auto left = SpriteNode::make(square(QColor(200, 200, 40)), {20, 20});
+    QImage bordered(40, 40, QImage::Format_ARGB32_Premultiplied);
+    bordered.fill(Qt::transparent);
+    QPainter(&bordered).fillRect(QRect(10, 10, 20, 20), QColor(120, 40, 160));
+    auto right = SpriteNode::make(bordered, {30, 30});
+    for (const std::shared_ptr<Node>& node :
+         {std::shared_ptr<Node>(wide), std::shared_ptr<Node>(stretched), std::shared_ptr<Node>(disc), window,
+          std::shared_ptr<Node>(left), std::shared_ptr<Node>(right)}) {
+        scene->addChild(node);
+    }
+    const auto place = [&](int step) {
+        wide->setPosition({80.0 + step, 60.0});
+        stretched->setPosition({225.0 - step, 150.0});
+        disc->setPosition({60.0 + 2.4 * step, 50.0 + 0.6 * step});
+        window->setPosition({340.0 - 2 * step, 225.0});
+        clipped->setPosition({5.0 * step - 20, 3.0});
+        left->setPosition({30.0 + step, 220.0});
+        right->setPosition({52.5 + step, 220.0});
+    };
+    place(0);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+    for (int step = 1; step <= 8; ++step) {
+        place(step);
+        EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty()) << step;
+        QImage whole = renderer.blankImage(*scene);
+        SceneRenderer().drawAll(*scene, whole);
+        ASSERT_EQ(image, whole) << "step " << step;
+    }
+    // Where the two pictures overlap (150, 105), the upper is blended over the lower.
+    QImage blended(1, 1, QImage::Format_ARGB32_Premultiplied);
+    blended.fill(Qt::transparent);
+    {
+        QPainter painter(&blended);
+        painter.setOpacity(0.7);
+        painter.fillRect(blended.rect(), QColor(200, 40, 40, 128));
+        painter.setOpacity(1);
+        painter.fillRect(blended.rect(), QColor(40, 160, 40, 160));
+    }
+    const QColor want = blended.pixelColor(0, 0), got = image.pixelColor(150, 260 - 105);
+    for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue, &QColor::alpha})
+        EXPECT_NEAR((got.*channel)(), (want.*channel)(), 1) << got.name(QColor::HexArgb).toStdString();
+    // The square's right edge (28...48) under the clear border of its neighbour (45.5...75.5).
+    EXPECT_EQ(image.pixelColor(47, 260 - 220), QColor(200, 200, 40));
+}
+
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
     test::ensureGuiApplication();
     auto scene = Scene::make({100, 60});

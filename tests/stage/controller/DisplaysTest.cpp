@@ -34,18 +34,26 @@ TEST(StageDisplays, ScreenChangesCloseTogetherGiveOneRebuild) {
     EXPECT_EQ(f.rebuilds(), 3);
 }
 
-TEST(StageDisplays, SmoothMotionFollowsTheFastestMonitor) {
-    StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
-                    FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
-    f.desktop.screenList[1].refreshRate = 144;
-    f.start();
-    EXPECT_EQ(f.stage.movingFPS(), 30);
-    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::smooth);
-    EXPECT_EQ(f.stage.movingFPS(), 144);
-    test::change(f.stage, &StageSettings::onlyMainDisplay, true);
-    EXPECT_EQ(f.stage.movingFPS(), 60);
-    f.stage.lowPower = true;
-    EXPECT_EQ(f.stage.movingFPS(), 15);
+TEST(StageDisplays, SmoothMotionFollowsTheFastestMonitorUpTo120) {
+    // The second monitor's refresh rate, and the frames a second smooth motion runs at.
+    const struct {
+        double refresh;
+        int fps;
+    } cases[] = {{100, 100}, {120, 120}, {144, 120}, {240, 120}, {50, 60}};
+    for (const auto& c : cases) {
+        StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                        FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
+        f.desktop.screenList[0].refreshRate = 30;
+        f.desktop.screenList[1].refreshRate = c.refresh;
+        f.start();
+        EXPECT_EQ(f.stage.movingFPS(), 30);
+        test::change(f.stage, &StageSettings::motionQuality, MotionQuality::smooth);
+        EXPECT_EQ(f.stage.movingFPS(), c.fps) << c.refresh;
+        test::change(f.stage, &StageSettings::onlyMainDisplay, true);
+        EXPECT_EQ(f.stage.movingFPS(), 60) << c.refresh;
+        f.stage.lowPower = true;
+        EXPECT_EQ(f.stage.movingFPS(), 15);
+    }
 }
 
 TEST(StageDisplays, SettingsActOnRealChanges) {

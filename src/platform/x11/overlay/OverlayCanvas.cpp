@@ -55,11 +55,14 @@ void OverlayCanvas::present(const QRegion& dirty, Frames frames) {
     drawn_ |= bounds;
     unreleased_ |= bounds;
     const QImage& from = shared_ ? shared_->image() : plain_;
-    const QRegion shown = dirty & from.rect();
+    // Within the image, as a frame's changes come, the region is taken as it is, not copied.
+    const QRegion shown = from.rect().contains(dirty.boundingRect()) ? dirty : dirty & from.rect();
     if (shared_ && (frames == Frames::following || pixelsIn(shown) > smallPart)) {
         return shared_->put(window_, gc_, depth_, shown);
     }
     for (const QRect& rect : shown) putRows(from, rect);
+    // Kept for frames that follow each other; between rare ones it would only hold memory.
+    if (frames == Frames::rare) rows_ = {};
 }
 
 std::size_t OverlayCanvas::releaseOutside(const QRegion& covered) {
@@ -93,7 +96,7 @@ void OverlayCanvas::putRows(const QImage& from, const QRect& rect) {
     for (int top = rect.top(); top <= rect.bottom(); top += band) {
         const int rows = std::min(band, rect.bottom() + 1 - top);
         const std::size_t bytes = rowBytes * std::size_t(rows);
-        // Grown, never shrunk: a vector zeroes what it grows by, and every byte is written over.
+        // Grown while frames follow: a vector zeroes what it grows by, and every byte is written over.
         if (rows_.size() < bytes) rows_.resize(bytes);
         for (int y = 0; y < rows; ++y) {
             std::memcpy(rows_.data() + rowBytes * std::size_t(y), from.constScanLine(top + y) + rect.left() * 4,

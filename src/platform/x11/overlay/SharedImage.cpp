@@ -49,7 +49,8 @@ SharedImage::~SharedImage() {
 }
 
 void SharedImage::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QRegion& rects) {
-    const std::vector<QRect> area = scene::coveringRects(rects & image_.rect());
+    const std::vector<QRect> area =
+        scene::coveringRects(image_.rect().contains(rects.boundingRect()) ? rects : rects & image_.rect());
     if (area.empty()) return;
     const auto width = std::uint16_t(image_.width());
     const auto height = std::uint16_t(image_.height());
