@@ -31,7 +31,7 @@ inline const content::ShowCatalog& catalog() {
 // four compete (two teams of two), the rest watch. The picks and rolls reach into every list.
 struct GameFloor {
     IdleRow row;
-    ShowStage shows{row.stage, row.world, row.hooks, row.clock, scene::ViewContext{scene::bench::theme()}};
+    ShowStage shows{row.parts()};
 
     GameFloor() {
         row.hooks.install(shows);

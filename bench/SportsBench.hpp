@@ -1,6 +1,5 @@
 #pragma once
 
-#include "SceneBenchTheme.hpp"
 #include "StageBench.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
@@ -11,8 +10,7 @@ namespace kobble::stage::bench {
 struct SportsFloor {
     bench::IdleRow row;
     StageScenes noShows;
-    SportsStage sports{SportsStage::Parts{row.stage, row.world, row.hooks, row.clock, row.random, row.art.art(), noShows},
-                       scene::ViewContext{scene::bench::theme()}, {}};
+    SportsStage sports{row.parts(), noShows};
 
     SportsFloor() {
         row.hooks.install(sports);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "SceneBenchTheme.hpp"
 #include "core/time/Calendar.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
+#include "stage/fixtures/SpeechFixture.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/world/StageParts.hpp"
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
 
@@ -42,6 +45,8 @@ struct IdleRow {
     SystemWorldRandom random;
     StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1};
     StageWorld world{stage, hooks, clock, random, core::Calendar::current()};
+    test::FakeOverlayViews bubbles;
+    StageSpeech speech{stage, hooks, clock, bubbles, 1}; // installed in no hook
     std::vector<StagePet> pets;
 
     explicit IdleRow(std::vector<WindowInfo> windows = {}) {
@@ -67,6 +72,19 @@ struct IdleRow {
         }
     }
     PetActor& actor(std::size_t i) const { return *stage.actor(pets[i].id); }
+    // What a stage feature is made from on this row, in the benchmarks' theme, speaking through
+    // `with` (the row's own speech unless given).
+    StageParts parts(StageSpeech* with = nullptr) {
+        return {stage,
+                world,
+                with ? *with : speech,
+                hooks,
+                clock,
+                random,
+                art.art(),
+                scene::ViewContext{scene::bench::theme()},
+                {}};
+    }
 };
 
 } // namespace kobble::stage::bench

@@ -14,14 +14,15 @@
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
+#include "stage/fixtures/SpeechFixture.hpp"
 #include "stage/held/HeldStage.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StagePassing.hpp"
 #include "stage/hooks/StageStations.hpp"
-
-#include <benchmark/benchmark.h>
+#include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 
 namespace {
@@ -51,7 +52,19 @@ void HotKeyToPropDrawn(benchmark::State& state) {
     stage::StageHooks hooks;
     stage::StageController controller(stage::StageDesktop{desktop, desktop, desktop, clock}, stage::StageArt{cache, artist},
                                       hooks, 1);
-    stage::HeldStage held(controller, hooks, clock, scene::ViewContext{theme});
+    stage::SystemWorldRandom random;
+    stage::StageWorld world(controller, hooks, clock, random, core::Calendar::current());
+    stage::test::FakeOverlayViews bubbles;
+    stage::StageSpeech speech(controller, hooks, clock, bubbles, 1);
+    stage::HeldStage held(stage::StageParts{controller,
+                                            world,
+                                            speech,
+                                            hooks,
+                                            clock,
+                                            random,
+                                            stage::StageArt{cache, artist},
+                                            scene::ViewContext{theme},
+                                            {}});
     hooks.install(held);
     controller.start();
     stage::StagePet pet = stage::test::samplePet(1);

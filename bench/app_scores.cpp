@@ -22,7 +22,7 @@ using Status = signals::ScoreGame::Status;
 struct ScoreFloor {
     stage::bench::SportsFloor floor;
     app::test::ScoresRig rig;
-    app::ScoreScenes scenes{{.scores = [this]() -> app::ScoresModel& { return rig.scores; },
+    app::ScoreScenes scenes{{.scores = rig.scores,
                              .household = [this]() -> const brain::Household& { return rig.household; },
                              .act = [](brain::BrainInput) {},
                              .callEveryoneIn = [](double) {},

@@ -13,8 +13,7 @@ using namespace kobble::stage;
 // new flight goes up whenever the last has come down.
 struct BannerRow {
     bench::IdleRow row;
-    BannerFlights flights{{row.stage, row.hooks, row.clock, row.random, row.art.art(),
-                           scene::ViewContext{scene::bench::theme()}, core::Calendar::current(), {}}};
+    BannerFlights flights{row.parts(), core::Calendar::current()};
     BannerRoute route;
 
     explicit BannerRow(BannerRoute route) : route(route) {

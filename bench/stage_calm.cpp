@@ -40,7 +40,7 @@ JSONValue texts(const std::string& stem, int count) {
 // of the piece: the roles the piece reads, six contestants and the audience.
 struct CalmFloor {
     bench::IdleRow row;
-    ShowStage shows{row.stage, row.world, row.hooks, row.clock, scene::ViewContext{scene::bench::theme()}};
+    ShowStage shows{row.parts()};
     brain::ShowPlan plan;
 
     explicit CalmFloor(const Piece& piece) {

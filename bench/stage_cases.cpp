@@ -23,14 +23,8 @@ struct CaseFloor {
     SceneOverlayViews bubbleViews{scene::ViewContext{scene::bench::theme()}, "en"};
     SceneCardViews cardViews{scene::ViewContext{scene::bench::theme()}, "en"};
     StageSpeech speech{row.stage, row.hooks, row.clock, bubbleViews, 1};
-    SurpriseStage surprises{{{row.stage, row.world, speech, row.hooks, row.clock, row.random, row.art.art()},
-                             cardViews,
-                             scene::ViewContext{scene::bench::theme()},
-                             {}}};
-    StageCasesLive cases{{{row.stage, row.world, speech, row.hooks, row.clock, row.random, row.art.art()},
-                          surprises,
-                          scene::ViewContext{scene::bench::theme()},
-                          [](const std::string&, int) {}}};
+    SurpriseStage surprises{{row.parts(&speech), cardViews}};
+    StageCasesLive cases{{row.parts(&speech), surprises}};
 
     CaseFloor() {
         row.hooks.install(speech);

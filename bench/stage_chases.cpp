@@ -19,7 +19,7 @@ void Frame10PetsTwoChasesAndTheLaser(benchmark::State& state) {
     StageController& stage = row.stage;
     test::ManualStageClock& clock = row.clock;
     const std::vector<StagePet>& pets = row.pets;
-    StageChasesLive chases(stage, row.world, row.hooks, clock, row.random);
+    StageChasesLive chases(row.parts());
     row.hooks.install(chases);
     row.start(false);
     const auto keepChasing = [&](std::size_t chaser, std::size_t runner) {

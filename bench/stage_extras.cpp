@@ -19,8 +19,7 @@ void Tick10IdlePetsWithTheExtras(benchmark::State& state) {
     const scene::ViewContext context{scene::bench::theme()};
     SceneOverlayViews views(context, "en");
     StageBelongings belongings(row.stage, row.world, row.hooks, row.clock);
-    StageExtrasLive extras(row.stage, row.world, row.hooks, row.clock, row.random, belongings,
-                           {views, context, {}, {}});
+    StageExtrasLive extras(row.parts(), belongings, views);
     row.hooks.install(extras);
     row.start(true);
     row.desktop.pointer = QPointF(830, 1060); // over the sixth pet

@@ -13,7 +13,7 @@ using namespace kobble::stage;
 // three more its foes, each of whom it tries to make peace with.
 struct FarewellRow {
     bench::IdleRow row;
-    FarewellScene scene{row.stage, row.hooks, row.clock, scene::ViewContext{scene::bench::theme()}};
+    FarewellScene scene{row.parts()};
     FarewellScript script;
     int played = 0;
 

@@ -17,8 +17,8 @@ struct VisitRow {
     bench::IdleRow row;
     test::FakeOverlayViews views;
     test::FakeClickThrough panels;
-    StageChasesLive chases{row.stage, row.world, row.hooks, row.clock, row.random};
-    StageOppsLive opps{{row.stage, row.world, row.hooks, row.clock, row.random, row.art.art(), views, {}}};
+    StageChasesLive chases{row.parts()};
+    StageOppsLive opps{row.parts(), views};
     StagePointing pointing{row.stage, row.hooks, row.clock, panels};
     std::size_t sent = 0;
 

@@ -19,7 +19,7 @@ void StageFrame10Pets(benchmark::State& state) {
     bench::IdleRow row;
     StageController& stage = row.stage;
     test::ManualStageClock& clock = row.clock;
-    StageProjectsLive projects(stage, row.world, row.hooks, clock, row.random);
+    StageProjectsLive projects(row.parts());
     row.hooks.install(projects);
     row.start(true);
     const char* kinds[] = {"ferrisWheel", "robot", "rocket"}; // the turning wheel costs the most

@@ -19,8 +19,7 @@ struct ReactionFloor {
     bench::IdleRow row;
     SceneCardViews cardViews{scene::ViewContext{scene::bench::theme()}, "en"};
     StageCards cards{row.stage, row.world, row.hooks, row.clock, row.art.art(), cardViews};
-    StageReactionsLive reactions{row.stage, row.world, row.hooks, row.clock, row.random,
-                                 scene::bench::theme(), cards, row.art.art()};
+    StageReactionsLive reactions{row.parts(), cards};
     DeliveryPlan skit;
     double time = 0;
     int newsflashes = 0;
@@ -31,7 +30,7 @@ struct ReactionFloor {
         row.start(true);
         Step beat{.kind = deliverystep::Beat{0}, .duration = 0.8, .say = "Surprise!", .loudness = 0.5};
         beat.prop = DeliveryPlan::Prop{"egg", "hand", std::nullopt};
-        skit = {{beat, beat, beat}, 2.4, "happy", "silly", {}};
+        skit = {.steps = {beat, beat, beat}, .total = 2.4, .face = "happy", .moodID = "silly"};
     }
     ~ReactionFloor() { row.hooks.clear(); }
 

@@ -15,7 +15,7 @@ using namespace kobble::stage;
 // four watch.
 struct ShowFloor {
     bench::IdleRow row;
-    ShowStage shows{row.stage, row.world, row.hooks, row.clock, scene::ViewContext{scene::bench::theme()}};
+    ShowStage shows{row.parts()};
     brain::ShowPlan plan;
 
     ShowFloor() {

@@ -22,10 +22,7 @@ struct SurpriseFloor {
     SceneOverlayViews bubbleViews{scene::ViewContext{scene::bench::theme()}, "en"};
     SceneCardViews cardViews{scene::ViewContext{scene::bench::theme()}, "en"};
     StageSpeech speech{row.stage, row.hooks, row.clock, bubbleViews, 1};
-    SurpriseStage surprises{{{row.stage, row.world, speech, row.hooks, row.clock, row.random, row.art.art()},
-                             cardViews,
-                             scene::ViewContext{scene::bench::theme()},
-                             {}}};
+    SurpriseStage surprises{{row.parts(&speech), cardViews}};
     content::SurpriseDefinition fight{
         .id = "fight",
         .duration = 20,

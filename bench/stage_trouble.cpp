@@ -17,8 +17,8 @@ void ChaseContacts(benchmark::State& state) {
     StageController& stage = row.stage;
     test::ManualStageClock& clock = row.clock;
     const std::vector<StagePet>& pets = row.pets;
-    StageChasesLive chases(stage, row.world, row.hooks, clock, row.random);
-    StageTroubleLive trouble(stage, row.world, row.hooks, clock, row.random, {});
+    StageChasesLive chases(row.parts());
+    StageTroubleLive trouble(row.parts());
     row.hooks.install(chases);
     row.hooks.install(trouble);
     row.start(false);

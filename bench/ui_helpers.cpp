@@ -1,4 +1,6 @@
 #include "FirstFrame.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/helpers/HelperViews.hpp"
@@ -47,7 +49,7 @@ double askToFirstFrame(const std::function<void()>& ask, const std::string& id) 
 
 // The first showing of each window pays for its components. The aim is 150 ms each.
 void BM_HelperOptionsFirstFrame(benchmark::State& state) {
-    static const double first = askToFirstFrame([] { screens().screen.router.showHelperOptions("news"); }, "helper-news");
+    static const double first = askToFirstFrame([] { screens().screen.router.door().open(kobble::app::windows::HelperOptions{"news"}); }, "helper-news");
     for (auto _ : state) benchmark::DoNotOptimize(first);
     state.counters["first_frame_ms"] = first;
     if (first < 0) state.SkipWithError("the options window never drew a frame");
@@ -55,7 +57,7 @@ void BM_HelperOptionsFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_HelperOptionsFirstFrame)->Iterations(1);
 
 void BM_HelperCatalogueFirstFrame(benchmark::State& state) {
-    static const double first = askToFirstFrame([] { screens().screen.router.showHelperCatalog(); }, "catalog");
+    static const double first = askToFirstFrame([] { screens().screen.router.door().open(kobble::app::windows::HelperCatalog{}); }, "catalog");
     for (auto _ : state) benchmark::DoNotOptimize(first);
     state.counters["first_frame_ms"] = first;
     if (first < 0) state.SkipWithError("the catalogue window never drew a frame");

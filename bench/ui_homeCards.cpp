@@ -56,7 +56,7 @@ struct BusyHome {
         app::AppModel& model = fixture.make();
         model.start();
         fixture.settle();
-        router = std::make_unique<ui::WindowRouter>(ui::WindowRouter::Lookups{});
+        router = std::make_unique<ui::WindowRouter>(*model.services().windows);
         cards = std::make_unique<ui::HomeCardsModel>(ui::homeCardsPortOf(model), *router);
     }
 };

@@ -1,4 +1,7 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/scores/LiveScores.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
@@ -33,15 +36,17 @@ struct FollowStep {
     std::shared_ptr<FailingScores> scores = std::make_shared<FailingScores>();
     app::test::ModelFixture fixture;
     app::AppModel& model;
+    std::unique_ptr<app::LiveScores> sport;
     std::unique_ptr<ui::OnboardingViews> views;
 
     explicit FollowStep(bool configured)
         : model((fixture.store(0, std::nullopt, false), fixture.make({.scores = scores}))) {
         scores->configured = configured;
         fixture.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
-        views = std::make_unique<ui::OnboardingViews>(screen.router, model, ui::OnboardingViews::Desktop{});
+        sport = std::make_unique<app::LiveScores>(model);
+        views = std::make_unique<ui::OnboardingViews>(screen.router, model, sport->teams, ui::OnboardingViews::Desktop{});
         ui::OnboardingModel& onboarding = views->model();
-        screen.router.showOnboarding();
+        screen.router.door().open(kobble::app::windows::Onboarding{});
         screen.window = screen.router.window("onboarding");
         for (const char* id : {"tabs", "barnaby", "gerald"}) onboarding.flow().togglePick(id);
         onboarding.flow().setUsageAnswer(false);

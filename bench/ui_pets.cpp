@@ -1,4 +1,6 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 
 #include <QCoreApplication>
@@ -86,7 +88,7 @@ void BM_ProfileNinetyPages(benchmark::State& state) {
         screen.world.writeDiary(0, 90, "warm");
         state.ResumeTiming();
         first = toFirstFrame([&] {
-            screen.router.showProfile(screen.world.id(0));
+            screen.router.door().open(kobble::app::windows::Profile{screen.world.id(0)});
             return screen.router.window("profile-" + screen.world.id(0).text());
         });
         QQuickWindow* window = screen.router.window("profile-" + screen.world.id(0).text());

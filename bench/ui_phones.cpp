@@ -1,4 +1,6 @@
 #include "FirstFrame.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
@@ -46,7 +48,7 @@ struct PhonesBench {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QQuickWindow* show(const Uuid& pet) {
-        screen.router.showPhones(pet);
+        screen.router.door().open(kobble::app::windows::Phones{pet});
         return screen.router.window("phones");
     }
 };

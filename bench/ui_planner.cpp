@@ -1,4 +1,6 @@
 #include "app/plans/LivePlanner.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "helpers/plans/CalendarFeed.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
@@ -70,7 +72,7 @@ void BM_PlannerFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        screen.router.openPlanner(tab);
+        screen.router.door().open(kobble::app::windows::Planner{std::string(kobble::core::enumId(tab))});
         QQuickWindow* window = screen.router.window("planner");
         bool drawn = false;
         const auto connection = window ? QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; })

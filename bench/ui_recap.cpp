@@ -1,4 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/household/Memory.hpp"
 #include "episodes/record/Episode.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -42,7 +44,7 @@ struct RecapOnScreen {
                                      .params = {{"a", brain::Memory::petParam(pets[i % 3])},
                                                 {"b", brain::Memory::petParam(pets[(i + 1) % 3])}},
                                      .at = now, .actors = {pets[i % 3], pets[(i + 1) % 3]}});
-        screen.router.showRecap(episode);
+        screen.router.door().open(kobble::app::windows::Recap{episode});
         screen.window = screen.router.window("recap");
         screen.settle();
     }

@@ -1,4 +1,6 @@
 #include "FirstFrame.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/SettingsOnScreen.hpp"
 
 #include <QCoreApplication>
@@ -15,7 +17,7 @@ using kobble::ui::test::SettingsOnScreen;
 double askToFirstFrame(SettingsOnScreen& s, SettingsTab tab) {
     QElapsedTimer clock;
     clock.start();
-    s.screen.router.showSettings(tab);
+    s.screen.router.door().open(kobble::app::windows::Settings{std::string(kobble::core::enumId(tab))});
     return kobble::bench::untilNextFrame(s.window(), clock);
 }
 

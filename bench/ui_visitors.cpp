@@ -1,6 +1,8 @@
 #include "FirstFrame.hpp"
 
 #include "brain/fixtures/BrainFixture.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/visitors/VisitorsViews.hpp"
@@ -52,7 +54,7 @@ void BM_VisitorsFirstFrame(benchmark::State& state) {
         VisitorsOnScreen& s = screens();
         QElapsedTimer clock;
         clock.start();
-        s.screen.router.open("visitors");
+        s.screen.router.door().open(app::windows::Screen{"visitors"});
         const double ms = bench::untilNextFrame(s.screen.router.window("visitors"), clock);
         s.screen.router.close("visitors");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

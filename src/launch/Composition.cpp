@@ -1,8 +1,8 @@
 #include "launch/Composition.hpp"
 
-#include "app/backups/LiveBackups.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
-#include "app/packs/LivePacks.hpp"
+#include "app/secrets/FallbackSecretStore.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
@@ -15,6 +15,7 @@
 #include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/launch/InstalledPacks.hpp"
 #include "platform/network/PacksGet.hpp"
+#include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/signals/source/TimerClock.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/hotkeys/PortalShortcuts.hpp"
@@ -30,6 +31,7 @@
 
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
+#include "app/deliveries/debug/DeliveryDebugVerbs.hpp"
 #include "app/glue/cases/debug/MoveOutDebugVerbs.hpp"
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
 #include "app/glue/studio/debug/StudioDebugVerbs.hpp"
@@ -100,10 +102,16 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                   [this] {
                                       if (auto* windows = windows_.loaded()) windows->closePanel();
                                   },
-                                  std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
+                                  std::make_shared<app::DialogueLink>(dialogue_), signals_, windowDoor_,
                                   onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold)),
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),
+      scores_(std::make_shared<app::LiveScores>(model_)), backups_(makeBackups()), packs_(makePacks(service)),
+      vacations_(std::make_shared<app::LiveVacations>(app::LiveVacations::portOf(model_))),
       windows_({.model = model_,
+                .backups = *backups_,
+                .packs = *packs_,
+                .vacations = *vacations_,
+                .scores = *scores_,
                 .theme = *theme_,
                 .domain = service.domain,
                 .signals = signals_,
@@ -122,8 +130,11 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .stage = panelStage(),
                 .entertainment = entertainmentStage()}),
       answers_(model_, brain::DisplayLocale::current()) {
-    routerService_->attach(windows_, [this] { return model_.versionVerdict().message; });
-    onboardingWindow_->attach(windows_);
+    model_.follow(scores_);
+    model_.follow(backups_);
+    model_.follow(packs_);
+    windowDoor_->setLoader([this] { windows_.load(); });
+    onboardingWindow_->attach(windows_, *windowDoor_);
     if (stage_) {
         stage_->showPlainMenusWith(&windows_.plainMenus());
         bridge_ = makeBridge();
@@ -134,26 +145,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
     installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, content_.bundle, stage_.get(),
-                        offstageReports_);
-    model_.setContentPacks(std::make_shared<app::LivePacks>(
-        app::LivePacks::Port{
-            .online = [this] { return model_.isOnline(); },
-            .key = service.packsKey,
-            .domain = service.domain,
-            .serviceBase = service.serviceBase,
-            .store = std::make_shared<content::PackStore>(platform::installedPacks(service.packsKey)),
-            .trial = platform::trialContent(content_.folder),
-            .get = platform::packsGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
-                .bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes), .timeoutMs = 60'000}))},
-        content_.packs));
-    model_.setBackups(std::make_shared<app::LiveBackups>(
-        app::LiveBackups::portOf(model_, mainQueue_,
-                                 {.stopTicks = [this] { secondTicks_.reset(); },
-                                  .startTicks = [this] { startSecondTicks(); },
-                                  .relaunch = [this] { relaunch(); },
-                                  .ask = [this](const app::BackupPasswordPrompt& prompt, auto answered) {
-                                      if (auto* windows = windows_.load()) windows->askBackupPassword(prompt, std::move(answered));
-                                  }})));
+                        offstageReports_, scores_->scores);
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();
@@ -184,7 +176,9 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
 }
 
 Composition::~Composition() {
-    routerService_->detach(); // the router goes before the model
+    // Nothing the model does from here opens a window.
+    windowDoor_->clear();
+    windowDoor_->setLoader(nullptr);
     if (auto* windows = windows_.loaded()) windows->dropSpare();
     onboardingWindow_->detach();
     secondTicks_.reset();
@@ -196,8 +190,6 @@ Composition::~Composition() {
     }
     model_.stopLive();
     model_.drainBackground();
-    // The router goes before the model: nothing the model does from here opens a window.
-    model_.setRouter(nullptr);
     platform::Diagnostics::shared().quit();
 }
 
@@ -236,20 +228,22 @@ void Composition::startSecondTicks() {
 
 ui::PanelStageReads Composition::panelStage() {
     const auto moment = [this]() -> const app::SavedMoment* {
-        if (!bridge_) return nullptr;
-        const auto& saved = bridge_->features().moments.savedMoment();
+        const auto* live = features();
+        if (!live) return nullptr;
+        const auto& saved = live->moments.savedMoment();
         // Ten minutes to save it; the kept moment itself stays.
         if (!saved || model_.clock()->now().since(saved->moment.at) >= 600) return nullptr;
         return &*saved;
     };
     return {.residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); },
-            .backAt = [this] { return bridge_ ? bridge_->features().zidaReturn.backAt() : std::nullopt; },
+            .backAt = [this] { return features() ? features()->zidaReturn.backAt() : std::nullopt; },
             .forgetReturn = [this] {
-                if (bridge_) bridge_->features().zidaReturn.forget();
+                if (auto* live = features()) live->zidaReturn.forget();
             },
             .home = {.oppHere = [this]() -> std::optional<std::string> {
-                         if (!bridge_ || !bridge_->features().opps.oppHere()) return std::nullopt;
-                         return content::L(std::string(content::englishName(*bridge_->features().opps.oppHere())));
+                         const auto here = features() ? features()->opps.oppHere() : std::nullopt;
+                         if (!here) return std::nullopt;
+                         return content::L(std::string(content::englishName(*here)));
                      },
                      .freshMoment = [moment]() -> std::optional<std::string> {
                          const auto* saved = moment();
@@ -258,28 +252,28 @@ ui::PanelStageReads Composition::panelStage() {
                      },
                      .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; },
                      .showNight = [this]() -> std::optional<std::pair<core::Date, std::string>> {
-                         const auto* next = bridge_ ? &bridge_->features().showNights.nextShow() : nullptr;
+                         const auto* next = features() ? &features()->showNights.nextShow() : nullptr;
                          if (!next || !*next) return std::nullopt;
                          return std::pair((*next)->around, (*next)->show);
                      }},
             .respondToOpp = [this](int response) {
-                if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<stage::OppResponse>(response));
+                if (auto* live = features(); live && response >= 0 && response <= 2)
+                    live->opps.respond(static_cast<stage::OppResponse>(response));
             },
             .saveMoment = [this, moment] {
-                const auto* saved = moment();
-                auto* windows = saved ? windows_.load() : nullptr;
-                if (windows) windows->showMoment(saved->moment.id);
+                if (const auto* saved = moment()) windowDoor_->open(app::windows::Moment{saved->moment.id});
             },
             .dismissMoment = [this] {
-                if (bridge_) bridge_->features().moments.dismiss();
+                if (auto* live = features()) live->moments.dismiss();
             },
             .packAway = [this] { model_.services().stageHooks->projects().clearAllProjects(); },
             .toggleOut = [this](const core::Uuid& pet) {
                 if (bridge_) bridge_->cast().toggleOut(pet);
             },
             .quiet = [this] {
-                if (!bridge_) return;
-                auto& away = bridge_->features().zidaReturn;
+                auto* live = features();
+                if (!live) return;
+                auto& away = live->zidaReturn;
                 if (!model_.services().stageHooks->controls().isPutAway()) return away.hideAWhile();
                 away.forget();
                 model_.services().stage->bringBack();
@@ -288,25 +282,53 @@ ui::PanelStageReads Composition::panelStage() {
 }
 
 ui::EntertainmentStage Composition::entertainmentStage() {
-    return {.laserOn = [this] { return bridge_ && bridge_->features().laser.laserOn(); },
+    return {.laserOn = [this] { return features() && features()->laser.laserOn(); },
             .toggleLaser = [this] {
-                if (bridge_) bridge_->features().laser.toggleLaser();
+                if (auto* live = features()) live->laser.toggleLaser();
             },
-            .studioOn = [this] { return bridge_ && bridge_->features().studio.studioOn(); },
+            .studioOn = [this] { return features() && features()->studio.studioOn(); },
             .toggleStudio = [this](std::optional<std::string> backdrop) {
-                if (!bridge_) return;
-                const auto chosen = backdrop ? core::enumFromId<scene::Backdrop>(*backdrop) : std::nullopt;
-                bridge_->features().studio.toggleStudio(chosen);
+                auto* live = features();
+                if (!live) return;
+                live->studio.toggleStudio(backdrop ? core::enumFromId<scene::Backdrop>(*backdrop) : std::nullopt);
             },
             .stirThingsUp = [this] {
                 // Nothing to tell when nothing could start: the tile stays as it was.
-                if (bridge_) (void)bridge_->features().stirThingsUp();
+                if (auto* live = features()) (void)live->stirThingsUp();
             }};
+}
+
+std::shared_ptr<app::LiveBackups> Composition::makeBackups() {
+    return std::make_shared<app::LiveBackups>(app::LiveBackups::portOf(
+        model_, mainQueue_,
+        {.stopTicks = [this] { secondTicks_.reset(); },
+         .startTicks = [this] { startSecondTicks(); },
+         .relaunch = [this] { relaunch(); },
+         .ask = [this](const app::BackupPasswordPrompt& prompt, auto answered) {
+             if (auto* windows = windows_.load()) windows->askBackupPassword(prompt, std::move(answered));
+         },
+         .passwords = std::make_shared<app::FallbackSecretStore>(
+             std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password"))}));
+}
+
+std::shared_ptr<app::LivePacks> Composition::makePacks(const ServiceParts& service) {
+    return std::make_shared<app::LivePacks>(
+        app::LivePacks::Port{
+            .online = [this] { return model_.isOnline(); },
+            .key = service.packsKey,
+            .domain = service.domain,
+            .serviceBase = service.serviceBase,
+            .store = std::make_shared<content::PackStore>(platform::installedPacks(service.packsKey)),
+            .trial = platform::trialContent(content_.folder),
+            .get = platform::packsGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
+                .bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes), .timeoutMs = 60'000}))},
+        content_.packs);
 }
 
 std::shared_ptr<app::StageBridge> Composition::makeBridge() {
     return std::make_shared<app::StageBridge>(app::StageBridge::Parts{
         .model = model_,
+        .scores = scores_->scores,
         .stage = stage_->controller(),
         .hooks = stage_->hooks(),
         .clock = stage_->clock(),
@@ -326,7 +348,7 @@ std::expected<void, std::string> Composition::open(const QStringList& arguments)
     for (const QString& argument : arguments) {
         const auto link = helpers::ZidaLink::parse(argument.toStdString());
         if (link && std::holds_alternative<helpers::OpenScreen>(link->command)) {
-            if (auto* windows = windows_.load()) windows->openScreen(std::get<helpers::OpenScreen>(link->command).screen);
+            windowDoor_->open(app::windows::Screen{std::get<helpers::OpenScreen>(link->command).screen});
         } else if (const auto done = link ? actions_.openLink(*link) : std::nullopt) {
             if (!*done) core::log(core::LogLevel::info, "launch", done->error());
         } else {
@@ -364,11 +386,14 @@ void Composition::startShell() {
 #ifdef KOBBLE_DEBUG_SCENES
 void Composition::offerDebugVerbs() {
     if (stage_) stage_->addDebugVerbs(debugVerbs_, *content_.bundle);
-    if (bridge_) app::addStudioDebugVerbs(debugVerbs_, bridge_->features().studio);
-    if (bridge_) app::addShowNightDebugVerbs(debugVerbs_, bridge_->features().showNights, *modelClock_);
+    if (auto* live = features()) {
+        app::addStudioDebugVerbs(debugVerbs_, live->studio);
+        app::addShowNightDebugVerbs(debugVerbs_, live->showNights, *modelClock_);
+    }
     app::addCaseDebugVerbs(debugVerbs_, model_);
     app::addMoveOutDebugVerbs(debugVerbs_, model_);
-    app::addScoreDebugVerbs(debugVerbs_, model_);
+    app::addDeliveryDebugVerbs(debugVerbs_, model_);
+    app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))
         core::log(core::LogLevel::error, "shell", "The debug verbs could not be offered on the session bus");
@@ -391,16 +416,16 @@ void Composition::bindHotkeys() {
         case app::HotkeyAction::holdCopied:
             if (const auto done = actions_.holdCopied(); !done) core::log(core::LogLevel::info, "hotkeys", done.error());
             return;
-        case app::HotkeyAction::focus: return routerService_->showQuickInput("focus");
-        case app::HotkeyAction::remind: return routerService_->showQuickInput("remind");
+        case app::HotkeyAction::focus: return windowDoor_->open(app::windows::QuickInput{"focus"});
+        case app::HotkeyAction::remind: return windowDoor_->open(app::windows::QuickInput{"remind"});
         default:
-            if (bridge_ && bridge_->features().hotkeyPressed(action)) return;
+            if (auto* live = features(); live && live->hotkeyPressed(action)) return;
             core::log(core::LogLevel::info, "hotkeys",
                       "The " + std::string(core::enumId(action)) + " hot key has nothing to do in this build");
         }
     };
     const auto laserReleased = [this] {
-        if (bridge_) bridge_->features().laserReleased();
+        if (auto* live = features()) live->laserReleased();
     };
     hotkeysTaken_ = app::bindHotkeys(model_.settings(), *hotkeys_, perform, laserReleased);
     for (const auto& taken : hotkeysTaken_) {

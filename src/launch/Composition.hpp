@@ -1,16 +1,20 @@
 #pragma once
 
+#include "app/backups/LiveBackups.hpp"
 #include "app/glue/DialogueLink.hpp"
 #include "app/glue/PlayerSounds.hpp"
 #include "app/glue/StageBridge.hpp"
 #include "app/hotkeys/HotkeyRegistry.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/packs/LivePacks.hpp"
+#include "app/scores/LiveScores.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
+#include "app/vacations/LiveVacations.hpp"
 #include "audio/player/SoundPlayer.hpp"
 #include "launch/OnboardingWindow.hpp"
 #include "launch/ProgramStage.hpp"
-#include "launch/RouterService.hpp"
 #include "launch/ServiceParts.hpp"
 #include "launch/Windows.hpp"
 #include "dialogue/DialogueService.hpp"
@@ -60,6 +64,10 @@ public:
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
+    // The stage's later features, which the bridge holds; none without a stage.
+    app::StageFeatures* features() const { return bridge_ ? &bridge_->features() : nullptr; }
+    std::shared_ptr<app::LiveBackups> makeBackups();
+    std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
     // What the panel reads of the stage's features, and its doors to them; none before the bridge.
     ui::PanelStageReads panelStage();
     ui::EntertainmentStage entertainmentStage();
@@ -94,11 +102,18 @@ private:
     stage::StageReports offstageReports_;
     // Its sources start once the first pet is shown, so they cost start-up nothing.
     std::shared_ptr<platform::DesktopSignals> signals_;
-    std::shared_ptr<RouterService> routerService_ = std::make_shared<RouterService>();
+    std::shared_ptr<app::WindowDoor> windowDoor_ = std::make_shared<app::WindowDoor>();
     std::shared_ptr<OnboardingWindow> onboardingWindow_ = std::make_shared<OnboardingWindow>();
     // The household's clock: the real time, moved on only by the debug verbs.
     std::shared_ptr<brain::OffsetClock> modelClock_ = std::make_shared<brain::OffsetClock>();
     app::AppModel model_;
+    // The parts made after the model, since they read it, and held beside it: its start, its loop
+    // and its network changes drive the sport, the backups and the packs; the windows and the
+    // stage's glue are handed what they use of them.
+    std::shared_ptr<app::LiveScores> scores_;
+    std::shared_ptr<app::LiveBackups> backups_;
+    std::shared_ptr<app::LivePacks> packs_;
+    std::shared_ptr<app::LiveVacations> vacations_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     platform::PortalMotion motion_;
     Windows windows_;

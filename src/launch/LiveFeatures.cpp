@@ -1,13 +1,13 @@
 #include "launch/LiveFeatures.hpp"
 
+#include "app/deliveries/LiveDeliveries.hpp"
+#include "app/held/LiveHeldItems.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/helpers/runs/SitUp.hpp"
-#include "app/held/LiveHeldItems.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/plans/LivePlanner.hpp"
-#include "app/vacations/LiveVacations.hpp"
-#include "stage/controller/StageController.hpp"
+#include "app/scores/ScoresModel.hpp"
 #include "helpers/rules/HelperRules.hpp"
 #include "launch/ProgramStage.hpp"
 #include "platform/held/HeldItemSecrets.hpp"
@@ -18,6 +18,7 @@
 #include "platform/signals/DesktopSignals.hpp"
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 #include "platform/signals/web/WebOptionReaders.hpp"
+#include "stage/controller/StageController.hpp"
 
 namespace kobble {
 
@@ -25,8 +26,9 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const std::optional<std::string>& serviceBase,
                          const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
-                         stage::StageReports& offstageReports) {
+                         stage::StageReports& offstageReports, app::ScoresModel& scores) {
     auto helpersPort = app::LiveHelpers::portOf(model);
+    helpersPort.island.score = [&scores] { return scores.scoreIsland(); };
     helpersPort.readers = platform::webOptionReaders();
     helpersPort.serviceBase = serviceBase;
     helpersPort.sitUp = [&model](std::function<int(core::Date)> liveAgents) {
@@ -58,7 +60,8 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
             });
     }
     model.setHeldItems(held);
-    model.setVacations(std::make_shared<app::LiveVacations>(app::LiveVacations::portOf(model)));
+    model.setDeliveries(std::make_shared<app::LiveDeliveries>(app::LiveDeliveries::portOf(
+        model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; })));
 }
 
 } // namespace kobble

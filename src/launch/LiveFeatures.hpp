@@ -8,6 +8,7 @@
 
 namespace kobble::app {
 class AppModel;
+class ScoresModel;
 }
 namespace kobble::core {
 class MainQueue;
@@ -25,11 +26,12 @@ class ProgramStage;
 
 // Gives the model its live features on this desktop: the helpers (the web's readers, the sit-up
 // reminder, reminders copied to the desktop's tasks), the planner with its calendar links, the
-// pets' life, and the held items, which take files dropped on pets when there is a stage.
+// pets' life, and the held items, which take files dropped on pets when there is a stage. The
+// helpers' island shows the games of `scores`.
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const std::optional<std::string>& serviceBase,
                          const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
-                         stage::StageReports& offstageReports);
+                         stage::StageReports& offstageReports, app::ScoresModel& scores);
 
 } // namespace kobble

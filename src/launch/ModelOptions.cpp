@@ -2,18 +2,16 @@
 
 #include "app/scores/HubScores.hpp"
 #include "app/scores/ScoreTeamsAnswer.hpp"
-#include "app/secrets/FallbackSecretStore.hpp"
 #include "app/life/LiveGroupLife.hpp"
 #include "app/links/InstalledApps.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "core/Log.hpp"
-#include "launch/RouterService.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/launch/LoginItem.hpp"
 #include "platform/network/ScoresGet.hpp"
 #include "platform/notifications/DesktopShell.hpp"
 #include "platform/portal/PortalFileChooser.hpp"
-#include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 
@@ -30,7 +28,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
                                     std::function<void()> closePanel,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
-                                    std::shared_ptr<RouterService> router, std::shared_ptr<app::Views> views,
+                                    std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
                                     std::function<void()> registerHotkeys, ServiceParts service,
                                     std::function<app::StoredHousehold()> storedHousehold) {
     const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
@@ -40,7 +38,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate),
                      .views = std::move(views),
-                     .router = std::move(router),
+                     .windows = std::move(windows),
                      .shell = std::make_shared<platform::DesktopShell>(
                          QDBusConnection::sessionBus(), std::move(redrawIcon), &core::Date::now,
                          &platform::DesktopShell::programLinkHandlers, std::move(closePanel)),
@@ -54,8 +52,6 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
         .content = content.bundle,
         .main = &main,
         .storedHousehold = std::move(storedHousehold),
-        .backupPassword = std::make_shared<app::FallbackSecretStore>(
-            std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
         .startTimer = std::move(startTicks),
         .later = [](double after, std::function<void()> job) {
             QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));

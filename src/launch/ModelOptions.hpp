@@ -10,8 +10,6 @@
 
 namespace kobble {
 
-class RouterService;
-
 // The model's services on this desktop: the shell, the scores, the file chooser, the backup
 // password's store, the session's events, the usage pings and the login item. The shell redraws
 // the tray's icon with `redrawIcon` and closes its panel with `closePanel`.
@@ -19,7 +17,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
                                     std::function<void()> closePanel,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
-                                    std::shared_ptr<RouterService> router, std::shared_ptr<app::Views> views,
+                                    std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
                                     std::function<void()> registerHotkeys, ServiceParts service,
                                     std::function<app::StoredHousehold()> storedHousehold);
 

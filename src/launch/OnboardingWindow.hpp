@@ -2,6 +2,10 @@
 
 #include "app/services/shell/Views.hpp"
 
+namespace kobble::app {
+class WindowDoor;
+}
+
 namespace kobble {
 
 class Windows;
@@ -13,8 +17,12 @@ class OnboardingWindow final : public app::Views {
 public:
     static constexpr const char* skipVariable = "KOBBLE_SKIP_ONBOARDING";
 
-    void attach(Windows& windows) { windows_ = &windows; }
-    void detach() { windows_ = nullptr; }
+    // The windows open through `door`, which loads them.
+
+    void attach(Windows& windows, app::WindowDoor& door) { windows_ = &windows;
+        door_ = &door; }
+    void detach() { windows_ = nullptr;
+        door_ = nullptr; }
 
     bool showOnboarding() override;
     // The only window of a household that cannot be opened.
@@ -22,6 +30,7 @@ public:
 
 private:
     Windows* windows_ = nullptr;
+    app::WindowDoor* door_ = nullptr;
 };
 
 } // namespace kobble

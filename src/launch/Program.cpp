@@ -160,8 +160,8 @@ int Program::run(std::shared_ptr<Start> start) {
     const auto serviceAt = config ? platform::serviceAddress(*config, content::AppConfig::friendsAPIKey) : std::nullopt;
     if (!serviceAt) core::log(core::LogLevel::info, "config", "No friends service is configured");
     ServiceParts service{
-        .versionGate = std::make_shared<platform::VersionService>(
-            platform::VersionService::settingsForThisBuild(config ? *config : content::AppConfig{})),
+        .versionGate = platform::VersionService::forThisProgram(
+            config ? *config : content::AppConfig{}, configFolder ? std::optional(*configFolder) : std::nullopt),
         .usagePingSender = serviceAt ? std::make_shared<platform::HttpUsagePingSender>(*serviceAt) : nullptr,
         .domain = config ? config->domain() : std::nullopt,
         .usagePingSystem = platform::usagePingSystem(language.displayLanguage()),

@@ -70,7 +70,7 @@ void ProgramStage::showPlainMenusWith(stage::PlainMenus* menus) {
 void ProgramStage::addDebugVerbs(core::debug::DebugVerbs& verbs, const content::ContentBundle& content) {
     visit([&verbs, &content](auto& stage) {
         platform::addStageDebugVerbs(verbs, stage.core());
-        stage::addPartyDebugVerb(verbs, stage.core().sports(), content.celebrations);
+        stage::addPartyDebugVerb(verbs, stage.core().sports(), stage.core().controller(), content.celebrations);
     });
 }
 #endif

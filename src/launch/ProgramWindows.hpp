@@ -10,12 +10,14 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 namespace kobble::app {
 class AppModel;
+class Backups;
+class ContentPacks;
+class LiveScores;
+class Vacations;
 class PetSounds;
-class WindowRouter;
 struct BackupPasswordPrompt;
 } // namespace kobble::app
 namespace kobble::audio {
@@ -45,6 +47,11 @@ namespace kobble {
 // stage. Made with the program, handed to the module when the first window is asked for.
 struct WindowsWiring {
     app::AppModel& model;
+    // The parts held beside the model that the windows show.
+    app::Backups& backups;
+    app::ContentPacks& packs;
+    app::Vacations& vacations;
+    app::LiveScores& scores;
     render::Theme& theme;
     std::optional<std::string> domain;
     std::shared_ptr<platform::DesktopSignals> signals;
@@ -60,24 +67,14 @@ struct WindowsWiring {
     ui::EntertainmentStage entertainment;
 };
 
-// The windows as the rest of the program reaches them: the router that opens them, the tray's
-// panel and the pets' menus for screen readers. Main thread only.
+// The windows as the rest of the program reaches them besides the model's window door, where
+// they register their openers when they are made: the tray's panel and the pets' menus for screen
+// readers. Main thread only.
 class ProgramWindows {
 public:
     virtual ~ProgramWindows() = default;
-
-    // The model's door to the windows.
-    virtual app::WindowRouter& modelWindows() = 0;
     // The pets' menus for screen readers, which cannot read the drawn cards.
     virtual stage::PlainMenus& plainMenus() = 0;
-    // The window that says this version is retired, with the version policy's words.
-    virtual void showUpdateRequired(std::optional<std::string> message) = 0;
-    virtual void showOnboarding() = 0;
-    // The only window of a household that cannot be opened.
-    virtual void showStorageRecovery() = 0;
-    virtual void showMoment(const core::Uuid& moment) = 0;
-    // A screen of a `kobble:` link ("settings", "pets", ...).
-    virtual void openScreen(std::string_view screen) = 0;
 
     // Opens the panel below (or above) the point the tray was clicked at; `click` none: by the
     // tray's place.
@@ -104,6 +101,6 @@ struct WindowsEntry {
     std::unique_ptr<ProgramWindows> (*make)(WindowsWiring wiring);
 };
 inline constexpr const char* windowsEntrySymbol = "kobble_windows_entry";
-inline constexpr int windowsEntryVersion = 1;
+inline constexpr int windowsEntryVersion = 2;
 
 } // namespace kobble

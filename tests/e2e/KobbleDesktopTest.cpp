@@ -21,6 +21,7 @@
 #include "render/fixtures/PictureFile.hpp"
 #include "signals/calendar/FlightStatus.hpp"
 #include "signals/scores/ScoresFeed.hpp"
+#include "versiongate/fixtures/StatusSigner.hpp"
 
 #include <QColor>
 #include <QDBusConnection>
@@ -3091,6 +3092,41 @@ TEST_F(KobbleDesktop, aFollowedFlightServedOnLoopbackTakesOffBeforeItsCardPeeks)
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// The service retires this version: the pets leave the desktop and "Update required" opens. The
+// verdict is kept, so the next start holds them at home too, until the service's newer policy
+// allows the version again and brings them back.
+TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion) {
+    LoopbackService service;
+    const versiongate::test::StatusSigner signer;
+    const std::string status = "/api/v1/app/status";
+    const auto policy = [&](const std::string& payload) {
+        return LoopbackService::Answer{.body = QByteArray::fromStdString(signer.body({.policy = payload}))};
+    };
+    service.answer(status, policy(R"({"minimumVersion": "999", "message": "Kobble 999 is out.", "issued": 1})"));
+    const fs::path config = fs::path(::testing::TempDir()) / "version-gate-config.json";
+    std::ofstream(config) << R"({"KLDomain": "kobble.test", "KLFriendsAPI": ")" << service.base()
+                          << R"(", "KLPacksKey": ")" << signer.publicKeyText() << "\"}";
+    const std::vector<std::string> environment{"KOBBLE_CONFIG_FILE=" + config.string()};
+    BusRun run("version-retired", walkedInCards(), environment, R"({"connectionChosen": true})");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_FALSE(windowsNamed(*desktop, "Update required").empty()) << service.requests().size() << " requests\n"
+                                                                     << kobble.session.output();
+    // The window drawn in the middle of the first display, and no pet on the floor.
+    const QRect middle(960 - 200, 540 - 180, 400, 360);
+    EXPECT_TRUE(waitForScreen("version-1-retired", [&](const QImage& shot) {
+        return drawnPixels(shot, middle) > 100'000 && drawnPixels(shot, floor()) == 0;
+    })) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+
+    service.answer(status, policy(R"({"issued": 2})"));
+    Kobble again(home, "version-allowed", sessionBus, environment);
+    EXPECT_TRUE(waitForScreen("version-2-allowed", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << again.session.output();
+    EXPECT_TRUE(pollUntil([&] { return windowsNamed(*desktop, "Update required", false).empty(); }, startSeconds));
+    EXPECT_EQ(std::ranges::count(service.requests(), "GET " + status + " HTTP/1.1"), 2);
+    EXPECT_EQ(again.terminate(), 0) << again.session.output();
+}
+
 // The pixels of `area` within a few steps of `colour`: a fill that only it has, where a near
 // colour (white beside a pale tint) must not count.
 int pixelsOf(const QImage& shot, const QRect& area, QColor colour) {
@@ -3443,6 +3479,31 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
         10))
         << kobble.session.output();
     keepScreen("atlas-map-6-card");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The delivery desk opens from its link on its own template, whose preview brings a guest that
+// acts it out on the stage; a second preview while it plays waits its turn.
+TEST_F(KobbleDesktop, aDeliveryPreviewPlaysOnTheStageOneAtATime) {
+    BusRun run("delivery");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "delivery-1-pets"));
+    Program link({KOBBLE_BINARY, "kobble://open?screen=delivery-desk"}, joined(home.environment(), {}, sessionBus),
+                 home.root / "link.log");
+    ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
+    ASSERT_NE(windowNamed(*desktop, "Special delivery"), xcb_window_t(XCB_NONE)) << kobble.session.output();
+    keepScreen("delivery-2-desk");
+
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [previewed, played] = verb({"delivery", "preview"});
+    EXPECT_EQ(previewed, 0) << played;
+    EXPECT_NE(played.find("It plays."), std::string::npos) << played;
+    EXPECT_NE(verb({"delivery"}).second.find("A delivery plays."), std::string::npos) << kobble.session.output();
+    keepScreen("delivery-3-playing");
+    const auto [again, waits] = verb({"delivery", "preview"});
+    EXPECT_EQ(again, 0) << waits;
+    EXPECT_NE(waits.find("One at a time. Wait for the one that is playing."), std::string::npos) << waits;
+    keepScreen("delivery-4-second");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -43,9 +43,21 @@ set(helpers_tests links/ZidaLinkTest links/HttpsAddressTest phrases/ReminderPhra
   inputs/HelperInputsTest scores/ScoreLeaguesTest scores/ScoreAlertParamsTest scores/ScoresAnswersTest scores/ScoresFollowsTest)
 list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")
 
+# The delivery formats' script validator and text checks, and the stored form of a draft.
+set(deliveries_tests script/DeliveryValidatorTest text/DeliveryTextTest draft/DeliveryDraftTest)
+list(TRANSFORM deliveries_tests REPLACE "(.+)" "${tests}/deliveries/\\1.cpp")
+
 # The feed reader of the platform's web sources, and the reader of sway's window tree.
 set(platform_tests ${tests}/platform/signals/web/FeedParserTest.cpp ${tests}/platform/wayland/SwayTreeTest.cpp)
 
+# The version gate's readers of the service's status: the body, its signed documents and their payloads.
+set(versiongate_tests StatusBodyTest VersionStatusTest ServiceSwitchesTest LookRevocationsTest)
+list(TRANSFORM versiongate_tests REPLACE "(.+)" "${tests}/versiongate/\\1.cpp")
+
+# The friends service's request reader and its bounds on bodies.
+set(service_tests RequestReaderTest JsonBodyTest)
+list(TRANSFORM service_tests REPLACE "(.+)" "${tests}/service/\\1.cpp")
+
 set(KOBBLE_INPUT_TESTS ${core_tests} ${content_tests} ${brain_tests} ${persistence_tests} ${app_tests}
-  ${signals_tests} ${helpers_tests} ${platform_tests})
+  ${signals_tests} ${helpers_tests} ${deliveries_tests} ${platform_tests} ${versiongate_tests} ${service_tests})
 endblock()

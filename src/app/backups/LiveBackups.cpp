@@ -114,6 +114,13 @@ void LiveBackups::copyToCloud(const fs::path& file, std::function<void()> then) 
         [then = std::move(then)](bool) { then(); });
 }
 
+// Headless, no backup is made or listed.
+void LiveBackups::started(bool desktop) {
+    if (!desktop) return;
+    dailyBackupIfNeeded();
+    refreshBackups();
+}
+
 void LiveBackups::dailyBackupIfNeeded() {
     sealSafetyCopies();
     if (!port_.settings().dailyBackups) return;

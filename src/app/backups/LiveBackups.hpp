@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/ModelRounds.hpp"
 #include "app/services/shell/Backups.hpp"
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
@@ -35,7 +36,8 @@ struct AppSettings;
 // backup first; this run pauses its loop and its saves, so nothing it holds in memory is written
 // over what replaced it; the household restored keeps this computer's choice of protection. File
 // work runs on a worker of its own; its results come back on the main queue. Main thread only.
-class LiveBackups final : public Backups {
+// The model's start and its hours drive the daily backup and the list.
+class LiveBackups final : public Backups, public ModelRounds {
 public:
     // Asks the user for the backup password; none: they cancelled.
     using Ask = std::function<void(const BackupPasswordPrompt&, std::function<void(std::optional<std::string>)>)>;
@@ -51,7 +53,7 @@ public:
         std::function<bool()> suppressSaves;
         std::function<void(bool)> setSuppressSaves;
         std::function<core::Date()> now;
-        SecretStore* passwords = nullptr; // outlives this
+        std::shared_ptr<SecretStore> passwords;
         // The folder of this computer's backups; none when it cannot be had. Called off the main thread.
         std::function<std::optional<std::filesystem::path>()> localFolder;
         Ask ask;
@@ -71,12 +73,14 @@ public:
         std::optional<std::string> timeZone;
         std::uint32_t sealRounds = persistence::Sealed::rounds;
     };
-    // What the program does beside the model: its loop, its start anew and its password prompt.
+    // What the program does beside the model: its loop, its start anew, its password prompt and
+    // the keeper of the password (the desktop's secret keeper; none: one in memory).
     struct Program {
         std::function<void()> stopTicks;
         std::function<void()> startTicks;
         std::function<void()> relaunch;
         Ask ask;
+        std::shared_ptr<SecretStore> passwords;
     };
     static Port portOf(AppModel& model, core::MainQueue& main, Program program);
 
@@ -91,6 +95,9 @@ public:
 
     void dailyBackupIfNeeded() override;
     void refreshBackups() override { reload({}); }
+    void recoveryStarted() override { refreshBackups(); }
+    void started(bool desktop) override;
+    void hourTick() override { dailyBackupIfNeeded(); }
     const std::vector<persistence::BackupFile>& backups() const override { return backups_; }
     CloudBackupStatus cloudStatus() const override;
     void lookInCloud() override;

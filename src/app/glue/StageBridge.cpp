@@ -44,6 +44,7 @@ StageBridge::StageBridge(Parts parts)
       chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
       features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
           .model = parts.model,
+          .scores = parts.scores,
           .stage = parts.stage,
           .hooks = parts.hooks,
           .dialogue = parts.dialogue,
@@ -53,10 +54,7 @@ StageBridge::StageBridge(Parts parts)
           .chases = chases_,
           .dropIns = dropIns_,
           .glue = *this,
-          .later =
-              [this](double seconds, std::function<void()> job) {
-                  later(seconds, [job = std::move(job)](StageBridge&) { job(); });
-              },
+          .later = laterRoad(),
           .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
       helperCards_(std::make_shared<HelperCards>(
           HelperCards::portOf(parts.model),
@@ -77,9 +75,7 @@ StageBridge::StageBridge(Parts parts)
               .scoreScene = [this](const helpers::HelperAlert& alert) { return features_->scores.playScoreScene(alert); },
               .towerLine = [this](const brain::LineRequest& request) { return saidByNoPet(request); },
               .callEveryoneIn = [this](double seconds) { cast_.callEveryoneIn(seconds); },
-              .later = [this](double seconds, std::function<void()> job) {
-                  later(seconds, [job = std::move(job)](StageBridge&) { job(); });
-              }},
+              .later = laterRoad()},
           parts.content, parts.hooks, parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.
@@ -128,6 +124,12 @@ void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) 
         thread_.check("later");
         body(*this);
     });
+}
+
+std::function<void(double, std::function<void()>)> StageBridge::laterRoad() {
+    return [this](double seconds, std::function<void()> job) {
+        later(seconds, [job = std::move(job)](StageBridge&) { job(); });
+    };
 }
 
 std::optional<brain::Pet> StageBridge::petRecord(const PetID& pet) const {

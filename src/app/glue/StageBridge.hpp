@@ -62,6 +62,7 @@ public:
 
     struct Parts {
         AppModel& model;
+        ScoresModel& scores; // the household's sport, held beside the model
         stage::StageController& stage;
         stage::StageHooks& hooks; // bubbles, effects, the replay and the stage's later scenes
         stage::StageClock& clock; // the delayed follow-ups
@@ -166,6 +167,8 @@ private:
     void handleCheckIn(const episodes::ClaimResult& result);
     // Runs `body` after `seconds` while the bridge lives.
     void later(double seconds, std::function<void(StageBridge&)> body);
+    // `later` as the features and the helper cards take it, for a job that needs no bridge.
+    std::function<void(double seconds, std::function<void()> job)> laterRoad();
     const brain::Household& household() const;
     core::Date now() const;
 

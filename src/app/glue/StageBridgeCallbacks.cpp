@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/reports/PetReports.hpp"
@@ -41,7 +42,7 @@ void StageBridge::listen() {
     hear(reports.on<report::MomentChoice>([this](const auto& r) {
         model_.act(brain::BrainInput{brain::input::MemoryMomentChoice{r.moment, r.choice}});
     }));
-    hear(reports.on<report::BoxClicked>([this](const auto& r) { model_.services().router->showLetter(r.pet); }));
+    hear(reports.on<report::BoxClicked>([this](const auto& r) { model_.services().windows->open(windows::Letter{r.pet}); }));
     hear(reports.answer<stage::ask::HeldMenu>(
         [this](const auto& q) { return model_.services().heldItems->stageHeldMenu(q.pet); }));
     hear(reports.on<report::HeldOpen>([this](const auto& r) { model_.services().heldItems->stageHeldOpen(r.pet); }));

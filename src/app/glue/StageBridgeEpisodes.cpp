@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -16,7 +17,7 @@ void StageBridge::presentEpisode(const episodes::Episode& episode) {
     if (model_.headless()) return;
     const auto names = episode.names(household().names());
     switch (model_.settings().episodeStyle) {
-    case AppSettings::EpisodeStyle::window: return model_.services().router->showRecap(episode, std::nullopt, std::nullopt);
+    case AppSettings::EpisodeStyle::window: return model_.services().windows->open(windows::Recap{.episode = episode});
     case AppSettings::EpisodeStyle::card: return model_.services().helpersGlue->deliverEpisodeCard(episode, names);
     case AppSettings::EpisodeStyle::off: return;
     }

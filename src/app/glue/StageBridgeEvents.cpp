@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -99,7 +100,7 @@ void StageBridge::handleCheckIn(const episodes::ClaimResult& result) {
                 checkIns_.mysteryGuest();
             } else {
                 static_assert(std::is_same_v<C, claim::Finale>);
-                services.router->showVisitors();
+                services.windows->open(windows::Visitors{});
             }
         },
         result.asVariant());

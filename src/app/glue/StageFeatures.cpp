@@ -8,6 +8,7 @@
 #include "app/glue/shows/ShowGlue.hpp"
 #include "app/glue/visitors/VisitorCards.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -27,6 +28,32 @@ std::mt19937_64& systemRandom() {
     return generator;
 }
 
+// One of the model's settings, read when the feature asks.
+template <class Value>
+std::function<Value()> setting(const AppModel& model, Value AppSettings::*field) {
+    return [&model, field] { return model.settings().*field; };
+}
+
+// Stores one of the model's settings, keeping the others as they are.
+template <class Value>
+std::function<void(Value)> storing(AppModel& model, Value AppSettings::*field) {
+    return [&model, field](Value value) {
+        AppSettings settings = model.settings();
+        settings.*field = std::move(value);
+        model.setSettings(std::move(settings));
+    };
+}
+
+// A pet says the line of a key through the bridge's speech.
+std::function<void(const core::Uuid&, std::string_view)> speechOf(StageGlue& glue) {
+    return [&glue](const core::Uuid& pet, std::string_view key) { glue.speak(pet, key); };
+}
+
+// The tray icon's look after the pets or the cases changed.
+std::function<void()> iconRefresh(AppModel& model) {
+    return [&model] { model.services().shell->refreshStatusIcon(); };
+}
+
 // Show night calls the pets at home onto the stage, and sends them back, through the cast.
 ShowNights::Port withCast(ShowNights::Port port, StageCast& cast) {
     port.callIn = [&cast](double seconds) { cast.callEveryoneIn(seconds); };
@@ -38,8 +65,8 @@ ShowNights::Port withCast(ShowNights::Port port, StageCast& cast) {
 StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
       opps(parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(),
-           {.oppsOn = [this] { return parts_.model.settings().opps; },
-            .lastOppAt = [this] { return parts_.model.settings().lastOppAt; },
+           {.oppsOn = setting(parts_.model, &AppSettings::opps),
+            .lastOppAt = setting(parts_.model, &AppSettings::lastOppAt),
             .free =
                 [this] {
                     const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
@@ -49,45 +76,31 @@ StageFeatures::StageFeatures(Parts parts)
                            !parts_.hooks.surprises().surpriseRunning() && !parts_.dropIns.troubleOn();
                 }},
            {.glue = roadsOf(parts_.model),
-            .onStage = [this] { return parts_.cast.onStageZida(); },
-            .stagePet = [this](const brain::Pet& pet) { return parts_.cast.stagePet(pet); },
-            .storeLastOppAt =
-                [this](core::Date at) {
-                    AppSettings settings = parts_.model.settings();
-                    settings.lastOppAt = at;
-                    parts_.model.setSettings(std::move(settings));
-                },
-            .pick = [](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(systemRandom()); },
-            .uniform = [] { return std::uniform_real_distribution<double>(0, 1)(systemRandom()); },
+            .cast = parts_.cast,
+            .storeLastOppAt = storing(parts_.model, &AppSettings::lastOppAt),
+            .draw = UniformDraw(),
             .line =
                 [this](const brain::LineRequest& line) {
                     return parts_.dialogue.line(line, nullptr, parts_.cast.allNames(),
                                             parts_.model.clock()->calendar().hour(parts_.model.clock()->now()));
                 },
-            .speak = [this](const core::Uuid& pet, std::string_view key) { parts_.glue.speak(pet, key); },
+            .speak = speechOf(parts_.glue),
             .later = parts_.later,
-            .roar = [this] { parts_.roar(); },
+            .roar = parts_.roar,
             .content = parts_.content}),
-      moments(parts_.stage.reports,
-              {.offerMoments = [this] { return parts_.model.settings().offerMoments; },
+      moments(parts_.stage.reports, parts_.hooks.moments(), *parts_.model.clock(),
+              {.offerMoments = setting(parts_.model, &AppSettings::offerMoments),
                .mayShowToast = [this] {
                    const AppModel& model = parts_.model;
                    return !model.blocked(model.services().hub->snapshot()) && !parts_.stage.isHidden() &&
                           !studio.studioOn();
                },
-               .now = [this] { return parts_.model.clock()->now(); },
                .showMoment = [this](const SavedMoment& kept) {
-                   parts_.model.services().router->showMoment(kept.moment, kept.reel);
-               },
-               .dismissToast = [this] { parts_.hooks.moments().dismissMomentToast(); }}),
-      studio(parts_.hooks.extras(), parts_.stage.reports,
-             {.backdrop = [this] { return parts_.model.settings().backdrop; },
-              .storeBackdrop =
-                  [this](scene::Backdrop backdrop) {
-                      AppSettings settings = parts_.model.settings();
-                      settings.backdrop = backdrop;
-                      parts_.model.setSettings(std::move(settings));
-                  },
+                   parts_.model.services().windows->open(windows::KeptMoment{kept.moment, kept.reel});
+               }}),
+      studio(parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
+             {.backdrop = setting(parts_.model, &AppSettings::backdrop),
+              .storeBackdrop = storing(parts_.model, &AppSettings::backdrop),
               .combo = [this] { return parts_.model.settings().combo(HotkeyAction::studio); },
               .unseen =
                   [this] {
@@ -101,31 +114,20 @@ StageFeatures::StageFeatures(Parts parts)
                   },
               .stirThingsUp = [this] { parts_.chases.stirThingsUp(); },
               .evaluateHelpers = [this] { parts_.model.services().helpers->evaluate(); },
-              .later = parts_.later,
-              .beep = [this] { parts_.model.services().shell->beep(); },
-              .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); }}),
-      laser(parts_.hooks.chases(), parts_.stage.reports,
-            {.onStage = [this] { return parts_.cast.onStageZida(); },
+              .later = parts_.later}),
+      laser(parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
+            {.cast = parts_.cast,
              .relations = [this]() -> const auto& { return parts_.content->species.relations; },
              .combo = [this] { return parts_.model.settings().combo(HotkeyAction::laser); },
-             .stageHidden = [this] { return parts_.stage.isHidden(); },
-             .closePanel = [this] { parts_.model.services().shell->closePanel(); },
-             .beep = [this] { parts_.model.services().shell->beep(); },
-             .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); }}),
+             .stageHidden = [this] { return parts_.stage.isHidden(); }}),
       cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks, parts_.stage.reports,
-                                       [&model = parts_.model] { model.services().shell->refreshStatusIcon(); })),
-      zidaReturn({.now = [this] { return parts_.model.clock()->now(); },
-                  .isPutAway = [this] { return parts_.stage.isPutAway(); },
-                  .putAway = [this] { parts_.stage.putAway(); },
-                  .poofAway = [this] { parts_.stage.poofAway(); },
-                  .bringBack = [this] { parts_.glue.bringBack(); },
-                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}),
-      showNights(withCast(ShowNights::portOf(parts_.model, [this](const core::Uuid& pet, std::string_view line) {
-                              parts_.glue.speak(pet, line);
-                          }),
-                          parts_.cast),
+                                       iconRefresh(parts_.model))),
+      zidaReturn(parts_.stage, *parts_.model.clock(),
+                 {.bringBack = [this] { parts_.glue.bringBack(); },
+                  .refreshIcon = iconRefresh(parts_.model)}),
+      showNights(withCast(ShowNights::portOf(parts_.model, speechOf(parts_.glue)), parts_.cast),
                  core::PCG32::seeded(systemRandom()(), systemRandom()())),
-      scores({.scores = [this]() -> ScoresModel& { return parts_.model.scores(); },
+      scores({.scores = parts_.scores,
               .household = [this]() -> const brain::Household& { return parts_.model.engine()->brain.household; },
               .act = [this](brain::BrainInput input) { parts_.model.act(std::move(input)); },
               .callEveryoneIn = [this](double seconds) { parts_.cast.callEveryoneIn(seconds); },
@@ -146,8 +148,7 @@ StageFeatures::StageFeatures(Parts parts)
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
-    auto shows = ShowGlue::portOf(parts_.model, parts_.later,
-                                  [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); });
+    auto shows = ShowGlue::portOf(parts_.model, parts_.later, speechOf(parts_.glue));
     shows.picks = [this] { return showNights.takePicks(); };
     shows.endCallIn = [this] { parts_.cast.endCallIn(); };
     shows.updateNextShow = [this] { showNights.updateNextShow(); };

@@ -43,6 +43,7 @@ struct StageFeatures {
     // the stage and the features beside them, and the bridge's speech, sound gates and putting away.
     struct Parts {
         AppModel& model;
+        ScoresModel& scores; // the household's sport, which the score scenes play
         stage::StageController& stage;
         stage::StageHooks& hooks;
         dialogue::DialogueService& dialogue;

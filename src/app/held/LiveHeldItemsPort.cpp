@@ -6,6 +6,7 @@
 #include "app/services/helpers/HelpersGlue.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/helpers/SignalHub.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
 
@@ -26,7 +27,7 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .draw = UniformDraw(),
                 .clipboard = std::move(clipboard),
                 .store = HeldItemsStore(model.database(), std::move(secrets)),
-                .peek = [&model](const core::Uuid& held) { model.services().router->showHeldPeek(held); },
+                .peek = [&model](const core::Uuid& held) { model.services().windows->open(windows::HeldPeek{held}); },
                 .help = heldHelpPortOf(model),
                 .features = {.focusActive = [&model] { return model.services().helpers->focusRunning(); },
                           .events = [&model] { return model.services().hub->snapshot().events; },
@@ -43,7 +44,7 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                           .fetchDownloads = [&model] { return model.settings().fetchDownloads; },
                           .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); },
                           .ask = [&model](const Question& question, std::function<void(QuestionAnswer)> answered) {
-                              model.services().router->ask(question, std::move(answered));
+                              model.services().windows->open(windows::Question{question, std::move(answered)});
                           },
                           .apps = [&model] {
                               return applicationChoices(installedApplications(xdgDataDirs()),

@@ -71,8 +71,14 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                     if (model.services().heldItems->takeFetchClaim(alert.dedupeKey)) return;
                     model.services().helpersGlue->deliver(alert);
                 },
-            .withdraw = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->withdraw(alert); },
-            .beforeRules = [&model](const signals::SignalEvent& event) { model.services().heldItems->fetchIfWanted(event); },
+            .withdraw =
+                [&model](const helpers::HelperAlert& alert) {
+                    model.services().helpersGlue->withdraw(alert);
+                },
+            .beforeRules =
+                [&model](const signals::SignalEvent& event) {
+                    model.services().heldItems->fetchIfWanted(event);
+                },
             .sourcesChanged = [&model] { model.updateSources(); },
             .runs = FocusRuns::portOf(model),
             .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },
@@ -89,10 +95,10 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            if (pet == nullptr) return std::nullopt;
                            return model.services().cast->look(pet->id);
                        },
-                       .set = [&model](const std::optional<scene::NotchIslandModel>& island) {
-                           model.services().stageHooks->moments().setIsland(island);
-                       },
-                       .score = [&model] { return model.scores().scoreIsland(); }},
+                       .set =
+                           [&model](const std::optional<scene::NotchIslandModel>& island) {
+                               model.services().stageHooks->moments().setIsland(island);
+                           }},
             .tips = [&model] { return HelperTips::portOf(model); }};
 }
 

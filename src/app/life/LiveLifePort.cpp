@@ -1,6 +1,7 @@
 #include "app/life/LiveLife.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -76,20 +77,20 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .playingFarewell = [&model] { return model.services().stageHooks->farewell().farewellRunning(); },
             .allNames = [&model] { return model.services().cast->allNames(); },
             .ask = [&model](const Question& question,
-                            std::function<void(QuestionAnswer)> answered) { model.services().router->ask(question, std::move(answered)); },
+                            std::function<void(QuestionAnswer)> answered) { model.services().windows->open(windows::Question{question, std::move(answered)}); },
             .forgetPet =
                 [&model](const core::Uuid& pet) {
-                    model.services().router->close("profile-" + pet.text());
+                    model.services().windows->close("profile-" + pet.text());
                     model.services().heldItems->dropHeldBy(pet);
                     model.services().stage->forgetPet(pet);
                 },
             .showAdopt =
                 [&model] {
                     model.services().shell->closePanel();
-                    model.services().router->showAdopt();
+                    model.services().windows->open(windows::Adopt{});
                 },
             .refreshStatusIcon = [&model] { model.services().shell->refreshStatusIcon(); },
-            .showPostcard = [&model](const core::Uuid& postcard) { model.services().router->showPostcard(postcard); },
+            .showPostcard = [&model](const core::Uuid& postcard) { model.services().windows->open(windows::Postcard{postcard}); },
             .save = [&model] { model.save(false); },
             .later = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
             .draw = UniformDraw()};

@@ -2,7 +2,6 @@
 
 #include "app/model/HeldItemsRecord.hpp"
 #include "app/model/StoredHousehold.hpp"
-#include "app/secrets/MemorySecretStore.hpp"
 #include "app/settings/SettingsForStage.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -25,8 +24,6 @@ AppModel::AppModel(Options options)
       main_(*options.main),
       clock_(std::move(options.clock)),
       headless_(options.headless),
-      backupPassword_(options.backupPassword ? std::move(options.backupPassword)
-                                             : std::make_shared<MemorySecretStore>()),
       startTimer_(std::move(options.startTimer)),
       later_(std::move(options.later)),
       systemEvents_(std::move(options.systemEvents)),

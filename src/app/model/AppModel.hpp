@@ -3,12 +3,10 @@
 #include "app/age/AgeGate.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
+#include "app/model/ModelRounds.hpp"
 #include "app/network/NetworkUses.hpp"
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
-#include "app/scores/ScoreTeams.hpp"
-#include "app/scores/ScoresModel.hpp"
-#include "app/secrets/SecretStore.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
 #include "app/settings/AppSettings.hpp"
@@ -77,8 +75,6 @@ public:
         std::function<StoredHousehold()> storedHousehold;
         std::shared_ptr<const brain::BrainClock> clock = std::make_shared<brain::OffsetClock>();
         bool headless = false;
-        // The password that seals backups; the program passes the desktop's secret keeper.
-        std::shared_ptr<SecretStore> backupPassword;
         // Started by the first successful startLive(): calls secondTick() every second.
         std::function<void()> startTimer;
         // Runs `job` on the main thread `seconds` from now. Without it the job waits for nothing.
@@ -138,10 +134,6 @@ public:
     // Makes the new household from the onboarding's answers, stores the rest, starts the live
     // parts and plays the pets' arrival. The household is swapped in on the brain thread.
     void completeOnboarding(const OnboardingAnswers& answers);
-    // The homes chosen per starting pet, as the settings keep them: by the id of each pet made
-    // from that starting pet.
-    static std::map<std::string, std::string> homeChoices(const std::map<std::string, std::string>& byTemplate,
-                                                          const std::vector<brain::Pet>& pets);
     // The out pets introduce themselves one after another; the first-run clock starts.
     void playArrival();
     // One step of the first-run coaching, when the user is at the computer and nothing else goes on.
@@ -178,15 +170,6 @@ public:
     // Waits until the brain thread and the save queue are idle (their results may still wait on
     // the main queue).
     void drainBackground();
-
-    // --- vacations (AppModelVacation.cpp) ---
-    // Brings `bringBack` home from vacation and sends `sendAway` on vacation in its place.
-    // Checked on the brain thread: refused, changing nothing, when either pet is missing or when
-    // the swap would count more pets than the household holds (a pet sent away that was away
-    // already, say).
-    void swapVacation(const core::Uuid& bringBack, const core::Uuid& sendAway);
-    static episodes::EngineEvents swappedVacation(episodes::HouseholdEngine& engine, const core::Uuid& bringBack,
-                                                  const core::Uuid& sendAway);
 
     // --- friends on the atlas (AppModelFriends.cpp) ---
     // The friends whose cottages stand on the atlas: once the user has joined Friends under a
@@ -270,15 +253,6 @@ public:
     void turnOnHelpers(PermissionNeed need);
     void openPrivacySettings(PermissionNeed need);
 
-    // --- the scores service's teams (AppModelScores.cpp) ---
-    // Loads a league's teams; `done` gets how the load ended.
-    void loadScoreTeams(const std::string& league, bool force, std::function<void(ScoreTeamsLoad)> done = {});
-    // The teams loaded so far, the loads under way and the last problem; views watch it.
-    ScoreTeams& scoreTeams() { return scoreTeams_; }
-    // What the user follows in sport, the service's lists, the fans, match day and the island.
-    ScoresModel& scores() { return scores_; }
-    const ScoresModel& scores() const { return scores_; }
-
     // --- chosen folders (AppModelFolders.cpp) ---
     // Asks the user for the folder the pets watch for screenshots, starting at `startAt`; a folder
     // chosen is kept for the screenshots source and its path handed on (the caller keeps its
@@ -343,7 +317,6 @@ public:
     const std::optional<int>& greetedToday() const { return greetedToday_; }
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
-    SecretStore& backupPassword() { return *backupPassword_; }
     const Services& services() const { return services_; }
     // The stage glue, its cast and its desk of cases are made after the model, since they work on
     // it; the stage takes the settings at once.
@@ -356,22 +329,19 @@ public:
     // The helper centre reads the model's database and the helper cards its stage: both are made
     // after the model, before it starts.
     void setHelpers(std::shared_ptr<Helpers> helpers) { services_.helpers = std::move(helpers); }
-    // The windows are made after the model, by a router that reads it; none: no window opens.
-    void setRouter(std::shared_ptr<WindowRouter> router) { services_.router = std::move(router); }
     void setHelpersGlue(std::shared_ptr<HelpersGlue> glue) { services_.helpersGlue = std::move(glue); }
     // The planner reads the model's database, settings and hub: made after the model, before it starts.
     void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
     // The household life glue reads the model's brain, settings and database: made after it too.
     void setLife(std::shared_ptr<HouseholdLife> life) { services_.life = std::move(life); }
-    void setVacations(std::shared_ptr<Vacations> vacations) { services_.vacations = std::move(vacations); }
     // The held items read the model's household, database and stage: made after the model, before it starts.
     void setHeldItems(std::shared_ptr<HeldItems> held) { services_.heldItems = std::move(held); }
-    void setStorageError(std::string text) { storageError_ = std::move(text); }
-    void clearStorageError() { storageError_.reset(); }
-    // The backups read the model's database, settings and household: made after it, before it starts.
-    void setBackups(std::shared_ptr<Backups> backups) { services_.backups = std::move(backups); }
-    // The packs' sync reads whether the model is online: made after it, before it starts.
-    void setContentPacks(std::shared_ptr<ContentPacks> packs) { services_.contentPacks = std::move(packs); }
+    void setDeliveries(std::shared_ptr<Deliveries> deliveries) { services_.deliveries = std::move(deliveries); }
+    // None clears it.
+    void setStorageError(std::optional<std::string> text) { storageError_ = std::move(text); }
+    // A part held beside the model (the backups, the packs, the sport) takes part in its start, its
+    // loop and its network changes from now on; one that is gone is dropped.
+    void follow(std::weak_ptr<ModelRounds> part);
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.
@@ -384,6 +354,8 @@ private:
     using Watchers = std::vector<std::weak_ptr<const std::function<void()>>>;
     // Drops the watchers that are gone and tells the others, from a copy: a watcher may add another.
     static void tell(Watchers& watchers);
+    // Drops the parts that are gone and runs `round` on each of the others.
+    void tellRounds(const std::function<void(ModelRounds&)>& round);
     void finishBackgroundSave(const persistence::Result<void>& saved, std::uint64_t attempt, std::uint64_t revision);
     void noteSaveResult(const persistence::Result<void>& saved, std::uint64_t revision);
     // The minute loop's household save, skipped while a refused one waits out its back-off.
@@ -417,7 +389,6 @@ private:
     core::MainQueue& main_;
     std::shared_ptr<const brain::BrainClock> clock_;
     bool headless_;
-    std::shared_ptr<SecretStore> backupPassword_;
     std::function<void()> startTimer_;
     std::function<void(double, std::function<void()>)> later_;
     std::shared_ptr<SystemEvents> systemEvents_;
@@ -483,11 +454,8 @@ private:
     // usage
     UsageTracker usage_;
 
-    ScoreTeams scoreTeams_{{.isOnline = [this] { return isOnline(); },
-                            .fetch = [this](const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
-                                services_.scores->fetchTeams(league, std::move(done));
-                            }}};
-    ScoresModel scores_{ScoresModel::portOf(*this)};
+    // The parts held beside the model that its rounds drive, in the order they were given.
+    std::vector<std::weak_ptr<ModelRounds>> rounds_;
 
     // Jobs that come back on the main queue check it, so none touches a model that is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

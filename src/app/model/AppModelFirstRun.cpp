@@ -1,4 +1,5 @@
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
@@ -80,7 +81,7 @@ void AppModel::firstRunTick() {
 
     if (!s.welcomeShown && since > welcomeAfter && out >= 1) {
         mark(&AppSettings::welcomeShown);
-        services_.router->showPanel();
+        services_.windows->open(windows::Panel{});
     } else if (!s.helperIntroShown && since > helperCardAfter) {
         mark(&AppSettings::helperIntroShown);
         card("intro", introCard("I help out, too",
@@ -110,7 +111,7 @@ void AppModel::firstRunTick() {
                 if (!*first) return;
                 keepEpisode(**first);
                 if (!headless_)
-                    services_.router->showRecap(**first, content::L("MOVING DAY"), content::L("Your first hours together"));
+                    services_.windows->open(windows::Recap{**first, content::L("MOVING DAY"), content::L("Your first hours together")});
             });
     }
 }

@@ -1,4 +1,5 @@
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/helpers/HelperPetLook.hpp"
@@ -97,7 +98,7 @@ void AppModel::grantNeed(const content::HelperDefinition& helper, std::function<
         return updateSources();
     }
     if (needs == "Folder you pick") return pickExportFolder(std::move(picked));
-    services_.router->showHelperOptions(helper.id);
+    services_.windows->open(windows::HelperOptions{helper.id});
 }
 
 HelperPetLook AppModel::helperPetLook(const content::HelperDefinition& helper) const {

@@ -60,10 +60,10 @@ void AppModel::secondTick() {
         services_.planner->minuteTick();
         services_.heldItems->fetchedTick(current);
         services_.heldItems->heldTick(current);
-        scores_.matchDayTick();
+        tellRounds(&ModelRounds::minuteTick);
     }
     if (tickCount_ % minuteEvery == mailboxAt) services_.deliveries->mailboxTick();
-    if (tickCount_ % hourlyEvery == 0) services_.backups->dailyBackupIfNeeded();
+    if (tickCount_ % hourlyEvery == 0) tellRounds(&ModelRounds::hourTick);
 }
 
 bool AppModel::blocked(const SignalSnapshot& snapshot) const {

@@ -1,4 +1,5 @@
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include "app/version/SwitchEffects.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -20,7 +21,7 @@ void AppModel::networkModeChanged() {
             break;
         case S::cancelNetworkTasks:
             if (usagePingSender_) usagePingSender_->cancel();
-            services_.contentPacks->cancelSync();
+            tellRounds(&ModelRounds::wentOffline);
             break;
         case S::refreshFriends:
             soon([this] { services_.friends->refresh(); });
@@ -31,11 +32,8 @@ void AppModel::networkModeChanged() {
         case S::usageTick:
             usageTick(false);
             break;
-        case S::syncPacks:
-            services_.contentPacks->syncPacks();
-            break;
-        case S::refreshScoreCatalog:
-            scores_.refreshScoreCatalog();
+        case S::partsOnline:
+            tellRounds(&ModelRounds::wentOnline);
             break;
         case S::stopLookAround:
             // No look-around service runs in this program.
@@ -55,9 +53,9 @@ void AppModel::applyComingSoon() {
 void AppModel::verdictChanged(const VersionVerdict& verdict) {
     services_.stageHooks->controls().setHidden(verdict.isRetired(), stage::HideReason::retired);
     if (verdict.isRetired()) {
-        services_.router->showUpdateRequired();
+        services_.windows->open(windows::UpdateRequired{verdict.message});
     } else {
-        services_.router->close(updateWindow);
+        services_.windows->close(updateWindow);
     }
 }
 

@@ -27,10 +27,10 @@ std::optional<std::string> localeRegion() {
     return country.empty() ? std::nullopt : std::optional(country);
 }
 
-} // namespace
-
-std::map<std::string, std::string> AppModel::homeChoices(const std::map<std::string, std::string>& byTemplate,
-                                                         const std::vector<brain::Pet>& pets) {
+// The homes chosen per starting pet, as the settings keep them: by the id of each pet made from
+// that starting pet.
+std::map<std::string, std::string> homeChoices(const std::map<std::string, std::string>& byTemplate,
+                                               const std::vector<brain::Pet>& pets) {
     std::map<std::string, std::string> homes;
     for (const brain::Pet& pet : pets) {
         if (!pet.templateID) continue;
@@ -39,6 +39,8 @@ std::map<std::string, std::string> AppModel::homeChoices(const std::map<std::str
     }
     return homes;
 }
+
+} // namespace
 
 void AppModel::completeOnboarding(const OnboardingAnswers& answers) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);

@@ -16,17 +16,12 @@ void AppModel::start() {
     if (storageRecoveryRequired_) {
         services_.updater->setAutomaticallyChecks(false);
         if (headless_) return;
-        services_.backups->refreshBackups();
+        tellRounds(&ModelRounds::recoveryStarted);
         services_.views->showStorageRecovery();
         return;
     }
     versionChecks_.checkVersion(true, now());
-    scores_.refreshScoreCatalog();
-    if (!headless_) {
-        services_.backups->dailyBackupIfNeeded();
-        services_.backups->refreshBackups();
-        services_.contentPacks->syncPacks();
-    }
+    tellRounds([desktop = !headless_](ModelRounds& part) { part.started(desktop); });
     // Onboarding again when the flag is set but every pet has gone.
     if (settings_.onboardingDone && !engine_->brain.household.zida.empty()) return startLive();
     if (headless_) return;
@@ -91,6 +86,17 @@ void AppModel::startLive() {
 void AppModel::stopLive() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     save(true);
+}
+
+void AppModel::follow(std::weak_ptr<ModelRounds> part) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    rounds_.push_back(std::move(part));
+}
+
+void AppModel::tellRounds(const std::function<void(ModelRounds&)>& round) {
+    std::erase_if(rounds_, [](const auto& part) { return part.expired(); });
+    for (const auto& part : std::vector(rounds_))
+        if (const auto held = part.lock()) round(*held);
 }
 
 } // namespace kobble::app

@@ -113,7 +113,7 @@ std::vector<NetworkModeStep> networkModeSteps(bool online, bool headless) {
         return steps;
     }
     if (headless) return steps;
-    steps.insert(steps.end(), {S::refreshFriends, S::syncPacks, S::refreshScoreCatalog, S::checkVersion, S::usageTick});
+    steps.insert(steps.end(), {S::refreshFriends, S::partsOnline, S::checkVersion, S::usageTick});
     return steps;
 }
 

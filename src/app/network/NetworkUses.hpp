@@ -50,14 +50,13 @@ bool isOnline(NetworkMode mode, bool connectionChosen, bool storageRecoveryRequi
 // What a change of mode (or the first choice of one) sets going, in this order. The model runs
 // each step; this list only says which apply.
 enum class NetworkModeStep {
-    updateSources,       // run exactly the signal sources the mode allows
-    setUpdaterChecks,    // the updater checks by itself only online
-    stopLookAround,      // offline: stop the look-around service (reason: the user)
-    cancelNetworkTasks,  // offline: the pack sync, the score catalogue and the usage ping
+    updateSources,      // run exactly the signal sources the mode allows
+    setUpdaterChecks,   // the updater checks by itself only online
+    stopLookAround,     // offline: stop the look-around service (reason: the user)
+    cancelNetworkTasks, // offline: the usage ping, and the parts the model drives (the pack sync)
     refreshFriends,
-    syncPacks,
-    refreshScoreCatalog,
-    checkVersion,        // the fetch of a regular version check, now
+    partsOnline,  // the parts the model drives: the pack sync, the score catalogue
+    checkVersion, // the fetch of a regular version check, now
     usageTick,
 };
 std::vector<NetworkModeStep> networkModeSteps(bool online, bool headless);

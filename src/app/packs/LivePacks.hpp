@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/ModelRounds.hpp"
 #include "app/services/shell/ContentPacks.hpp"
 #include "content/bundle/ContentPack.hpp"
 #include "content/packs/PackIndex.hpp"
@@ -20,8 +21,9 @@ class AppModel;
 // keeps the packs folder in step with the service's list. A pass deletes the packs the list no
 // longer names, fetches those missing or older, one after another, and stores each that verifies
 // with the packs key and passes the content rules; what it stores takes effect at the next start.
-// Passes never overlap: one asked for while another runs follows it. Main thread only.
-class LivePacks final : public ContentPacks {
+// Passes never overlap: one asked for while another runs follows it. The model's start on the
+// desktop and its going online sync; its going offline stops the sync. Main thread only.
+class LivePacks final : public ContentPacks, public ModelRounds {
 public:
     struct Reply {
         int status = 0;
@@ -53,6 +55,11 @@ public:
     bool changedSinceStart() const override { return changed_; }
     void syncPacks() override;
     void cancelSync() override;
+    void started(bool desktop) override {
+        if (desktop) syncPacks();
+    }
+    void wentOnline() override { syncPacks(); }
+    void wentOffline() override { cancelSync(); }
 
     // Whether a sync may run at all: a packs key, a service address and a real domain.
     bool configured() const;

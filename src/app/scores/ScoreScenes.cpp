@@ -72,7 +72,7 @@ bool ScoreScenes::playScoreScene(const helpers::HelperAlert& alert) {
     const auto read = helpers::ScoreAlertParams::read(alert.params);
     if (!read) return false;
     const Kind kind = momentKind(read->momentKind());
-    ScoresModel& scores = port_.scores();
+    ScoresModel& scores = port_.scores;
 
     scores.assignSportsSidesIfNeeded();
     scores.ensureCheerers();

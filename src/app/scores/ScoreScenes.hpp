@@ -28,7 +28,7 @@ namespace kobble::app {
 class ScoreScenes {
 public:
     struct Port {
-        std::function<ScoresModel&()> scores;
+        ScoresModel& scores;
         std::function<const brain::Household&()> household;
         std::function<void(brain::BrainInput)> act;
         // Pets at home come onto the stage too for a while.

@@ -26,26 +26,24 @@ KOBBLE_SERVICE(HouseholdLife)
 KOBBLE_SERVICE(Dialogue)
 KOBBLE_SERVICE(Friends)
 KOBBLE_SERVICE(Deliveries)
-KOBBLE_SERVICE(Backups)
 KOBBLE_SERVICE(VersionGate)
 KOBBLE_SERVICE(Updater)
 KOBBLE_SERVICE(Views)
 KOBBLE_SERVICE(HeldItems)
 KOBBLE_SERVICE(HelpersGlue)
-KOBBLE_SERVICE(WindowRouter)
 KOBBLE_SERVICE(Cases)
 KOBBLE_SERVICE(AppShell)
 KOBBLE_SERVICE(GroupLife)
 KOBBLE_SERVICE(Scores)
 KOBBLE_SERVICE(Planner)
-KOBBLE_SERVICE(ContentPacks)
 KOBBLE_SERVICE(FileChooser)
 KOBBLE_SERVICE(PetSounds)
-KOBBLE_SERVICE(Vacations)
 
 #undef KOBBLE_SERVICE
 
 // The hooks are the stage's own registry, whose slots already do nothing until a feature fills them.
 template std::shared_ptr<stage::StageHooks> doNothing<stage::StageHooks>();
+// A door nobody registered an opener on opens nothing.
+template std::shared_ptr<WindowDoor> doNothing<WindowDoor>();
 
 } // namespace kobble::app

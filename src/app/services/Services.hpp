@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/services/shell/AppShell.hpp"
-#include "app/services/shell/Backups.hpp"
 #include "app/services/household/Cases.hpp"
-#include "app/services/shell/ContentPacks.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/shell/Dialogue.hpp"
 #include "app/services/shell/FileChooser.hpp"
@@ -19,12 +17,11 @@
 #include "app/services/helpers/Scores.hpp"
 #include "app/services/Service.hpp"
 #include "app/services/helpers/SignalHub.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "app/services/shell/Updater.hpp"
 #include "app/services/shell/VersionGate.hpp"
 #include "app/services/shell/Views.hpp"
-#include "app/services/shell/WindowRouter.hpp"
-#include "app/services/household/Vacations.hpp"
 #include "core/codec/MemberCount.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -51,21 +48,18 @@ struct Services {
     Service<Dialogue> dialogue;
     Service<Friends> friends;
     Service<Deliveries> deliveries;
-    Service<Backups> backups;
     Service<VersionGate> versionGate;
     Service<Updater> updater;
     Service<Views> views;
     Service<HeldItems> heldItems;
     Service<HelpersGlue> helpersGlue;
-    Service<WindowRouter> router;
+    Service<WindowDoor> windows;
     Service<Cases> cases;
     Service<AppShell> shell;
     Service<GroupLife> groupLife;
     Service<Scores> scores;
     Service<Planner> planner;
-    Service<ContentPacks> contentPacks;
     Service<FileChooser> files;
-    Service<Vacations> vacations;
 };
 
 // Stands for any Service<T> in an initializer of Services.

@@ -2,7 +2,9 @@
 
 #include "app/glue/PlayerSounds.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/scores/LiveScores.hpp"
 #include "app/language/AppLanguage.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
@@ -18,9 +20,12 @@
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/helpers/HelpersAppViews.hpp"
+#include "ui/deliveries/DeliveryDeskViews.hpp"
 #include "ui/leaving/LeavingViews.hpp"
 #include "ui/menus/PlainPetMenus.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
+#include "ui/openers/ModelLookups.hpp"
+#include "ui/openers/WindowOpeners.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/pets/PetsViews.hpp"
@@ -29,8 +34,6 @@
 #include "ui/planner/PlannerViews.hpp"
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ApplicationWindows.hpp"
-#include "ui/router/ModelLookups.hpp"
-#include "ui/router/ModelWindows.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/settings/ConnectionRows.hpp"
 #include "ui/settings/PasswordPrompt.hpp"
@@ -143,22 +146,15 @@ void chooseQuickRenderer() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-// Every window's views, with the router that opens them and the tray's panel.
+// Every window's views, with the router that makes them, their openers on the model's window door
+// and the tray's panel.
 class ModuleWindows final : public ProgramWindows {
 public:
     explicit ModuleWindows(WindowsWiring wiring);
-    // The windows go before the views whose objects they read.
-    ~ModuleWindows() override { router_.closeAll(); }
-
-    app::WindowRouter& modelWindows() override { return modelWindows_; }
+    // Nothing opens a window from here on, and the windows go before the views whose objects they read.
+    ~ModuleWindows() override {
+        door_.clear(); router_.closeAll(); }
     stage::PlainMenus& plainMenus() override { return plainMenus_; }
-    void showUpdateRequired(std::optional<std::string> message) override {
-        router_.showUpdateRequired(std::move(message));
-    }
-    void showOnboarding() override { router_.showOnboarding(); }
-    void showStorageRecovery() override { router_.present(*ui::windows::fixed(ui::RecoveryViews::recoveryWindow)); }
-    void showMoment(const core::Uuid& moment) override { router_.showMoment(moment); }
-    void openScreen(std::string_view screen) override { router_.open(screen); }
     void togglePanel(std::optional<QPoint> click) override { panel_.toggle(click); }
     void showPanel() override { panel_.showPanel(); }
     void closePanel() override { panel_.closePanel(); }
@@ -196,26 +192,28 @@ private:
         ui::AtlasViews atlas;
         ui::HelpersAppViews helperApps;
         ui::SportsViews sports;
+        ui::DeliveryDeskViews deliveries;
     };
+
+    app::WindowDoor& door_;
 
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
     ui::PlainPetMenus plainMenus_{router_};
-    ui::ModelWindows modelWindows_{router_};
     Views views_;
 };
 
 ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
-    : panel({.router = router, .model = wiring.model, .theme = wiring.theme, .domain = wiring.domain,
+    : panel({.router = router, .model = wiring.model, .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .quit = [] { QCoreApplication::quit(); },
              .reduceMotion = std::move(wiring.reduceMotion),
              .stage = std::move(wiring.stage)}),
-      settings(router, wiring.model,
+      settings(router, wiring.model, wiring.backups, wiring.packs,
                settingsDesktop(wiring.signals, wiring.domain, wiring.relaunch,
                                std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),
                                wiring.contentFolder, std::move(wiring.reveal))),
-      onboarding(router, wiring.model, onboardingDesktop(wiring.relaunch, wiring.sounds)),
-      pets(router, wiring.model, {.toggleOut = std::move(wiring.toggleOut)}),
+      onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
+      pets(router, wiring.model, wiring.vacations, {.toggleOut = std::move(wiring.toggleOut)}),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
       entertainment(router, wiring.model, std::move(wiring.entertainment)),
@@ -223,9 +221,9 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       police(router, wiring.model),
       planner(router, wiring.model),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      helpers(router, wiring.model, platform::optionListReaders()),
+      helpers(router, wiring.model, wiring.scores, platform::optionListReaders()),
       password(router),
-      recovery(router, wiring.model, wiring.domain),
+      recovery(router, wiring.model, wiring.backups, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
@@ -233,14 +231,16 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       leaving(router, wiring.model),
       visitors(router, wiring.model),
-      atlas(router, wiring.model, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
+      atlas(router, wiring.model, wiring.vacations, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, helpers.model()),
-      sports(router, wiring.model) {
+      sports(router, wiring.model, wiring.scores),
+      deliveries(router, wiring.model) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 
 ModuleWindows::ModuleWindows(WindowsWiring wiring)
-    : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(router_, wiring) {}
+    : door_(*wiring.model.services().windows), router_(door_), panel_(router_), views_(router_, wiring) {
+    ui::registerWindowOpeners(door_, router_, ui::modelLookups(wiring.model));}
 
 std::unique_ptr<ProgramWindows> makeWindows(WindowsWiring wiring) {
     chooseQuickRenderer();

@@ -52,64 +52,41 @@ QRect windowRect(const QRectF& points, double displayHeight) {
 } // namespace
 
 StageCore::StageCore(const Options& options, Desktop desktop)
-    : textures_([this](const scene::PetPicture& picture, double size,
+    : view_{options.theme},
+      textures_([this](const scene::PetPicture& picture, double size,
                        double scale) { return scene::PetCanvas::image(artist_, picture, size, scale); },
                 {}, scene::TextureCache::defaultHash, scene::Facings::mirrored),
-      views_(scene::ViewContext{options.theme}, options.petLanguage),
-      cardViews_(scene::ViewContext{options.theme}, options.petLanguage),
-      islandViews_(scene::ViewContext{options.theme}, artist_), toastViews_(scene::ViewContext{options.theme}) {
+      views_(view_, options.petLanguage), cardViews_(view_, options.petLanguage),
+      islandViews_(view_, artist_), toastViews_(view_) {
     controller_ = std::make_unique<stage::StageController>(
         stage::StageDesktop{desktop.displays, desktop.windows, desktop.pointer, clock_},
         stage::StageArt{textures_, artist_}, hooks_, options.seed);
     world_ = std::make_unique<stage::StageWorld>(*controller_, hooks_, clock_, random_, core::Calendar::current());
     pointing_ = std::make_unique<stage::StagePointing>(*controller_, hooks_, clock_, desktop.clickThrough);
     speech_ = std::make_unique<stage::StageSpeech>(*controller_, hooks_, clock_, views_, options.seed);
+    parts_ = std::make_unique<stage::StageParts>(stage::StageParts{
+        *controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, view_,
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
+    const stage::StageParts& parts = *parts_;
     moments_ = std::make_unique<stage::StageMomentsLive>(
-        stage::StageMomentsLive::Stage{*controller_, *world_, *speech_, hooks_, clock_, random_,
-                                       stage::StageArt{textures_, artist_}},
-        stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_},
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
-    projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
-    held_ = std::make_unique<stage::HeldStage>(*controller_, hooks_, clock_, scene::ViewContext{options.theme},
-                                               desktop.dragOut);
-    heldPosts_ = std::make_unique<stage::HeldPosts>(*controller_, *world_, hooks_, clock_, random_);
+        parts, stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_});
+    projects_ = std::make_unique<stage::StageProjectsLive>(parts);
+    held_ = std::make_unique<stage::HeldStage>(parts, desktop.dragOut);
+    heldPosts_ = std::make_unique<stage::HeldPosts>(parts);
     held_->posts = heldPosts_.get();
-    held_->isDarkMode = [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; };
-    heldPassing_ = std::make_unique<stage::HeldPassing>(*controller_, *world_, hooks_, clock_, *held_);
-    menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
-    stations_ = std::make_unique<stage::PetStations>(*controller_, *world_, hooks_, clock_, random_);
-    farewell_ = std::make_unique<stage::FarewellScene>(
-        *controller_, hooks_, clock_, scene::ViewContext{options.theme},
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
-    chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
-    opps_ = std::make_unique<stage::StageOppsLive>(stage::StageOppsLive::Parts{
-        *controller_, *world_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, views_,
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
-    shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
-    surprises_ = std::make_unique<stage::SurpriseStage>(stage::SurpriseStage::Parts{
-        {*controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}}, cardViews_,
-        scene::ViewContext{options.theme},
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
-    sports_ = std::make_unique<stage::SportsStage>(
-        stage::SportsStage::Parts{*controller_, *world_, hooks_, clock_, random_,
-                                  stage::StageArt{textures_, artist_}, *shows_},
-        scene::ViewContext{options.theme},
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
-    airport_ = std::make_unique<stage::AirportScene>(stage::AirportScene::Parts{
-        *controller_, hooks_, clock_, *sports_, random_, scene::ViewContext{options.theme},
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
-    banners_ = std::make_unique<stage::BannerFlights>(stage::BannerFlights::Parts{
-        *controller_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, scene::ViewContext{options.theme},
-        core::Calendar::current(), [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
-    extras_ = std::make_unique<stage::StageExtrasLive>(
-        *controller_, *world_, hooks_, clock_, random_, projects_->belongings(),
-        stage::StageExtrasLive::Looks{views_, scene::ViewContext{options.theme},
-                                      [](const std::string& text, int priority) { screenReader::announce(text, priority); },
-                                      [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; }});
-    cases_ = std::make_unique<stage::StageCasesLive>(stage::StageCasesLive::Parts{
-        {*controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}}, *surprises_,
-        scene::ViewContext{options.theme},
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
+    heldPassing_ = std::make_unique<stage::HeldPassing>(parts, *held_);
+    menus_ = std::make_unique<stage::MenuCards>(parts);
+    stations_ = std::make_unique<stage::PetStations>(parts);
+    farewell_ = std::make_unique<stage::FarewellScene>(parts);
+    chases_ = std::make_unique<stage::StageChasesLive>(parts);
+    opps_ = std::make_unique<stage::StageOppsLive>(parts, views_);
+    shows_ = std::make_unique<stage::ShowStage>(parts);
+    surprises_ = std::make_unique<stage::SurpriseStage>(stage::SurpriseStage::Parts{parts, cardViews_});
+    sports_ = std::make_unique<stage::SportsStage>(parts, *shows_);
+    airport_ = std::make_unique<stage::AirportScene>(parts, *sports_);
+    banners_ = std::make_unique<stage::BannerFlights>(parts, core::Calendar::current());
+    extras_ = std::make_unique<stage::StageExtrasLive>(parts, projects_->belongings(), views_);
+    cases_ = std::make_unique<stage::StageCasesLive>(stage::StageCasesLive::Parts{parts, *surprises_});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -130,20 +107,15 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*airport_);
     hooks_.install(*banners_);
     drops_ = std::make_unique<stage::DropTargets>(
-        *controller_, hooks_, clock_,
-        stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {
-                                        return canTake_ && canTake_(pet);
-                                    }});
+        parts, stage::DropTargets::Options{
+                   .source = std::move(desktop.drags),
+                   .takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
-    trouble_ = std::make_unique<stage::StageTroubleLive>(
-        *controller_, *world_, hooks_, clock_, random_,
-        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
+    trouble_ = std::make_unique<stage::StageTroubleLive>(parts);
     hooks_.install(*trouble_);
-    giggles_ = std::make_unique<stage::GigglesStage>(*surprises_, *controller_, *world_, hooks_, clock_, random_);
-    reactions_ = std::make_unique<stage::StageReactionsLive>(*controller_, *world_, hooks_, clock_, random_, options.theme,
-                                                             moments_->cards(), stage::StageArt{textures_, artist_});
-    reactions_->deliveryCard().announce = [](const std::string& text, int priority) { screenReader::announce(text, priority); };
+    giggles_ = std::make_unique<stage::GigglesStage>(parts, *surprises_);
+    reactions_ = std::make_unique<stage::StageReactionsLive>(parts, moments_->cards());
     hooks_.install(*reactions_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);

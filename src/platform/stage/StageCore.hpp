@@ -11,6 +11,7 @@
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/replay/SceneToastViews.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
+#include "stage/world/StageParts.hpp"
 #include "stage/world/WorldRandom.hpp"
 
 #include <QRegion>
@@ -144,6 +145,7 @@ private:
     void noteFirstPet();
 
     QtStageClock clock_;
+    const scene::ViewContext view_;
     scene::ArtworkPetArtist artist_;
     scene::TextureCache textures_;
     stage::SceneOverlayViews views_;
@@ -156,6 +158,8 @@ private:
     std::unique_ptr<stage::StageWorld> world_;
     std::unique_ptr<stage::StagePointing> pointing_;
     std::unique_ptr<stage::StageSpeech> speech_;
+    // What every feature below is made of.
+    std::unique_ptr<stage::StageParts> parts_;
     std::unique_ptr<stage::StageMomentsLive> moments_;
     std::unique_ptr<stage::StageProjectsLive> projects_;
     std::unique_ptr<stage::HeldPosts> heldPosts_;

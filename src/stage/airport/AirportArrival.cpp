@@ -15,7 +15,9 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageHooks.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsProps.hpp"
+#include "stage/scenes/SportsScene.hpp"
 
 namespace kobble::stage {
 
@@ -55,7 +57,7 @@ void AirportScene::arrival(const AirportMoment& moment, Field field, Roles roles
         place(*welcomer, field, field.anchor + 1.2 * P * dir, dir, scene);
         if (moment.welcome) {
             auto sign = parts_.hooks.alertReactions().reactionProp("sign", moment.tail, 1.4 * P, *moment.welcome);
-            if (!sign) sign = SportsStage::signNode(*moment.welcome, "", 1.4 * P);
+            if (!sign) sign = signNode(*moment.welcome, "", 1.4 * P);
             sign->setName("heldProp");
             sign->setPosition({0, 1.25 * P});
             welcomer->sprite->addChild(sign);
@@ -63,9 +65,9 @@ void AirportScene::arrival(const AirportMoment& moment, Field field, Roles roles
         }
     }
 
-    parts_.sports.later(3.2, scene, [this, field](SportsScene& s) { touchdown(field, s); });
+    sports_.later(3.2, scene, [this, field](SportsScene& s) { touchdown(field, s); });
     if (kit)
-        parts_.sports.later(3.6, scene, [kit](SportsScene&) {
+        sports_.later(3.6, scene, [kit](SportsScene&) {
             for (const auto& child : kit->children()) {
                 if (!child->name().starts_with("baton")) continue;
                 const double rest = child->name() == "batonL" ? -0.7 : 0.7;
@@ -73,11 +75,11 @@ void AirportScene::arrival(const AirportMoment& moment, Field field, Roles roles
                                              Action::rotateTo(rest, 0.2)}));
             }
         });
-    parts_.sports.later(4.0, scene, [this, field, line = moment.towerLine](SportsScene& s) {
+    sports_.later(4.0, scene, [this, field, line = moment.towerLine](SportsScene& s) {
         towerSays(line, local(field, field.tower().x(), field.tower().y()), field.shown->effects(), s);
     });
     const std::optional<core::Uuid> greeter = welcomer ? std::optional(welcomer->pet.id) : std::nullopt;
-    parts_.sports.later(6.4, scene, [this, field, greeter](SportsScene&) {
+    sports_.later(6.4, scene, [this, field, greeter](SportsScene&) {
         if (auto door = std::dynamic_pointer_cast<scene::ShapeNode>(field.aircraft->childNamed("door"))) {
             auto style = door->style();
             style.fill = scene::hexColour(kOpenDoor);
@@ -85,12 +87,12 @@ void AirportScene::arrival(const AirportMoment& moment, Field field, Roles roles
         }
         if (PetActor* w = greeter ? still(*greeter) : nullptr) {
             w->setPose(core::Pose::clap, parts_.clock.now());
-            parts_.stage.emote(*greeter, core::Mood::happy, 5);
+            parts_.controller.emote(*greeter, core::Mood::happy, 5);
             speak(*greeter, "flight.welcome");
         }
     });
     const std::optional<core::Uuid> porter = roles.third ? std::optional(roles.third->pet.id) : std::nullopt;
-    parts_.sports.later(6.6, scene, [this, field, porter](SportsScene& s) {
+    sports_.later(6.6, scene, [this, field, porter](SportsScene& s) {
         auto cart = baggageCart(0.8 * field.P);
         cart->setAlpha(0);
         addProp(s, field.shown->zida(), cart, local(field, field.stopX(), field.floor.y), -30);
@@ -100,7 +102,7 @@ void AirportScene::arrival(const AirportMoment& moment, Field field, Roles roles
             p->sprite->run(Action::sequence({Action::wait(0.9), Action::moveBy(-0.4 * field.P * field.dir, 0, 0.6)}));
         }
     });
-    parts_.sports.finishSports(scene, arrivalSeconds);
+    sports_.finishSports(scene, arrivalSeconds);
 }
 
 void AirportScene::touchdown(const Field& field, SportsScene&) {

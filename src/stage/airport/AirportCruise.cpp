@@ -16,7 +16,8 @@
 #include "stage/farewell/airport/AirportArt.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsScene.hpp"
 #include "stage/speech/StageSpeech.hpp"
 #include "stage/world/WorldRandom.hpp"
 
@@ -43,12 +44,12 @@ QRectF treeBox(const scene::Node& node) {
 } // namespace
 
 bool AirportScene::cruise(const AirportMoment& moment, const std::vector<PetActor*>& cast) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     const auto display = alertDisplay(stage);
     if (!display) return false;
     const auto shown = stage.scene(display->id);
     if (!shown) return false;
-    SportsScene* opened = parts_.sports.openScene(true);
+    SportsScene* opened = sports_.openScene(true);
     if (opened == nullptr) return false;
     SportsScene& scene = *opened;
     const double P = stage.pointSize();
@@ -86,12 +87,12 @@ bool AirportScene::cruise(const AirportMoment& moment, const std::vector<PetActo
 
     cruiseCard(moment, layer, width, top, P, scene);
     if (!cast.empty()) {
-        parts_.stage.emote(cast.front()->pet.id, core::Mood::happy, 5);
+        parts_.controller.emote(cast.front()->pet.id, core::Mood::happy, 5);
         speak(cast.front()->pet.id, "flight.enroute");
     }
     if (parts_.announce) parts_.announce(moment.left ? moment.title + ", " + *moment.left : moment.title, cruisePriority);
     parts_.hooks.motion().scheduleWorld(true);
-    parts_.sports.finishSports(scene, cruiseSeconds);
+    sports_.finishSports(scene, cruiseSeconds);
     return true;
 }
 
@@ -109,8 +110,10 @@ void AirportScene::cruiseCard(const AirportMoment& moment, scene::Node& layer, d
     card->addChild(flown);
     const auto label = [&](std::string text, double size, QPointF at) {
         auto node = scene::LabelNode::make(
-            std::move(text), {.size = size, .color = ink, .centredVertically = true,
-                              .face = parts_.context.theme.font(size, render::FontWeight::semibold)});
+            std::move(text), {.size = size,
+                              .color = ink,
+                              .centredVertically = true,
+                              .face = parts_.view.theme.font(size, render::FontWeight::semibold)});
         node->setPosition(at);
         card->addChild(node);
         return node;

@@ -13,7 +13,8 @@
 #include "stage/airport/AirportScene.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsScene.hpp"
 
 namespace kobble::stage {
 
@@ -46,7 +47,7 @@ void AirportScene::departure(const AirportMoment& moment, Field field, Roles rol
         addProp(scene, field.shown->zida(), cart, local(field, roles.third->position.x() - 0.9 * P * dir, y), -30);
         const double holdX = stopX - 0.05 * L * dir;
         const core::Uuid loader = roles.third->pet.id;
-        parts_.sports.later(0.4, scene, [this, field, cart, holdX, loader](SportsScene&) {
+        sports_.later(0.4, scene, [this, field, cart, holdX, loader](SportsScene&) {
             if (PetActor* a = still(loader)) {
                 a->setPose(core::Pose::walk, parts_.clock.now());
                 a->sprite->run(Action::moveBy(holdX + 0.9 * field.P * field.dir - a->position.x(), 0, 1.8));
@@ -59,7 +60,7 @@ void AirportScene::departure(const AirportMoment& moment, Field field, Roles rol
                     bag->run(Action::sequence({Action::wait(2 + 0.35 * i++),
                                                Action::group({Action::moveBy(0, 0.6 * field.P, 0.2), Action::fadeOut(0.25)})}));
         });
-        parts_.sports.later(3.8, scene, [this, loader](SportsScene&) {
+        sports_.later(3.8, scene, [this, loader](SportsScene&) {
             if (PetActor* a = still(loader)) a->setPose(core::Pose::sit, parts_.clock.now());
         });
     }
@@ -71,17 +72,18 @@ void AirportScene::departure(const AirportMoment& moment, Field field, Roles rol
         swingBatons(*kit, Action::repeatForever(Action::sequence({Action::rotateTo(0.6, 0.3), Action::rotateTo(-0.2, 0.3)})));
     }
     departureBoarding(field, roles, scene);
-    parts_.sports.later(3.6, scene, [this, field, line = moment.towerLine](SportsScene& s) {
+    sports_.later(3.6, scene, [this, field, line = moment.towerLine](SportsScene& s) {
         towerSays(line, local(field, field.tower().x(), field.tower().y()), field.shown->effects(), s);
     });
     const std::optional<core::Uuid> marshaller = roles.second ? std::optional(roles.second->pet.id) : std::nullopt;
-    parts_.sports.later(4.2, scene, [this, field, marshaller](SportsScene&) {
-        if (PetActor* m = marshaller ? still(*marshaller) : nullptr) m->sprite->run(Action::moveBy(1.2 * field.P * field.dir, 0, 0.6));
+    sports_.later(4.2, scene, [this, field, marshaller](SportsScene&) {
+        if (PetActor* m = marshaller ? still(*marshaller) : nullptr)
+            m->sprite->run(Action::moveBy(1.2 * field.P * field.dir, 0, 0.6));
         const QPointF middle = local(field, (field.floor.minX + field.floor.maxX) / 2, field.floor.y - 0.1 * field.P);
         field.aircraft->run(Action::moveTo(middle.x(), middle.y(), 2.2));
         sound(audio::SoundEffect::whoosh);
     });
-    parts_.sports.later(6.8, scene, [this, field](SportsScene& s) { takeOff(field, s); });
+    sports_.later(6.8, scene, [this, field](SportsScene& s) { takeOff(field, s); });
 
     std::vector<core::Uuid> wavers;
     for (PetActor* actor : {roles.second, roles.third})
@@ -90,37 +92,37 @@ void AirportScene::departure(const AirportMoment& moment, Field field, Roles rol
     const std::optional<core::Uuid> byeSayer = !roles.rest.empty() ? std::optional(roles.rest.front()->pet.id)
                                                : roles.third      ? std::optional(roles.third->pet.id)
                                                                   : std::nullopt;
-    parts_.sports.later(9.6, scene, [this, wavers, byeSayer](SportsScene& s) {
+    sports_.later(9.6, scene, [this, wavers, byeSayer](SportsScene& s) {
         const core::Date now = parts_.clock.now();
         for (const core::Uuid& pet : wavers) {
             PetActor* actor = still(pet);
             if (actor == nullptr) continue;
             actor->mode = mode::Scripted{};
             actor->setPose(core::Pose::clap, now);
-            parts_.stage.emote(pet, core::Mood::happy, 4);
+            parts_.controller.emote(pet, core::Mood::happy, 4);
             if (std::ranges::find(s.cast, pet) == s.cast.end()) s.cast.push_back(pet);
         }
         if (byeSayer) speak(*byeSayer, "flight.bye");
     });
     if (roles.first)
-        parts_.sports.later(12.5, scene, [this, pilot = roles.first->pet.id](SportsScene&) {
+        sports_.later(12.5, scene, [this, pilot = roles.first->pet.id](SportsScene&) {
             if (PetActor* a = still(pilot)) a->sprite->run(Action::fadeIn(0.4));
         });
-    parts_.sports.finishSports(scene, departureSeconds);
+    sports_.finishSports(scene, departureSeconds);
 }
 
 void AirportScene::departureBoarding(const Field& field, const Roles& roles, SportsScene& scene) {
     if (!roles.first) return;
     const core::Uuid pilot = roles.first->pet.id;
     const std::string fur = roles.first->pet.look.fur;
-    parts_.sports.later(0.6, scene, [this, field, pilot](SportsScene&) {
+    sports_.later(0.6, scene, [this, field, pilot](SportsScene&) {
         PetActor* a = still(pilot);
         if (a == nullptr) return;
         a->setPose(core::Pose::walk, parts_.clock.now());
         const double door = field.stopX() + 0.36 * field.L * field.dir;
         a->sprite->run(Action::sequence({Action::moveBy(door - a->position.x(), 0, 1.6), Action::fadeOut(0.25)}));
     });
-    parts_.sports.later(2.6, scene, [this, field, pilot, fur](SportsScene&) {
+    sports_.later(2.6, scene, [this, field, pilot, fur](SportsScene&) {
         if (const auto cockpit = field.aircraft->childNamed("cockpit")) {
             const QPointF centre = cockpit->contentBounds().center();
             auto head = scene::ShapeNode::circle(0.07 * field.P, {.fill = scene::hexColour(fur),

@@ -19,7 +19,8 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SpeechReports.hpp"
-#include "stage/scenes/SportsStage.hpp"
+#include "stage/scenes/SceneFloor.hpp"
+#include "stage/scenes/SportsScene.hpp"
 #include "stage/world/WorldRandom.hpp"
 
 #include <algorithm>
@@ -37,37 +38,42 @@ constexpr double kTowerBubbleLongest = 4;
 
 } // namespace
 
-AirportScene::AirportScene(Parts parts) : parts_(std::move(parts)) {}
+AirportScene::AirportScene(StageParts parts, SceneFloor& sports)
+    : parts_(std::move(parts)), sports_(sports) {}
 
 AirportScene::~AirportScene() = default;
 
 QPointF AirportScene::local(const Field& field, double x, double y) const {
-    return parts_.stage.localPoint({x, y}, field.floor.display);
+    return parts_.controller.localPoint({x, y}, field.floor.display);
 }
 
-PetActor* AirportScene::still(const core::Uuid& pet) const { return parts_.stage.actor(pet); }
+PetActor* AirportScene::still(const core::Uuid& pet) const {
+    return parts_.controller.actor(pet);
+}
 
-void AirportScene::sound(audio::SoundEffect effect) { parts_.stage.reports.send(report::Sound{effect}); }
+void AirportScene::sound(audio::SoundEffect effect) {
+    parts_.controller.reports.send(report::Sound{effect});
+}
 
 void AirportScene::speak(const core::Uuid& pet, const std::string& key) {
-    parts_.stage.reports.send(report::Speak{pet, brain::LineRequest{.key = key}});
+    parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = key}});
 }
 
 bool AirportScene::playAirportScene(const AirportMoment& moment) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     if (stage.onEvent) stage.onEvent("airport " + std::string(core::EnumIds<AirportMoment::Kind>::ids[std::size_t(moment.kind)]));
     StageHooks& hooks = parts_.hooks;
     if (stage.reduceMotion || stage.isHidden() || hooks.surprises().surpriseRunning() ||
         hooks.scenes().sportsSceneRunning() || hooks.opps().oppRunning())
         return false;
-    const std::vector<PetActor*> cast = parts_.sports.eligibleCast();
+    const std::vector<PetActor*> cast = sports_.eligibleCast();
     if (moment.kind == AirportMoment::Kind::cruise) return cruise(moment, cast);
 
-    const auto floor = parts_.sports.sportsStage(cast);
+    const auto floor = sports_.sportsStage(cast);
     if (!floor || floor->width() < leastFloor * stage.pointSize()) return false;
     const bool known = std::ranges::any_of(stage.displays(), [&](const DisplayInfo& d) { return d.id == floor->display; });
     if (!known || !stage.scene(floor->display)) return false;
-    SportsScene* scene = parts_.sports.openScene(true);
+    SportsScene* scene = sports_.openScene(true);
     if (scene == nullptr) return false;
 
     Field field = layAirfield(moment, *floor, *scene);
@@ -87,7 +93,7 @@ void AirportScene::addProp(SportsScene& scene, scene::Node& layer, const std::sh
 }
 
 AirportScene::Field AirportScene::layAirfield(const AirportMoment& moment, const Surface& floor, SportsScene& scene) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     WorldRandom& random = parts_.random;
     Field field{.floor = floor, .shown = stage.scene(floor.display), .P = stage.pointSize()};
     field.L = shapeOf(moment.aircraft).length * 0.9 * field.P;
@@ -142,20 +148,20 @@ AirportScene::Roles AirportScene::castRoles(std::vector<PetActor*> cast, const F
 }
 
 void AirportScene::place(PetActor& actor, const Field& field, double x, double facing, SportsScene& scene) {
-    parts_.sports.standOn(actor, field.floor, x, facing < 0);
+    sports_.standOn(actor, field.floor, x, facing < 0);
     scene.cast.push_back(actor.pet.id);
 }
 
-void AirportScene::trail(const std::shared_ptr<scene::Node>& aircraft, const std::shared_ptr<scene::StageScene>& shown,
-                         bool inEffects, int count, double first, double apart, PuffMaker make) {
-    const std::weak_ptr<int> alive = alive_;
+void AirportScene::trail(const std::shared_ptr<scene::Node>& aircraft,
+                         const std::shared_ptr<scene::StageScene>& shown, bool inEffects, int count,
+                         double first, double apart, PuffMaker make) {
     const std::weak_ptr<scene::Node> plane = aircraft;
     const std::weak_ptr<scene::StageScene> sky = shown;
     for (int k = 0; k < count; ++k)
-        parts_.clock.after(first + apart * k, [alive, plane, sky, inEffects, make] {
+        later_.after(first + apart * k, [plane, sky, inEffects, make] {
             const auto a = plane.lock();
             const auto s = sky.lock();
-            if (!alive.lock() || !a || !s) return;
+            if (!a || !s) return;
             (inEffects ? s->effects() : s->zida()).addChild(make(*a));
         });
 }
@@ -174,13 +180,13 @@ std::shared_ptr<scene::Node> AirportScene::roundPuff(double radius, std::string_
 void AirportScene::towerSays(const std::optional<std::string>& text, QPointF at, const scene::Node& effects,
                              SportsScene& scene) {
     if (!text || text->empty()) return;
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     std::shared_ptr<scene::StageScene> shown;
     for (const DisplayInfo& display : stage.displays())
         if (auto candidate = stage.scene(display.id); candidate && &candidate->effects() == &effects) shown = candidate;
     if (!shown) return;
     auto host = scene::ViewHost::make(
-        scene::SpeechBubbleView::make(parts_.context, *text, scene::SpeechBubbleView::Tail::down, 0, true, ""));
+        scene::SpeechBubbleView::make(parts_.view, *text, scene::SpeechBubbleView::Tail::down, 0, true, ""));
     const QSizeF size = host->layout();
     host->setTopLeft({std::round(at.x() - size.width() / 2), std::round(at.y() + 8 + size.height())});
     shown->overlay().addChild(host);
@@ -189,7 +195,7 @@ void AirportScene::towerSays(const std::optional<std::string>& text, QPointF at,
     const auto remove = [bubble] {
         if (const auto live = bubble.lock()) live->removeFromParent();
     };
-    parts_.sports.later(kTowerBubbleSeconds, scene, [remove](SportsScene&) { remove(); });
+    sports_.later(kTowerBubbleSeconds, scene, [remove](SportsScene&) { remove(); });
     parts_.clock.after(kTowerBubbleLongest, remove);
 }
 

@@ -5,6 +5,7 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageAirport.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <QPointF>
 #include <functional>
@@ -24,11 +25,7 @@ class StageScene;
 namespace kobble::stage {
 
 class PetActor;
-class SportsStage;
-class StageClock;
-class StageController;
-class StageHooks;
-class WorldRandom;
+class SceneFloor;
 struct SportsScene;
 
 // A followed flight on the desktop. A departure or an arrival lays an airfield along the floor
@@ -38,16 +35,8 @@ struct SportsScene;
 // stage's scene slot, so nothing else starts over it, and ends as the sports scenes do.
 class AirportScene final : public StageAirport {
 public:
-    struct Parts {
-        StageController& stage;
-        StageHooks& hooks;
-        StageClock& clock;
-        SportsStage& sports;
-        WorldRandom& random; // cosmetic draws: the terminal's side, the roles, the clouds
-        scene::ViewContext context;
-        std::function<void(const std::string&, int)> announce; // a screen reader's text and priority
-    };
-    explicit AirportScene(Parts parts);
+    // The parts' random makes the cosmetic draws: the terminal's side, the roles, the clouds.
+    AirportScene(StageParts parts, SceneFloor& sports);
     ~AirportScene() override;
     AirportScene(const AirportScene&) = delete;
     AirportScene& operator=(const AirportScene&) = delete;
@@ -115,9 +104,10 @@ private:
     void sound(audio::SoundEffect effect);
     void speak(const core::Uuid& pet, const std::string& key);
 
-    Parts parts_;
+    StageParts parts_;
+    SceneFloor& sports_;
     // What steps off a scene's timeline hold: once it is gone, they do nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

@@ -41,11 +41,14 @@ constexpr std::array<std::string_view, 5> kNodes{"banner-flyer", "banner-rope", 
 
 } // namespace
 
-BannerFlights::BannerFlights(Parts parts) : parts_(std::move(parts)) {}
+BannerFlights::BannerFlights(StageParts parts, core::Calendar calendar)
+    : parts_(std::move(parts)), calendar_(std::move(calendar)) {}
 
 BannerFlights::~BannerFlights() { takeDown(); }
 
-double BannerFlights::flyerSize() const { return 0.85 * parts_.stage.pointSize(); }
+double BannerFlights::flyerSize() const {
+    return 0.85 * parts_.controller.pointSize();
+}
 
 double BannerFlights::elapsed(core::Date now) const { return flight_ ? now.since(flight_->starts) : 0; }
 
@@ -58,7 +61,7 @@ void BannerFlights::removeBannerNodes(scene::Node& layer) {
 void BannerFlights::takeDown() {
     if (!flight_) return;
     flight_->pivot->removeFromParent();
-    if (const auto shown = parts_.stage.scene(flight_->display)) removeBannerNodes(shown->effects());
+    if (const auto shown = parts_.controller.scene(flight_->display)) removeBannerNodes(shown->effects());
     flight_.reset();
     body_.reset();
 }
@@ -74,13 +77,13 @@ void BannerFlights::place(QPointF origin, double degrees) {
 std::optional<FlightKit> BannerFlights::kitFor(const StagePet& pet, std::optional<FlightKit> given, BannerRoute route) const {
     if (const auto gear = routeInfo(route).gear) return gear;
     if (given) return std::ranges::find(scene::acrossKits, *given) != scene::acrossKits.end() ? *given : FlightKit::jetpack;
-    const double local = parts_.calendar.localSeconds(parts_.clock.now());
+    const double local = calendar_.localSeconds(parts_.clock.now());
     return pickFlightKit(pet, static_cast<std::int64_t>(std::floor(local / 86400)) + kEraDaysTo1970 + 1);
 }
 
 void BannerFlights::flyBanner(std::string_view text, const std::optional<StagePet>& pet, std::optional<FlightKit> kit,
                               const std::optional<std::string>& accent, std::optional<BannerRoute> route) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     const auto display = alertDisplay(stage);
     const auto shown = display ? stage.scene(display->id) : nullptr;
     if (!shown) return;
@@ -101,8 +104,9 @@ void BannerFlights::flyBanner(std::string_view text, const std::optional<StagePe
     }
     const BannerRouteInfo& info = routeInfo(flown);
 
-    auto view = scene::BannerView::make(parts_.context, words, accent,
-                                        {.waving = !still, .mirrored = !info.hangs && !leftward, .hanging = info.hangs});
+    auto view = scene::BannerView::make(
+        parts_.view, words, accent,
+        {.waving = !still, .mirrored = !info.hangs && !leftward, .hanging = info.hangs});
     auto host = scene::ViewHost::make(view);
     const QSizeF size = host->layout();
     host->setTopLeft({-size.width() / 2, size.height() / 2});
@@ -155,7 +159,7 @@ void BannerFlights::addFlyer(const StagePet& pet, FlightKit kit, BannerRoute rou
                              double bannerWidth) {
     const double s = flyerSize();
     auto flyer = scene::PetSprite::make(pet.id, pet.look, s, parts_.art.cache, parts_.art.artist);
-    const auto screens = parts_.stage.screens();
+    const auto screens = parts_.controller.screens();
     flyer->setBackingScale(screens.empty() ? 2 : screens.front().scale);
     flyer->setPose(scene::ridingPose(kit), core::Mood::happy);
     const bool hangs = routeInfo(route).hangs;
@@ -166,11 +170,12 @@ void BannerFlights::addFlyer(const StagePet& pet, FlightKit kit, BannerRoute rou
     flyer->setName("banner-flyer");
     parts_.hooks.moments().keepOutOfReplays(flyer);
     flyer->setZPosition(300);
-    auto drawn = scene::flightKit(kit, {.size = s,
-                                        .trail = layer.shared_from_this(),
-                                        .reduceMotion = parts_.stage.reduceMotion,
-                                        .span = kit == FlightKit::zeppelin ? std::optional(bannerWidth) : std::nullopt,
-                                        .jitter = [&random = parts_.random] { return random.unit(); }});
+    auto drawn =
+        scene::flightKit(kit, {.size = s,
+                               .trail = layer.shared_from_this(),
+                               .reduceMotion = parts_.controller.reduceMotion,
+                               .span = kit == FlightKit::zeppelin ? std::optional(bannerWidth) : std::nullopt,
+                               .jitter = [&random = parts_.random] { return random.unit(); }});
     if (!facesLeft && (!hangs || route == BannerRoute::kite || route == BannerRoute::zipline)) drawn->setXScale(-1);
     flyer->addChild(drawn);
     flyer->setPosition({-1000, -1000});

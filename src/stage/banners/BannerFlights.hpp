@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/time/Calendar.hpp"
-#include "scene/views/controls/ViewContext.hpp"
-#include "stage/actors/StageArt.hpp"
 #include "stage/banners/FlightPaths.hpp"
 #include "stage/hooks/StageBanners.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <functional>
 #include <memory>
@@ -18,33 +17,20 @@ class ViewHost;
 
 namespace kobble::stage {
 
-class StageClock;
-class StageController;
-class StageHooks;
-class WorldRandom;
-
 // One banner at a time over the alert display. A pet in its flight kit tows it, or carries it hung
 // below, along its route while the rope swings after it; some routes set a cannon, a kite or a
 // zipline on the stage. With reduced motion the banner simply hangs under the top for a while.
 class BannerFlights final : public StageBanners {
 public:
-    struct Parts {
-        StageController& stage;
-        StageHooks& hooks;
-        StageClock& clock;
-        WorldRandom& random; // cosmetic draws: the route, its direction, the smoke
-        StageArt art;
-        scene::ViewContext context;
-        core::Calendar calendar; // the day a pet's own kit is picked for
-        std::function<void(const std::string&, int)> announce;
-    };
     // A banner's words are cut to this many characters.
     static constexpr std::int64_t longestText = 48;
     static constexpr int announcePriority = 50;
     // How long a still banner stays up.
     static constexpr double stillSeconds = 10.5;
 
-    explicit BannerFlights(Parts parts);
+    // The parts' random makes the cosmetic draws: the route, its direction, the smoke; `calendar`
+    // gives the day a pet's own kit is picked for.
+    BannerFlights(StageParts parts, core::Calendar calendar);
     ~BannerFlights() override;
     BannerFlights(const BannerFlights&) = delete;
     BannerFlights& operator=(const BannerFlights&) = delete;
@@ -94,7 +80,8 @@ private:
     double flyerSize() const;
     double elapsed(core::Date now) const;
 
-    Parts parts_;
+    StageParts parts_;
+    core::Calendar calendar_;
     std::optional<Flight> flight_;
     std::optional<BannerBody> body_;
     std::optional<scene::FlightKit> lastKit_;

@@ -51,7 +51,7 @@ void BannerFlights::puff(scene::Node& layer, QPointF at, double radius, std::str
 
 void BannerFlights::updateBanner(core::Date now) {
     if (!flight_) return;
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     const auto display = std::ranges::find_if(stage.displays(), [&](const DisplayInfo& d) { return d.id == flight_->display; });
     const auto shown = display != stage.displays().end() ? stage.scene(flight_->display) : nullptr;
     if (!shown) return;
@@ -117,7 +117,9 @@ bool BannerFlights::routeEvents(scene::Node& flyer, scene::Node& layer, QPointF 
                                 const BannerSky& sky) {
     BannerBody& body = *body_;
     const double s = sky.s, T = routeInfo(body.route).seconds;
-    const auto sound = [&](audio::SoundEffect effect) { parts_.stage.reports.send(report::Sound{effect}); };
+    const auto sound = [&](audio::SoundEffect effect) {
+        parts_.controller.reports.send(report::Sound{effect});
+    };
     const auto once = [&] { return !std::exchange(body.launched, true); };
     const auto banner = flight_->pivot;
     switch (body.route) {

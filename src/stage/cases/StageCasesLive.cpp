@@ -5,7 +5,7 @@ namespace kobble::stage {
 namespace {
 
 // The scenes announce at the one priority the stage's scenes use.
-std::function<void(const std::string&)> atMedium(StageCasesLive::Announce announce) {
+std::function<void(const std::string&)> atMedium(StageParts::Announce announce) {
     return [announce = std::move(announce)](const std::string& text) {
         announce(text, StageCasesLive::announcePriority);
     };
@@ -14,13 +14,12 @@ std::function<void(const std::string&)> atMedium(StageCasesLive::Announce announ
 } // namespace
 
 StageCasesLive::StageCasesLive(Parts parts)
-    : parts_(std::move(parts)),
-      timeOuts_(parts_.stage, parts_.view, atMedium(parts_.announce)),
+    : parts_(std::move(parts)), timeOuts_(parts_.stage, atMedium(parts_.stage.announce)),
       phones_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock),
       steps_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock, parts_.surprises, phones_),
-      auditor_(parts_.stage, parts_.surprises, phones_, atMedium(parts_.announce)),
-      crews_(parts_.stage, parts_.surprises, atMedium(parts_.announce)),
-      court_(parts_.stage, parts_.surprises, atMedium(parts_.announce)) {}
+      auditor_(parts_.stage, parts_.surprises, phones_, atMedium(parts_.stage.announce)),
+      crews_(parts_.stage, parts_.surprises, atMedium(parts_.stage.announce)),
+      court_(parts_.stage, parts_.surprises, atMedium(parts_.stage.announce)) {}
 
 StageCasesLive::~StageCasesLive() = default;
 

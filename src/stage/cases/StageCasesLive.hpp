@@ -22,14 +22,9 @@ namespace kobble::stage {
 class StageCasesLive final : public StageCases {
 public:
     static constexpr int announcePriority = 50;
-    // The stage's one road to screen readers: the text and its priority.
-    using Announce = std::function<void(const std::string&, int)>;
-
     struct Parts {
         StageParts stage;
         SurpriseStage& surprises; // whose runner plays the case scenes' steps
-        scene::ViewContext view;
-        Announce announce;
     };
 
     explicit StageCasesLive(Parts parts);

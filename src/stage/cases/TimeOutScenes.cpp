@@ -93,8 +93,8 @@ void sitFor(PetActor& actor, double seconds, core::Date now) {
 
 } // namespace
 
-TimeOutScenes::TimeOutScenes(StageParts parts, scene::ViewContext view, Announce announce)
-    : parts_(parts), view_(view), announce_(std::move(announce)) {}
+TimeOutScenes::TimeOutScenes(StageParts parts, Announce announce)
+    : parts_(std::move(parts)), announce_(std::move(announce)) {}
 
 TimeOutScenes::~TimeOutScenes() {
     for (const auto& [pet, scene] : scenes_) {
@@ -312,8 +312,9 @@ void TimeOutScenes::showCard(Scene& scene) {
     const core::Date now = parts_.clock.now();
     const int left = std::max(1, static_cast<int>(std::ceil(scene.spell.remaining(now) / 60)));
     OverlayView made = hostedView(scene::TimeOutCardView::make(
-        view_, cardTitle(scene.spell.kind, {{"name", petName(*actor)}}),
-        content::L("{count, plural, one {# minute left} other {# minutes left}}", {{"count", std::to_string(left)}}),
+        parts_.view, cardTitle(scene.spell.kind, {{"name", petName(*actor)}}),
+        content::L("{count, plural, one {# minute left} other {# minutes left}}",
+                   {{"count", std::to_string(left)}}),
         content::L("Let them out"), [weak = std::weak_ptr(self_), pet = scene.spell.pet] {
             if (const auto self = weak.lock()) (*self)->letOut(pet);
         }));

@@ -57,7 +57,7 @@ public:
         double facing = 1;      // the way the pet looks once there
     };
 
-    TimeOutScenes(StageParts parts, scene::ViewContext view, Announce announce);
+    TimeOutScenes(StageParts parts, Announce announce);
     ~TimeOutScenes();
     TimeOutScenes(const TimeOutScenes&) = delete;
     TimeOutScenes& operator=(const TimeOutScenes&) = delete;
@@ -106,7 +106,6 @@ private:
     void letOut(const core::Uuid& pet);
 
     StageParts parts_;
-    scene::ViewContext view_;
     Announce announce_;
     std::string timeOutSign_ = "TIME OUT";
     std::string serviceSign_ = content::CaseCatalog::standardServiceSignText();

@@ -30,7 +30,9 @@ double StageChasesLive::chaserPace(const Leg& leg, const PetActor& mover) const 
     return ChaseRules::chaserPace(leg.run.legs, mover.pet.walkSpeed, leg.run.tired);
 }
 
-std::optional<Surface> StageChasesLive::surfaceOf(PetActor& pet) { return stage_.surface(pet); }
+std::optional<Surface> StageChasesLive::surfaceOf(PetActor& pet) {
+    return parts_.controller.surface(pet);
+}
 
 bool StageChasesLive::sameSurface(const PetActor& a, const PetActor& b) { return a.surfaceID == b.surfaceID; }
 
@@ -58,7 +60,7 @@ void StageChasesLive::leg(Leg leg) {
         .legs = run.legs,
         .elapsed = now().since(run.start),
         .gap = std::abs(chaser.position.x() - runner.position.x()) / size(),
-        .motion = !stage_.reduceMotion,
+        .motion = !parts_.controller.reduceMotion,
         .canLeap = options.leap.has_value(),
         .canClimb = options.climb.has_value(),
         .canGap = options.gap.has_value(),
@@ -72,15 +74,16 @@ void StageChasesLive::leg(Leg leg) {
         .hops = std::max(0, static_cast<int>(run.visited.size()) - 1),
         .determined = run.determined,
     };
-    const ChaseMove move = ChasePlanner::next(situation, random_.unit(), run.forced);
+    const ChaseMove move = ChasePlanner::next(situation, parts_.random.unit(), run.forced);
     event("chase leg " + std::to_string(run.legs + 1) + " " + std::string(core::enumId(move)) + " on " +
-          runner.surfaceID.value_or("-") + " of " + std::to_string(stage_.surfaces().size()) + hopsPossible(options));
+          runner.surfaceID.value_or("-") + " of " + std::to_string(parts_.controller.surfaces().size()) +
+          hopsPossible(options));
     run.forced.reset();
     ++run.legs;
     run.used.push_back(move);
-    if (isDaring(move)) hooks_.moments().noteDaringChase(run.token);
+    if (isDaring(move)) parts_.hooks.moments().noteDaringChase(run.token);
     chaser.nextBehavior = runner.nextBehavior = run.deadline().adding(busyAfterDeadline);
-    hooks_.motion().scheduleWorld(true);
+    parts_.hooks.motion().scheduleWorld(true);
     startMove(leg, move, options);
 }
 
@@ -128,9 +131,10 @@ void StageChasesLive::closeIn(const Ids& ids, int tries) {
     runner.setPose(core::Pose::sit, now());
     const double x = runner.position.x();
     const double spot = surface->clamp(x >= chaser.position.x() ? x - 0.8 * l : x + 0.8 * l, 0.4 * l);
-    world_.go(chaser, *surface, spot, 1.2 * chaserPace(*leg, chaser), then(ids, [](StageChasesLive& self, Leg leg) {
-                  self.finishChase(leg.chaser, leg.runner, true, leg.run.token, false);
-              }));
+    parts_.world.go(chaser, *surface, spot, 1.2 * chaserPace(*leg, chaser),
+                    then(ids, [](StageChasesLive& self, Leg leg) {
+                        self.finishChase(leg.chaser, leg.runner, true, leg.run.token, false);
+                    }));
     regroup(ids, 8);
 }
 
@@ -151,7 +155,7 @@ void StageChasesLive::regroup(const Ids& ids, int tries) {
     int position = 0;
     for (const core::Uuid& id : leg->run.followers) {
         ++position;
-        PetActor* follower = stage_.actor(id);
+        PetActor* follower = parts_.controller.actor(id);
         if (!follower || follower->hidden) continue;
         if (follower->isAirborne()) {
             if (tries >= 1) later(0.3, [ids, tries](StageChasesLive& self) { self.regroup(ids, tries - 1); });
@@ -159,16 +163,18 @@ void StageChasesLive::regroup(const Ids& ids, int tries) {
         }
         const double gap = ChaseRules::followerGap(position) * l;
         const double spot = surface->clamp(x + behind * gap, 0.4 * l);
-        later(ChaseRules::followerDelay(position), ids, [id, spot, gap, surface = *surface](StageChasesLive& self, Leg leg) {
-            PetActor* follower = self.stage_.actor(id);
-            if (!follower || follower->hidden || follower->isAirborne()) return;
-            const core::Uuid runner = leg.runner.pet.id;
-            self.world_.go(*follower, surface, spot, self.chaserPace(leg, *follower),
-                           [&self, id, runner, gap, alive = std::weak_ptr<int>(self.alive_)] {
-                               if (alive.expired()) return;
-                               if (PetActor* f = self.stage_.actor(id)) f->pursuit = PetActor::Pursuit{runner, gap};
-                           });
-        });
+        later(ChaseRules::followerDelay(position), ids,
+              [id, spot, gap, surface = *surface](StageChasesLive& self, Leg leg) {
+                  PetActor* follower = self.parts_.controller.actor(id);
+                  if (!follower || follower->hidden || follower->isAirborne()) return;
+                  const core::Uuid runner = leg.runner.pet.id;
+                  self.parts_.world.go(*follower, surface, spot, self.chaserPace(leg, *follower),
+                                       [&self, id, runner, gap, alive = self.later_.alive()] {
+                                           if (!alive) return;
+                                           if (PetActor* f = self.parts_.controller.actor(id))
+                                               f->pursuit = PetActor::Pursuit{runner, gap};
+                                       });
+              });
     }
 }
 
@@ -181,21 +187,22 @@ void StageChasesLive::pounce(Leg leg) {
     say(chaser.pet.id, "chase.pointer");
     const double dir = runner.position.x() >= chaser.position.x() ? 1 : -1;
     const double chance = ChaseRules::dodgeChance(runner.pet.look.kind, run.tired, run.legs);
-    const bool dodges = !stage_.reduceMotion && random_.unit() < chance && now() < run.deadline();
+    const bool dodges =
+        !parts_.controller.reduceMotion && parts_.random.unit() < chance && now() < run.deadline();
     const Ids ids = idsOf(leg);
-    if (!dodges) world_.walk(runner, surface->clamp(runner.position.x() + 0.2 * dir * l, 0.35 * l), 60);
-    world_.hop(chaser, *surface, surface->clamp(runner.position.x() + 0.3 * dir * l, 0.35 * l),
-               then(ids, [dodges](StageChasesLive& self, Leg leg) {
-                   if (!dodges) self.finishChase(leg.chaser, leg.runner, true, leg.run.token, false);
-               }));
+    if (!dodges) parts_.world.walk(runner, surface->clamp(runner.position.x() + 0.2 * dir * l, 0.35 * l), 60);
+    parts_.world.hop(chaser, *surface, surface->clamp(runner.position.x() + 0.3 * dir * l, 0.35 * l),
+                     then(ids, [dodges](StageChasesLive& self, Leg leg) {
+                         if (!dodges) self.finishChase(leg.chaser, leg.runner, true, leg.run.token, false);
+                     }));
     if (!dodges) return;
-    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
-    world_.hop(runner, *surface, surface->clamp(chaser.position.x() - 1.8 * dir * l, 0.4 * l),
-               then(ids, [](StageChasesLive& self, Leg leg) {
-                   self.say(leg.runner.pet.id, "chase.miss");
-                   self.stage_.emote(leg.chaser.pet.id, core::Mood::angry, 3);
-                   self.later(0.35, idsOf(leg), [](StageChasesLive& self, Leg leg) { self.leg(leg); });
-               }));
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    parts_.world.hop(runner, *surface, surface->clamp(chaser.position.x() - 1.8 * dir * l, 0.4 * l),
+                     then(ids, [](StageChasesLive& self, Leg leg) {
+                         self.say(leg.runner.pet.id, "chase.miss");
+                         self.parts_.controller.emote(leg.chaser.pet.id, core::Mood::angry, 3);
+                         self.later(0.35, idsOf(leg), [](StageChasesLive& self, Leg leg) { self.leg(leg); });
+                     }));
 }
 
 void StageChasesLive::afterClimbOrLeap(const Ids& ids, PetActor* followed) {

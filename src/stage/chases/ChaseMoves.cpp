@@ -36,7 +36,7 @@ void StageChasesLive::startMove(Leg leg, ChaseMove move, const ChaseOptions& opt
         if (!options.balloons) break;
         return balloons(leg, *options.balloons);
     case ChaseMove::rescue: {
-        PetActor* hero = options.hero ? stage_.actor(*options.hero) : nullptr;
+        PetActor* hero = options.hero ? parts_.controller.actor(*options.hero) : nullptr;
         if (!hero) break;
         std::vector<core::Uuid> chasers{leg.chaser.pet.id};
         chasers.insert(chasers.end(), leg.run.followers.begin(), leg.run.followers.end());

@@ -52,14 +52,14 @@ std::shared_ptr<scene::Node> StageChasesLive::laserDot(bool reduceMotion) {
 }
 
 void StageChasesLive::startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) {
-    if (stage_.isHidden() || laser_) return;
+    if (parts_.controller.isHidden() || laser_) return;
     event("laser on");
     const core::Date at = now();
-    const QPointF pointer = stage_.pointer();
+    const QPointF pointer = parts_.controller.pointer();
     laser_ = LaserRun{.chasers = chasers, .until = at.adding(seconds), .holding = holding, .restPoint = pointer,
                       .restSince = at};
-    stage_.schedulePointer(true);
-    hooks_.motion().scheduleWorld(true);
+    parts_.controller.schedulePointer(true);
+    parts_.hooks.motion().scheduleWorld(true);
     laserTick(at);
 }
 
@@ -70,21 +70,23 @@ void StageChasesLive::stopLaser() {
     laser_.reset();
     const core::Date at = now();
     if (run.dot)
-        run.dot->run(scene::Action::sequence(
-            {scene::Action::fadeOut(stage_.reduceMotion ? 0 : 0.15), scene::Action::removeFromParent()}));
+        run.dot->run(
+            scene::Action::sequence({scene::Action::fadeOut(parts_.controller.reduceMotion ? 0 : 0.15),
+                                     scene::Action::removeFromParent()}));
     for (const core::Uuid& id : run.chasers)
-        if (PetActor* pet = stage_.actor(id); pet && !pet->hidden && std::holds_alternative<mode::Chasing>(pet->mode)) {
+        if (PetActor* pet = parts_.controller.actor(id);
+            pet && !pet->hidden && std::holds_alternative<mode::Chasing>(pet->mode)) {
             pet->mode = mode::Sitting{at.adding(2)};
             pet->setPose(core::Pose::sit, at);
             pet->nextBehavior = at.adding(3);
         }
     for (const core::Uuid& id : run.chased)
-        if (PetActor* pet = stage_.actor(id); pet && !pet->hidden) {
-            stage_.emote(id, core::Mood::sus, 3);
+        if (PetActor* pet = parts_.controller.actor(id); pet && !pet->hidden) {
+            parts_.controller.emote(id, core::Mood::sus, 3);
             say(id, "laser.gone");
             break;
         }
-    stage_.reports.send(report::LaserEnded{});
+    parts_.controller.reports.send(report::LaserEnded{});
 }
 
 bool StageChasesLive::takesPartInLaser(const PetActor& pet, core::Date now) {
@@ -96,9 +98,9 @@ bool StageChasesLive::takesPartInLaser(const PetActor& pet, core::Date now) {
 
 void StageChasesLive::laserTick(core::Date now) {
     if (!laser_) return;
-    if (now >= laser_->until || stage_.isHidden()) return stopLaser();
+    if (now >= laser_->until || parts_.controller.isHidden()) return stopLaser();
     // The keys come with this tick's answer: a release the server never reported cannot keep it going.
-    const Pointer::Reading reading = stage_.pointerWithKeys();
+    const Pointer::Reading reading = parts_.controller.pointerWithKeys();
     if (!std::ranges::includes(reading.held, laser_->holding)) return stopLaser();
     LaserRun& run = *laser_;
     const QPointF p = reading.location;
@@ -109,11 +111,13 @@ void StageChasesLive::laserTick(core::Date now) {
     }
     const double rest = now.since(run.restSince);
     std::vector<PetActor*> pets;
-    for (const auto& [id, actor] : stage_.actors())
+    for (const auto& [id, actor] : parts_.controller.actors())
         if (takesPartInLaser(*actor, now)) pets.push_back(actor.get());
     for (PetActor* pet : pets) {
         const core::Uuid& id = pet->pet.id;
-        const auto surface = run.chasers.contains(id) && !stage_.reduceMotion ? stage_.surface(*pet) : std::nullopt;
+        const auto surface = run.chasers.contains(id) && !parts_.controller.reduceMotion
+                                 ? parts_.controller.surface(*pet)
+                                 : std::nullopt;
         if (!surface) {
             watchDot(*pet, p, now);
             continue;
@@ -129,7 +133,7 @@ void StageChasesLive::goForDot(PetActor& pet, const Surface& on, QPointF p, doub
     LaserRun& run = *laser_;
     const double l = size();
     const core::Uuid& id = pet.pet.id;
-    const auto under = world_.landingSurface(p.x(), p.y() + 2, -std::numeric_limits<double>::max());
+    const auto under = parts_.world.landingSurface(p.x(), p.y() + 2, -std::numeric_limits<double>::max());
     const bool onOwn = (under && under->id == on.id) ||
                        (on.minX <= p.x() && p.x() <= on.maxX && p.y() >= on.y - 4 && p.y() - on.y < 3 * l);
     if (onOwn) {
@@ -140,8 +144,9 @@ void StageChasesLive::goForDot(PetActor& pet, const Surface& on, QPointF p, doub
         const bool rested = last == run.lastPounce.end() || now.since(last->second) > pounceEvery;
         if (std::abs(t - pet.position.x()) < 0.45 * l && p.y() - on.y < 1.3 * l && rest > restBefore && rested) {
             run.lastPounce[id] = now;
-            world_.hop(pet, on, p.x() + 0.2 * l * (pet.facingLeft ? -1 : 1));
-            if (now.since(run.lastLine) > lineEvery && std::min(static_cast<int>(random_.unit() * 3), 2) == 0) {
+            parts_.world.hop(pet, on, p.x() + 0.2 * l * (pet.facingLeft ? -1 : 1));
+            if (now.since(run.lastLine) > lineEvery &&
+                std::min(static_cast<int>(parts_.random.unit() * 3), 2) == 0) {
                 run.lastLine = now;
                 say(id, "laser.chase");
             }
@@ -150,7 +155,7 @@ void StageChasesLive::goForDot(PetActor& pet, const Surface& on, QPointF p, doub
     }
     if (!under || rest <= restBefore || within(run.lastGo, id, now, goEvery)) return watchDot(pet, p, now);
     run.lastGo[id] = now;
-    world_.go(pet, *under, under->clamp(p.x(), 0.4 * l), pet.pet.walkSpeed * 2.6 + 70);
+    parts_.world.go(pet, *under, under->clamp(p.x(), 0.4 * l), pet.pet.walkSpeed * 2.6 + 70);
 }
 
 void StageChasesLive::watchDot(PetActor& pet, QPointF dot, core::Date now) {
@@ -161,17 +166,17 @@ void StageChasesLive::watchDot(PetActor& pet, QPointF dot, core::Date now) {
 }
 
 void StageChasesLive::placeDot(LaserRun& run, QPointF at) {
-    const auto display = stage_.display(at);
+    const auto display = parts_.controller.display(at);
     if (!display) return;
-    const auto scene = stage_.scene(display->id);
+    const auto scene = parts_.controller.scene(display->id);
     if (!scene) return;
     if (!run.dot || run.display != display->id) {
         if (run.dot) run.dot->removeFromParent();
-        run.dot = laserDot(stage_.reduceMotion);
+        run.dot = laserDot(parts_.controller.reduceMotion);
         scene->effects().addChild(run.dot);
         run.display = display->id;
     }
-    run.dot->setPosition(stage_.localPoint(at, display->id));
+    run.dot->setPosition(parts_.controller.localPoint(at, display->id));
 }
 
 } // namespace kobble::stage

@@ -44,7 +44,7 @@ void fadeOff(scene::Node& kit) {
 
 void StageChasesLive::balloons(Leg leg, const ChaseSpot& to) {
     auto& [chaser, runner, run] = leg;
-    const auto scene = stage_.scene(runner.display);
+    const auto scene = parts_.controller.scene(runner.display);
     if (!scene) return sprintLeg(leg);
     const double l = size();
     const core::Date at = now();
@@ -56,46 +56,49 @@ void StageChasesLive::balloons(Leg leg, const ChaseSpot& to) {
     runner.sprite->removeAllActions();
     runner.sprite->setRotation(0);
     say(runner.pet.id, "chase.daring");
-    stage_.reports.send(report::Sound{audio::SoundEffect::pop});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::pop});
     runner.setPose(core::Pose::hang, at);
     auto kit = scene::flightKit(scene::FlightKit::balloons, {.size = l});
     runner.sprite->addChild(kit);
     runner.sprite->setZPosition(flyingZ);
     const QPointF from = runner.sprite->position();
-    const QPointF onto = stage_.localPoint(QPointF(to.x, to.surface.y), runner.display);
+    const QPointF onto = parts_.controller.localPoint(QPointF(to.x, to.surface.y), runner.display);
     const QPointF c1(from.x(), std::max(from.y(), onto.y()) + 1.5 * l);
     const QPointF c2(onto.x(), onto.y() + 2.5 * l);
     const double d = ChaseRules::balloonSeconds(distance(from, onto));
     const Ids ids = idsOf(leg);
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     using scene::Action;
     runner.sprite->run(
-        Action::sequence({Action::group({follow(d, [=](double t) { return cubicAt(from, c1, c2, onto, t); }),
-                                         Action::sequence({Action::rotateTo(0.08, d / 4), Action::rotateTo(-0.08, d / 2),
-                                                           Action::rotateTo(0, d / 4)})}),
-                          Action::perform([this, alive, ids, to, kit](scene::Node&) {
-                              if (!alive.expired()) balloonLanding(ids, to, kit);
-                          })}),
+        Action::sequence(
+            {Action::group({follow(d, [=](double t) { return cubicAt(from, c1, c2, onto, t); }),
+                            Action::sequence({Action::rotateTo(0.08, d / 4), Action::rotateTo(-0.08, d / 2),
+                                              Action::rotateTo(0, d / 4)})}),
+             Action::perform([this, alive, ids, to, kit](scene::Node&) {
+                 if (alive) balloonLanding(ids, to, kit);
+             })}),
         "balloons");
-    hooks_.motion().animateUntil(at.adding(d));
+    parts_.hooks.motion().animateUntil(at.adding(d));
     const double startX = runner.position.x();
     if (const auto own = surfaceOf(chaser))
-        world_.go(chaser, *own, own->clamp(startX, 0.4 * l), chaserPace(leg, chaser),
-                  then(ids, [own = *own](StageChasesLive& self, Leg leg) {
-                      const core::Uuid id = leg.chaser.pet.id;
-                      self.world_.hop(leg.chaser, own, leg.chaser.position.x(), self.world_.withPet(id, [&self](PetActor& pet) {
-                          self.stage_.emote(pet.pet.id, core::Mood::angry, 4);
-                          self.say(pet.pet.id, "chase.toohigh");
-                      }));
-                  }));
+        parts_.world.go(chaser, *own, own->clamp(startX, 0.4 * l), chaserPace(leg, chaser),
+                        then(ids, [own = *own](StageChasesLive& self, Leg leg) {
+                            const core::Uuid id = leg.chaser.pet.id;
+                            self.parts_.world.hop(leg.chaser, own, leg.chaser.position.x(),
+                                                  self.parts_.world.withPet(id, [&self](PetActor& pet) {
+                                                      self.parts_.controller.emote(pet.pet.id,
+                                                                                   core::Mood::angry, 4);
+                                                      self.say(pet.pet.id, "chase.toohigh");
+                                                  }));
+                        }));
 }
 
 void StageChasesLive::balloonLanding(const Ids& ids, const ChaseSpot& to, const std::shared_ptr<scene::Node>& kit) {
     fadeOff(*kit);
-    PetActor* runner = stage_.actor(ids.runner);
+    PetActor* runner = parts_.controller.actor(ids.runner);
     if (!runner) return;
     // The window may have moved during the ride: its top as it is now, else as it was.
-    const Surface* moved = stage_.surfaceByID(to.surface.id);
+    const Surface* moved = parts_.controller.surfaceByID(to.surface.id);
     const Surface landing = moved ? *moved : to.surface;
     runner->position = QPointF(landing.clamp(to.x, 0.4 * size()), landing.y);
     runner->surfaceID = landing.id;
@@ -104,10 +107,11 @@ void StageChasesLive::balloonLanding(const Ids& ids, const ChaseSpot& to, const 
     runner->escaping = false;
     runner->setPose(core::Pose::sit, now());
     runner->mode = mode::Sitting{now().adding(3)};
-    stage_.attach(*runner);
+    parts_.controller.attach(*runner);
     runner->sprite->squash(0.1);
     say(ids.runner, "chase.leap");
-    if (PetActor* chaser = stage_.actor(ids.chaser)) finishChase(*chaser, *runner, false, ids.token, true);
+    if (PetActor* chaser = parts_.controller.actor(ids.chaser))
+        finishChase(*chaser, *runner, false, ids.token, true);
 }
 
 std::pair<Surface, QPointF> StageChasesLive::safeSpot(PetActor& runner, double awayFromX) {
@@ -115,7 +119,7 @@ std::pair<Surface, QPointF> StageChasesLive::safeSpot(PetActor& runner, double a
     const auto middle = [](const Surface& s) { return (s.minX + s.maxX) / 2; };
     const auto farthest = [&](Surface::Kind kind, double beyond) {
         const Surface* best = nullptr;
-        for (const Surface& s : stage_.surfaces()) {
+        for (const Surface& s : parts_.controller.surfaces()) {
             if (s.display != runner.display || s.width() <= 1.8 * l || s.kind != kind) continue;
             const double far = std::abs(middle(s) - awayFromX);
             if (far > beyond && (!best || far > std::abs(middle(*best) - awayFromX))) best = &s;
@@ -126,7 +130,7 @@ std::pair<Surface, QPointF> StageChasesLive::safeSpot(PetActor& runner, double a
     if (!chosen) chosen = farthest(Surface::Kind::floor, -1);
     std::optional<Surface> own;
     if (!chosen) {
-        own = stage_.surface(runner);
+        own = parts_.controller.surface(runner);
         if (!own) {
             Surface makeshift{.id = "floor-" + std::to_string(runner.display), .kind = Surface::Kind::floor,
                               .y = runner.position.y(), .minX = runner.position.x(),
@@ -146,14 +150,15 @@ std::pair<Surface, QPointF> StageChasesLive::safeSpot(PetActor& runner, double a
 
 void StageChasesLive::rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers,
                              std::function<void()> done) {
-    const auto scene = stage_.scene(runner.display);
+    const auto scene = parts_.controller.scene(runner.display);
     const auto surface = surfaceOf(runner);
     if (!scene || !surface) return done();
     using enum scene::FlightKit;
     const std::vector<scene::FlightKit> kits = Gait::flies(hero.pet.look.kind)
                                                    ? std::vector{bigBird, wings}
                                                    : std::vector{plane, bigBird, ufo, rocket, paperPlane, hotAirBalloon};
-    const auto pick = std::min(static_cast<std::size_t>(random_.unit() * static_cast<double>(kits.size())), kits.size() - 1);
+    const auto pick = std::min(
+        static_cast<std::size_t>(parts_.random.unit() * static_cast<double>(kits.size())), kits.size() - 1);
     const scene::FlightKit gear = kits[pick];
     const double l = size();
     const core::Date at = now();
@@ -165,13 +170,13 @@ void StageChasesLive::rescue(PetActor& runner, PetActor& hero, const std::vector
     hero.sprite->removeAllActions();
     hero.sprite->setRotation(0);
     say(hero.pet.id, "chase.rescue");
-    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
     // The runner keeps running toward where it is picked up, about 1.1 s on.
     const double dir = runner.facingLeft ? -1 : 1;
     const double x = runner.position.x();
     const double pickX = surface->clamp(x + dir * std::clamp(runner.speed, 120.0, 260.0) * 1.1, 0.6 * l);
-    world_.walk(runner, pickX, std::max(std::abs(pickX - x) / 1.1, 90.0));
-    const PetActor* first = chasers.empty() ? nullptr : stage_.actor(chasers.front());
+    parts_.world.walk(runner, pickX, std::max(std::abs(pickX - x) / 1.1, 90.0));
+    const PetActor* first = chasers.empty() ? nullptr : parts_.controller.actor(chasers.front());
     const double awayFromX = first ? first->position.x() : x - 3 * dir * l;
     const auto [spot, point] = safeSpot(runner, awayFromX);
     hero.face(pickX);
@@ -181,34 +186,39 @@ void StageChasesLive::rescue(PetActor& runner, PetActor& hero, const std::vector
     hero.sprite->addChild(kit);
     hero.sprite->setZPosition(flyingZ);
     const QPointF start = hero.sprite->position();
-    const QPointF up = stage_.localPoint(QPointF(pickX, runner.position.y() + 0.95 * l), runner.display);
-    const QPointF down = stage_.localPoint(QPointF(point.x(), point.y() + 0.95 * l), runner.display);
+    const QPointF up =
+        parts_.controller.localPoint(QPointF(pickX, runner.position.y() + 0.95 * l), runner.display);
+    const QPointF down =
+        parts_.controller.localPoint(QPointF(point.x(), point.y() + 0.95 * l), runner.display);
     const QPointF c1((start.x() + up.x()) / 2, std::max(start.y(), up.y()) + 2.4 * l);
     const QPointF c2((up.x() + down.x()) / 2, std::max(up.y(), down.y()) + 3 * l);
     const bool right = down.x() >= up.x();
     const core::Uuid runnerID = runner.pet.id, heroID = hero.pet.id;
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     using scene::Action;
     hero.sprite->run(
-        Action::sequence(
-            {follow(1.1, [=](double t) { return quadAt(start, c1, up, t); }),
-             Action::perform([this, alive, runnerID, heroID, kit, right, chasers](scene::Node&) {
-                 if (!alive.expired()) pickUp(runnerID, heroID, *kit, right, chasers);
-             }),
-             follow(std::max(distance(up, down) / 520, 1.3), [=](double t) { return quadAt(up, c2, down, t); }),
-             Action::perform([this, alive, runnerID, heroID, kit, spot, point, right, chasers, done](scene::Node&) {
-                 if (alive.expired() || !stage_.actor(runnerID) || !stage_.actor(heroID)) return;
-                 setDown(runnerID, heroID, kit, spot, point, right, chasers);
-                 done();
-             })}),
+        Action::sequence({follow(1.1, [=](double t) { return quadAt(start, c1, up, t); }),
+                          Action::perform([this, alive, runnerID, heroID, kit, right, chasers](scene::Node&) {
+                              if (alive) pickUp(runnerID, heroID, *kit, right, chasers);
+                          }),
+                          follow(std::max(distance(up, down) / 520, 1.3),
+                                 [=](double t) { return quadAt(up, c2, down, t); }),
+                          Action::perform([this, alive, runnerID, heroID, kit, spot, point, right, chasers,
+                                           done](scene::Node&) {
+                              if (!alive || !parts_.controller.actor(runnerID) ||
+                                  !parts_.controller.actor(heroID))
+                                  return;
+                              setDown(runnerID, heroID, kit, spot, point, right, chasers);
+                              done();
+                          })}),
         "rescue");
-    hooks_.motion().scheduleWorld(true);
+    parts_.hooks.motion().scheduleWorld(true);
 }
 
 void StageChasesLive::pickUp(const core::Uuid& runnerID, const core::Uuid& heroID, scene::Node& kit, bool flyingRight,
                              const std::vector<core::Uuid>& chasers) {
-    PetActor* runner = stage_.actor(runnerID);
-    PetActor* hero = stage_.actor(heroID);
+    PetActor* runner = parts_.controller.actor(runnerID);
+    PetActor* hero = parts_.controller.actor(heroID);
     if (!runner || !hero) return;
     const double l = size();
     runner->mode = mode::Scripted{};
@@ -225,12 +235,12 @@ void StageChasesLive::pickUp(const core::Uuid& runnerID, const core::Uuid& heroI
     runner->facingLeft = hero->facingLeft;
     runner->sprite->setFacingLeft(runner->facingLeft);
     kit.setXScale(flyingRight ? -1 : 1);
-    stage_.reports.send(report::Sound{audio::SoundEffect::pop});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::pop});
     for (std::size_t i = 0; i < chasers.size(); ++i) {
-        PetActor* chaser = stage_.actor(chasers[i]);
+        PetActor* chaser = parts_.controller.actor(chasers[i]);
         if (!chaser || chaser->hidden) continue;
         chaser->face(runner->position.x());
-        stage_.emote(chasers[i], core::Mood::angry, 5);
+        parts_.controller.emote(chasers[i], core::Mood::angry, 5);
         if (i == 0) say(chasers[i], "chase.robbed");
     }
 }
@@ -238,13 +248,13 @@ void StageChasesLive::pickUp(const core::Uuid& runnerID, const core::Uuid& heroI
 void StageChasesLive::setDown(const core::Uuid& runnerID, const core::Uuid& heroID,
                               const std::shared_ptr<scene::Node>& kit, const Surface& on, QPointF at, bool flyingRight,
                               const std::vector<core::Uuid>& chasers) {
-    PetActor& runner = *stage_.actor(runnerID);
-    PetActor& hero = *stage_.actor(heroID);
+    PetActor& runner = *parts_.controller.actor(runnerID);
+    PetActor& hero = *parts_.controller.actor(heroID);
     const double l = size();
     const core::Date time = now();
     // The window it was headed for may have closed: the runner's own surface, else the spot as it was.
-    const Surface* current = stage_.surfaceByID(on.id);
-    const auto own = current ? std::nullopt : stage_.surface(runner);
+    const Surface* current = parts_.controller.surfaceByID(on.id);
+    const auto own = current ? std::nullopt : parts_.controller.surface(runner);
     const Surface surface = current ? *current : own ? *own : on;
     fadeOff(*kit);
     runner.sprite->removeFromParent();
@@ -262,22 +272,23 @@ void StageChasesLive::setDown(const core::Uuid& runnerID, const core::Uuid& hero
         pet->mode = mode::Sitting{time.adding(3)};
         pet->setPose(core::Pose::sit, time);
         pet->nextBehavior = time.adding(6);
-        stage_.attach(*pet);
+        parts_.controller.attach(*pet);
         pet->sprite->squash(0.1);
     }
     runner.face(heroX);
     hero.face(runnerX);
-    if (const auto scene = stage_.scene(runner.display))
-        scene::Effects::puff(stage_.localPoint(QPointF((runnerX + heroX) / 2, surface.y + 0.1 * l), runner.display),
-                             scene->effects(), l, ChaseRules::dustColour);
-    stage_.emote(runnerID, core::Mood::love, 5);
-    stage_.emote(heroID, core::Mood::happy, 4);
+    if (const auto scene = parts_.controller.scene(runner.display))
+        scene::Effects::puff(
+            parts_.controller.localPoint(QPointF((runnerX + heroX) / 2, surface.y + 0.1 * l), runner.display),
+            scene->effects(), l, ChaseRules::dustColour);
+    parts_.controller.emote(runnerID, core::Mood::love, 5);
+    parts_.controller.emote(heroID, core::Mood::happy, 4);
     say(runnerID, "chase.saved");
     const std::optional<core::Uuid> chaser = chasers.empty() ? std::nullopt : std::optional(chasers.front());
-    stage_.reports.send(report::Rescued{heroID, runnerID, chaser});
+    parts_.controller.reports.send(report::Rescued{heroID, runnerID, chaser});
     std::vector<core::Uuid> cast{runnerID, heroID};
     cast.insert(cast.end(), chasers.begin(), chasers.end());
-    hooks_.moments().noteMoment("rescue", cast, 3);
+    parts_.hooks.moments().noteMoment("rescue", cast, 3);
 }
 
 } // namespace kobble::stage

@@ -18,15 +18,15 @@ constexpr int jukePolls = 40;
 } // namespace
 
 void StageChasesLive::runningStart(PetActor& pet, double x, double speed) {
-    if (pet.pose() == core::Pose::run) return world_.walk(pet, x, speed);
+    if (pet.pose() == core::Pose::run) return parts_.world.walk(pet, x, speed);
     pet.speed = 0;
     pet.mode = mode::Idle{};
-    world_.walk(pet, x, speed);
-    if (speed < runStartSpeed || stage_.reduceMotion) return;
+    parts_.world.walk(pet, x, speed);
+    if (speed < runStartSpeed || parts_.controller.reduceMotion) return;
     pet.setPose(core::Pose::run, now());
     pet.runAge = 0;
     pet.sprite->showFrame(5);
-    world_.kickDust(pet, true);
+    parts_.world.kickDust(pet, true);
 }
 
 void StageChasesLive::stall(PetActor& pet, double seconds) {
@@ -45,26 +45,27 @@ void StageChasesLive::sprintLeg(Leg leg) {
     if (room < 1.5 * l) {
         // Cornered: off to a nearby surface, or round the chaser.
         if (const auto escape = surfaces_.escapeSurface(runner, chaser)) {
-            world_.go(runner, escape->surface, escape->x, runnerPace(leg), then(ids, [ids](StageChasesLive& self, Leg leg) {
-                          self.regroup(ids, 8);
-                          self.leg(leg);
-                      }));
+            parts_.world.go(runner, escape->surface, escape->x, runnerPace(leg),
+                            then(ids, [ids](StageChasesLive& self, Leg leg) {
+                                self.regroup(ids, 8);
+                                self.leg(leg);
+                            }));
             return;
         }
         if (run.determined) return closeIn(ids, 12);
         return juke(leg);
     }
-    const double d = random_.uniform(5, 9) * l;
+    const double d = parts_.random.uniform(5, 9) * l;
     const double target = dir > 0 ? std::min(x + d, surface->maxX - 0.5 * l) : std::max(x - d, surface->minX + 0.5 * l);
     runningStart(runner, target, runnerPace(leg));
     if (chaser.surfaceID == runner.surfaceID) {
         runningStart(chaser, target, chaserPace(leg, chaser));
         chaser.pursuit = PetActor::Pursuit{runner.pet.id, (run.determined ? 0.75 : 0.3) * l};
     } else {
-        world_.go(chaser, *surface, surface->clamp(x - dir * l, 0.4 * l), chaserPace(leg, chaser));
+        parts_.world.go(chaser, *surface, surface->clamp(x - dir * l, 0.4 * l), chaserPace(leg, chaser));
     }
     for (std::size_t i = 0; i < run.followers.size(); ++i) {
-        PetActor* follower = stage_.actor(run.followers[i]);
+        PetActor* follower = parts_.controller.actor(run.followers[i]);
         if (!follower || follower->hidden || follower->isAirborne()) continue;
         if (follower->surfaceID != runner.surfaceID) {
             regroup(ids, 8); // the ones after it keep their course this leg
@@ -93,16 +94,16 @@ void StageChasesLive::juke(Leg leg) {
         stall(runner, 1.6);
         later(jukeWait, [ids, dir](StageChasesLive& self) { self.goOver(ids, dir, jukePolls); });
     } else {
-        world_.walk(runner, surface->clamp(chaserX - 2 * dir * l, 0.4 * l), runnerPace(leg),
-                    then(ids, [](StageChasesLive& self, Leg leg) { self.leg(leg); }));
+        parts_.world.walk(runner, surface->clamp(chaserX - 2 * dir * l, 0.4 * l), runnerPace(leg),
+                          then(ids, [](StageChasesLive& self, Leg leg) { self.leg(leg); }));
     }
     if (!together) return;
     const double lunge = surface->clamp(x + 1.6 * dir * l, 0.35 * l);
-    world_.walk(chaser, lunge, std::max(chaser.speed, chaserPace(leg, chaser)),
-                then(ids, [](StageChasesLive& self, Leg leg) {
-                    self.say(leg.chaser.pet.id, "chase.overshoot");
-                    self.world_.kickDust(leg.chaser, false);
-                }));
+    parts_.world.walk(chaser, lunge, std::max(chaser.speed, chaserPace(leg, chaser)),
+                      then(ids, [](StageChasesLive& self, Leg leg) {
+                          self.say(leg.chaser.pet.id, "chase.overshoot");
+                          self.parts_.world.kickDust(leg.chaser, false);
+                      }));
 }
 
 void StageChasesLive::goOver(const Ids& ids, double dir, int polls) {
@@ -115,8 +116,8 @@ void StageChasesLive::goOver(const Ids& ids, double dir, int polls) {
     if (close || !sameSurface(chaser, runner) || polls < 1 || !surface) {
         if (!surface) return;
         runner.stalledUntil = core::Date{};
-        world_.hop(runner, *surface, surface->clamp(chaser.position.x() - 2 * dir * l, 0.4 * l),
-                   then(ids, [](StageChasesLive& self, Leg leg) { self.leg(leg); }));
+        parts_.world.hop(runner, *surface, surface->clamp(chaser.position.x() - 2 * dir * l, 0.4 * l),
+                         then(ids, [](StageChasesLive& self, Leg leg) { self.leg(leg); }));
         return;
     }
     later(jukeWait, [ids, dir, polls](StageChasesLive& self) { self.goOver(ids, dir, polls - 1); });

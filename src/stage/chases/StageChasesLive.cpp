@@ -26,22 +26,24 @@ constexpr double resultMoodSeconds = 480;
 
 } // namespace
 
-StageChasesLive::StageChasesLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                                 WorldRandom& random)
-    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random),
-      surfaces_(stage, world, clock, random) {}
+StageChasesLive::StageChasesLive(StageParts parts)
+    : parts_(std::move(parts)), surfaces_(parts_.controller, parts_.world, parts_.clock, parts_.random) {}
 
 StageChasesLive::~StageChasesLive() = default;
 
-double StageChasesLive::size() const { return stage_.pointSize(); }
-core::Date StageChasesLive::now() const { return clock_.now(); }
+double StageChasesLive::size() const {
+    return parts_.controller.pointSize();
+}
+core::Date StageChasesLive::now() const {
+    return parts_.clock.now();
+}
 
 void StageChasesLive::event(const std::string& line) const {
-    if (stage_.onEvent) stage_.onEvent(line);
+    if (parts_.controller.onEvent) parts_.controller.onEvent(line);
 }
 
 void StageChasesLive::say(const core::Uuid& pet, std::string key) {
-    stage_.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
+    parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
 }
 
 ChaseRun* StageChasesLive::runningChase(const core::Uuid& token) {
@@ -69,19 +71,16 @@ const ChaseRun* StageChasesLive::activeChase(const core::Uuid& token) const {
 StageChasesLive::Ids StageChasesLive::idsOf(const Leg& leg) { return {leg.chaser.pet.id, leg.runner.pet.id, leg.run.token}; }
 
 std::optional<StageChasesLive::Leg> StageChasesLive::current(const Ids& ids) {
-    PetActor* chaser = stage_.actor(ids.chaser);
-    PetActor* runner = stage_.actor(ids.runner);
+    PetActor* chaser = parts_.controller.actor(ids.chaser);
+    PetActor* runner = parts_.controller.actor(ids.runner);
     const auto run = active_.find(ids.token);
     if (!chaser || !runner || chaser->chaseToken != ids.token || run == active_.end()) return std::nullopt;
     return Leg{*chaser, *runner, run->second};
 }
 
 void StageChasesLive::later(double seconds, std::function<void(StageChasesLive&)> body) {
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<int> stage = stage_.lifetime();
-    (void)clock_.after(seconds, [this, alive, stage, body = std::move(body)] {
-        if (!alive.expired() && !stage.expired()) body(*this);
-    }); // never cancelled: a late step finds the chase over and does nothing
+    later_.after(seconds,
+                 [this, body = std::move(body)] { body(*this); }); // a late step finds the chase over
 }
 
 void StageChasesLive::later(double seconds, const Ids& ids, std::function<void(StageChasesLive&, Leg)> body) {
@@ -91,27 +90,25 @@ void StageChasesLive::later(double seconds, const Ids& ids, std::function<void(S
 }
 
 std::function<void()> StageChasesLive::then(const Ids& ids, std::function<void(StageChasesLive&, Leg)> body) {
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<int> stage = stage_.lifetime();
-    return [this, alive, stage, ids, body = std::move(body)] {
-        if (alive.expired() || stage.expired()) return;
+    return later_.guarded([this, ids, body = std::move(body)] {
         if (auto leg = current(ids)) body(*this, *leg);
-    };
+    });
 }
 
 void StageChasesLive::startInstinctChase(PetActor& chaser, const core::Uuid& target) {
     const core::Date at = now();
-    PetActor* runner = stage_.actor(target);
+    PetActor* runner = parts_.controller.actor(target);
     // Two pets on one surface, or close enough in height to reach each other.
     const auto reachable = [&] {
         if (chaser.surfaceID && runner->surfaceID == chaser.surfaceID) return true;
         return std::abs(runner->position.y() - chaser.position.y()) < 3 * size();
     };
-    const bool heldByOthers = world_.clearZone(chaser.position, chaser.display, chaser.pet.id).has_value();
+    const bool heldByOthers =
+        parts_.world.clearZone(chaser.position, chaser.display, chaser.pet.id).has_value();
     // A pet on its way somewhere it was sent (a card to bring) is not to be waylaid.
-    if (stage_.isHidden() || hooks_.surprises().surpriseRunning() || !runner || runner == &chaser || runner->arrive ||
-        runner->display != chaser.display || !canJoinProject(*runner, at) || !stage_.surface(chaser) ||
-        !reachable() || heldByOthers) {
+    if (parts_.controller.isHidden() || parts_.hooks.surprises().surpriseRunning() || !runner ||
+        runner == &chaser || runner->arrive || runner->display != chaser.display ||
+        !canJoinProject(*runner, at) || !parts_.controller.surface(chaser) || !reachable() || heldByOthers) {
         chaser.mode = mode::Sitting{at.adding(3)};
         return;
     }
@@ -121,46 +118,47 @@ void StageChasesLive::startInstinctChase(PetActor& chaser, const core::Uuid& tar
     chaser.speed = 0;
     chaser.face(runner->position.x());
     chaser.setPose(core::Pose::standoff, at);
-    stage_.emote(chaser.pet.id, core::Mood::sus, 3);
+    parts_.controller.emote(chaser.pet.id, core::Mood::sus, 3);
     say(chaser.pet.id, "chase.stalk");
     chaser.nextBehavior = runner->nextBehavior = at.adding(20);
     const brain::Trouble trouble{.kind = brain::TroubleKind::chase, .culprit = chaser.pet.id, .victim = target};
-    (void)hooks_.trouble().beginTrouble(trouble, chaser.display, {chaser.pet.id, target}, chaser.pet.id, target,
-                                        true, std::nullopt); // bystanders may look on; the chase runs either way
+    (void)parts_.hooks.trouble().beginTrouble(
+        trouble, chaser.display, {chaser.pet.id, target}, chaser.pet.id, target, true,
+        std::nullopt); // bystanders may look on; the chase runs either way
     const Ids ids{chaser.pet.id, target, token};
     stalks_[token] = ids;
     later(stalkSeconds, [ids](StageChasesLive& self) {
         // Called off meanwhile: the pet that left is on its way, the other already let go.
         if (!self.stalks_.contains(ids.token)) return;
-        PetActor* lead = self.stage_.actor(ids.chaser);
-        PetActor* fleeing = self.stage_.actor(ids.runner);
+        PetActor* lead = self.parts_.controller.actor(ids.chaser);
+        PetActor* fleeing = self.parts_.controller.actor(ids.runner);
         if (!lead || !fleeing || lead->hidden || fleeing->hidden || !canJoinProject(*fleeing, self.now())) {
             self.stalks_.erase(ids.token);
             if (lead) lead->mode = mode::Idle{};
             return;
         }
-        self.world_.faceOff(*lead, *fleeing, faceOffSeconds, [&self, ids, alive = std::weak_ptr<int>(self.alive_)] {
-            if (alive.expired() || self.stalks_.erase(ids.token) == 0) return;
-            PetActor* lead = self.stage_.actor(ids.chaser);
-            PetActor* fleeing = self.stage_.actor(ids.runner);
+        self.parts_.world.faceOff(*lead, *fleeing, faceOffSeconds, [&self, ids, alive = self.later_.alive()] {
+            if (!alive || self.stalks_.erase(ids.token) == 0) return;
+            PetActor* lead = self.parts_.controller.actor(ids.chaser);
+            PetActor* fleeing = self.parts_.controller.actor(ids.runner);
             if (!lead || !fleeing || lead->chaseToken != ids.token || lead->hidden || fleeing->hidden) {
                 for (PetActor* pet : {lead, fleeing})
                     if (pet) pet->mode = mode::Idle{};
                 return;
             }
-            self.stage_.emote(ids.runner, core::Mood::sad, 4);
+            self.parts_.controller.emote(ids.runner, core::Mood::sad, 4);
             self.say(ids.runner, "chase.flee");
-            ChaseRun run(ids.token, self.random_.uniform(shortestChase, longestChase), 0, self.now());
+            ChaseRun run(ids.token, self.parts_.random.uniform(shortestChase, longestChase), 0, self.now());
             self.armChaseWatchdog(ids.chaser, ids.runner, run);
-            self.hooks_.trouble().attachChase(run, ids.chaser, ids.runner);
+            self.parts_.hooks.trouble().attachChase(run, ids.chaser, ids.runner);
             self.runChase(*lead, *fleeing, run);
         });
     });
 }
 
 bool StageChasesLive::startChase(const core::Uuid& chaser, const core::Uuid& target) {
-    PetActor* lead = stage_.actor(chaser);
-    PetActor* runner = stage_.actor(target);
+    PetActor* lead = parts_.controller.actor(chaser);
+    PetActor* runner = parts_.controller.actor(target);
     if (!lead || !runner || !canJoinProject(*lead, now()) || !canJoinProject(*runner, now())) return false;
     startInstinctChase(*lead, target);
     return lead->chaseToken.has_value();
@@ -169,8 +167,8 @@ bool StageChasesLive::startChase(const core::Uuid& chaser, const core::Uuid& tar
 void StageChasesLive::armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run) {
     const Ids ids{chaser, runner, run.token};
     later(run.deadline().since(now()) + ChaseRules::watchdogSeconds, [ids](StageChasesLive& self) {
-        PetActor* lead = self.stage_.actor(ids.chaser);
-        PetActor* fleeing = self.stage_.actor(ids.runner);
+        PetActor* lead = self.parts_.controller.actor(ids.chaser);
+        PetActor* fleeing = self.parts_.controller.actor(ids.runner);
         if (!lead || !fleeing || lead->chaseToken != ids.token) return;
         lead->pursuit.reset();
         fleeing->escaping = false;
@@ -183,19 +181,19 @@ void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caugh
     if (chaser.chaseToken != token) return;
     const core::Date at = now();
     event(std::string("chase ended: ") + (caught ? "caught" : "got away"));
-    hooks_.moments().chaseEnded(token, {chaser.pet.id, target.pet.id});
+    parts_.hooks.moments().chaseEnded(token, {chaser.pet.id, target.pet.id});
     std::vector<core::Uuid> followers;
     if (const auto run = active_.find(token); run != active_.end()) {
         followers = run->second.followers;
         active_.erase(run);
     }
     for (const core::Uuid& id : followers)
-        if (PetActor* follower = stage_.actor(id)) follower->stalledUntil = core::Date{};
+        if (PetActor* follower = parts_.controller.actor(id)) follower->stalledUntil = core::Date{};
     chaser.stalledUntil = target.stalledUntil = core::Date{};
     chaser.chaseToken.reset();
     chaser.pursuit.reset();
     target.escaping = false;
-    hooks_.trouble().troubleChaseEnded(token);
+    parts_.hooks.trouble().troubleChaseEnded(token);
     if (chaser.chaseEnd) {
         auto end = std::move(chaser.chaseEnd);
         chaser.chaseEnd = nullptr;
@@ -212,22 +210,22 @@ void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caugh
     }
     if (caught) {
         chaser.setPose(core::Pose::clap, at);
-        stage_.emote(chaser.pet.id, core::Mood::happy, resultMoodSeconds);
-        stage_.emote(target.pet.id, core::Mood::angry, resultMoodSeconds);
+        parts_.controller.emote(chaser.pet.id, core::Mood::happy, resultMoodSeconds);
+        parts_.controller.emote(target.pet.id, core::Mood::angry, resultMoodSeconds);
         say(chaser.pet.id, "chase.caught");
-        if (!stage_.reduceMotion) {
+        if (!parts_.controller.reduceMotion) {
             const QPointF between((chaser.position.x() + target.position.x()) / 2,
                                   target.position.y() + 0.3 * size());
-            world_.puff(target, between, 0.7 * size(), ChaseRules::dustColour);
+            parts_.world.puff(target, between, 0.7 * size(), ChaseRules::dustColour);
         }
-        stage_.reports.send(report::Sound{audio::SoundEffect::boop});
+        parts_.controller.reports.send(report::Sound{audio::SoundEffect::boop});
     } else {
-        stage_.emote(chaser.pet.id, core::Mood::sad, resultMoodSeconds);
-        stage_.emote(target.pet.id, core::Mood::happy, resultMoodSeconds);
+        parts_.controller.emote(chaser.pet.id, core::Mood::sad, resultMoodSeconds);
+        parts_.controller.emote(target.pet.id, core::Mood::happy, resultMoodSeconds);
         if (!quiet) say(target.pet.id, "chase.escaped");
     }
     chaser.nextBehavior = target.nextBehavior = at.adding(8);
-    stage_.reports.send(report::InstinctChase{chaser.pet.id, target.pet.id, caught});
+    parts_.controller.reports.send(report::InstinctChase{chaser.pet.id, target.pet.id, caught});
 }
 
 void StageChasesLive::endRunning(const std::function<bool(const ChaseRun&)>& ends) {
@@ -252,11 +250,12 @@ void StageChasesLive::leaveChase(const core::Uuid& pet) {
     std::erase_if(stalks_, [this, &pet](const auto& entry) {
         const Ids& ids = entry.second;
         if (ids.chaser != pet && ids.runner != pet) return false;
-        if (PetActor* lead = stage_.actor(ids.chaser); lead && lead->chaseToken == ids.token) {
+        if (PetActor* lead = parts_.controller.actor(ids.chaser); lead && lead->chaseToken == ids.token) {
             lead->chaseToken.reset();
             if (ids.chaser != pet) lead->mode = mode::Idle{};
         }
-        if (PetActor* runner = stage_.actor(ids.runner); runner && ids.runner != pet) runner->mode = mode::Idle{};
+        if (PetActor* runner = parts_.controller.actor(ids.runner); runner && ids.runner != pet)
+            runner->mode = mode::Idle{};
         return true;
     });
 }

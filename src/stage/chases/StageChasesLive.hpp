@@ -5,9 +5,10 @@
 #include "stage/chases/LaserRun.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/types/ChaseRun.hpp"
+#include "stage/world/StageParts.hpp"
 
-#include <functional>
 #include <QPointF>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,20 +22,13 @@ class Node;
 
 namespace kobble::stage {
 
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
-
 // Chases between pets on a running stage: instinct chases (a stalk, a face-off, then leg after
 // leg of sprints, jukes and escapes until the runner is caught or gets away) and the runs other
 // scenes set up. A chase is current while its chaser carries its token; every delayed step checks
 // that first, so ending a chase cancels what it had pending. Main thread only.
 class StageChasesLive final : public StageChases {
 public:
-    StageChasesLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                    WorldRandom& random);
+    explicit StageChasesLive(StageParts parts);
     ~StageChasesLive() override;
     StageChasesLive(const StageChasesLive&) = delete;
     StageChasesLive& operator=(const StageChasesLive&) = delete;
@@ -156,16 +150,12 @@ private:
     std::optional<Surface> surfaceOf(PetActor& pet);
     static bool sameSurface(const PetActor& a, const PetActor& b);
 
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
+    StageParts parts_;
     ChaseSurfaces surfaces_;
     std::map<core::Uuid, ChaseRun> active_; // by token
     std::map<core::Uuid, Ids> stalks_;       // by token: stalking or facing off, before the first leg
     std::optional<LaserRun> laser_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

@@ -16,17 +16,17 @@ constexpr double leapChance = 0.35;
 } // namespace
 
 void StageChasesLive::escapeFrom(PetActor& runner, double fromX) {
-    if (stage_.reduceMotion || runner.hidden || runner.escaping || runner.isAirborne()) return;
-    if (random_.unit() < rescueChance) {
-        if (const auto hero = surfaces_.rescuer(runner, {}); hero && stage_.actor(*hero))
-            return rescue(runner, *stage_.actor(*hero), {}, [] {});
+    if (parts_.controller.reduceMotion || runner.hidden || runner.escaping || runner.isAirborne()) return;
+    if (parts_.random.unit() < rescueChance) {
+        if (const auto hero = surfaces_.rescuer(runner, {}); hero && parts_.controller.actor(*hero))
+            return rescue(runner, *parts_.controller.actor(*hero), {}, [] {});
     }
-    if (random_.unit() < climbChance) {
+    if (parts_.random.unit() < climbChance) {
         const double away = runner.position.x() >= fromX ? 1 : -1;
         if (const auto plan = surfaces_.climbAwayPlan(runner, away, {}))
             return climbAway(runner, *plan, {}, runner.pet.walkSpeed * 2.4 + 60, false, [](PetActor*) {});
     }
-    if (random_.unit() < leapChance) {
+    if (parts_.random.unit() < leapChance) {
         if (const auto spot = surfaces_.leapTarget(runner, fromX, {})) leap(runner, *spot, {}, false, [](PetActor*) {});
     }
 }

@@ -28,38 +28,41 @@ void fadeAway(scene::Node& node, double seconds) {
 void StageChasesLive::decoy(Leg leg) {
     auto& [chaser, runner, run] = leg;
     const auto surface = surfaceOf(runner);
-    const auto scene = stage_.scene(runner.display);
+    const auto scene = parts_.controller.scene(runner.display);
     if (!surface || !scene || runner.sprite->texture().isNull()) return sprintLeg(leg);
     const double l = size();
     const double decoyX = runner.position.x();
     const double spot = surface->clamp(decoyX >= chaser.position.x() ? surface->maxX : surface->minX, 0.5 * l);
     if (std::abs(spot - decoyX) <= 3 * l) return sprintLeg(leg); // no room to slip away
     auto stand = ChaseProps::decoy(*runner.sprite);
-    stand->setPosition(stage_.localPoint(runner.position, runner.display));
+    stand->setPosition(parts_.controller.localPoint(runner.position, runner.display));
     stand->setZPosition(decoyZ);
     scene->effects().addChild(stand);
     stand->run(scene::Action::sequence({scene::Action::wait(decoyLasts), scene::Action::removeFromParent()}));
     scene::Effects::puff(stand->position() + QPointF(0, 0.4 * l), scene->effects(), 1.2 * l, ChaseRules::dustColour);
-    stage_.reports.send(report::Sound{audio::SoundEffect::pop});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::pop});
     chaser.pursuit.reset();
     runner.pursuit.reset();
     runner.escaping = true;
-    world_.walk(runner, spot, runnerPace(leg));
+    parts_.world.walk(runner, spot, runnerPace(leg));
     const double short_ = decoyX >= chaser.position.x() ? decoyX - 0.9 * l : decoyX + 0.9 * l;
     const Ids ids = idsOf(leg);
-    world_.go(chaser, *surface, short_, chaserPace(leg, chaser),
-              then(ids, [surface = *surface, decoyX, stand](StageChasesLive& self, Leg leg) {
-                  self.say(leg.chaser.pet.id, "chase.pointer");
-                  self.world_.hop(leg.chaser, surface, decoyX, self.then(idsOf(leg), [stand](StageChasesLive& self, Leg leg) {
-                      stand->removeAllActions();
-                      stand->run(scene::Action::sequence({scene::Action::scaleTo(1, 0.12, 0.12), scene::Action::wait(1.6),
-                                                          scene::Action::fadeOut(0.4), scene::Action::removeFromParent()}));
-                      self.stage_.emote(leg.chaser.pet.id, core::Mood::angry, 4);
-                      self.say(leg.chaser.pet.id, "chase.decoy");
-                      leg.runner.escaping = false;
-                      self.finishChase(leg.chaser, leg.runner, false, leg.run.token, true);
-                  }));
-              }));
+    parts_.world.go(chaser, *surface, short_, chaserPace(leg, chaser),
+                    then(ids, [surface = *surface, decoyX, stand](StageChasesLive& self, Leg leg) {
+                        self.say(leg.chaser.pet.id, "chase.pointer");
+                        self.parts_.world.hop(
+                            leg.chaser, surface, decoyX,
+                            self.then(idsOf(leg), [stand](StageChasesLive& self, Leg leg) {
+                                stand->removeAllActions();
+                                stand->run(scene::Action::sequence(
+                                    {scene::Action::scaleTo(1, 0.12, 0.12), scene::Action::wait(1.6),
+                                     scene::Action::fadeOut(0.4), scene::Action::removeFromParent()}));
+                                self.parts_.controller.emote(leg.chaser.pet.id, core::Mood::angry, 4);
+                                self.say(leg.chaser.pet.id, "chase.decoy");
+                                leg.runner.escaping = false;
+                                self.finishChase(leg.chaser, leg.runner, false, leg.run.token, true);
+                            }));
+                    }));
 }
 
 void StageChasesLive::fakeNap(Leg leg) {
@@ -76,43 +79,45 @@ void StageChasesLive::fakeNap(Leg leg) {
     say(runner.pet.id, "chase.fakenap");
     const double t = runner.position.x() >= chaser.position.x() ? -1 : 1; // toward the chaser
     const Ids ids = idsOf(leg);
-    world_.go(chaser, *surface, surface->clamp(runner.position.x() + 0.75 * t * l, 0.35 * l), chaser.pet.walkSpeed * 1.4,
-              then(ids, [t, surface = *surface](StageChasesLive& self, Leg leg) {
-                  PetActor& chaser = leg.chaser;
-                  const double l = self.size();
-                  chaser.mode = mode::Scripted{};
-                  chaser.face(leg.runner.position.x());
-                  chaser.setPose(core::Pose::sit, self.now());
-                  self.say(chaser.pet.id, "chase.poke");
-                  chaser.sprite->run(scene::Action::sequence(
-                      {scene::Action::moveBy(-0.12 * t * l, 0, 0.12), scene::Action::moveBy(0.12 * t * l, 0, 0.15)}));
-                  self.later(1.8, idsOf(leg), [t, surface](StageChasesLive& self, Leg leg) {
-                      const double l = self.size();
-                      self.stage_.emote(leg.chaser.pet.id, core::Mood::neutral, 3);
-                      self.world_.walk(leg.chaser, surface.clamp(leg.chaser.position.x() + 3 * t * l, 0.4 * l),
+    parts_.world.go(
+        chaser, *surface, surface->clamp(runner.position.x() + 0.75 * t * l, 0.35 * l),
+        chaser.pet.walkSpeed * 1.4, then(ids, [t, surface = *surface](StageChasesLive& self, Leg leg) {
+            PetActor& chaser = leg.chaser;
+            const double l = self.size();
+            chaser.mode = mode::Scripted{};
+            chaser.face(leg.runner.position.x());
+            chaser.setPose(core::Pose::sit, self.now());
+            self.say(chaser.pet.id, "chase.poke");
+            chaser.sprite->run(scene::Action::sequence({scene::Action::moveBy(-0.12 * t * l, 0, 0.12),
+                                                        scene::Action::moveBy(0.12 * t * l, 0, 0.15)}));
+            self.later(1.8, idsOf(leg), [t, surface](StageChasesLive& self, Leg leg) {
+                const double l = self.size();
+                self.parts_.controller.emote(leg.chaser.pet.id, core::Mood::neutral, 3);
+                self.parts_.world.walk(leg.chaser,
+                                       surface.clamp(leg.chaser.position.x() + 3 * t * l, 0.4 * l),
                                        leg.chaser.pet.walkSpeed);
-                      // Wakes up even if the chase ended meanwhile; ending it again does nothing.
-                      self.later(1.6, [ids = idsOf(leg)](StageChasesLive& self) {
-                          PetActor* runner = self.stage_.actor(ids.runner);
-                          PetActor* chaser = self.stage_.actor(ids.chaser);
-                          if (!runner) return;
-                          runner->setPose(core::Pose::sit, self.now());
-                          self.stage_.emote(ids.runner, core::Mood::happy, 4);
-                          if (chaser) self.finishChase(*chaser, *runner, false, ids.token, true);
-                          self.say(ids.runner, "chase.peek");
-                      });
-                  });
-              }));
+                // Wakes up even if the chase ended meanwhile; ending it again does nothing.
+                self.later(1.6, [ids = idsOf(leg)](StageChasesLive& self) {
+                    PetActor* runner = self.parts_.controller.actor(ids.runner);
+                    PetActor* chaser = self.parts_.controller.actor(ids.chaser);
+                    if (!runner) return;
+                    runner->setPose(core::Pose::sit, self.now());
+                    self.parts_.controller.emote(ids.runner, core::Mood::happy, 4);
+                    if (chaser) self.finishChase(*chaser, *runner, false, ids.token, true);
+                    self.say(ids.runner, "chase.peek");
+                });
+            });
+        }));
 }
 
 void StageChasesLive::peel(Leg leg) {
     auto& [chaser, runner, run] = leg;
     const auto surface = surfaceOf(runner);
-    const auto scene = stage_.scene(runner.display);
+    const auto scene = parts_.controller.scene(runner.display);
     if (!surface || !scene || chaser.surfaceID != surface->id) return sprintLeg(leg);
     auto peel = ChaseProps::bananaPeel(size());
     const double x = runner.position.x();
-    peel->setPosition(stage_.localPoint(QPointF(x, surface->y), runner.display));
+    peel->setPosition(parts_.controller.localPoint(QPointF(x, surface->y), runner.display));
     peel->setZPosition(peelZ);
     scene->effects().addChild(peel);
     say(runner.pet.id, "chase.peel");
@@ -147,23 +152,23 @@ void StageChasesLive::slip(Leg leg, const std::shared_ptr<scene::Node>& peel) {
     chaser.flungAt = at;
     chaser.setPose(core::Pose::grabbed, at);
     const Ids ids = idsOf(leg);
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     chaser.arrive = [this, alive, ids] {
-        if (alive.expired()) return;
-        PetActor* chaser = stage_.actor(ids.chaser);
-        PetActor* runner = stage_.actor(ids.runner);
+        if (!alive) return;
+        PetActor* chaser = parts_.controller.actor(ids.chaser);
+        PetActor* runner = parts_.controller.actor(ids.runner);
         if (!chaser) return;
         if (runner) finishChase(*chaser, *runner, false, ids.token, true);
         chaser->mode = mode::Dizzy{now().adding(2)};
         chaser->setPose(core::Pose::dizzy, now());
     };
     say(chaser.pet.id, "chase.slip");
-    stage_.reports.send(report::Sound{audio::SoundEffect::boop});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::boop});
     peel->run(scene::Action::sequence({scene::Action::group({scene::Action::moveBy(0.8 * s * l, 0.6 * l, 0.35),
                                                              scene::Action::rotateBy(3, 0.35),
                                                              scene::Action::fadeOut(0.35)}),
                                        scene::Action::removeFromParent()}));
-    hooks_.motion().scheduleWorld(true);
+    parts_.hooks.motion().scheduleWorld(true);
 }
 
 } // namespace kobble::stage

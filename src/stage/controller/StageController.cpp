@@ -94,7 +94,9 @@ int StageController::movingFPS() const {
     case MotionQuality::balanced:
         return 60;
     case MotionQuality::smooth:
-        return std::max(60, static_cast<int>(std::lround(fastestRefresh_)));
+        // As fast as the fastest monitor, up to 120 frames a second: faster shows no smoother
+        // walk, and a 240 Hz monitor would double the cost.
+        return std::clamp(static_cast<int>(std::lround(fastestRefresh_)), 60, 120);
     }
     return 30;
 }

@@ -186,7 +186,7 @@ public:
     void putAway() override;
     void finishPutAway();
     void bringBack();
-    void poofAway();
+    void poofAway() override;
     static std::shared_ptr<scene::Node> petHouse(double size);
     const std::vector<PetID>& putAwayZida() const { return putAwayZida_; }
     const std::map<DisplayID, QPointF>& hideoutDoors() const { return hideoutDoors_; }

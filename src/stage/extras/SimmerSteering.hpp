@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Date.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <optional>
 #include <vector>
@@ -8,11 +9,6 @@
 namespace kobble::stage {
 
 class PetActor;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
 
 // How a simmering pet shows it on the stage: it walks slower while the simmer is fresh (and any
 // pet slower under a heavy load), keeps away from the pets it is at odds with, walks off when they
@@ -26,9 +22,7 @@ public:
     static constexpr double crowdWidth = 3.5;
     static constexpr double crowdHeight = 2;
 
-    SimmerSteering(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                   WorldRandom& random)
-        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
+    explicit SimmerSteering(StageParts parts) : parts_(std::move(parts)) {}
 
     double calmSpeed(const PetActor& actor) const;
     // The pets on the actor's display, shown, that it is at odds with now.
@@ -40,11 +34,7 @@ public:
     void sulk(PetActor& actor, const PetActor* awayFrom);
 
 private:
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
+    StageParts parts_;
 };
 
 } // namespace kobble::stage

@@ -2,13 +2,12 @@
 
 namespace kobble::stage {
 
-StageExtrasLive::StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks,
-                                 StageClock& clock, WorldRandom& random, StageBelongings& belongings,
-                                 Looks looks)
-    : tumbles_(stage, world, hooks, clock, random), simmer_(stage, world, hooks, clock, random),
-      studio_(stage, hooks, clock, looks.views, looks.context, std::move(looks.announce)),
-      hover_(stage, hooks, clock, looks.context), marks_(stage, hooks, clock, std::move(looks.isDark)),
-      riding_(stage, world, hooks, clock, random, belongings) {}
+StageExtrasLive::StageExtrasLive(const StageParts& parts, StageBelongings& belongings, OverlayViews& views)
+    : tumbles_(parts), simmer_(parts),
+      studio_(parts.controller, parts.hooks, parts.clock, views, parts.view, parts.announce),
+      hover_(parts.controller, parts.hooks, parts.clock, parts.view),
+      marks_(parts.controller, parts.hooks, parts.clock, [parts] { return parts.darkMode(); }),
+      riding_(parts.controller, parts.world, parts.hooks, parts.clock, parts.random, belongings) {}
 
 StageExtrasLive::~StageExtrasLive() = default;
 

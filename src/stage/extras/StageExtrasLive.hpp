@@ -7,32 +7,18 @@
 #include "stage/extras/visitors/VisitorHover.hpp"
 #include "stage/extras/visitors/VisitorMarks.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/world/StageParts.hpp"
 
 namespace kobble::stage {
 
 class OverlayViews;
 class StageBelongings;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
 
 // The stage's small mechanisms around the pets, each kept by a part of its own. Main thread only.
 class StageExtrasLive final : public StageExtras {
 public:
-    // What the extras draw with: the overlay's views, their theme, where screen-reader
-    // announcements go (the text and its priority), and whether the desktop looks dark now.
-    struct Looks {
-        OverlayViews& views;
-        scene::ViewContext context;
-        std::function<void(const std::string&, int)> announce;
-        std::function<bool()> isDark;
-    };
-
-    // `belongings`: the pets' things, whose parked vehicles the pets ride.
-    StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                    WorldRandom& random, StageBelongings& belongings, Looks looks);
+    // `belongings`: the pets' things, whose parked vehicles the pets ride; `views`: the overlay's.
+    StageExtrasLive(const StageParts& parts, StageBelongings& belongings, OverlayViews& views);
     ~StageExtrasLive() override;
     StageExtrasLive(const StageExtrasLive&) = delete;
     StageExtrasLive& operator=(const StageExtrasLive&) = delete;

@@ -2,15 +2,11 @@
 
 #include "core/time/Date.hpp"
 #include "stage/actors/ActorMode.hpp"
+#include "stage/world/StageParts.hpp"
 
 namespace kobble::stage {
 
 class PetActor;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
 struct Surface;
 
 // The small comedy at the ends of window tops and after falls: a pet wobbles on an edge, steps
@@ -23,9 +19,7 @@ public:
     // A landing this close to a window top's end (in pet sizes, strictly closer) may teeter.
     static constexpr double edgeReach = 0.28;
 
-    Tumbles(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-            WorldRandom& random)
-        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
+    explicit Tumbles(StageParts parts) : parts_(std::move(parts)) {}
 
     void startTeeter(PetActor& actor, double outward);
     void stepTeeter(PetActor& actor, const mode::Teetering& teeter, core::Date now);
@@ -42,11 +36,7 @@ private:
     void speak(const PetActor& actor, const char* key);
     double size() const;
 
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
+    StageParts parts_;
 };
 
 } // namespace kobble::stage

@@ -31,35 +31,35 @@ void FarewellScene::hold(PetActor& actor) {
     actor.arrive = nullptr;
     actor.pursuit.reset();
     actor.speed = 0;
-    actor.nextBehavior = clock_.now().adding(365 * 86400.0);
+    actor.nextBehavior = parts_.clock.now().adding(365 * 86400.0);
 }
 
 void FarewellScene::walkTo(const core::Uuid& pet, double x, double pace, std::function<void(PetActor&)> then) {
-    PetActor* actor = stage_.actor(pet);
+    PetActor* actor = parts_.controller.actor(pet);
     if (actor == nullptr) return;
-    stage_.walk(*actor, x, pace * actor->pet.walkSpeed, [this, pet, then = std::move(then)] {
-        PetActor* arrived = stage_.actor(pet);
+    parts_.controller.walk(*actor, x, pace * actor->pet.walkSpeed, [this, pet, then = std::move(then)] {
+        PetActor* arrived = parts_.controller.actor(pet);
         if (arrived == nullptr || !run_ || !run_->inCast(pet)) return;
         hold(*arrived);
         // Stopped: the pet's way of facing where it went gives way to where the scene turns it.
         arrived->travelVelocity = 0;
         then(*arrived);
-        arrived->setPose(Pose::sit, clock_.now());
+        arrived->setPose(Pose::sit, parts_.clock.now());
     });
 }
 
 void FarewellScene::gather() {
     FarewellRun& run = *run_;
-    const auto scene = stage_.scene(run.display);
+    const auto scene = parts_.controller.scene(run.display);
     if (!run.animated || !run.strip || !scene) {
         for (const core::Uuid& pet : run.cast) pose(pet, Pose::sit);
         return;
     }
     const Surface& strip = *run.strip;
     const FarewellLayout& layout = run.layout;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     for (const core::Uuid& pet : run.cast) {
-        PetActor* actor = stage_.actor(pet);
+        PetActor* actor = parts_.controller.actor(pet);
         const auto spot = layout.spots.find(pet);
         if (actor == nullptr || spot == layout.spots.end()) continue;
         const bool leaving = pet == run.script.leaver;
@@ -77,15 +77,16 @@ void FarewellScene::gather() {
         actor->position = {strip.clamp(spotX, 0.4 * s), strip.y};
         actor->surfaceID = strip.id;
         actor->windowOffset.reset();
-        stage_.attach(*actor);
+        parts_.controller.attach(*actor);
         actor->face(actor->position.x() + (leaving ? layout.inward : (layout.standX > spotX ? 1 : -1)));
-        actor->setPose(Pose::sit, clock_.now());
+        actor->setPose(Pose::sit, parts_.clock.now());
         run.scene->cast.push_back(pet);
         hold(*actor);
     }
     for (int i = 0; i < 2; ++i) {
         auto bag = suitcaseNode(s, bagColors[static_cast<std::size_t>(i)], stickerColor);
-        bag->setPosition(stage_.localPoint({layout.standX - (0.8 + 0.7 * i) * layout.inward * s, strip.y}, run.display));
+        bag->setPosition(parts_.controller.localPoint(
+            {layout.standX - (0.8 + 0.7 * i) * layout.inward * s, strip.y}, run.display));
         bag->setZPosition(5);
         bag->setScale(0.01);
         bag->run(scene::Action::sequence({scene::Action::wait(1.4 + 0.3 * i), scene::Action::scaleTo(1.15, 0.18),
@@ -96,14 +97,14 @@ void FarewellScene::gather() {
     }
     std::vector<PetActor*> around;
     for (const core::Uuid& pet : run.cast)
-        if (PetActor* actor = stage_.actor(pet)) around.push_back(actor);
-    hooks_.motion().keepClear(around, clock_.now().adding(keepClearFor), keepClearPadding);
+        if (PetActor* actor = parts_.controller.actor(pet)) around.push_back(actor);
+    parts_.hooks.motion().keepClear(around, parts_.clock.now().adding(keepClearFor), keepClearPadding);
 }
 
 void FarewellScene::raiseSign(const core::Uuid& pet, int index) {
-    PetActor* actor = stage_.actor(pet);
+    PetActor* actor = parts_.controller.actor(pet);
     if (!run_->animated || actor == nullptr || run_->signs.contains(pet)) return;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     auto sign = scene::signBoard(signText(run_->script.lineSeed, index), signAccent, s);
     sign->setPosition({(actor->facingLeft ? -0.3 : 0.3) * s, 0.55 * s});
     sign->setZPosition(8);
@@ -125,13 +126,13 @@ void FarewellScene::removeSign(const core::Uuid& pet) {
 
 void FarewellScene::flyPiece(const std::string& colour, std::size_t into) {
     FarewellRun& run = *run_;
-    const auto scene = stage_.scene(run.display);
+    const auto scene = parts_.controller.scene(run.display);
     const PetActor* actor = leaver();
     if (!run.animated || !scene || actor == nullptr || into >= run.bags.size()) return;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     auto piece = flyingPieceNode(s, colour);
     const double floor = run.strip ? run.strip->y : 0;
-    piece->setPosition(stage_.localPoint({actor->position.x(), 0.7 * s + floor}, run.display));
+    piece->setPosition(parts_.controller.localPoint({actor->position.x(), 0.7 * s + floor}, run.display));
     piece->setZPosition(9);
     scene->zida().addChild(piece);
     const auto& bag = run.bags[into];
@@ -154,11 +155,11 @@ void FarewellScene::flyPiece(const std::string& colour, std::size_t into) {
 }
 
 void FarewellScene::friendHugs(const core::Uuid& pet) {
-    PetActor* actor = stage_.actor(pet);
+    PetActor* actor = parts_.controller.actor(pet);
     const PetActor* leaving = leaver();
     if (actor == nullptr || leaving == nullptr) return;
     removeSign(pet);
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     if (run_->animated) {
         const double x = leaving->position.x() + (actor->position.x() < leaving->position.x() ? -0.85 : 0.85) * s;
         walkTo(pet, x, 1.2, [this, pet](PetActor& a) {
@@ -175,13 +176,13 @@ void FarewellScene::friendHugs(const core::Uuid& pet) {
 
 // The leaver steps up to the foe it makes peace with, and both go back to their places after.
 void FarewellScene::truceWalk(const core::Uuid& other) {
-    const PetActor* them = stage_.actor(other);
+    const PetActor* them = parts_.controller.actor(other);
     const PetActor* leaving = leaver();
     if (!run_->animated || them == nullptr || leaving == nullptr) return;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const double x = them->position.x() + (leaving->position.x() < them->position.x() ? -s : s);
     walkTo(run_->script.leaver, x, 1.2, [this, other](PetActor& a) {
-        if (const PetActor* o = stage_.actor(other)) a.face(o->position.x());
+        if (const PetActor* o = parts_.controller.actor(other)) a.face(o->position.x());
     });
 }
 
@@ -195,7 +196,8 @@ void FarewellScene::truceEnded(int index) {
     if (index < 0 || index >= std::ssize(run_->script.attempts)) return;
     const core::Uuid other = run_->script.attempts[static_cast<std::size_t>(index)].other;
     const auto spot = spots.find(other);
-    if (stage_.actor(other) != nullptr && spot != spots.end()) walkTo(other, spot->second, 1.0, [](PetActor&) {});
+    if (parts_.controller.actor(other) != nullptr && spot != spots.end())
+        walkTo(other, spot->second, 1.0, [](PetActor&) {});
 }
 
 } // namespace kobble::stage

@@ -34,13 +34,13 @@ void fadeAway(scene::Node& node, double after, double seconds) {
 
 void FarewellScene::buildAirport() {
     FarewellRun& run = *run_;
-    const auto scene = stage_.scene(run.display);
+    const auto scene = parts_.controller.scene(run.display);
     if (run.airportBuilt || !scene || !run.strip) return;
     run.airportBuilt = true;
     const Surface& strip = *run.strip;
     const FarewellLayout& layout = run.layout;
-    const double s = stage_.pointSize();
-    const auto at = [&](double x, double y) { return stage_.localPoint({x, y}, run.display); };
+    const double s = parts_.controller.pointSize();
+    const auto at = [&](double x, double y) { return parts_.controller.localPoint({x, y}, run.display); };
 
     auto tarmac = scene::ShapeNode::rect(QRectF(0, 0, strip.width(), 0.2 * s), 0, {.fill = QColor("#4A4F5C")});
     tarmac->setPosition(at(strip.minX, strip.y - 0.2 * s));
@@ -74,38 +74,41 @@ void FarewellScene::walkToDesk() {
     for (const auto& pets : {run_->script.friends, run_->script.foes})
         for (const core::Uuid& pet : pets) removeSign(pet);
     const FarewellLayout& layout = run_->layout;
-    walkTo(run_->script.leaver, layout.deskX + layout.inward * stage_.pointSize(), 1.1, [this](PetActor& a) {
-        FarewellRun& run = *run_;
-        const FarewellLayout& layout = run.layout;
-        const double s = stage_.pointSize();
-        a.face(layout.deskX);
-        run.carrying = false;
-        say(run.script.leaver, "farewell.checkin");
-        const double y = run.strip->y + 0.3 * s;
-        const QPointF belt = stage_.localPoint({layout.deskX + 0.5 * layout.inward * s, y}, run.display);
-        const QPointF hold = stage_.localPoint({layout.gateX - 0.05 * layout.inward * layout.planeLength, y}, run.display);
-        for (std::size_t i = 0; i < run.bags.size(); ++i)
-            run.bags[i]->run(Action::sequence({Action::wait(0.6 + 0.9 * static_cast<double>(i)),
-                                               Action::moveTo(belt.x(), belt.y(), 0.5),
-                                               Action::moveTo(hold.x(), hold.y(), 2.6),
-                                               Action::group({Action::moveBy(0, 0.6 * s, 0.2), Action::fadeOut(0.25)})}));
-        run.later(4, [this] { say(run_->script.leaver, "farewell.bags"); });
-    });
+    walkTo(run_->script.leaver, layout.deskX + layout.inward * parts_.controller.pointSize(), 1.1,
+           [this](PetActor& a) {
+               FarewellRun& run = *run_;
+               const FarewellLayout& layout = run.layout;
+               const double s = parts_.controller.pointSize();
+               a.face(layout.deskX);
+               run.carrying = false;
+               say(run.script.leaver, "farewell.checkin");
+               const double y = run.strip->y + 0.3 * s;
+               const QPointF belt =
+                   parts_.controller.localPoint({layout.deskX + 0.5 * layout.inward * s, y}, run.display);
+               const QPointF hold = parts_.controller.localPoint(
+                   {layout.gateX - 0.05 * layout.inward * layout.planeLength, y}, run.display);
+               for (std::size_t i = 0; i < run.bags.size(); ++i)
+                   run.bags[i]->run(Action::sequence(
+                       {Action::wait(0.6 + 0.9 * static_cast<double>(i)),
+                        Action::moveTo(belt.x(), belt.y(), 0.5), Action::moveTo(hold.x(), hold.y(), 2.6),
+                        Action::group({Action::moveBy(0, 0.6 * s, 0.2), Action::fadeOut(0.25)})}));
+               run.later(4, [this] { say(run_->script.leaver, "farewell.bags"); });
+           });
 }
 
 void FarewellScene::stampPass() {
-    const auto scene = stage_.scene(run_->display);
+    const auto scene = parts_.controller.scene(run_->display);
     const PetActor* leaving = leaver();
     if (!run_->animated || !scene || leaving == nullptr || !run_->strip) return;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const double floor = run_->strip->y;
     auto pass = boardingPassNode(s, passAccent);
-    pass->setPosition(stage_.localPoint({run_->layout.deskX, floor + 0.95 * s}, run_->display));
+    pass->setPosition(parts_.controller.localPoint({run_->layout.deskX, floor + 0.95 * s}, run_->display));
     pass->setZPosition(20);
     pass->setScale(0.01);
     scene->zida().addChild(pass);
     run_->scene->props.push_back(pass);
-    const QPointF to = stage_.localPoint({leaving->position.x(), floor + 0.9 * s}, run_->display);
+    const QPointF to = parts_.controller.localPoint({leaving->position.x(), floor + 0.9 * s}, run_->display);
     std::vector<Action> steps{Action::scaleTo(1, 0.25), Action::wait(0.6)};
     if (const auto stamp = pass->childNamed("stamp"))
         steps.push_back(Action::perform([stamp](scene::Node&) {
@@ -117,14 +120,14 @@ void FarewellScene::stampPass() {
     steps.push_back(Action::group({Action::scaleTo(0.3, 0.2), Action::fadeOut(0.2)}));
     steps.push_back(Action::removeFromParent());
     pass->run(Action::sequence(std::move(steps)));
-    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
 }
 
 void FarewellScene::walkToPlane() {
     if (!run_->animated || leaver() == nullptr) return;
     const double gate = gateStand(run_->layout);
     const double inward = run_->layout.inward;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     walkTo(run_->script.leaver, gate, 1.1, [](PetActor&) {});
     const auto friends = castOf(run_->script.friends);
     for (std::size_t k = 0; k < friends.size(); ++k)
@@ -136,7 +139,7 @@ void FarewellScene::prepareTakeoff() {
     buildAirport();
     PetActor* actor = leaver();
     if (actor == nullptr || !run_->strip) return;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const double gate = gateStand(run_->layout);
     if (std::abs(actor->position.x() - gate) > 0.5 * s) {
         // Skipped or late: the leaver is at the gate already.
@@ -144,7 +147,7 @@ void FarewellScene::prepareTakeoff() {
         actor->position = {run_->strip->clamp(gate, 0.4 * s), run_->strip->y};
         actor->surfaceID = run_->strip->id;
         hold(*actor);
-        stage_.attach(*actor);
+        parts_.controller.attach(*actor);
     }
     run_->carrying = false;
     for (const auto& bag : run_->bags) {
@@ -161,13 +164,13 @@ void FarewellScene::prepareTakeoff() {
 void FarewellScene::boardAndFly() {
     PetActor* actor = leaver();
     if (actor == nullptr) return;
-    const auto display = std::ranges::find(stage_.displays(), run_->display, &DisplayInfo::id);
+    const auto display = std::ranges::find(parts_.controller.displays(), run_->display, &DisplayInfo::id);
     const auto& plane = run_->plane;
-    if (!run_->animated || !plane || display == stage_.displays().end() || !run_->strip) {
+    if (!run_->animated || !plane || display == parts_.controller.displays().end() || !run_->strip) {
         actor->sprite->run(Action::fadeOut(0.4), "fade");
         return;
     }
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const FarewellLayout& layout = run_->layout;
     actor->sprite->run(Action::fadeOut(0.25), "fade");
     run_->boarded = true;
@@ -181,8 +184,11 @@ void FarewellScene::boardAndFly() {
         plane->addChild(face);
     }
     const Surface& strip = *run_->strip;
-    const double taxi = stage_.localPoint({strip.minX + strip.width() * (layout.inward > 0 ? 0.86 : 0.14), strip.y},
-                                          run_->display).x();
+    const double taxi =
+        parts_.controller
+            .localPoint({strip.minX + strip.width() * (layout.inward > 0 ? 0.86 : 0.14), strip.y},
+                        run_->display)
+            .x();
     const double exit = layout.inward > 0 ? display->frame.width() + run_->layout.planeLength : -run_->layout.planeLength;
     const double y = plane->position().y();
     plane->run(Action::sequence(
@@ -190,7 +196,7 @@ void FarewellScene::boardAndFly() {
          Action::group({Action::moveTo(exit, y + 6.5 * s, 3.2).withCurve(TimingCurve::easeIn),
                         Action::rotateTo(0.22 * layout.inward, 0.4).withCurve(TimingCurve::easeIn)})}));
     if (const auto gear = plane->childNamed("gear")) gear->run(Action::sequence({Action::wait(3.4), Action::fadeOut(0.3)}));
-    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
 }
 
 void FarewellScene::unwind() {

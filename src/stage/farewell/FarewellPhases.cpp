@@ -30,11 +30,11 @@ constexpr double filmSeconds = 13;
 
 void FarewellScene::say(const core::Uuid& pet, std::string key, std::optional<core::Uuid> about,
                         std::optional<VoiceCall> call) {
-    if (!run_->inCast(pet) || stage_.actor(pet) == nullptr) return;
-    if (call) stage_.reports.send(report::FarewellCall{pet, *call});
+    if (!run_->inCast(pet) || parts_.controller.actor(pet) == nullptr) return;
+    if (call) parts_.controller.reports.send(report::FarewellCall{pet, *call});
     brain::LineRequest line{.key = std::move(key), .params = {{"name", run_->name()}}};
     if (about) line.params["other"] = run_->name(*about);
-    stage_.reports.send(report::Speak{pet, std::move(line)});
+    parts_.controller.reports.send(report::Speak{pet, std::move(line)});
 }
 
 std::vector<core::Uuid> FarewellScene::castOf(const std::vector<core::Uuid>& pets) const {
@@ -44,15 +44,15 @@ std::vector<core::Uuid> FarewellScene::castOf(const std::vector<core::Uuid>& pet
 }
 
 void FarewellScene::pose(const core::Uuid& pet, Pose pose) {
-    if (PetActor* actor = stage_.actor(pet)) actor->setPose(pose, clock_.now());
+    if (PetActor* actor = parts_.controller.actor(pet)) actor->setPose(pose, parts_.clock.now());
 }
 
 void FarewellScene::mood(const core::Uuid& pet, Mood mood, double seconds) {
-    if (stage_.actor(pet) != nullptr) stage_.emote(pet, mood, seconds);
+    if (parts_.controller.actor(pet) != nullptr) parts_.controller.emote(pet, mood, seconds);
 }
 
 void FarewellScene::effect(const core::Uuid& pet, StageEffect effect) {
-    if (stage_.actor(pet) != nullptr) hooks_.bubbles().effect(pet, effect);
+    if (parts_.controller.actor(pet) != nullptr) parts_.hooks.bubbles().effect(pet, effect);
 }
 
 void FarewellScene::entered(Phase phase) {
@@ -105,7 +105,7 @@ void FarewellScene::begging() {
     for (std::size_t i = 0; i < foes.size(); ++i) {
         const double at = 4.6 * static_cast<double>(i);
         run_->later(2.2 + at, [this, pet = foes[i], animated, even = i % 2 == 0] {
-            if (stage_.actor(pet) == nullptr) return;
+            if (parts_.controller.actor(pet) == nullptr) return;
             say(pet, "farewell.foe.troll", {}, VoiceCall::cheer);
             if (animated) pose(pet, Pose::clap);
             if (even) effect(pet, StageEffect::confetti);
@@ -143,11 +143,11 @@ void FarewellScene::goodbyes() {
     for (std::size_t i = 0; i < friends.size(); ++i)
         run_->later(1 + 2.4 * static_cast<double>(i), [this, pet = friends[i]] { friendHugs(pet); });
     const auto& filmer = run_->script.filmer;
-    if (filmer && run_->inCast(*filmer) && stage_.actor(*filmer) != nullptr)
+    if (filmer && run_->inCast(*filmer) && parts_.controller.actor(*filmer) != nullptr)
         run_->later(1, [this, pet = *filmer] {
-            PetActor* actor = stage_.actor(pet);
+            PetActor* actor = parts_.controller.actor(pet);
             if (actor == nullptr) return;
-            hooks_.cases().showPhone(*actor, PhoneMode::film, filmSeconds);
+            parts_.hooks.cases().showPhone(*actor, PhoneMode::film, filmSeconds);
             say(pet, "farewell.film");
         });
     run_->later(12, [this, leaving] {
@@ -177,7 +177,7 @@ void FarewellScene::takeoff() {
     for (std::size_t i = 0; i < friends.size(); ++i) {
         if (!run_->inCast(friends[i])) continue;
         run_->later(1.2 + 0.4 * static_cast<double>(i), [this, pet = friends[i], animated, first = i == 0] {
-            if (stage_.actor(pet) == nullptr) return;
+            if (parts_.controller.actor(pet) == nullptr) return;
             if (animated) pose(pet, Pose::clap);
             if (first) say(pet, "farewell.friend.wave", {}, VoiceCall::sad);
         });
@@ -197,7 +197,7 @@ void FarewellScene::comeback() {
     PetActor* actor = leaver();
     actor->rideLift = 0;
     const core::Uuid leaving = run_->script.leaver;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const bool animated = run_->animated;
     run_->later(0.3, [this, leaving, s, animated] {
         say(leaving, "farewell.stay.leaver", {}, VoiceCall::excited);
@@ -230,11 +230,11 @@ void FarewellScene::truceStarted(int index) {
     if (index < 0 || index >= std::ssize(run_->script.attempts) || leaver() == nullptr) return;
     const core::Uuid other = run_->script.attempts[static_cast<std::size_t>(index)].other;
     caption(content::L("{name} tries to make peace with {other}.", {{"name", run_->name()}, {"other", run_->name(other)}}));
-    if (!run_->inCast(other) || stage_.actor(other) == nullptr) return;
+    if (!run_->inCast(other) || parts_.controller.actor(other) == nullptr) return;
     truceWalk(other);
     run_->later(3.5, [this, other] {
         say(run_->script.leaver, "farewell.truce.ask", other);
-        PetActor* them = stage_.actor(other);
+        PetActor* them = parts_.controller.actor(other);
         if (run_->animated && them != nullptr && leaver() != nullptr) them->face(leaver()->position.x());
     });
 }
@@ -252,7 +252,7 @@ void FarewellScene::truceAnswered(int index) {
     case turnAway: caption(content::L("{other} turns away.", named)); break;
     case lastDig: caption(content::L("{other} has one last word.", named)); break;
     }
-    PetActor* them = stage_.actor(other);
+    PetActor* them = parts_.controller.actor(other);
     if (!run_->inCast(other) || them == nullptr || leaver() == nullptr) return;
     switch (attempt.outcome) {
     case hug:

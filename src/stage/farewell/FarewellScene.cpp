@@ -32,10 +32,12 @@ FarewellScene::~FarewellScene() {
     if (run_) clearProps(false);
 }
 
-PetActor* FarewellScene::leaver() const { return run_ ? stage_.actor(run_->script.leaver) : nullptr; }
+PetActor* FarewellScene::leaver() const {
+    return run_ ? parts_.controller.actor(run_->script.leaver) : nullptr;
+}
 
 bool FarewellScene::canTakePart(const PetActor& actor, bool leaving) const {
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     const bool apart = actor.pet.simmer && actor.pet.simmer->isApart(now);
     if (actor.hidden || actor.isHolding || actor.isStationed || actor.carried || apart || !actor.surfaceID) return false;
     if (!leaving && actor.isOutsider) return false;
@@ -48,9 +50,9 @@ bool FarewellScene::canTakePart(const PetActor& actor, bool leaving) const {
 
 // The widest floor of the leaver's display that holds the scene, the first of equally wide ones.
 std::optional<Surface> FarewellScene::stripFor(const PetActor& leaver) const {
-    const double least = farewellStripWidth(stage_.pointSize());
+    const double least = farewellStripWidth(parts_.controller.pointSize());
     std::optional<Surface> widest;
-    for (const Surface& surface : stage_.surfaces())
+    for (const Surface& surface : parts_.controller.surfaces())
         if (surface.kind == Surface::Kind::floor && surface.display == leaver.display && surface.width() >= least &&
             (!widest || surface.width() > widest->width()))
             widest = surface;
@@ -64,12 +66,12 @@ void FarewellScene::gather(FarewellRun& run) {
     candidates.insert(candidates.end(), run.script.foes.begin(), run.script.foes.end());
     if (run.script.filmer) candidates.push_back(*run.script.filmer);
     for (const core::Uuid& id : candidates) {
-        const PetActor* actor = stage_.actor(id);
+        const PetActor* actor = parts_.controller.actor(id);
         if (actor != nullptr && !run.inCast(id) && canTakePart(*actor, false)) run.cast.push_back(id);
     }
-    const core::Date never = clock_.now().adding(365 * 86400.0);
+    const core::Date never = parts_.clock.now().adding(365 * 86400.0);
     for (const core::Uuid& id : run.cast) {
-        PetActor* actor = stage_.actor(id);
+        PetActor* actor = parts_.controller.actor(id);
         actor->mode = mode::Scripted{};
         actor->pursuit.reset();
         actor->speed = 0;
@@ -78,28 +80,28 @@ void FarewellScene::gather(FarewellRun& run) {
 }
 
 bool FarewellScene::playFarewell(const FarewellScript& script) {
-    if (stage_.onEvent) stage_.onEvent("farewell");
-    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning() ||
-        hooks_.opps().oppRunning())
+    if (parts_.controller.onEvent) parts_.controller.onEvent("farewell");
+    if (run_ || parts_.controller.isHidden() || parts_.hooks.surprises().surpriseRunning() ||
+        parts_.hooks.scenes().sportsSceneRunning() || parts_.hooks.opps().oppRunning())
         return false;
-    PetActor* actor = stage_.actor(script.leaver);
-    if (actor == nullptr || !canTakePart(*actor, true) || hooks_.scenes().inSportsCast(script.leaver) ||
-        !hooks_.extras().rivals(*actor).empty())
+    PetActor* actor = parts_.controller.actor(script.leaver);
+    if (actor == nullptr || !canTakePart(*actor, true) || parts_.hooks.scenes().inSportsCast(script.leaver) ||
+        !parts_.hooks.extras().rivals(*actor).empty())
         return false;
     const auto strip = stripFor(*actor);
-    const bool animated = !stage_.reduceMotion && strip.has_value();
-    run_ = std::make_unique<FarewellRun>(script, actor->display, animated, clock_.now());
-    hooks_.scenes().holdSceneSlot(run_->scene);
+    const bool animated = !parts_.controller.reduceMotion && strip.has_value();
+    run_ = std::make_unique<FarewellRun>(script, actor->display, animated, parts_.clock.now());
+    parts_.hooks.scenes().holdSceneSlot(run_->scene);
     if (animated) {
         run_->strip = strip;
-        run_->layout = layoutFarewell(script, *strip, stage_.pointSize());
+        run_->layout = layoutFarewell(script, *strip, parts_.controller.pointSize());
     }
     gather(*run_);
-    actor->setPose(core::Pose::sit, clock_.now());
+    actor->setPose(core::Pose::sit, parts_.clock.now());
     run_->model->title = content::L("{name} is leaving for good", {{"name", run_->name()}});
     showCard();
     entered(FarewellDirector::Phase::announce);
-    hooks_.motion().scheduleWorld(true);
+    parts_.hooks.motion().scheduleWorld(true);
     return true;
 }
 
@@ -108,7 +110,9 @@ void FarewellScene::tickFarewell(core::Date now) {
     const double dt = now.since(run_->lastTick);
     run_->lastTick = now;
     if (leaver() == nullptr) return end(false);
-    if (const bool paused = stage_.isHidden() || stage_.farewellOnHold; paused != run_->paused) pause(paused);
+    if (const bool paused = parts_.controller.isHidden() || parts_.controller.farewellOnHold;
+        paused != run_->paused)
+        pause(paused);
     const double step = std::clamp(std::isfinite(dt) ? dt : 0.0, 0.0, longestStep);
     const FarewellRun& run = *run_;
     play(run, run_->director.advance(step, run_->paused));
@@ -131,8 +135,9 @@ void FarewellScene::pause(bool paused) {
 
 void FarewellScene::moveWithLeaver(double step) {
     PetActor* actor = leaver();
-    const double s = stage_.pointSize();
-    if (run_->director.phase == FarewellDirector::Phase::begging && run_->animated && !stage_.isHidden())
+    const double s = parts_.controller.pointSize();
+    if (run_->director.phase == FarewellDirector::Phase::begging && run_->animated &&
+        !parts_.controller.isHidden())
         actor->rideLift = std::max(0.0, std::sin(7 * run_->director.total)) * s * 0.07;
     else if (run_->director.phase != FarewellDirector::Phase::comeback)
         actor->rideLift = 0;
@@ -140,7 +145,8 @@ void FarewellScene::moveWithLeaver(double step) {
     const double k = std::min(1.0, 9 * step);
     for (std::size_t i = 0; i < run_->bags.size(); ++i) {
         const double behind = (i == 0 ? 0.7 : 1.35) * s * (actor->facingLeft ? -1 : 1);
-        const QPointF target = stage_.localPoint({actor->position.x() - behind, run_->strip->y}, run_->display);
+        const QPointF target =
+            parts_.controller.localPoint({actor->position.x() - behind, run_->strip->y}, run_->display);
         auto& bag = *run_->bags[i];
         bag.setPosition({bag.position().x() + (target.x() - bag.position().x()) * k, target.y()});
     }
@@ -168,7 +174,7 @@ void FarewellScene::play(const FarewellRun& run, const std::vector<FarewellDirec
 }
 
 void FarewellScene::showCard() {
-    const auto scene = stage_.scene(run_->display);
+    const auto scene = parts_.controller.scene(run_->display);
     if (!scene || leaver() == nullptr) return;
     run_->card = std::make_shared<OverlayItem>(nullptr, true, run_->script.leaver, std::nullopt, run_->display);
     placeCard();
@@ -178,17 +184,17 @@ void FarewellScene::showCard() {
 void FarewellScene::placeCard() {
     OverlayItem* card = run_->card.get();
     if (card == nullptr) return;
-    const auto display = std::ranges::find(stage_.displays(), run_->display, &DisplayInfo::id);
-    if (display == stage_.displays().end()) return;
+    const auto display = std::ranges::find(parts_.controller.displays(), run_->display, &DisplayInfo::id);
+    if (display == parts_.controller.displays().end()) return;
     if (!card->hosting || run_->drawn != *run_->model) {
-        std::weak_ptr<char> alive = alive_;
+        const auto alive = later_.alive();
         auto host = scene::ViewHost::make(FarewellCardView::make(
-            context_, run_->model, run_->name(),
+            parts_.view, run_->model, run_->name(),
             [this, alive] {
-                if (alive.lock()) callOffFarewell();
+                if (alive) callOffFarewell();
             },
             [this, alive] {
-                if (alive.lock()) skipFarewell();
+                if (alive) skipFarewell();
             }));
         const QSizeF size = host->layout();
         if (card->hosting) {
@@ -203,12 +209,12 @@ void FarewellScene::placeCard() {
     // Over the leaver's place on the strip, else over the pet itself; kept on the display and under
     // its top panel.
     const PetActor* actor = leaver();
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     QPointF anchor;
     if (run_->strip) anchor = {run_->layout.standX, run_->strip->y + 2.7 * s};
     else if (actor != nullptr) anchor = actor->position + QPointF(0, 1.9 * s + s);
     else return;
-    const QPointF p = stage_.localPoint(anchor, run_->display);
+    const QPointF p = parts_.controller.localPoint(anchor, run_->display);
     const QRectF& frame = display->frame;
     const QSizeF size = card->frame.size();
     const double x = std::min(frame.width() - size.width() - 8, std::max(8.0, p.x() - size.width() / 2));
@@ -226,7 +232,7 @@ void FarewellScene::setFarewellCardsHidden(bool hidden) {
 void FarewellScene::caption(std::string text) {
     if (run_->model->caption == text) return;
     run_->model->caption = text;
-    if (announce_) announce_(text, announcePriority);
+    if (parts_.announce) parts_.announce(text, announcePriority);
 }
 
 void FarewellScene::clearProps(bool fade) {
@@ -265,7 +271,7 @@ void FarewellScene::report(brain::GreatFarewellOutcome outcome) {
         }
         run_->model->title = content::L("{name} is on the way", {{"name", run_->name()}});
     }
-    stage_.reports.send(report::FarewellEnded{result});
+    parts_.controller.reports.send(report::FarewellEnded{result});
 }
 
 bool FarewellScene::callOffFarewell() {
@@ -296,19 +302,19 @@ void FarewellScene::end(bool removeLeaver) {
     run_->scene->finished = true;
     if (run_->card && run_->card->hosting) run_->card->hosting->removeFromParent();
     // The zone was claimed around the whole cast, whoever of it has left the stage since.
-    hooks_.motion().releaseZone(std::set<core::Uuid>(run_->cast.begin(), run_->cast.end()));
+    parts_.hooks.motion().releaseZone(std::set<core::Uuid>(run_->cast.begin(), run_->cast.end()));
     clearProps(true);
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     for (const core::Uuid& id : run_->cast) {
-        PetActor* actor = stage_.actor(id);
+        PetActor* actor = parts_.controller.actor(id);
         if (actor == nullptr) continue;
-        hooks_.cases().stashPhone(id, false);
+        parts_.hooks.cases().stashPhone(id, false);
         actor->rideLift = 0;
         if (id == run_->script.leaver && removeLeaver) {
-            stage_.remove(*actor);
+            parts_.controller.remove(*actor);
             continue;
         }
-        stage_.settleFromSprite(*actor);
+        parts_.controller.settleFromSprite(*actor);
         // A short sit where the scene left it, then everyone takes up their own life one by one.
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
             actor->mode = mode::Sitting{now.adding(std::uniform_real_distribution(2.0, 4.0)(random_))};
@@ -316,10 +322,10 @@ void FarewellScene::end(bool removeLeaver) {
         }
         actor->nextBehavior = now.adding(std::uniform_real_distribution(3.0, 7.0)(random_));
     }
-    hooks_.scenes().releaseSceneSlot(*run_->scene);
+    parts_.hooks.scenes().releaseSceneSlot(*run_->scene);
     run_.reset();
-    if (stage_.onEvent) stage_.onEvent("farewell ended");
-    hooks_.motion().scheduleWorld(true);
+    if (parts_.controller.onEvent) parts_.controller.onEvent("farewell ended");
+    parts_.hooks.motion().scheduleWorld(true);
 }
 
 } // namespace kobble::stage

@@ -11,6 +11,7 @@
 #include "stage/farewell/FarewellDirector.hpp"
 #include "stage/farewell/FarewellRun.hpp"
 #include "stage/hooks/StageFarewell.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <array>
 #include <functional>
@@ -21,9 +22,6 @@
 
 namespace kobble::stage {
 
-class StageClock;
-class StageController;
-class StageHooks;
 class PetActor;
 
 // A pet's great farewell on the stage, timed by the director: the cast gathers on a stretch of
@@ -51,10 +49,8 @@ public:
     static constexpr double keepClearPadding = 1.4;
     static constexpr double propsFade = 0.3;
 
-    // `announce` tells a screen reader the card's new caption (the text and its priority).
-    FarewellScene(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context,
-                  std::function<void(const std::string&, int)> announce = {})
-        : stage_(stage), hooks_(hooks), clock_(clock), context_(context), announce_(std::move(announce)) {}
+    // The parts' `announce` tells a screen reader the card's new caption.
+    explicit FarewellScene(StageParts parts) : parts_(std::move(parts)) {}
     static constexpr int announcePriority = 60;
     ~FarewellScene() override;
     FarewellScene(const FarewellScene&) = delete;
@@ -131,17 +127,13 @@ private:
     void report(brain::GreatFarewellOutcome outcome);
     void end(bool removeLeaver);
 
-    StageController& stage_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    scene::ViewContext context_;
-    std::function<void(const std::string&, int)> announce_;
+    StageParts parts_;
     bool cardsHidden_ = false;
     std::unique_ptr<FarewellRun> run_;
     // Cosmetic only: when the cast takes up its own life again.
     std::minstd_rand random_{std::random_device{}()};
     // The card's buttons hold this weakly, so a press after the scene has gone does nothing.
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

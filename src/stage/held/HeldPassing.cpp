@@ -37,11 +37,11 @@ scene::Action toss(QPointF from, QPointF control, QPointF to, double seconds) {
 } // namespace
 
 bool HeldPassing::canTake(const core::Uuid& taker, const core::Uuid& giver) const {
-    const PetActor* to = stage_.actor(taker);
-    const PetActor* from = stage_.actor(giver);
+    const PetActor* to = parts_.controller.actor(taker);
+    const PetActor* from = parts_.controller.actor(giver);
     if (!to || !from || to->display != from->display) return false;
-    if (to->hidden || from->hidden || stage_.isHidden()) return false;
-    if (to->isHolding || !to->surfaceID || hooks_.surprises().surpriseRunning()) return false;
+    if (to->hidden || from->hidden || parts_.controller.isHidden()) return false;
+    if (to->isHolding || !to->surfaceID || parts_.hooks.surprises().surpriseRunning()) return false;
     return isSettled(to->mode); // sitting, walking, napping, looking or idle
 }
 
@@ -52,53 +52,54 @@ double HeldPassing::meetingSpot(double giverX, double takerX, double minX, doubl
 }
 
 void HeldPassing::passHeld(const core::Uuid& giver, const core::Uuid& taker, std::function<void(bool)> done) {
-    PetActor* from = stage_.actor(giver);
-    PetActor* to = stage_.actor(taker);
+    PetActor* from = parts_.controller.actor(giver);
+    PetActor* to = parts_.controller.actor(taker);
     const HeldProp* held = held_.prop(giver);
-    const auto floor = from ? stage_.floor(from->display) : std::nullopt;
+    const auto floor = from ? parts_.controller.floor(from->display) : std::nullopt;
     if (!canTake(taker, giver) || !from || !to || !held || !floor) return done(false);
     const HeldProp copy = *held; // what flies, whatever the giver holds by then
     // Shared by the time-out and the landing, so that exactly one answer is given.
     auto finished = std::make_shared<bool>(false);
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const double x = meetingSpot(from->position.x(), to->position.x(), floor->minX, floor->maxX, s);
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     to->nextBehavior = now.adding(holdOff);
     from->nextBehavior = now.adding(holdOff);
 
-    clock_.after(timeout, [this, alive = std::weak_ptr<int>(alive_), finished, answer, giver, taker] {
+    parts_.clock.after(timeout, [this, alive = later_.alive(), finished, answer, giver, taker] {
         if (std::exchange(*finished, true)) return;
-        if (alive.lock()) {
-            if (PetActor* actor = stage_.actor(taker)) actor->nextBehavior = clock_.now(); // free to choose at once
+        if (alive) {
+            if (PetActor* actor = parts_.controller.actor(taker))
+                actor->nextBehavior = parts_.clock.now(); // free to choose at once
             // A toss cut short (its scene gone) leaves the giver holding what it showed.
             if (const CarryRig* rig = held_.rig(giver)) rig->root()->setHidden(false);
         }
         (*answer)(false);
     });
-    const auto arrived = [this, alive = std::weak_ptr<int>(alive_), finished, answer, giver, copy](PetActor& actor) {
-        PetActor* from = alive.lock() ? stage_.actor(giver) : nullptr;
+    const auto arrived = [this, alive = later_.alive(), finished, answer, giver, copy](PetActor& actor) {
+        PetActor* from = alive ? parts_.controller.actor(giver) : nullptr;
         // A giver that let go meanwhile leaves the failure to the time-out.
         if (!from || *finished || !held_.prop(giver)) return;
         actor.face(from->position.x());
         from->face(actor.position.x());
-        actor.mode = mode::Sitting{clock_.now().adding(takerSits)};
-        actor.setPose(core::Pose::sit, clock_.now());
+        actor.mode = mode::Sitting{parts_.clock.now().adding(takerSits)};
+        actor.setPose(core::Pose::sit, parts_.clock.now());
         flyHeld(copy, *from, actor, [this, alive, finished, answer, giver] {
             if (std::exchange(*finished, true)) return;
-            if (alive.lock()) hooks_.bubbles().effect(giver, brain::StageEffect::sparkle);
+            if (alive) parts_.hooks.bubbles().effect(giver, brain::StageEffect::sparkle);
             (*answer)(true);
         });
     };
-    world_.go(*to, *floor, x, std::nullopt, world_.withPet(taker, arrived));
+    parts_.world.go(*to, *floor, x, std::nullopt, parts_.world.withPet(taker, arrived));
 }
 
 void HeldPassing::flyHeld(const HeldProp& prop, const PetActor& giver, const PetActor& taker,
                           std::function<void()> done) {
     const CarryRig* rig = held_.rig(giver.pet.id);
-    const auto scene = stage_.scene(giver.display);
-    if (stage_.reduceMotion || !scene || !rig) return done();
-    const double s = stage_.pointSize();
+    const auto scene = parts_.controller.scene(giver.display);
+    if (parts_.controller.reduceMotion || !scene || !rig) return done();
+    const double s = parts_.controller.pointSize();
     const auto& pose = rig->itemPose();
     const QPointF start = giver.sprite->position() + QPointF((pose.x - 60) * rig->k(), (110 - pose.y) * rig->k());
     const QPointF end =
@@ -113,10 +114,10 @@ void HeldPassing::flyHeld(const HeldProp& prop, const PetActor& giver, const Pet
     const QPointF control((p0.x() + p1.x()) / 2, std::max(p0.y(), p1.y()) + 0.9 * s);
     picture->setPosition(p0);
     picture->setZPosition(tossZ);
-    hooks_.moments().keepOutOfReplays(picture);
+    parts_.hooks.moments().keepOutOfReplays(picture);
     scene->effects().addChild(picture);
     rig->root()->setHidden(true); // only the flying copy is seen
-    hooks_.motion().animateUntil(clock_.now().adding(tossSeconds));
+    parts_.hooks.motion().animateUntil(parts_.clock.now().adding(tossSeconds));
     picture->run(scene::Action::sequence({toss(p0, control, p1, tossSeconds), scene::Action::removeFromParent(),
                                           scene::Action::perform([done = std::move(done)](scene::Node&) { done(); })}));
 }

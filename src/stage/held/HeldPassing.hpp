@@ -1,7 +1,8 @@
 #pragma once
 
-#include "stage/hooks/StagePassing.hpp"
 #include "stage/held/carry/HeldProp.hpp"
+#include "stage/hooks/StagePassing.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <QPointF>
 #include <functional>
@@ -11,10 +12,6 @@ namespace kobble::stage {
 
 class HeldStage;
 class PetActor;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
 
 // A pet hands what it holds to another on its display: the taker walks over, the two face each
 // other, the taker sits and the item flies from the giver's arms to just above the taker's head,
@@ -27,8 +24,7 @@ public:
     static constexpr double tossSeconds = 0.75;
     static constexpr double takerSits = 4;
 
-    HeldPassing(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, const HeldStage& held)
-        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), held_(held) {}
+    HeldPassing(StageParts parts, const HeldStage& held) : parts_(std::move(parts)), held_(held) {}
 
     bool canTake(const core::Uuid& taker, const core::Uuid& giver) const override;
     void passHeld(const core::Uuid& giver, const core::Uuid& taker, std::function<void(bool)> done) override;
@@ -40,12 +36,9 @@ public:
     static double meetingSpot(double giverX, double takerX, double minX, double maxX, double size);
 
 private:
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
+    StageParts parts_;
     const HeldStage& held_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

@@ -37,12 +37,12 @@ double onFloor(double x, const Surface& floor, double margin) {
 } // namespace
 
 bool HeldPosts::keepsPost(const core::Uuid& pet) const {
-    return hooks_.heldItems().isHolding(pet) || hooks_.stations().sittingUp(pet);
+    return parts_.hooks.heldItems().isHolding(pet) || parts_.hooks.stations().sittingUp(pet);
 }
 
 std::optional<HeldPosts::TagSpan> HeldPosts::tagSpan(const core::Uuid& pet) const {
-    const PetActor* actor = stage_.actor(pet);
-    const auto frame = actor ? hooks_.heldItems().heldTagFrame(*actor) : std::nullopt;
+    const PetActor* actor = parts_.controller.actor(pet);
+    const auto frame = actor ? parts_.hooks.heldItems().heldTagFrame(*actor) : std::nullopt;
     if (!frame) return std::nullopt;
     return TagSpan{frame->center().x() - actor->position.x(), frame->width() / 2};
 }
@@ -67,7 +67,7 @@ double HeldPosts::tagRoom(const std::optional<TagSpan>& own, double x, const std
 }
 
 double HeldPosts::choosePost(const PetActor& actor, const Surface& floor) {
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const double m = 0.8 * s;
     const double base = onFloor(actor.position.x(), floor, m);
     // A pet that neither holds anything nor sits up any more has left its post.
@@ -99,16 +99,16 @@ bool HeldPosts::holdPost(PetActor& actor) {
         posts_.erase(id);
         return false;
     }
-    const auto floor = stage_.floor(actor.display);
+    const auto floor = parts_.controller.floor(actor.display);
     if (!floor || !settled(actor)) return false;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     const auto kept = posts_.find(id);
     const double post = kept != posts_.end() ? kept->second : choosePost(actor, *floor);
     posts_[id] = post;
-    const core::Date now = clock_.now();
-    actor.nextBehavior = now.adding(random_.uniform(5, 10) * world_.activityFactor());
+    const core::Date now = parts_.clock.now();
+    actor.nextBehavior = now.adding(parts_.random.uniform(5, 10) * parts_.world.activityFactor());
     const auto sitAtPost = [this](PetActor& arrived) {
-        const core::Date at = clock_.now();
+        const core::Date at = parts_.clock.now();
         arrived.mode = mode::Sitting{at.adding(arrivedSit)};
         arrived.setPose(core::Pose::sit, at);
     };
@@ -116,16 +116,16 @@ bool HeldPosts::holdPost(PetActor& actor) {
     const double room = tagRoom(tagSpan(id), post, otherTags(id));
     const double near = std::isinf(room) ? nearPost * s : std::clamp(room / 2, 1.0, nearPost * s);
     if (actor.surfaceID != floor->id || std::abs(actor.position.x() - post) > near) {
-        world_.go(actor, *floor, post, std::nullopt, world_.withPet(id, sitAtPost));
+        parts_.world.go(actor, *floor, post, std::nullopt, parts_.world.withPet(id, sitAtPost));
         return true;
     }
-    if (random_.chance(0.8)) {
-        actor.mode = mode::Sitting{now.adding(random_.uniform(6, 14))};
+    if (parts_.random.chance(0.8)) {
+        actor.mode = mode::Sitting{now.adding(parts_.random.uniform(6, 14))};
         actor.setPose(core::Pose::sit, now);
         return true;
     }
     const double shuffle = std::min(s, near);
-    world_.go(actor, *floor, onFloor(post + shuffle * random_.uniform(-1, 1), *floor, 0.8 * s));
+    parts_.world.go(actor, *floor, onFloor(post + shuffle * parts_.random.uniform(-1, 1), *floor, 0.8 * s));
     return true;
 }
 

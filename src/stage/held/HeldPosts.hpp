@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <map>
 #include <optional>
@@ -9,11 +10,6 @@
 namespace kobble::stage {
 
 class PetActor;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
 struct Surface;
 
 // Where a pet that holds something, or sits up with the computer, waits instead of wandering off:
@@ -22,8 +18,7 @@ struct Surface;
 // A pet keeps its spot until it holds nothing and sits up no more.
 class HeldPosts {
 public:
-    HeldPosts(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, WorldRandom& random)
-        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
+    explicit HeldPosts(StageParts parts) : parts_(std::move(parts)) {}
 
     // True when the pet went to (or stayed at) its post, which ends the behaviour choice.
     [[nodiscard]] bool holdPost(PetActor& actor);
@@ -50,11 +45,7 @@ private:
     // negative when they would overlap, infinite without tags.
     static double tagRoom(const std::optional<TagSpan>& own, double x, const std::vector<PostTag>& others);
 
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
+    StageParts parts_;
     std::map<core::Uuid, double> posts_;
 };
 

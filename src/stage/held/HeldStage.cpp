@@ -52,9 +52,9 @@ void HeldStage::setHeld(const core::Uuid& pet, const std::optional<HeldProp>& pr
         rigs_.erase(pet);
         if (posts) posts->forget(pet);
     }
-    if (auto* actor = stage_.actor(pet)) {
+    if (auto* actor = parts_.controller.actor(pet)) {
         applyHeld(*actor);
-        hooks_.motion().scheduleWorld(true); // the next frame shows it, however still the stage was
+        parts_.hooks.motion().scheduleWorld(true); // the next frame shows it, however still the stage was
     }
 }
 
@@ -73,18 +73,20 @@ void HeldStage::applyHeld(PetActor& actor) {
         return;
     }
     if (!random) random = systemUniform();
-    const double size = points(stage_.settings().petSize);
+    const double size = points(parts_.controller.settings().petSize);
     QColor fur(QString::fromStdString(actor.pet.look.fur));
     if (!fur.isValid()) fur = QColor("#C8A27A");
-    auto rig = std::make_unique<CarryRig>(*held, held->style, size, render::PetArtwork::headTopHeight(actor.pet.kind, size),
-                                          fur, isDarkMode(), random);
-    rig->isDarkMode = isDarkMode;
+    auto rig = std::make_unique<CarryRig>(*held, held->style, size,
+                                          render::PetArtwork::headTopHeight(actor.pet.kind, size), fur,
+                                          parts_.darkMode(), random);
+    rig->isDarkMode = [this] { return parts_.darkMode(); };
     // What the user gave a pet to hold is theirs, not a moment to share.
-    hooks_.moments().keepOutOfReplays(rig->root());
+    parts_.hooks.moments().keepOutOfReplays(rig->root());
     actor.sprite->addChild(rig->root());
     rigs_[actor.pet.id] = std::move(rig);
     motion_[actor.pet.id] = Motion{.lastX = actor.position.x()};
-    if (actor.pose() == core::Pose::walk || actor.pose() == core::Pose::run) actor.setPose(core::Pose::sit, clock_.now());
+    if (actor.pose() == core::Pose::walk || actor.pose() == core::Pose::run)
+        actor.setPose(core::Pose::sit, parts_.clock.now());
 }
 
 std::string HeldStage::heldTag(const core::Uuid& pet) const {
@@ -106,17 +108,18 @@ void HeldStage::tickCarry(PetActor& actor, double dt) {
     const double factor = walkFactor(held ? held->weight : HeldWeight::medium);
 
     // The tag stays on the display, below its top panels: the display's area in the sprite's points.
-    const auto display = std::ranges::find(stage_.displays(), actor.display, &DisplayInfo::id);
-    if (display != stage_.displays().end()) {
+    const auto display = std::ranges::find(parts_.controller.displays(), actor.display, &DisplayInfo::id);
+    if (display != parts_.controller.displays().end()) {
         const QPointF at = actor.sprite->position();
         const QRectF& frame = display->frame;
         const double top = std::min(frame.bottom() - display->safeTop, display->visibleFrame.bottom());
         rig->second->tagArea = QRectF(tagInset - at.x(), -at.y(), frame.width() - 2 * tagInset,
                                       top - frame.top() - tagInset);
     }
-    rig->second->update(dt, acceleration, moving, factor, held ? held->strain : 0, stage_.reduceMotion);
+    rig->second->update(dt, acceleration, moving, factor, held ? held->strain : 0,
+                        parts_.controller.reduceMotion);
 
-    if (moving && !stage_.reduceMotion) {
+    if (moving && !parts_.controller.reduceMotion) {
         motion.rock += dt * 2 * std::numbers::pi * rockHertz * factor;
         actor.sprite->setRotation(rockAngle * std::sin(motion.rock));
         motion.rocking = true;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "scene/views/menus/PetMenu.hpp"
-#include "stage/hooks/StageHeldItems.hpp"
-#include "stage/types/PetSize.hpp"
-
 #include "scene/views/controls/ViewContext.hpp"
+#include "scene/views/menus/PetMenu.hpp"
+#include "stage/held/HeldPosts.hpp"
 #include "stage/held/carry/CarryRig.hpp"
 #include "stage/held/drags/HeldDragOut.hpp"
-#include "stage/held/HeldPosts.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
 #include "stage/menus/PlainMenus.hpp"
 #include "stage/types/OverlayItem.hpp"
+#include "stage/types/PetSize.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <functional>
 #include <map>
@@ -17,19 +17,14 @@
 
 namespace kobble::stage {
 
-class StageClock;
-class StageController;
-class StageHooks;
-
 // The things pets carry for the user: each holding pet gets a carry rig on its sprite (the item's
 // picture on its mount, the arms holding it, its name tag) driven every frame by the pet's walk,
 // and rocks gently as it walks with the load, slower the heavier it is. A right click on a pet opens its menu, on what it holds that thing's.
 class HeldStage final : public StageHeldItems {
 public:
     // Without `dragOut` held things are not dragged out of the stage.
-    HeldStage(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context,
-              HeldDragOut* dragOut = nullptr)
-        : stage_(stage), hooks_(hooks), clock_(clock), context_(context), dragOut_(dragOut) {}
+    explicit HeldStage(StageParts parts, HeldDragOut* dragOut = nullptr)
+        : parts_(std::move(parts)), dragOut_(dragOut) {}
 
     void setHeld(const core::Uuid& pet, const std::optional<HeldProp>& prop) override;
     void setHeldStrain(const core::Uuid& pet, double strain) override;
@@ -78,8 +73,6 @@ public:
     // While a screen reader listens, a right click shows the menu here instead of as a card;
     // without it, always as a card.
     PlainMenus* plainMenus = nullptr;
-    // The desktop's appearance, which the name tags follow.
-    std::function<bool()> isDarkMode = [] { return false; };
 
 private:
     struct Motion {
@@ -98,16 +91,13 @@ private:
     void showHover(const PetActor& actor, const HeldProp& prop, QPointF pointer);
     void startDrag(const core::Uuid& pet);
 
-    StageController& stage_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    scene::ViewContext context_;
+    StageParts parts_;
     HeldDragOut* dragOut_;
     std::shared_ptr<OverlayItem> hover_;
     std::optional<HoverWatch> watch_;
     std::optional<core::Uuid> dragging_;
     std::optional<core::Uuid> menuPet_; // whose menu card opened last
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
     std::map<core::Uuid, HeldProp> props_;
     std::map<core::Uuid, Motion> motion_;
     std::map<core::Uuid, std::unique_ptr<CarryRig>> rigs_;

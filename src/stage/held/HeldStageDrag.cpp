@@ -42,25 +42,25 @@ void HeldStage::heldItemDragged(const core::Uuid& pet, QPointF start, QPointF no
 }
 
 void HeldStage::startDrag(const core::Uuid& pet) {
-    const PetActor* actor = stage_.actor(pet);
+    const PetActor* actor = parts_.controller.actor(pet);
     const HeldProp* held = prop(pet);
     if (!actor || !held || !dragOut_) return;
-    const auto items = stage_.reports.ask(ask::HeldDragItems{pet});
+    const auto items = parts_.controller.reports.ask(ask::HeldDragItems{pet});
     if (!items || items->empty()) return;
-    const auto display = std::ranges::find(stage_.displays(), actor->display, &DisplayInfo::id);
+    const auto display = std::ranges::find(parts_.controller.displays(), actor->display, &DisplayInfo::id);
     const auto frames = heldPropFrames(*actor);
-    if (display == stage_.displays().end() || frames.empty()) return;
+    if (display == parts_.controller.displays().end() || frames.empty()) return;
     const QRectF grip = frames.front().translated(display->frame.topLeft());
     const double side = std::clamp(std::min(grip.width(), grip.height()), smallestImage, largestImage);
     const QRectF square(grip.center().x() - side / 2, grip.center().y() - side / 2, side, side);
     removeHeldHover();
     dragging_ = pet;
-    std::weak_ptr<int> alive = alive_;
-    dragOut_->drag(*items, dragImage(*held), square, actor->display, [this, alive, pet](bool accepted) {
-        if (!alive.lock() || dragging_ != pet) return;
-        dragging_.reset();
-        stage_.reports.send(report::HeldDragEnded{pet, accepted});
-    });
+    dragOut_->drag(*items, dragImage(*held), square, actor->display,
+                   later_.guarded([this, pet](bool accepted) {
+                       if (dragging_ != pet) return;
+                       dragging_.reset();
+                       parts_.controller.reports.send(report::HeldDragEnded{pet, accepted});
+                   }));
 }
 
 } // namespace kobble::stage

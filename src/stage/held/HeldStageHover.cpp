@@ -25,25 +25,26 @@ void HeldStage::removeHeldHover() {
 
 void HeldStage::updateHeldHover(QPointF p) {
     // A button down means a press on the stage that may become a drag.
-    if (stage_.isHidden() || hooks_.menus().menuItem() || hooks_.pointer().dragging() || dragging_ ||
-        stage_.pointerButtons() != 0)
+    if (parts_.controller.isHidden() || parts_.hooks.menus().menuItem() ||
+        parts_.hooks.pointer().dragging() || dragging_ || parts_.controller.pointerButtons() != 0)
         return removeHeldHover();
     const PetActor* actor = heldActor(p, false);
     const HeldProp* held = actor ? prop(actor->pet.id) : nullptr;
     if (!held || held->tag.empty()) return removeHeldHover();
     if (watch_ && watch_->pet == actor->pet.id && length(p - watch_->at) < restWander) {
-        if (!hover_ && clock_.now().since(watch_->since) >= restSeconds) showHover(*actor, *held, p);
+        if (!hover_ && parts_.clock.now().since(watch_->since) >= restSeconds) showHover(*actor, *held, p);
         return;
     }
     removeHeldHover();
-    watch_ = HoverWatch{actor->pet.id, clock_.now(), p};
+    watch_ = HoverWatch{actor->pet.id, parts_.clock.now(), p};
 }
 
 void HeldStage::showHover(const PetActor& actor, const HeldProp& held, QPointF p) {
-    const auto display = std::ranges::find(stage_.displays(), actor.display, &DisplayInfo::id);
-    const auto scene = stage_.scene(actor.display);
-    if (display == stage_.displays().end() || !scene) return;
-    const OverlayView view = hostedView(HeldHoverView::make(context_, held.tag, held.masked ? "" : held.detail));
+    const auto display = std::ranges::find(parts_.controller.displays(), actor.display, &DisplayInfo::id);
+    const auto scene = parts_.controller.scene(actor.display);
+    if (display == parts_.controller.displays().end() || !scene) return;
+    const OverlayView view =
+        hostedView(HeldHoverView::make(parts_.view, held.tag, held.masked ? "" : held.detail));
     const QRectF& D = display->frame;
     // QRectF's bottom() is the top edge here: y grows upwards.
     const double top = std::min(D.bottom() - display->safeTop, display->visibleFrame.bottom());

@@ -53,12 +53,13 @@ double heldHalo(PetSize size) {
 }
 
 PetActor* HeldStage::heldActor(QPointF point, bool halo) {
-    if (stage_.isHidden()) return nullptr;
-    const double margin = halo ? heldHalo(stage_.settings().petSize) : 4;
-    for (const auto& [id, actor] : stage_.actors()) {
+    if (parts_.controller.isHidden()) return nullptr;
+    const double margin = halo ? heldHalo(parts_.controller.settings().petSize) : 4;
+    for (const auto& [id, actor] : parts_.controller.actors()) {
         if (!props_.contains(id) || actor->hidden) continue;
-        const auto display = std::ranges::find(stage_.displays(), actor->display, &DisplayInfo::id);
-        if (display == stage_.displays().end()) continue;
+        const auto display =
+            std::ranges::find(parts_.controller.displays(), actor->display, &DisplayInfo::id);
+        if (display == parts_.controller.displays().end()) continue;
         for (const QRectF& frame : heldPropFrames(*actor)) {
             if (frame.translated(display->frame.topLeft()).adjusted(-margin, -margin, margin, margin).contains(point))
                 return actor.get();
@@ -69,30 +70,31 @@ PetActor* HeldStage::heldActor(QPointF point, bool halo) {
 
 void HeldStage::rightClickedPet(PetActor& actor, bool onItem, DisplayID) {
     const core::Uuid id = actor.pet.id;
-    if (!hooks_.menus().rightClicked(id.text())) return;
-    const auto menu = onItem ? stage_.reports.ask(ask::HeldMenu{id}) : stage_.reports.ask(ask::PetMenu{id});
+    if (!parts_.hooks.menus().rightClicked(id.text())) return;
+    const auto menu = onItem ? parts_.controller.reports.ask(ask::HeldMenu{id})
+                             : parts_.controller.reports.ask(ask::PetMenu{id});
     if (!menu || menu->isEmpty()) return;
     if (plainMenus && plainMenus->screenReaderActive())
-        return plainMenus->popUp(*menu, stage_.space().toDesktop(stage_.pointer()));
+        return plainMenus->popUp(*menu, parts_.controller.space().toDesktop(parts_.controller.pointer()));
     (void)openPetMenu(*menu, actor); // a pet without a display shows no card, silently
 }
 
 bool HeldStage::openPetMenu(scene::PetMenu menu, const PetActor& actor) {
-    const auto display = std::ranges::find(stage_.displays(), actor.display, &DisplayInfo::id);
-    if (display == stage_.displays().end()) return false;
+    const auto display = std::ranges::find(parts_.controller.displays(), actor.display, &DisplayInfo::id);
+    if (display == parts_.controller.displays().end()) return false;
     const core::Uuid id = actor.pet.id;
     MenuRequest request{.owner = id.text(),
                         .display = actor.display,
-                        .anchor = menuAnchorRect(actor, heldPropFrames(actor), clock_.now())};
-    if (const auto bubble = hooks_.bubbles().bubbleFrame(id)) request.avoiding.push_back(*bubble);
+                        .anchor = menuAnchorRect(actor, heldPropFrames(actor), parts_.clock.now())};
+    if (const auto bubble = parts_.hooks.bubbles().bubbleFrame(id)) request.avoiding.push_back(*bubble);
     if (display->dock) request.avoiding.push_back(display->dock->translated(-display->frame.topLeft()));
     const QPointF anchor = actor.position;
     request.subject = [this, id, anchor] {
-        const PetActor* pet = stage_.actor(id);
+        const PetActor* pet = parts_.controller.actor(id);
         if (!pet) return MenuSubject{};
-        const auto shown = std::ranges::find(stage_.displays(), pet->display, &DisplayInfo::id);
+        const auto shown = std::ranges::find(parts_.controller.displays(), pet->display, &DisplayInfo::id);
         std::optional<QRectF> hover;
-        if (shown != stage_.displays().end())
+        if (shown != parts_.controller.displays().end())
             hover = pet->sprite->hitRect()
                         .translated(shown->frame.topLeft())
                         .adjusted(-hoverMargin, -hoverMargin, hoverMargin, hoverMargin);
@@ -102,9 +104,10 @@ bool HeldStage::openPetMenu(scene::PetMenu menu, const PetActor& actor) {
                            .hoverRect = hover};
     };
     request.whileOpen = [this, id] {
-        if (PetActor* pet = stage_.actor(id)) steady(*pet, clock_.now(), steadySeconds, false);
+        if (PetActor* pet = parts_.controller.actor(id))
+            steady(*pet, parts_.clock.now(), steadySeconds, false);
     };
-    if (!hooks_.menus().openMenu(std::move(menu), std::move(request))) return false;
+    if (!parts_.hooks.menus().openMenu(std::move(menu), std::move(request))) return false;
     menuPet_ = id;
     return true;
 }

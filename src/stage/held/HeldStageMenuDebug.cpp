@@ -11,38 +11,40 @@
 namespace kobble::stage {
 
 std::optional<QRectF> HeldStage::debugOpenPetMenu(const std::optional<core::Uuid>& pet) {
-    const PetActor* actor = pet ? stage_.actor(*pet) : nullptr;
+    const PetActor* actor = pet ? parts_.controller.actor(*pet) : nullptr;
     if (!actor) {
-        for (const auto& [id, candidate] : stage_.actors()) {
+        for (const auto& [id, candidate] : parts_.controller.actors()) {
             if (!candidate->hidden && (!actor || candidate->pet.name < actor->pet.name)) actor = candidate.get();
         }
     }
     if (!actor) return std::nullopt;
-    const auto menu = stage_.reports.ask(ask::PetMenu{actor->pet.id});
+    const auto menu = parts_.controller.reports.ask(ask::PetMenu{actor->pet.id});
     if (!menu || !openPetMenu(*menu, *actor)) return std::nullopt;
     return debugPetMenuFrame();
 }
 
 std::optional<QRectF> HeldStage::debugPetMenuFrame() const {
-    const OverlayItem* card = hooks_.menus().menuItem();
+    const OverlayItem* card = parts_.hooks.menus().menuItem();
     if (!card) return std::nullopt;
-    const auto display = std::ranges::find(stage_.displays(), card->display, &DisplayInfo::id);
-    if (display == stage_.displays().end()) return std::nullopt;
+    const auto display = std::ranges::find(parts_.controller.displays(), card->display, &DisplayInfo::id);
+    if (display == parts_.controller.displays().end()) return std::nullopt;
     return card->frame.translated(display->frame.topLeft());
 }
 
 std::optional<bool> HeldStage::debugPetMenuFits() const {
-    const OverlayItem* card = hooks_.menus().menuItem();
-    const PetActor* actor = card && menuPet_ ? stage_.actor(*menuPet_) : nullptr;
+    const OverlayItem* card = parts_.hooks.menus().menuItem();
+    const PetActor* actor = card && menuPet_ ? parts_.controller.actor(*menuPet_) : nullptr;
     if (!actor) return std::nullopt;
-    const auto display = std::ranges::find(stage_.displays(), card->display, &DisplayInfo::id);
-    if (display == stage_.displays().end()) return std::nullopt;
+    const auto display = std::ranges::find(parts_.controller.displays(), card->display, &DisplayInfo::id);
+    if (display == parts_.controller.displays().end()) return std::nullopt;
     const QRectF local(QPointF(0, 0), display->frame.size());
-    const QRectF anchor = menuAnchorRect(*actor, heldPropFrames(*actor), clock_.now());
+    const QRectF anchor = menuAnchorRect(*actor, heldPropFrames(*actor), parts_.clock.now());
     const bool onDock = display->dock && card->frame.intersects(display->dock->translated(-display->frame.topLeft()));
     return local.contains(card->frame) && !card->frame.intersects(anchor) && !onDock;
 }
 
-void HeldStage::debugClosePetMenu() { hooks_.menus().closeMenu(PetMenuRules::Dismissal::chose); }
+void HeldStage::debugClosePetMenu() {
+    parts_.hooks.menus().closeMenu(PetMenuRules::Dismissal::chose);
+}
 
 } // namespace kobble::stage

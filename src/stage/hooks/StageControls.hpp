@@ -24,6 +24,8 @@ public:
     // Pets put away (the pause hot key, the tray, a request): none are on the desktop.
     virtual bool isPutAway() const { return false; }
     virtual void putAway() {}
+    // The pets vanish at once, without the walk home.
+    virtual void poofAway() {}
     // Every setting the stage acts on, handed over at the start and whenever one of them changes.
     virtual void apply(const StageSettings& /*settings*/) {}
     // Where the pet stands, in stage points.

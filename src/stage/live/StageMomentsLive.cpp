@@ -2,7 +2,7 @@
 
 namespace kobble::stage {
 
-StageMomentsLive::StageMomentsLive(const Stage& stage, const Views& views, const Announce& announce)
+StageMomentsLive::StageMomentsLive(const StageParts& stage, const Views& views)
     : cards_(stage.controller, stage.world, stage.hooks, stage.clock, stage.art, views.cards),
       momentCards_(stage.controller, stage.world, stage.speech, stage.hooks, stage.clock, stage.random,
                    views.cards),
@@ -11,9 +11,9 @@ StageMomentsLive::StageMomentsLive(const Stage& stage, const Views& views, const
       swings_(stage.controller, stage.hooks, stage.clock, island_, cards_),
       replay_(stage.controller, stage.hooks, stage.clock),
       offers_(stage.controller, stage.hooks, stage.clock, replay_, views.toast) {
-    cards_.announce = announce;
-    island_.announce = announce;
-    offers_.announce = announce;
+    cards_.announce = stage.announce;
+    island_.announce = stage.announce;
+    offers_.announce = stage.announce;
 }
 
 void StageMomentsLive::updateCards(core::Date now) {

@@ -19,16 +19,13 @@ namespace kobble::stage {
 // the stage's hooks for them. Bubbles, hints and effects stay with the speech. Main thread only.
 class StageMomentsLive final : public StageMoments {
 public:
-    using Stage = StageParts;
     struct Views {
         CardViews& cards;
         IslandViews& island;
         ToastViews& toast;
     };
-    // Screen-reader announcements from the cards, the island and the moment toast.
-    using Announce = std::function<void(const std::string& text, int priority)>;
-
-    StageMomentsLive(const Stage& stage, const Views& views, const Announce& announce);
+    // The parts' `announce` takes the cards', the island's and the moment toast's announcements.
+    StageMomentsLive(const StageParts& stage, const Views& views);
     StageMomentsLive(const StageMomentsLive&) = delete;
     StageMomentsLive& operator=(const StageMomentsLive&) = delete;
 

@@ -19,24 +19,22 @@ bool MenuCards::rightClicked(const std::string& owner) {
     }
     // The pointer tick sees the press of this very click first and closes the card with it.
     return !(lastClose_ && lastClose_->owner == owner && lastClose_->byClick &&
-             clock_.now().since(lastClose_->at) < reopenGuard);
+             parts_.clock.now().since(lastClose_->at) < reopenGuard);
 }
 
 bool MenuCards::openMenu(scene::PetMenu menu, MenuRequest request) {
     if (menu.isEmpty()) return false;
-    const auto display = std::ranges::find(stage_.displays(), request.display, &DisplayInfo::id);
-    const auto scene = stage_.scene(request.display);
-    if (display == stage_.displays().end() || !scene) return false;
+    const auto display = std::ranges::find(parts_.controller.displays(), request.display, &DisplayInfo::id);
+    const auto scene = parts_.controller.scene(request.display);
+    if (display == parts_.controller.displays().end() || !scene) return false;
     if (open_) closeMenu(PetMenuRules::Dismissal::replaced);
-    hooks_.bubbles().removeHint();
-    hooks_.extras().removeVisitorHover();
+    parts_.hooks.bubbles().removeHint();
+    parts_.hooks.extras().removeVisitorHover();
 
     auto model = std::make_shared<scene::PetMenuModel>();
-    std::weak_ptr<int> alive = alive_;
     const OverlayView view = hostedView(scene::PetMenuCardView::make(
-        context_, std::move(menu), model, !stage_.reduceMotion, [this, alive](const scene::PetMenuItem& item) {
-            if (alive.lock()) choose(item);
-        }));
+        parts_.view, std::move(menu), model, !parts_.controller.reduceMotion,
+        later_.guarded([this](const scene::PetMenuItem& item) { choose(item); })));
     const auto bounds = menuBounds(*display, request.anchor);
     const auto placed = PetMenuRules::placement(view.size, request.anchor, bounds, request.avoiding);
     auto item = std::make_shared<OverlayItem>(view.node, true, std::nullopt, std::nullopt, request.display);
@@ -50,11 +48,11 @@ bool MenuCards::openMenu(scene::PetMenu menu, MenuRequest request) {
                  .model = std::move(model),
                  .side = placed.side,
                  .request = std::move(request),
-                 .lastHover = clock_.now(),
-                 .buttons = stage_.pointerButtons()};
+                 .lastHover = parts_.clock.now(),
+                 .buttons = parts_.controller.pointerButtons()};
     if (open_->request.whileOpen) open_->request.whileOpen();
-    stage_.schedulePointer(true);
-    if (stage_.onEvent) stage_.onEvent("pet menu opened");
+    parts_.controller.schedulePointer(true);
+    if (parts_.controller.onEvent) parts_.controller.onEvent("pet menu opened");
     return true;
 }
 
@@ -63,28 +61,30 @@ void MenuCards::closeMenu(PetMenuRules::Dismissal reason) {
     const Open closing = std::move(*open_);
     open_.reset();
     closing.item->hosting->removeFromParent();
-    lastClose_ = Closed{closing.owner, clock_.now(), reason == PetMenuRules::Dismissal::clickedElsewhere};
-    if (stage_.onEvent) stage_.onEvent("pet menu closed: " + std::string(core::enumId(reason)));
+    lastClose_ =
+        Closed{closing.owner, parts_.clock.now(), reason == PetMenuRules::Dismissal::clickedElsewhere};
+    if (parts_.controller.onEvent)
+        parts_.controller.onEvent("pet menu closed: " + std::string(core::enumId(reason)));
 }
 
 void MenuCards::choose(const scene::PetMenuItem& item) {
     if (!open_) return;
     closeMenu(PetMenuRules::Dismissal::chose);
     // The row's work runs once the card has gone.
-    std::weak_ptr<int> alive = alive_;
-    clock_.after(0, [alive, run = item.run] {
-        if (alive.lock() && run) run();
+    later_.after(0, [run = item.run] {
+        if (run) run();
     });
 }
 
 void MenuCards::updateMenu(QPointF pointer) {
     if (!open_) return;
-    const core::Date now = clock_.now();
-    const unsigned buttons = stage_.pointerButtons();
+    const core::Date now = parts_.clock.now();
+    const unsigned buttons = parts_.controller.pointerButtons();
     const bool pressed = (buttons & ~open_->buttons) != 0;
     open_->buttons = buttons;
-    const auto display = std::ranges::find(stage_.displays(), open_->item->display, &DisplayInfo::id);
-    if (display == stage_.displays().end()) return closeMenu(PetMenuRules::Dismissal::petLeft);
+    const auto display =
+        std::ranges::find(parts_.controller.displays(), open_->item->display, &DisplayInfo::id);
+    if (display == parts_.controller.displays().end()) return closeMenu(PetMenuRules::Dismissal::petLeft);
 
     const QRectF card = open_->item->frame.translated(display->frame.topLeft());
     const bool onCard = card.contains(pointer);
@@ -108,8 +108,8 @@ void MenuCards::updateMenu(QPointF pointer) {
                                       .petPresent = subject.present,
                                       .petGrabbed = subject.grabbed,
                                       .petDrift = subject.drift,
-                                      .petSize = stage_.pointSize(),
-                                      .stageHidden = stage_.isHidden()};
+                                      .petSize = parts_.controller.pointSize(),
+                                      .stageHidden = parts_.controller.isHidden()};
     if (const auto reason = PetMenuRules::dismissal(moment)) return closeMenu(*reason);
     if (open_->request.whileOpen) open_->request.whileOpen();
 }

@@ -3,6 +3,7 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/menus/PetMenuModel.hpp"
 #include "stage/hooks/StageMenus.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <memory>
 #include <optional>
@@ -10,16 +11,11 @@
 
 namespace kobble::stage {
 
-class StageClock;
-class StageController;
-class StageHooks;
-
 // The menu card drawn in a display's overlay beside what was right-clicked; at most one on the
 // whole stage. Main thread only; a row chosen after the cards are gone does nothing.
 class MenuCards final : public StageMenus {
 public:
-    MenuCards(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context)
-        : stage_(stage), hooks_(hooks), clock_(clock), context_(context) {}
+    explicit MenuCards(StageParts parts) : parts_(std::move(parts)) {}
     MenuCards(const MenuCards&) = delete;
     MenuCards& operator=(const MenuCards&) = delete;
 
@@ -54,13 +50,10 @@ private:
 
     void choose(const scene::PetMenuItem& item);
 
-    StageController& stage_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    scene::ViewContext context_;
+    StageParts parts_;
     std::optional<Open> open_;
     std::optional<Closed> lastClose_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

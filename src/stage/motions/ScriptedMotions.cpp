@@ -68,12 +68,13 @@ ScriptedMotions::ScriptedMotions(StageController& stage, StageHooks& hooks, Stag
     : stage_(stage), hooks_(hooks), clock_(clock), random_(core::PCG32::seeded(seed, 0x4d6f74696f6e)) {}
 
 Action ScriptedMotions::at(double t, const core::Uuid& pet, Block body) const {
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     StageController* stage = &stage_;
-    return Action::sequence({Action::wait(std::max(t, 0.0)), Action::perform([alive, stage, pet, body](scene::Node&) {
-                                 if (!alive.lock()) return;
-                                 if (PetActor* actor = stage->actor(pet)) body(*actor);
-                             })});
+    return Action::sequence(
+        {Action::wait(std::max(t, 0.0)), Action::perform([alive, stage, pet, body](scene::Node&) {
+             if (!alive) return;
+             if (PetActor* actor = stage->actor(pet)) body(*actor);
+         })});
 }
 
 std::vector<std::shared_ptr<scene::Node>> ScriptedMotions::play(const content::Motion& motion, PetActor& actor,
@@ -223,9 +224,7 @@ void ScriptedMotions::debugPlay(const content::Motion& motion) {
     hooks_.alertReactions().stopReaction();
     actor->mode = mode::Scripted{};
     auto props = play(motion, *actor, std::nullopt, std::nullopt);
-    std::weak_ptr<int> alive = alive_;
-    clock_.after(motion.duration + 0.4, [this, alive, pet = actor->pet.id, props = std::move(props)] {
-        if (!alive.lock()) return;
+    later_.after(motion.duration + 0.4, [this, pet = actor->pet.id, props = std::move(props)] {
         PetActor* a = stage_.actor(pet);
         if (!a) return;
         for (const auto& node : props)

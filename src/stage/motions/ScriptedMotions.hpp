@@ -4,6 +4,7 @@
 #include "core/PCG32.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/desktop/StageClock.hpp"
 
 #include <QPointF>
@@ -63,7 +64,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     core::PCG32 random_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

@@ -198,4 +198,14 @@ void OppBody::drop(QPointF to, const std::string& surface, double now) {
     motion = Air{OppLeap{QPointF(x, y), to, now, T, surface}};
 }
 
+bool OppBody::canLeap(QPointF from, QPointF to, double pointSize) const {
+    return profile.leapRise * pointSize >= to.y() - from.y() &&
+           profile.leapReach * pointSize >= std::abs(to.x() - from.x());
+}
+
+double OppBody::flightTime(double from, double apex, double to) {
+    return std::sqrt(2 * std::max(apex - from, 1.0) / gravity) +
+           std::sqrt(2 * std::max(apex - to, 1.0) / gravity);
+}
+
 } // namespace kobble::stage

@@ -55,6 +55,7 @@ struct OppClimb {
 // arcs and lands. Times are on the visit's own clock (seconds since it began); y grows upward.
 struct OppBody {
     static constexpr double gravity = 1900;
+    static constexpr double acrossSpeed = 650; // points per second: no leap or climb's hop crosses faster
 
     struct Turning {
         double until = 0;
@@ -100,6 +101,10 @@ struct OppBody {
     void step(double dt, double now, std::optional<double> goalX, OppPace pace, bool arrive);
     // A fall from where the body stands to `to` on `surface`; only from the ground.
     void drop(QPointF to, const std::string& surface, double now);
+    // Whether a leap from `from` to `to` is within the kind's reach, for pets of `pointSize`.
+    bool canLeap(QPointF from, QPointF to, double pointSize) const;
+    // Seconds up from `from` to `apex` and down to `to`, falling freely.
+    static double flightTime(double from, double apex, double to);
 
     template <class M>
     bool is() const {

@@ -37,46 +37,47 @@ void StageOppsLive::actImposter(OppRun& run, double t, PetActor* pet, core::Date
         run.step = 1;
         if (pet) {
             pet->face(x);
-            stage_.emote(pet->pet.id, core::Mood::happy, 4);
-            say(pet->pet.id, "imposter.greet");
+            parts_.controller.emote(pet->pet.id, core::Mood::happy, 4);
+            staging_.say(pet->pet.id, "imposter.greet");
         }
     } else if (run.step == 1 && t > 2.2) {
         run.step = 2;
         run.costumePose = core::Pose::sit;
         run.frame = 0;
         std::vector<PetActor*> candidates;
-        for (const auto& [id, actor] : stage_.actors())
+        for (const auto& [id, actor] : parts_.controller.actors())
             if (takesPart(*actor, run, at) && id != run.plan.target && !actor->isAirborne()) candidates.push_back(actor.get());
         PetActor* sus = nullptr;
         const auto brave = std::ranges::find_if(candidates, [&](PetActor* p) { return run.plan.brave.contains(p->pet.id); });
         if (brave != candidates.end()) {
             sus = *brave;
         } else if (!candidates.empty()) {
-            sus = candidates[std::min(static_cast<std::size_t>(uniform() * candidates.size()), candidates.size() - 1)];
+            sus = candidates[std::min(static_cast<std::size_t>(staging_.uniform() * candidates.size()),
+                                      candidates.size() - 1)];
         }
         if (sus) {
             sus->face(x);
-            stage_.emote(sus->pet.id, core::Mood::sus, 5);
-            say(sus->pet.id, "imposter.sus");
+            parts_.controller.emote(sus->pet.id, core::Mood::sus, 5);
+            staging_.say(sus->pet.id, "imposter.sus");
         }
     } else if (run.step == 2 && t > 4.4) {
         run.step = 3;
-        stage_.reports.send(report::Sound{audio::SoundEffect::rumble});
-        if (!stage_.reduceMotion)
+        parts_.controller.reports.send(report::Sound{audio::SoundEffect::rumble});
+        if (!parts_.controller.reduceMotion)
             run.sprite->run(Action::sequence({Action::rotateTo(0.07, 0.05), Action::rotateTo(-0.07, 0.1),
                                               Action::rotateTo(0.05, 0.08), Action::rotateTo(0, 0.06)}),
                             "twitch");
-        if (pet) stage_.emote(pet->pet.id, core::Mood::sus, 3);
+        if (pet) parts_.controller.emote(pet->pet.id, core::Mood::sus, 3);
     } else if (run.step == 3 && t > 5.8) {
         run.step = 4;
         revealImposter(run, false);
     } else if (run.step == 4 && t > 7.0) {
         run.step = 5;
-        if (pet && !stage_.reduceMotion) {
-            say(pet->pet.id, "opp.chased");
+        if (pet && !parts_.controller.reduceMotion) {
+            staging_.say(pet->pet.id, "opp.chased");
             getaway(run, *pet);
         } else {
-            setPhase(run, Phase::lingering, at);
+            run.enter(Phase::lingering, at);
         }
     }
 }
@@ -84,10 +85,10 @@ void StageOppsLive::actImposter(OppRun& run, double t, PetActor* pet, core::Date
 void StageOppsLive::revealImposter(OppRun& run, bool unmasked) {
     if (run.revealed || !run.plan.disguise) return;
     const double S = size();
-    const bool reduced = stage_.reduceMotion;
-    const auto scene = stage_.scene(run.display);
+    const bool reduced = parts_.controller.reduceMotion;
+    const auto scene = parts_.controller.scene(run.display);
     if (scene) {
-        const scene::Texture worn = costume(run, core::Pose::dizzy, 0, core::Mood::neutral);
+        const scene::Texture worn = staging_.costume(run, core::Pose::dizzy, 0, core::Mood::neutral);
         auto dropped = scene::SpriteNode::make(worn, run.sprite->size());
         dropped->setAnchor(run.sprite->anchor());
         dropped->setPosition(run.sprite->position());
@@ -124,23 +125,23 @@ void StageOppsLive::revealImposter(OppRun& run, bool unmasked) {
         run.sprite->setScale(0.7);
         run.sprite->run(Action::sequence({Action::scaleTo(1.12, 0.12), Action::scaleTo(1, 0.1)}));
     }
-    roar(run);
-    if (!unmasked) oppSay(run, run.plan.revealLine);
-    stage_.reports.send(report::OppRevealed{run.plan.kind});
+    staging_.roar(run);
+    if (!unmasked) staging_.oppSay(run, run.plan.revealLine);
+    parts_.controller.reports.send(report::OppRevealed{run.plan.kind});
 
     std::vector<PetActor*> near;
-    for (const auto& [id, actor] : stage_.actors())
+    for (const auto& [id, actor] : parts_.controller.actors())
         if (actor->display == run.display && !actor->hidden) near.push_back(actor.get());
     const double x = run.position.x();
     std::ranges::stable_sort(near, {}, [x](const PetActor* p) { return std::abs(p->position.x() - x); });
     std::vector<core::Uuid> cast;
     for (std::size_t i = 0; i < std::min(near.size(), revealCast); ++i) cast.push_back(near[i]->pet.id);
-    hooks_.moments().noteMoment("imposter", cast, revealMomentDelay);
-    if (announce_ && scene) {
-        announce_(content::L("{name} was {opp} in a costume. Click it to shoo it away.",
-                             {{"name", run.plan.disguise->name},
-                              {"opp", content::L(std::string(content::englishName(run.plan.kind)))}}),
-                  arrivalPriority);
+    parts_.hooks.moments().noteMoment("imposter", cast, revealMomentDelay);
+    if (scene) {
+        staging_.announce(content::L("{name} was {opp} in a costume. Click it to shoo it away.",
+                                     {{"name", run.plan.disguise->name},
+                                      {"opp", content::L(std::string(content::englishName(run.plan.kind)))}}),
+                          arrivalPriority);
     }
     panicAtImposter(run, now());
 }
@@ -149,36 +150,36 @@ void StageOppsLive::panicAtImposter(OppRun& run, core::Date at) {
     const double S = size();
     const double x = run.position.x();
     bool someoneFled = false;
-    for (const auto& [id, actor] : stage_.actors()) {
+    for (const auto& [id, actor] : parts_.controller.actors()) {
         PetActor& pet = *actor;
         if (pet.display != run.display || pet.hidden) continue;
         if (!isSettled(pet.mode)) continue;
-        const auto on = stage_.surface(pet);
+        const auto on = parts_.controller.surface(pet);
         if (!on) continue;
         turnToward(pet, x);
         if (run.plan.brave.contains(id) && id != run.plan.target) {
             run.stoodUp.insert(id);
             pet.mode = mode::Sitting{at.adding(3)};
             pet.setPose(core::Pose::standoff, at);
-            stage_.emote(id, core::Mood::angry, 5);
-            stage_.reports.send(report::Warning{id});
+            parts_.controller.emote(id, core::Mood::angry, 5);
+            parts_.controller.reports.send(report::Warning{id});
             continue;
         }
         run.ran.insert(id);
-        stage_.emote(id, core::Mood::sad, 6);
-        if (!stage_.reduceMotion)
+        parts_.controller.emote(id, core::Mood::sad, 6);
+        if (!parts_.controller.reduceMotion)
             pet.sprite->run(Action::sequence({Action::moveBy(0, 0.18 * S, 0.08), Action::moveBy(0, -0.18 * S, 0.1)}), "startle");
         const double goal = pet.position.x() < x ? on->minX + 0.6 * S : on->maxX - 0.6 * S;
-        if (!someoneFled) say(id, "imposter.run");
+        if (!someoneFled) staging_.say(id, "imposter.run");
         someoneFled = true;
-        const double delay = 0.25 + uniform() * 0.3;
-        later(delay, [id, goal](StageOppsLive& self) {
-            PetActor* still = self.stage_.actor(id);
+        const double delay = 0.25 + staging_.uniform() * 0.3;
+        staging_.later().after(delay, [this, id, goal] {
+            PetActor* still = parts_.controller.actor(id);
             if (!still || still->hidden) return;
             still->speed = 0;
             still->mode = mode::Idle{};
-            self.stage_.walk(*still, goal, 230);
-            self.runStart(*still, self.now());
+            parts_.controller.walk(*still, goal, 230);
+            runStart(*still, now());
         });
     }
 }

@@ -1,7 +1,5 @@
 // How a visitor looks each frame: its pose, frame, facing and eyes, its shadow, its bubble, and
 // the paw prints and dust it leaves.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "render/opponents/OppArtwork.hpp"
 #include "render/opponents/OppKindSize.hpp"
 #include "scene/effects/Effects.hpp"
@@ -11,10 +9,11 @@
 #include "scene/textures/PetPicture.hpp"
 #include "scene/textures/TextureCache.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/opps/OppStaging.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <QPainterPath>
-
 #include <cmath>
 #include <numbers>
 
@@ -86,12 +85,12 @@ double shadowFactor(content::OppKind kind) {
 
 } // namespace
 
-scene::Texture StageOppsLive::costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const {
+scene::Texture OppStaging::costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const {
     const scene::PetPicture picture{run.plan.disguise->look, pose, mood, frame, run.facingLeft, false};
-    return art_.cache.texture(picture, size(), backingScale(run.display));
+    return parts_.art.cache.texture(picture, size(), backingScale(run.display));
 }
 
-render::OppPose StageOppsLive::drawPose(const OppRun& run) const {
+render::OppPose OppStaging::drawPose(const OppRun& run) const {
     const OppBody& body = run.body;
     if (body.is<OppBody::Windup>()) return OppPose::windup;
     if (body.is<OppBody::Air>()) return body.vy > 0 ? OppPose::leapUp : OppPose::leapDown;
@@ -123,12 +122,12 @@ render::OppPose StageOppsLive::drawPose(const OppRun& run) const {
     }
 }
 
-void StageOppsLive::advanceOpp(OppRun& run, core::Date now) {
+void OppStaging::advanceOpp(OppRun& run, core::Date now) {
     if (run.disguised()) {
         const double seconds = run.costumePose == core::Pose::walk ? 0.11 : 0.5;
         if (now.since(run.lastFrame) < seconds) return;
         run.lastFrame = now;
-        if (!stage_.reduceMotion || run.costumePose == core::Pose::walk)
+        if (!parts_.controller.reduceMotion || run.costumePose == core::Pose::walk)
             run.frame = (run.frame + 1) % costumeFrames(run.costumePose);
         return;
     }
@@ -139,11 +138,11 @@ void StageOppsLive::advanceOpp(OppRun& run, core::Date now) {
     }
     if (now.since(run.lastFrame) < frameSeconds(pose)) return;
     run.lastFrame = now;
-    if (!stage_.reduceMotion || pose == OppPose::roar)
+    if (!parts_.controller.reduceMotion || pose == OppPose::roar)
         run.frame = (run.frame + 1) % render::OppArtwork::frameCount(pose);
 }
 
-void StageOppsLive::placeOpp(OppRun& run, core::Date now) {
+void OppStaging::placeOpp(OppRun& run, core::Date now) {
     const DisplayInfo* display = displayOf(run);
     if (!display) return;
     const QRectF frame = display->frame;
@@ -174,7 +173,7 @@ void StageOppsLive::placeOpp(OppRun& run, core::Date now) {
     if (found == run.textures.end()) {
         if (auto image = render::OppArtwork::image(run.plan.kind, pose, run.frame, eyes, size(), scale, run.facingLeft)) {
             found = run.textures.emplace(key, std::move(*image)).first;
-            hooks_.moments().rememberTexture(found->second);
+            parts_.hooks.moments().rememberTexture(found->second);
         }
     }
     if (found != run.textures.end()) run.sprite->setTexture(found->second);
@@ -182,23 +181,24 @@ void StageOppsLive::placeOpp(OppRun& run, core::Date now) {
     placeBubble(run, now);
 }
 
-void StageOppsLive::placeShadow(OppRun& run, const DisplayInfo& display) {
+void OppStaging::placeShadow(OppRun& run, const DisplayInfo& display) {
     const OppBody& body = run.body;
     double ground = body.y;
     if (body.is<OppBody::Air>() || body.is<OppBody::Climbing>()) {
-        if (const auto below = world_.landingSurface(body.x, body.y + 1, body.y - 4000)) ground = below->y;
+        if (const auto below = parts_.world.landingSurface(body.x, body.y + 1, body.y - 4000))
+            ground = below->y;
     }
     const double S = size();
     const double q = std::max(1 - std::max(body.y - ground, 0.0) / (2.5 * S), 0.35);
     run.shadow->setXScale(std::max(run.sprite->size().width() * 0.46 * shadowFactor(run.plan.kind) / 10, 1.0) * q);
     run.shadow->setYScale(std::max(S / 30, 1.0) * q);
     run.shadow->setPosition(QPointF(body.x - display.frame.left(), ground - display.frame.top() + 1));
-    if (stage_.reduceMotion) return;
+    if (parts_.controller.reduceMotion) return;
     const double alpha = run.sprite->alpha();
     run.shadow->setAlpha(alpha > 0.5 ? 0.35 + q * 0.5 * 0.3 : alpha);
 }
 
-void StageOppsLive::placeBubble(OppRun& run, core::Date now) {
+void OppStaging::placeBubble(OppRun& run, core::Date now) {
     if (!run.bubble) return;
     if (now > run.bubbleUntil) {
         run.bubble->removeFromParent();
@@ -211,9 +211,9 @@ void StageOppsLive::placeBubble(OppRun& run, core::Date now) {
     run.bubble->setPosition(QPointF(std::round(at.x() - run.bubbleSize.width() / 2), std::round(top + 4)));
 }
 
-void StageOppsLive::pawPrint(const OppRun& run) {
+void OppStaging::pawPrint(const OppRun& run) {
     const DisplayInfo* display = displayOf(run);
-    const auto scene = stage_.scene(run.display);
+    const auto scene = parts_.controller.scene(run.display);
     if (!display || !scene) return;
     const double s = 0.14 * size() * render::oppKindSize(run.plan.kind).scale;
     const double d = run.facingLeft ? -1 : 1;
@@ -228,13 +228,13 @@ void StageOppsLive::pawPrint(const OppRun& run) {
     scene->effects().addChild(std::move(print));
 }
 
-void StageOppsLive::dust(const OppRun& run, double amount, bool behind) {
-    const auto scene = stage_.scene(run.display);
+void OppStaging::dust(const OppRun& run, double amount, bool behind) {
+    const auto scene = parts_.controller.scene(run.display);
     if (!scene) return;
     const double S = size();
     const double f = run.facingLeft ? -1 : 1;
     const double x = behind ? run.position.x() - f * S * 0.6 : run.position.x() + f * S * 0.2;
-    const QPointF at = stage_.localPoint(QPointF(x, run.position.y() + 0.05 * S), run.display);
+    const QPointF at = parts_.controller.localPoint(QPointF(x, run.position.y() + 0.05 * S), run.display);
     scene::Effects::puff(at, scene->effects(), amount * 0.4 * S * render::oppKindSize(run.plan.kind).scale, "#E7DCCB");
 }
 

@@ -76,6 +76,10 @@ struct OppRun {
     std::optional<core::Date> heldSince; // held up behind a packmate, in a group scare
     core::Date nextRoar, lungeUntil, restUntil;
 
+    void enter(Phase next, core::Date now) {
+        phase = next;
+        phaseStart = now;
+    }
     // Still in the costume of a pet.
     bool disguised() const { return plan.disguise && !revealed; }
 };

@@ -1,14 +1,14 @@
 // The visitor's side of a scare's hunt: it stalks the victim, breaks cover with a roar, chases it
 // (across surfaces as OppScareLeaps.cpp plans), corners it, stands off and menaces, and moves on
 // to the next victim.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "content/text/Localization.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/opps/OppVisitors.hpp"
+#include "stage/opps/StageScare.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
@@ -39,23 +39,15 @@ void setEyes(OppRun& run, OppEyes eyes, core::Date until) {
 
 } // namespace
 
-bool StageOppsLive::unsettled(const ActorMode& m) {
+bool StageScare::unsettled(const ActorMode& m) {
     return isOneOf<mode::Hopping, mode::Flying, mode::Climbing, mode::Swinging, mode::EdgeHanging, mode::Falling,
                    mode::Dragged, mode::WallClimb>(m);
 }
 
-std::vector<OppRun*> StageOppsLive::oppsOf(const OppScare& scare) {
-    std::vector<OppRun*> opps;
-    if (run_ && run_->scare.get() == &scare) opps.push_back(&*run_);
-    if (scare_.get() == &scare)
-        for (OppRun& follower : followers_) opps.push_back(&follower);
-    return opps;
-}
-
-void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double dt) {
+void StageScare::huntStep(OppRun& run, OppScare& scare, core::Date at, double dt) {
     if (scare.ended || scare.reduced) return;
     const double S = size();
-    PetActor* victim = stage_.actor(scare.victim);
+    PetActor* victim = parts_.controller.actor(scare.victim);
     if (!victim || victim->hidden) {
         if (run.phase != OppRun::Phase::leaving && (scare.lastVictim() || !handOverVictim(scare, run, at)))
             beginRetreat(run, scare, "bored", std::nullopt);
@@ -71,8 +63,8 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double
         if (!scare.paused && std::abs(dx) < 6.5 * S && run.body.onGround()) {
             scare.paused = true;
             scare.pauseUntil = at.adding(0.9);
-            oppSay(run, run.plan.arriveLine);
-            for (const auto& [id, actor] : stage_.actors())
+            staging_.oppSay(run, run.plan.arriveLine);
+            for (const auto& [id, actor] : parts_.controller.actors())
                 if (actor->display == scare.display && canReactToOpp(*actor, scare)) noticeOpp(*actor, scare);
         }
         if (at < scare.pauseUntil) {
@@ -89,10 +81,10 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double
         if (!scare.victimNoticed && std::abs(dx) < 5 * S) {
             scare.victimNoticed = true;
             victim->face(run.body.x);
-            hooks_.bubbles().effect(victim->pet.id, brain::StageEffect::exclaim);
-            stage_.emote(victim->pet.id, core::Mood::sad, 12);
-            stage_.reports.send(report::Voice{victim->pet.id, audio::VoiceCall::startled});
-            say(victim->pet.id, "opp.victim.notice");
+            parts_.hooks.bubbles().effect(victim->pet.id, brain::StageEffect::exclaim);
+            parts_.controller.emote(victim->pet.id, core::Mood::sad, 12);
+            parts_.controller.reports.send(report::Voice{victim->pet.id, audio::VoiceCall::startled});
+            staging_.say(victim->pet.id, "opp.victim.notice");
         }
         if (std::abs(dx) < 3.6 * S || t > stalkLimit) scare.enter(Stage::burst, at);
         return;
@@ -104,7 +96,7 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double
             scare.burstRoared = true;
             run.frame = 0;
             setEyes(run, OppEyes::angry, at.adding(1.2));
-            roar(run);
+            staging_.roar(run);
             startRoles(scare, run);
             victimFlees(*victim, scare, run);
         }
@@ -113,13 +105,13 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double
     case Stage::chase: {
         chaseStep(run, scare, *victim, at, dt);
         if (scare.stage != Stage::chase) return;
-        const auto opps = oppsOf(scare);
+        const auto opps = visitors_.oppsOf(scare);
         const bool allBlocked = std::ranges::all_of(opps, [&](const OppRun* opp) {
             return opp->status == OppHunt::blocked && opp->blockedSince && at.since(*opp->blockedSince) > 0.5;
         });
         if (!opps.empty() && allBlocked) {
             scare.enter(Stage::unreachable, at);
-            say(victim->pet.id, "opp.victim.safe");
+            staging_.say(victim->pet.id, "opp.victim.safe");
         }
         return;
     }
@@ -142,7 +134,7 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double
         run.arriveStop = true;
         run.pace = OppPace::prowl;
         if (run.body.surfaceID) {
-            if (const Surface* ground = stage_.surfaceByID(*run.body.surfaceID))
+            if (const Surface* ground = parts_.controller.surfaceByID(*run.body.surfaceID))
                 run.targetX = ground->clamp(victim->position.x(), 0.6 * S);
         }
         menace(run, at, 3, 3);
@@ -155,11 +147,11 @@ void StageOppsLive::huntStep(OppRun& run, OppScare& scare, core::Date at, double
     }
 }
 
-void StageOppsLive::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date at, double dt) {
+void StageScare::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, core::Date at, double dt) {
     const double S = size();
     const double dx = victim.position.x() - run.body.x;
     setEyes(run, OppEyes::wild, at.adding(0.5));
-    if (run_ && &*run_ == &run) {
+    if (visitors_.run && &*visitors_.run == &run) {
         const double t = at.since(scare.stageStart);
         const bool further = !scare.lastVictim();
         if ((further && t > chaseHandOver) || (!further && t > chaseLimit)) {
@@ -177,15 +169,15 @@ void StageOppsLive::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, co
         run.arriveStop = true;
         run.cornerSince.reset();
         if (run.body.onGround() && run.body.surfaceID) {
-            if (const Surface* ground = stage_.surfaceByID(*run.body.surfaceID)) {
+            if (const Surface* ground = parts_.controller.surfaceByID(*run.body.surfaceID)) {
                 const double x = victim.position.x() + (run.body.x <= victim.position.x() ? -1.4 : 1.4) * S;
                 run.targetX = ground->clamp(x, 0.5 * S);
             }
         }
         return;
     }
-    const Surface* own = run.body.surfaceID ? stage_.surfaceByID(*run.body.surfaceID) : nullptr;
-    const std::optional<Surface> theirs = stage_.surface(victim);
+    const Surface* own = run.body.surfaceID ? parts_.controller.surfaceByID(*run.body.surfaceID) : nullptr;
+    const std::optional<Surface> theirs = parts_.controller.surface(victim);
     if (!own || !theirs) return;
     if (own->id == theirs->id) {
         run.blockedSince.reset();
@@ -204,7 +196,7 @@ void StageOppsLive::chaseStep(OppRun& run, OppScare& scare, PetActor& victim, co
     if (run.body.onGround()) chaseAcross(run, *own, *theirs, victim.position.x(), dt);
 }
 
-void StageOppsLive::chasePace(OppRun& run, const OppScare& scare, core::Date at) {
+void StageScare::chasePace(OppRun& run, const OppScare& scare, core::Date at) {
     const OppGaitProfile& gait = run.body.profile;
     const double t = at.since(scare.stageStart);
     if (gait.feints) {
@@ -220,21 +212,21 @@ void StageOppsLive::chasePace(OppRun& run, const OppScare& scare, core::Date at)
     }
 }
 
-void StageOppsLive::menace(OppRun& run, core::Date at, double everyFrom, double everyTo) {
+void StageScare::menace(OppRun& run, core::Date at, double everyFrom, double everyTo) {
     if (at >= run.nextRoar && run.body.onGround() && std::abs(run.body.vx) < 20) {
-        run.nextRoar = at.adding(everyFrom + (everyTo - everyFrom) * uniform());
-        roar(run);
+        run.nextRoar = at.adding(everyFrom + (everyTo - everyFrom) * staging_.uniform());
+        staging_.roar(run);
     } else if (run.pose == OppPose::roar && at.since(run.nextRoar.adding(-2.6)) > 1.1) {
         run.pose = OppPose::stalk;
     }
 }
 
-double StageOppsLive::queueTarget(const OppRun& run, const OppScare& scare, const PetActor& victim) {
+double StageScare::queueTarget(const OppRun& run, const OppScare& scare, const PetActor& victim) {
     const double S = size();
     const double v = victim.position.x();
     const double side = v >= run.body.x ? 1 : -1;
     const OppRun* ahead = nullptr;
-    for (const OppRun* other : oppsOf(scare)) {
+    for (const OppRun* other : visitors_.oppsOf(scare)) {
         if (other == &run || other->body.surfaceID != run.body.surfaceID || other->body.is<OppBody::Air>() ||
             other->body.is<OppBody::Climbing>())
             continue;
@@ -248,17 +240,17 @@ double StageOppsLive::queueTarget(const OppRun& run, const OppScare& scare, cons
     return (target - run.body.x) * side < 0 ? run.body.x : target;
 }
 
-void StageOppsLive::beginCornered(OppRun& run, OppScare& scare, PetActor& victim) {
+void StageScare::beginCornered(OppRun& run, OppScare& scare, PetActor& victim) {
     const core::Date at = now();
     scare.enter(Stage::cornered, at);
     run.targetX = run.body.x;
     run.arriveStop = true;
-    roar(run);
+    staging_.roar(run);
     setEyes(run, OppEyes::angry, at.adding(1.5));
     victimCowers(victim, scare);
 }
 
-bool StageOppsLive::canBeNextVictim(const PetActor& pet, const OppScare& scare) const {
+bool StageScare::canBeNextVictim(const PetActor& pet, const OppScare& scare) const {
     if (pet.hidden || pet.isOutsider || pet.display != scare.display || pet.carried || pet.isHolding || pet.chaseToken ||
         unsettled(pet.mode) || !pet.surfaceID)
         return false;
@@ -266,10 +258,10 @@ bool StageOppsLive::canBeNextVictim(const PetActor& pet, const OppScare& scare) 
     return canJoinProject(pet, now());
 }
 
-bool StageOppsLive::handOverVictim(OppScare& scare, OppRun& run, core::Date at) {
+bool StageScare::handOverVictim(OppScare& scare, OppRun& run, core::Date at) {
     if (scare.ended || scare.reduced || scare.retreating()) return false;
     for (std::size_t index = scare.victimIndex + 1; index < scare.victims.size(); ++index) {
-        PetActor* next = stage_.actor(scare.victims[index]);
+        PetActor* next = parts_.controller.actor(scare.victims[index]);
         if (next && canBeNextVictim(*next, scare)) {
             beginVictim(*next, index, scare, run, at);
             return true;
@@ -279,10 +271,10 @@ bool StageOppsLive::handOverVictim(OppScare& scare, OppRun& run, core::Date at) 
     return false;
 }
 
-void StageOppsLive::beginVictim(PetActor& next, std::size_t index, OppScare& scare, OppRun& run, core::Date at) {
+void StageScare::beginVictim(PetActor& next, std::size_t index, OppScare& scare, OppRun& run, core::Date at) {
     const core::Uuid old = scare.victim;
     scare.survivors.insert(old);
-    if (PetActor* former = stage_.actor(old)) {
+    if (PetActor* former = parts_.controller.actor(old)) {
         former->sprite->removeAction("shiver");
         former->sprite->setScale(1);
     }
@@ -298,7 +290,7 @@ void StageOppsLive::beginVictim(PetActor& next, std::size_t index, OppScare& sca
     next.sprite->setScale(1);
     next.arrive = nullptr;
     next.pursuit.reset();
-    hooks_.cases().stashPhone(id, true);
+    parts_.hooks.cases().stashPhone(id, true);
     if (std::holds_alternative<mode::Scripted>(next.mode)) next.mode = mode::Idle{};
     scare.victim = id;
     scare.victimIndex = index;
@@ -307,62 +299,66 @@ void StageOppsLive::beginVictim(PetActor& next, std::size_t index, OppScare& sca
     scare.legs = 0;
     scare.nextLeg = core::Date{};
     scare.lastLegFrom.reset();
-    for (OppRun* opp : oppsOf(scare)) {
+    for (OppRun* opp : visitors_.oppsOf(scare)) {
         opp->status = OppHunt::travelling;
         opp->blockedSince.reset();
         opp->cornerSince.reset();
     }
     scare.enter(Stage::burst, at);
-    if (stage_.onEvent)
-        stage_.onEvent("opp scare: on to " + next.pet.name + " (" + std::to_string(index + 1) + " of " +
-                       std::to_string(scare.victims.size()) + ")");
-    if (announce_) announce_(content::L("It is going for {name} now.", {{"name", next.pet.name}}), linePriority);
-    for (OppRun* opp : oppsOf(scare)) {
+    if (parts_.controller.onEvent)
+        parts_.controller.onEvent("opp scare: on to " + next.pet.name + " (" + std::to_string(index + 1) +
+                                  " of " + std::to_string(scare.victims.size()) + ")");
+    staging_.announce(content::L("It is going for {name} now.", {{"name", next.pet.name}}),
+                      OppStaging::linePriority);
+    for (OppRun* opp : visitors_.oppsOf(scare)) {
         if (!opp->body.onGround()) continue;
         opp->pose = OppPose::roar;
         opp->frame = 0;
         setEyes(*opp, OppEyes::angry, at.adding(1.2));
     }
-    roar(run);
-    if (PetActor* former = stage_.actor(old); former && !former->hidden) {
+    staging_.roar(run);
+    if (PetActor* former = parts_.controller.actor(old); former && !former->hidden) {
         panic(*former, std::nullopt, scare, run);
-        laterInScare(run.scare, 1.4, [old](StageOppsLive& self, OppScare&) {
-            if (self.stage_.actor(old)) self.say(old, "opp.survivor");
+        laterInScare(run.scare, 1.4, [old](StageScare& self, OppScare&) {
+            if (self.parts_.controller.actor(old)) self.staging_.say(old, "opp.survivor");
         });
     }
     // The former shields take their places again between the new victim and the visitor.
     for (std::size_t slot = 0; slot < formerShields.size(); ++slot) {
         const core::Uuid shield = formerShields[slot];
         if (shield == id) continue;
-        laterInScare(run.scare, 3.5 + 0.6 * static_cast<double>(slot), [shield, slot, id, visit = run.visit](StageOppsLive& self, OppScare& s) {
-            OppRun* still = self.current(visit);
-            PetActor* pet = self.stage_.actor(shield);
-            const bool standing = s.stage == Stage::chase || s.stage == Stage::cornered || s.stage == Stage::standoff;
-            if (!still || !pet || s.victim != id || !standing || !(self.canReactToOpp(*pet, s) || s.holds.contains(shield)))
-                return;
-            self.holdForOpp(*pet, s);
-            self.stage_.emote(shield, core::Mood::angry, 12);
-            self.takeShieldSpot(*pet, static_cast<int>(slot), s, *still);
-        });
+        laterInScare(run.scare, 3.5 + 0.6 * static_cast<double>(slot),
+                     [shield, slot, id, visit = run.visit](StageScare& self, OppScare& s) {
+                         OppRun* still = self.visitors_.current(visit);
+                         PetActor* pet = self.parts_.controller.actor(shield);
+                         const bool standing = s.stage == Stage::chase || s.stage == Stage::cornered ||
+                                               s.stage == Stage::standoff;
+                         if (!still || !pet || s.victim != id || !standing ||
+                             !(self.canReactToOpp(*pet, s) || s.holds.contains(shield)))
+                             return;
+                         self.holdForOpp(*pet, s);
+                         self.parts_.controller.emote(shield, core::Mood::angry, 12);
+                         self.takeShieldSpot(*pet, static_cast<int>(slot), s, *still);
+                     });
     }
     if (scare.lastVictim() && scare.dialPending) {
         scare.dialPending = false;
-        laterInScare(run.scare, 2.2, [](StageOppsLive& self, OppScare& s) {
+        laterInScare(run.scare, 2.2, [](StageScare& self, OppScare& s) {
             const auto caller = s.plan.caller();
-            PetActor* pet = caller && *caller != s.victim ? self.stage_.actor(*caller) : nullptr;
+            PetActor* pet = caller && *caller != s.victim ? self.parts_.controller.actor(*caller) : nullptr;
             if (pet) self.scareDial(*pet, s);
         });
     }
     std::vector<const PetActor*> quippers;
-    for (const auto& [pet, actor] : stage_.actors()) {
+    for (const auto& [pet, actor] : parts_.controller.actors()) {
         if (pet != id && pet != old && !actor->hidden && !actor->isOutsider && actor->display == scare.display &&
             !unsettled(actor->mode))
             quippers.push_back(actor.get());
     }
     if (quippers.empty()) return;
     std::ranges::sort(quippers, {}, [](const PetActor* pet) { return pet->pet.id.text(); });
-    laterInScare(run.scare, 0.9, [quip = pick(quippers)->pet.id](StageOppsLive& self, OppScare&) {
-        if (self.stage_.actor(quip)) self.say(quip, "opp.snark.next");
+    laterInScare(run.scare, 0.9, [quip = staging_.pick(quippers)->pet.id](StageScare& self, OppScare&) {
+        if (self.parts_.controller.actor(quip)) self.staging_.say(quip, "opp.snark.next");
     });
 }
 

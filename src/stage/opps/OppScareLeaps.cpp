@@ -1,11 +1,10 @@
 // The visitor's way off its own surface in a hunt: a leap onto a surface nearer the victim, a
 // window wall climbed when no leap serves, and a leap over a pet standing in its running lane.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageBubbles.hpp"
+#include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -18,22 +17,12 @@ namespace {
 
 using Stage = OppScare::Stage;
 
-constexpr double acrossSpeed = 650; // points per second: no leap crosses faster
 constexpr double climbQuipGap = 12;
-
-// Seconds up from `from` to `apex` and down to `to`, falling freely.
-double flightTime(double from, double apex, double to) {
-    return std::sqrt(2 * std::max(apex - from, 1.0) / OppBody::gravity) +
-           std::sqrt(2 * std::max(apex - to, 1.0) / OppBody::gravity);
-}
-
-bool inReach(const OppBody& body, double S, QPointF from, QPointF to) {
-    return body.profile.leapRise * S >= to.y() - from.y() && body.profile.leapReach * S >= std::abs(to.x() - from.x());
-}
 
 } // namespace
 
-void StageOppsLive::chaseAcross(OppRun& run, const Surface& own, const Surface& theirs, double victimX, double dt) {
+void StageScare::chaseAcross(OppRun& run, const Surface& own, const Surface& theirs, double victimX,
+                             double dt) {
     const double S = size();
     OppBody& body = run.body;
     if (const auto hop = oppNextHop(own, theirs, victimX, body)) {
@@ -44,8 +33,8 @@ void StageOppsLive::chaseAcross(OppRun& run, const Surface& own, const Surface& 
         const double past = (body.x - hop->takeoffX) * (body.facingLeft ? -1 : 1);
         const bool there = std::abs(body.x - hop->takeoffX) <= std::max(8.0, dt * std::abs(body.vx) * 1.6) ||
                            (past >= 0 && std::abs(body.vx) > 20);
-        if (there && startOppLeap(run, hop->land, hop->onto))
-            stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+        if (there && staging_.startOppLeap(run, hop->land, hop->onto))
+            parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
         return;
     }
     if (const auto climb = oppNextClimb(own, theirs, victimX, body)) {
@@ -62,7 +51,7 @@ void StageOppsLive::chaseAcross(OppRun& run, const Surface& own, const Surface& 
     run.targetX = own.clamp(victimX, 0.6 * S);
 }
 
-bool StageOppsLive::oppLane(OppRun& run, OppScare& scare, core::Date at) {
+bool StageScare::oppLane(OppRun& run, OppScare& scare, core::Date at) {
     const OppBody& body = run.body;
     if (!body.onGround() || std::abs(body.vx) <= 30) return false;
     const double S = size();
@@ -70,7 +59,7 @@ bool StageOppsLive::oppLane(OppRun& run, OppScare& scare, core::Date at) {
     // The stopping distance and almost a body more.
     const double reach = 0.95 * S + body.vx * body.vx / (2 * std::max(body.profile.brake * body.scale, 1.0));
     PetActor* met = nullptr;
-    for (const auto& [id, actor] : stage_.actors()) {
+    for (const auto& [id, actor] : parts_.controller.actors()) {
         const double ahead = (actor->position.x() - body.x) * dir;
         if (actor->hidden || actor->isOutsider || id == scare.victim || actor->display != run.display ||
             actor->surfaceID != body.surfaceID || unsettled(actor->mode) || ahead <= 0 || ahead >= reach)
@@ -87,17 +76,17 @@ bool StageOppsLive::oppLane(OppRun& run, OppScare& scare, core::Date at) {
             scare.enter(Stage::standoff, at);
             run.pose = render::OppPose::stalk;
             run.nextRoar = at.adding(0.3);
-            say(met->pet.id, "opp.block");
-            hooks_.bubbles().effect(met->pet.id, brain::StageEffect::exclaim);
-            stage_.reports.send(report::Sound{audio::SoundEffect::boop});
+            staging_.say(met->pet.id, "opp.block");
+            parts_.hooks.bubbles().effect(met->pet.id, brain::StageEffect::exclaim);
+            parts_.controller.reports.send(report::Sound{audio::SoundEffect::boop});
         }
         return true;
     }
-    const Surface* own = body.surfaceID ? stage_.surfaceByID(*body.surfaceID) : nullptr;
+    const Surface* own = body.surfaceID ? parts_.controller.surfaceByID(*body.surfaceID) : nullptr;
     if (!own) return false;
-    if (startOppLeap(run, QPointF(own->clamp(x + 1.7 * S * dir, 0.4 * S), own->y), *own)) {
-        if (!stage_.reduceMotion) met->sprite->squash(0.14);
-        hooks_.bubbles().effect(met->pet.id, brain::StageEffect::exclaim);
+    if (staging_.startOppLeap(run, QPointF(own->clamp(x + 1.7 * S * dir, 0.4 * S), own->y), *own)) {
+        if (!parts_.controller.reduceMotion) met->sprite->squash(0.14);
+        parts_.hooks.bubbles().effect(met->pet.id, brain::StageEffect::exclaim);
     } else {
         run.targetX = x - 1.2 * S * dir;
         run.arriveStop = true;
@@ -105,25 +94,25 @@ bool StageOppsLive::oppLane(OppRun& run, OppScare& scare, core::Date at) {
     return true;
 }
 
-double StageOppsLive::hopScore(const Surface& s, const Surface& to, double victimX) const {
+double StageScare::hopScore(const Surface& s, const Surface& to, double victimX) const {
     const double gap = std::max(0.0, std::max(s.minX, to.minX) - std::min(s.maxX, to.maxX));
     const double near = s.clamp(victimX, size() / 2);
     return 0.5 * gap + std::abs(s.y - to.y) + 0.3 * std::abs(near - victimX);
 }
 
-std::optional<StageOppsLive::OppHop> StageOppsLive::oppNextHop(const Surface& from, const Surface& to, double victimX,
-                                                              const OppBody& body) const {
+std::optional<StageScare::OppHop> StageScare::oppNextHop(const Surface& from, const Surface& to,
+                                                         double victimX, const OppBody& body) const {
     const double S = size();
     // Short of the victim, on the visitor's side of it.
     const double preferred = victimX + 1.9 * S * (victimX > body.x ? -1 : 1);
     const double bar = hopScore(from, to, victimX) - 0.5 * S;
     std::optional<OppHop> best;
     double bestScore = 0;
-    for (const Surface& candidate : stage_.surfaces()) {
+    for (const Surface& candidate : parts_.controller.surfaces()) {
         if (candidate.display != from.display || candidate.id == from.id) continue;
         const double landX = candidate.clamp(preferred, 0.6 * S);
         const double takeoffX = from.clamp(landX, 0.4 * S);
-        if (!inReach(body, S, {takeoffX, from.y}, {landX, candidate.y})) continue;
+        if (!body.canLeap({takeoffX, from.y}, {landX, candidate.y}, S)) continue;
         const double score = hopScore(candidate, to, victimX);
         if (score >= bar || (best && score >= bestScore)) continue;
         best = OppHop{takeoffX, QPointF(landX, candidate.y), candidate};
@@ -132,13 +121,13 @@ std::optional<StageOppsLive::OppHop> StageOppsLive::oppNextHop(const Surface& fr
     return best;
 }
 
-std::optional<ClimbPlan> StageOppsLive::oppWall(const Surface& top, double side, const Surface& from) const {
+std::optional<ClimbPlan> StageScare::oppWall(const Surface& top, double side, const Surface& from) const {
     const double S = size();
     const auto edge = top.climbEdge(side);
     if (!edge) return std::nullopt;
     // The wall's foot must be on the visitor's own surface, well below the top.
     const double groundX = *edge + side * 0.45 * S;
-    const auto lower = world_.landingSurface(groundX, top.y - 1, std::numeric_limits<double>::lowest());
+    const auto lower = parts_.world.landingSurface(groundX, top.y - 1, std::numeric_limits<double>::lowest());
     if (!lower || lower->y >= top.y - 1.2 * S || !lower->contains(groundX) || lower->id != from.id) return std::nullopt;
     const double bottomY = std::max(lower->y + 0.42 * S, top.windowMinY.value_or(lower->y) + 0.15 * S);
     const double topY = top.y - 0.3 * S;
@@ -154,14 +143,14 @@ std::optional<ClimbPlan> StageOppsLive::oppWall(const Surface& top, double side,
                      .dropsAtBottom = false};
 }
 
-std::optional<ClimbPlan> StageOppsLive::oppNextClimb(const Surface& from, const Surface& to, double victimX,
-                                                     const OppBody& body) const {
+std::optional<ClimbPlan> StageScare::oppNextClimb(const Surface& from, const Surface& to, double victimX,
+                                                  const OppBody& body) const {
     const double S = size();
-    if (body.profile.climb <= 0 || stage_.reduceMotion) return std::nullopt;
+    if (body.profile.climb <= 0 || parts_.controller.reduceMotion) return std::nullopt;
     const double bar = hopScore(from, to, victimX) - 0.5 * S;
     std::optional<ClimbPlan> best;
     double bestScore = 0;
-    for (const Surface& top : stage_.surfaces()) {
+    for (const Surface& top : parts_.controller.surfaces()) {
         if (top.kind != Surface::Kind::windowTop || top.display != from.display || top.id == from.id ||
             top.y <= from.y + 0.8 * S || top.y >= from.y + 9 * S)
             continue;
@@ -179,44 +168,26 @@ std::optional<ClimbPlan> StageOppsLive::oppNextClimb(const Surface& from, const 
     return best;
 }
 
-bool StageOppsLive::oppReaches(const OppRun& opp, const Surface& c) const {
+bool StageScare::oppReaches(const OppRun& opp, const Surface& c) const {
     const OppBody& body = opp.body;
-    const Surface* own = body.surfaceID ? stage_.surfaceByID(*body.surfaceID) : nullptr;
+    const Surface* own = body.surfaceID ? parts_.controller.surfaceByID(*body.surfaceID) : nullptr;
     if (!own) return false;
     if (own->id == c.id) return true;
     const double S = size();
     const double landX = c.clamp(body.x, 0.6 * S);
-    if (inReach(body, S, {own->clamp(landX, 0.4 * S), own->y}, {landX, c.y})) return true;
+    if (body.canLeap({own->clamp(landX, 0.4 * S), own->y}, {landX, c.y}, S)) return true;
     return body.profile.climb > 0 && c.kind == Surface::Kind::windowTop && c.y > own->y && c.y - own->y < 9 * S &&
            (oppWall(c, -1, *own) || oppWall(c, 1, *own));
 }
 
-bool StageOppsLive::startOppLeap(OppRun& run, QPointF land, const Surface& onto) {
-    OppBody& body = run.body;
-    const double S = size();
-    const QPointF from(body.x, body.y);
-    if (!body.onGround() || !inReach(body, S, from, land)) return false;
-    const double rise = land.y() > body.y ? 0.55 : 0.3;
-    const double apex = std::max(body.y, land.y()) + S * rise +
-                        std::min(0.08 * std::hypot(land.x() - body.x, land.y() - body.y), 70.0);
-    const double duration =
-        std::max({flightTime(body.y, apex, land.y()), std::abs(land.x() - body.x) / acrossSpeed, 0.3});
-    // A visitor already running springs off after a shorter crouch.
-    const bool running = std::abs(body.vx) > body.profile.prowl * body.scale * 1.2;
-    const double leapsAt = run.clock + body.profile.windup * (running ? 0.3 : 1.0);
-    body.facingLeft = body.x > land.x();
-    body.motion = OppBody::Windup{leapsAt, OppLeap{from, land, leapsAt, duration, onto.id}};
-    return true;
-}
-
-void StageOppsLive::startOppClimb(OppRun& run, const ClimbPlan& plan) {
+void StageScare::startOppClimb(OppRun& run, const ClimbPlan& plan) {
     OppBody& body = run.body;
     const double S = size();
     const double topOfWall = plan.upper.y - 0.2 * S;
     if (!body.onGround() || body.profile.climb <= 0 || body.y >= topOfWall) return;
     const double wallX = plan.edgeX + plan.windowSide * 0.1 * S;
-    const double over = std::max({0.3, flightTime(topOfWall, plan.upper.y + 0.2 * S, plan.upper.y),
-                                  std::abs(plan.topX - wallX) / acrossSpeed});
+    const double over = std::max({0.3, OppBody::flightTime(topOfWall, plan.upper.y + 0.2 * S, plan.upper.y),
+                                  std::abs(plan.topX - wallX) / OppBody::acrossSpeed});
     body.facingLeft = plan.windowSide > 0;
     body.vx = 0;
     body.motion = OppBody::Climbing{OppClimb{.from = QPointF(body.x, body.y),
@@ -229,18 +200,18 @@ void StageOppsLive::startOppClimb(OppRun& run, const ClimbPlan& plan) {
                                              .over = over}};
     body.surfaceID.reset();
     run.pace = OppPace::sprint;
-    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
     if (run.scare) climbBanter(run.scare);
 }
 
-void StageOppsLive::climbBanter(const std::shared_ptr<OppScare>& scare) {
+void StageScare::climbBanter(const std::shared_ptr<OppScare>& scare) {
     const core::Date at = now();
     if (scare->ended || at < scare->nextClimbQuip) return;
     scare->nextClimbQuip = at.adding(climbQuipGap);
     const std::vector<PetActor*> candidates = chatterCandidates(*scare);
     if (candidates.empty()) return;
-    laterInScare(scare, 0.6, [quip = pick(candidates)->pet.id](StageOppsLive& self, OppScare&) {
-        if (self.stage_.actor(quip)) self.say(quip, "opp.snark.climb");
+    laterInScare(scare, 0.6, [quip = staging_.pick(candidates)->pet.id](StageScare& self, OppScare&) {
+        if (self.parts_.controller.actor(quip)) self.staging_.say(quip, "opp.snark.climb");
     });
 }
 

@@ -1,10 +1,10 @@
 // The household's alarm: a wave of panic through the pets when the hunt begins, their chatter
 // while it lasts, and the shields chasing the visitor off when it retreats.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/opps/OppVisitors.hpp"
+#include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -20,9 +20,9 @@ bool brave(std::optional<OppRole> role) { return role == OppRole::shield || role
 
 } // namespace
 
-std::vector<PetActor*> StageOppsLive::chatterCandidates(const OppScare& scare) const {
+std::vector<PetActor*> StageScare::chatterCandidates(const OppScare& scare) const {
     std::vector<PetActor*> pets;
-    for (const auto& [id, actor] : stage_.actors()) {
+    for (const auto& [id, actor] : parts_.controller.actors()) {
         if (id != scare.victim && !actor->hidden && !actor->isOutsider && actor->display == scare.display &&
             !unsettled(actor->mode) && !actor->isHolding)
             pets.push_back(actor.get());
@@ -31,63 +31,65 @@ std::vector<PetActor*> StageOppsLive::chatterCandidates(const OppScare& scare) c
     return pets;
 }
 
-void StageOppsLive::soundTheAlarm(OppScare& scare, OppRun& run) {
+void StageScare::soundTheAlarm(OppScare& scare, OppRun& run) {
     if (scare.alarmed || scare.ended) return;
     scare.alarmed = true;
-    scare.nextCry = now().adding(3.5 + 2 * uniform());
+    scare.nextCry = now().adding(3.5 + 2 * staging_.uniform());
     std::vector<PetActor*> able;
     for (PetActor* pet : chatterCandidates(scare))
         if (canReactToOpp(*pet, scare)) able.push_back(pet);
     if (scare.plan.group().size() >= 2 && !able.empty()) {
-        const core::Uuid snark = pick(able)->pet.id;
-        laterInScare(run.scare, 1.6, [snark](StageOppsLive& self, OppScare&) {
-            if (const PetActor* pet = self.stage_.actor(snark); pet && !pet->hidden) self.say(snark, "opp.snark.group");
+        const core::Uuid snark = staging_.pick(able)->pet.id;
+        laterInScare(run.scare, 1.6, [snark](StageScare& self, OppScare&) {
+            if (const PetActor* pet = self.parts_.controller.actor(snark); pet && !pet->hidden)
+                self.staging_.say(snark, "opp.snark.group");
         });
     }
     for (std::size_t k = 0; k < able.size(); ++k) {
         const core::Uuid id = able[k]->pet.id;
         const std::optional<OppRole> role = scare.plan.role(id);
-        laterInScare(run.scare, 0.28 * static_cast<double>(k) + 0.1 + 0.25 * uniform(),
-                     [id, role, visit = run.visit](StageOppsLive& self, OppScare& s) {
-                         PetActor* pet = self.stage_.actor(id);
-                         OppRun* still = self.current(visit);
+        laterInScare(run.scare, 0.28 * static_cast<double>(k) + 0.1 + 0.25 * staging_.uniform(),
+                     [id, role, visit = run.visit](StageScare& self, OppScare& s) {
+                         PetActor* pet = self.parts_.controller.actor(id);
+                         OppRun* still = self.visitors_.current(visit);
                          const bool early = s.stage == Stage::stalk || s.stage == Stage::burst || s.stage == Stage::chase;
-                         if (pet && still && early && self.canReactToOpp(*pet, s)) self.panic(*pet, role, s, *still);
+                         if (pet && still && early && self.canReactToOpp(*pet, s))
+                             self.panic(*pet, role, s, *still);
                      });
     }
 }
 
-void StageOppsLive::panic(PetActor& pet, std::optional<OppRole> role, OppScare& scare, OppRun& run) {
+void StageScare::panic(PetActor& pet, std::optional<OppRole> role, OppScare& scare, OppRun& run) {
     noticeOpp(pet, scare);
     const core::Uuid id = pet.pet.id;
     const core::Date at = now();
     if (brave(role)) {
         pet.setPose(core::Pose::standoff, at);
-        stage_.emote(id, core::Mood::angry, 8);
-        say(id, "opp.snark.brave");
+        parts_.controller.emote(id, core::Mood::angry, 8);
+        staging_.say(id, "opp.snark.brave");
         return;
     }
     if (role == OppRole::freezer) {
         holdForOpp(pet, scare);
         pet.setPose(core::Pose::sleep, at);
-        if (!stage_.reduceMotion) pet.sprite->squash(0.14);
-        stage_.emote(id, core::Mood::sad, 8);
-        stage_.reports.send(report::Voice{id, audio::VoiceCall::startled});
-        say(id, "opp.freeze");
+        if (!parts_.controller.reduceMotion) pet.sprite->squash(0.14);
+        parts_.controller.emote(id, core::Mood::sad, 8);
+        parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::startled});
+        staging_.say(id, "opp.freeze");
         return;
     }
-    stage_.emote(id, core::Mood::sad, 8);
-    stage_.reports.send(report::Voice{id, audio::VoiceCall::help});
-    say(id, uniform() < 0.5 ? "opp.panic" : "opp.beg");
+    parts_.controller.emote(id, core::Mood::sad, 8);
+    parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::help});
+    staging_.say(id, staging_.uniform() < 0.5 ? "opp.panic" : "opp.beg");
     const auto cower = [this, id, scare = run.scare] {
-        PetActor* there = stage_.actor(id);
+        PetActor* there = parts_.controller.actor(id);
         if (!there || scare->ended) return;
         holdForOpp(*there, *scare);
-        if (run_) there->face(run_->body.x);
+        if (visitors_.run) there->face(visitors_.run->body.x);
         there->setPose(core::Pose::peek, now());
     };
-    const std::optional<Surface> ground = stage_.surface(pet);
-    if (stage_.reduceMotion || !ground || unsettled(pet.mode)) {
+    const std::optional<Surface> ground = parts_.controller.surface(pet);
+    if (parts_.controller.reduceMotion || !ground || unsettled(pet.mode)) {
         cower();
         return;
     }
@@ -97,47 +99,47 @@ void StageOppsLive::panic(PetActor& pet, std::optional<OppRole> role, OppScare& 
         cower();
         return;
     }
-    stage_.walk(pet, target, 235, whileAlive(cower));
+    parts_.controller.walk(pet, target, 235, staging_.later().guarded(cower));
     runningLook(pet);
 }
 
-void StageOppsLive::panicChatter(OppScare& scare) {
+void StageScare::panicChatter(OppScare& scare) {
     const core::Date at = now();
     const bool talking = scare.stage == Stage::stalk || scare.stage == Stage::chase || scare.stage == Stage::cornered ||
                          scare.stage == Stage::standoff || scare.stage == Stage::unreachable;
     if (!scare.alarmed || at < scare.nextCry || scare.ended || !talking) return;
-    scare.nextCry = at.adding(5 + 3 * uniform());
+    scare.nextCry = at.adding(5 + 3 * staging_.uniform());
     const std::vector<PetActor*> candidates = chatterCandidates(scare);
     if (candidates.empty()) return;
-    const core::Uuid id = pick(candidates)->pet.id;
+    const core::Uuid id = staging_.pick(candidates)->pet.id;
     if (brave(scare.plan.role(id))) {
-        say(id, "opp.snark.brave");
+        staging_.say(id, "opp.snark.brave");
         return;
     }
-    const double r = uniform();
+    const double r = staging_.uniform();
     if (scare.plan.group().size() > 1 && r < 0.25)
-        say(id, "opp.snark.group");
+        staging_.say(id, "opp.snark.group");
     else if (scare.victimIndex > 0 && r < 0.5)
-        say(id, "opp.snark.next");
+        staging_.say(id, "opp.snark.next");
     else if (r < 0.75)
-        say(id, "opp.snark");
+        staging_.say(id, "opp.snark");
     else
-        say(id, uniform() < 0.5 ? "opp.beg" : "opp.panic");
+        staging_.say(id, staging_.uniform() < 0.5 ? "opp.beg" : "opp.panic");
 }
 
-void StageOppsLive::chaseOffTheOpp(OppScare& scare, OppRun& run, double exit) {
-    const PetActor* victim = stage_.actor(scare.victim);
-    if (stage_.reduceMotion || scare.ended || !victim) return;
+void StageScare::chaseOffTheOpp(OppScare& scare, OppRun& run, double exit) {
+    const PetActor* victim = parts_.controller.actor(scare.victim);
+    if (parts_.controller.reduceMotion || scare.ended || !victim) return;
     const double w = size();
     std::vector<core::Uuid> chasers;
     for (const core::Uuid& id : scare.shields) {
-        const PetActor* pet = stage_.actor(id);
+        const PetActor* pet = parts_.controller.actor(id);
         if (pet && !pet->hidden && !unsettled(pet->mode) && chasers.size() < 3) chasers.push_back(id);
     }
     const bool group = scare.plan.group().size() > 1;
     for (std::size_t i = 0; i < chasers.size(); ++i) {
-        PetActor* pet = stage_.actor(chasers[i]);
-        const std::optional<Surface> ground = stage_.surface(*pet);
+        PetActor* pet = parts_.controller.actor(chasers[i]);
+        const std::optional<Surface> ground = parts_.controller.surface(*pet);
         if (!ground) continue;
         const double x = ground->width() > 1.2 * w
                              ? std::min(std::max(pet->position.x() + (static_cast<double>(i) + 4.5) * w * exit, ground->minX + 0.6 * w),
@@ -146,19 +148,26 @@ void StageOppsLive::chaseOffTheOpp(OppScare& scare, OppRun& run, double exit) {
         if (std::abs(x - pet->position.x()) <= 1.5 * w) continue;
         const core::Uuid id = chasers[i];
         const bool first = i == 0;
-        laterInScare(run.scare, 0.25 * static_cast<double>(i), [id, x, exit, first, group, w](StageOppsLive& self, OppScare&) {
-            PetActor* chaser = self.stage_.actor(id);
-            if (!chaser) return;
-            self.stage_.walk(*chaser, x, 265, self.whileAlive([&self, id, x, exit, first, group, w, scare = self.scare_] {
-                PetActor* there = self.stage_.actor(id);
-                if (!there || !scare || scare->ended) return;
-                there->mode = mode::Scripted{};
-                there->face(x + w * exit);
-                there->setPose(core::Pose::standoff, self.now());
-                if (first) self.say(id, group && self.uniform() < 0.5 ? "opp.chaseoff.group" : "opp.chaseoff");
-            }));
-            self.runningLook(*chaser);
-        });
+        laterInScare(run.scare, 0.25 * static_cast<double>(i),
+                     [id, x, exit, first, group, w](StageScare& self, OppScare&) {
+                         PetActor* chaser = self.parts_.controller.actor(id);
+                         if (!chaser) return;
+                         self.parts_.controller.walk(
+                             *chaser, x, 265,
+                             self.staging_.later().guarded(
+                                 [&self, id, x, exit, first, group, w, scare = self.visitors_.scare] {
+                                     PetActor* there = self.parts_.controller.actor(id);
+                                     if (!there || !scare || scare->ended) return;
+                                     there->mode = mode::Scripted{};
+                                     there->face(x + w * exit);
+                                     there->setPose(core::Pose::standoff, self.now());
+                                     if (first)
+                                         self.staging_.say(id, group && self.staging_.uniform() < 0.5
+                                                                   ? "opp.chaseoff.group"
+                                                                   : "opp.chaseoff");
+                                 }));
+                         self.runningLook(*chaser);
+                     });
     }
 }
 

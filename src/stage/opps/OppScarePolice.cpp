@@ -1,11 +1,11 @@
 // The scare's police call: the caller phones, and the brain's answer plays out as a call nobody
 // answers or a crew that drives in, gathers round the victim and sends the visitor off.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "content/text/Localization.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/opps/OppVisitors.hpp"
+#include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
 namespace kobble::stage {
@@ -19,45 +19,50 @@ constexpr double noAnswerAfter = 6;
 
 } // namespace
 
-void StageOppsLive::scareDial(PetActor& caller, OppScare& scare) {
+void StageScare::scareDial(PetActor& caller, OppScare& scare) {
     if (scare.ended || scare.dialled || scare.stage == Stage::aftermath || caller.hidden) return;
     scare.dialled = true;
     const core::Uuid id = caller.pet.id;
-    if (run_) caller.face(run_->position.x());
+    if (visitors_.run) caller.face(visitors_.run->position.x());
     caller.setPose(core::Pose::sit, now());
-    hooks_.cases().showPhone(caller, PhoneMode::call, callPhone);
-    stage_.reports.send(report::Sound{audio::SoundEffect::ring});
-    stage_.emote(id, core::Mood::angry, 8);
-    say(id, "bystander.dial");
-    if (announce_) announce_(content::L("{name} is calling the police.", {{"name", caller.pet.name}}), linePriority);
-    if (stage_.onEvent)
-        stage_.onEvent("opp scare: " + caller.pet.name + " is calling the police (" + std::string(core::enumId(scare.plan.police)) + ")");
+    parts_.hooks.cases().showPhone(caller, PhoneMode::call, callPhone);
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::ring});
+    parts_.controller.emote(id, core::Mood::angry, 8);
+    staging_.say(id, "bystander.dial");
+    staging_.announce(content::L("{name} is calling the police.", {{"name", caller.pet.name}}),
+                      OppStaging::linePriority);
+    if (parts_.controller.onEvent)
+        parts_.controller.onEvent("opp scare: " + caller.pet.name + " is calling the police (" +
+                                  std::string(core::enumId(scare.plan.police)) + ")");
     if (scare.plan.police == brain::PoliceResponse::helps) {
-        laterInScare(scare_, crewAfter, [](StageOppsLive& self, OppScare& s) { self.scareSummonCrew(s); });
+        laterInScare(visitors_.scare, crewAfter,
+                     [](StageScare& self, OppScare& s) { self.scareSummonCrew(s); });
         return;
     }
-    laterInScare(scare_, noAnswerAfter, [id](StageOppsLive& self, OppScare& s) {
-        if (!self.stage_.actor(id)) return;
+    laterInScare(visitors_.scare, noAnswerAfter, [id](StageScare& self, OppScare& s) {
+        if (!self.parts_.controller.actor(id)) return;
         s.callFailed = true;
-        self.hooks_.cases().stashPhone(id, true);
-        self.stage_.emote(id, core::Mood::sad, 6);
-        self.say(id, "opp.noanswer");
+        self.parts_.hooks.cases().stashPhone(id, true);
+        self.parts_.controller.emote(id, core::Mood::sad, 6);
+        self.staging_.say(id, "opp.noanswer");
     });
 }
 
-void StageOppsLive::scareSummonCrew(OppScare& scare) {
-    PetActor* victim = stage_.actor(scare.victim);
+void StageScare::scareSummonCrew(OppScare& scare) {
+    PetActor* victim = parts_.controller.actor(scare.victim);
     std::set<core::Uuid> cast = scare.rescuers;
     cast.insert(scare.victim);
-    const auto gathered = [this, held = scare_, id = scare.victim] {
+    const auto gathered = [this, held = visitors_.scare, id = scare.victim] {
         if (held->ended) return;
         held->crewHere = true;
-        if (run_ && run_->scare == held && !held->retreating()) beginRetreat(*run_, *held, "policeHelped", run_->plan.shooedLine);
-        stage_.reports.send(report::Voice{id, audio::VoiceCall::relief});
-        say(id, "opp.police.thanks");
+        if (visitors_.run && visitors_.run->scare == held && !held->retreating())
+            beginRetreat(*visitors_.run, *held, "policeHelped", visitors_.run->plan.shooedLine);
+        parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::relief});
+        staging_.say(id, "opp.police.thanks");
     };
     const bool coming = !scare.ended && scare.plan.crew && victim && !victim->hidden &&
-                        hooks_.cases().summonCrewFor(scare.id, *scare.plan.crew, *victim, cast, whileAlive(gathered));
+                        parts_.hooks.cases().summonCrewFor(scare.id, *scare.plan.crew, *victim, cast,
+                                                           staging_.later().guarded(gathered));
     if (!coming) {
         scare.callFailed = true;
         return;

@@ -1,13 +1,13 @@
 // The parts the brain gave the pets in a scare, as they play them on the stage: shields stand
 // between the victim and the visitor, comforters and ralliers stay by, filmers film, freezers
 // freeze, glancers look and go on, callers keep still by the phone.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/opps/OppVisitors.hpp"
+#include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -22,23 +22,18 @@ constexpr int mostFlashes = 6;
 
 } // namespace
 
-std::function<void()> StageOppsLive::whileAlive(std::function<void()> body) const {
-    return [alive = std::weak_ptr<int>(alive_), body = std::move(body)] {
-        if (!alive.expired()) body();
-    };
-}
-
-void StageOppsLive::holdForOpp(PetActor& pet, OppScare& scare) {
+void StageScare::holdForOpp(PetActor& pet, OppScare& scare) {
     pet.mode = mode::Scripted{};
     pet.arrive = nullptr;
     scare.holds.insert(pet.pet.id);
     pet.nextBehavior = now().adding(heldSeconds);
 }
 
-std::optional<std::pair<Surface, double>> StageOppsLive::shieldSpot(int slot, const OppScare& scare, const OppRun& run) {
-    PetActor* victim = stage_.actor(scare.victim);
+std::optional<std::pair<Surface, double>> StageScare::shieldSpot(int slot, const OppScare& scare,
+                                                                 const OppRun& run) {
+    PetActor* victim = parts_.controller.actor(scare.victim);
     if (!victim) return std::nullopt;
-    const std::optional<Surface> ground = stage_.surface(*victim);
+    const std::optional<Surface> ground = parts_.controller.surface(*victim);
     if (!ground) return std::nullopt;
     const double w = size();
     const double v = victim->position.x();
@@ -48,31 +43,33 @@ std::optional<std::pair<Surface, double>> StageOppsLive::shieldSpot(int slot, co
     return std::pair{*ground, std::min(std::max(x, ground->minX + w / 2), ground->maxX - w / 2)};
 }
 
-void StageOppsLive::standShield(const core::Uuid& id, OppScare& scare) {
-    PetActor* pet = stage_.actor(id);
+void StageScare::standShield(const core::Uuid& id, OppScare& scare) {
+    PetActor* pet = parts_.controller.actor(id);
     if (scare.ended || !pet) return;
     pet->mode = mode::Scripted{};
-    if (run_) pet->face(run_->position.x());
+    if (visitors_.run) pet->face(visitors_.run->position.x());
     pet->setPose(core::Pose::standoff, now());
     if (std::ranges::find(scare.shields, id) != scare.shields.end()) return;
     scare.shields.push_back(id);
     scare.rescuers.insert(id);
     scare.arrived.insert(id);
-    say(id, "opp.shield");
-    stage_.reports.send(report::Warning{id});
+    staging_.say(id, "opp.shield");
+    parts_.controller.reports.send(report::Warning{id});
 }
 
-void StageOppsLive::takeShieldSpot(PetActor& pet, int slot, OppScare& scare, OppRun& run) {
+void StageScare::takeShieldSpot(PetActor& pet, int slot, OppScare& scare, OppRun& run) {
     const core::Uuid id = pet.pet.id;
-    const auto spot = stage_.reduceMotion ? std::nullopt : shieldSpot(slot, scare, run);
+    const auto spot = parts_.controller.reduceMotion ? std::nullopt : shieldSpot(slot, scare, run);
     if (!spot) {
         standShield(id, scare);
         return;
     }
-    world_.go(pet, spot->first, spot->second, 240, whileAlive([this, id, held = run.scare] { standShield(id, *held); }));
+    parts_.world.go(pet, spot->first, spot->second, 240,
+                    staging_.later().guarded([this, id, held = run.scare] { standShield(id, *held); }));
 }
 
-void StageOppsLive::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet, OppScare& scare, OppRun& run) {
+void StageScare::perform(const brain::OppRolePlan& plan, int slot, PetActor& pet, OppScare& scare,
+                         OppRun& run) {
     noticeOpp(pet, scare);
     const core::Uuid id = pet.pet.id;
     const core::Date at = now();
@@ -80,21 +77,21 @@ void StageOppsLive::perform(const brain::OppRolePlan& plan, int slot, PetActor& 
     switch (plan.role) {
     case OppRole::shield: {
         holdForOpp(pet, scare);
-        stage_.emote(id, core::Mood::angry, 12);
+        parts_.controller.emote(id, core::Mood::angry, 12);
         takeShieldSpot(pet, slot, scare, run);
         return;
     }
     case OppRole::comforter:
         holdForOpp(pet, scare);
         pet.setPose(core::Pose::sit, at);
-        stage_.emote(id, core::Mood::sad, 10);
-        say(id, "opp.worried");
+        parts_.controller.emote(id, core::Mood::sad, 10);
+        staging_.say(id, "opp.worried");
         return;
     case OppRole::rallier:
         holdForOpp(pet, scare);
         pet.setPose(core::Pose::standoff, at);
-        stage_.emote(id, core::Mood::angry, 12);
-        say(id, "opp.rally");
+        parts_.controller.emote(id, core::Mood::angry, 12);
+        staging_.say(id, "opp.rally");
         return;
     case OppRole::caller:
         holdForOpp(pet, scare);
@@ -102,8 +99,8 @@ void StageOppsLive::perform(const brain::OppRolePlan& plan, int slot, PetActor& 
             scare.dialPending = true;
             return;
         }
-        laterInScare(run.scare, 1.3, [id](StageOppsLive& self, OppScare& s) {
-            if (PetActor* caller = self.stage_.actor(id)) self.scareDial(*caller, s);
+        laterInScare(run.scare, 1.3, [id](StageScare& self, OppScare& s) {
+            if (PetActor* caller = self.parts_.controller.actor(id)) self.scareDial(*caller, s);
         });
         return;
     case OppRole::filmer:
@@ -112,40 +109,43 @@ void StageOppsLive::perform(const brain::OppRolePlan& plan, int slot, PetActor& 
     case OppRole::freezer:
         holdForOpp(pet, scare);
         pet.setPose(core::Pose::sleep, at);
-        stage_.emote(id, core::Mood::sad, 10);
-        if (!stage_.reduceMotion) pet.sprite->squash(0.16);
-        say(id, "opp.freeze");
-        laterInScare(run.scare, 3 + 1.5 * uniform(), [id](StageOppsLive& self, OppScare& s) {
-            PetActor* still = self.stage_.actor(id);
+        parts_.controller.emote(id, core::Mood::sad, 10);
+        if (!parts_.controller.reduceMotion) pet.sprite->squash(0.16);
+        staging_.say(id, "opp.freeze");
+        laterInScare(run.scare, 3 + 1.5 * staging_.uniform(), [id](StageScare& self, OppScare& s) {
+            PetActor* still = self.parts_.controller.actor(id);
             if (still && s.holds.contains(id) && std::holds_alternative<mode::Scripted>(still->mode))
                 still->setPose(core::Pose::peek, self.now());
         });
         return;
     case OppRole::glance:
-        pet.mode = mode::Sitting{at.adding(3 + 2 * uniform())};
+        pet.mode = mode::Sitting{at.adding(3 + 2 * staging_.uniform())};
         return;
     }
 }
 
-void StageOppsLive::scareFilm(PetActor& pet, brain::FilmStyle style, const std::shared_ptr<OppScare>& scare) {
+void StageScare::scareFilm(PetActor& pet, brain::FilmStyle style, const std::shared_ptr<OppScare>& scare) {
     const core::Uuid id = pet.pet.id;
     holdForOpp(pet, *scare);
     pet.setPose(core::Pose::sit, now());
-    stage_.emote(id, core::Mood::happy, 8);
-    hooks_.cases().showPhone(pet, style == brain::FilmStyle::live ? PhoneMode::live : PhoneMode::film, filmSeconds);
-    say(id, "bystander.film." + std::string(core::enumId(style)));
-    if (style == brain::FilmStyle::video || stage_.reduceMotion) return;
+    parts_.controller.emote(id, core::Mood::happy, 8);
+    parts_.hooks.cases().showPhone(pet, style == brain::FilmStyle::live ? PhoneMode::live : PhoneMode::film,
+                                   filmSeconds);
+    staging_.say(id, "bystander.film." + std::string(core::enumId(style)));
+    if (style == brain::FilmStyle::video || parts_.controller.reduceMotion) return;
     filmFlash(id, style == brain::FilmStyle::photo ? brain::StageEffect::sparkle : brain::StageEffect::hearts, 0, scare);
 }
 
 // A flash now and the next one a second and a half or two later, while the pet is still held.
-void StageOppsLive::filmFlash(const core::Uuid& id, brain::StageEffect flash, int shown, const std::shared_ptr<OppScare>& scare) {
-    const PetActor* pet = stage_.actor(id);
+void StageScare::filmFlash(const core::Uuid& id, brain::StageEffect flash, int shown,
+                           const std::shared_ptr<OppScare>& scare) {
+    const PetActor* pet = parts_.controller.actor(id);
     if (scare->ended || shown >= mostFlashes || !scare->holds.contains(id) || !pet || pet->hidden) return;
-    hooks_.bubbles().effect(id, flash);
-    laterInScare(scare, 1.4 + 0.8 * uniform(), [id, flash, shown, scare](StageOppsLive& self, OppScare&) {
-        self.filmFlash(id, flash, shown + 1, scare);
-    });
+    parts_.hooks.bubbles().effect(id, flash);
+    laterInScare(scare, 1.4 + 0.8 * staging_.uniform(),
+                 [id, flash, shown, scare](StageScare& self, OppScare&) {
+                     self.filmFlash(id, flash, shown + 1, scare);
+                 });
 }
 
 } // namespace kobble::stage

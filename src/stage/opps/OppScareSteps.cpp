@@ -1,10 +1,10 @@
 // A running scare from frame to frame: its poll, the fixed scene of its arrival, the start of the
 // planned roles and the release of a pet at the end.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/opps/OppVisitors.hpp"
+#include "stage/opps/StageScare.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -42,31 +42,24 @@ int roleRank(OppRole role) {
 
 } // namespace
 
-void StageOppsLive::laterInScare(const std::shared_ptr<OppScare>& scare, double seconds,
-                                 std::function<void(StageOppsLive&, OppScare&)> body) {
-    later(seconds, [scare, body = std::move(body)](StageOppsLive& self) {
-        if (!scare->ended) body(self, *scare);
-    });
-}
-
-void StageOppsLive::tickOppScare(core::Date at) {
-    if (!scare_ || scare_->ended) return;
-    OppScare& scare = *scare_;
-    if (stage_.isHidden() || at.since(scare.started) > scareLimit) {
-        if (run_ && run_->scare == scare_)
-            finishOpp("left");
+void StageScare::tickOppScare(core::Date at) {
+    if (!visitors_.scare || visitors_.scare->ended) return;
+    OppScare& scare = *visitors_.scare;
+    if (parts_.controller.isHidden() || at.since(scare.started) > scareLimit) {
+        if (visitors_.leadScares())
+            exits_.finishOpp("left");
         else
             endOppScare(scare);
         return;
     }
     if (at < scare.nextPoll) return;
     scare.nextPoll = at.adding(pollSeconds);
-    if (run_ && run_->scare == scare_ && !scare.reduced) pollScare(scare, *run_, at);
+    if (visitors_.leadScares() && !scare.reduced) pollScare(scare, *visitors_.run, at);
 }
 
-void StageOppsLive::pollScare(OppScare& scare, OppRun& run, core::Date at) {
+void StageScare::pollScare(OppScare& scare, OppRun& run, core::Date at) {
     const double S = size();
-    driveVictim(scare, run);
+    driveVictim(scare);
     if (at.since(scare.started) > huntLimit && scare.hunting()) {
         beginRetreat(run, scare, scare.pulled && scare.rescuers.size() > 2 ? "teamedUp" : "bored", run.plan.leaveLine);
         return;
@@ -77,20 +70,22 @@ void StageOppsLive::pollScare(OppScare& scare, OppRun& run, core::Date at) {
         if (dwelt && handOverVictim(scare, run, at)) return;
     }
     const bool standing = scare.stage == Stage::chase || scare.stage == Stage::cornered || scare.stage == Stage::standoff;
-    if (standing && !stage_.reduceMotion) {
+    if (standing && !parts_.controller.reduceMotion) {
         for (std::size_t slot = 0; slot < scare.shields.size(); ++slot) {
-            PetActor* shield = stage_.actor(scare.shields[slot]);
+            PetActor* shield = parts_.controller.actor(scare.shields[slot]);
             if (!shield || !std::holds_alternative<mode::Scripted>(shield->mode) || !shield->surfaceID) continue;
             const auto spot = shieldSpot(static_cast<int>(slot), scare, run);
             if (!spot || spot->first.id != *shield->surfaceID || std::abs(shield->position.x() - spot->second) <= 1.1 * S)
                 continue;
-            stage_.walk(*shield, spot->second, 200, whileAlive([this, pet = shield->pet.id, scare = scare_] {
-                PetActor* back = stage_.actor(pet);
-                if (!back || scare->ended) return;
-                back->mode = mode::Scripted{};
-                back->setPose(core::Pose::standoff, now());
-                if (run_) back->face(run_->body.x);
-            }));
+            parts_.controller.walk(
+                *shield, spot->second, 200,
+                staging_.later().guarded([this, pet = shield->pet.id, scare = visitors_.scare] {
+                    PetActor* back = parts_.controller.actor(pet);
+                    if (!back || scare->ended) return;
+                    back->mode = mode::Scripted{};
+                    back->setPose(core::Pose::standoff, now());
+                    if (visitors_.run) back->face(visitors_.run->body.x);
+                }));
         }
     }
     if (!scare.pulled) {
@@ -103,13 +98,13 @@ void StageOppsLive::pollScare(OppScare& scare, OppRun& run, core::Date at) {
         if (!scare.pulled) return;
     }
     if (scare.stage == Stage::retreat) return;
-    const PetActor* victim = stage_.actor(scare.victim);
+    const PetActor* victim = parts_.controller.actor(scare.victim);
     const double x = victim ? victim->position.x() : run.body.x;
     const auto near = std::ranges::count_if(scare.rescuers, [&](const core::Uuid& pet) {
-        const PetActor* rescuer = stage_.actor(pet);
+        const PetActor* rescuer = parts_.controller.actor(pet);
         return rescuer && std::abs(rescuer->position.x() - x) < 4.5 * S && !rescuer->isMoving();
     });
-    const auto onDisplay = std::ranges::count_if(stage_.actors(), [&](const auto& entry) {
+    const auto onDisplay = std::ranges::count_if(parts_.controller.actors(), [&](const auto& entry) {
         const PetActor& pet = *entry.second;
         return !pet.hidden && !pet.isOutsider && pet.display == scare.display;
     });
@@ -124,31 +119,32 @@ void StageOppsLive::pollScare(OppScare& scare, OppRun& run, core::Date at) {
     }
 }
 
-void StageOppsLive::scareArrived(OppRun& run, core::Date at) {
+void StageScare::scareArrived(OppRun& run, core::Date at) {
     if (!run.scare) return;
     const std::shared_ptr<OppScare> scare = run.scare;
-    setPhase(run, OppRun::Phase::lingering, at);
+    run.enter(OppRun::Phase::lingering, at);
     run.pace.reset();
     run.targetX = run.body.x;
     scare->enter(Stage::standoff, at);
-    oppSay(run, run.plan.arriveLine);
-    roar(run);
+    staging_.oppSay(run, run.plan.arriveLine);
+    staging_.roar(run);
     soundTheAlarm(*scare, run);
     startRoles(*scare, run);
-    if (PetActor* victim = stage_.actor(scare->victim)) victimCowers(*victim, *scare);
+    if (PetActor* victim = parts_.controller.actor(scare->victim)) victimCowers(*victim, *scare);
     const std::uint64_t visit = run.visit;
-    laterInScare(scare, 5, [visit](StageOppsLive& self, OppScare& s) {
-        if (OppRun* still = self.current(visit); still && !s.pulled) self.beginPullTogether(s, still);
+    laterInScare(scare, 5, [visit](StageScare& self, OppScare& s) {
+        if (OppRun* still = self.visitors_.current(visit); still && !s.pulled)
+            self.beginPullTogether(s, still);
     });
-    laterInScare(scare, 8.5, [visit](StageOppsLive& self, OppScare& s) {
-        OppRun* still = self.current(visit);
+    laterInScare(scare, 8.5, [visit](StageScare& self, OppScare& s) {
+        OppRun* still = self.visitors_.current(visit);
         if (!still || s.stage == Stage::retreat) return;
         const std::string outcome = s.crewHere ? "policeHelped" : s.rescuers.size() < 2 ? "bored" : "teamedUp";
         self.beginRetreat(*still, s, outcome, still->plan.leaveLine);
     });
 }
 
-void StageOppsLive::startRoles(OppScare& scare, OppRun& run) {
+void StageScare::startRoles(OppScare& scare, OppRun& run) {
     if (scare.rolesStarted) return;
     scare.rolesStarted = true;
     std::vector<brain::OppRolePlan> roles = scare.plan.roles;
@@ -159,32 +155,33 @@ void StageOppsLive::startRoles(OppScare& scare, OppRun& run) {
     int shields = 0;
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const int slot = roles[i].role == OppRole::shield ? shields++ : 0;
-        const double delay = 0.2 + 0.3 * static_cast<double>(i) + 0.2 * uniform();
-        laterInScare(run.scare, delay, [role = roles[i], slot, visit = run.visit](StageOppsLive& self, OppScare& s) {
-            OppRun* still = self.current(visit);
-            PetActor* pet = self.stage_.actor(role.pet);
-            if (!still || s.retreating() || !pet || !self.canReactToOpp(*pet, s)) return;
-            self.perform(role, slot, *pet, s, *still);
-        });
+        const double delay = 0.2 + 0.3 * static_cast<double>(i) + 0.2 * staging_.uniform();
+        laterInScare(run.scare, delay,
+                     [role = roles[i], slot, visit = run.visit](StageScare& self, OppScare& s) {
+                         OppRun* still = self.visitors_.current(visit);
+                         PetActor* pet = self.parts_.controller.actor(role.pet);
+                         if (!still || s.retreating() || !pet || !self.canReactToOpp(*pet, s)) return;
+                         self.perform(role, slot, *pet, s, *still);
+                     });
     }
 }
 
-void StageOppsLive::releaseOpp(const core::Uuid& id) {
-    PetActor* pet = stage_.actor(id);
+void StageScare::releaseOpp(const core::Uuid& id) {
+    PetActor* pet = parts_.controller.actor(id);
     if (!pet || pet->isOutsider) return;
     for (const char* key : {"cheer", "wag", "shiver", "squash"}) pet->sprite->removeAction(key);
     pet->sprite->setRotation(0);
     pet->sprite->setScale(1);
     pet->pursuit.reset();
     pet->stalledUntil = core::Date{};
-    hooks_.cases().stashPhone(id, true);
+    parts_.hooks.cases().stashPhone(id, true);
     const core::Date at = now();
     if (std::holds_alternative<mode::Scripted>(pet->mode)) {
-        pet->mode = mode::Sitting{at.adding(2 + 2 * uniform())};
+        pet->mode = mode::Sitting{at.adding(2 + 2 * staging_.uniform())};
         pet->setPose(core::Pose::sit, at);
     }
-    if (!pet->hidden) stage_.attach(*pet);
-    pet->nextBehavior = at.adding(3 + 4 * uniform());
+    if (!pet->hidden) parts_.controller.attach(*pet);
+    pet->nextBehavior = at.adding(3 + 4 * staging_.uniform());
 }
 
 } // namespace kobble::stage

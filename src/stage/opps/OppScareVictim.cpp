@@ -1,12 +1,12 @@
 // The victim's side of a hunt: it flees with a cry, hides behind a shield, runs a short leg to a
 // nearby surface, climbs to a perch no visitor can reach or runs to the far end of its own, and
 // cowers when cornered.
-#include "stage/opps/StageOppsLive.hpp"
-
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/opps/OppVisitors.hpp"
+#include "stage/opps/StageScare.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -31,52 +31,53 @@ double gapTo(const Surface& surface, double x) { return std::max({0.0, surface.m
 
 } // namespace
 
-double StageOppsLive::distanceToVictim(const OppRun& run, const PetActor& victim) const {
+double StageScare::distanceToVictim(const OppRun& run, const PetActor& victim) const {
     const double apart = std::abs(run.body.x - victim.position.x());
     return sameSurface(run.body.surfaceID, victim.surfaceID) ? apart : apart + 3 * size();
 }
 
-void StageOppsLive::victimFlees(PetActor& victim, OppScare& scare, OppRun& run) {
+void StageScare::victimFlees(PetActor& victim, OppScare& scare, OppRun& run) {
     const core::Uuid id = victim.pet.id;
     victim.nextBehavior = now().adding(170);
-    stage_.emote(id, core::Mood::sad, 14);
-    stage_.reports.send(report::Voice{id, audio::VoiceCall::help});
-    say(id, scare.victimIndex < 1 ? "opp.victim.flee" : "opp.victim.next");
-    laterInScare(run.scare, 1.9, [id](StageOppsLive& self, OppScare& s) {
-        if ((s.stage == Stage::burst || s.stage == Stage::chase) && s.victim == id) self.say(id, "opp.victim.beg");
+    parts_.controller.emote(id, core::Mood::sad, 14);
+    parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::help});
+    staging_.say(id, scare.victimIndex < 1 ? "opp.victim.flee" : "opp.victim.next");
+    laterInScare(run.scare, 1.9, [id](StageScare& self, OppScare& s) {
+        if ((s.stage == Stage::burst || s.stage == Stage::chase) && s.victim == id)
+            self.staging_.say(id, "opp.victim.beg");
     });
     victim.face(run.body.x);
-    if (!stage_.reduceMotion) victim.sprite->squash(0.1);
+    if (!parts_.controller.reduceMotion) victim.sprite->squash(0.1);
     scare.nextReplan = core::Date{};
-    driveVictim(scare, run);
+    driveVictim(scare);
 }
 
-void StageOppsLive::victimCowers(PetActor& victim, OppScare& scare) {
+void StageScare::victimCowers(PetActor& victim, OppScare& scare) {
     const core::Uuid id = victim.pet.id;
     victim.arrive = nullptr;
     victim.speed = 0;
     victim.mode = mode::Scripted{};
     scare.holds.insert(id);
-    if (run_) victim.face(run_->position.x());
+    if (visitors_.run) victim.face(visitors_.run->position.x());
     victim.setPose(core::Pose::sleep, now());
-    stage_.emote(id, core::Mood::sad, 14);
-    stage_.reports.send(report::Voice{id, audio::VoiceCall::help});
-    say(id, "opp.victim.cornered");
-    if (stage_.reduceMotion) return;
+    parts_.controller.emote(id, core::Mood::sad, 14);
+    parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::help});
+    staging_.say(id, "opp.victim.cornered");
+    if (parts_.controller.reduceMotion) return;
     victim.sprite->squash(0.16);
     victim.sprite->run(Action::repeatForever(Action::sequence(
                            {Action::moveBy(1.5, 0, 0.05), Action::moveBy(-3, 0, 0.1), Action::moveBy(1.5, 0, 0.05), Action::wait(0.5)})),
                        "shiver");
 }
 
-void StageOppsLive::driveVictim(OppScare& scare, OppRun&) {
+void StageScare::driveVictim(OppScare& scare) {
     const core::Date at = now();
     if (at < scare.nextReplan) return;
-    PetActor* victim = stage_.actor(scare.victim);
+    PetActor* victim = parts_.controller.actor(scare.victim);
     if (!victim || victim->hidden || (scare.stage != Stage::burst && scare.stage != Stage::chase)) return;
     scare.nextReplan = at.adding(replanSeconds);
-    const std::optional<Surface> ground = stage_.surface(*victim);
-    const std::vector<OppRun*> opps = oppsOf(scare);
+    const std::optional<Surface> ground = parts_.controller.surface(*victim);
+    const std::vector<OppRun*> opps = visitors_.oppsOf(scare);
     if (unsettled(victim->mode) || victim->escaping || victim->carried || !ground || opps.empty())
         return;
     const double S = size();
@@ -90,70 +91,73 @@ void StageOppsLive::driveVictim(OppScare& scare, OppRun&) {
     const double speed = std::max(190.0, victim->pet.walkSpeed * 2.4);
     const double opponentX = nearest->body.x;
     const core::Uuid id = victim->pet.id;
-    const auto arrival = [this, id, opponentX, scare = scare_](std::optional<core::Pose> pose, std::optional<std::string> line) {
-        return whileAlive([this, id, opponentX, scare, pose, line] {
-            PetActor* there = stage_.actor(id);
+    const auto arrival = [this, id, opponentX, scare = visitors_.scare](std::optional<core::Pose> pose,
+                                                                        std::optional<std::string> line) {
+        return staging_.later().guarded([this, id, opponentX, scare, pose, line] {
+            PetActor* there = parts_.controller.actor(id);
             if (!there || !scare || scare->ended) return;
             there->mode = mode::Scripted{};
             there->face(opponentX);
             if (pose) there->setPose(*pose, now());
-            if (line) say(id, *line);
+            if (line) staging_.say(id, *line);
         });
     };
 
     const PetActor* cover = nullptr;
     for (const core::Uuid& shieldID : scare.shields) {
-        const PetActor* shield = stage_.actor(shieldID);
+        const PetActor* shield = parts_.controller.actor(shieldID);
         if (!shield || shield->hidden || shield->surfaceID != victim->surfaceID || (shield->position.x() - nearest->body.x) * away <= 0)
             continue;
         if (!cover || std::abs(shield->position.x() - vx) < std::abs(cover->position.x() - vx)) cover = shield;
     }
     if (cover) {
         const double spot = ground->clamp(cover->position.x() + away * 0.95 * S, 0.5 * S);
-        if (std::abs(spot - vx) > 0.4 * S) world_.go(*victim, *ground, spot, speed, arrival(core::Pose::sit, "opp.victim.hide"));
+        if (std::abs(spot - vx) > 0.4 * S)
+            parts_.world.go(*victim, *ground, spot, speed, arrival(core::Pose::sit, "opp.victim.hide"));
         return;
     }
 
-    if (scare.legs < mostLegs && at >= scare.nextLeg && uniform() < 0.8) {
+    if (scare.legs < mostLegs && at >= scare.nextLeg && staging_.uniform() < 0.8) {
         if (const auto leg = pursuitLeg(*ground, *victim, opps, scare, away)) {
             ++scare.legs;
             scare.nextLeg = at.adding(legGap);
             scare.lastLegFrom = ground->id;
             const std::string line = scare.legs < mostLegs ? "opp.victim.hide" : "opp.victim.beg";
-            world_.go(*victim, leg->first, leg->second, speed, arrival(core::Pose::sit, line));
+            parts_.world.go(*victim, leg->first, leg->second, speed, arrival(core::Pose::sit, line));
             runningLook(*victim);
             return;
         }
     }
 
     if (const auto perch = safePerch(*ground, *victim, opps, away)) {
-        world_.go(*victim, perch->first, perch->second, speed, arrival(core::Pose::peek, "opp.victim.safe"));
+        parts_.world.go(*victim, perch->first, perch->second, speed,
+                        arrival(core::Pose::peek, "opp.victim.safe"));
         return;
     }
 
     const double target = nearest->body.x <= vx ? ground->maxX - 0.7 * S : ground->minX + 0.7 * S;
     if (std::abs(target - vx) <= 1.2 * S) return;
-    stage_.walk(*victim, target, speed, arrival(std::nullopt, std::nullopt));
+    parts_.controller.walk(*victim, target, speed, arrival(std::nullopt, std::nullopt));
     runningLook(*victim);
 }
 
-void StageOppsLive::runningLook(PetActor& victim) {
-    if (victim.sprite->pose() != core::Pose::walk || stage_.reduceMotion) return;
+void StageScare::runningLook(PetActor& victim) {
+    if (victim.sprite->pose() != core::Pose::walk || parts_.controller.reduceMotion) return;
     victim.setPose(core::Pose::run, now());
     victim.runAge.reset();
     victim.sprite->showFrame(5);
-    world_.kickDust(victim, true);
+    parts_.world.kickDust(victim, true);
 }
 
-std::optional<std::pair<Surface, double>> StageOppsLive::pursuitLeg(const Surface& from, const PetActor& victim,
-                                                                    const std::vector<OppRun*>& pack, const OppScare& scare,
-                                                                    double away) {
-    if (stage_.reduceMotion) return std::nullopt;
+std::optional<std::pair<Surface, double>> StageScare::pursuitLeg(const Surface& from, const PetActor& victim,
+                                                                 const std::vector<OppRun*>& pack,
+                                                                 const OppScare& scare, double away) {
+    if (parts_.controller.reduceMotion) return std::nullopt;
     const double S = size();
     const double vx = victim.position.x(), vy = victim.position.y();
     std::optional<std::pair<Surface, double>> best;
     double bestScore = -std::numeric_limits<double>::infinity();
-    for (const Surface& c : stage_.surfaces()) {
+    for (const Surface& c : parts_.controller.surfaces()) {
         if (c.display != from.display || c.id == from.id || c.id == scare.lastLegFrom || c.width() <= 1.8 * S) continue;
         if (c.y - vy > 3 * S || vy - c.y > 7 * S || gapTo(c, vx) > 6.5 * S) continue;
         const double landing = c.clamp(vx + 2 * S * away, 0.8 * S);
@@ -163,7 +167,8 @@ std::optional<std::pair<Surface, double>> StageOppsLive::pursuitLeg(const Surfac
             nearestOpp = std::min(nearestOpp, std::abs(landing - opp->body.x));
             occupied = occupied || opp->body.surfaceID == c.id;
         }
-        const double score = nearestOpp + (occupied ? 0 : 2 * S) + (c.y > vy + 0.8 * S ? 0.6 * S : 0) + S * uniform();
+        const double score =
+            nearestOpp + (occupied ? 0 : 2 * S) + (c.y > vy + 0.8 * S ? 0.6 * S : 0) + S * staging_.uniform();
         if (score > bestScore) {
             bestScore = score;
             best = std::pair{c, landing};
@@ -172,15 +177,16 @@ std::optional<std::pair<Surface, double>> StageOppsLive::pursuitLeg(const Surfac
     return best;
 }
 
-std::optional<std::pair<Surface, double>> StageOppsLive::safePerch(const Surface& from, const PetActor& victim,
-                                                                   const std::vector<OppRun*>& pack, double away) const {
+std::optional<std::pair<Surface, double>> StageScare::safePerch(const Surface& from, const PetActor& victim,
+                                                                const std::vector<OppRun*>& pack,
+                                                                double away) const {
     // Only a visitor on the victim's own surface sends it looking for a perch.
     if (std::ranges::none_of(pack, [&](const OppRun* opp) { return opp->body.surfaceID == from.id; })) return std::nullopt;
     const double S = size();
     const double vx = victim.position.x(), vy = victim.position.y();
     const Surface* best = nullptr;
     double bestScore = 0;
-    for (const Surface& c : stage_.surfaces()) {
+    for (const Surface& c : parts_.controller.surfaces()) {
         if (c.display != from.display || c.id == from.id || c.width() <= 1.5 * S || std::abs(c.y - vy) > 3.4 * S ||
             gapTo(c, vx) > 8 * S)
             continue;

@@ -2,9 +2,6 @@
 // speech and its flight.
 #include "stage/opps/StageOppsLive.hpp"
 
-#include "audio/reels/ReplayRecords.hpp"
-#include "content/text/Localization.hpp"
-#include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/graph/SpriteNode.hpp"
@@ -12,9 +9,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageChases.hpp"
-#include "stage/hooks/StageMoments.hpp"
 #include "stage/reports/SpeechReports.hpp"
-#include "stage/speech/OverlayViews.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -51,10 +46,6 @@ std::shared_ptr<scene::Node> findSnack(const OppRun& run) {
 
 } // namespace
 
-void StageOppsLive::say(const core::Uuid& pet, std::string key) {
-    stage_.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
-}
-
 bool StageOppsLive::takesPart(const PetActor& pet, const OppRun& run, core::Date at) const {
     const bool apart = pet.pet.simmer && pet.pet.simmer->isApart(at);
     return pet.display == run.display && !pet.hidden && !pet.isHolding && !pet.isStationed && !apart;
@@ -74,11 +65,11 @@ void StageOppsLive::turnToward(PetActor& pet, double x) {
 }
 
 void StageOppsLive::runStart(PetActor& pet, core::Date at) {
-    if (stage_.reduceMotion) return;
+    if (parts_.controller.reduceMotion) return;
     pet.setPose(core::Pose::run, at);
     pet.runAge = 0;
     pet.sprite->showFrame(5);
-    world_.kickDust(pet, true);
+    parts_.world.kickDust(pet, true);
 }
 
 void StageOppsLive::actOpp(OppRun& run, core::Date at) {
@@ -104,14 +95,14 @@ void StageOppsLive::actSnack(OppRun& run, double t, PetActor* pet) {
     if (run.step == 0 && t > 0.4) {
         run.step = 1;
         run.pose = OppPose::roar;
-        stage_.reports.send(report::Sound{audio::SoundEffect::roar});
+        parts_.controller.reports.send(report::Sound{audio::SoundEffect::roar});
     } else if (run.step == 1 && t > 1.2) {
         run.step = 2;
         run.pose = OppPose::walk;
         grabSnack(run);
         if (pet) {
-            stage_.emote(pet->pet.id, core::Mood::angry, 10);
-            say(pet->pet.id, "opp.robbed");
+            parts_.controller.emote(pet->pet.id, core::Mood::angry, 10);
+            staging_.say(pet->pet.id, "opp.robbed");
         }
     } else if (run.step == 2 && t > 2.0) {
         run.step = 3;
@@ -123,60 +114,60 @@ void StageOppsLive::actSnack(OppRun& run, double t, PetActor* pet) {
 
 void StageOppsLive::actLedge(OppRun& run, double t, PetActor* pet, core::Date at) {
     if (run.step > 0 && t > 3.0) {
-        setPhase(run, Phase::lingering, at);
+        run.enter(Phase::lingering, at);
         return;
     }
     if (run.step == 0 && t > 0.3) {
         run.step = 1;
-        roar(run);
+        staging_.roar(run);
     } else if (run.step == 1 && t > 1.1 && pet) {
         run.step = 2;
-        if (const auto on = stage_.surface(*pet)) {
+        if (const auto on = parts_.controller.surface(*pet)) {
             const double x = pet->position.x();
             const double d = on->maxX - x > x - on->minX ? -1 : 1;
             pet->face(x + 10 * d);
             pet->mode = mode::Teetering{at.adding(0.9), d, true};
             pet->setPose(core::Pose::teeter, at);
         }
-        say(pet->pet.id, "opp.knocked");
+        staging_.say(pet->pet.id, "opp.knocked");
     }
 }
 
 void StageOppsLive::actChase(OppRun& run, double t, PetActor* pet) {
-    const DisplayInfo* display = displayOf(run);
+    const DisplayInfo* display = staging_.displayOf(run);
     if (run.step == 0 && t > 0.2) {
         run.step = 1;
-        roar(run);
+        staging_.roar(run);
     } else if (run.step == 1 && t > 1.0 && pet && display) {
         const QRectF frame = display->frame;
         const double goal = run.position.x() > pet->position.x() ? frame.left() + 0.8 * size() : frame.right() - 0.8 * size();
         const double speed = run.speed * 1.9;
         pet->speed = 0;
         pet->mode = mode::Idle{};
-        stage_.walk(*pet, goal, speed);
+        parts_.controller.walk(*pet, goal, speed);
         if (speed >= runStartSpeed) runStart(*pet, now());
-        stage_.emote(pet->pet.id, core::Mood::sad, 8);
-        say(pet->pet.id, "opp.chased");
+        parts_.controller.emote(pet->pet.id, core::Mood::sad, 8);
+        staging_.say(pet->pet.id, "opp.chased");
         getaway(run, *pet);
     } else if (run.step >= 1 && t > targetlessSeconds) {
-        setPhase(run, Phase::lingering, now());
+        run.enter(Phase::lingering, now());
     }
 }
 
 void StageOppsLive::actSpot(OppRun& run, double t, PetActor* pet, core::Date at) {
-    const DisplayInfo* display = displayOf(run);
+    const DisplayInfo* display = staging_.displayOf(run);
     const double S = size();
     if (run.step == 0 && t > 0.3 && pet && display) {
         run.step = 1;
         const QRectF frame = display->frame;
         const double d = pet->position.x() < run.position.x() ? -S : S;
         const double goal = std::clamp(pet->position.x() + 2.2 * d, frame.left() + S, frame.right() - S);
-        stage_.walk(*pet, goal, 180);
-        stage_.emote(pet->pet.id, core::Mood::angry, 10);
-        say(pet->pet.id, "opp.spot");
+        parts_.controller.walk(*pet, goal, 180);
+        parts_.controller.emote(pet->pet.id, core::Mood::angry, 10);
+        staging_.say(pet->pet.id, "opp.spot");
         run.spotX = pet->position.x();
     } else if (run.step == 0 && t > targetlessSeconds) {
-        setPhase(run, Phase::lingering, at);
+        run.enter(Phase::lingering, at);
     } else if (run.step == 1 && t > 1.0 && run.spotX) {
         run.step = 2;
         run.targetX = *run.spotX;
@@ -188,20 +179,20 @@ void StageOppsLive::actSpot(OppRun& run, double t, PetActor* pet, core::Date at)
         run.targetX = run.position.x();
     } else if (run.step == 2 && t > 4.0) {
         run.step = 3;
-        roar(run);
+        staging_.roar(run);
     } else if (run.step == 3 && t > 5.5) {
         run.pose = OppPose::sit;
-        setPhase(run, Phase::lingering, at);
+        run.enter(Phase::lingering, at);
     }
 }
 
 void StageOppsLive::reactToOpp(OppRun& run, core::Date at) {
-    const DisplayInfo* display = displayOf(run);
+    const DisplayInfo* display = staging_.displayOf(run);
     if (!display) return;
     const double S = size();
     const double x = run.position.x();
     const double reach = run.sprite->size().width() / 2 + 0.5 * S;
-    for (const auto& [id, actor] : stage_.actors()) {
+    for (const auto& [id, actor] : parts_.controller.actors()) {
         PetActor& pet = *actor;
         if (!takesPart(pet, run, at) || id == run.plan.target) continue;
         turnToward(pet, x);
@@ -210,28 +201,29 @@ void StageOppsLive::reactToOpp(OppRun& run, core::Date at) {
             run.stoodUp.insert(id);
             pet.speed = 0;
             pet.mode = mode::Idle{};
-            stage_.walk(pet, pet.position.x() < x ? x - reach : x + reach, 160);
+            parts_.controller.walk(pet, pet.position.x() < x ? x - reach : x + reach, 160);
             runStart(pet, at);
-            say(id, "opp.stand");
+            staging_.say(id, "opp.stand");
         } else if (run.plan.timid.contains(id)) {
             run.ran.insert(id);
             pet.speed = 0;
             pet.mode = mode::Idle{};
-            stage_.walk(pet, x > pet.position.x() ? display->frame.left() + S : display->frame.right() - S, 220);
+            parts_.controller.walk(
+                pet, x > pet.position.x() ? display->frame.left() + S : display->frame.right() - S, 220);
             runStart(pet, at);
-            stage_.emote(id, core::Mood::sad, 8);
-            say(id, "opp.ran");
+            parts_.controller.emote(id, core::Mood::sad, 8);
+            staging_.say(id, "opp.ran");
         }
     }
 }
 
 void StageOppsLive::giveSnack(PetActor& pet, OppRun& run) {
-    const auto scene = stage_.scene(pet.display);
+    const auto scene = parts_.controller.scene(pet.display);
     if (!scene) return;
     const double S = size();
     auto snack = snackProp(S);
     const double ahead = pet.facingLeft ? -0.3 * S : 0.3 * S;
-    snack->setPosition(stage_.localPoint(pet.position + QPointF(ahead, 0.35 * S), pet.display));
+    snack->setPosition(parts_.controller.localPoint(pet.position + QPointF(ahead, 0.35 * S), pet.display));
     scene->effects().addChild(snack);
     run.props.push_back(std::move(snack));
 }
@@ -245,7 +237,7 @@ void StageOppsLive::grabSnack(OppRun& run) {
     snack->setPosition(QPointF(run.facingLeft ? -x : x, 0.42 * box.height()));
     snack->setZPosition(1);
     run.sprite->addChild(snack);
-    stage_.reports.send(report::Sound{audio::SoundEffect::pop});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::pop});
 }
 
 void StageOppsLive::flee(OppRun& run, const std::optional<std::string>& line) {
@@ -254,53 +246,25 @@ void StageOppsLive::flee(OppRun& run, const std::optional<std::string>& line) {
     if (const auto snack = findSnack(run)) {
         snack->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
         if (run.outcome != "gotAway") {
-            if (const PetActor* pet = target(run)) stage_.emote(pet->pet.id, core::Mood::happy, 6);
+            if (const PetActor* pet = target(run)) parts_.controller.emote(pet->pet.id, core::Mood::happy, 6);
         }
     }
     leaveOpp(run, line, true, std::nullopt);
 }
 
-void StageOppsLive::roar(OppRun& run) {
-    run.pose = OppPose::roar;
-    run.frame = 0;
-    stage_.reports.send(report::Sound{audio::SoundEffect::roar});
-    const auto scene = stage_.scene(run.display);
-    if (!scene) return;
-    const QSizeF box = run.sprite->size();
-    const QPointF at = run.sprite->position();
-    const double dx = 0.35 * box.width() * (run.facingLeft ? -1 : 1);
-    scene::Effects::label(content::L("ROAR!"), at + QPointF(dx, 0.55 * box.height()), scene->effects(), 0.36 * size(),
-                          "#B91C1C", stage_.reduceMotion);
-}
-
-void StageOppsLive::oppSay(OppRun& run, const std::optional<std::string>& line) {
-    if (!line || line->empty()) return;
-    const auto scene = stage_.scene(run.display);
-    if (!scene) return;
-    if (run.bubble) run.bubble->removeFromParent();
-    OverlayView view = views_.bubble(*line, BubbleTail::down, 0, !stage_.reduceMotion);
-    scene->overlay().addChild(view.node);
-    run.bubble = std::move(view.node);
-    run.bubbleSize = view.size;
-    const core::Date at = now();
-    const std::string name = content::L(std::string(content::englishShort(run.plan.kind)));
-    hooks_.moments().recordLine(audio::ReplayLine{.pet = core::Uuid::random(), .name = name, .text = *line}, at);
-    run.bubbleUntil = at.adding(std::clamp(static_cast<double>(line->size()) / 12, 3.0, 5.0));
-    if (announce_) announce_(name + ": " + *line, linePriority);
-}
-
 // The animal runs at the pet; a moment later the pet may climb, leap or be flown out of reach.
 void StageOppsLive::getaway(OppRun& run, PetActor& pet) {
     run.pose = OppPose::run;
-    setPhase(run, Phase::approaching, now());
+    run.enter(Phase::approaching, now());
     run.step = 1;
     run.targetX = pet.position.x();
-    later(getawayCheck, [visit = run.visit, id = pet.pet.id](StageOppsLive& self) {
-        OppRun* still = self.current(visit);
-        PetActor* runner = self.stage_.actor(id);
+    staging_.later().after(getawayCheck, [this, visit = run.visit, id = pet.pet.id] {
+        OppRun* still = visitors_.current(visit);
+        PetActor* runner = parts_.controller.actor(id);
         if (!still || !runner || still->phase != Phase::approaching || still->step != 1) return;
-        if (self.stage_.reduceMotion || runner->hidden || runner->escaping || runner->isAirborne()) return;
-        self.hooks_.chases().escapeFrom(*runner, still->position.x());
+        if (parts_.controller.reduceMotion || runner->hidden || runner->escaping || runner->isAirborne())
+            return;
+        parts_.hooks.chases().escapeFrom(*runner, still->position.x());
     });
 }
 

@@ -30,13 +30,6 @@ StagePointing::StagePointing(StageController& stage, StageHooks& hooks, StageClo
                              ClickThrough& panels)
     : stage_(stage), hooks_(hooks), clock_(clock), panels_(panels) {}
 
-void StagePointing::after(double seconds, std::function<void(StagePointing&)> body) {
-    std::weak_ptr<int> alive = alive_;
-    clock_.after(seconds, [this, alive, body = std::move(body)] {
-        if (alive.lock()) body(*this);
-    });
-}
-
 QPointF StagePointing::origin(DisplayID display) const {
     for (const DisplayInfo& info : stage_.displays()) {
         if (info.id == display) return info.frame.topLeft();

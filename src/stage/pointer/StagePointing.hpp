@@ -2,6 +2,7 @@
 
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/ClickThrough.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/pointer/Drag.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -66,13 +67,12 @@ private:
     void release(const Drag& drag, PetActor& actor);
     bool mayBonk(const PetActor& actor, core::Date now) const;
     void speak(const PetActor& actor, std::string_view key);
-    void after(double seconds, std::function<void(StagePointing&)> body);
 
     StageController& stage_;
     StageHooks& hooks_;
     StageClock& clock_;
     ClickThrough& panels_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 
     QPointF lastMouse_;
     core::Date lastMouseMove_ = core::Date::fromSeconds(-1e12);

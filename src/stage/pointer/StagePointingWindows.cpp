@@ -159,14 +159,14 @@ void StagePointing::bonk(PetActor& flung, PetActor& onto, core::Date now) {
     stage_.emote(ontoID, friends ? core::Mood::happy : core::Mood::angry, 4);
     stage_.emote(flungID, core::Mood::sad, 3);
     speak(onto, friends ? "bonk.laugh" : "bonk.angry");
-    after(1.4, [flungID](StagePointing& self) {
-        if (const PetActor* pet = self.stage_.actor(flungID)) self.speak(*pet, "bonk.sorry");
+    later_.after(1.4, [this, flungID] {
+        if (const PetActor* pet = stage_.actor(flungID)) speak(*pet, "bonk.sorry");
     });
     if (friends || !stage_.reports.ask(ask::WouldChase{ontoID, flungID})) return;
-    after(2, [ontoID, flungID](StagePointing& self) {
-        PetActor* chaser = self.stage_.actor(ontoID);
+    later_.after(2, [this, ontoID, flungID] {
+        PetActor* chaser = stage_.actor(ontoID);
         if (chaser && !chaser->hidden && !chaser->chaseToken)
-            self.hooks_.chases().startInstinctChase(*chaser, flungID);
+            hooks_.chases().startInstinctChase(*chaser, flungID);
     });
 }
 

@@ -269,20 +269,18 @@ void StageBelongings::crashBelonging(PetActor& actor, const std::shared_ptr<Surp
                         Action::rotateBy(-4 * std::numbers::pi * dir, 0.5)}),
          Action::moveBy(0.15 * P * dir, 0.12 * P, 0.1), Action::moveBy(0.1 * P * dir, -0.12 * P, 0.1)}));
     actor.setPose(core::Pose::jump, clock_.now());
-    std::weak_ptr<int> stage = controller_.lifetime();
-    std::weak_ptr<int> alive = alive_;
-    actor.sprite->run(Action::sequence(
-        {Action::group({Action::moveBy(0.5 * P * dir, 0.6 * P, 0.25),
-                        Action::rotateBy(-2 * std::numbers::pi * dir, 0.25)}),
-         Action::moveBy(0.25 * P * dir, -0.6 * P, 0.2),
-         Action::perform([this, stage, alive, pet = actor.pet.id](scene::Node&) {
-             PetActor* landed = stage.expired() || alive.expired() ? nullptr : controller_.actor(pet);
-             if (!landed) return;
-             landed->sprite->setRotation(0);
-             landed->mode = mode::Scripted{};
-             controller_.attach(*landed);
-             landed->setPose(core::Pose::dizzy, clock_.now());
-         })}));
+    const auto alive = later_.alive();
+    actor.sprite->run(Action::sequence({Action::group({Action::moveBy(0.5 * P * dir, 0.6 * P, 0.25),
+                                                       Action::rotateBy(-2 * std::numbers::pi * dir, 0.25)}),
+                                        Action::moveBy(0.25 * P * dir, -0.6 * P, 0.2),
+                                        Action::perform([this, alive, pet = actor.pet.id](scene::Node&) {
+                                            PetActor* landed = alive ? controller_.actor(pet) : nullptr;
+                                            if (!landed) return;
+                                            landed->sprite->setRotation(0);
+                                            landed->mode = mode::Scripted{};
+                                            controller_.attach(*landed);
+                                            landed->setPose(core::Pose::dizzy, clock_.now());
+                                        })}));
     waitFor(*run, clock_, 1.6);
 }
 
@@ -303,9 +301,8 @@ void StageBelongings::giveBelongingBack(PetActor& borrower, PetActor& owner,
         applyBelonging(borrower, std::nullopt, BelongingMode::held);
         pass(*thing, borrower, owner, {});
     }
-    later(1.2, [pet = owner.pet.id](StageBelongings& self) {
-        self.hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
-    });
+    later_.after(1.2,
+                 [this, pet = owner.pet.id] { hooks_.bubbles().effect(pet, brain::StageEffect::sparkle); });
     run->belonging.reset();
     waitFor(*run, clock_, 1.5);
 }

@@ -49,18 +49,11 @@ Action curve(QPointF from, QPointF control, QPointF to, double seconds) {
 
 StageBelongings::StageBelongings(StageController& controller, StageWorld& world, StageHooks& hooks,
                                  StageClock& clock)
-    : controller_(controller), world_(world), hooks_(hooks), clock_(clock) {}
+    : controller_(controller), world_(world), hooks_(hooks), clock_(clock),
+      later_(clock, controller.lifetime()) {}
 
 double StageBelongings::petPoints() const {
     return controller_.pointSize();
-}
-
-void StageBelongings::later(double seconds, std::function<void(StageBelongings&)> body) {
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<int> stage = controller_.lifetime();
-    (void)clock_.after(seconds, [this, alive, stage, body = std::move(body)] {
-        if (!alive.expired() && !stage.expired()) body(*this);
-    });
 }
 
 bool StageBelongings::isVehicle(const BelongingProp& prop) {
@@ -207,13 +200,10 @@ void StageBelongings::startMoving(PetActor& actor) {
     } else if (art == "boombox") {
         moving = Action::sequence({Action::scaleTo(1, 1.06, 0.2), Action::scaleTo(1, 0.97, 0.2)});
     } else if (art == "camera") {
-        std::weak_ptr<int> stage = controller_.lifetime();
-        std::weak_ptr<int> alive = alive_;
         moving = Action::sequence(
-            {Action::wait(1.4), Action::perform([this, stage, alive, pet = actor.pet.id](scene::Node&) {
-                 if (!stage.expired() && !alive.expired())
-                     hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
-             })});
+            {Action::wait(1.4), Action::perform(later_.guarded([this, pet = actor.pet.id](scene::Node&) {
+                 hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
+             }))});
     }
     if (moving) state.node->run(Action::repeatForever(*moving), std::string(movingKey));
     BelongingNodes::startSpinning(*state.node);
@@ -300,9 +290,7 @@ void StageBelongings::returnBorrowed(const core::Uuid& borrower, const core::Uui
         applyBelonging(*from, std::nullopt, BelongingMode::held);
         pass(*thing, *from, *to, {});
     }
-    later(1.3, [owner](StageBelongings& self) {
-        self.hooks_.bubbles().effect(owner, brain::StageEffect::sparkle);
-    });
+    later_.after(1.3, [this, owner] { hooks_.bubbles().effect(owner, brain::StageEffect::sparkle); });
 }
 
 void StageBelongings::pass(const BelongingProp& prop, const PetActor& from, const PetActor& to,
@@ -351,10 +339,9 @@ void StageBelongings::pass(const BelongingProp& prop, const PetActor& from, cons
                                        ParkingSpot::rollSeconds(std::hypot(end.x() - start.x(), end.y() - start.y()))));
     }
     steps.push_back(Action::wait(0.25));
-    std::weak_ptr<int> alive = alive_;
-    steps.push_back(Action::perform([alive, then = std::move(then)](scene::Node&) {
-        if (!alive.expired() && then) then();
-    }));
+    steps.push_back(Action::perform(later_.guarded([then = std::move(then)](scene::Node&) {
+        if (then) then();
+    })));
     steps.push_back(Action::removeFromParent());
     node->run(Action::sequence(std::move(steps)));
 }

@@ -2,6 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/extras/vehicles/ParkedVehicles.hpp"
 #include "stage/types/BelongingProp.hpp"
 #include "stage/types/DriveRun.hpp"
@@ -95,7 +96,6 @@ private:
     void driveParked(PetActor& actor, DriveRun drive);
     void rideLap(PetActor& actor, const BelongingProp& prop, double seconds,
                  std::function<bool()> interrupted, std::function<void()> then);
-    void later(double seconds, std::function<void(StageBelongings&)> body);
 
     StageController& controller_;
     StageWorld& world_;
@@ -106,7 +106,7 @@ private:
     std::map<core::Uuid, BelongingState> shown_;
     ParkedVehicles parked_{controller_, [this](const BelongingProp& prop) { return belongingSize(prop); }};
     std::weak_ptr<SurpriseRun> scene_; // the belonging scene playing, if any
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_;
 };
 
 } // namespace kobble::stage

@@ -40,16 +40,16 @@ void StageProjectsLive::projectCrowdArrives(const core::Uuid& project, const std
     const auto found = projects_.find(project);
     if (found == projects_.end() || found->second.wrecked || found->second.visited || !found->second.finished) return;
     ProjectRun& run = found->second;
-    const Surface* surface = controller_.surfaceByID(run.surfaceID);
+    const Surface* surface = parts_.controller.surfaceByID(run.surfaceID);
     if (!surface) return;
     const auto at = now();
     std::vector<core::Uuid> crowd;
     for (const auto& id : admirers)
-        if (const PetActor* pet = controller_.actor(id);
+        if (const PetActor* pet = parts_.controller.actor(id);
             pet && id != run.builder && id != hater && canJoinProject(*pet, at))
             crowd.push_back(id);
     std::optional<core::Uuid> vandal;
-    if (const PetActor* pet = hater ? controller_.actor(*hater) : nullptr;
+    if (const PetActor* pet = hater ? parts_.controller.actor(*hater) : nullptr;
         pet && *hater != run.builder && canJoinProject(*pet, at))
         vandal = hater;
     if (crowd.empty() && !vandal) return;
@@ -57,26 +57,26 @@ void StageProjectsLive::projectCrowdArrives(const core::Uuid& project, const std
     run.visited = true;
     const double hold = vandal ? heldWithHater : heldWithoutHater;
     run.busyUntil = at.adding(hold);
-    if (PetActor* builder = controller_.actor(run.builder)) builder->nextBehavior = at.adding(hold);
+    if (PetActor* builder = parts_.controller.actor(run.builder)) builder->nextBehavior = at.adding(hold);
     const double s = size();
     const double spread = spreadFactor(run.kind);
-    const double firstSide = crowd.empty() || run.x > controller_.actor(crowd.front())->position.x() ? -1 : 1;
+    const double firstSide =
+        crowd.empty() || run.x > parts_.controller.actor(crowd.front())->position.x() ? -1 : 1;
     for (std::size_t i = 0; i < crowd.size(); ++i) {
-        controller_.actor(crowd[i])->nextBehavior = at.adding(hold);
+        parts_.controller.actor(crowd[i])->nextBehavior = at.adding(hold);
         const double x = run.x + (i % 2 == 0 ? firstSide : -firstSide) * s * spread;
         later(1.3 * static_cast<double>(i), [project, id = crowd[i], target = *surface, x, i](StageProjectsLive& self) {
             const auto still = self.projects_.find(project);
-            PetActor* pet = self.controller_.actor(id);
+            PetActor* pet = self.parts_.controller.actor(id);
             if (still == self.projects_.end() || still->second.wrecked || !pet || !canJoinProject(*pet, self.now()))
                 return;
-            std::weak_ptr<int> alive = self.alive_;
-            self.world_.go(*pet, target, x, std::nullopt, [&self, alive, project, id, i] {
-                if (!alive.expired()) self.admire(project, id, i == 0);
-            });
+            self.parts_.world.go(*pet, target, x, std::nullopt, self.later_.guarded([&self, project, id, i] {
+                self.admire(project, id, i == 0);
+            }));
         });
     }
     if (vandal) {
-        controller_.actor(*vandal)->nextBehavior = at.adding(heldWithHater);
+        parts_.controller.actor(*vandal)->nextBehavior = at.adding(heldWithHater);
         const double delay = crowd.empty() ? 0.8 : 5 + 1.3 * static_cast<double>(crowd.size() - 1);
         later(delay, [project, id = *vandal, crowd](StageProjectsLive& self) { self.sneakUp(project, id, crowd); });
     }
@@ -84,7 +84,7 @@ void StageProjectsLive::projectCrowdArrives(const core::Uuid& project, const std
 
 void StageProjectsLive::admire(const core::Uuid& project, const core::Uuid& admirer, bool first) {
     const auto found = projects_.find(project);
-    PetActor* pet = controller_.actor(admirer);
+    PetActor* pet = parts_.controller.actor(admirer);
     if (found == projects_.end() || found->second.wrecked || !pet) return;
     const ProjectRun& run = found->second;
     const double s = size();
@@ -92,57 +92,56 @@ void StageProjectsLive::admire(const core::Uuid& project, const core::Uuid& admi
     pet->face(run.x);
     pet->setPose(core::Pose::clap, now());
     pet->mode = mode::Sitting{now().adding(6)};
-    controller_.emote(admirer, core::Mood::love, 4);
-    if (const auto scene = controller_.scene(run.display)) {
+    parts_.controller.emote(admirer, core::Mood::love, 4);
+    if (const auto scene = parts_.controller.scene(run.display)) {
         const QPointF at = run.node->position();
-        scene::Effects::hearts(at + QPointF(0, 1.3 * s), scene->effects(), s, controller_.reduceMotion);
-        if (first && !controller_.reduceMotion) {
+        scene::Effects::hearts(at + QPointF(0, 1.3 * s), scene->effects(), s, parts_.controller.reduceMotion);
+        if (first && !parts_.controller.reduceMotion) {
             auto flash = scene::ShapeNode::circle(0.5 * s, {.fill = QColor(Qt::white)});
             flash->setAlpha(0);
             flash->setPosition(at + QPointF(0, 0.6 * s));
             scene->effects().addChild(flash);
             flash->run(scene::Action::sequence({scene::Action::fadeAlphaTo(0.85, 0.05), scene::Action::fadeOut(0.35),
                                                 scene::Action::removeFromParent()}));
-            controller_.reports.send(report::Sound{audio::SoundEffect::ding});
+            parts_.controller.reports.send(report::Sound{audio::SoundEffect::ding});
         }
     }
-    controller_.reports.send(report::Speak{admirer, brain::LineRequest{.key = "project.admire"}});
-    if (controller_.actor(run.builder)) controller_.emote(run.builder, core::Mood::happy, 4);
-    controller_.reports.send(report::ProjectVisited{run.builder, admirer, run.kind, false});
+    parts_.controller.reports.send(report::Speak{admirer, brain::LineRequest{.key = "project.admire"}});
+    if (parts_.controller.actor(run.builder)) parts_.controller.emote(run.builder, core::Mood::happy, 4);
+    parts_.controller.reports.send(report::ProjectVisited{run.builder, admirer, run.kind, false});
 }
 
 void StageProjectsLive::sneakUp(const core::Uuid& project, const core::Uuid& hater,
                                 const std::vector<core::Uuid>& fans) {
     const auto found = projects_.find(project);
-    PetActor* pet = controller_.actor(hater);
+    PetActor* pet = parts_.controller.actor(hater);
     if (found == projects_.end() || found->second.wrecked) return;
     ProjectRun& run = found->second;
-    const Surface* surface = controller_.surfaceByID(run.surfaceID);
+    const Surface* surface = parts_.controller.surfaceByID(run.surfaceID);
     if (!pet || !surface || !canJoinProject(*pet, now())) {
         run.busyUntil = now();
         return;
     }
     run.busyUntil = now().adding(haterBusySeconds);
-    controller_.emote(hater, core::Mood::sus, 4);
-    controller_.reports.send(report::Speak{hater, brain::LineRequest{.key = "project.hater.arrive"}});
+    parts_.controller.emote(hater, core::Mood::sus, 4);
+    parts_.controller.reports.send(report::Speak{hater, brain::LineRequest{.key = "project.hater.arrive"}});
     // It comes from the side where no fan stands, else from its own side.
     std::vector<double> sides;
     for (const auto& id : fans)
-        if (const PetActor* fan = controller_.actor(id)) sides.push_back(run.x > fan->position.x() ? -1 : 1);
+        if (const PetActor* fan = parts_.controller.actor(id))
+            sides.push_back(run.x > fan->position.x() ? -1 : 1);
     const auto all = [&](double side) { return !sides.empty() && std::ranges::all_of(sides, [&](double d) { return d == side; }); };
     const double side = all(-1) ? 1 : all(1) ? -1 : (run.x > pet->position.x() ? -1 : 1);
     const double factor = haterFactor(run.kind);
     const double speed = std::max(0.6 * pet->pet.walkSpeed, 70.0);
-    std::weak_ptr<int> alive = alive_;
-    world_.go(*pet, *surface, run.x + side * size() * factor, speed, [this, alive, project, hater, fans] {
-        if (!alive.expired()) haterArrives(project, hater, fans);
-    });
+    parts_.world.go(*pet, *surface, run.x + side * size() * factor, speed,
+                    later_.guarded([this, project, hater, fans] { haterArrives(project, hater, fans); }));
 }
 
 void StageProjectsLive::haterArrives(const core::Uuid& project, const core::Uuid& hater,
                                      const std::vector<core::Uuid>& fans) {
     const auto found = projects_.find(project);
-    PetActor* pet = controller_.actor(hater);
+    PetActor* pet = parts_.controller.actor(hater);
     if (found == projects_.end() || found->second.wrecked || !pet) return;
     ProjectRun& run = found->second;
     const double factor = haterFactor(run.kind);
@@ -155,15 +154,16 @@ void StageProjectsLive::haterArrives(const core::Uuid& project, const core::Uuid
     std::vector<core::Uuid> watchers{run.builder};
     watchers.insert(watchers.end(), fans.begin(), fans.end());
     for (const auto& id : watchers)
-        if (PetActor* watcher = controller_.actor(id); watcher && !watcher->hidden) {
+        if (PetActor* watcher = parts_.controller.actor(id); watcher && !watcher->hidden) {
             if (std::abs(watcher->position.x() - pet->position.x()) > 2) watcher->face(pet->position.x());
-            controller_.emote(id, core::Mood::sus, 2);
+            parts_.controller.emote(id, core::Mood::sus, 2);
         }
     if (!fans.empty())
-        controller_.reports.send(report::Speak{fans.front(), brain::LineRequest{.key = "project.hater.notice"}});
+        parts_.controller.reports.send(
+            report::Speak{fans.front(), brain::LineRequest{.key = "project.hater.notice"}});
     later(0.8, [project, hater, fans, factor](StageProjectsLive& self) {
         const auto again = self.projects_.find(project);
-        PetActor* vandal = self.controller_.actor(hater);
+        PetActor* vandal = self.parts_.controller.actor(hater);
         if (again == self.projects_.end() || !vandal) return;
         if (vandal->hidden || !isAtProject(*vandal, again->second, factor, self.size())) {
             again->second.busyUntil = self.now();
@@ -174,7 +174,7 @@ void StageProjectsLive::haterArrives(const core::Uuid& project, const core::Uuid
 }
 
 void StageProjectsLive::wreck(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans) {
-    PetActor* pet = controller_.actor(hater);
+    PetActor* pet = parts_.controller.actor(hater);
     if (!pet) return;
     pet->mode = mode::Scripted{};
     pet->setPose(core::Pose::fight, now());
@@ -190,37 +190,39 @@ void StageProjectsLive::knockOver(const core::Uuid& project, const core::Uuid& h
     run.wrecked = true;
     run.hovered = false;
     run.busyUntil = now().adding(wreckedBusySeconds);
-    controller_.reports.send(report::Sound{audio::SoundEffect::thump});
-    const auto scene = controller_.scene(run.display);
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::thump});
+    const auto scene = parts_.controller.scene(run.display);
     if (scene) scene::Effects::puff(run.node->position() + QPointF(0, 0.4 * s), scene->effects(), 1.3 * s, "#C9C3D3");
-    PetActor* pet = controller_.actor(hater);
+    PetActor* pet = parts_.controller.actor(hater);
     const double vandalX = pet ? pet->position.x() : run.x - 1;
-    ProjectWreckArt{.size = s,
-                    .reduceMotion = controller_.reduceMotion,
-                    .vandalOnLeft = run.x > vandalX,
-                    .uniform = [this](double lo, double hi) { return random_.uniform(lo, hi); },
-                    .rocketOff = [this] { controller_.reports.send(report::Sound{audio::SoundEffect::whoosh}); }}
+    ProjectWreckArt{
+        .size = s,
+        .reduceMotion = parts_.controller.reduceMotion,
+        .vandalOnLeft = run.x > vandalX,
+        .uniform = [this](double lo, double hi) { return parts_.random.uniform(lo, hi); },
+        .rocketOff = [this] { parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh}); }}
         .breakApart(run);
     later(removalSeconds, [project](StageProjectsLive& self) { self.removeProject(project); });
     if (pet) {
         pet->setPose(core::Pose::clap, now());
-        controller_.reports.send(report::Speak{hater, brain::LineRequest{.key = "project.wreck"}});
+        parts_.controller.reports.send(report::Speak{hater, brain::LineRequest{.key = "project.wreck"}});
     }
-    controller_.reports.send(report::ProjectVisited{run.builder, hater, run.kind, true});
+    parts_.controller.reports.send(report::ProjectVisited{run.builder, hater, run.kind, true});
 
     std::vector<core::Uuid> chasers;
-    PetActor* builder = controller_.actor(run.builder);
+    PetActor* builder = parts_.controller.actor(run.builder);
     if (builder && !builder->hidden &&
         (canJoinProject(*builder, now()) || std::holds_alternative<mode::Scripted>(builder->mode))) {
         builder->mode = mode::Scripted{};
         builder->setPose(core::Pose::standoff, now());
-        controller_.emote(run.builder, core::Mood::angry, 8);
-        controller_.reports.send(report::Speak{run.builder, brain::LineRequest{.key = "project.wrecked"}});
+        parts_.controller.emote(run.builder, core::Mood::angry, 8);
+        parts_.controller.reports.send(
+            report::Speak{run.builder, brain::LineRequest{.key = "project.wrecked"}});
         chasers.push_back(run.builder);
     }
     for (const auto& id : fans)
-        if (PetActor* fan = controller_.actor(id); fan && canJoinProject(*fan, now())) {
-            controller_.emote(id, core::Mood::angry, 6);
+        if (PetActor* fan = parts_.controller.actor(id); fan && canJoinProject(*fan, now())) {
+            parts_.controller.emote(id, core::Mood::angry, 6);
             chasers.push_back(id);
         }
     const std::optional<core::Uuid> shout = chasers.size() >= 2 ? std::optional(chasers[1])
@@ -228,36 +230,41 @@ void StageProjectsLive::knockOver(const core::Uuid& project, const core::Uuid& h
                                                                                                : std::nullopt;
     if (shout)
         later(0.6, [id = *shout](StageProjectsLive& self) {
-            self.controller_.reports.send(report::Speak{id, brain::LineRequest{.key = "project.chase"}});
+            self.parts_.controller.reports.send(
+                report::Speak{id, brain::LineRequest{.key = "project.chase"}});
         });
     std::vector<core::Uuid> cast{hater};
     cast.insert(cast.end(), chasers.begin(), chasers.end());
-    (void)hooks_.trouble().beginTrouble(
-        brain::Trouble{.kind = brain::TroubleKind::wreck, .culprit = hater, .victim = run.builder,
+    (void)parts_.hooks.trouble().beginTrouble(
+        brain::Trouble{.kind = brain::TroubleKind::wreck,
+                       .culprit = hater,
+                       .victim = run.builder,
                        .project = projectKinds::name(run.kind)},
-        pet ? pet->display : run.display, cast, chasers.empty() ? std::nullopt : std::optional(chasers.front()), hater,
-        false, std::nullopt); // onlookers may come or not; the wreck goes on alike
-    if (chasers.empty() || !controller_.surfaceByID(run.surfaceID)) {
+        pet ? pet->display : run.display, cast,
+        chasers.empty() ? std::nullopt : std::optional(chasers.front()), hater, false,
+        std::nullopt); // onlookers may come or not; the wreck goes on alike
+    if (chasers.empty() || !parts_.controller.surfaceByID(run.surfaceID)) {
         if (pet) pet->mode = mode::Idle{};
         run.busyUntil = now();
         for (const auto& id : fans)
-            if (PetActor* fan = controller_.actor(id)) fan->nextBehavior = now().adding(4);
-        later(quietTroubleSeconds, [](StageProjectsLive& self) { self.hooks_.trouble().endTrouble(); });
+            if (PetActor* fan = parts_.controller.actor(id)) fan->nextBehavior = now().adding(4);
+        later(quietTroubleSeconds, [](StageProjectsLive& self) { self.parts_.hooks.trouble().endTrouble(); });
         return;
     }
     // The lead faces the vandal down before they run.
-    later(0.5, [hater, chasers, wreck = Wreck{run.id, run.builder, run.kind, run.x}](StageProjectsLive& self) {
-        PetActor* lead = self.controller_.actor(chasers.front());
-        PetActor* vandal = self.controller_.actor(hater);
-        if (!lead || !vandal) {
-            self.startWreckChase(hater, chasers, wreck);
-            return;
-        }
-        std::weak_ptr<int> alive = self.alive_;
-        self.world_.faceOff(*lead, *vandal, faceOffSeconds, [&self, alive, hater, chasers, wreck] {
-            if (!alive.expired()) self.startWreckChase(hater, chasers, wreck);
-        });
-    });
+    later(0.5,
+          [hater, chasers, wreck = Wreck{run.id, run.builder, run.kind, run.x}](StageProjectsLive& self) {
+              PetActor* lead = self.parts_.controller.actor(chasers.front());
+              PetActor* vandal = self.parts_.controller.actor(hater);
+              if (!lead || !vandal) {
+                  self.startWreckChase(hater, chasers, wreck);
+                  return;
+              }
+              self.parts_.world.faceOff(*lead, *vandal, faceOffSeconds,
+                                        self.later_.guarded([&self, hater, chasers, wreck] {
+                                            self.startWreckChase(hater, chasers, wreck);
+                                        }));
+          });
 }
 
 void StageProjectsLive::debugCrowd(int admirers, bool hater) {
@@ -267,7 +274,7 @@ void StageProjectsLive::debugCrowd(int admirers, bool hater) {
     if (!chosen) return;
     const auto at = now();
     std::vector<const PetActor*> pool;
-    for (const auto& [id, actor] : controller_.actors())
+    for (const auto& [id, actor] : parts_.controller.actors())
         if (id != chosen->builder && actor->surfaceID && canJoinProject(*actor, at)) pool.push_back(actor.get());
     std::ranges::sort(pool, {}, [](const PetActor* a) { return a->pet.name; });
     std::optional<core::Uuid> vandal;

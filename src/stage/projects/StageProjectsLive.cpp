@@ -39,19 +39,17 @@ void speak(StageController& stage, const core::Uuid& pet, std::string key) {
 
 } // namespace
 
-StageProjectsLive::StageProjectsLive(StageController& controller, StageWorld& world, StageHooks& hooks,
-                                     StageClock& clock, WorldRandom& random)
-    : controller_(controller), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
+StageProjectsLive::StageProjectsLive(StageParts parts) : parts_(std::move(parts)) {}
 
-double StageProjectsLive::size() const { return controller_.pointSize(); }
-core::Date StageProjectsLive::now() const { return clock_.now(); }
+double StageProjectsLive::size() const {
+    return parts_.controller.pointSize();
+}
+core::Date StageProjectsLive::now() const {
+    return parts_.clock.now();
+}
 
 void StageProjectsLive::later(double seconds, std::function<void(StageProjectsLive&)> body) {
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<int> stage = controller_.lifetime();
-    (void)clock_.after(seconds, [this, alive, stage, body = std::move(body)] {
-        if (!alive.expired() && !stage.expired()) body(*this);
-    }); // never cancelled: a late call finds the feature gone and does nothing
+    later_.after(seconds, [this, body = std::move(body)] { body(*this); });
 }
 
 std::vector<StageProjects::Project> StageProjectsLive::projects() const {
@@ -65,7 +63,7 @@ std::vector<StageProjects::Project> StageProjectsLive::projects() const {
 std::optional<QRectF> StageProjectsLive::projectFrame(const core::Uuid& id) const {
     const auto found = projects_.find(id);
     if (found == projects_.end() || !found->second.node->parent()) return std::nullopt;
-    const auto& displays = controller_.displays();
+    const auto& displays = parts_.controller.displays();
     const auto display = std::ranges::find(displays, found->second.display, &DisplayInfo::id);
     if (display == displays.end()) return std::nullopt;
     const QRectF frame = treeBounds(*found->second.node);
@@ -81,17 +79,18 @@ std::vector<std::pair<core::Uuid, std::string>> StageProjectsLive::projectSurfac
 
 std::string StageProjectsLive::refusalLine(const PetActor& actor, const std::optional<Surface>& surface) const {
     std::vector<std::string> ids;
-    for (const auto& s : controller_.surfaces()) ids.push_back(s.id);
+    for (const auto& s : parts_.controller.surfaces())
+        ids.push_back(s.id);
     std::ranges::sort(ids);
     if (ids.size() > 6) ids.resize(6);
     std::vector<std::string> hidden;
     for (const HideReason reason : core::allCases<HideReason>())
-        if (controller_.isHidden(reason)) hidden.emplace_back(core::enumId(reason));
-    const bool zone = world_.clearZone(actor.position, actor.display, actor.pet.id).has_value();
-    return fmt::format("builds {}, hidden [{}], surprise {}, surface {} {} pt of [{}], zone {}",
-                       projects_.size(), fmt::join(hidden, ", "), hooks_.surprises().surpriseRunning(),
-                       surface ? surface->id : "none",
-                       surface ? static_cast<long>(std::trunc(surface->width())) : -1L, fmt::join(ids, ", "), zone);
+        if (parts_.controller.isHidden(reason)) hidden.emplace_back(core::enumId(reason));
+    const bool zone = parts_.world.clearZone(actor.position, actor.display, actor.pet.id).has_value();
+    return fmt::format(
+        "builds {}, hidden [{}], surprise {}, surface {} {} pt of [{}], zone {}", projects_.size(),
+        fmt::join(hidden, ", "), parts_.hooks.surprises().surpriseRunning(), surface ? surface->id : "none",
+        surface ? static_cast<long>(std::trunc(surface->width())) : -1L, fmt::join(ids, ", "), zone);
 }
 
 void StageProjectsLive::refuse(PetActor& actor, std::string why) {
@@ -101,11 +100,12 @@ void StageProjectsLive::refuse(PetActor& actor, std::string why) {
 
 bool StageProjectsLive::startProject(PetActor& actor, const std::optional<std::string>& kind, double stepSeconds) {
     const double s = size();
-    const auto surface = controller_.surface(actor);
-    const auto scene = controller_.scene(actor.display);
-    const bool refused = projects_.size() >= mostProjects || controller_.isHidden() ||
-                         hooks_.surprises().surpriseRunning() || !surface || surface->width() <= 3.2 * s ||
-                         world_.clearZone(actor.position, actor.display, actor.pet.id) || !scene;
+    const auto surface = parts_.controller.surface(actor);
+    const auto scene = parts_.controller.scene(actor.display);
+    const bool refused = projects_.size() >= mostProjects || parts_.controller.isHidden() ||
+                         parts_.hooks.surprises().surpriseRunning() || !surface ||
+                         surface->width() <= 3.2 * s ||
+                         parts_.world.clearZone(actor.position, actor.display, actor.pet.id) || !scene;
     if (refused) {
         refuse(actor, refusalLine(actor, surface));
         return false;
@@ -114,7 +114,7 @@ bool StageProjectsLive::startProject(PetActor& actor, const std::optional<std::s
     ProjectRun run;
     run.id = core::Uuid::random();
     run.builder = actor.pet.id;
-    run.kind = kind.value_or(projectKinds::pick(random_.unit()));
+    run.kind = kind.value_or(projectKinds::pick(parts_.random.unit()));
     run.surfaceID = surface->id;
     run.display = actor.display;
     run.started = now();
@@ -123,19 +123,19 @@ bool StageProjectsLive::startProject(PetActor& actor, const std::optional<std::s
     const double x = actor.position.x();
     run.x = x + (w + 0.3) * s < surface->maxX - 0.8 * s ? x + w * s : x - w * s;
     run.x = std::clamp(run.x, surface->minX + h, surface->maxX - h);
-    run.node->setPosition(controller_.localPoint({run.x, surface->y}, run.display));
+    run.node->setPosition(parts_.controller.localPoint({run.x, surface->y}, run.display));
     run.node->setZPosition(-5);
     scene->zida().addChild(run.node);
     const core::Uuid id = run.id;
     const std::string madeKind = run.kind;
     projects_.emplace(id, std::move(run));
-    controller_.reports.send(report::ProjectsChanged{static_cast<int>(projects_.size())});
-    if (controller_.onEvent) controller_.onEvent("project " + madeKind);
+    parts_.controller.reports.send(report::ProjectsChanged{static_cast<int>(projects_.size())});
+    if (parts_.controller.onEvent) parts_.controller.onEvent("project " + madeKind);
 
     actor.mode = mode::Scripted{};
     actor.face(projects_.at(id).x);
     actor.setPose(core::Pose::clap, now());
-    speak(controller_, actor.pet.id, "project.start");
+    speak(parts_.controller, actor.pet.id, "project.start");
     for (int k = 1; k <= 4; ++k) later(k * stepSeconds, [id, k](StageProjectsLive& self) { self.takeStep(id, k); });
     expire(id, 4 * stepSeconds + 170);
     return true;
@@ -147,36 +147,40 @@ void StageProjectsLive::takeStep(const core::Uuid& id, int step) {
     ProjectRun& run = found->second;
     const double s = size();
     run.step = step;
-    drawProject(run, s, controller_.reduceMotion);
-    controller_.reports.send(report::Sound{audio::SoundEffect::pop});
-    const auto scene = controller_.scene(run.display);
+    drawProject(run, s, parts_.controller.reduceMotion);
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::pop});
+    const auto scene = parts_.controller.scene(run.display);
     const QPointF at = run.node->position();
     if (scene) scene::Effects::puff(at + QPointF(0, 0.3 * s), scene->effects(), 0.5 * s, dustColour);
     if (step == 4) {
         run.finished = true;
-        if (scene) (void)scene::Effects::sparkle(at + QPointF(0, s), scene->effects(), s, controller_.reduceMotion, 1.2);
-        comeAlive(run, s, controller_.reduceMotion, [this](double lo, double hi) { return random_.uniform(lo, hi); },
-                  flourishes(run.id));
-        controller_.reports.send(report::ProjectFinished{run.id, run.builder, run.kind});
+        if (scene)
+            (void)scene::Effects::sparkle(at + QPointF(0, s), scene->effects(), s,
+                                          parts_.controller.reduceMotion, 1.2);
+        comeAlive(
+            run, s, parts_.controller.reduceMotion,
+            [this](double lo, double hi) { return parts_.random.uniform(lo, hi); }, flourishes(run.id));
+        parts_.controller.reports.send(report::ProjectFinished{run.id, run.builder, run.kind});
     }
-    PetActor* builder = controller_.actor(run.builder);
+    PetActor* builder = parts_.controller.actor(run.builder);
     if (!builder || !std::holds_alternative<mode::Scripted>(builder->mode)) return;
     builder->setPose(step % 2 == 1 ? core::Pose::stretch : core::Pose::clap, now());
     if (step < 4) return;
     builder->setPose(core::Pose::sit, now());
-    controller_.emote(builder->pet.id, core::Mood::happy, 4);
+    parts_.controller.emote(builder->pet.id, core::Mood::happy, 4);
     builder->mode = mode::Sitting{now().adding(15)};
-    speak(controller_, builder->pet.id, "project.done");
+    speak(parts_.controller, builder->pet.id, "project.done");
 }
 
 ProjectFlourishes StageProjectsLive::flourishes(const core::Uuid& id) {
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     // The effects layer of the project's display, with the project there and standing.
-    const auto around = [this, alive, id]() -> std::pair<const ProjectRun*, std::shared_ptr<scene::StageScene>> {
-        if (alive.expired()) return {};
+    const auto around = [this, alive,
+                         id]() -> std::pair<const ProjectRun*, std::shared_ptr<scene::StageScene>> {
+        if (!alive) return {};
         const auto found = projects_.find(id);
         if (found == projects_.end() || found->second.wrecked) return {};
-        return {&found->second, controller_.scene(found->second.display)};
+        return {&found->second, parts_.controller.scene(found->second.display)};
     };
     return {.smoke =
                 [this, around](QPointF at) {
@@ -189,7 +193,8 @@ ProjectFlourishes StageProjectsLive::flourishes(const core::Uuid& id) {
                     const auto [run, scene] = around();
                     if (run && scene)
                         (void)scene::Effects::sparkle(run->node->position() + QPointF(0, 0.55 * size()),
-                                                      scene->effects(), 0.7 * size(), controller_.reduceMotion, 1.0);
+                                                      scene->effects(), 0.7 * size(),
+                                                      parts_.controller.reduceMotion, 1.0);
                 }};
 }
 
@@ -212,7 +217,7 @@ void StageProjectsLive::removeProject(const core::Uuid& id) {
     projects_.erase(found);
     node->removeAllActions();
     node->run(scene::Action::sequence({scene::Action::fadeOut(0.6), scene::Action::removeFromParent()}));
-    controller_.reports.send(report::ProjectsChanged{static_cast<int>(projects_.size())});
+    parts_.controller.reports.send(report::ProjectsChanged{static_cast<int>(projects_.size())});
 }
 
 void StageProjectsLive::packAwayProject(const core::Uuid& id, bool byYou) {
@@ -221,16 +226,16 @@ void StageProjectsLive::packAwayProject(const core::Uuid& id, bool byYou) {
     const double s = size();
     const core::Uuid builderID = found->second.builder;
     const double x = found->second.x;
-    if (const auto scene = controller_.scene(found->second.display))
+    if (const auto scene = parts_.controller.scene(found->second.display))
         scene::Effects::puff(found->second.node->position() + QPointF(0, 0.4 * s), scene->effects(), 1.1 * s,
                              dustColour);
-    controller_.reports.send(report::Sound{audio::SoundEffect::poof});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::poof});
     removeProject(id);
-    PetActor* builder = controller_.actor(builderID);
+    PetActor* builder = parts_.controller.actor(builderID);
     if (!byYou || !builder || !canJoinProject(*builder, now())) return;
     builder->face(x);
-    controller_.emote(builderID, core::Mood::sad, 3);
-    speak(controller_, builderID, "project.packed");
+    parts_.controller.emote(builderID, core::Mood::sad, 3);
+    speak(parts_.controller, builderID, "project.packed");
 }
 
 int StageProjectsLive::clearAll() {
@@ -246,11 +251,12 @@ std::optional<DisplayID> StageProjectsLive::hoverProjects(QPointF point) {
     for (auto& [id, run] : projects_) {
         if (run.wrecked || run.step < 1) continue;
         const auto frame = projectFrame(id);
-        const bool over = !controller_.isHidden() && frame && frame->contains(point);
+        const bool over = !parts_.controller.isHidden() && frame && frame->contains(point);
         if (over) hovered = run.display;
         if (over == run.hovered) continue;
         run.hovered = over;
-        if (!controller_.reduceMotion) run.node->run(scene::Action::scaleTo(over ? 1.06 : 1.0, 0.12), "hover");
+        if (!parts_.controller.reduceMotion)
+            run.node->run(scene::Action::scaleTo(over ? 1.06 : 1.0, 0.12), "hover");
         run.node->setAlpha(over ? 0.85 : 1.0);
     }
     return hovered;
@@ -270,16 +276,16 @@ std::vector<scene::PetMenuItem> StageProjectsLive::projectMenu(const core::Uuid&
     if (found == projects_.end()) return {};
     const std::string kind = found->second.kind;
     const std::string name = content::L(projectKinds::name(kind).value_or(kind));
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     std::vector<scene::PetMenuItem> menu;
-    menu.emplace_back("project.pack", content::L("Pack away this {project}", {{"project", name}}), "shippingbox",
-                      Tone::normal, [this, alive, id] {
-                          if (!alive.expired()) packAwayProject(id, true);
+    menu.emplace_back("project.pack", content::L("Pack away this {project}", {{"project", name}}),
+                      "shippingbox", Tone::normal, [this, alive, id] {
+                          if (alive) packAwayProject(id, true);
                       });
     if (projects_.size() > 1)
-        menu.emplace_back("project.packAll", content::L("Pack away everything they built"), "shippingbox.fill",
-                          Tone::normal, [this, alive] {
-                              if (!alive.expired()) (void)clearAll();
+        menu.emplace_back("project.packAll", content::L("Pack away everything they built"),
+                          "shippingbox.fill", Tone::normal, [this, alive] {
+                              if (alive) (void)clearAll();
                           });
     return menu;
 }
@@ -287,10 +293,10 @@ std::vector<scene::PetMenuItem> StageProjectsLive::projectMenu(const core::Uuid&
 bool StageProjectsLive::startBuildNow() {
     const auto at = now();
     std::vector<PetActor*> free;
-    for (const auto& [id, actor] : controller_.actors())
+    for (const auto& [id, actor] : parts_.controller.actors())
         if (!actor->hidden && actor->isAvailableForBehavior(at) && canJoinProject(*actor, at)) free.push_back(actor.get());
     if (free.empty()) return false;
-    const auto pick = std::min(free.size() - 1, static_cast<std::size_t>(random_.unit() * free.size()));
+    const auto pick = std::min(free.size() - 1, static_cast<std::size_t>(parts_.random.unit() * free.size()));
     (void)startProject(*free[pick], std::nullopt, 2.2); // a refused start still stirred a pet
     return true;
 }

@@ -9,18 +9,13 @@
 #include "stage/projects/StageBelongings.hpp"
 #include "stage/projects/WindowClaim.hpp"
 #include "stage/types/ChaseRun.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <functional>
 #include <map>
 #include <string>
 
 namespace kobble::stage {
-
-class StageController;
-class StageHooks;
-class StageClock;
-class StageWorld;
-class WorldRandom;
 
 // Window projects on a running stage: pets build them beside themselves step by step, crowds
 // come to look, haters knock them over, and they fade after a while; pets also claim window tops
@@ -30,8 +25,7 @@ public:
     static constexpr int mostProjects = 2;
     static constexpr double claimSeconds = 600;
 
-    StageProjectsLive(StageController& controller, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                      WorldRandom& random);
+    explicit StageProjectsLive(StageParts parts);
     StageProjectsLive(const StageProjectsLive&) = delete;
     StageProjectsLive& operator=(const StageProjectsLive&) = delete;
 
@@ -131,16 +125,12 @@ private:
     void scuffle(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck);
     void endChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck, bool caught);
 
-    StageController& controller_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
-    StageBelongings belongings_{controller_, world_, hooks_, clock_};
+    StageParts parts_;
+    StageBelongings belongings_{parts_.controller, parts_.world, parts_.hooks, parts_.clock};
     std::map<core::Uuid, ProjectRun> projects_;
     std::map<WindowID, WindowClaim> claims_;
     std::string refusal_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

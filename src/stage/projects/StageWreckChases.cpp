@@ -32,48 +32,47 @@ void say(StageController& stage, const core::Uuid& pet, std::string key) {
 
 void StageProjectsLive::startWreckChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers,
                                         const Wreck& wreck) {
-    PetActor* runner = controller_.actor(vandal);
-    PetActor* lead = chasers.empty() ? nullptr : controller_.actor(chasers.front());
+    PetActor* runner = parts_.controller.actor(vandal);
+    PetActor* lead = chasers.empty() ? nullptr : parts_.controller.actor(chasers.front());
     if (!runner || !lead || runner->hidden || lead->hidden) {
         endChase(vandal, chasers, wreck, false);
         return;
     }
     const core::Uuid token = core::Uuid::random();
     lead->chaseToken = token;
-    ChaseRun chase(token, random_.uniform(minChaseSeconds, maxChaseSeconds), 0, now());
+    ChaseRun chase(token, parts_.random.uniform(minChaseSeconds, maxChaseSeconds), 0, now());
     for (std::size_t i = 1; i < chasers.size(); ++i)
-        if (PetActor* follower = controller_.actor(chasers[i]); follower && !follower->hidden)
+        if (PetActor* follower = parts_.controller.actor(chasers[i]); follower && !follower->hidden)
             chase.followers.push_back(chasers[i]);
     chase.determined = true;
-    hooks_.trouble().attachChase(chase, lead->pet.id, vandal);
+    parts_.hooks.trouble().attachChase(chase, lead->pet.id, vandal);
     if (const auto found = projects_.find(wreck.project); found != projects_.end())
         found->second.busyUntil = chase.deadline().adding(busyAfterChase);
-    std::weak_ptr<int> alive = alive_;
-    lead->chaseEnd = [this, alive, vandal, chasers, wreck](bool caught) {
-        if (alive.expired()) return;
+    lead->chaseEnd = later_.guarded([this, vandal, chasers, wreck](bool caught) {
         if (caught)
             scuffle(vandal, chasers, wreck);
         else
             endChase(vandal, chasers, wreck, false);
-    };
-    say(controller_, vandal, "project.flee");
+    });
+    say(parts_.controller, vandal, "project.flee");
     armChaseWatchdog(lead->pet.id, vandal, chase);
     // Without chase moves on the stage the vandal simply gets away.
-    if (!hooks_.chases().runChase(*lead, *runner, chase)) finishChase(lead->pet.id, token, false);
+    if (!parts_.hooks.chases().runChase(*lead, *runner, chase)) finishChase(lead->pet.id, token, false);
 }
 
 void StageProjectsLive::armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& chase) {
-    later(chase.deadline().since(now()) + watchdogSeconds, [chaser, runner, token = chase.token](StageProjectsLive& self) {
-        PetActor* lead = self.controller_.actor(chaser);
-        if (!lead || lead->chaseToken != token) return;
-        lead->pursuit.reset();
-        if (PetActor* fleeing = self.controller_.actor(runner)) fleeing->escaping = false;
-        self.finishChase(chaser, token, false);
-    });
+    later(chase.deadline().since(now()) + watchdogSeconds,
+          [chaser, runner, token = chase.token](StageProjectsLive& self) {
+              PetActor* lead = self.parts_.controller.actor(chaser);
+              if (!lead || lead->chaseToken != token) return;
+              lead->pursuit.reset();
+              if (PetActor* fleeing = self.parts_.controller.actor(runner)) fleeing->escaping = false;
+              self.finishChase(chaser, token, false);
+          });
 }
 
 void StageProjectsLive::finishChase(const core::Uuid& chaser, const core::Uuid& token, bool caught) {
-    PetActor* lead = controller_.actor(chaser);
+    PetActor* lead = parts_.controller.actor(chaser);
     if (!lead || lead->chaseToken != token) return;
     lead->chaseToken.reset();
     // Cleared before the call, so the ending runs once whoever finishes the chase.
@@ -83,7 +82,7 @@ void StageProjectsLive::finishChase(const core::Uuid& chaser, const core::Uuid& 
 }
 
 void StageProjectsLive::scuffle(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck) {
-    PetActor* runner = controller_.actor(vandal);
+    PetActor* runner = parts_.controller.actor(vandal);
     if (!runner) {
         endChase(vandal, chasers, wreck, true);
         return;
@@ -91,7 +90,7 @@ void StageProjectsLive::scuffle(const core::Uuid& vandal, const std::vector<core
     const double s = size();
     std::vector<PetActor*> scufflers{runner};
     for (const auto& id : chasers) {
-        PetActor* chaser = controller_.actor(id);
+        PetActor* chaser = parts_.controller.actor(id);
         if (chaser && !chaser->hidden && chaser->surfaceID == runner->surfaceID &&
             std::abs(chaser->position.x() - runner->position.x()) < 3.5 * s &&
             static_cast<int>(scufflers.size()) <= mostScufflers)
@@ -105,24 +104,26 @@ void StageProjectsLive::scuffle(const core::Uuid& vandal, const std::vector<core
         pet->setPose(core::Pose::fight, now());
     }
     std::shared_ptr<scene::Node> cloud;
-    if (const auto scene = controller_.scene(runner->display); scene && !controller_.reduceMotion) {
-        cloud = scene::Effects::dustCloud(controller_.localPoint(centre, runner->display),
+    if (const auto scene = parts_.controller.scene(runner->display);
+        scene && !parts_.controller.reduceMotion) {
+        cloud = scene::Effects::dustCloud(parts_.controller.localPoint(centre, runner->display),
                                           s * (0.2 * static_cast<double>(scufflers.size()) + 1.3), false);
         scene->effects().addChild(cloud);
         for (PetActor* pet : scufflers) pet->sprite->setAlpha(0.15);
         for (const double at : {0.0, 0.45, 0.9, 1.35, 1.8})
             later(at, [n = static_cast<int>(at / 0.45)](StageProjectsLive& self) {
-                self.controller_.reports.send(
+                self.parts_.controller.reports.send(
                     report::Sound{n % 2 == 0 ? audio::SoundEffect::thump : audio::SoundEffect::boop});
             });
     }
-    controller_.reports.send(report::Warning{wreck.builder});
+    parts_.controller.reports.send(report::Warning{wreck.builder});
     std::vector<core::Uuid> ids;
     for (PetActor* pet : scufflers) ids.push_back(pet->pet.id);
     later(scuffleSeconds, [cloud, ids, vandal, chasers, wreck](StageProjectsLive& self) {
         if (cloud) cloud->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
         for (const auto& id : ids)
-            if (PetActor* pet = self.controller_.actor(id)) pet->sprite->setAlpha(self.controller_.isHidden() ? 0 : 1);
+            if (PetActor* pet = self.parts_.controller.actor(id))
+                pet->sprite->setAlpha(self.parts_.controller.isHidden() ? 0 : 1);
         self.endChase(vandal, chasers, wreck, true);
     });
 }
@@ -132,55 +133,58 @@ void StageProjectsLive::endChase(const core::Uuid& vandal, const std::vector<cor
     const double s = size();
     if (const auto found = projects_.find(wreck.project); found != projects_.end()) found->second.busyUntil = now();
     for (const auto& id : chasers)
-        if (PetActor* chaser = controller_.actor(id)) chaser->pursuit.reset();
-    later(troubleAfterChase, [](StageProjectsLive& self) { self.hooks_.trouble().endTrouble(); });
-    if (PetActor* runner = controller_.actor(vandal)) {
+        if (PetActor* chaser = parts_.controller.actor(id)) chaser->pursuit.reset();
+    later(troubleAfterChase, [](StageProjectsLive& self) { self.parts_.hooks.trouble().endTrouble(); });
+    if (PetActor* runner = parts_.controller.actor(vandal)) {
         runner->escaping = false;
         runner->setPose(caught ? core::Pose::dizzy : core::Pose::sit, now());
         runner->mode = mode::Sitting{now().adding(2.5)};
-        controller_.emote(vandal, caught ? core::Mood::sad : core::Mood::happy, caught ? 480 : 240);
+        parts_.controller.emote(vandal, caught ? core::Mood::sad : core::Mood::happy, caught ? 480 : 240);
         later(caught ? 1.6 : 0.2, [vandal, wreck, s](StageProjectsLive& self) {
-            PetActor* pet = self.controller_.actor(vandal);
+            PetActor* pet = self.parts_.controller.actor(vandal);
             if (!pet) return;
-            const auto surface = self.controller_.surface(*pet);
+            const auto surface = self.parts_.controller.surface(*pet);
             if (!surface) return;
-            say(self.controller_, vandal, "project.lost");
+            say(self.parts_.controller, vandal, "project.lost");
             const double away = wreck.x < pet->position.x() ? pet->position.x() + 3 * s : pet->position.x() - 3 * s;
             pet->nextBehavior = self.now().adding(20);
-            self.world_.walk(*pet, surface->clamp(away, 0.4 * s), pet->pet.walkSpeed);
+            self.parts_.world.walk(*pet, surface->clamp(away, 0.4 * s), pet->pet.walkSpeed);
         });
     }
     const bool builderChased = std::ranges::find(chasers, wreck.builder) != chasers.end();
     std::vector<core::Uuid> fans;
     for (const auto& id : chasers)
         if (id != wreck.builder) fans.push_back(id);
-    if (PetActor* builder = builderChased ? controller_.actor(wreck.builder) : nullptr) {
+    if (PetActor* builder = builderChased ? parts_.controller.actor(wreck.builder) : nullptr) {
         builder->setPose(core::Pose::sit, now());
         builder->mode = mode::Sitting{now().adding(8)};
         builder->nextBehavior = now().adding(10);
-        controller_.emote(wreck.builder, core::Mood::angry, 480);
+        parts_.controller.emote(wreck.builder, core::Mood::angry, 480);
         later(1.2, [id = wreck.builder](StageProjectsLive& self) {
-            if (self.controller_.actor(id)) say(self.controller_, id, "project.after");
+            if (self.parts_.controller.actor(id)) say(self.parts_.controller, id, "project.after");
         });
         for (std::size_t i = 0; i < fans.size(); ++i) {
-            PetActor* fan = controller_.actor(fans[i]);
+            PetActor* fan = parts_.controller.actor(fans[i]);
             if (!fan) continue;
             fan->setPose(core::Pose::sit, now());
             fan->mode = mode::Sitting{now().adding(2)};
             later(0.8 + 0.6 * static_cast<double>(i), [id = fans[i], i, wreck, s](StageProjectsLive& self) {
-                PetActor* walker = self.controller_.actor(id);
-                PetActor* friendOf = self.controller_.actor(wreck.builder);
+                PetActor* walker = self.parts_.controller.actor(id);
+                PetActor* friendOf = self.parts_.controller.actor(wreck.builder);
                 if (!walker || !friendOf) return;
                 const double side = i % 2 == 0 ? -0.8 : 0.8;
-                self.world_.walk(*walker, friendOf->position.x() + side * s, walker->pet.walkSpeed, [&self, id, i] {
-                    self.controller_.emote(id, core::Mood::love, 4);
-                    if (PetActor* arrived = self.controller_.actor(id)) arrived->nextBehavior = self.now().adding(6);
-                    if (i == 0) say(self.controller_, id, "project.comfort");
-                });
+                self.parts_.world.walk(*walker, friendOf->position.x() + side * s, walker->pet.walkSpeed,
+                                       [&self, id, i] {
+                                           self.parts_.controller.emote(id, core::Mood::love, 4);
+                                           if (PetActor* arrived = self.parts_.controller.actor(id))
+                                               arrived->nextBehavior = self.now().adding(6);
+                                           if (i == 0) say(self.parts_.controller, id, "project.comfort");
+                                       });
             });
         }
     }
-    if (caught) controller_.reports.send(report::ProjectDefended{wreck.builder, fans, vandal, wreck.kind});
+    if (caught)
+        parts_.controller.reports.send(report::ProjectDefended{wreck.builder, fans, vandal, wreck.kind});
 }
 
 } // namespace kobble::stage

@@ -83,19 +83,20 @@ void CourierMarks::sendOff(const core::Uuid& pet) {
 
     stage_.reports.send(report::Speak{pet, {"nearby.send", {}}});
     const double speed = std::max(145.0, 2.4 * actor->pet.walkSpeed);
-    const std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     world_.go(*actor, *floor, within(*floor, exitX, 0.4 * b), speed,
               [this, alive, pet, exitX, speed, leftByLeft, floorID = floor->id] {
-                  PetActor* going = alive.lock() ? stage_.actor(pet) : nullptr;
+                  PetActor* going = alive ? stage_.actor(pet) : nullptr;
                   if (!going) return;
                   stage_.walk(*going, exitX, speed, [this, alive, pet, exitX, leftByLeft, floorID] {
-                      PetActor* gone = alive.lock() ? stage_.actor(pet) : nullptr;
+                      PetActor* gone = alive ? stage_.actor(pet) : nullptr;
                       if (!gone) return;
                       gone->mode = mode::Scripted{};
                       gone->sprite->run(Action::fadeOut(0.15));
-                      clock_.after(stage_.reduceMotion ? awayStill : awaySeconds, [this, alive, pet, exitX, leftByLeft, floorID] {
-                          if (alive.lock()) comeBack(pet, exitX, leftByLeft, floorID);
-                      });
+                      later_.after(stage_.reduceMotion ? awayStill : awaySeconds,
+                                   [this, pet, exitX, leftByLeft, floorID] {
+                                       comeBack(pet, exitX, leftByLeft, floorID);
+                                   });
                   });
               });
 }

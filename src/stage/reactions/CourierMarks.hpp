@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "stage/desktop/Later.hpp"
 
 namespace kobble::render {
 class Theme;
@@ -39,7 +40,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     const render::Theme& theme_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

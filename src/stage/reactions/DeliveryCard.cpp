@@ -40,9 +40,8 @@ bool DeliveryCard::show(const std::string& headline, const render::PetLook& look
     view.node->setAlpha(0);
     view.node->run(Action::fadeIn(fadeIn));
 
-    clock_.after(seconds.value_or(stays(lines)), [this, alive = std::weak_ptr<int>(alive_),
-                                                  shown = std::weak_ptr<scene::Node>(view.node)] {
-        if (alive.lock() && item_ && item_->hosting == shown.lock()) hide();
+    later_.after(seconds.value_or(stays(lines)), [this, shown = std::weak_ptr<scene::Node>(view.node)] {
+        if (item_ && item_->hosting == shown.lock()) hide();
     });
     if (announce) {
         std::string spoken = headline;

@@ -4,6 +4,7 @@
 #include "render/look/PetLook.hpp"
 #include "scene/views/controls/ViewContext.hpp"
 #include "stage/actors/StageArt.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <functional>
@@ -44,7 +45,7 @@ private:
     scene::ViewContext view_;
     StageArt art_;
     std::shared_ptr<OverlayItem> item_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

@@ -122,16 +122,13 @@ void DeliveryPlayback::runStep(const RunPtr& run, std::size_t i) {
             else exit(kind.id, step, run, *actor);
         },
         step.kind.asVariant());
-    clock_.after(step.duration, [this, alive = std::weak_ptr<int>(alive_), run, i] {
-        if (alive.lock()) runStep(run, i + 1);
-    });
+    later_.after(step.duration, [this, run, i] { runStep(run, i + 1); });
 }
 
 void DeliveryPlayback::later(double seconds, const RunPtr& run, std::function<void(PetActor&)> body) {
-    clock_.after(seconds, [this, alive = std::weak_ptr<int>(alive_), weak = std::weak_ptr<DeliveryRun>(run),
-                           body = std::move(body)] {
+    later_.after(seconds, [this, weak = std::weak_ptr<DeliveryRun>(run), body = std::move(body)] {
         const auto held = weak.lock();
-        if (!alive.lock() || !held || held->ended) return;
+        if (!held || held->ended) return;
         if (PetActor* actor = stage_.actor(held->actorID)) body(*actor);
     });
 }

@@ -4,6 +4,7 @@
 #include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/types/DeliveryEnding.hpp"
 #include "stage/types/DeliveryPlan.hpp"
@@ -91,7 +92,7 @@ private:
     WorldRandom& random_;
     ScriptedMotions& motions_;
     RunPtr run_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

@@ -34,8 +34,7 @@ void NewsMic::holdMic(PetActor& actor, double seconds) {
     mics_[pet] = std::move(mic);
     const std::uint64_t token = ++holds_;
     tokens_[pet] = token;
-    clock_.after(seconds, [this, alive = std::weak_ptr<int>(alive_), pet, token] {
-        if (!alive.lock()) return;
+    later_.after(seconds, [this, pet, token] {
         const auto current = tokens_.find(pet);
         if (current != tokens_.end() && current->second == token) putAwayMic(pet, true);
     });

@@ -3,6 +3,7 @@
 #include "brain/mind/SurpriseInstance.hpp"
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
+#include "stage/desktop/Later.hpp"
 
 #include <map>
 #include <memory>
@@ -44,7 +45,7 @@ private:
     std::map<core::Uuid, std::shared_ptr<scene::Node>> mics_;
     std::map<core::Uuid, std::uint64_t> tokens_;
     std::uint64_t holds_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

@@ -54,12 +54,6 @@ bool Newsflash::showing(const core::Uuid& alert) const {
     return cards_.card() && cards_.card()->alert.id == alert;
 }
 
-void Newsflash::later(double seconds, std::function<void()> body) {
-    clock_.after(seconds, [alive = std::weak_ptr<int>(alive_), body = std::move(body)] {
-        if (alive.lock()) body();
-    });
-}
-
 PetActor* Newsflash::thrower(const Scene& scene) const {
     return scene.thrower ? stage_.actor(*scene.thrower) : nullptr;
 }
@@ -98,14 +92,14 @@ void Newsflash::play(const helpers::HelperAlert& alert, OverlayItem& card, const
         scene.start = {scene.cardX - display->frame.x(), 0.7 * s};
         delay = peekerDelay;
     }
-    later(delay, [this, scene] { windUpStep(scene); });
+    later_.after(delay, [this, scene] { windUpStep(scene); });
 }
 
 void Newsflash::windUpStep(const Scene& scene) {
     if (!showing(scene.alert)) return;
     PetActor* actor = thrower(scene);
     if (actor && !actor->hidden) windUp(*actor);
-    later(actor ? windUpSeconds : 0, [this, scene] { throwPaper(scene); });
+    later_.after(actor ? windUpSeconds : 0, [this, scene] { throwPaper(scene); });
 }
 
 void Newsflash::throwPaper(const Scene& scene) {
@@ -132,12 +126,13 @@ void Newsflash::throwPaper(const Scene& scene) {
                        Action::sequence({Action::scaleTo(1.25, half), Action::scaleTo(1, half)}),
                        NewsflashArt::starTrail(held, flight.seconds, s, random_)}),
         Action::perform([](scene::Node& node) { node.setRotation(0); }),
-        Action::group({Action::sequence({Action::moveBy(0, 0.22 * s, 0.11), Action::moveBy(0, -0.22 * s, 0.11),
-                                         Action::moveBy(0, 0.08 * s, 0.07), Action::moveBy(0, -0.08 * s, 0.07)}),
-                       Action::sequence({Action::scaleTo(1, 0.7, 0.05), Action::scaleTo(1, 1, 0.08), Action::wait(0.1),
-                                         Action::scaleTo(1, 0.85, 0.04), Action::scaleTo(1, 1, 0.06)})}),
-        Action::perform([this, scene, held, alive = std::weak_ptr<int>(alive_)](scene::Node&) {
-            if (alive.lock()) land(scene, held.lock());
+        Action::group(
+            {Action::sequence({Action::moveBy(0, 0.22 * s, 0.11), Action::moveBy(0, -0.22 * s, 0.11),
+                               Action::moveBy(0, 0.08 * s, 0.07), Action::moveBy(0, -0.08 * s, 0.07)}),
+             Action::sequence({Action::scaleTo(1, 0.7, 0.05), Action::scaleTo(1, 1, 0.08), Action::wait(0.1),
+                               Action::scaleTo(1, 0.85, 0.04), Action::scaleTo(1, 1, 0.06)})}),
+        Action::perform([this, scene, held, alive = later_.alive()](scene::Node&) {
+            if (alive) land(scene, held.lock());
         }),
     }));
 }
@@ -164,8 +159,8 @@ void Newsflash::land(const Scene& scene, const std::shared_ptr<scene::Node>& pap
     const auto start = [this, scene, cardMidX] {
         if (scene.look && showing(scene.alert)) startReaction_(*scene.pet, *scene.look, cardMidX);
     };
-    cards_.bringPet(*actor, target, scene.display, false, [start, alive = std::weak_ptr<int>(alive_)] {
-        if (alive.lock()) start();
+    cards_.bringPet(*actor, target, scene.display, false, [start, alive = later_.alive()] {
+        if (alive) start();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "helpers/alerts/HelperAlert.hpp"
 #include "stage/cards/AlertLook.hpp"
 #include "stage/cards/CardDelivery.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/types/OverlayItem.hpp"
 
@@ -81,8 +82,6 @@ private:
     void throwPaper(const Scene& scene);
     void land(const Scene& scene, const std::shared_ptr<scene::Node>& paper);
     PetActor* thrower(const Scene& scene) const;
-    // Runs `body` after `seconds` while this object lives.
-    void later(double seconds, std::function<void()> body);
 
     StageController& stage_;
     StageHooks& hooks_;
@@ -91,7 +90,7 @@ private:
     StageCards& cards_;
     StartReaction startReaction_;
     std::map<core::Uuid, std::shared_ptr<scene::Node>> pressCaps_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

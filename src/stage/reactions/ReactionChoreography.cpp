@@ -131,10 +131,11 @@ ReactionChoreography::NodePtr ReactionChoreography::stepNode(const core::Uuid& p
     node->setZPosition(5);
     node->setName(std::string(propName));
     hooks_.moments().keepOutOfReplays(node);
-    const std::weak_ptr<int> alive = alive_, stage = stage_.lifetime();
+    const auto alive = later_.alive();
+    const std::weak_ptr<int> stage = stage_.lifetime();
     node->run(forever({Action::wait(moves.period),
                        Action::perform([this, alive, stage, pet, step = std::move(moves.step)](scene::Node&) {
-                           if (!alive.lock() || !stage.lock()) return;
+                           if (!alive || !stage.lock()) return;
                            if (PetActor* actor = stage_.actor(pet)) step(*actor);
                        })}));
     if (PetActor* actor = stage_.actor(pet)) actor->sprite->addChild(node);

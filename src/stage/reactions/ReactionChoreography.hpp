@@ -5,6 +5,7 @@
 #include "core/Pose.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/cards/AlertLook.hpp"
+#include "stage/desktop/Later.hpp"
 
 #include <QFont>
 #include <QPointF>
@@ -73,7 +74,7 @@ private:
     StageClock& clock_;
     WorldRandom& random_;
     core::PCG32 confetti_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

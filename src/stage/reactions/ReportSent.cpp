@@ -133,8 +133,8 @@ void ReportSent::play(const std::optional<core::Uuid>& pet, const std::string& a
 }
 
 void ReportSent::release(const core::Uuid& pet, double after) {
-    clock_.after(after, [this, alive = std::weak_ptr<int>(alive_), pet] {
-        PetActor* actor = alive.lock() ? stage_.actor(pet) : nullptr;
+    later_.after(after, [this, pet] {
+        PetActor* actor = stage_.actor(pet);
         if (!actor) return;
         stage_.settleFromSprite(*actor);
         const auto now = clock_.now();

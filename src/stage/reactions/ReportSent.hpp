@@ -2,6 +2,7 @@
 
 #include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
+#include "stage/desktop/Later.hpp"
 
 #include <memory>
 #include <optional>
@@ -43,7 +44,7 @@ private:
     StageClock& clock_;
     const render::Theme& theme_;
     core::PCG32 confetti_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

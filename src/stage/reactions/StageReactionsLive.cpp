@@ -37,16 +37,20 @@ QRectF drawnBounds(const scene::Node& node) {
 
 } // namespace
 
-StageReactionsLive::StageReactionsLive(StageController& stage, StageWorld& world, StageHooks& hooks,
-                                       StageClock& clock, WorldRandom& random, const render::Theme& theme,
-                                       StageCards& cards, StageArt art)
-    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), theme_(theme),
-      choreography_(stage, hooks, clock, random), motions_(stage, hooks, clock, random()),
-      newsflash_(stage, hooks, clock, random, cards,
-                 [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) { startReaction(pet, look, cardMidX); }),
-      mic_(stage, hooks, clock), deliveries_(stage, world, hooks, clock, random, motions_),
-      deliveryCard_(stage, clock, scene::ViewContext{theme}, art), courier_(stage, world, hooks, clock, theme),
-      reportSent_(stage, hooks, clock, random, theme) {}
+StageReactionsLive::StageReactionsLive(StageParts parts, StageCards& cards)
+    : parts_(std::move(parts)), choreography_(parts_.controller, parts_.hooks, parts_.clock, parts_.random),
+      motions_(parts_.controller, parts_.hooks, parts_.clock, parts_.random()),
+      newsflash_(parts_.controller, parts_.hooks, parts_.clock, parts_.random, cards,
+                 [this](const core::Uuid& pet, const AlertLook& look, double cardMidX) {
+                     startReaction(pet, look, cardMidX);
+                 }),
+      mic_(parts_.controller, parts_.hooks, parts_.clock),
+      deliveries_(parts_.controller, parts_.world, parts_.hooks, parts_.clock, parts_.random, motions_),
+      deliveryCard_(parts_.controller, parts_.clock, parts_.view, parts_.art),
+      courier_(parts_.controller, parts_.world, parts_.hooks, parts_.clock, parts_.view.theme),
+      reportSent_(parts_.controller, parts_.hooks, parts_.clock, parts_.random, parts_.view.theme) {
+    deliveryCard_.announce = parts_.announce;
+}
 
 StageReactionsLive::~StageReactionsLive() = default;
 
@@ -57,14 +61,14 @@ std::optional<core::Uuid> StageReactionsLive::reactingPet() const {
 
 void StageReactionsLive::startReaction(const core::Uuid& pet, const AlertLook& look, double cardMidX) {
     stopReaction();
-    PetActor* actor = stage_.actor(pet);
-    if (!actor || actor->hidden || stage_.isHidden() || busyForAlerts(actor->mode)) return;
+    PetActor* actor = parts_.controller.actor(pet);
+    if (!actor || actor->hidden || parts_.controller.isHidden() || busyForAlerts(actor->mode)) return;
     actor->face(cardMidX);
     actor->mode = mode::Scripted{};
-    const auto now = clock_.now();
-    world_.keepClear({actor}, now.adding(freezeAfter), keepClearPadding);
+    const auto now = parts_.clock.now();
+    parts_.world.keepClear({actor}, now.adding(freezeAfter), keepClearPadding);
 
-    const bool still = stage_.reduceMotion;
+    const bool still = parts_.controller.reduceMotion;
     const double f = actor->facingLeft ? -1 : 1;
     Reaction started{pet, look.reaction, ++starts_, {}};
     reaction_ = started; // the sign and the motion's props join it as they are placed
@@ -81,12 +85,12 @@ void StageReactionsLive::startReaction(const core::Uuid& pet, const AlertLook& l
 
 void StageReactionsLive::placeSign(PetActor& actor, const std::string& text, const std::string& accent, double f,
                                    bool still) {
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     NodePtr board = signBoard(text, accent, s);
     board->setPosition({-f * (drawnBounds(*board).width() / 2 + 0.3 * s), 0.55 * s});
     board->setZPosition(6);
     board->setName(std::string(ReactionChoreography::propName));
-    hooks_.moments().keepOutOfReplays(board);
+    parts_.hooks.moments().keepOutOfReplays(board);
     actor.sprite->addChild(board);
     if (!still)
         board->run(Action::repeatForever(
@@ -95,9 +99,8 @@ void StageReactionsLive::placeSign(PetActor& actor, const std::string& text, con
 }
 
 void StageReactionsLive::scheduleFreeze(std::uint64_t serial) {
-    const std::weak_ptr<int> alive = alive_;
-    clock_.after(freezeAfter, [this, alive, serial] {
-        if (!alive.lock() || !reaction_ || reaction_->serial != serial) return;
+    later_.after(freezeAfter, [this, serial] {
+        if (!reaction_ || reaction_->serial != serial) return;
         holdStill(*reaction_);
     });
 }
@@ -107,7 +110,7 @@ void StageReactionsLive::holdStill(const Reaction& reaction) {
         node->removeAllActions();
         node->setRotation(0);
     }
-    if (PetActor* actor = stage_.actor(reaction.pet)) {
+    if (PetActor* actor = parts_.controller.actor(reaction.pet)) {
         actor->sprite->removeAction(ReactionChoreography::actionKey);
         actor->sprite->setXScale(1);
         actor->sprite->setYScale(1);
@@ -118,13 +121,13 @@ void StageReactionsLive::stopReaction() {
     if (!reaction_) return;
     const Reaction ending = std::move(*reaction_);
     reaction_.reset();
-    hooks_.motion().releaseZone({ending.pet});
-    const double fade = stage_.reduceMotion ? 0 : fadeSeconds;
+    parts_.hooks.motion().releaseZone({ending.pet});
+    const double fade = parts_.controller.reduceMotion ? 0 : fadeSeconds;
     for (const NodePtr& node : ending.props) {
         node->removeAllActions();
         node->run(Action::sequence({Action::fadeOut(fade), Action::removeFromParent()}));
     }
-    PetActor* actor = stage_.actor(ending.pet);
+    PetActor* actor = parts_.controller.actor(ending.pet);
     if (!actor) return;
     actor->sprite->removeAction(ReactionChoreography::actionKey);
     actor->sprite->removeAction(ScriptedMotions::actionKey);
@@ -133,7 +136,7 @@ void StageReactionsLive::stopReaction() {
     actor->sprite->setYScale(1);
     actor->emote.reset();
     if (std::holds_alternative<mode::Scripted>(actor->mode)) {
-        const auto now = clock_.now();
+        const auto now = parts_.clock.now();
         actor->mode = mode::Sitting{now.adding(sitAfter)};
         actor->setPose(core::Pose::sit, now);
     }
@@ -141,20 +144,21 @@ void StageReactionsLive::stopReaction() {
 
 void StageReactionsLive::carryBox(PetActor& actor, double towardX) {
     if (actor.sprite->childNamed("carriedBox")) return;
-    const double s = stage_.pointSize();
+    const double s = parts_.controller.pointSize();
     NodePtr box = AlertProps::box(s);
     box->setName("carriedBox");
     box->setPosition({towardX < actor.position.x() ? -0.32 * s : 0.32 * s, 0.3 * s});
     box->setZPosition(5);
-    hooks_.moments().keepOutOfReplays(box);
+    parts_.hooks.moments().keepOutOfReplays(box);
     actor.sprite->addChild(box);
-    if (!stage_.reduceMotion)
+    if (!parts_.controller.reduceMotion)
         box->run(Action::repeatForever(
             Action::sequence({Action::moveBy(0, 0.03 * s, 0.2), Action::moveBy(0, -0.03 * s, 0.2)})));
 }
 
 NodePtr StageReactionsLive::signBoard(std::string_view text, std::string_view accent, double size) const {
-    return AlertProps::signBoard(text, accent, size, theme_.font(0.2 * size, render::FontWeight::semibold));
+    return AlertProps::signBoard(text, accent, size,
+                                 parts_.view.theme.font(0.2 * size, render::FontWeight::semibold));
 }
 
 NodePtr StageReactionsLive::reactionProp(std::string_view name, std::string_view accent, double size,

@@ -5,28 +5,20 @@
 #include "stage/reactions/CourierMarks.hpp"
 #include "stage/reactions/DeliveryCard.hpp"
 #include "stage/reactions/DeliveryPlayback.hpp"
-#include "stage/reactions/Newsflash.hpp"
 #include "stage/reactions/NewsMic.hpp"
+#include "stage/reactions/Newsflash.hpp"
 #include "stage/reactions/ReactionChoreography.hpp"
 #include "stage/reactions/ReportSent.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace kobble::render {
-class Theme;
-}
-
 namespace kobble::stage {
 
 class StageCards;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
 
 // The pet that brought a helper card acts the alert out beside it: it turns to the card, keeps
 // the others clear, holds up the alert's sign and plays a content motion or a built-in reaction.
@@ -45,9 +37,8 @@ public:
         std::vector<std::shared_ptr<scene::Node>> props; // everything it placed, in order
     };
 
-    // `cards`: the helper card the reactions play beside; `art`: the pets drawn on delivery cards.
-    StageReactionsLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                       WorldRandom& random, const render::Theme& theme, StageCards& cards, StageArt art);
+    // `cards`: the helper card the reactions play beside.
+    StageReactionsLive(StageParts parts, StageCards& cards);
     ~StageReactionsLive() override;
     StageReactionsLive(const StageReactionsLive&) = delete;
     StageReactionsLive& operator=(const StageReactionsLive&) = delete;
@@ -106,11 +97,7 @@ private:
     void placeSign(PetActor& actor, const std::string& text, const std::string& accent, double f, bool still);
     void scheduleFreeze(std::uint64_t serial);
 
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    const render::Theme& theme_;
+    StageParts parts_;
     ReactionChoreography choreography_;
     ScriptedMotions motions_;
     Newsflash newsflash_;
@@ -121,7 +108,7 @@ private:
     ReportSent reportSent_;
     std::optional<Reaction> reaction_;
     std::uint64_t starts_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

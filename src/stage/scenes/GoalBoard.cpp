@@ -22,14 +22,17 @@ constexpr int kAnnouncePriority = 50;
 // Older boards stay: two goals in quick succession show two, the newer on top.
 void SportsStage::showGoalBoard(const TeamLook& team, const SportsMoment& moment) {
     if (team.motif) return showClubGoal(*team.motif, team, moment);
-    const auto display = alertDisplay(parts_.stage);
+    const auto display = alertDisplay(parts_.controller);
     if (!display) return;
-    const auto shown = parts_.stage.scene(display->id);
+    const auto shown = parts_.controller.scene(display->id);
     if (!shown) return;
     const std::string word = moment.scoreWord.value_or("");
-    const OverlayView view = hostedView(scene::TeamGoalBoardView::make(
-        context_, {.word = word, .tla = team.tla, .scoreline = moment.scoreline, .primary = team.primary,
-                   .secondary = team.secondary}));
+    const OverlayView view =
+        hostedView(scene::TeamGoalBoardView::make(parts_.view, {.word = word,
+                                                                .tla = team.tla,
+                                                                .scoreline = moment.scoreline,
+                                                                .primary = team.primary,
+                                                                .secondary = team.secondary}));
     const QRectF frame = display->frame, visible = display->visibleFrame;
     const double x = (frame.width() - view.size.width()) / 2;
     const double top = std::min(frame.y() + frame.height() - display->safeTop, visible.y() + visible.height()) - frame.y();
@@ -41,7 +44,7 @@ void SportsStage::showGoalBoard(const TeamLook& team, const SportsMoment& moment
     view.node->run(Action::sequence({Action::group({Action::fadeIn(kFade), Action::moveBy(0, -kDrop, kFade)}),
                                      Action::wait(kFadesAt - kFade), Action::fadeOut(kFade),
                                      Action::removeFromParent()}));
-    if (announce_) announce_(word + " " + team.tla + ". " + moment.scoreline, kAnnouncePriority);
+    if (parts_.announce) parts_.announce(word + " " + team.tla + ". " + moment.scoreline, kAnnouncePriority);
 }
 
 } // namespace kobble::stage

@@ -39,7 +39,7 @@ void SportsStage::react(const SportsMoment& moment, const std::vector<PetActor*>
             } else {
                 actor->mode = mode::Scripted{};
                 actor->setPose(core::Pose::clap, now);
-                parts_.stage.emote(pet, core::Mood::happy, 4);
+                parts_.controller.emote(pet, core::Mood::happy, 4);
                 if (std::ranges::find(scene.cast, pet) == scene.cast.end()) scene.cast.push_back(pet);
             }
             if (!winner) winner = pet;

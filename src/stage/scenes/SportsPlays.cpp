@@ -77,11 +77,13 @@ void SportsStage::reenactGoal(const SportsMoment& moment, const std::vector<PetA
     standOn(*scorer, surface, goalX - 3.3 * s, false);
     scene.cast.push_back(scorer->pet.id);
     PetActor* referee = summonReferee(surface, goalX - 5 * s, 1, scene);
-    const auto shown = parts_.stage.scene(keeper->display);
+    const auto shown = parts_.controller.scene(keeper->display);
     if (!shown) return finishSports(scene, 0);
 
     const DisplayID display = keeper->display;
-    const auto at = [&, display](double x, double y) { return parts_.stage.localPoint({x, y}, display); };
+    const auto at = [&, display](double x, double y) {
+        return parts_.controller.localPoint({x, y}, display);
+    };
     const double y = surface.y;
     auto goal = puck ? goalNode(1.2 * s, 0.8 * s, "#E5484D") : goalNode(1.7 * s, 1.15 * s, "#FFFFFF");
     placeProp(scene, shown->zida(), goal, at(goalX, y), -50);
@@ -120,9 +122,9 @@ void SportsStage::reenactGoal(const SportsMoment& moment, const std::vector<PetA
         goal->run(Action::sequence({Action::scaleXTo(1.06, 0.08), Action::scaleXTo(1, 0.12)}));
         ball->run(Action::moveBy(0, -0.65 * s, 0.3));
         sound(audio::SoundEffect::cheer);
-        if (const auto shownNow = parts_.stage.scene(display))
-            scene::Effects::confetti(parts_.stage.localPoint({goalX, y + 1.3 * s}, display), shownNow->effects(), 3 * s,
-                                     false, confetti_);
+        if (const auto shownNow = parts_.controller.scene(display))
+            scene::Effects::confetti(parts_.controller.localPoint({goalX, y + 1.3 * s}, display),
+                                     shownNow->effects(), 3 * s, false, confetti_);
         const core::Date now = parts_.clock.now();
         if (PetActor* a = still(scorerID)) a->setPose(core::Pose::clap, now);
         if (PetActor* k = still(keeperID)) {
@@ -184,7 +186,7 @@ std::vector<PetActor*> castWithout(const std::vector<PetActor*>& cast, const Pet
 SportsStage::Play SportsStage::linedUp(const SportsMoment& moment, const std::vector<PetActor*>& cast,
                                        const Surface& surface, SportsScene& scene, double gap) {
     const LineUp team = lineUp(moment, cast, surface, scene, gap);
-    auto shown = parts_.stage.scene(team.scorer->display);
+    auto shown = parts_.controller.scene(team.scorer->display);
     if (!shown) finishSports(scene, 0);
     return {team, std::move(shown)};
 }
@@ -196,7 +198,7 @@ void SportsStage::touchdown(const SportsMoment& moment, const std::vector<PetAct
     if (!shown) return;
     const DisplayID display = team.scorer->display;
     const double lineX = team.rival->position.x() - 0.6 * s, y = surface.y;
-    const QPointF foot = parts_.stage.localPoint({lineX, y}, display);
+    const QPointF foot = parts_.controller.localPoint({lineX, y}, display);
     placeProp(scene, shown->effects(), propLine({0, 0}, {0, 3}, "#FFFFFF", 0.08 * s), foot);
     placeProp(scene, shown->effects(),
           scene::ShapeNode::rect(QRectF(-0.06 * s, 0, 0.12 * s, 0.35 * s), 2,
@@ -241,10 +243,11 @@ void SportsStage::fieldGoal(const SportsMoment& moment, const std::vector<PetAct
     for (const auto& [from, to] : std::vector<std::pair<QPointF, QPointF>>{
              {{0, 0}, {0, 1}}, {{-0.5, 1}, {0.5, 1}}, {{-0.5, 1}, {-0.5, 2.1}}, {{0.5, 1}, {0.5, 2.1}}})
         posts->addChild(propLine(from * s, to * s, "#F6C445", 0.07 * s));
-    const QPointF postsAt = parts_.stage.localPoint({team.rival->position.x() + 0.6 * s, y}, display);
+    const QPointF postsAt = parts_.controller.localPoint({team.rival->position.x() + 0.6 * s, y}, display);
     placeProp(scene, shown->zida(), posts, postsAt, -50);
     NodePtr ball = footballNode(0.28 * s);
-    placeProp(scene, shown->effects(), ball, parts_.stage.localPoint({team.scorer->position.x() + 0.45 * s, y + 0.1 * s}, display));
+    placeProp(scene, shown->effects(), ball,
+              parts_.controller.localPoint({team.scorer->position.x() + 0.45 * s, y + 0.1 * s}, display));
     sound(audio::SoundEffect::whistle);
     const core::Uuid scorerID = team.scorer->pet.id;
     later(0.6, scene, [this, s, ball, postsAt, scorerID](SportsScene&) {
@@ -270,8 +273,10 @@ void SportsStage::homeRun(const SportsMoment& moment, const std::vector<PetActor
     NodePtr ball = scene::ShapeNode::circle(0.06 * s, {.fill = QColor(Qt::white), .stroke = scene::hexColour("#E5484D"),
                                                        .lineWidth = 1.2});
     ball->setAlpha(0);
-    placeProp(scene, shown->effects(), ball, parts_.stage.localPoint({team.rival->position.x() - 0.3 * s, y + 0.6 * s}, display));
-    const QPointF swing = parts_.stage.localPoint({team.scorer->position.x() + 0.4 * s, y + 0.45 * s}, display);
+    placeProp(scene, shown->effects(), ball,
+              parts_.controller.localPoint({team.rival->position.x() - 0.3 * s, y + 0.6 * s}, display));
+    const QPointF swing =
+        parts_.controller.localPoint({team.scorer->position.x() + 0.4 * s, y + 0.45 * s}, display);
     const core::Uuid rivalID = team.rival->pet.id;
     later(0.5, scene, [this, ball, swing, rivalID](SportsScene&) {
         if (PetActor* r = still(rivalID)) r->setPose(core::Pose::jump, parts_.clock.now());
@@ -285,7 +290,7 @@ void SportsStage::homeRun(const SportsMoment& moment, const std::vector<PetActor
                                     Action::fadeOut(0.1)}));
         if (PetActor* r = still(rivalID)) {
             r->setPose(core::Pose::sit, parts_.clock.now());
-            parts_.stage.emote(rivalID, core::Mood::sus, 3);
+            parts_.controller.emote(rivalID, core::Mood::sus, 3);
         }
     });
     afterPlay(moment, castWithout(cast, team.rival), *team.scorer, team.referee, 1.3, scene);
@@ -305,7 +310,8 @@ void SportsStage::dunk(const SportsMoment& moment, const std::vector<PetActor*>&
                                          {.stroke = scene::hexColour("#FF7F00"), .lineWidth = 3});
     rim->setPosition({-0.32 * s, 1.9 * s});
     hoop->addChild(rim);
-    placeProp(scene, shown->zida(), hoop, parts_.stage.localPoint({team.rival->position.x() + 0.3 * s, surface.y}, display), -50);
+    placeProp(scene, shown->zida(), hoop,
+              parts_.controller.localPoint({team.rival->position.x() + 0.3 * s, surface.y}, display), -50);
     NodePtr ball = scene::ShapeNode::circle(0.12 * s, {.fill = scene::hexColour("#E8762B"),
                                                        .stroke = scene::hexColour(scene::Effects::ink), .lineWidth = 1.5});
     carryProp(scene, *team.scorer, ball, {0.2 * s, 0.55 * s});

@@ -1,7 +1,8 @@
+#include "stage/scenes/SportsProps.hpp"
+
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/scenes/SportsStage.hpp"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ QPainterPath frameOf(double w, double h) {
 
 } // namespace
 
-std::shared_ptr<scene::Node> SportsStage::goalNode(double w, double h, std::string_view posts) {
+std::shared_ptr<scene::Node> goalNode(double w, double h, std::string_view posts) {
     auto goal = scene::Node::make();
     QColor back(Qt::white);
     back.setAlphaF(0.25);
@@ -50,14 +51,14 @@ std::shared_ptr<scene::Node> SportsStage::goalNode(double w, double h, std::stri
     return goal;
 }
 
-std::shared_ptr<scene::Node> SportsStage::ballNode(double r) {
+std::shared_ptr<scene::Node> ballNode(double r) {
     auto ball = scene::ShapeNode::circle(
         r, {.fill = QColor(Qt::white), .stroke = ink(), .lineWidth = std::max(0.18 * r, 1.5)});
     ball->addChild(scene::ShapeNode::circle(0.38 * r, {.fill = ink()}));
     return ball;
 }
 
-std::shared_ptr<scene::Node> SportsStage::footballNode(double l) {
+std::shared_ptr<scene::Node> footballNode(double l) {
     auto football = scene::ShapeNode::ellipse(QRectF(-l / 2, -0.29 * l, l, 0.58 * l),
                                               {.fill = scene::hexColour("#8B4A2B"), .stroke = ink(), .lineWidth = 1.5});
     football->addChild(scene::ShapeNode::rect(QRectF(-0.2 * l, -1, 0.4 * l, 2), 0, {.fill = QColor(Qt::white)}));

@@ -22,8 +22,7 @@ constexpr std::string_view kPuff = "#C9C3D3";
 
 } // namespace
 
-std::shared_ptr<scene::Node> SportsStage::signNode(const std::string& caption, const std::string& scoreline,
-                                                   double size) {
+std::shared_ptr<scene::Node> signNode(const std::string& caption, const std::string& scoreline, double size) {
     // Text from the score service is counted as the user sees it; an overlong one stays off the sign.
     const std::int64_t characters = core::graphemeCount(scoreline, longestScoreline + 1);
     const std::string shown = characters > longestScoreline ? std::string() : scoreline;
@@ -65,7 +64,7 @@ void SportsStage::takeOver(PetActor& actor, SportsScene& scene) {
 }
 
 void SportsStage::standOn(PetActor& actor, const Surface& surface, double x, bool facingLeft) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     actor.mode = mode::Scripted{};
     actor.arrive = nullptr;
     actor.position = {surface.clamp(x, 0.4 * size()), surface.y};
@@ -81,9 +80,9 @@ void SportsStage::standOn(PetActor& actor, const Surface& surface, double x, boo
 }
 
 void SportsStage::confetti(const PetActor& actor, QPointF stagePoint, double width) {
-    if (const auto shown = parts_.stage.scene(actor.display))
-        scene::Effects::confetti(parts_.stage.localPoint(stagePoint, actor.display), shown->effects(), width, false,
-                                 confetti_);
+    if (const auto shown = parts_.controller.scene(actor.display))
+        scene::Effects::confetti(parts_.controller.localPoint(stagePoint, actor.display), shown->effects(),
+                                 width, false, confetti_);
 }
 
 } // namespace kobble::stage

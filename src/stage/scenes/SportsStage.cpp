@@ -38,25 +38,25 @@ bool castable(const PetActor& actor, core::Date now) {
 
 } // namespace
 
-SportsStage::SportsStage(Parts parts, scene::ViewContext context, std::function<void(const std::string&, int)> announce)
-    : parts_(parts), context_(context), announce_(std::move(announce)),
-      confetti_(core::PCG32::seeded(parts.random(), kConfettiStream)),
-      banner_(parts.stage, parts.hooks, parts.clock, parts.art, announce_),
-      motions_(parts.stage, parts.hooks, parts.clock, parts.random()) {}
+SportsStage::SportsStage(StageParts parts, const StageScenes& shows)
+    : parts_(std::move(parts)), shows_(shows),
+      confetti_(core::PCG32::seeded(parts_.random(), kConfettiStream)),
+      banner_(parts_.controller, parts_.hooks, parts_.clock, parts_.art, parts_.announce),
+      motions_(parts_.controller, parts_.hooks, parts_.clock, parts_.random()) {}
 
 bool SportsStage::sportsSceneRunning() const {
-    return scene_ != nullptr || held_ != nullptr || parts_.shows.sportsSceneRunning();
+    return scene_ != nullptr || held_ != nullptr || shows_.sportsSceneRunning();
 }
 
 bool SportsStage::inSportsCast(const core::Uuid& pet) const {
     for (const SportsScene* scene : {scene_.get(), held_.get()})
         if (scene && !scene->finished) return std::ranges::find(scene->cast, pet) != scene->cast.end();
-    return parts_.shows.inSportsCast(pet);
+    return shows_.inSportsCast(pet);
 }
 
 bool SportsStage::sportsScenePrivate() const {
     if (const SportsScene* scene = scene_ ? scene_.get() : held_.get()) return scene->isPrivate;
-    return parts_.shows.sportsScenePrivate();
+    return shows_.sportsScenePrivate();
 }
 
 void SportsStage::holdSceneSlot(std::shared_ptr<SportsScene> scene) {
@@ -67,21 +67,17 @@ void SportsStage::releaseSceneSlot(const SportsScene& scene) {
     if (held_.get() == &scene) held_.reset();
 }
 
-const std::map<core::Uuid, std::unique_ptr<PetActor>>& SportsStage::stageActors() const {
-    return parts_.stage.actors();
+double SportsStage::size() const {
+    return parts_.controller.pointSize();
 }
-
-const std::vector<DisplayInfo>& SportsStage::stageDisplays() const { return parts_.stage.displays(); }
-
-double SportsStage::size() const { return parts_.stage.pointSize(); }
 
 PetActor* SportsStage::still(const core::Uuid& pet) const {
     if (scene_ && scene_->refereeActor && scene_->refereeActor->pet.id == pet) return scene_->refereeActor.get();
-    return parts_.stage.actor(pet);
+    return parts_.controller.actor(pet);
 }
 
 bool SportsStage::playSportsMoment(const SportsMoment& moment) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     if (stage.onEvent) stage.onEvent("sports " + std::string(id(moment.kind)) + " " + std::string(id(moment.style)));
     if (stage.reduceMotion || stage.isHidden()) return false;
     if (!sportsSceneRunning() && !parts_.hooks.extras().studioRunning()) {
@@ -95,13 +91,13 @@ bool SportsStage::playSportsMoment(const SportsMoment& moment) {
 std::vector<PetActor*> SportsStage::eligibleCast() const {
     const core::Date now = parts_.clock.now();
     std::vector<PetActor*> cast;
-    for (const auto& [pet, actor] : parts_.stage.actors())
+    for (const auto& [pet, actor] : parts_.controller.actors())
         if (castable(*actor, now)) cast.push_back(actor.get());
     return cast;
 }
 
 bool SportsStage::startSportsMoment(const SportsMoment& moment) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     if (stage.reduceMotion || stage.isHidden() || parts_.hooks.surprises().surpriseRunning() || sportsSceneRunning())
         return false;
     const std::vector<PetActor*> cast = eligibleCast();
@@ -207,7 +203,7 @@ void SportsStage::finishSports(SportsScene& scene, double after) {
         // Keeps the scene alive through its own end, which lets go of it.
         const std::shared_ptr<SportsScene> ending = scene_.get() == &s ? scene_ : nullptr;
         s.finished = true;
-        StageController& stage = parts_.stage;
+        StageController& stage = parts_.controller;
         if (stage.onEvent) stage.onEvent("scene ended");
         parts_.world.releaseZone(std::set<core::Uuid>(s.cast.begin(), s.cast.end()));
         for (const auto& prop : s.props)
@@ -249,7 +245,7 @@ void SportsStage::endNow(SportsScene& scene) {
     for (const core::Uuid& pet : scene.cast) {
         PetActor* actor = still(pet);
         if (actor == nullptr) continue;
-        parts_.stage.settleFromSprite(*actor);
+        parts_.controller.settleFromSprite(*actor);
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
             actor->mode = mode::Sitting{now.adding(2)};
             actor->setPose(core::Pose::sit, now);
@@ -258,7 +254,7 @@ void SportsStage::endNow(SportsScene& scene) {
 }
 
 std::optional<Surface> SportsStage::sportsStage(const std::vector<PetActor*>& cast) const {
-    const StageController& stage = parts_.stage;
+    const StageController& stage = parts_.controller;
     if (stage.displays().empty()) return std::nullopt;
     std::map<DisplayID, int> standing;
     for (const PetActor* actor : cast) ++standing[actor->display];
@@ -278,10 +274,12 @@ std::optional<Surface> SportsStage::sportsStage(const std::vector<PetActor*>& ca
     return widest;
 }
 
-void SportsStage::sound(audio::SoundEffect effect) { parts_.stage.reports.send(report::Sound{effect}); }
+void SportsStage::sound(audio::SoundEffect effect) {
+    parts_.controller.reports.send(report::Sound{effect});
+}
 
 void SportsStage::speak(const core::Uuid& pet, const std::string& key) {
-    parts_.stage.reports.send(report::Speak{pet, brain::LineRequest{.key = key}});
+    parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = key}});
 }
 
 } // namespace kobble::stage

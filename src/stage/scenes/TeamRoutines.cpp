@@ -117,9 +117,10 @@ void SportsStage::perform(TeamRoutine routine, PetActor& actor, int index, const
             steps.push_back(Action::perform([this, pet, s](scene::Node&) {
                 PetActor* a = still(pet);
                 if (a == nullptr) return;
-                if (const auto shown = parts_.stage.scene(a->display))
-                    scene::Effects::hearts(parts_.stage.localPoint(a->position + QPointF(0, s), a->display),
-                                           shown->effects(), s, false);
+                if (const auto shown = parts_.controller.scene(a->display))
+                    scene::Effects::hearts(
+                        parts_.controller.localPoint(a->position + QPointF(0, s), a->display),
+                        shown->effects(), s, false);
             }));
             steps.push_back(Action::wait(0.4));
         }

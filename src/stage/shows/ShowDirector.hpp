@@ -4,6 +4,7 @@
 #include "content/text/TextValues.hpp"
 #include "core/PCG32.hpp"
 #include "scene/graph/Node.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/shows/ShowRun.hpp"
 #include "stage/shows/ShowTimeline.hpp"
 
@@ -55,7 +56,7 @@ public:
     // The show's size unit: the pets' size in points.
     double size() const { return size_; }
     // Expires with the director: a panel's pick handler, which the panel may keep longer, holds it.
-    std::weak_ptr<int> lifetime() const { return alive_; }
+    Later::Alive lifetime() const { return later_.alive(); }
 
     // The frame of a show: the opening as the first beat, the piece, the curtain call.
     void layOut();
@@ -146,7 +147,7 @@ private:
     double size_;
     core::PCG32 rng_;
     core::PCG32 drift_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

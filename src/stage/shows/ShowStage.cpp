@@ -43,41 +43,40 @@ bool seatable(const PetActor& actor, DisplayID display) {
 
 } // namespace
 
-ShowStage::ShowStage(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                     scene::ViewContext context)
-    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), context_(context), props_(context.theme) {}
+ShowStage::ShowStage(StageParts parts) : parts_(std::move(parts)), props_(parts_.view.theme) {}
 
 ShowStage::~ShowStage() {
     if (playing_ && playing_->run.panel) playing_->run.panel->hosting->removeFromParent();
 }
 
 std::optional<std::string> ShowStage::busy() const {
-    const bool surprise = hooks_.surprises().surpriseRunning();
-    const bool scene = hooks_.scenes().sportsSceneRunning();
-    const bool opp = hooks_.opps().oppRunning();
-    if (!stage_.isHidden() && !playing_ && !surprise && !scene && !opp) return std::nullopt;
+    const bool surprise = parts_.hooks.surprises().surpriseRunning();
+    const bool scene = parts_.hooks.scenes().sportsSceneRunning();
+    const bool opp = parts_.hooks.opps().oppRunning();
+    if (!parts_.controller.isHidden() && !playing_ && !surprise && !scene && !opp) return std::nullopt;
     std::string reasons;
     const auto& ids = core::EnumIds<HideReason>::ids;
     for (std::size_t i = 0; i < ids.size(); ++i)
-        if (stage_.isHidden(static_cast<HideReason>(i))) reasons += (reasons.empty() ? "" : ", ") + std::string(ids[i]);
+        if (parts_.controller.isHidden(static_cast<HideReason>(i)))
+            reasons += (reasons.empty() ? "" : ", ") + std::string(ids[i]);
     return "busy: hidden [" + reasons + "], show " + yesNo(playing_ != nullptr) + ", surprise " + yesNo(surprise) +
            ", scene " + yesNo(scene) + ", opp " + yesNo(opp);
 }
 
 std::optional<Surface> ShowStage::showFloor(const std::vector<PetActor*>& actors) const {
-    if (stage_.displays().empty()) return std::nullopt;
+    if (parts_.controller.displays().empty()) return std::nullopt;
     std::map<DisplayID, int> standing;
     for (const PetActor* actor : actors) ++standing[actor->display];
-    DisplayID display = stage_.displays().front().id;
+    DisplayID display = parts_.controller.displays().front().id;
     int most = 0;
-    for (const DisplayInfo& d : stage_.displays())
+    for (const DisplayInfo& d : parts_.controller.displays())
         if (standing[d.id] > most) {
             most = standing[d.id];
             display = d.id;
         }
-    const double widest = 6 * stage_.pointSize();
+    const double widest = 6 * parts_.controller.pointSize();
     std::optional<Surface> best;
-    for (const Surface& surface : stage_.surfaces())
+    for (const Surface& surface : parts_.controller.surfaces())
         if (surface.kind == Surface::Kind::floor && surface.display == display && surface.width() >= widest &&
             (!best || surface.width() > best->width()))
             best = surface;
@@ -85,8 +84,9 @@ std::optional<Surface> ShowStage::showFloor(const std::vector<PetActor*>& actors
 }
 
 bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed) {
-    if (stage_.onEvent)
-        stage_.onEvent("show " + plan.show.id + (plan.full ? " full" : " short") + (theater ? " theater" : ""));
+    if (parts_.controller.onEvent)
+        parts_.controller.onEvent("show " + plan.show.id + (plan.full ? " full" : " short") +
+                                  (theater ? " theater" : ""));
     if (auto why = busy()) {
         refusal_ = std::move(why);
         return false;
@@ -94,13 +94,14 @@ bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed
     const std::vector<core::Uuid> castIDs = plan.cast();
     std::vector<PetActor*> cast;
     for (const core::Uuid& id : castIDs)
-        if (PetActor* actor = stage_.actor(id); actor != nullptr && !actor->hidden) cast.push_back(actor);
+        if (PetActor* actor = parts_.controller.actor(id); actor != nullptr && !actor->hidden)
+            cast.push_back(actor);
     const auto floor = cast.empty() ? std::nullopt : showFloor(cast);
-    if (!floor || !stage_.scene(floor->display)) {
+    if (!floor || !parts_.controller.scene(floor->display)) {
         refusal_ = "no stage: cast " + std::to_string(cast.size()) + " of " + std::to_string(castIDs.size());
         return false;
     }
-    const double pt = stage_.pointSize();
+    const double pt = parts_.controller.pointSize();
     const double width = std::min(floor->width() - 2.2 * pt, widestStrip * pt);
     // A floor of exactly the narrowest strip and its margins still plays, whatever the rounding.
     if (width < narrowestStrip * pt - 1e-6) {
@@ -113,10 +114,11 @@ bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed
     ShowRun& run = playing_->run;
     addPanel(run);
     layOut(playing_);
-    const core::Date until = clock_.now().adding(run.length / run.speed + kHeldBack);
-    world_.keepClear(run.left, run.right, run.surface.y, run.surface.display, run.zone, until, kZonePadding);
+    const core::Date until = parts_.clock.now().adding(run.length / run.speed + kHeldBack);
+    parts_.world.keepClear(run.left, run.right, run.surface.y, run.surface.display, run.zone, until,
+                           kZonePadding);
     gatherAudience(run, until);
-    hooks_.motion().scheduleWorld(true);
+    parts_.hooks.motion().scheduleWorld(true);
     return true;
 }
 
@@ -129,7 +131,7 @@ std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& pl
     run.surface = floor;
     run.left = centre - width / 2;
     run.right = centre + width / 2;
-    run.theater = theater && !stage_.reduceMotion;
+    run.theater = theater && !parts_.controller.reduceMotion;
     run.speed = std::max(speed, ShowTimeline::slowest);
     run.model = std::make_shared<scene::ShowPanelModel>(content::L(plan.show.name),
                                                         plan.show.curtain.value_or(std::string(kDefaultAccent)));
@@ -138,7 +140,7 @@ std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& pl
     for (const PetActor* actor : cast) run.zone.insert(actor->pet.id);
     // The panel's stop button ends the show just after its press, not while the panel handles it.
     run.model->setOnStop([this, weak = std::weak_ptr(playing)] {
-        clock_.after(0, [this, weak] {
+        parts_.clock.after(0, [this, weak] {
             if (const auto shown = weak.lock()) endShow(shown, false);
         });
     });
@@ -151,9 +153,11 @@ std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& pl
 // The whole timeline at once, and the panel's progress every two show seconds along it.
 void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
     ShowRun& run = playing->run;
-    playing->director = std::make_unique<ShowDirector>(stage_, hooks_, clock_, props_, run, scheduleFor(playing),
+    playing->director = std::make_unique<ShowDirector>(parts_.controller, parts_.hooks, parts_.clock, props_,
+                                                       run, scheduleFor(playing),
                                                        [this, weak = std::weak_ptr(playing)](bool finished) {
-                                                           if (const auto shown = weak.lock()) endShow(shown, finished);
+                                                           if (const auto shown = weak.lock())
+                                                               endShow(shown, finished);
                                                        });
     playing->director->layOut();
     run.length = playing->director->timeline().cursor();
@@ -166,7 +170,7 @@ void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
 
 ShowDirector::Schedule ShowStage::scheduleFor(const std::shared_ptr<Playing>& playing) {
     return [this, weak = std::weak_ptr(playing)](double seconds, std::function<void()> action) {
-        clock_.after(seconds, [weak, action = std::move(action)] {
+        parts_.clock.after(seconds, [weak, action = std::move(action)] {
             const auto shown = weak.lock();
             if (shown && !shown->run.ended) action();
         });
@@ -174,9 +178,9 @@ ShowDirector::Schedule ShowStage::scheduleFor(const std::shared_ptr<Playing>& pl
 }
 
 void ShowStage::addPanel(ShowRun& run) {
-    const auto scene = stage_.scene(run.surface.display);
+    const auto scene = parts_.controller.scene(run.surface.display);
     if (!scene) return;
-    const OverlayView view = hostedView(scene::ShowPanelView::make(context_, run.model));
+    const OverlayView view = hostedView(scene::ShowPanelView::make(parts_.view, run.model));
     run.panel = std::make_shared<OverlayItem>(view.node, true, std::nullopt, std::nullopt, run.surface.display);
     run.panel->setSize(view.size);
     scene->overlay().addChild(run.panel->hosting);
@@ -188,12 +192,12 @@ void ShowStage::addPanel(ShowRun& run) {
 void ShowStage::placePanel() {
     if (!playing_ || !playing_->run.panel) return;
     ShowRun& run = playing_->run;
-    const DisplayInfo* display = displayOf(stage_, run.surface.display);
+    const DisplayInfo* display = displayOf(parts_.controller, run.surface.display);
     if (display == nullptr) return;
     if (auto* host = dynamic_cast<scene::ViewHost*>(run.panel->hosting.get())) run.panel->setSize(host->layout());
     const QSizeF size = run.panel->frame.size();
-    const QPointF anchor =
-        stage_.localPoint({(run.left + run.right) / 2, run.surface.y + 3.3 * stage_.pointSize()}, display->id);
+    const QPointF anchor = parts_.controller.localPoint(
+        {(run.left + run.right) / 2, run.surface.y + 3.3 * parts_.controller.pointSize()}, display->id);
     const double x = std::min(std::max(anchor.x() - size.width() / 2, 8.0), display->frame.width() - size.width() - 8);
     const double top = std::min(display->frame.y() + display->frame.height() - display->safeTop,
                                 display->visibleFrame.y() + display->visibleFrame.height());
@@ -202,10 +206,10 @@ void ShowStage::placePanel() {
 }
 
 void ShowStage::gatherAudience(ShowRun& run, core::Date until) {
-    const double pt = stage_.pointSize();
+    const double pt = parts_.controller.pointSize();
     std::size_t seated = 0;
     for (const core::Uuid& id : run.plan.audience) {
-        PetActor* actor = stage_.actor(id);
+        PetActor* actor = parts_.controller.actor(id);
         if (actor == nullptr || !seatable(*actor, run.surface.display)) continue;
         if (seated == seats) break;
         const std::size_t i = seated++;
@@ -214,18 +218,19 @@ void ShowStage::gatherAudience(ShowRun& run, core::Date until) {
         const double x = run.surface.width() > 0.8 * pt ? run.surface.clamp(i % 2 ? run.right + out : run.left - out, 0.4 * pt)
                                                         : (run.surface.minX + run.surface.maxX) / 2;
         const double middle = (run.left + run.right) / 2;
-        world_.go(*actor, run.surface, x, std::nullopt, [this, id, middle, until] {
-            PetActor* seatedPet = stage_.actor(id);
+        parts_.world.go(*actor, run.surface, x, std::nullopt, [this, id, middle, until] {
+            PetActor* seatedPet = parts_.controller.actor(id);
             if (seatedPet == nullptr) return;
-            seatedPet->face(stage_.localPoint({middle, 0}, seatedPet->display).x());
+            seatedPet->face(parts_.controller.localPoint({middle, 0}, seatedPet->display).x());
             seatedPet->mode = mode::Sitting{until};
-            seatedPet->setPose(core::Pose::sit, clock_.now());
+            seatedPet->setPose(core::Pose::sit, parts_.clock.now());
         });
     }
 }
 
 void ShowStage::showTick() {
-    if (playing_ && !playing_->run.ended && (stage_.isHidden() || stage_.isPutAway())) stopShow();
+    if (playing_ && !playing_->run.ended && (parts_.controller.isHidden() || parts_.controller.isPutAway()))
+        stopShow();
 }
 
 void ShowStage::petLeaving(const core::Uuid& pet) {
@@ -251,28 +256,29 @@ std::optional<std::string> ShowStage::nowShowing() const {
 void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     ShowRun& run = playing->run;
     if (run.ended) return;
-    if (stage_.onEvent && run.youGotIt) stage_.onEvent(*run.youGotIt ? "show youGotIt true" : "show youGotIt false");
-    if (stage_.onEvent) stage_.onEvent(finished ? "show finished" : "show stopped");
+    if (parts_.controller.onEvent && run.youGotIt)
+        parts_.controller.onEvent(*run.youGotIt ? "show youGotIt true" : "show youGotIt false");
+    if (parts_.controller.onEvent) parts_.controller.onEvent(finished ? "show finished" : "show stopped");
     run.ended = true;
-    world_.releaseZone(run.zone);
+    parts_.world.releaseZone(run.zone);
     if (run.panel) run.panel->hosting->removeFromParent();
     run.panel.reset();
     for (const auto& prop : run.props)
         prop->run(scene::Action::sequence({scene::Action::fadeOut(kPropsFade), scene::Action::removeFromParent()}));
     run.props.clear();
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     core::PCG32 rest = core::PCG32::seeded(run.plan.seed, 1);
     for (const core::Uuid& id : run.cast) {
-        PetActor* actor = stage_.actor(id);
+        PetActor* actor = parts_.controller.actor(id);
         if (actor == nullptr) continue;
-        stage_.settleFromSprite(*actor);
+        parts_.controller.settleFromSprite(*actor);
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
             actor->mode = mode::Sitting{now.adding(rest.doubleIn(1, 3))};
             actor->setPose(core::Pose::sit, now);
         }
     }
     if (playing_ == playing) playing_.reset();
-    stage_.reports.send(report::ShowEnded{run.outcome(finished)});
+    parts_.controller.reports.send(report::ShowEnded{run.outcome(finished)});
 }
 
 } // namespace kobble::stage

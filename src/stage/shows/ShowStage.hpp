@@ -6,6 +6,7 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/ShowRun.hpp"
 #include "stage/shows/props/ShowProps.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <memory>
 #include <optional>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace kobble::stage {
-
-class StageWorld;
 
 // The stage's side of a show: it finds a strip of floor wide enough, puts the panel up, has the
 // director lay out the timeline, keeps the other pets clear of the strip, and ends the show once,
@@ -26,8 +25,7 @@ public:
     static constexpr double narrowestStrip = 6.5; // pet lengths
     static constexpr std::size_t seats = 6;
 
-    ShowStage(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-              scene::ViewContext context);
+    explicit ShowStage(StageParts parts);
     ~ShowStage() override;
     ShowStage(const ShowStage&) = delete;
     ShowStage& operator=(const ShowStage&) = delete;
@@ -66,11 +64,7 @@ private:
     void endShow(std::shared_ptr<Playing> playing, bool finished);
     ShowDirector::Schedule scheduleFor(const std::shared_ptr<Playing>& playing);
 
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    scene::ViewContext context_;
+    StageParts parts_;
     ShowProps props_;
     std::shared_ptr<Playing> playing_;
     std::optional<std::string> refusal_;

@@ -24,10 +24,13 @@
 namespace kobble::stage {
 
 PetStations::~PetStations() {
-    for (const auto token : pending_) clock_.cancel(token);
+    for (const auto token : pending_)
+        parts_.clock.cancel(token);
 }
 
-double PetStations::size() const { return points(stage_.settings().petSize); }
+double PetStations::size() const {
+    return points(parts_.controller.settings().petSize);
+}
 
 std::optional<StageStations::DeskMode> PetStations::deskMode(const core::Uuid& pet) const {
     const auto found = desks_.find(pet);
@@ -35,7 +38,7 @@ std::optional<StageStations::DeskMode> PetStations::deskMode(const core::Uuid& p
 }
 
 void PetStations::rebuild(const core::Uuid& pet) {
-    if (auto* actor = stage_.actor(pet)) applyStations(*actor);
+    if (auto* actor = parts_.controller.actor(pet)) applyStations(*actor);
 }
 
 void PetStations::applyStations(PetActor& actor) {
@@ -44,13 +47,15 @@ void PetStations::applyStations(PetActor& actor) {
     const core::Uuid& id = actor.pet.id;
     const double s = size();
     if (const auto desk = desks_.find(id); desk != desks_.end()) {
-        auto rig = std::make_shared<stations::DeskRig>(s, render::hexColour(actor.pet.look.fur), stage_.reduceMotion);
+        auto rig = std::make_shared<stations::DeskRig>(s, render::hexColour(actor.pet.look.fur),
+                                                       parts_.controller.reduceMotion);
         rig->setProgress(desk->second.progress);
         rig->apply(desk->second.mode);
         actor.sprite->addChild(rig->root());
         desk->second.rig = std::move(rig);
     }
-    if (sittingUp_.contains(id)) actor.sprite->addChild(stations::SitUpRig(s, stage_.reduceMotion).root());
+    if (sittingUp_.contains(id))
+        actor.sprite->addChild(stations::SitUpRig(s, parts_.controller.reduceMotion).root());
     if (breathing_.contains(id)) actor.sprite->addChild(stations::breatheBalloon(s));
     if (phones_.contains(id)) actor.sprite->addChild(stations::phone(s));
     actor.isStationed = desks_.contains(id) || sittingUp_.contains(id) || breathing_.contains(id);
@@ -62,23 +67,24 @@ void PetStations::sitStill(PetActor& actor, double seconds) const {
     if (!std::holds_alternative<mode::Idle>(actor.mode) && !std::holds_alternative<mode::Sitting>(actor.mode) &&
         !std::holds_alternative<mode::Looking>(actor.mode))
         return;
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     actor.mode = mode::Sitting{now.adding(seconds)};
     actor.setPose(core::Pose::sit, now);
 }
 
 void PetStations::tickStations(PetActor& actor) {
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     const core::Uuid& id = actor.pet.id;
     tickCatchHop(actor, now);
     if (const auto since = breathing_.find(id); since != breathing_.end()) {
         if (const auto node = actor.sprite->childNamed(stations::breatheNode))
             if (const auto balloon = node->childNamed("balloon"))
-                balloon->setScale(stage_.reduceMotion ? 0.8 : stations::breatheScale(now.since(since->second)));
+                balloon->setScale(
+                    parts_.controller.reduceMotion ? 0.8 : stations::breatheScale(now.since(since->second)));
     }
     if (const auto phone = phones_.find(id); phone != phones_.end()) {
         if (now >= phone->second.until) return endPhone(id);
-        if (stage_.reduceMotion) return;
+        if (parts_.controller.reduceMotion) return;
         if (const auto node = actor.sprite->childNamed(stations::phoneNode))
             if (const auto screen = node->childNamed("screen"))
                 if (const auto feed = screen->childNamed("feed")) {
@@ -94,28 +100,28 @@ bool PetStations::deskPost(PetActor& actor) {
     if (desk == desks_.end() || !desk->second.rig || !isSettled(actor.mode)) return false;
     const auto spot = deskSpot(actor, deskWidth * desk->second.rig->size());
     if (!spot) return false;
-    const core::Date now = clock_.now();
-    actor.nextBehavior = now.adding(random_.uniform(6, 12) * world_.activityFactor());
+    const core::Date now = parts_.clock.now();
+    actor.nextBehavior = now.adding(parts_.random.uniform(6, 12) * parts_.world.activityFactor());
     if (actor.surfaceID == spot->surface.id && std::abs(actor.position.x() - spot->x) <= 0.6 * size()) {
-        actor.mode = mode::Sitting{now.adding(random_.uniform(8, 16))};
+        actor.mode = mode::Sitting{now.adding(parts_.random.uniform(8, 16))};
         actor.setPose(core::Pose::sit, now);
         return true;
     }
     // The world's completion runs only while the world, and so its clock, lives.
-    world_.go(actor, spot->surface, spot->x, std::nullopt,
-              world_.withPet(actor.pet.id, [&clock = clock_](PetActor& arrived) {
-                  arrived.mode = mode::Sitting{clock.now().adding(postSit)};
-                  arrived.setPose(core::Pose::sit, clock.now());
-              }));
+    parts_.world.go(actor, spot->surface, spot->x, std::nullopt,
+                    parts_.world.withPet(actor.pet.id, [&clock = parts_.clock](PetActor& arrived) {
+                        arrived.mode = mode::Sitting{clock.now().adding(postSit)};
+                        arrived.setPose(core::Pose::sit, clock.now());
+                    }));
     return true;
 }
 
 std::optional<Spot> PetStations::deskSpot(const PetActor& actor, double width) const {
-    const auto floor = stage_.floor(actor.display);
+    const auto floor = parts_.controller.floor(actor.display);
     if (!floor) return std::nullopt;
     const double s = size();
     const Surface* widest = nullptr;
-    for (const Surface& top : stage_.surfaces()) {
+    for (const Surface& top : parts_.controller.surfaces()) {
         if (top.kind != Surface::Kind::windowTop || !top.isFront || top.display != actor.display ||
             top.width() < 0.5 * s + width)
             continue;
@@ -130,7 +136,7 @@ std::optional<Spot> PetStations::deskSpot(const PetActor& actor, double width) c
 
 bool PetStations::breathePost(PetActor& actor) {
     if (!breathing_.contains(actor.pet.id)) return false;
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     actor.nextBehavior = now.adding(postSeconds);
     if (!std::holds_alternative<mode::Sitting>(actor.mode)) actor.mode = mode::Sitting{now.adding(postSit)};
     actor.setPose(core::Pose::sit, now);
@@ -176,34 +182,36 @@ void PetStations::setSittingUp(const core::Uuid& pet, bool sitting) {
 
 void PetStations::setBreathing(const core::Uuid& pet, bool on) {
     if (on)
-        breathing_.insert_or_assign(pet, clock_.now());
+        breathing_.insert_or_assign(pet, parts_.clock.now());
     else
         breathing_.erase(pet);
     rebuild(pet);
-    if (auto* actor = stage_.actor(pet); actor && on) sitStill(*actor, breatheSitSeconds);
+    if (auto* actor = parts_.controller.actor(pet); actor && on) sitStill(*actor, breatheSitSeconds);
 }
 
 bool PetStations::freeForAScene(const PetActor& actor) const {
-    return !actor.hidden && !stage_.isHidden() && !hooks_.surprises().surpriseRunning();
+    return !actor.hidden && !parts_.controller.isHidden() && !parts_.hooks.surprises().surpriseRunning();
 }
 
 bool PetStations::changeClothes(const core::Uuid& pet, std::function<void()> swap) {
-    PetActor* actor = stage_.actor(pet);
+    PetActor* actor = parts_.controller.actor(pet);
     if (actor == nullptr || !freeForAScene(*actor) || !actor->surfaceID || changing_.contains(pet)) return false;
     if (!std::holds_alternative<mode::Sitting>(actor->mode) && !std::holds_alternative<mode::Looking>(actor->mode) &&
         !std::holds_alternative<mode::Idle>(actor->mode))
         return false;
     // Without motion, or without a scene to show the screen in, the clothes change at once.
-    if (stage_.reduceMotion || !stage_.scene(actor->display)) {
+    if (parts_.controller.reduceMotion || !parts_.controller.scene(actor->display)) {
         if (swap) swap();
-        hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
+        parts_.hooks.bubbles().effect(pet, brain::StageEffect::sparkle);
         return true;
     }
     sitStill(*actor, screenGoes);
     actor->sprite->addChild(stations::changingScreen(size()));
-    const auto swapToken = clock_.after(swapAfter, [swap = std::move(swap)] { if (swap) swap(); });
+    const auto swapToken = parts_.clock.after(swapAfter, [swap = std::move(swap)] {
+        if (swap) swap();
+    });
     pending_.insert(swapToken);
-    const auto goneToken = clock_.after(screenGoes, [this, pet, swapToken] {
+    const auto goneToken = parts_.clock.after(screenGoes, [this, pet, swapToken] {
         pending_.erase(swapToken);
         endChange(pet);
     });
@@ -217,16 +225,16 @@ void PetStations::endChange(const core::Uuid& pet) {
     if (found == changing_.end()) return;
     pending_.erase(found->second);
     changing_.erase(found);
-    if (auto* actor = stage_.actor(pet))
+    if (auto* actor = parts_.controller.actor(pet))
         while (const auto old = actor->sprite->childNamed(stations::changingNode)) old->removeFromParent();
 }
 
 bool PetStations::phoneMoment(const core::Uuid& pet, double seconds) {
-    PetActor* actor = stage_.actor(pet);
-    const core::Date now = clock_.now();
+    PetActor* actor = parts_.controller.actor(pet);
+    const core::Date now = parts_.clock.now();
     if (actor == nullptr || !freeForAScene(*actor) || !std::isfinite(seconds) || seconds <= 0) return false;
-    if (actor->isHolding || actor->isStationed || phones_.contains(pet) || !hooks_.extras().rivals(*actor).empty() ||
-        !actor->isAvailableForBehavior(now))
+    if (actor->isHolding || actor->isStationed || phones_.contains(pet) ||
+        !parts_.hooks.extras().rivals(*actor).empty() || !actor->isAvailableForBehavior(now))
         return false;
     phones_[pet] = Phone{.since = now, .until = now.adding(seconds)};
     actor->mode = mode::Sitting{now.adding(seconds)};

@@ -3,6 +3,7 @@
 #include "core/time/Date.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageStations.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <map>
 #include <memory>
@@ -11,10 +12,6 @@
 
 namespace kobble::stage {
 
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
 struct Spot;
 namespace stations {
 class DeskRig;
@@ -34,9 +31,7 @@ public:
     static constexpr double deskWidth = 1.55;  // pet sizes: the width a desk takes
     static constexpr double scrollSpeed = 0.12; // pet heights a second
 
-    PetStations(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                WorldRandom& random)
-        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
+    explicit PetStations(StageParts parts) : parts_(std::move(parts)) {}
     ~PetStations() override;
     PetStations(const PetStations&) = delete;
     PetStations& operator=(const PetStations&) = delete;
@@ -90,11 +85,7 @@ private:
     // The catching hop's lift while it lasts.
     void tickCatchHop(PetActor& actor, core::Date now) const;
 
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
+    StageParts parts_;
     std::map<core::Uuid, Desk> desks_;
     std::map<core::Uuid, core::Date> breathing_; // since
     std::set<core::Uuid> sittingUp_;

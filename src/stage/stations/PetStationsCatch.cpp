@@ -25,9 +25,9 @@ QPointF quadratic(QPointF from, QPointF control, QPointF to, double t) {
 } // namespace
 
 void PetStations::catchHeld(const core::Uuid& pet, const HeldProp& prop, std::function<void()> done) {
-    PetActor* actor = stage_.actor(pet);
-    const auto scene = actor ? stage_.scene(actor->display) : nullptr;
-    if (stage_.reduceMotion || !actor || actor->hidden || !scene) {
+    PetActor* actor = parts_.controller.actor(pet);
+    const auto scene = actor ? parts_.controller.scene(actor->display) : nullptr;
+    if (parts_.controller.reduceMotion || !actor || actor->hidden || !scene) {
         if (done) done();
         return;
     }
@@ -41,7 +41,7 @@ void PetStations::catchHeld(const core::Uuid& pet, const HeldProp& prop, std::fu
     const QPointF control((from.x() + to.x()) / 2, from.y() + 0.4 * p);
     art->setPosition(from);
     art->setZPosition(40);
-    hooks_.moments().keepOutOfReplays(art);
+    parts_.hooks.moments().keepOutOfReplays(art);
     scene->effects().addChild(art);
     // The item lands with its flight, or, should the scene stop drawing meanwhile, soon after: the
     // application holds it only once it has landed.
@@ -58,7 +58,7 @@ void PetStations::catchHeld(const core::Uuid& pet, const HeldProp& prop, std::fu
                                          }),
                           Action::perform([land](scene::Node&) { land(); }), Action::removeFromParent()}));
     const auto late = std::make_shared<StageClock::Token>();
-    *late = clock_.after(catchFlight + catchGrace, [this, late, land] {
+    *late = parts_.clock.after(catchFlight + catchGrace, [this, late, land] {
         pending_.erase(*late);
         land();
     });
@@ -66,12 +66,12 @@ void PetStations::catchHeld(const core::Uuid& pet, const HeldProp& prop, std::fu
 
     actor->face(actor->position.x() + 100 * dir);
     const auto token = std::make_shared<StageClock::Token>();
-    *token = clock_.after(catchHopAt, [this, pet, token] {
+    *token = parts_.clock.after(catchHopAt, [this, pet, token] {
         pending_.erase(*token);
-        PetActor* catcher = stage_.actor(pet);
+        PetActor* catcher = parts_.controller.actor(pet);
         if (!catcher) return;
-        catcher->jumpStart = clock_.now();
-        hooks_.motion().scheduleWorld(true);
+        catcher->jumpStart = parts_.clock.now();
+        parts_.hooks.motion().scheduleWorld(true);
     });
     pending_.insert(*token);
 }

@@ -36,14 +36,10 @@ public:
     static constexpr double rideSeconds = 8; // a ride step that gives no time
     // With "Step in on pet drama" off these types offer no choices.
     static inline const std::set<std::string, std::less<>> decisionTypes{"fight", "heist", "loan.report",
-                                                                          "case.report", "case.ruling"};
-    using Announce = std::function<void(const std::string&, int)>;
-
+                                                                         "case.report", "case.ruling"};
     struct Parts {
         StageParts stage;
         CardViews& cards;
-        scene::ViewContext view;
-        Announce announce;
     };
 
     explicit SurpriseStage(Parts parts);

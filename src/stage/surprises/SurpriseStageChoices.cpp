@@ -80,7 +80,8 @@ void SurpriseStage::showChoices(SurpriseRun& run) {
     if (const auto scene = stage_.scene(anchor->display)) scene->overlay().addChild(item->hosting);
     choiceCard_ = item;
     parts_.stage.speech.positionAbove(*item, *anchor, cardAbove);
-    if (title && isReport(run.instance.type) && parts_.announce) parts_.announce(*title, announcePriority);
+    if (title && isReport(run.instance.type) && parts_.stage.announce)
+        parts_.stage.announce(*title, announcePriority);
 }
 
 void SurpriseStage::followCard() {

@@ -89,7 +89,7 @@ void SurpriseStage::updateRare(SurpriseRun& run, core::Date now) {
     badgeShown_ = shown;
     for (const auto& child : std::vector(run.rareBadge->children()))
         child->removeFromParent();
-    const OverlayView badge = hostedView(scene::RareBadgeView::make(parts_.view, shown));
+    const OverlayView badge = hostedView(scene::RareBadgeView::make(parts_.stage.view, shown));
     // Centred on its node, above the creature; views hang down from their top-left corner.
     badge.node->setPosition({-badge.size.width() / 2, badge.size.height()});
     run.rareBadge->addChild(badge.node);

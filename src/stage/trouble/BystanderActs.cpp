@@ -36,42 +36,43 @@ void StageTroubleLive::notice(PetActor& actor, const TroubleScene& scene) {
     actor.arrive = nullptr;
     actor.pursuit.reset();
     actor.speed = 0;
-    hooks_.cases().stashPhone(actor.pet.id, true);
+    parts_.hooks.cases().stashPhone(actor.pet.id, true);
     if (!std::holds_alternative<mode::Scripted>(actor.mode)) actor.mode = mode::Sitting{now().adding(noticeSit)};
     actor.setPose(core::Pose::sit, now());
     if (const auto focus = troubleFocus(scene)) actor.face(focus->x());
     actor.nextBehavior = now().adding(noticeRest);
-    hooks_.bubbles().effect(actor.pet.id, brain::StageEffect::exclaim);
-    stage_.emote(actor.pet.id, core::Mood::sus, 3);
+    parts_.hooks.bubbles().effect(actor.pet.id, brain::StageEffect::exclaim);
+    parts_.controller.emote(actor.pet.id, core::Mood::sus, 3);
 }
 
 void StageTroubleLive::glance(PetActor& actor, TroubleScene& scene) {
     scene.record({.pet = actor.pet.id, .move = brain::BystanderMove::glance});
-    actor.mode = mode::Sitting{now().adding(random_.uniform(3, 5))};
+    actor.mode = mode::Sitting{now().adding(parts_.random.uniform(3, 5))};
 }
 
 void StageTroubleLive::cheer(PetActor& actor, const std::optional<core::Uuid>& side, const Scene& scene) {
     scene->record({.pet = actor.pet.id, .move = brain::BystanderMove::cheer, .side = side});
     hold(actor, *scene);
     actor.setPose(core::Pose::clap, now());
-    stage_.emote(actor.pet.id, side == scene->trouble.culprit ? core::Mood::angry : core::Mood::happy, 8);
+    parts_.controller.emote(actor.pet.id,
+                            side == scene->trouble.culprit ? core::Mood::angry : core::Mood::happy, 8);
     if (!side) say(actor.pet.id, "bystander.cheer.any");
     else if (side == scene->runner) say(actor.pet.id, "bystander.cheer.run");
     else say(actor.pet.id, "bystander.cheer.chase");
-    if (stage_.reduceMotion) return;
+    if (parts_.controller.reduceMotion) return;
     const double s = size();
-    actor.sprite->run(Action::repeatForever(Action::sequence({Action::moveBy(0, 0.14 * s, 0.15),
-                                                              Action::moveBy(0, -0.14 * s, 0.17),
-                                                              Action::wait(random_.uniform(0.15, 0.55))})),
+    actor.sprite->run(Action::repeatForever(Action::sequence(
+                          {Action::moveBy(0, 0.14 * s, 0.15), Action::moveBy(0, -0.14 * s, 0.17),
+                           Action::wait(parts_.random.uniform(0.15, 0.55))})),
                       "cheer");
 }
 
 void StageTroubleLive::help(PetActor& actor, const brain::BystanderPlan& plan, const Scene& scene) {
-    if (stage_.reduceMotion || !plan.side || !scene->chaser) return cheer(actor, plan.side, scene);
+    if (parts_.controller.reduceMotion || !plan.side || !scene->chaser) return cheer(actor, plan.side, scene);
     ChaseRun* chase = chaseOf(*scene);
-    PetActor* chaser = stage_.actor(*scene->chaser);
-    PetActor* runner = scene->runner ? stage_.actor(*scene->runner) : nullptr;
-    const auto surface = runner ? stage_.surface(*runner) : std::nullopt;
+    PetActor* chaser = parts_.controller.actor(*scene->chaser);
+    PetActor* runner = scene->runner ? parts_.controller.actor(*scene->runner) : nullptr;
+    const auto surface = runner ? parts_.controller.surface(*runner) : std::nullopt;
     if (!chase || !chaser || !surface) return waitForChase(actor, plan, scene);
     scene->record({.pet = actor.pet.id, .move = brain::BystanderMove::help, .side = plan.side});
     if (plan.side == scene->chaser) return join(actor, *chase, *scene);
@@ -81,7 +82,7 @@ void StageTroubleLive::help(PetActor& actor, const brain::BystanderPlan& plan, c
 void StageTroubleLive::join(PetActor& actor, ChaseRun& chase, TroubleScene& scene) {
     // Held without being scripted: the chase moves its followers along from its next leg.
     scene.holds.insert(actor.pet.id);
-    stage_.emote(actor.pet.id, core::Mood::angry, 8);
+    parts_.controller.emote(actor.pet.id, core::Mood::angry, 8);
     say(actor.pet.id, "bystander.join");
     chase.followers.push_back(actor.pet.id);
 }
@@ -100,14 +101,13 @@ void StageTroubleLive::block(PetActor& actor, PetActor& runner, PetActor& chaser
                              const Scene& scene) {
     const double spot = blockingSpot(runner, chaser, on);
     hold(actor, *scene);
-    stage_.emote(actor.pet.id, core::Mood::angry, 8);
+    parts_.controller.emote(actor.pet.id, core::Mood::angry, 8);
     const core::Uuid pet = actor.pet.id, chaserID = chaser.pet.id;
-    std::weak_ptr<int> alive = alive_;
-    world_.go(actor, on, spot, blockSpeed, [this, alive, pet, chaserID, scene] {
-        PetActor* blocker = alive.expired() ? nullptr : stage_.actor(pet);
+    parts_.world.go(actor, on, spot, blockSpeed, later_.guarded([this, pet, chaserID, scene] {
+        PetActor* blocker = parts_.controller.actor(pet);
         if (!blocker || scene->ended) return;
         blocker->mode = mode::Scripted{};
-        if (const PetActor* lead = stage_.actor(chaserID)) blocker->face(lead->position.x());
+        if (const PetActor* lead = parts_.controller.actor(chaserID)) blocker->face(lead->position.x());
         blocker->setPose(core::Pose::standoff, now());
         say(pet, "bystander.block");
         if (ChaseRun* chase = chaseOf(*scene)) chase->blockers.push_back(pet);
@@ -117,7 +117,7 @@ void StageTroubleLive::block(PetActor& actor, PetActor& runner, PetActor& chaser
             std::erase(chase->blockers, me.pet.id);
             me.setPose(core::Pose::clap, self.now());
         });
-    });
+    }));
 }
 
 void StageTroubleLive::waitForChase(PetActor& actor, const brain::BystanderPlan& plan, const Scene& scene) {
@@ -137,15 +137,16 @@ void StageTroubleLive::duck(PetActor& actor, const Scene& scene) {
     scene->record({.pet = actor.pet.id, .move = brain::BystanderMove::duck});
     hold(actor, *scene);
     actor.setPose(core::Pose::sleep, now());
-    stage_.emote(actor.pet.id, core::Mood::sad, 6);
-    if (!stage_.reduceMotion) actor.sprite->squash(0.16);
-    if (random_.chance(0.5)) say(actor.pet.id, "bystander.duck");
-    later(random_.uniform(3, 4.5), scene, actor.pet.id, [](StageTroubleLive& self, PetActor& me, const Scene& s) {
-        if (!s->holds.contains(me.pet.id) || !std::holds_alternative<mode::Scripted>(me.mode)) return;
-        me.setPose(core::Pose::peek, self.now());
-        if (const auto focus = self.troubleFocus(*s)) me.face(focus->x());
-        self.say(me.pet.id, "bystander.peek");
-    });
+    parts_.controller.emote(actor.pet.id, core::Mood::sad, 6);
+    if (!parts_.controller.reduceMotion) actor.sprite->squash(0.16);
+    if (parts_.random.chance(0.5)) say(actor.pet.id, "bystander.duck");
+    later(parts_.random.uniform(3, 4.5), scene, actor.pet.id,
+          [](StageTroubleLive& self, PetActor& me, const Scene& s) {
+              if (!s->holds.contains(me.pet.id) || !std::holds_alternative<mode::Scripted>(me.mode)) return;
+              me.setPose(core::Pose::peek, self.now());
+              if (const auto focus = self.troubleFocus(*s)) me.face(focus->x());
+              self.say(me.pet.id, "bystander.peek");
+          });
 }
 
 void StageTroubleLive::film(PetActor& actor, const brain::BystanderPlan& plan, const Scene& scene) {
@@ -153,24 +154,27 @@ void StageTroubleLive::film(PetActor& actor, const brain::BystanderPlan& plan, c
     scene->record({.pet = actor.pet.id, .move = brain::BystanderMove::film, .film = style});
     hold(actor, *scene);
     actor.setPose(core::Pose::sit, now());
-    stage_.emote(actor.pet.id, core::Mood::happy, 6);
-    hooks_.cases().showPhone(actor, style == brain::FilmStyle::live ? PhoneMode::live : PhoneMode::film, filmPhone);
+    parts_.controller.emote(actor.pet.id, core::Mood::happy, 6);
+    parts_.hooks.cases().showPhone(actor, style == brain::FilmStyle::live ? PhoneMode::live : PhoneMode::film,
+                                   filmPhone);
     say(actor.pet.id, filmLine(style));
-    if (!stage_.reduceMotion && style != brain::FilmStyle::video) flashPhone(actor.pet.id, scene, style, 0);
+    if (!parts_.controller.reduceMotion && style != brain::FilmStyle::video)
+        flashPhone(actor.pet.id, scene, style, 0);
 }
 
 void StageTroubleLive::flashPhone(const core::Uuid& pet, const Scene& scene, brain::FilmStyle style, int count) {
-    const PetActor* actor = stage_.actor(pet);
+    const PetActor* actor = parts_.controller.actor(pet);
     if (scene->ended || count >= mostFlashes || !scene->holds.contains(pet) || !actor || actor->hidden) return;
-    hooks_.bubbles().effect(pet, style == brain::FilmStyle::photo ? brain::StageEffect::sparkle
-                                                                  : brain::StageEffect::hearts);
-    later(random_.uniform(1.4, 2.2), scene, [pet, style, count](StageTroubleLive& self, const Scene& s) {
-        self.flashPhone(pet, s, style, count + 1);
-    });
+    parts_.hooks.bubbles().effect(pet, style == brain::FilmStyle::photo ? brain::StageEffect::sparkle
+                                                                        : brain::StageEffect::hearts);
+    later(parts_.random.uniform(1.4, 2.2), scene,
+          [pet, style, count](StageTroubleLive& self, const Scene& s) {
+              self.flashPhone(pet, s, style, count + 1);
+          });
 }
 
 void StageTroubleLive::release(const core::Uuid& pet, const TroubleScene& scene) {
-    PetActor* actor = stage_.actor(pet);
+    PetActor* actor = parts_.controller.actor(pet);
     if (!actor) return;
     actor->sprite->removeAction("cheer");
     actor->sprite->removeAction("wag");
@@ -178,13 +182,13 @@ void StageTroubleLive::release(const core::Uuid& pet, const TroubleScene& scene)
     actor->pursuit.reset();
     actor->stalledUntil = core::Date{};
     // The police caller keeps its phone until its call is reported.
-    if (scene.caller != pet) hooks_.cases().stashPhone(pet, true);
+    if (scene.caller != pet) parts_.hooks.cases().stashPhone(pet, true);
     if (std::holds_alternative<mode::Scripted>(actor->mode)) {
-        actor->mode = mode::Sitting{now().adding(random_.uniform(2, 4))};
+        actor->mode = mode::Sitting{now().adding(parts_.random.uniform(2, 4))};
         actor->setPose(core::Pose::sit, now());
     }
-    if (!actor->hidden) stage_.attach(*actor);
-    actor->nextBehavior = now().adding(random_.uniform(3, 7));
+    if (!actor->hidden) parts_.controller.attach(*actor);
+    actor->nextBehavior = now().adding(parts_.random.uniform(3, 7));
 }
 
 } // namespace kobble::stage

@@ -33,38 +33,40 @@ void StageTroubleLive::callOut(PetActor& actor, const Scene& scene) {
     scene->record({.pet = actor.pet.id, .move = brain::BystanderMove::callOut});
     hold(actor, *scene);
     actor.setPose(core::Pose::stretch, now());
-    stage_.emote(actor.pet.id, core::Mood::angry, 8);
+    parts_.controller.emote(actor.pet.id, core::Mood::angry, 8);
     const auto spot = callOutSpot(actor, *scene);
-    const auto surface = stage_.surface(actor);
+    const auto surface = parts_.controller.surface(actor);
     const core::Uuid pet = actor.pet.id;
     if (!spot || !surface || std::abs(*spot - actor.position.x()) < 0.6 * size()) {
         later(0.3, scene, [pet](StageTroubleLive& self, const Scene&) { self.call(pet); });
         return;
     }
-    std::weak_ptr<int> alive = alive_;
-    world_.walk(actor, *spot, callOutSpeed, [this, alive, pet, scene] {
-        PetActor* me = alive.expired() ? nullptr : stage_.actor(pet);
+    parts_.world.walk(actor, *spot, callOutSpeed, later_.guarded([this, pet, scene] {
+        PetActor* me = parts_.controller.actor(pet);
         if (!me || scene->ended) return;
         me->mode = mode::Scripted{};
         me->setPose(core::Pose::stretch, now());
         later(0.1, scene, [pet](StageTroubleLive& self, const Scene&) { self.call(pet); });
-    });
+    }));
 }
 
 // Toward the pointer, at most 6 pet sizes, stopping short of the pets it is about; none when the
 // pet calls out where it stands.
 std::optional<double> StageTroubleLive::callOutSpot(PetActor& actor, const TroubleScene& scene) const {
     const double s = size();
-    const auto surface = stage_.surface(actor);
-    if (stage_.reduceMotion || !surface || now().since(hooks_.pointer().lastMouseMove()) >= pointerForgotten)
+    const auto surface = parts_.controller.surface(actor);
+    if (parts_.controller.reduceMotion || !surface ||
+        now().since(parts_.hooks.pointer().lastMouseMove()) >= pointerForgotten)
         return std::nullopt;
-    const QPointF pointer = stage_.pointer();
-    const auto display = std::ranges::find(stage_.displays(), actor.display, &DisplayInfo::id);
-    if (display == stage_.displays().end() || !display->frame.contains(pointer)) return std::nullopt;
+    const QPointF pointer = parts_.controller.pointer();
+    const auto display = std::ranges::find(parts_.controller.displays(), actor.display, &DisplayInfo::id);
+    if (display == parts_.controller.displays().end() || !display->frame.contains(pointer))
+        return std::nullopt;
 
     std::vector<double> xs;
     for (const core::Uuid& id : scene.cast)
-        if (const PetActor* pet = stage_.actor(id); pet && pet->display == actor.display) xs.push_back(pet->position.x());
+        if (const PetActor* pet = parts_.controller.actor(id); pet && pet->display == actor.display)
+            xs.push_back(pet->position.x());
     const double p = pointer.x(), a = actor.position.x();
     const double m = std::min(6 * s, std::abs(p - a));
     const double t = p >= a ? a + m : a - m;
@@ -79,10 +81,10 @@ std::optional<double> StageTroubleLive::callOutSpot(PetActor& actor, const Troub
 }
 
 void StageTroubleLive::call(const core::Uuid& pet) {
-    stage_.reports.send(report::CallOut{pet, brain::LineRequest{.key = "bystander.callout"}});
-    hooks_.bubbles().effect(pet, brain::StageEffect::exclaim);
-    PetActor* actor = stage_.actor(pet);
-    if (!actor || stage_.reduceMotion) return;
+    parts_.controller.reports.send(report::CallOut{pet, brain::LineRequest{.key = "bystander.callout"}});
+    parts_.hooks.bubbles().effect(pet, brain::StageEffect::exclaim);
+    PetActor* actor = parts_.controller.actor(pet);
+    if (!actor || parts_.controller.reduceMotion) return;
     const double s = size();
     actor->sprite->run(
         Action::repeat(Action::sequence({Action::moveBy(0, 0.34 * s, 0.17), Action::moveBy(0, -0.34 * s, 0.2)}), 4),
@@ -97,11 +99,13 @@ void StageTroubleLive::dial(PetActor& actor, TroubleScene& scene) {
     if (const auto focus = troubleFocus(scene)) actor.face(focus->x());
     actor.setPose(core::Pose::sit, now());
     leaveBlockers(pet, scene);
-    hooks_.cases().showPhone(actor, PhoneMode::call, callPhone);
-    stage_.reports.send(report::Sound{audio::SoundEffect::ring});
-    stage_.emote(pet, core::Mood::angry, 8);
+    parts_.hooks.cases().showPhone(actor, PhoneMode::call, callPhone);
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::ring});
+    parts_.controller.emote(pet, core::Mood::angry, 8);
     say(pet, "bystander.dial");
-    if (announce_) announce_(content::L("{name} is calling the police.", {{"name", actor.pet.name}}), announcePriority);
+    if (parts_.announce)
+        parts_.announce(content::L("{name} is calling the police.", {{"name", actor.pet.name}}),
+                        announcePriority);
     scene.reactors.try_emplace(pet, brain::BystanderPlan{.pet = pet});
     event("trouble:" + actor.pet.name + " is calling the police");
 }

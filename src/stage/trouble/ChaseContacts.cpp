@@ -51,11 +51,11 @@ bool walkingOn(const PetActor& pet) {
 } // namespace
 
 void StageTroubleLive::chaseContacts(core::Date now) {
-    for (const core::Uuid& token : hooks_.chases().runningChases()) {
-        ChaseRun* chase = hooks_.chases().runningChase(token);
+    for (const core::Uuid& token : parts_.hooks.chases().runningChases()) {
+        ChaseRun* chase = parts_.hooks.chases().runningChase(token);
         if (!chase || !chase->chaser || !chase->runner) continue;
-        PetActor* chaser = stage_.actor(*chase->chaser);
-        PetActor* runner = stage_.actor(*chase->runner);
+        PetActor* chaser = parts_.controller.actor(*chase->chaser);
+        PetActor* runner = parts_.controller.actor(*chase->runner);
         // A stale chase is the chase code's to end; it makes no contact.
         if (!chaser || !runner || chaser->hidden || runner->hidden || chaser->chaseToken != token) continue;
         contacts(*chase, *chaser, *runner, now);
@@ -65,16 +65,18 @@ void StageTroubleLive::chaseContacts(core::Date now) {
 void StageTroubleLive::contacts(ChaseRun& chase, PetActor& chaser, PetActor& runner, core::Date now) {
     std::vector<PetActor*> pursuers{&chaser};
     for (const core::Uuid& id : chase.followers)
-        if (PetActor* follower = stage_.actor(id); follower && !follower->hidden) pursuers.push_back(follower);
+        if (PetActor* follower = parts_.controller.actor(id); follower && !follower->hidden)
+            pursuers.push_back(follower);
     const core::Uuid token = chase.token;
     catches(chase, runner, pursuers, now);
     // A pounce may have ended the chase: look it up again before going on.
-    ChaseRun* still = hooks_.chases().runningChase(token);
+    ChaseRun* still = parts_.hooks.chases().runningChase(token);
     if (!still) return;
     for (PetActor* p : pursuers)
         if (!freeOnFeet(*p) || !runner.surfaceID || !sameSurface(*p, runner)) still->sides.erase(p->pet.id);
     blockers(*still, pursuers, now);
-    if ((still = hooks_.chases().runningChase(token))) hopObstacles(*still, chaser, runner, pursuers, now);
+    if ((still = parts_.hooks.chases().runningChase(token)))
+        hopObstacles(*still, chaser, runner, pursuers, now);
 }
 
 // At most one catch per chase and frame.
@@ -94,11 +96,11 @@ void StageTroubleLive::catches(ChaseRun& chase, PetActor& runner, const std::vec
                                                    : crossed;
         if (!contact || paused(chase, p->pet.id, now)) continue;
         chase.contactUntil[p->pet.id] = now.adding(catchPause);
-        if (chase.determined || p != pursuers.front() || stage_.reduceMotion) {
+        if (chase.determined || p != pursuers.front() || parts_.controller.reduceMotion) {
             hopOver(runner, *p);
         } else {
-            stage_.reports.send(report::Sound{audio::SoundEffect::boop});
-            hooks_.chases().pounce(chase.token);
+            parts_.controller.reports.send(report::Sound{audio::SoundEffect::boop});
+            parts_.hooks.chases().pounce(chase.token);
         }
         return;
     }
@@ -108,7 +110,7 @@ void StageTroubleLive::blockers(ChaseRun& chase, const std::vector<PetActor*>& p
     const double s = size();
     const auto blocking = chase.blockers;
     for (const core::Uuid& id : blocking) {
-        PetActor* b = stage_.actor(id);
+        PetActor* b = parts_.controller.actor(id);
         if (!b || b->hidden || !b->surfaceID) continue;
         for (std::size_t i = 0; i < pursuers.size(); ++i) {
             PetActor& p = *pursuers[i];
@@ -121,22 +123,21 @@ void StageTroubleLive::blockers(ChaseRun& chase, const std::vector<PetActor*>& p
             p.face(b->position.x());
             stall(p, 1.5 + 0.15 * static_cast<double>(i));
             if (i != 0) continue;
-            stage_.reports.send(report::Sound{audio::SoundEffect::boop});
+            parts_.controller.reports.send(report::Sound{audio::SoundEffect::boop});
             const Scene scene = scene_;
             if (scene && scene->peace.contains(id)) {
                 speakPeace(*b, scene->peace.at(id), scene, true);
                 continue;
             }
             say(p.pet.id, "bystander.blocked");
-            hooks_.bubbles().effect(id, brain::StageEffect::exclaim);
-            stage_.emote(id, core::Mood::happy, 5);
-            std::weak_ptr<int> alive = alive_;
-            (void)clock_.after(blockerLeaves, [this, alive, id, token = chase.token] {
-                if (alive.expired()) return;
-                PetActor* blocker = stage_.actor(id);
+            parts_.hooks.bubbles().effect(id, brain::StageEffect::exclaim);
+            parts_.controller.emote(id, core::Mood::happy, 5);
+            later_.after(blockerLeaves, [this, id, token = chase.token] {
+                PetActor* blocker = parts_.controller.actor(id);
                 if (!blocker) return;
-                if (ChaseRun* run = hooks_.chases().runningChase(token)) std::erase(run->blockers, id);
-                if (std::holds_alternative<mode::Scripted>(blocker->mode)) blocker->setPose(core::Pose::clap, clock_.now());
+                if (ChaseRun* run = parts_.hooks.chases().runningChase(token)) std::erase(run->blockers, id);
+                if (std::holds_alternative<mode::Scripted>(blocker->mode))
+                    blocker->setPose(core::Pose::clap, parts_.clock.now());
             });
         }
     }
@@ -146,7 +147,7 @@ void StageTroubleLive::hopObstacles(ChaseRun& chase, PetActor& chaser, PetActor&
                                     const std::vector<PetActor*>& pursuers, core::Date now) {
     const double s = size();
     std::vector<const PetActor*> obstacles;
-    for (const auto& [id, actor] : stage_.actors())
+    for (const auto& [id, actor] : parts_.controller.actors())
         if (!actor->hidden && resting(*actor) && actor.get() != &chaser && actor.get() != &runner &&
             std::ranges::find(chase.followers, id) == chase.followers.end() && actor->surfaceID)
             obstacles.push_back(actor.get());
@@ -163,32 +164,33 @@ void StageTroubleLive::hopObstacles(ChaseRun& chase, PetActor& chaser, PetActor&
                    std::ranges::find(chase.blockers, o->pet.id) == chase.blockers.end() && dir * dx > 0 &&
                    std::abs(dx) < 0.55 * s;
         });
-        const auto surface = ahead != obstacles.end() ? stage_.surface(*m) : std::nullopt;
+        const auto surface = ahead != obstacles.end() ? parts_.controller.surface(*m) : std::nullopt;
         if (!surface) continue;
         chase.contactUntil[m->pet.id] = now.adding(hopPause);
-        world_.hop(*m, *surface, surface->clamp(m->position.x() + dir * 1.4 * s, 0.4 * s), m->arrive);
+        parts_.world.hop(*m, *surface, surface->clamp(m->position.x() + dir * 1.4 * s, 0.4 * s), m->arrive);
     }
 }
 
 void StageTroubleLive::hopOver(PetActor& actor, const PetActor& other) {
-    const auto surface = stage_.surface(actor);
+    const auto surface = parts_.controller.surface(actor);
     if (!surface) return;
     using namespace mode;
     if (isOneOf<Hopping, Flying, Climbing, Swinging, EdgeHanging, Falling, Dragged, WallClimb>(actor.mode)) return;
     actor.stalledUntil = core::Date{};
-    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    parts_.controller.reports.send(report::Sound{audio::SoundEffect::whoosh});
     const double s = size();
     const double d = actor.position.x() >= other.position.x() ? 1 : -1;
-    world_.hop(actor, *surface, surface->clamp(other.position.x() - 1.6 * s * d, 0.4 * s), actor.arrive);
+    parts_.world.hop(actor, *surface, surface->clamp(other.position.x() - 1.6 * s * d, 0.4 * s),
+                     actor.arrive);
 }
 
 void StageTroubleLive::stall(PetActor& actor, double seconds) {
     if (!std::holds_alternative<mode::Walking>(actor.mode)) return;
     actor.stalledRunning = actor.pose() == core::Pose::run;
-    actor.stalledUntil = clock_.now().adding(seconds);
+    actor.stalledUntil = parts_.clock.now().adding(seconds);
     actor.speed = 0;
-    world_.kickDust(actor, false);
-    actor.setPose(core::Pose::standoff, clock_.now());
+    parts_.world.kickDust(actor, false);
+    actor.setPose(core::Pose::standoff, parts_.clock.now());
 }
 
 } // namespace kobble::stage

@@ -46,41 +46,37 @@ std::string movesText(const std::vector<brain::BystanderPlan>& plans) {
 
 } // namespace
 
-StageTroubleLive::StageTroubleLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                                   WorldRandom& random, Announce announce)
-    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random), announce_(std::move(announce)) {}
+StageTroubleLive::StageTroubleLive(StageParts parts) : parts_(std::move(parts)) {}
 
 StageTroubleLive::~StageTroubleLive() = default;
 
 core::Date StageTroubleLive::now() const {
-    return clock_.now();
+    return parts_.clock.now();
 }
 
 double StageTroubleLive::size() const {
-    return stage_.pointSize();
+    return parts_.controller.pointSize();
 }
 
 void StageTroubleLive::event(const std::string& line) const {
-    if (stage_.onEvent) stage_.onEvent(line);
+    if (parts_.controller.onEvent) parts_.controller.onEvent(line);
 }
 
 void StageTroubleLive::say(const core::Uuid& pet, std::string key) {
-    stage_.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
+    parts_.controller.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
 }
 
 void StageTroubleLive::later(double seconds, const Scene& scene,
                              std::function<void(StageTroubleLive&, const Scene&)> body) {
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<int> stage = stage_.lifetime();
-    (void)clock_.after(seconds, [this, alive, stage, scene, body = std::move(body)] {
-        if (!alive.expired() && !stage.expired() && !scene->ended) body(*this, scene);
-    }); // never cancelled: a step of an ended scene does nothing
+    later_.after(seconds, [this, scene, body = std::move(body)] {
+        if (!scene->ended) body(*this, scene);
+    });
 }
 
 void StageTroubleLive::later(double seconds, const Scene& scene, const core::Uuid& pet,
                              std::function<void(StageTroubleLive&, PetActor&, const Scene&)> body) {
     later(seconds, scene, [pet, body = std::move(body)](StageTroubleLive& self, const Scene& s) {
-        if (PetActor* actor = self.stage_.actor(pet)) body(self, *actor, s);
+        if (PetActor* actor = self.parts_.controller.actor(pet)) body(self, *actor, s);
     });
 }
 
@@ -93,7 +89,7 @@ bool StageTroubleLive::canReact(const PetActor& actor, DisplayID display, const 
 }
 
 bool StageTroubleLive::mayPlay(const PetActor& actor, const TroubleScene& scene) const {
-    if (scene.ended || actor.hidden || stage_.isHidden()) return false;
+    if (scene.ended || actor.hidden || parts_.controller.isHidden()) return false;
     return canReact(actor, scene.display, scene.cast) || scene.holds.contains(actor.pet.id);
 }
 
@@ -101,20 +97,20 @@ bool StageTroubleLive::beginTrouble(const brain::Trouble& trouble, DisplayID dis
                                     const std::vector<core::Uuid>& cast, const std::optional<core::Uuid>& chaser,
                                     const std::optional<core::Uuid>& runner, bool endsWithChase,
                                     const std::optional<std::string>& surprise) {
-    if (scene_ || hooks_.opps().oppRunning() || stage_.isHidden()) return false;
+    if (scene_ || parts_.hooks.opps().oppRunning() || parts_.controller.isHidden()) return false;
     if (now().since(lastTroubleAt_) < gap) return false;
     std::set<core::Uuid> castSet(cast.begin(), cast.end());
     castSet.insert(trouble.culprit);
     castSet.insert(trouble.victim);
 
     std::vector<const PetActor*> candidates;
-    for (const auto& [id, actor] : stage_.actors())
+    for (const auto& [id, actor] : parts_.controller.actors())
         if (canReact(*actor, display, castSet)) candidates.push_back(actor.get());
     if (candidates.empty()) return false;
     std::ranges::stable_sort(candidates, {}, [](const PetActor* a) { return a->pet.name; });
     std::vector<core::Uuid> among;
     for (const PetActor* actor : candidates) among.push_back(actor->pet.id);
-    const auto plans = stage_.reports.ask(ask::BystanderPlans{trouble, among});
+    const auto plans = parts_.controller.reports.ask(ask::BystanderPlans{trouble, among});
     if (plans.empty()) return false;
 
     lastTroubleAt_ = now();
@@ -131,7 +127,8 @@ bool StageTroubleLive::beginTrouble(const brain::Trouble& trouble, DisplayID dis
     event("trouble " + std::string(core::enumId(trouble.kind)) + ": " + movesText(plans));
 
     for (std::size_t i = 0; i < plans.size(); ++i) {
-        const double at = firstMove + moveSpacing * static_cast<double>(i) + random_.uniform(0, moveJitter);
+        const double at =
+            firstMove + moveSpacing * static_cast<double>(i) + parts_.random.uniform(0, moveJitter);
         later(at, scene, [plan = plans[i]](StageTroubleLive& self, const Scene& s) { self.perform(plan, s); });
     }
     if (trouble.kind == brain::TroubleKind::chase || trouble.kind == brain::TroubleKind::wreck) {
@@ -144,12 +141,12 @@ bool StageTroubleLive::beginTrouble(const brain::Trouble& trouble, DisplayID dis
             if (!s->chase) self.end(s);
         });
     later(longestScene, scene, [](StageTroubleLive& self, const Scene& s) { self.end(s); });
-    hooks_.motion().scheduleWorld(true);
+    parts_.hooks.motion().scheduleWorld(true);
     return true;
 }
 
 void StageTroubleLive::perform(const brain::BystanderPlan& plan, const Scene& scene) {
-    PetActor* actor = stage_.actor(plan.pet);
+    PetActor* actor = parts_.controller.actor(plan.pet);
     if (!actor || !mayPlay(*actor, *scene)) return;
     scene->reactors[plan.pet] = plan;
     notice(*actor, *scene);
@@ -173,21 +170,21 @@ void StageTroubleLive::escalate(const Scene& scene) {
     scene->escalated = true;
     if (scene->trouble.kind == brain::TroubleKind::chase && !chaseOf(*scene)) return;
     std::vector<core::Uuid> among;
-    for (const auto& [id, actor] : stage_.actors())
+    for (const auto& [id, actor] : parts_.controller.actors())
         if (canReact(*actor, scene->display, scene->cast) || scene->holds.contains(id)) among.push_back(id);
     if (among.empty()) return;
-    const auto caller = stage_.reports.ask(ask::BystanderCaller{scene->trouble, among});
+    const auto caller = parts_.controller.reports.ask(ask::BystanderCaller{scene->trouble, among});
     if (!caller) return;
-    if (PetActor* actor = stage_.actor(*caller); actor && !actor->hidden) dial(*actor, *scene);
+    if (PetActor* actor = parts_.controller.actor(*caller); actor && !actor->hidden) dial(*actor, *scene);
 }
 
 void StageTroubleLive::poll(const Scene& scene) {
     if (scene->ended || scene != scene_) return;
-    if (stage_.isHidden()) return end(scene);
+    if (parts_.controller.isHidden()) return end(scene);
     const auto focus = troubleFocus(*scene);
     if (!focus) return end(scene);
     for (const core::Uuid& id : scene->holds) {
-        PetActor* actor = stage_.actor(id);
+        PetActor* actor = parts_.controller.actor(id);
         if (!actor || !std::holds_alternative<mode::Scripted>(actor->mode) || actor->sprite->hasAction("wag")) continue;
         if (scene->caller == id && actor->pose() == core::Pose::sit) continue;
         actor->face(focus->x()); // not within 2 points: it would flicker
@@ -201,7 +198,7 @@ void StageTroubleLive::attachChase(const ChaseRun& chase, const core::Uuid& chas
     scene->chase = chase.token;
     const auto waiting = std::exchange(scene->waiting, {});
     for (const brain::BystanderPlan& plan : waiting) {
-        PetActor* actor = stage_.actor(plan.pet);
+        PetActor* actor = parts_.controller.actor(plan.pet);
         if (!actor || !mayPlay(*actor, *scene)) continue;
         scene->reactors[plan.pet] = plan;
         notice(*actor, *scene);
@@ -225,14 +222,13 @@ void StageTroubleLive::end(Scene scene) {
         chase->blockers.clear();
         std::erase_if(chase->followers, [&](const core::Uuid& pet) { return held.contains(pet); });
     }
-    if (!scene->acts.empty()) stage_.reports.send(report::BystandersActed{scene->trouble, scene->acts});
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<int> stage = stage_.lifetime();
+    if (!scene->acts.empty())
+        parts_.controller.reports.send(report::BystandersActed{scene->trouble, scene->acts});
     if (const auto caller = scene->caller)
-        (void)clock_.after(callReported, [this, alive, stage, caller = *caller, trouble = scene->trouble] {
-            if (alive.expired() || stage.expired() || stage_.isHidden()) return;
-            hooks_.cases().stashPhone(caller, true);
-            stage_.reports.send(report::BystanderCall{trouble, caller});
+        later_.after(callReported, [this, caller = *caller, trouble = scene->trouble] {
+            if (parts_.controller.isHidden()) return;
+            parts_.hooks.cases().stashPhone(caller, true);
+            parts_.controller.reports.send(report::BystanderCall{trouble, caller});
         });
 
     std::vector<core::Uuid> talkers; // the map keeps them in id order
@@ -241,12 +237,11 @@ void StageTroubleLive::end(Scene scene) {
              plan.move == brain::BystanderMove::duck) &&
             scene->caller != id)
             talkers.push_back(id);
-    if (!talkers.empty() && random_.chance(0.5)) {
-        const core::Uuid talker = talkers[static_cast<std::size_t>(random_.uniform(0, 1) * talkers.size()) % talkers.size()];
-        if (const PetActor* actor = stage_.actor(talker); actor && !actor->hidden)
-            (void)clock_.after(afterLine, [this, alive, stage, talker] {
-                if (!alive.expired() && !stage.expired()) say(talker, "bystander.after");
-            });
+    if (!talkers.empty() && parts_.random.chance(0.5)) {
+        const core::Uuid talker =
+            talkers[static_cast<std::size_t>(parts_.random.uniform(0, 1) * talkers.size()) % talkers.size()];
+        if (const PetActor* actor = parts_.controller.actor(talker); actor && !actor->hidden)
+            later_.after(afterLine, [this, talker] { say(talker, "bystander.after"); });
     }
     event("trouble over");
 }
@@ -259,7 +254,7 @@ void StageTroubleLive::hold(PetActor& actor, TroubleScene& scene) {
 }
 
 ChaseRun* StageTroubleLive::chaseOf(const TroubleScene& scene) const {
-    return scene.chase ? hooks_.chases().runningChase(*scene.chase) : nullptr;
+    return scene.chase ? parts_.hooks.chases().runningChase(*scene.chase) : nullptr;
 }
 
 void StageTroubleLive::leaveBlockers(const core::Uuid& pet, const TroubleScene& scene) const {
@@ -270,7 +265,7 @@ std::optional<QPointF> StageTroubleLive::troubleFocus(const TroubleScene& scene)
     for (const auto& id : {scene.runner, scene.chaser, std::optional{scene.trouble.victim},
                            std::optional{scene.trouble.culprit}}) {
         if (!id) continue;
-        const PetActor* actor = stage_.actor(*id);
+        const PetActor* actor = parts_.controller.actor(*id);
         if (actor && !actor->hidden && actor->display == scene.display) return actor->position;
     }
     return std::nullopt;
@@ -286,7 +281,7 @@ std::vector<std::string> StageTroubleLive::debugTroubleMoves() const {
     std::vector<std::pair<std::string, std::string>> moves;
     if (!scene_) return {};
     for (const auto& [id, plan] : scene_->reactors) {
-        const PetActor* actor = stage_.actor(id);
+        const PetActor* actor = parts_.controller.actor(id);
         moves.emplace_back(id.text(), (actor ? actor->pet.name : "?") + " " + std::string(core::enumId(plan.move)));
     }
     std::ranges::sort(moves);

@@ -2,6 +2,7 @@
 
 #include "stage/hooks/StageTrouble.hpp"
 #include "stage/trouble/TroubleScene.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <QPointF>
 #include <functional>
@@ -13,11 +14,6 @@
 namespace kobble::stage {
 
 class PetActor;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
-class WorldRandom;
 
 // Onlookers of trouble on a running stage. When pets chase, wreck, fight or pull a heist, the other
 // pets on that display notice; the household plans each one's move (glance, cheer, help, step in,
@@ -26,12 +22,10 @@ class WorldRandom;
 // One scene at a time, 45 s at least between two starts. Main thread only.
 class StageTroubleLive final : public StageTrouble {
 public:
-    using Announce = std::function<void(const std::string& text, int priority)>;
     static constexpr double gap = 45; // seconds from one scene's start to the next
     static constexpr int announcePriority = 60;
 
-    StageTroubleLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                     WorldRandom& random, Announce announce);
+    explicit StageTroubleLive(StageParts parts);
     ~StageTroubleLive() override;
     StageTroubleLive(const StageTroubleLive&) = delete;
     StageTroubleLive& operator=(const StageTroubleLive&) = delete;
@@ -71,7 +65,7 @@ private:
     void end(Scene scene); // by value: it may be the running scene it clears
     void hold(PetActor& actor, TroubleScene& scene);
     bool mayPlay(const PetActor& actor, const TroubleScene& scene) const;
-    // Runs `body` after `seconds` while this, the stage and the scene live on.
+    // Runs `body` after `seconds` while the scene lives on.
     void later(double seconds, const Scene& scene, std::function<void(StageTroubleLive&, const Scene&)> body);
     // Runs `body` with the pet after `seconds`, while the scene lives on and the pet is on stage.
     void later(double seconds, const Scene& scene, const core::Uuid& pet,
@@ -121,15 +115,10 @@ private:
     double size() const;
     core::Date now() const;
 
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
-    Announce announce_;
+    StageParts parts_;
     Scene scene_;
     core::Date lastTroubleAt_ = core::Date::fromSeconds(-1e12);
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

@@ -27,43 +27,44 @@ void StageTroubleLive::stepIn(PetActor& actor, const brain::BystanderPlan& plan,
     scene->record({.pet = actor.pet.id, .move = brain::BystanderMove::stepIn});
     hold(actor, *scene);
     actor.setPose(core::Pose::standoff, now());
-    stage_.emote(actor.pet.id, core::Mood::neutral, 8);
+    parts_.controller.emote(actor.pet.id, core::Mood::neutral, 8);
     tryPeace(actor.pet.id, plan, scene, chaseTries);
 }
 
 void StageTroubleLive::tryPeace(const core::Uuid& pet, const brain::BystanderPlan& plan, const Scene& scene,
                                 int tries) {
-    PetActor* actor = stage_.actor(pet);
+    PetActor* actor = parts_.controller.actor(pet);
     if (scene->ended || !actor) return;
-    if (stage_.reduceMotion) {
+    if (parts_.controller.reduceMotion) {
         later(stillSpeaks, scene, pet, [plan](StageTroubleLive& self, PetActor& me, const Scene& s) {
             self.speakPeace(me, plan, s, true);
         });
         return;
     }
     ChaseRun* chase = chaseOf(*scene);
-    PetActor* chaser = scene->chaser ? stage_.actor(*scene->chaser) : nullptr;
-    PetActor* runner = scene->runner ? stage_.actor(*scene->runner) : nullptr;
-    const auto surface = runner ? stage_.surface(*runner) : std::nullopt;
+    PetActor* chaser = scene->chaser ? parts_.controller.actor(*scene->chaser) : nullptr;
+    PetActor* runner = scene->runner ? parts_.controller.actor(*scene->runner) : nullptr;
+    const auto surface = runner ? parts_.controller.surface(*runner) : std::nullopt;
     if (chase && chaser && surface) {
         const core::Uuid chaserID = chaser->pet.id;
-        std::weak_ptr<int> alive = alive_;
-        world_.go(*actor, *surface, blockingSpot(*runner, *chaser, *surface), peaceSpeed,
-                  [this, alive, pet, chaserID, plan, scene] {
-                      PetActor* me = alive.expired() ? nullptr : stage_.actor(pet);
-                      if (!me || scene->ended) return;
-                      me->mode = mode::Scripted{};
-                      if (const PetActor* lead = stage_.actor(chaserID)) me->face(lead->position.x());
-                      me->setPose(core::Pose::standoff, now());
-                      hooks_.bubbles().effect(pet, brain::StageEffect::exclaim);
-                      scene->peace[pet] = plan;
-                      if (ChaseRun* run = chaseOf(*scene)) run->blockers.push_back(pet);
-                      later(unheardAfter, scene, pet, [plan](StageTroubleLive& self, PetActor& peacemaker, const Scene& s) {
-                          if (!s->peace.contains(peacemaker.pet.id)) return;
-                          self.leaveBlockers(peacemaker.pet.id, *s);
-                          self.speakPeace(peacemaker, plan, s, false);
-                      });
-                  });
+        parts_.world.go(*actor, *surface, blockingSpot(*runner, *chaser, *surface), peaceSpeed,
+                        later_.guarded([this, pet, chaserID, plan, scene] {
+                            PetActor* me = parts_.controller.actor(pet);
+                            if (!me || scene->ended) return;
+                            me->mode = mode::Scripted{};
+                            if (const PetActor* lead = parts_.controller.actor(chaserID))
+                                me->face(lead->position.x());
+                            me->setPose(core::Pose::standoff, now());
+                            parts_.hooks.bubbles().effect(pet, brain::StageEffect::exclaim);
+                            scene->peace[pet] = plan;
+                            if (ChaseRun* run = chaseOf(*scene)) run->blockers.push_back(pet);
+                            later(unheardAfter, scene, pet,
+                                  [plan](StageTroubleLive& self, PetActor& peacemaker, const Scene& s) {
+                                      if (!s->peace.contains(peacemaker.pet.id)) return;
+                                      self.leaveBlockers(peacemaker.pet.id, *s);
+                                      self.speakPeace(peacemaker, plan, s, false);
+                                  });
+                        }));
         return;
     }
     if (tries < 1) return speakPeace(*actor, plan, scene, false);
@@ -79,8 +80,8 @@ void StageTroubleLive::speakPeace(PetActor& actor, const brain::BystanderPlan& p
     scene->peace.erase(pet);
     if (const auto focus = troubleFocus(*scene)) actor.face(focus->x());
     actor.setPose(core::Pose::standoff, now());
-    hooks_.bubbles().effect(pet, brain::StageEffect::exclaim);
-    if (!stage_.reduceMotion)
+    parts_.hooks.bubbles().effect(pet, brain::StageEffect::exclaim);
+    if (!parts_.controller.reduceMotion)
         actor.sprite->run(Action::sequence({Action::rotateTo(0.14, 0.12), Action::rotateTo(-0.14, 0.22),
                                             Action::rotateTo(0.14, 0.22), Action::rotateTo(0, 0.12)}),
                           "wag");
@@ -90,11 +91,11 @@ void StageTroubleLive::speakPeace(PetActor& actor, const brain::BystanderPlan& p
     later(answerAfter, scene, pet, [calmed](StageTroubleLive& self, PetActor& me, const Scene& s) {
         self.leaveBlockers(me.pet.id, *s);
         if (calmed) {
-            self.stage_.emote(me.pet.id, core::Mood::happy, 6);
+            self.parts_.controller.emote(me.pet.id, core::Mood::happy, 6);
             self.say(me.pet.id, "bystander.calmed");
             self.calmDown(*s);
         } else {
-            self.stage_.emote(me.pet.id, core::Mood::sad, 5);
+            self.parts_.controller.emote(me.pet.id, core::Mood::sad, 5);
             self.say(me.pet.id, "bystander.nolisten");
             me.setPose(core::Pose::sit, self.now());
         }
@@ -106,13 +107,14 @@ void StageTroubleLive::calmDown(TroubleScene& scene) {
         // The chase's next leg sees it and ends the chase quietly.
         chase->calmed = true;
         if (scene.chaser)
-            if (PetActor* chaser = stage_.actor(*scene.chaser)) chaser->pursuit.reset();
+            if (PetActor* chaser = parts_.controller.actor(*scene.chaser)) chaser->pursuit.reset();
         for (const core::Uuid& id : chase->followers)
-            if (PetActor* follower = stage_.actor(id)) follower->pursuit.reset();
+            if (PetActor* follower = parts_.controller.actor(id)) follower->pursuit.reset();
     }
     for (const auto& [id, plan] : scene.reactors)
-        if ((plan.move == brain::BystanderMove::cheer || plan.move == brain::BystanderMove::help) && stage_.actor(id))
-            stage_.emote(id, core::Mood::neutral, 4);
+        if ((plan.move == brain::BystanderMove::cheer || plan.move == brain::BystanderMove::help) &&
+            parts_.controller.actor(id))
+            parts_.controller.emote(id, core::Mood::neutral, 4);
 }
 
 } // namespace kobble::stage

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "scene/views/controls/ViewContext.hpp"
 #include "stage/actors/StageArt.hpp"
+#include "stage/desktop/Later.hpp"
+
+#include <functional>
+#include <string>
 
 namespace kobble::stage {
 
@@ -11,9 +16,14 @@ class StageSpeech;
 class StageWorld;
 class WorldRandom;
 
-// What a stage feature that moves pets and speaks over them is made of: the stage and its world,
-// the speech its cards stand over, and the hooks everything calls back through.
+// What every stage feature is made of: the stage and its world, the speech its cards stand over,
+// the hooks everything calls back through, the clock and chances, the pets' art, the theme its
+// views are drawn in and the screen reader. The stage's composition makes one and hands it to each
+// feature; it outlives them all.
 struct StageParts {
+    // Says `text` to the screen reader; a higher `priority` interrupts what it is saying.
+    using Announce = std::function<void(const std::string& text, int priority)>;
+
     StageController& controller;
     StageWorld& world;
     StageSpeech& speech;
@@ -21,6 +31,13 @@ struct StageParts {
     StageClock& clock;
     WorldRandom& random;
     StageArt art;
+    scene::ViewContext view;
+    Announce announce;
+
+    // A feature's own calls on the stage clock, which do nothing once it or the stage has gone.
+    Later later() const;
+    // Whether the theme is dark now.
+    bool darkMode() const;
 };
 
 } // namespace kobble::stage

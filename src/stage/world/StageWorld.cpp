@@ -34,11 +34,9 @@ void StageWorld::later(double seconds, const PetID& pet, std::function<void(PetA
 }
 
 std::function<void()> StageWorld::withPet(const PetID& pet, std::function<void(PetActor&)> body) {
-    std::weak_ptr<int> alive = alive_;
-    return [this, alive, pet, body = std::move(body)] {
-        if (!alive.lock()) return;
+    return later_.guarded([this, pet, body = std::move(body)] {
         if (PetActor* actor = stage_.actor(pet)) body(*actor);
-    };
+    });
 }
 
 void StageWorld::settle(PetActor& actor, const std::string& surfaceID) {

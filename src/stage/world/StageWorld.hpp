@@ -4,6 +4,7 @@
 #include "core/time/Calendar.hpp"
 #include "stage/climb/WallClimbing.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/types/StageSituation.hpp"
 #include "stage/world/ClearZone.hpp"
@@ -161,7 +162,7 @@ private:
     StageClock& clock_;
     WorldRandom& random_;
     core::Calendar calendar_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 
     bool framesDriveWorld_ = false;
     std::unique_ptr<FrameTimer> worldTimer_;

@@ -147,9 +147,8 @@ void StageWorld::faceOff(PetActor& a, PetActor& b, double seconds, std::function
         });
         later(0.62 * seconds, idB, [this, idA](PetActor& self) { feint(self.pet.id, idA); });
     }
-    std::weak_ptr<int> alive = alive_;
-    clock_.after(seconds, [alive, then = std::move(then)] {
-        if (alive.lock() && then) then();
+    later_.after(seconds, [then = std::move(then)] {
+        if (then) then();
     });
 }
 

@@ -48,8 +48,8 @@ bool StageWorld::climbThere(PetActor& actor, const Surface& to, double x, std::o
         const auto plan = climbing_.climbUpPlan(actor, to);
         if (!plan) return false;
         // Walks the rest of the way on the window top once up.
-        auto finish = [this, alive = std::weak_ptr<int>(alive_), id = actor.pet.id, to, x, pace, then] {
-            PetActor* pet = alive.lock() ? stage_.actor(id) : nullptr;
+        auto finish = [this, alive = later_.alive(), id = actor.pet.id, to, x, pace, then] {
+            PetActor* pet = alive ? stage_.actor(id) : nullptr;
             if (pet && std::abs(pet->position.x() - x) > 0.3 * body()) {
                 walk(*pet, to.clamp(x, 0.35 * body()), pace, then);
             } else if (then) {
@@ -93,12 +93,12 @@ void StageWorld::hop(PetActor& actor, const Surface& to, double x, std::function
     const QPointF target(to.clamp(x, 0.35 * s), to.y);
     actor.arrive = std::move(then);
     if (stage_.reduceMotion) {
-        std::weak_ptr<int> alive = alive_;
+        const auto alive = later_.alive();
         const PetID id = actor.pet.id;
         actor.mode = mode::Scripted{};
         actor.sprite->run(scene::Action::sequence(
             {scene::Action::fadeOut(0.2), scene::Action::perform([this, alive, id, target, to](scene::Node&) {
-                 if (!alive.lock()) return;
+                 if (!alive) return;
                  PetActor* pet = stage_.actor(id);
                  if (!pet) return;
                  pet->position = target;

@@ -73,10 +73,7 @@ void StageWorld::scheduleWorld(bool fast) {
     if (worldTimer_ && std::abs(worldTimer_->interval() - interval) < 0.001) return;
     worldTimer_.reset();
     lastTick_ = now;
-    std::weak_ptr<int> alive = alive_;
-    worldTimer_ = clock_.repeating(interval, [this, alive] {
-        if (alive.lock()) tick();
-    });
+    worldTimer_ = clock_.repeating(interval, later_.guarded([this] { tick(); }));
     stage_.schedulePointer(fast || now.since(lastMouseMove_) < 2);
     if (!fast) {
         setViewFPS(idleRate);

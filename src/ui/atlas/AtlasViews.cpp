@@ -1,7 +1,11 @@
 #include "ui/atlas/AtlasViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/household/Vacations.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -10,29 +14,26 @@
 
 namespace kobble::ui {
 
-AtlasModel::Port atlasPortOf(app::AppModel& model, WindowRouter& router) {
+AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, WindowRouter& router) {
     return {
-        .brain = [&model]() -> const brain::Brain* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain : nullptr;
-        },
-        .vacationReady = [&model] { return model.services().vacations->vacationReady(); },
-        .send = [&model](const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
+        .brain = app::brainReader(model),
+        .vacationReady = [&vacations] { return vacations.vacationReady(); },
+        .send = [&vacations](const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
                          std::function<void(std::optional<std::string>)> done) {
-            model.services().vacations->sendOnVacation(pet, place, length, std::move(done));
+                vacations.sendOnVacation(pet, place, length, std::move(done));
         },
-        .callBack = [&model](const core::Uuid& pet, AtlasModel::Done done) { callBackAway(model, pet, std::move(done)); },
-        .showProfile = [&router](const core::Uuid& pet) { router.showProfile(pet); },
-        .showAtlas = [&router](const std::string& selection) { router.showAtlas(selection); },
+        .callBack = [&model, &vacations](const core::Uuid& pet, AtlasModel::Done done) { callBackAway(model, vacations, pet, std::move(done)); },
+        .showProfile = [&router](const core::Uuid& pet) { router.door().open(app::windows::Profile{pet}); },
+        .showAtlas = [&router](const std::string& selection) { router.door().open(app::windows::Atlas{selection}); },
         .atlasFriends = [&model] { return model.atlasFriends(); },
         .incomingVisits = [&model] { return model.services().friends->incomingVisits(); },
         .openFriends = [&router] { router.openApp(PanelApp::friends); },
     };
 }
 
-AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_ptr<const render::FontLibrary> fonts,
+AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, std::shared_ptr<const render::FontLibrary> fonts,
                        std::function<bool()> lowPower)
-    : model_(atlasPortOf(model, router)), map_(std::move(fonts), {}, std::move(lowPower)) {
+    : model_(atlasPortOf(model, vacations, router)), map_(std::move(fonts), {}, std::move(lowPower)) {
     registerWith(router, model_);
     map_.registerWith(router);
     watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });

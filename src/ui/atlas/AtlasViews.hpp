@@ -8,20 +8,21 @@
 
 namespace kobble::app {
 class AppModel;
+class Vacations;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The atlas page in the panel and its window: the view model on the application model and its
-// QML registered with the router as "AtlasApp", with the painted map its page shows (`fonts` for
-// the map's names). Lives as long as the router and the model.
+// The atlas page in the panel and its window: the view model on the application model and the
+// pets' vacations, and its QML registered with the router as "AtlasApp", with the painted map its
+// page shows (`fonts` for the map's names). Lives as long as the router and the model.
 class AtlasViews {
 public:
     // `lowPower` tells whether the computer saves power.
-    AtlasViews(WindowRouter& router, app::AppModel& model, std::shared_ptr<const render::FontLibrary> fonts,
-               std::function<bool()> lowPower = {});
+    AtlasViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations,
+               std::shared_ptr<const render::FontLibrary> fonts, std::function<bool()> lowPower = {});
     AtlasModel& model() { return model_; }
     static void registerWith(WindowRouter& router, AtlasModel& model);
 
@@ -33,6 +34,6 @@ private:
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-AtlasModel::Port atlasPortOf(app::AppModel& model, WindowRouter& router);
+AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, WindowRouter& router);
 
 } // namespace kobble::ui

@@ -2,6 +2,9 @@
 
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -11,15 +14,12 @@ namespace kobble::ui {
 
 CollectionModel::Port collectionPortOf(app::AppModel& model, WindowRouter& router) {
     return {
-        .brain = [&model]() -> const brain::Brain* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain : nullptr;
-        },
+        .brain = app::brainReader(model),
         .look = [&model](const brain::Pet& pet) {
             const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
             return looks.look(pet, false);
         },
-        .showWardrobe = [&router](const std::optional<core::Uuid>& pet) { router.showWardrobe(pet); },
+        .showWardrobe = [&router](const std::optional<core::Uuid>& pet) { router.door().open(app::windows::Wardrobe{pet}); },
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
@@ -12,8 +13,7 @@
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "helpers/lists/ParcelAllowance.hpp"
-#include "app/scores/ScoreTeams.hpp"
-#include "app/scores/ScoresModel.hpp"
+#include "app/scores/LiveScores.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -81,8 +81,8 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
                                            .now = model.clock()->now(),
                                            .timeOfDay = [zone](core::Date date) { return LocaleClock{}.time(date, zone).toStdString(); }};
         },
-        .showOptions = [&model](const std::string& id) { model.services().router->showHelperOptions(id); },
-        .closeWindow = [&model](const std::string& id) { model.services().router->close(id); },
+        .showOptions = [&model](const std::string& id) { model.services().windows->open(app::windows::HelperOptions{id}); },
+        .closeWindow = [&model](const std::string& id) { model.services().windows->close(id); },
         .copy = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
         .missingNeed = [&model](const content::HelperDefinition& helper) { return model.missingNeed(helper); },
         .grantNeed = [&model](const content::HelperDefinition& helper, std::function<void()> picked) {
@@ -216,15 +216,15 @@ FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
             .newId = [] { return core::Uuid::random(); }};
 }
 
-ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model) {
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::LiveScores& scores) {
     const auto followed = [&model] {
         const auto& options = model.services().helpers->preferences().setting("scores").options;
         const auto stored = options.find("teams");
         return helpers::FollowedTeam::decode(stored == options.end() ? "[]" : stored->second);
     };
-    return {.leagues = [&model] { return model.scores().scoreLeagueList(); },
-            .teams = [&model](const std::string& league) { return model.scoreTeams().of(league); },
-            .load = [&model](const std::string& league) { model.loadScoreTeams(league, false); },
+    return {.leagues = [&scores] { return scores.scores.scoreLeagueList(); },
+            .teams = [&scores](const std::string& league) { return scores.teams.of(league); },
+            .load = [&scores](const std::string& league) { scores.teams.load(league, false); },
             .followed = followed,
             .saveFollowed = [&model](const std::vector<helpers::FollowedTeam>& teams) {
                 model.updateHelper("scores", [&](helpers::HelperSetting& setting) {
@@ -233,10 +233,11 @@ ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model) {
             }};
 }
 
-HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers)
+HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores,
+                         helpers::ListReaders readers)
     : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)),
       services_(statusServicesPortOf(model)), flights_(flightTripsPortOf(model)),
-      teams_(scoresTeamsPortOf(model)) {
+      teams_(scoresTeamsPortOf(model, scores)) {
     registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
@@ -245,7 +246,7 @@ HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, helpers::Li
     model.watchEngine(watch_);
     model.watchSettings(watch_);
     teamsWatch_ = std::make_shared<const std::function<void()>>([this] { teams_.refresh(); });
-    model.scoreTeams().watch(teamsWatch_);
+    scores.teams.watch(teamsWatch_);
 }
 
 void HelperViews::registerWith(WindowRouter& router, Models models,

@@ -13,6 +13,7 @@
 
 namespace kobble::app {
 class AppModel;
+class LiveScores;
 }
 
 namespace kobble::ui {
@@ -24,8 +25,10 @@ class WindowRouter;
 // the router and the model exist; lives as long as they do.
 class HelperViews {
 public:
-    // `readers` read the list options' lines as the sources and rules do.
-    HelperViews(WindowRouter& router, app::AppModel& model, helpers::ListReaders readers);
+    // `readers` read the list options' lines as the sources and rules do; the team picker reads
+    // the leagues and teams of `scores`.
+    HelperViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores,
+                helpers::ListReaders readers);
     HelperSettingsModel& model() { return model_; }
     // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
     // id>") with `router`; tests do the same.
@@ -59,6 +62,6 @@ OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders r
 ParcelsModel::Port parcelsPortOf(app::AppModel& model);
 StatusServices::Port statusServicesPortOf(app::AppModel& model);
 FlightTrips::Port flightTripsPortOf(app::AppModel& model);
-ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model);
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::LiveScores& scores);
 
 } // namespace kobble::ui

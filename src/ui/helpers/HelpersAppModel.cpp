@@ -1,5 +1,8 @@
 #include "ui/helpers/HelpersAppModel.hpp"
 
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/helpers/HelperSearch.hpp"
@@ -107,7 +110,7 @@ void HelpersAppModel::openScreen(const QString& kind, const QString& tile) {
     if (const auto found = tileOf(tile)) router_.showHelperScreen(HelperScreen::ofTile(*found));
 }
 
-void HelpersAppModel::openCatalog() { router_.showHelperCatalog(); }
+void HelpersAppModel::openCatalog() { router_.door().open(app::windows::HelperCatalog{}); }
 
 } // namespace kobble::ui
 

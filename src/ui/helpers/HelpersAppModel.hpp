@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+namespace kobble::versiongate {
+struct ServiceSwitches;
+} // namespace kobble::versiongate
 namespace kobble::app {
 struct AppSettings;
-struct ServiceSwitches;
+using ServiceSwitches = versiongate::ServiceSwitches;
 } // namespace kobble::app
 namespace kobble::content {
 struct HelperCatalog;

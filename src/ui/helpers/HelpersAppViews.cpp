@@ -2,6 +2,8 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/Helpers.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/centre/RecentItem.hpp"
@@ -77,7 +79,7 @@ CommandsGuide::Port commandsGuidePortOf(app::AppModel& model, app::SpokenAnswers
             if (!id) return answered(app::SpokenAnswers::notInHousehold());
             answers.askBringBack(*id, std::move(answered));
         },
-        .openKeyboardSettings = [&router] { router.showSettings(SettingsTab::integrations); },
+        .openKeyboardSettings = [&router] { router.door().open(app::windows::Settings{"integrations"}); },
         .close = [&router] { router.close(CommandsGuide::window); },
     };
 }

@@ -11,9 +11,12 @@
 #include <string_view>
 #include <vector>
 
+namespace kobble::versiongate {
+struct ServiceSwitches;
+} // namespace kobble::versiongate
 namespace kobble::app {
 struct AppSettings;
-struct ServiceSwitches;
+using ServiceSwitches = versiongate::ServiceSwitches;
 } // namespace kobble::app
 
 namespace kobble::ui {

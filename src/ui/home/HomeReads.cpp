@@ -1,6 +1,7 @@
 #include "ui/home/HomeReads.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/scores/ScoresModel.hpp"
 #include "brain/justice/Justice.hpp"
 #include "episodes/checkin/CheckInService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -12,7 +13,7 @@
 
 namespace kobble::ui {
 
-HomeReads homeReads(const app::AppModel& model) {
+HomeReads homeReads(const app::AppModel& model, const app::ScoresModel& scores) {
     const auto& helpers = model.services().helpers;
     const stage::StageHooks& stage = *model.services().stageHooks;
     HomeReads reads{
@@ -24,9 +25,9 @@ HomeReads homeReads(const app::AppModel& model) {
         .serviceNote = [helpers](std::string_view id) { return helpers->serviceNote(id); },
         .schoolPlanEmpty = model.services().planner->plan().isEmpty(),
         .focusRunning = helpers->focusRunning(),
-        .entertainmentRunning = stage.shows().nowShowing() || stage.extras().studioRunning() ||
-                                stage.chases().laserRunning(),
-        .gamesLive = !model.scores().liveGames().empty(),
+        .entertainmentRunning =
+            stage.shows().nowShowing() || stage.extras().studioRunning() || stage.chases().laserRunning(),
+        .gamesLive = !scores.liveGames().empty(),
         .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
     };
     if (const auto& engine = model.engine()) {

@@ -4,11 +4,13 @@
 
 namespace kobble::app {
 class AppModel;
+class ScoresModel;
 }
 
 namespace kobble::ui {
 
-// The home grid's reads of the model as it is now. Valid while the model is not changed.
-HomeReads homeReads(const app::AppModel& model);
+// The home grid's reads of the model and the household's sport as they are now. Valid while
+// neither is changed.
+HomeReads homeReads(const app::AppModel& model, const app::ScoresModel& scores);
 
 } // namespace kobble::ui

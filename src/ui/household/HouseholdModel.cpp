@@ -1,5 +1,9 @@
 #include "ui/household/HouseholdModel.hpp"
 
+#include "app/model/BrainReader.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
@@ -24,8 +28,7 @@ namespace {
 constexpr std::size_t feedLimit = 20;
 
 const brain::Brain* brainOf(const PetsPort& port) {
-    const episodes::HouseholdEngine* engine = port.engine ? port.engine() : nullptr;
-    return engine ? &engine->brain : nullptr;
+    return app::brainIn(port.engine ? port.engine() : nullptr);
 }
 
 QVariantList flat(const std::vector<QPointF>& points) {
@@ -178,7 +181,7 @@ void HouseholdModel::groupHang() { act(brain::BrainInput{brain::input::GroupHang
 void HouseholdModel::treatsForAll() { act(brain::BrainInput{brain::input::TreatsForAll{}}); }
 
 void HouseholdModel::openProfile(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString())) router_.showProfile(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString())) router_.door().open(app::windows::Profile{*id});
 }
 
 void HouseholdModel::perform(const QString& memoryText, const QString& action) {

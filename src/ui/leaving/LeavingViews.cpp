@@ -3,6 +3,8 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/Helpers.hpp"
 #include "app/services/shell/PetSounds.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/text/Localizer.hpp"
 #include "helpers/phrases/ReminderPhrase.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -67,7 +69,7 @@ TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router) {
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
         .tellHelpers = [&model](std::vector<std::string> items) { model.services().helpers->setTomorrowTop3(std::move(items)); },
         .close = [&router] { router.close(TopThreeModel::window); },
-        .open = [&router] { router.showTop3(); },
+        .open = [&router] { router.door().open(app::windows::Top3{}); },
     };
 }
 

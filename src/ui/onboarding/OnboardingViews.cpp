@@ -1,6 +1,7 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/scores/ScoreTeams.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -23,7 +24,7 @@ constexpr std::string_view unservedTeamsText =
 
 } // namespace
 
-OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::Desktop desktop) {
+OnboardingModel::Port onboardingPortOf(app::AppModel& model, app::ScoreTeams& teams, OnboardingViews::Desktop desktop) {
     app::OnboardingFlow::Port flow{
         .settings = [&model] { return model.settings(); },
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
@@ -48,18 +49,18 @@ OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::De
         },
         .complete = [&model](app::OnboardingAnswers answers) { model.completeOnboarding(answers); },
         .updateSources = [&model] { model.updateSources(); },
-        .close = [&model] { model.services().router->close("onboarding"); },
+        .close = [&model] { model.services().windows->close("onboarding"); },
         .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
         .playSample = std::move(desktop.playSample),
         // Online with no service to ask, the step says so instead of a load that fails each time.
-        .leagueTeams = [&model](const std::string& league) {
+        .leagueTeams = [&model, &teams](const std::string& league) {
             if (model.isOnline() && !model.services().scores->listsTeams())
                 return app::LeagueTeams{.problem = content::L(unservedTeamsText)};
-            return model.scoreTeams().of(league);
+            return teams.of(league);
         },
         // The window redraws when a load ends (see OnboardingViews).
-        .loadTeams = [&model](const std::string& league) {
-            if (!model.isOnline() || model.services().scores->listsTeams()) model.loadScoreTeams(league, false);
+        .loadTeams = [&model, &teams](const std::string& league) {
+            if (!model.isOnline() || model.services().scores->listsTeams()) teams.load(league, false);
         },
     };
     auto notice = std::make_shared<std::string>();
@@ -92,15 +93,15 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
     router.registerView("OnboardingView", QUrl(QStringLiteral("qrc:/kobble/qml/onboarding/OnboardingView.qml")));
 }
 
-OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
-    : model_(onboardingPortOf(model, withBackups(std::move(desktop), router))),
+OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, app::ScoreTeams& teams, Desktop desktop)
+    : model_(onboardingPortOf(model, teams, withBackups(std::move(desktop), router))),
       // Queued: a load starts while the step reads the teams, and its news must not redraw
       // the step inside that read.
       teamsWatch_(std::make_shared<const std::function<void()>>([this] {
           QMetaObject::invokeMethod(&model_, [this] { model_.refresh(); }, Qt::QueuedConnection);
       })) {
     registerWith(router, model_, std::shared_ptr<const content::ContentBundle>(&model.content(), [](const auto*) {}));
-    model.scoreTeams().watch(teamsWatch_);
+    teams.watch(teamsWatch_);
 }
 
 } // namespace kobble::ui

@@ -7,6 +7,7 @@
 namespace kobble::app {
 class AppLanguage;
 class AppModel;
+class ScoreTeams;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -26,7 +27,8 @@ public:
         std::function<void()> bringHousehold = [] {};
     };
 
-    OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop);
+    // The sports step picks from the leagues' `teams`.
+    OnboardingViews(WindowRouter& router, app::AppModel& model, app::ScoreTeams& teams, Desktop desktop);
 
     OnboardingModel& model() { return model_; }
 
@@ -42,7 +44,8 @@ private:
     std::shared_ptr<const std::function<void()>> teamsWatch_;
 };
 
-// The window's port on the application model.
-OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::Desktop desktop);
+// The window's port on the application model and the leagues' teams.
+OnboardingModel::Port onboardingPortOf(app::AppModel& model, app::ScoreTeams& teams,
+                                       OnboardingViews::Desktop desktop);
 
 } // namespace kobble::ui

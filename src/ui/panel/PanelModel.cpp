@@ -1,5 +1,8 @@
 #include "ui/panel/PanelModel.hpp"
 
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
@@ -167,11 +170,11 @@ void PanelModel::tap(const QString& tileId) {
     const auto tile = HomeTile::fromId(s(tileId));
     if (!tile) return;
     if (const auto* app = std::get_if<PanelApp>(&tile->what)) {
-        if (*app == PanelApp::settings && pendingPermissions() > 0) return router_.showSettings(SettingsTab::privacy);
+        if (*app == PanelApp::settings && pendingPermissions() > 0) return router_.door().open(app::windows::Settings{"privacy"});
         return router_.openApp(*app);
     }
-    if (const auto* tab = std::get_if<PlanTab>(&tile->what)) return router_.openPlanner(*tab);
-    if (const auto* helper = std::get_if<HomeTile::Helper>(&tile->what)) return router_.showHelperOptions(helper->id);
+    if (const auto* tab = std::get_if<PlanTab>(&tile->what)) return router_.door().open(app::windows::Planner{std::string(core::enumId(*tab))});
+    if (const auto* helper = std::get_if<HomeTile::Helper>(&tile->what)) return router_.door().open(app::windows::HelperOptions{helper->id});
     router_.showHelperScreen(HelperScreen::ofTile(std::get<HelperTile>(tile->what)));
 }
 
@@ -273,14 +276,14 @@ void PanelModel::togglePutAway() {
     refresh();
 }
 
-void PanelModel::openSettings() { router_.showSettings(SettingsTab::general); }
+void PanelModel::openSettings() { router_.door().open(app::windows::Settings{"general"}); }
 
 void PanelModel::saveNow() {
     port_.saveNow();
     refresh();
 }
 
-void PanelModel::openBackups() { router_.showSettings(SettingsTab::backups); }
+void PanelModel::openBackups() { router_.door().open(app::windows::Settings{"backups"}); }
 
 QVariantList PanelModel::feedbackLinks() const {
     QVariantList list;

@@ -41,27 +41,29 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
     return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
 }
 
-PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
+PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& scores,
+                             std::optional<std::string> domain, std::function<void()> quit,
                              PanelStageReads stage) {
     return {
-        .reads = [&model] { return homeReads(model); },
+        .reads = [&model, &scores] { return homeReads(model, scores); },
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
         .resident = [&model] { return residentOf(model); },
         .residentStatus = std::move(stage.residentStatus),
         .backAt = std::move(stage.backAt),
         .forgetReturn = std::move(stage.forgetReturn),
-        .storageError = [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
+        .storageError =
+            [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
         .saveNow = [&model] { model.save(true); },
         .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
         .isPutAway = [&model] { return model.services().stageHooks->controls().isPutAway(); },
-        .setPutAway = [&model](bool away) {
-            if (away) return model.services().stageHooks->controls().putAway();
-            model.services().stage->bringBack();
-        },
+        .setPutAway =
+            [&model](bool away) {
+                if (away) return model.services().stageHooks->controls().putAway();
+                model.services().stage->bringBack();
+            },
         .quit = std::move(quit),
-        .announce = [&model](const std::string& text, int priority) {
-            model.services().shell->announce(text, priority);
-        },
+        .announce = [&model](const std::string& text,
+                             int priority) { model.services().shell->announce(text, priority); },
         .domain = domain.value_or(""),
         .version = KOBBLE_VERSION,
         .build = KOBBLE_BUILD,
@@ -126,8 +128,11 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCards
 }
 
 PanelViews::PanelViews(Parts parts)
-    : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()), std::move(parts.reduceMotion)),
-      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit), parts.stage), parts.router),
+    : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
+             std::move(parts.reduceMotion)),
+      model_(
+          panelPortOf(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage),
+          parts.router),
       cards_(homeCardsPortOf(parts.model, std::move(parts.stage)), parts.router),
       peek_(heldPeekPortOf(parts.model, parts.router)) {
     // The cards read again whenever the page does, and the peek with them.

@@ -15,6 +15,7 @@
 
 namespace kobble::app {
 class AppModel;
+class ScoresModel;
 }
 namespace kobble::render {
 class Theme;
@@ -32,6 +33,7 @@ public:
     struct Parts {
         WindowRouter& router;
         app::AppModel& model;
+        const app::ScoresModel& scores; // the home grid's sports tile
         const render::Theme& theme;
         std::optional<std::string> domain; // of our feedback page
         std::function<void()> quit;
@@ -65,7 +67,8 @@ private:
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
 // The panel's port on the application model.
-PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
+PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& scores,
+                             std::optional<std::string> domain, std::function<void()> quit,
                              PanelStageReads stage = {});
 // The held-item peek's port on the application model.
 HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router);

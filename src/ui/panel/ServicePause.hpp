@@ -4,8 +4,11 @@
 
 #include <string_view>
 
-namespace kobble::app {
+namespace kobble::versiongate {
 struct ServiceSwitches;
+} // namespace kobble::versiongate
+namespace kobble::app {
+using ServiceSwitches = versiongate::ServiceSwitches;
 }
 
 namespace kobble::ui {

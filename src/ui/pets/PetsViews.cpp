@@ -5,6 +5,8 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/household/Vacations.hpp"
+#include "app/vacations/VacationSwap.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -43,7 +45,8 @@ std::optional<PortraitPet> portraitOf(const app::AppModel& model, std::string_vi
     return PortraitPet{lookOf(model, *pet), pet->mood};
 }
 
-void callBackAway(app::AppModel& model, const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
+void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::Uuid& pet,
+                  std::function<void(ActionOutcome)> done) {
     const auto& engine = model.engine();
     const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;
     const std::string name = away ? away->name : std::string();
@@ -51,7 +54,7 @@ void callBackAway(app::AppModel& model, const core::Uuid& pet, std::function<voi
         return done(ActionOutcome::failure(content::L("Not called back"), content::L("That pet isn't away.")));
     }
     if (brain::travel::vacation(engine->brain, pet)) {
-        const auto called = model.services().vacations->callBack(pet);
+        const auto called = vacations.callBack(pet);
         if (!called) return done(ActionOutcome::failure(content::L("Not called back"), called.error()));
         return done(ActionOutcome::success(content::L("{name} is on the way home", {{"name", name}})));
     }
@@ -64,7 +67,7 @@ void callBackAway(app::AppModel& model, const core::Uuid& pet, std::function<voi
     });
 }
 
-PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
+PetsPort petsPortOf(app::AppModel& model, app::Vacations& vacations, PetsStage stage) {
     return {
         .engine = [&model] { return model.engine().get(); },
         .content = [&model] { return &model.content(); },
@@ -103,10 +106,10 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
         .adoptTemplate = [&model](const content::DefaultPetDefinition& pet) { model.adoptTemplate(pet, std::nullopt); },
         .adopt = [&model](core::Kind kind, const std::string& coat, const std::string& name) { model.adopt(kind, coat, name); },
         .swapVacation = [&model](const core::Uuid& bringBack, const core::Uuid& sendAway) {
-            model.swapVacation(bringBack, sendAway);
+            app::swapVacation(model, bringBack, sendAway);
         },
-        .callBack = [&model](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
-            callBackAway(model, pet, std::move(done));
+        .callBack = [&model, &vacations](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
+            callBackAway(model, vacations, pet, std::move(done));
         },
         .displays = [&model] {
             std::vector<std::pair<std::string, std::string>> displays;
@@ -140,10 +143,10 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
     router.registerView("AdoptView", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AdoptView.qml")));
 }
 
-PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, PetsStage stage)
-    : zida_(petsPortOf(model, stage), router), profiles_(petsPortOf(model, stage), router),
-      household_(petsPortOf(model, stage), [&model] { return youName(model); }, router),
-      adoption_(petsPortOf(model, std::move(stage))) {
+PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage stage)
+    : zida_(petsPortOf(model, vacations, stage), router), profiles_(petsPortOf(model, vacations, stage), router),
+      household_(petsPortOf(model, vacations, stage), [&model] { return youName(model); }, router),
+      adoption_(petsPortOf(model, vacations, std::move(stage))) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = std::make_shared<const std::function<void()>>([this] { refresh(); });
     model.watchEngine(engineWatch_);

@@ -13,6 +13,7 @@
 
 namespace kobble::app {
 class AppModel;
+class Vacations;
 }
 
 namespace kobble::ui {
@@ -31,7 +32,7 @@ struct PetsStage {
 // whenever the model has a new copy of the household.
 class PetsViews {
 public:
-    PetsViews(WindowRouter& router, app::AppModel& model, PetsStage stage);
+    PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage stage);
 
     ZidaModel& zida() { return zida_; }
     ProfileModel& profiles() { return profiles_; }
@@ -57,11 +58,12 @@ private:
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
 
-// The views' port on the application model.
-PetsPort petsPortOf(app::AppModel& model, PetsStage stage);
-// Calls an away pet home: from a vacation through the model's vacations, from a friend's through
-// the friends client; `done` gets how it went.
-void callBackAway(app::AppModel& model, const core::Uuid& pet, std::function<void(ActionOutcome)> done);
+// The views' port on the application model and the pets' vacations.
+PetsPort petsPortOf(app::AppModel& model, app::Vacations& vacations, PetsStage stage);
+// Calls an away pet home: from a vacation through `vacations`, from a friend's through the friends
+// client; `done` gets how it went.
+void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::Uuid& pet,
+                  std::function<void(ActionOutcome)> done);
 // The name whose initial the household map shows for the user: the name the user gave friends,
 // else the account's full name.
 std::string youName(const app::AppModel& model);

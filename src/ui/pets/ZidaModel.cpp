@@ -1,5 +1,8 @@
 #include "ui/pets/ZidaModel.hpp"
 
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -204,7 +207,7 @@ void ZidaModel::treat(const QString& pet) {
 }
 
 void ZidaModel::openProfile(const QString& pet) {
-    if (const auto id = petId(pet)) router_.showProfile(*id);
+    if (const auto id = petId(pet)) router_.door().open(app::windows::Profile{*id});
 }
 
 // Reads the farewell afresh, so an accessibility action named before a change still does right.
@@ -219,7 +222,7 @@ void ZidaModel::farewell(const QString& pet) {
     }
 }
 
-void ZidaModel::adopt() { router_.showAdopt(); }
+void ZidaModel::adopt() { router_.door().open(app::windows::Adopt{}); }
 
 void ZidaModel::swapVacation(const QString& bringBack, const QString& sendAway) {
     const auto back = petId(bringBack);
@@ -260,7 +263,7 @@ void ZidaModel::acceptStray() { act(episodes::EngineInput(episodes::input::Accep
 
 void ZidaModel::claimCheckIn() { act(episodes::EngineInput(episodes::input::ClaimCheckIn{})); }
 
-void ZidaModel::openVisitors() { router_.showVisitors(); }
+void ZidaModel::openVisitors() { router_.door().open(app::windows::Visitors{}); }
 
 void ZidaModel::askHowsToday() {
     const brain::Pet* pet = comfortPet();

@@ -1,6 +1,7 @@
 #include "ui/petsettings/PetSettingsViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -13,10 +14,7 @@ PetSettingsModel::Port petSettingsPortOf(app::AppModel& model) {
     return {
         .settings = [&model] { return model.settings(); },
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .brain = [&model]() -> const brain::Brain* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain : nullptr;
-        },
+        .brain = app::brainReader(model),
         .setComfortPet = [&model](const std::optional<core::Uuid>& pet) { model.services().life->setComfortPet(pet); },
         .setComfortDrama = [&model](brain::ComfortDrama drama) { model.services().life->setComfortDrama(drama); },
         .clearMoodTaps = [&model] { return model.services().life->clearMoodTaps(); },

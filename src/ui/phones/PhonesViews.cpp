@@ -1,6 +1,7 @@
 #include "ui/phones/PhonesViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
 #include "brain/phones/Phones.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
@@ -21,10 +22,7 @@ render::RGB tintOf(const brain::Pet& pet) {
 } // namespace
 
 PhonesModel::Port phonesPortOf(app::AppModel& model, std::function<bool()> reduceMotion) {
-    return {.brain = [&model]() -> const brain::Brain* {
-                const auto& engine = model.engine();
-                return engine ? &engine->brain : nullptr;
-            },
+    return {.brain = app::brainReader(model),
             .focusing = [&model] { return model.services().helpers->focus().has_value(); },
             .petPhones = [&model] { return model.settings().petPhones; },
             .setPetPhones = [&model](bool on) {

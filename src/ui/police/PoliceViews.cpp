@@ -2,6 +2,7 @@
 
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -13,10 +14,7 @@ namespace kobble::ui {
 
 PoliceModel::Port policePortOf(app::AppModel& model) {
     return {
-        .brain = [&model]() -> const brain::Brain* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain : nullptr;
-        },
+        .brain = app::brainReader(model),
         .sentenceLine = [&model](const brain::TimeOut& timeOut) -> std::optional<std::string> {
             const auto& engine = model.engine();
             if (!engine) return std::nullopt;

@@ -1,5 +1,8 @@
 #include "ui/profile/ProfileModel.hpp"
 
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+
 #include "brain/mind/Brain.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -263,7 +266,7 @@ void ProfileModel::rename(const QString& pet, const QString& name) {
 }
 
 void ProfileModel::openWardrobe(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString())) router_.showWardrobe(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString())) router_.door().open(app::windows::Wardrobe{*id});
 }
 
 void ProfileModel::callBack(const QString& pet) {

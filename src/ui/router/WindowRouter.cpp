@@ -1,9 +1,10 @@
 #include "ui/router/WindowRouter.hpp"
 
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+
 #include "core/FreedMemory.hpp"
 #include "core/Log.hpp"
-#include "core/Uuid.hpp"
-#include "episodes/record/Episode.hpp"
 #include "ui/router/PanelHost.hpp"
 
 #include <QEvent>
@@ -24,12 +25,6 @@ namespace kobble::ui {
 namespace {
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
-
-QVariant propertyText(const std::optional<std::string>& text) {
-    return text ? QVariant(qText(*text)) : QVariant();
-}
-
-QVariant propertyId(const std::optional<core::Uuid>& id) { return id ? QVariant(qText(id->text())) : QVariant(); }
 
 void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "windows", what); }
 
@@ -64,7 +59,7 @@ private:
     std::function<void(const std::string&)> closed_;
 };
 
-WindowRouter::WindowRouter(Lookups lookups, QObject* parent) : QObject(parent), lookups_(std::move(lookups)) {
+WindowRouter::WindowRouter(app::WindowDoor& door, QObject* parent) : QObject(parent), door_(door) {
     giveBack_.setSingleShot(true);
     giveBack_.setInterval(std::chrono::seconds(1));
     connect(&giveBack_, &QTimer::timeout, this, [] { core::giveBackFreedMemory(); });
@@ -250,123 +245,25 @@ void WindowRouter::showPanel() {
     if (panel_ != nullptr) panel_->showPanel();
 }
 
-void WindowRouter::open(std::string_view screen) {
-    if (screen == "settings") return showSettings(SettingsTab::general);
-    if (screen == "commands" || screen == "siri" || screen == "siri-guide") return showSiriGuide();
-    if (screen == "backups") return showSettings(SettingsTab::backups);
-    if (screen == "permissions") return showPermissions();
-    if (screen == "household") return openApp(PanelApp::household);
-    if (screen == "police" || screen == "kpd") return showPolice();
-    if (screen == "visitors" || screen == "checkin") return showVisitors();
-    if (screen == "catalog") return showHelperCatalog();
-    if (screen == "planner" || screen == "school") return openApp(PanelApp::planner);
-    if (screen == "adopt") return showAdopt();
-    if (screen == "wardrobe" || screen == "outfits") return showWardrobe(std::nullopt);
-    if (screen == "episode" || screen == "recap") {
-        if (const auto episode = lookups_.recapEpisode ? lookups_.recapEpisode() : std::nullopt) showRecap(*episode);
-        return;
-    }
-    if (const auto app = panelAppForScreen(screen)) return openApp(*app);
-    showPanel();
-}
-
-void WindowRouter::showSettings(SettingsTab tab) {
-    state_.setSettingsTab(tab);
-    orInPanel(presentFixed("settings"), PanelApp::settings);
-}
-
-// Without its own window the panel's app for it opens, which says where it stands.
-void WindowRouter::showQuickInput(QuickInput kind) {
-    const bool remind = kind == QuickInput::remind;
-    orInPanel(present(windows::quickInput(kind), remind ? QVariantMap{{"inPanel", false}} : QVariantMap{}),
-              remind ? PanelApp::reminders : PanelApp::focus);
-}
-
-void WindowRouter::showRecap(const episodes::Episode& episode, std::optional<std::string> kicker,
-                             std::optional<std::string> subtitle) {
-    // The window carries its episode whole, so a later episode or a fresh sample never changes
-    // what an open recap plays.
-    const auto stored = core::encodeText(episode);
-    if (!stored) {
-        logRefusal("recap: " + stored.error().describe());
-        return;
-    }
-    present(windows::recap(static_cast<int>(episode.beats.size())),
-            {{"episode", qText(*stored)}, {"kicker", propertyText(kicker)}, {"subtitle", propertyText(subtitle)}});
-}
-
-void WindowRouter::showPostcard(const core::Uuid& postcard) { presentFixed("postcard", {{"postcard", qText(postcard.text())}}); }
-
-void WindowRouter::showHelperOptions(const std::string& helperId) {
-    state_.setHelperOptions(helperId);
-    auto name = lookups_.helperName ? lookups_.helperName(helperId) : std::nullopt;
-    orInPanel(present(windows::helperOptions(helperId, std::move(name)), {{"helper", qText(helperId)}}), PanelApp::helpers);
-}
-
-void WindowRouter::showTop3() { presentFixed("top3"); }
-
-void WindowRouter::showMoment(const core::Uuid& moment) {
-    if (lookups_.endStudio) lookups_.endStudio();
-    presentFixed("moment", {{"moment", qText(moment.text())}});
-}
-
-void WindowRouter::showHeldPeek(const core::Uuid& item) { presentFixed("heldpeek", {{"item", qText(item.text())}}); }
-
-void WindowRouter::showProfile(const core::Uuid& pet) {
-    auto name = lookups_.petName ? lookups_.petName(pet) : std::nullopt;
-    present(windows::profile(pet.text(), std::move(name)), {{"pet", qText(pet.text())}});
-}
-
-void WindowRouter::showLetter(const core::Uuid& pet) { presentFixed("letter", {{"pet", qText(pet.text())}}); }
-
-void WindowRouter::showUpdateRequired(std::optional<std::string> message) {
-    presentFixed("update", {{"message", propertyText(message)}});
-}
-
-void WindowRouter::showPermissions() { presentFixed("permissions"); }
-
-void WindowRouter::showOnboarding() { presentFixed("onboarding"); }
-
-void WindowRouter::showShare(std::optional<core::Uuid> episode) { presentFixed("share", {{"episode", propertyId(episode)}}); }
-
-void WindowRouter::showTalk() { presentFixed("talk"); }
-
-void WindowRouter::showSiriGuide() { presentFixed("commands"); }
-
-void WindowRouter::showVisitors() { presentFixed("visitors"); }
-
-void WindowRouter::showHelperCatalog() { presentFixed("catalog"); }
-
-void WindowRouter::showAdopt() { presentFixed("adopt"); }
-
-void WindowRouter::showWardrobe(std::optional<core::Uuid> pet) {
-    orInPanel(presentFixed("wardrobe", {{"pet", propertyId(pet)}}), PanelApp::wardrobe);
-}
-
-void WindowRouter::showAtlas(const std::string& selection) {
-    orInPanel(presentFixed("atlas", {{"expanded", true}, {"selection", qText(selection)}}), PanelApp::atlas);
-}
-
-void WindowRouter::showPolice() { orInPanel(presentFixed("police"), PanelApp::police); }
-
-void WindowRouter::showPhones(std::optional<core::Uuid> startPet) {
-    orInPanel(presentFixed("phones", {{"startPet", propertyId(startPet)}}), PanelApp::phones);
-}
-
 void WindowRouter::openApp(PanelApp app) {
     switch (app) {
-    case PanelApp::settings: return showSettings(SettingsTab::general);
-    case PanelApp::phones: return showPhones(std::nullopt);
+    case PanelApp::settings:
+        door_.open(app::windows::Settings{"general"});
+        return;
+    case PanelApp::phones:
+        door_.open(app::windows::Phones{});
+        return;
     case PanelApp::household: return orInPanel(presentFixed("household"), app);
-    case PanelApp::wardrobe: return showWardrobe(std::nullopt);
-    case PanelApp::police: return showPolice();
-    case PanelApp::planner: return openPlanner(PlanTab::week);
+    case PanelApp::wardrobe:
+        door_.open(app::windows::Wardrobe{});
+        return;
+    case PanelApp::police:
+        door_.open(app::windows::Police{}); return;
+    case PanelApp::planner:
+        door_.open(app::windows::Planner{"week"});
+        return;
     default: return orInPanel(false, app);
     }
-}
-
-void WindowRouter::openPlanner(PlanTab tab) {
-    orInPanel(presentFixed("planner", {{"tab", qText(std::string(core::enumId(tab)))}}), PanelApp::planner);
 }
 
 void WindowRouter::orInPanel(bool shown, PanelApp app) {

@@ -28,23 +28,19 @@ class QQmlIncubator;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
-
-// Declared only: moc cannot read the standard headers theirs include.
-namespace kobble::core {
-class Uuid;
-}
-namespace kobble::episodes {
-struct Episode;
+namespace kobble::app {
+class WindowDoor;
 }
 
 namespace kobble::ui {
 
 class PanelHost;
 
-// The one way the application opens its own windows. A window is kept under its id while it is
-// open: asking for it again brings it forward with content built from the new request, at the
-// size and place the user left it, instead of opening a second one. Views register themselves by
-// name; a window whose view is not registered is refused with a log line. Main thread only.
+// How the application's windows are made and kept: the openers registered on the window door
+// present them here. A window is kept under its id while it is open: asking for it again brings it
+// forward with content built from the new request, at the size and place the user left it,
+// instead of opening a second one. Views register themselves by name; a window whose view is not
+// registered is refused with a log line. Main thread only.
 //
 // Every view gets the context properties `windowRouter` (this), `routerState` and `statusPanel`
 // (the tray panel, null until there is one).
@@ -53,18 +49,12 @@ class WindowRouter final : public QObject {
     Q_PROPERTY(kobble::ui::RouterState* routerState READ routerState CONSTANT)
 
 public:
-    // What the router reads of the household to title and fill its windows.
-    struct Lookups {
-        std::function<std::optional<std::string>(const core::Uuid&)> petName;
-        std::function<std::optional<std::string>(std::string_view)> helperName;
-        // The household's last episode, else its sample episode; none with too few pets.
-        std::function<std::optional<episodes::Episode>()> recapEpisode;
-        // Ends studio mode when it runs, so that a saved moment's sheet is seen.
-        std::function<void()> endStudio;
-    };
+    // `door` opens the windows the views ask for; it outlives the router.
 
-    explicit WindowRouter(Lookups lookups, QObject* parent = nullptr);
+    explicit WindowRouter(app::WindowDoor& door, QObject* parent = nullptr);
     ~WindowRouter() override;
+
+    app::WindowDoor& door() const { return door_; }
 
     RouterState& state() { return state_; }
     RouterState* routerState() { return &state_; }
@@ -89,6 +79,8 @@ public:
     // Opens the window or brings the open one forward with fresh content; false (logged) when
     // its view is not registered or cannot be made.
     bool present(const WindowSpec& spec, const QVariantMap& properties = {});
+    // The window with a fixed id (`windows::fixed`).
+    bool presentFixed(std::string_view id, const QVariantMap& properties = {});
     void close(const std::string& id);
     // The open window with that id, or null.
     QQuickWindow* window(const std::string& id) const;
@@ -99,45 +91,12 @@ public:
     // goes back to the system (the panel opens again from a spare made ahead, the windows anew).
     void giveBackMemorySoon();
 
-    // A screen name from a `kobble:open` link: a window, a settings tab or a panel app; the
-    // panel for any other name. Names are compared exactly.
-    void open(std::string_view screen);
-
-    void showSettings(SettingsTab tab);
-    void showQuickInput(QuickInput kind);
-    void showRecap(const episodes::Episode& episode, std::optional<std::string> kicker = {},
-                   std::optional<std::string> subtitle = {});
-    void showPostcard(const core::Uuid& postcard);
-    void showHelperOptions(const std::string& helperId);
-    void showTop3();
-    void showMoment(const core::Uuid& moment);
-    // The peek window at a held picture, text or note.
-    void showHeldPeek(const core::Uuid& item);
-    void showProfile(const core::Uuid& pet);
-    void showLetter(const core::Uuid& pet);
-    void showUpdateRequired(std::optional<std::string> message = {});
-    // The permissions the chosen helpers still wait for.
-    void showPermissions();
-    void showOnboarding();
-    void showShare(std::optional<core::Uuid> episode);
-    void showTalk();
-    void showSiriGuide();
-    void showVisitors();
-    void showHelperCatalog();
-    void showAdopt();
-    void showWardrobe(std::optional<core::Uuid> pet);
-    void showPolice();
-    // The atlas in a window of its own, on the pin whose key it is given ("place.pebble-lake"), or
-    // on nothing selected.
-    void showAtlas(const std::string& selection);
-    // The phone window on the pet's phone, or on the pet it picks itself.
-    void showPhones(std::optional<core::Uuid> startPet);
-
     // The panel's apps. An app whose own window is not in this build yet, the settings and a
     // helper's options among them, shows its page in the panel instead, which says what it will hold.
     void openApp(PanelApp app);
-    // The school planner's window at one of its tabs.
-    void openPlanner(PlanTab tab);
+    // `app`'s page in the panel when its window could not be shown.
+    void orInPanel(bool shown, PanelApp app);
+    void showPanel();
     void goHome();
     void openSportsGame(const std::string& game);
     void showFriends();
@@ -152,16 +111,12 @@ private:
     QQuickItem* make(QQmlComponent& view, const QVariantMap& properties);
     bool fill(Window& window, QQmlComponent& component, const QVariantMap& properties);
     void forget(const std::string& id);
-    void showPanel();
-    bool presentFixed(std::string_view id, const QVariantMap& properties = {});
-    // `app`'s page in the panel when its window could not be shown.
-    void orInPanel(bool shown, PanelApp app);
 
     // The engine's, outliving it.
     SlicedIncubation incubation_;
     // Before the components made with it, so that they go first.
     std::unique_ptr<QQmlEngine> engine_;
-    Lookups lookups_;
+    app::WindowDoor& door_;
     RouterState state_;
     QQmlContext* context_ = nullptr;
     PanelHost* panel_ = nullptr;

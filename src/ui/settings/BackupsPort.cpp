@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/Backups.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/settings/BackupLists.hpp"
@@ -49,22 +50,21 @@ fs::path freshDocument(const std::string& stem, const std::string& extension, co
     }
 }
 
-BackupsModel::Port backupsPortOf(app::AppModel& model) {
-    const auto backups = [&model]() -> app::Backups& { return *model.services().backups; };
+BackupsModel::Port backupsPortOf(app::AppModel& model, app::Backups& backups) {
     return {
-        .refresh = [backups] { backups().refreshBackups(); },
-        .backups = [backups] { return backups().backups(); },
-        .backupNow = [backups](std::function<void(bool)> done) { backups().backupNow(std::move(done)); },
-        .restore = [backups](const persistence::BackupFile& backup) { backups().restore(backup); },
+        .refresh = [&backups] { backups.refreshBackups(); },
+        .backups = [&backups] { return backups.backups(); },
+        .backupNow = [&backups](std::function<void(bool)> done) { backups.backupNow(std::move(done)); },
+        .restore = [&backups](const persistence::BackupFile& backup) { backups.restore(backup); },
         .storageError = [&model] { return model.storageError(); },
-        .replacing = [backups] { return backups().replacementInProgress(); },
-        .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
+        .replacing = [&backups] { return backups.replacementInProgress(); },
+        .watch = [&backups](std::weak_ptr<const std::function<void()>> watcher) { backups.watch(std::move(watcher)); },
         .chooseFile = documentsChooser(model),
-        .exportData = [&model, backups](const std::optional<fs::path>& chosen, std::function<void(std::string)> said) {
+        .exportData = [&model, &backups](const std::optional<fs::path>& chosen, std::function<void(std::string)> said) {
             const core::Date now = model.clock()->now();
-            const std::string extension = backups().protection() == app::BackupProtection::on ? ".kobbleexport" : ".json";
+            const std::string extension = backups.protection() == app::BackupProtection::on ? ".kobbleexport" : ".json";
             auto target = [chosen, now, extension] { return chosen ? *chosen : freshDocument("Kobble export", extension, now); };
-            backups().exportHousehold(std::move(target), chosen.has_value(),
+            backups.exportHousehold(std::move(target), chosen.has_value(),
                                       [&model, said = std::move(said)](std::optional<fs::path> written) {
                 if (!written) return said(content::L("Couldn't export your data."));
                 model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(written->string())).toString().toStdString());
@@ -72,21 +72,21 @@ BackupsModel::Port backupsPortOf(app::AppModel& model) {
                                 {{"file", written->filename().string()}, {"folder", written->parent_path().filename().string()}}));
             });
         },
-        .protection = [backups] { return backups().protection(); },
-        .askNewPassword = [backups](std::function<void(std::optional<std::string>)> done) {
-            backups().askNewPassword(std::move(done));
+        .protection = [&backups] { return backups.protection(); },
+        .askNewPassword = [&backups](std::function<void(std::optional<std::string>)> done) {
+            backups.askNewPassword(std::move(done));
         },
-        .protect = [backups](const std::string& password, std::function<void(std::optional<std::string>)> done) {
-            backups().protectBackups(password, std::move(done));
+        .protect = [&backups](const std::string& password, std::function<void(std::optional<std::string>)> done) {
+            backups.protectBackups(password, std::move(done));
         },
-        .reenter = [backups](std::function<void(bool, std::optional<std::string>)> done) {
-            backups().reenterAsking(std::move(done));
+        .reenter = [&backups](std::function<void(bool, std::optional<std::string>)> done) {
+            backups.reenterAsking(std::move(done));
         },
-        .turnOffProtection = [backups] { backups().turnOffProtection(); },
-        .removeUnprotected = [backups](std::function<void(int)> done) { backups().removeUnprotected(std::move(done)); },
-        .cloudStatus = [backups] { return backups().cloudStatus(); },
+        .turnOffProtection = [&backups] { backups.turnOffProtection(); },
+        .removeUnprotected = [&backups](std::function<void(int)> done) { backups.removeUnprotected(std::move(done)); },
+        .cloudStatus = [&backups] { return backups.cloudStatus(); },
         .online = [&model] { return model.isOnline(); },
-        .lookInCloud = [backups] { backups().lookInCloud(); },
+        .lookInCloud = [&backups] { backups.lookInCloud(); },
         .cloudCopies = [&model] { return model.settings().iCloudBackups; },
         .setCloudCopies = [&model](bool on) {
             app::AppSettings settings = model.settings();
@@ -99,11 +99,11 @@ BackupsModel::Port backupsPortOf(app::AppModel& model) {
             settings.cloudBackupFolder = folder;
             model.setSettings(std::move(settings));
         },
-        .importFiles = [backups](std::function<void(std::vector<fs::path>)> found) {
-            backups().findExports(exportFolders(), std::move(found));
+        .importFiles = [&backups](std::function<void(std::vector<fs::path>)> found) {
+            backups.findExports(exportFolders(), std::move(found));
         },
-        .importHousehold = [backups](const fs::path& file, std::function<void(std::optional<std::string>)> done) {
-            backups().importHousehold(file, std::move(done));
+        .importHousehold = [&backups](const fs::path& file, std::function<void(std::optional<std::string>)> done) {
+            backups.importHousehold(file, std::move(done));
         },
     };
 }

@@ -1,14 +1,16 @@
 #include "ui/settings/RecoveryViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/Backups.hpp"
 #include "persistence/backups/Backups.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/settings/BackupLists.hpp"
 
 namespace kobble::ui {
 
-RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, const std::optional<std::string>& domain)
-    : model_(portOf(model, domain)) {
+RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+                             const std::optional<std::string>& domain)
+    : model_(portOf(model, backups, domain)) {
     registerWith(router, model_);
 }
 
@@ -18,24 +20,29 @@ void RecoveryViews::registerWith(WindowRouter& router, RecoveryModel& model) {
     router.registerView("BringHouseholdSheet", QUrl(QStringLiteral("qrc:/kobble/qml/settings/BringHouseholdSheet.qml")));
 }
 
-RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model, const std::optional<std::string>& domain) {
-    const auto backups = [&model]() -> app::Backups& { return *model.services().backups; };
+RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model, app::Backups& backups,
+                                          const std::optional<std::string>& domain) {
     return {
-        .refresh = [backups] { backups().refreshBackups(); },
-        .backups = [backups] { return backups().backups(); },
-        .restore = [backups](const persistence::BackupFile& backup) { backups().restore(backup); },
-        .importHousehold = [backups](const std::filesystem::path& file, RecoveryModel::Answer done) {
-            backups().importHousehold(file, std::move(done));
-        },
-        .keepCurrent = [backups] { backups().cancelPendingRestore(); },
+        .refresh = [&backups] { backups.refreshBackups(); },
+        .backups = [&backups] { return backups.backups(); },
+        .restore = [&backups](const persistence::BackupFile& backup) { backups.restore(backup); },
+        .importHousehold =
+            [&backups](const std::filesystem::path& file, RecoveryModel::Answer done) {
+                backups.importHousehold(file, std::move(done));
+            },
+        .keepCurrent = [&backups] { backups.cancelPendingRestore(); },
         .restorePending = [] { return persistence::Backups::hasPendingRestore(); },
-        .replacing = [backups] { return backups().replacementInProgress(); },
+        .replacing = [&backups] { return backups.replacementInProgress(); },
         .storageError = [&model] { return model.storageError(); },
-        .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
-        .cloudStatus = [backups] { return backups().cloudStatus(); },
+        .watch =
+            [&backups](std::weak_ptr<const std::function<void()>> watcher) {
+                backups.watch(std::move(watcher));
+            },
+        .cloudStatus = [&backups] { return backups.cloudStatus(); },
         .online = [&model] { return model.isOnline(); },
-        .lookInCloud = [backups] { backups().lookInCloud(); },
-        .supportPage = domain && !domain->empty() ? std::optional("https://" + *domain + "/support") : std::nullopt,
+        .lookInCloud = [&backups] { backups.lookInCloud(); },
+        .supportPage =
+            domain && !domain->empty() ? std::optional("https://" + *domain + "/support") : std::nullopt,
         .openURL = [&model](const std::string& url) { model.services().shell->openURL(url); },
         .chooseFile = documentsChooser(model),
     };

@@ -8,6 +8,7 @@
 
 namespace kobble::app {
 class AppModel;
+class Backups;
 }
 
 namespace kobble::ui {
@@ -15,18 +16,20 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The storage recovery window and the window that brings a household over, on one view model
-// over the model's backups.
+// over the household's backups.
 class RecoveryViews {
 public:
     static constexpr std::string_view recoveryWindow = "storage-recovery";
     static constexpr std::string_view bringWindow = "bring-household";
 
     // `domain`: our website's, none when there is none.
-    RecoveryViews(WindowRouter& router, app::AppModel& model, const std::optional<std::string>& domain);
+    RecoveryViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+                  const std::optional<std::string>& domain);
 
     RecoveryModel& model() { return model_; }
     static void registerWith(WindowRouter& router, RecoveryModel& model);
-    static RecoveryModel::Port portOf(app::AppModel& model, const std::optional<std::string>& domain);
+    static RecoveryModel::Port portOf(app::AppModel& model, app::Backups& backups,
+                                      const std::optional<std::string>& domain);
 
 private:
     RecoveryModel model_;

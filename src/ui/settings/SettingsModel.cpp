@@ -2,6 +2,8 @@
 
 #include "app/hotkeys/HotkeyTitles.hpp"
 #include "app/language/LanguageOption.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/settings/SettingsTexts.hpp"
 #include "brain/household/Household.hpp"
@@ -177,7 +179,7 @@ QVariantList SettingsModel::tabs() const {
 }
 
 void SettingsModel::showTab(const QString& tab) {
-    if (const auto chosen = core::enumFromId<SettingsTab>(s(tab))) router_.showSettings(*chosen);
+    if (core::enumFromId<SettingsTab>(s(tab))) router_.door().open(app::windows::Settings{s(tab)});
 }
 
 QVariant SettingsModel::value(const QString& field) const {
@@ -443,7 +445,7 @@ QVariantMap SettingsModel::sendAgentTest() {
             {"held", sent ? q(sent->value_or("")) : QString()}};
 }
 
-void SettingsModel::agentOptions() { router_.showHelperOptions("agent"); }
+void SettingsModel::agentOptions() { router_.door().open(app::windows::HelperOptions{"agent"}); }
 
 QString SettingsModel::packsLine() const {
     std::string line;

@@ -3,6 +3,7 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/ContentPacks.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/payload/AgentUpdate.hpp"
@@ -44,7 +45,7 @@ std::vector<std::pair<std::string, std::string>> namedDisplays(const app::AppMod
     return displays;
 }
 
-SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop) {
+SettingsModel::Port settingsPortOf(app::AppModel& model, const app::ContentPacks& packs, SettingsViews::Desktop desktop) {
     SettingsModel::Port port{
         .settings = [&model] { return model.settings(); },
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
@@ -99,8 +100,8 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .setPetHome = [&model](const std::string& pet, std::optional<std::string> display) {
             if (const auto id = core::Uuid::parse(pet)) model.setHomeChoice(std::move(display), *id);
         },
-        .appliedPacks = [&model] { return model.services().contentPacks->applied(); },
-        .packsChanged = [&model] { return model.services().contentPacks->changedSinceStart(); },
+        .appliedPacks = [&packs] { return packs.applied(); },
+        .packsChanged = [&packs] { return packs.changedSinceStart(); },
         .licences = std::move(desktop.licences),
         .unexpectedTrail = std::move(desktop.unexpectedTrail),
         .exportDiagnostics = [&model, write = std::move(desktop.exportDiagnostics)](std::function<void(std::string)> done) {
@@ -151,8 +152,9 @@ void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model, Bac
     router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));
 }
 
-SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
-    : model_(settingsPortOf(model, desktop), router), backups_(backupsPortOf(model)) {
+SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+                             const app::ContentPacks& packs, Desktop desktop)
+    : model_(settingsPortOf(model, packs, desktop), router), backups_(backupsPortOf(model, backups)) {
     registerWith(router, model_, backups_, [&model]() -> std::optional<render::PetLook> {
         const auto& engine = model.engine();
         if (!engine) return std::nullopt;

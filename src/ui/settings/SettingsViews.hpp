@@ -19,6 +19,8 @@
 namespace kobble::app {
 class AppLanguage;
 class AppModel;
+class Backups;
+class ContentPacks;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -59,7 +61,8 @@ public:
         std::function<void()> showDiagnostics = [] {};
     };
 
-    SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop);
+    SettingsViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+                  const app::ContentPacks& packs, Desktop desktop);
 
     SettingsModel& model() { return model_; }
 
@@ -74,10 +77,11 @@ private:
     std::shared_ptr<const std::function<void()>> settingsWatch_;
 };
 
-// The window's port on the application model.
-SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop);
-// The Backups tab's port: the model's backups and the household's export.
-BackupsModel::Port backupsPortOf(app::AppModel& model);
+// The window's port on the application model and the content packs.
+SettingsModel::Port settingsPortOf(app::AppModel& model, const app::ContentPacks& packs,
+                                   SettingsViews::Desktop desktop);
+// The Backups tab's port: the household's backups and its export.
+BackupsModel::Port backupsPortOf(app::AppModel& model, app::Backups& backups);
 
 // The local day of `date` as "2026-12-18", for the names of files the user asked for.
 std::string localDay(core::Date date);

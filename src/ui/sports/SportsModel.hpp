@@ -24,11 +24,14 @@ namespace kobble::helpers {
 struct FollowedTeam;
 class LeagueSearch;
 } // namespace kobble::helpers
+namespace kobble::versiongate {
+struct ServiceSwitches;
+} // namespace kobble::versiongate
 namespace kobble::app {
 class ScoresModel;
 class ScoreTeams;
 enum class ScoreTeamsLoad;
-struct ServiceSwitches;
+using ServiceSwitches = versiongate::ServiceSwitches;
 } // namespace kobble::app
 namespace kobble::signals {
 struct ScoreEvent;

@@ -1,8 +1,10 @@
 #include "ui/sports/SportsViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/scores/LiveScores.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "helpers/scores/ScoresFollows.hpp"
-#include "ui/router/SettingsTab.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/sports/CrestPictures.hpp"
 
@@ -36,30 +38,29 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
     return joined.toUTF8String(utf8);
 }
 
-SportsModel::Port sportsPortOf(app::AppModel& model, WindowRouter& router) {
+SportsModel::Port sportsPortOf(app::AppModel& model, app::LiveScores& scores, WindowRouter& router) {
     SportsClock clock = SportsClock::local();
     return {
         .now = [&model] { return model.clock()->now(); },
         .clock = clock,
-        .scores = [&model]() -> app::ScoresModel& { return model.scores(); },
-        .teams = [&model]() -> app::ScoreTeams& { return model.scoreTeams(); },
+        .scores = [&scores]() -> app::ScoresModel& { return scores.scores; },
+        .teams = [&scores]() -> app::ScoreTeams& { return scores.teams; },
         .isOnline = [&model] { return model.isOnline(); },
         .switches = [&model]() -> const app::ServiceSwitches& { return model.serviceSwitches(); },
         .turnOnScores = [&model] {
             model.setHelper(std::string(scoresHelper), true);
             model.updateSources();
         },
-        .openPrivacy = [&router] { router.showSettings(SettingsTab::privacy); },
+        .openPrivacy = [&router] { router.door().open(app::windows::Settings{"privacy"}); },
         .openGame = [&router](const std::string& game) { router.openSportsGame(game); },
-        .saveTeams = [&model](const std::vector<helpers::FollowedTeam>& teams) {
-            app::ScoresModel& scores = model.scores();
-            if (const auto setting = helpers::ScoresFollows(scores.setting()).withTeams(scores.withCheerers(teams)))
+        .saveTeams = [&model, &sports = scores.scores](const std::vector<helpers::FollowedTeam>& teams) {
+            if (const auto setting = helpers::ScoresFollows(sports.setting()).withTeams(sports.withCheerers(teams)))
                 model.updateHelper(std::string(scoresHelper), [&setting](helpers::HelperSetting& stored) { stored = *setting; });
-            if (!teams.empty()) scores.ensureLiveScoresOn();
+            if (!teams.empty()) sports.ensureLiveScoresOn();
             model.updateSources();
         },
-        .loadTeams = [&model](const std::string& league, bool force, std::function<void(app::ScoreTeamsLoad)> done) {
-            model.loadScoreTeams(league, force, std::move(done));
+        .loadTeams = [&teams = scores.teams](const std::string& league, bool force, std::function<void(app::ScoreTeamsLoad)> done) {
+                teams.load(league, force, std::move(done));
         },
         .joinNames = [locale = clock.locale](const std::vector<std::string>& names) { return joinedNames(names, locale); },
     };
@@ -71,8 +72,8 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
     router.registerView("SportsApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/SportsApp.qml")));
 }
 
-SportsViews::SportsViews(WindowRouter& router, app::AppModel& model)
-    : sports_(sportsPortOf(model, router)),
+SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores)
+    : sports_(sportsPortOf(model, scores, router)),
       // Queued: a load may answer inside the read that started it.
       watch_(std::make_shared<const std::function<void()>>([this] {
           QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);
@@ -80,7 +81,7 @@ SportsViews::SportsViews(WindowRouter& router, app::AppModel& model)
     registerWith(router, sports_);
     model.watchEngine(watch_);
     model.watchSettings(watch_);
-    model.scoreTeams().watch(watch_);
+    scores.teams.watch(watch_);
 }
 
 } // namespace kobble::ui

@@ -9,17 +9,18 @@
 
 namespace kobble::app {
 class AppModel;
+class LiveScores;
 }
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The panel's sports app ("SportsApp") and its view model on the application model. Lives as long
-// as the router and the model.
+// The panel's sports app ("SportsApp") and its view model on the application model and the
+// household's sport. Lives as long as the router and the model.
 class SportsViews {
 public:
-    SportsViews(WindowRouter& router, app::AppModel& model);
+    SportsViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores);
     static void registerWith(WindowRouter& router, SportsModel& sports);
 
 private:
@@ -29,7 +30,7 @@ private:
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-SportsModel::Port sportsPortOf(app::AppModel& model, WindowRouter& router);
+SportsModel::Port sportsPortOf(app::AppModel& model, app::LiveScores& scores, WindowRouter& router);
 // Names joined as the locale lists them ("Bo and Pip" in English).
 std::string joinedNames(const std::vector<std::string>& names, const std::string& locale);
 

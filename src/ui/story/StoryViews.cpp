@@ -2,6 +2,9 @@
 
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -42,27 +45,21 @@ RecapModel::Port recapPortOf(app::AppModel& model, WindowRouter& router, std::fu
         .pop = [&model] { model.services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); },
         .announce = [&model](const std::string& text, int priority) { model.services().shell->announce(text, priority); },
         .close = [&router] { router.close("recap"); },
-        .share = [&router](const core::Uuid& episode) { router.showShare(episode); },
-        .talk = [&router] { router.showTalk(); },
+        .share = [&router](const core::Uuid& episode) { router.door().open(app::windows::Share{episode}); },
+        .talk = [&router] { router.door().open(app::windows::Talk{}); },
     };
 }
 
 TalkModel::Port talkPortOf(app::AppModel& model, WindowRouter& router) {
     return {
-        .brain = [&model]() -> const brain::Brain* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain : nullptr;
-        },
+        .brain = app::brainReader(model),
         .answer = [&model](brain::TalkAnswer answer) { model.act(brain::BrainInput{brain::input::Talk{answer}}); },
         .close = [&router] { router.close("talk"); },
     };
 }
 
 StoryModel::Port storyPortOf(app::AppModel& model, WindowRouter& router) {
-    const auto brain = [&model]() -> const brain::Brain* {
-        const auto& engine = model.engine();
-        return engine ? &engine->brain : nullptr;
-    };
+    const auto brain = app::brainReader(model);
     return {
         .brain = brain,
         .episode = [&model]() -> std::optional<episodes::Episode> {
@@ -76,8 +73,8 @@ StoryModel::Port storyPortOf(app::AppModel& model, WindowRouter& router) {
             model.setSettings(std::move(settings));
         },
         .act = [&model](const brain::BrainInput& input) { model.act(input); },
-        .watch = [&router](const episodes::Episode& episode) { router.showRecap(episode); },
-        .share = [&router](std::optional<core::Uuid> episode) { router.showShare(episode); },
+        .watch = [&router](const episodes::Episode& episode) { router.door().open(app::windows::Recap{.episode = episode}); },
+        .share = [&router](std::optional<core::Uuid> episode) { router.door().open(app::windows::Share{episode}); },
         .openHousehold = [&router] { router.openApp(PanelApp::household); },
         .itemName = [&model](std::string_view item) -> std::optional<std::string> {
             const auto* definition = model.content().belongings.item(item);

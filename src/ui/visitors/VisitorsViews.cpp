@@ -1,6 +1,7 @@
 #include "ui/visitors/VisitorsViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
 #include "app/services/stage/Cast.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localizer.hpp"
@@ -32,10 +33,7 @@ std::function<std::string(core::Date)> written(QString pattern) {
 } // namespace
 
 VisitorsModel::Port visitorsPortOf(app::AppModel& model) {
-    const auto brain = [&model]() -> const brain::Brain* {
-        const auto& engine = model.engine();
-        return engine ? &engine->brain : nullptr;
-    };
+    const auto brain = app::brainReader(model);
     return {
         .brain = brain,
         .content = [&model]() -> const content::ContentBundle& { return model.content(); },

@@ -2,6 +2,9 @@
 
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/model/BrainReader.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/wardrobe/PetPortrait.hpp"
@@ -29,10 +32,7 @@ QImage WardrobePortraits::requestImage(const QString& path, QSize* size, const Q
 
 WardrobeModel::Port wardrobePortOf(app::AppModel& model, WindowRouter& router) {
     return {
-        .brain = [&model]() -> const brain::Brain* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain : nullptr;
-        },
+        .brain = app::brainReader(model),
         .look = [&model](const brain::Pet& pet) {
             const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
             return looks.look(pet, false);
@@ -47,7 +47,7 @@ WardrobeModel::Port wardrobePortOf(app::AppModel& model, WindowRouter& router) {
         .dressesThemselves = [&model](const core::Uuid& pet, bool on) {
             model.act(brain::BrainInput{brain::input::DressesThemselves{pet, on}});
         },
-        .showProfile = [&router](const core::Uuid& pet) { router.showProfile(pet); },
+        .showProfile = [&router](const core::Uuid& pet) { router.door().open(app::windows::Profile{pet}); },
         // A surprise is neither stored nor repeatable: the system's generator, not the household's.
         .draws = {.index = [](std::size_t count) {
                       static std::random_device device;

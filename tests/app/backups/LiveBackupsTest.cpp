@@ -110,7 +110,7 @@ TEST(LiveBackups, WhileProtectionIsPausedNoBackupIsMadeAtAll) {
     EXPECT_TRUE(BackupsRig::names(r.localFolder()).empty()) << "never a plain copy in place of a locked one";
     EXPECT_FALSE(r.live->replacementInProgress());
 
-    ASSERT_TRUE(r.f.model->backupPassword().save("correct horse"));
+    ASSERT_TRUE(r.passwords->save("correct horse"));
     EXPECT_EQ(r.live->protection(), BackupProtection::on);
     r.live->dailyBackupIfNeeded();
     r.settle();
@@ -182,7 +182,7 @@ TEST(LiveBackups, APasswordEnteredAgainMustOpenTheNewestLockedBackup) {
     BackupsRig r;
     r.live->protectBackups("correct horse", [](auto) {});
     r.settle();
-    r.f.model->backupPassword().clear(); // the keyring lost it
+    r.passwords->clear(); // the keyring lost it
     EXPECT_EQ(r.live->protection(), BackupProtection::paused);
 
     Told answer;
@@ -201,7 +201,7 @@ TEST(LiveBackups, APasswordEnteredAgainMustOpenTheNewestLockedBackup) {
     r.live->turnOffProtection();
     r.settle();
     EXPECT_EQ(r.live->protection(), BackupProtection::off);
-    EXPECT_FALSE(r.f.model->backupPassword().load()->has_value()) << "the keyring forgets it";
+    EXPECT_FALSE(r.passwords->load()->has_value()) << "the keyring forgets it";
 }
 
 // With no locked backup to try it on, a password is taken as typed: one the seal would refuse
@@ -215,7 +215,7 @@ TEST(LiveBackups, APasswordTooShortToSealWithIsRefusedWhenEnteredAgain) {
     r.settle();
     EXPECT_EQ(answer, told("Use at least 8 characters."));
     EXPECT_EQ(r.live->protection(), BackupProtection::paused);
-    EXPECT_FALSE(r.f.model->backupPassword().load()->has_value());
+    EXPECT_FALSE(r.passwords->load()->has_value());
 
     r.live->reenterPassword("correct horse", [&answer](auto text) { answer = text; });
     r.settle();
@@ -229,7 +229,7 @@ TEST(LiveBackups, ASafetyCopyARestoreLeftIsSealedOnceThePasswordIsAtHand) {
     BackupsRig r;
     r.live->protectBackups("correct horse", [](auto) {});
     r.settle();
-    r.f.model->backupPassword().clear();
+    r.passwords->clear();
     const auto safetyCopy = [&r](int n) {
         const fs::path copy =
             r.localFolder() / (std::string(persistence::Backups::safetyCopyPrefix) + "170470000" +
@@ -272,7 +272,7 @@ TEST(LiveBackups, EnteringThePasswordAgainAsksUntilOneOpensTheNewestLockedBackup
     BackupsRig r;
     r.live->protectBackups("correct horse", [](auto) {});
     r.settle();
-    r.f.model->backupPassword().clear();
+    r.passwords->clear();
     struct Case {
         const char* what;
         std::deque<std::optional<std::string>> typed;
@@ -427,7 +427,8 @@ TEST(LiveBackups, InStorageRecoveryARestoredHouseholdKeepsItsOwnProtection) {
                             {.stopTicks = [] {},
                              .startTicks = [] {},
                              .relaunch = [] {},
-                             .ask = [](const BackupPasswordPrompt&, auto answer) { answer(std::nullopt); }});
+                             .ask = [](const BackupPasswordPrompt&, auto answer) { answer(std::nullopt); },
+                             .passwords = r.passwords});
     port.recovery = [] { return true; };
     LiveBackups recovering(std::move(port));
     recovering.restore(plain);
@@ -617,7 +618,7 @@ TEST(LiveBackups, WhileProtectionIsOnEveryExportIsLocked) {
     EXPECT_EQ(*found, (std::vector<fs::path>{documents / "Kobble data.kobbleexport",
                                              documents / "Locked.kobbleexport"}));
 
-    rig.f.model->backupPassword().clear();
+    rig.passwords->clear();
     ASSERT_EQ(rig.live->protection(), BackupProtection::paused);
     std::optional<std::optional<fs::path>> made;
     rig.live->exportHousehold([&documents] { return documents / "Paused.json"; }, false,

@@ -4,8 +4,9 @@
 #include "app/services/helpers/Helpers.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/helpers/SignalHub.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "app/services/shell/WindowRouter.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/record/Episode.hpp"
@@ -22,19 +23,22 @@ using helpers::test::utc;
 using Log = std::vector<std::string>;
 
 // Every port the table reaches writes what it was asked into one log.
-struct LoggedRouter final : WindowRouter {
-    Log& log;
-    explicit LoggedRouter(Log& l) : log(l) {}
-    void showTop3() override { log.push_back("top3"); }
-    void showSettings(std::string_view tab) override { log.push_back("settings " + std::string(tab)); }
-    void showQuickInput(std::string_view kind) override { log.push_back("input " + std::string(kind)); }
-    void showPanel() override { log.push_back("panel"); }
-    void showWardrobe() override { log.push_back("wardrobe"); }
-    void showHelperCatalog() override { log.push_back("catalog"); }
-    void showSiriGuide() override { log.push_back("siri guide"); }
-    void showHelperOptions(const std::string& id) override { log.push_back("options " + id); }
-    void showRecap(const episodes::Episode&, std::optional<std::string>, std::optional<std::string>) override {
-        log.push_back("recap");
+struct LoggedWindows {
+    WindowDoor door;
+    explicit LoggedWindows(
+    Log& log) {
+        door.on<windows::Top3>([&log](const auto&) { log.push_back("top3"); });
+        door.on<windows::Settings>([&log](const auto& r) { log.push_back("settings " + r.tab); });
+        door.on<windows::QuickInput>([&log](const auto& r) { log.push_back("input " + r.kind); });
+        door.on<windows::Panel>([&log](const auto&) { log.push_back("panel"); });
+        door.on<windows::Wardrobe>(
+            [&log](const auto& r) { log.push_back(r.pet ? "wardrobe " + r.pet->text() :"wardrobe"); });
+        door.on<windows::HelperCatalog>([&log](const auto&) { log.push_back("catalog"); });
+        door.on<windows::Commands>([&log](const auto&) { log.push_back("siri guide"); });
+        door.on<windows::HelperOptions>([&log](const auto& r) { log.push_back("options " + r.helper); });
+        door.on<windows::Recap>([&log](const auto& r) {
+        log.push_back(r.kicker || r.subtitle ? "recap with its own words" :"recap");
+        });
     }
 };
 
@@ -108,7 +112,7 @@ struct Table {
     brain::Household household;
     std::optional<episodes::Episode> lastEpisode;
     AppSettings settings;
-    LoggedRouter router{log};
+    LoggedWindows windows{log};
     LoggedLife life{log};
     LoggedHeld held{log};
     LoggedShell shell{log};
@@ -125,7 +129,7 @@ struct Table {
          .settings = [this]() -> const AppSettings& { return settings; },
          .setSettings = [this](AppSettings s) { settings = std::move(s); },
          .helpers = [this]() -> Helpers& { return helpers; },
-         .router = [this]() -> WindowRouter& { return router; },
+         .windows = [this]() -> WindowDoor& { return windows.door; },
          .life = [this]() -> HouseholdLife& { return life; },
          .held = [this]() -> HeldItems& { return held; },
          .shell = [this]() -> AppShell& { return shell; },

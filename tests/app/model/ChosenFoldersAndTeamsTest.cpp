@@ -1,11 +1,10 @@
 #include "app/fixtures/ModelFakes.hpp"
-#include "app/scores/ScoreTeams.hpp"
+#include "app/scores/LiveScores.hpp"
 #include "core/Uuid.hpp"
 #include "signals/SourceConfig.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -114,20 +113,21 @@ TEST(AppModelFolders, StoppingTheScreenshotsFolderForgetsItsPathAndItsName) {
     EXPECT_EQ(d.sources->told.back().screenshotsBookmark, std::nullopt) << "the source stops watching";
 }
 
-TEST(AppModelScores, TeamsLoadFromTheScoresServiceOnlyOnline) {
+TEST(LiveScores, TeamsLoadFromTheModelsScoresServiceOnlyOnline) {
     Desktop d;
     d.scores->reply = ScoresReply{200, R"({"teams":[{"id":"57","name":"Harbour City FC","short":"Harbour","tla":"HAR"}]})"};
+    LiveScores sport(*d.f.model);
     std::optional<ScoreTeamsLoad> ended;
-    d.f.model->loadScoreTeams("PL", false, [&](ScoreTeamsLoad load) { ended = load; });
+    sport.teams.load("PL", false, [&](ScoreTeamsLoad load) { ended = load; });
     EXPECT_EQ(ended, ScoreTeamsLoad::offline) << "no connection chosen yet";
     EXPECT_TRUE(d.scores->asked.empty());
 
     d.f.setSettings([](AppSettings& s) { s.connectionChosen = true; });
-    d.f.model->loadScoreTeams("PL", false, [&](ScoreTeamsLoad load) { ended = load; });
+    sport.teams.load("PL", false, [&](ScoreTeamsLoad load) { ended = load; });
     EXPECT_EQ(ended, ScoreTeamsLoad::loaded);
     EXPECT_EQ(d.scores->asked, std::vector<std::string>{"PL"});
-    ASSERT_EQ(d.f.model->scoreTeams().of("PL").teams.size(), 1u);
-    EXPECT_FALSE(d.f.model->scoreTeams().problem());
+    ASSERT_EQ(sport.teams.of("PL").teams.size(), 1u);
+    EXPECT_FALSE(sport.teams.problem());
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

@@ -1,5 +1,7 @@
 #include "app/fixtures/ModelFakes.hpp"
 #include "app/helpers/HelperPetLook.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "brain/mind/Brain.hpp"
@@ -35,10 +37,6 @@ struct Household {
         helpers::HelperPreferences preferences() const override { return prefs; }
         void setPreferences(helpers::HelperPreferences p) override { prefs = std::move(p); }
     };
-    struct Windows final : WindowRouter {
-        std::vector<std::string> options;
-        void showHelperOptions(const std::string& id) override { options.push_back(id); }
-    };
     struct Shell final : AppShell {
         int locationSettings = 0;
         void openLocationSettings() override { ++locationSettings; }
@@ -54,7 +52,7 @@ struct Household {
 
     test::ModelFixture f;
     std::shared_ptr<KeptHelpers> helpers = std::make_shared<KeptHelpers>();
-    std::shared_ptr<Windows> windows = std::make_shared<Windows>();
+    std::vector< std::string> optionsOpened; // the helpers whose options window opened
     std::shared_ptr<Shell> shell = std::make_shared<Shell>();
     std::shared_ptr<Sources> sources = std::make_shared<Sources>();
     std::shared_ptr<test::ScriptedChooser> chooser = std::make_shared<test::ScriptedChooser>();
@@ -68,8 +66,10 @@ struct Household {
         if (edit) edit(*content);
         f.content = content;
         f.store(2);
-        model = &f.make({.hub = sources, .helpers = helpers, .router = windows, .shell = shell, .planner = school,
+        model = &f.make({.hub = sources, .helpers = helpers, .shell = shell, .planner = school,
                          .files = chooser});
+        model->services().windows->on<windows::HelperOptions>(
+            [this](const windows::HelperOptions& r) { optionsOpened.push_back(r.helper);});
         model->start();
         f.settle();
     }
@@ -140,10 +140,10 @@ TEST(HelperSwitches, SwitchingOnAsksOnlyForAMissingPermissionAndAHelperComingSoo
     EXPECT_EQ(h.shell->locationSettings, 1) << "a refusal is mended where the desktop keeps it";
 
     h.model->setHelper("site", true);
-    EXPECT_TRUE(h.windows->options.empty()) << "an address is given in the options, not asked for";
+    EXPECT_TRUE(h.optionsOpened.empty()) << "an address is given in the options, not asked for";
     EXPECT_EQ(h.missing("site"), "Add your URL");
     h.model->grantNeed(h.definition("site"));
-    EXPECT_EQ(h.windows->options, std::vector<std::string>{"site"});
+    EXPECT_EQ(h.optionsOpened, std::vector<std::string>{"site"});
 
     h.model->setHelper("soon", true);
     EXPECT_EQ(h.helpers->prefs.setting("soon").on, false);

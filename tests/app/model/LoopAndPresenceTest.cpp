@@ -23,9 +23,10 @@ struct CountingServices {
         int mailboxChecks = 0;
         void mailboxTick() override { ++mailboxChecks; }
     };
-    struct CountingBackups : Backups {
-        int dailyChecks = 0;
-        void dailyBackupIfNeeded() override { ++dailyChecks; }
+    // A part held beside the model, as the backups are.
+    struct CountingRounds : ModelRounds {
+        int hours = 0;
+        void hourTick() override { ++hours; }
     };
     struct CountingPlanner : Planner {
         int minuteTicks = 0;
@@ -34,12 +35,11 @@ struct CountingServices {
     std::shared_ptr<CountingHelpers> helpers = std::make_shared<CountingHelpers>();
     std::shared_ptr<CountingFriends> friends = std::make_shared<CountingFriends>();
     std::shared_ptr<CountingDeliveries> deliveries = std::make_shared<CountingDeliveries>();
-    std::shared_ptr<CountingBackups> backups = std::make_shared<CountingBackups>();
+    std::shared_ptr<CountingRounds> rounds = std::make_shared<CountingRounds>();
     std::shared_ptr<CountingPlanner> planner = std::make_shared<CountingPlanner>();
 
     Services services() const {
-        return Services{.helpers = helpers, .friends = friends, .deliveries = deliveries, .backups = backups,
-                        .planner = planner};
+        return Services{.helpers = helpers, .friends = friends, .deliveries = deliveries, .planner = planner};
     }
 };
 
@@ -48,6 +48,7 @@ TEST(AppModelLoop, PeriodicJobsFirstRunOnTheirOwnTicks) {
     f.store(1);
     CountingServices counts;
     auto& model = f.make(counts.services());
+    model.follow(counts.rounds);
     // The tick at which each job first ran.
     std::map<std::string, int> first;
     auto note = [&](const char* job, int value) {
@@ -60,12 +61,16 @@ TEST(AppModelLoop, PeriodicJobsFirstRunOnTheirOwnTicks) {
         note("helpers", counts.helpers->evaluations);
         note("mailbox", counts.deliveries->mailboxChecks);
         note("friends", counts.friends->refreshes);
-        note("backup", counts.backups->dailyChecks);
+        note("hour", counts.rounds->hours);
         note("planner", counts.planner->minuteTicks);
         note("engine", static_cast<int>(model.saveRevision()));
     }
-    EXPECT_EQ(first, (std::map<std::string, int>{
-                         {"helpers", 5}, {"engine", 5}, {"mailbox", 30}, {"friends", 60}, {"planner", 60}, {"backup", 3600}}));
+    EXPECT_EQ(first, (std::map<std::string, int>{{"helpers", 5},
+                                                 {"engine", 5},
+                                                 {"mailbox", 30},
+                                                 {"friends", 60},
+                                                 {"planner", 60},
+                                                 {"hour", 3600}}));
     // The 300-second friends interval polls every fifth minute.
     EXPECT_EQ(counts.friends->refreshes, 12);
     EXPECT_EQ(counts.deliveries->mailboxChecks, 60);

@@ -1,4 +1,6 @@
 #include "app/fixtures/ModelFakes.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +28,16 @@ struct ScriptedGate : VersionGate {
     std::vector<std::function<void(VersionVerdict)>> waiting;
     VersionVerdict cachedVerdict() const override { return cached; }
     ServiceSwitches cachedSwitches() const override { return switches; }
-    void fetch(std::function<void(VersionVerdict)> done) override { waiting.push_back(std::move(done)); }
+    void check(std::function<void(VersionVerdict)> done) override { waiting.push_back(std::move(done)); }
 };
-struct NotedRouter : WindowRouter {
+// The update window's openings, with the words it shows, and its closings.
+struct NotedWindows {
     std::vector<std::string> calls;
-    void showUpdateRequired() override { calls.emplace_back("show update"); }
-    void close(std::string_view id) override { calls.push_back("close " + std::string(id)); }
+    std::shared_ptr<WindowDoor> door = std::make_shared<WindowDoor>();
+
+    NotedWindows() {
+        door->on<windows::UpdateRequired>([this](const windows::UpdateRequired& r) { calls.push_back("show update: " + r.message.value_or("")); });
+        door->onClose([this](std::string_view id) { calls.push_back("close " + std::string(id)); }); }
 };
 
 struct NetworkFixture : ModelFixture {
@@ -40,7 +46,7 @@ struct NetworkFixture : ModelFixture {
     std::shared_ptr<NotedUpdater> updater = std::make_shared<NotedUpdater>();
     std::shared_ptr<CountingFriends> friends = std::make_shared<CountingFriends>();
     std::shared_ptr<ScriptedGate> gate = std::make_shared<ScriptedGate>();
-    std::shared_ptr<NotedRouter> router = std::make_shared<NotedRouter>();
+    NotedWindows windows;
     std::shared_ptr<FakePingSender> ping = std::make_shared<FakePingSender>();
 
     explicit NetworkFixture(bool headless = false) {
@@ -53,7 +59,7 @@ struct NetworkFixture : ModelFixture {
                                           .friends = friends,
                                           .versionGate = gate,
                                           .updater = updater,
-                                          .router = router});
+                                          .windows = windows.door});
         opts.headless = headless;
         opts.usagePingSender = ping;
         opts.serviceDomain = "kobble.app";
@@ -130,7 +136,7 @@ TEST(AppModelSwitches, PausedServicesAndComingSoonMarksApplyFromTheStoredSwitche
                                  {"parcel", {.enabled = false}}, // no such service: pauses nothing
                                  {"flights", {.enabled = true, .soon = true}}};
     AppModel::Options opts = f.options(
-        {.hub = f.needing, .helpers = f.helpers, .friends = f.friends, .versionGate = f.gate, .router = f.router});
+        {.hub = f.needing, .helpers = f.helpers, .friends = f.friends, .versionGate = f.gate, .windows = f.windows.door});
     f.model = std::make_unique<AppModel>(std::move(opts));
     f.model->start();
     f.settle();
@@ -169,16 +175,16 @@ TEST(AppModelVersion, ARetiredVersionHidesThePetsUntilTheServiceAllowsIt) {
         return seen;
     };
     EXPECT_EQ(hides(), std::vector<std::string>{"hidden.retired=on"});
-    EXPECT_EQ(f.router->calls, std::vector<std::string>{"show update"});
+    EXPECT_EQ(f.windows.calls, std::vector<std::string>{"show update: Please update"});
 
     ASSERT_FALSE(f.gate->waiting.empty());
     f.gate->waiting.back()(VersionVerdict::retired("Please update")); // the same: nothing
-    EXPECT_EQ(f.router->calls.size(), 1u);
+    EXPECT_EQ(f.windows.calls.size(), 1u);
     f.model->versionChecks().checkNow(f.clock->now());
     f.gate->waiting.back()(VersionVerdict::retired("Version 2 is out")); // a new message opens it again
     f.model->versionChecks().checkNow(f.clock->now());
     f.gate->waiting.back()(VersionVerdict::allowed());
-    EXPECT_EQ(f.router->calls, (std::vector<std::string>{"show update", "show update", "close update"}));
+    EXPECT_EQ(f.windows.calls, (std::vector<std::string>{"show update: Please update", "show update: Version 2 is out", "close update"}));
     EXPECT_EQ(hides().back(), "hidden.retired=off");
     EXPECT_EQ(f.model->versionVerdict(), VersionVerdict::allowed());
 }

@@ -1,5 +1,6 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/shell/WindowRouter.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -25,20 +26,22 @@ struct KeptHelpers : Helpers {
 };
 
 // The recaps the model opened, with their headings.
-struct RecapRouter final : WindowRouter {
+struct OpenedRecaps {
     struct Recap {
         std::optional<std::string> kicker, subtitle;
     };
-    std::vector<Recap> recaps;
-    void showRecap(const episodes::Episode&, std::optional<std::string> kicker, std::optional<std::string> subtitle) override {
-        recaps.push_back({std::move(kicker), std::move(subtitle)});
+    std::vector<Recap> recaps; std::shared_ptr<WindowDoor> door =std::make_shared<WindowDoor>();
+
+    OpenedRecaps() {
+        door->on<windows::Recap>([this](const windows::Recap& r) {
+        recaps.push_back({r.kicker, r.subtitle});});
     }
 };
 
 struct Onboarding {
     ModelFixture f;
     std::shared_ptr<KeptHelpers> helpers = std::make_shared<KeptHelpers>();
-    std::shared_ptr<RecapRouter> router = std::make_shared<RecapRouter>();
+    OpenedRecaps opened;
     std::vector<bool> loginItem;
     AppModel* model = nullptr;
 
@@ -53,7 +56,7 @@ struct Onboarding {
             content->beats.places = {"under the desk"};
         }
         f.content = content;
-        auto options = f.options({.helpers = helpers, .router = router});
+        auto options = f.options({.helpers = helpers, .windows = opened.door});
         options.setOpenAtLogin = [this](bool open) { loginItem.push_back(open); };
         f.model = std::make_unique<AppModel>(std::move(options));
         model = f.model.get();
@@ -165,9 +168,9 @@ TEST(OnboardingCompletion, TheFirstStoryOpensAsTheMoveInsRecapWhateverTheEpisode
         o.f.settle();
     }
     ASSERT_TRUE(o.model->settings().firstEpisodeShown);
-    ASSERT_EQ(o.router->recaps.size(), 1u);
-    EXPECT_EQ(o.router->recaps[0].kicker, "MOVING DAY");
-    EXPECT_EQ(o.router->recaps[0].subtitle, "Your first hours together");
+    ASSERT_EQ(o.opened.recaps.size(), 1u);
+    EXPECT_EQ(o.opened.recaps[0].kicker, "MOVING DAY");
+    EXPECT_EQ(o.opened.recaps[0].subtitle, "Your first hours together");
     const auto stories = std::ranges::count_if(o.f.stage->handled, [](const episodes::EngineEvents& events) {
         return std::ranges::any_of(events, [](const auto& e) { return e.template as<episodes::event::Episode>() != nullptr; });
     });

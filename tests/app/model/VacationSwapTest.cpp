@@ -1,11 +1,11 @@
-#include "app/fixtures/ModelFixture.hpp"
+#include "app/vacations/VacationSwap.hpp"
 
+#include "app/fixtures/ModelFixture.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/Brain.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -76,8 +76,8 @@ TEST(AppModelVacation, ASwapKeepsTheHouseholdWithinItsTenCountedPets) {
         f.settle();
         const std::size_t handled = f.stage->handled.size();
         const core::Uuid stranger = *core::Uuid::parse("00000000-0000-4000-8000-000000000001");
-        model.swapVacation(ids[static_cast<std::size_t>(c.bringBack)],
-                           c.sendAway < 0 ? stranger : ids[static_cast<std::size_t>(c.sendAway)]);
+        swapVacation(model, ids[static_cast<std::size_t>(c.bringBack)],
+                     c.sendAway < 0 ? stranger : ids[static_cast<std::size_t>(c.sendAway)]);
         f.settle();
         std::vector<Where> after;
         for (const auto& pet : model.engine()->brain.household.zida) after.push_back(whereOf(pet));

@@ -67,8 +67,8 @@ TEST(NetworkMode, StepsOfAChangeOfMode) {
               (std::vector<S>{S::updateSources, S::setUpdaterChecks, S::stopLookAround, S::cancelNetworkTasks}));
     EXPECT_EQ(networkModeSteps(true, true), (std::vector<S>{S::updateSources, S::setUpdaterChecks}));
     EXPECT_EQ(networkModeSteps(true, false),
-              (std::vector<S>{S::updateSources, S::setUpdaterChecks, S::refreshFriends, S::syncPacks,
-                              S::refreshScoreCatalog, S::checkVersion, S::usageTick}));
+              (std::vector<S>{S::updateSources, S::setUpdaterChecks, S::refreshFriends, S::partsOnline,
+                              S::checkVersion, S::usageTick}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -38,17 +38,19 @@ struct Scenes {
     std::vector<double> calls;
     std::vector<std::string> announced;
     bool cardShowing = false;
-    ScoreScenes scenes{{.scores = [this]() -> ScoresModel& { return rig.scores; },
-                        .household = [this]() -> const brain::Household& { return rig.household; },
-                        .act = [this](brain::BrainInput input) { rig.acted.push_back(std::move(input)); },
-                        .callEveryoneIn = [this](double seconds) { calls.push_back(seconds); },
-                        .onStage = [this] { return rig.household.outZida(); },
-                        .stage = [this]() -> stage::StageScenes& { return stage; },
-                        .helperCardShowing = [this] { return cardShowing; },
-                        .isOnStage = [](const core::Uuid&) { return true; },
-                        .later = [this](double seconds, std::function<void()> job) { rig.timers.emplace_back(seconds, std::move(job)); },
-                        .announce = [this](const std::string& text) { announced.push_back(text); },
-                        .pick = [](std::size_t) { return std::size_t{0}; }}};
+    ScoreScenes scenes{
+        {.scores = rig.scores,
+         .household = [this]() -> const brain::Household& { return rig.household; },
+         .act = [this](brain::BrainInput input) { rig.acted.push_back(std::move(input)); },
+         .callEveryoneIn = [this](double seconds) { calls.push_back(seconds); },
+         .onStage = [this] { return rig.household.outZida(); },
+         .stage = [this]() -> stage::StageScenes& { return stage; },
+         .helperCardShowing = [this] { return cardShowing; },
+         .isOnStage = [](const core::Uuid&) { return true; },
+         .later = [this](double seconds,
+                         std::function<void()> job) { rig.timers.emplace_back(seconds, std::move(job)); },
+         .announce = [this](const std::string& text) { announced.push_back(text); },
+         .pick = [](std::size_t) { return std::size_t{0}; }}};
     core::Uuid fan = rig.addPet("Fan", brain::PetStatus{brain::petstatus::Out{}}, "yours");
     core::Uuid rival = rig.addPet("Rival", brain::PetStatus{brain::petstatus::Out{}}, "rival");
 

@@ -15,12 +15,12 @@ struct ShowingViews : Views {
 
 TEST(Services, AGivenServiceIsUsedAndEveryOtherDoesNothing) {
     const auto views = std::make_shared<ShowingViews>();
-    const Services services{.views = views, .router = std::shared_ptr<WindowRouter>()};
+    const Services services{.hub = std::shared_ptr<SignalHub>(), .views = views};
     EXPECT_FALSE(services.views.doesNothing());
     EXPECT_TRUE(services.views->showOnboarding());
     EXPECT_EQ(views->shown, 1);
-    EXPECT_TRUE(services.router.doesNothing()) << "an empty pointer stands for none";
-    EXPECT_TRUE(services.hub.doesNothing());
+    EXPECT_TRUE(services.hub.doesNothing()) << "an empty pointer stands for none";
+    EXPECT_TRUE(services.cast.doesNothing());
 
     const Services none;
     EXPECT_TRUE(none.views.doesNothing());

@@ -25,9 +25,7 @@ struct VacationModel : ModelFixture {
                 b.pet(b.add("Away" + std::to_string(i))).status =
                     brain::PetStatus::Visiting{"", b.clock->now().adding(36000)};
         });
-        AppModel& made = make();
-        vacations = std::make_shared<LiveVacations>(LiveVacations::portOf(made));
-        made.setVacations(vacations);
+        vacations = std::make_shared<LiveVacations>(LiveVacations::portOf(make()));
     }
     const brain::Brain& brain() const { return model->engine()->brain; }
     static content::atlas::Place lake() { return *content::atlas::Place::withID("pebble-lake"); }

@@ -31,8 +31,8 @@ struct BusyOpps final : StageOpps {
 // sports stage, what the tower and the card announce kept.
 struct AirportWorld : test::SportsWorld {
     std::vector<std::pair<std::string, int>> said;
-    AirportScene airport{{stage, stageHooks, clock, sports, random, scene::ViewContext{test::theme()},
-                          [this](const std::string& text, int priority) { said.emplace_back(text, priority); }}};
+    AirportScene airport{
+        parts([this](const std::string& text, int priority) { said.emplace_back(text, priority); }), sports};
 
     explicit AirportWorld(double width = 1920, int pets = 3) : SportsWorld(width, pets) {
         test::ensureGui();

@@ -23,9 +23,9 @@ using scene::FlightKit;
 
 struct Banners : ::testing::Test, test::WorldFixture {
     std::vector<std::pair<std::string, int>> said;
-    BannerFlights flights{{stage, stageHooks, clock, random, art.art(), scene::ViewContext{test::theme()},
-                           *core::Calendar::inTimeZone("UTC"),
-                           [this](const std::string& text, int priority) { said.emplace_back(text, priority); }}};
+    BannerFlights flights{
+        parts([this](const std::string& text, int priority) { said.emplace_back(text, priority); }),
+        *core::Calendar::inTimeZone("UTC")};
 
     Banners() {
         test::ensureGui();

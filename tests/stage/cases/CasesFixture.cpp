@@ -19,9 +19,10 @@ void NotedDesks::setDesk(const core::Uuid& pet, DeskMode mode, double progress) 
 }
 
 CasesWorld::CasesWorld(QSizeF screen) : SurpriseWorld(screen, true) {
-    cases = std::make_unique<StageCasesLive>(StageCasesLive::Parts{
-        {stage, world, speech, stageHooks, clock, random, art.art()}, *surprises, scene::ViewContext{theme()},
-        [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }});
+    cases = std::make_unique<StageCasesLive>(
+        StageCasesLive::Parts{parts(speech, [this](const std::string& text,
+                                                   int priority) { announced.emplace_back(text, priority); }),
+                              *surprises});
     stageHooks.install(*cases);
     stageHooks.install(effects);
     stageHooks.install(desks);

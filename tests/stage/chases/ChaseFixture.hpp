@@ -24,7 +24,7 @@ struct ChaseNotes final : StageMoments, StageTrouble {
 // The world's stage with chases installed, noting every chase's end as the application hears it.
 struct ChaseFixture : WorldFixture {
     ChaseNotes notes;
-    StageChasesLive chases{stage, world, stageHooks, clock, random};
+    StageChasesLive chases{parts()};
     std::vector<report::InstinctChase> ended;
     Hearing hearing = stage.reports.on<report::InstinctChase>([this](const auto& r) { ended.push_back(r); });
 

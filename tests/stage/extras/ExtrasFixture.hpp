@@ -7,6 +7,7 @@
 #include "stage/speech/SceneOverlayViews.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,18 +18,16 @@ namespace kobble::stage::test {
 struct ExtrasFixture : WorldFixture {
     SceneOverlayViews views{scene::ViewContext{theme()}, "en"};
     std::vector<std::pair<std::string, int>> announced;
-    bool dark = false; // the desktop's appearance
+    std::unique_ptr<render::Theme> look = ownTheme(); // the desktop's appearance; a test may darken it
     StageBelongings belongings{stage, world, stageHooks, clock};
     StageExtrasLive extras{
-        stage,
-        world,
-        stageHooks,
-        clock,
-        random,
-        belongings,
-        {views, scene::ViewContext{theme()},
-         [this](const std::string& text, int priority) { announced.emplace_back(text, priority); },
-         [this] { return dark; }}};
+        parts([this](const std::string& text, int priority) { announced.emplace_back(text, priority); },
+              look.get()),
+        belongings, views};
+
+    void setDark(bool dark) {
+        look->setAppearanceChoice(dark ? render::AppearanceChoice::dark : render::AppearanceChoice::light);
+    }
 
     explicit ExtrasFixture(std::vector<Screen> screens = {FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))})
         : WorldFixture(std::move(screens)) {

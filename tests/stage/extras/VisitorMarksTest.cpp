@@ -20,7 +20,7 @@ TEST(VisitorMarks, MarksFollowTheDesktopsAppearanceWithinHalfAMinute) {
     EXPECT_FALSE(own.markNode) << "the household's own pets wear no mark";
 
     f.extras.tickVisitorMarks(f.clock.now()); // the first check
-    f.dark = true;
+    f.setDark(true);
     f.clock.advance(29);
     f.extras.tickVisitorMarks(f.clock.now());
     EXPECT_FALSE(guest.markNode->spec().dark) << "looked at no more than every half minute";
@@ -30,7 +30,7 @@ TEST(VisitorMarks, MarksFollowTheDesktopsAppearanceWithinHalfAMinute) {
     EXPECT_TRUE(guest.markNode->spec().dark);
     EXPECT_FALSE(own.markDark) << "a pet without a mark is left alone";
 
-    f.dark = false;
+    f.setDark(false);
     f.extras.syncVisitorMarks();
     EXPECT_FALSE(guest.markNode->spec().dark) << "a resync draws for the appearance at once";
     EXPECT_FALSE(own.markNode);

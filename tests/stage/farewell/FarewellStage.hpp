@@ -18,8 +18,7 @@ struct FarewellStage {
     StageFixture f;
     // What a screen reader was told.
     std::vector<std::string> announced;
-    FarewellScene scene{f.stage, f.stageHooks, f.clock, scene::ViewContext{theme()},
-                        [this](const std::string& text, int) { announced.push_back(text); }};
+    FarewellScene scene{f.parts([this](const std::string& text, int) { announced.push_back(text); })};
     std::vector<brain::GreatFarewellReport> ended;
     Hearing hearing = f.stage.reports.on<report::FarewellEnded>(
         [this](const report::FarewellEnded& r) { ended.push_back(r.result); });

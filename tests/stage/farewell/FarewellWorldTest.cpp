@@ -21,7 +21,7 @@ using Phase = FarewellDirector::Phase;
 
 // The farewell played by the stage's own world loop, frame by frame, with the pets walking.
 struct WorldFarewell : test::WorldFixture {
-    FarewellScene scene{stage, stageHooks, clock, scene::ViewContext{test::theme()}};
+    FarewellScene scene{parts()};
     std::vector<brain::GreatFarewellReport> ended;
     Hearing hearing = stage.reports.on<report::FarewellEnded>([this](const auto& r) { ended.push_back(r.result); });
 
@@ -129,7 +129,7 @@ TEST(FarewellInTheWorld, AtTheEndTheCastSitsAWhileWhereItStoodAndComesBackToLife
 
 // The farewell beside the sports scenes it shares the stage's one scene slot with.
 struct SlotFarewell : test::SportsWorld {
-    FarewellScene scene{stage, stageHooks, clock, scene::ViewContext{test::theme()}};
+    FarewellScene scene{parts()};
     SlotFarewell() : SportsWorld(1920, 4) {
         test::ensureGui();
         stageHooks.install(scene);

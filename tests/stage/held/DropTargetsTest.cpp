@@ -21,7 +21,7 @@ struct Dropping {
     std::int64_t count = 0;
     std::vector<std::string> offers{"text/uri-list"};
     std::set<core::Uuid> busy;
-    DropTargets drops{f.stage, f.stageHooks, f.clock,
+    DropTargets drops{f.parts(),
                       {.source = {.buttons = [this] { return buttons; },
                                   .changeCount = [this] { return count; },
                                   .types = [this] { return offers; }},

@@ -30,8 +30,8 @@ struct FakeDragOut final : HeldDragOut {
 // Pet 1 at x 500 holds a note tagged "Milk"; the application gives its text to drags.
 struct Holding : test::PointerFixture {
     FakeDragOut dragOut;
-    HeldStage held{stage, stageHooks, clock, scene::ViewContext{test::theme()}, &dragOut};
-    MenuCards menus{stage, stageHooks, clock, scene::ViewContext{test::theme()}};
+    HeldStage held{parts(), &dragOut};
+    MenuCards menus{parts()};
     std::optional<HeldDragItems> give = HeldDragItems{.text = "Buy milk"};
     std::vector<std::pair<core::Uuid, bool>> ended;
 

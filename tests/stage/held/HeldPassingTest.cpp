@@ -31,8 +31,8 @@ struct EffectsSeen final : StageBubbles {
 struct Handover {
     WorldFixture f{{test::FakeDesktop::screen(1, QRectF(0, 0, 900, 300)),
                     test::FakeDesktop::screen(2, QRectF(900, 0, 900, 300))}};
-    HeldStage held{f.stage, f.stageHooks, f.clock, scene::ViewContext{test::theme()}};
-    HeldPassing passing{f.stage, f.world, f.stageHooks, f.clock, held};
+    HeldStage held{f.parts()};
+    HeldPassing passing{f.parts(), held};
     EffectsSeen effects;
     std::vector<bool> answers;
 

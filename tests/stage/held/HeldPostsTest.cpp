@@ -20,9 +20,9 @@ constexpr double s = 64; // medium pets
 // Pets on one 1920-point floor, some holding a note, with held items and stations installed.
 struct Posts {
     WorldFixture f;
-    HeldStage held{f.stage, f.stageHooks, f.clock, scene::ViewContext{test::theme()}};
-    PetStations stations{f.stage, f.world, f.stageHooks, f.clock, f.random};
-    HeldPosts posts{f.stage, f.world, f.stageHooks, f.clock, f.random};
+    HeldStage held{f.parts()};
+    PetStations stations{f.parts()};
+    HeldPosts posts{f.parts()};
     Posts() {
         test::ensureGui();
         held.posts = &posts;

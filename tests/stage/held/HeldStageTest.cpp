@@ -16,7 +16,7 @@ HeldProp note(std::string tag) {
 
 struct Holding {
     test::StageFixture f;
-    HeldStage held{f.stage, f.stageHooks, f.clock, scene::ViewContext{test::theme()}};
+    HeldStage held{f.parts()};
     Holding() {
         test::ensureGui();
         f.stageHooks.install(held);

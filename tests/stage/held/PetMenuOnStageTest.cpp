@@ -16,8 +16,8 @@ using test::samplePet;
 // Two pets on the floor, pet 1 at x 500 and pet 2 at x 1200, with the real pointer, held items and
 // menu cards; the application answers with a menu of two rows per pet.
 struct Menus : test::PointerFixture {
-    HeldStage held{stage, stageHooks, clock, scene::ViewContext{test::theme()}};
-    MenuCards menus{stage, stageHooks, clock, scene::ViewContext{test::theme()}};
+    HeldStage held{parts()};
+    MenuCards menus{parts()};
     std::vector<std::string> chosen;
     std::vector<std::string> asked; // "pet 1", "held 1"
     bool empty = false;

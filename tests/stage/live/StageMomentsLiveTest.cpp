@@ -22,10 +22,9 @@ struct LiveFixture : test::WorldFixture {
     test::FakeIslandViews islandViews;
     test::FakeToastViews toastViews;
     std::vector<std::pair<std::string, int>> announced;
-    StageMomentsLive live{
-        {stage, world, speech, stageHooks, clock, random, art.art()},
-        {cardViews, islandViews, toastViews},
-        [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }};
+    StageMomentsLive live{parts(speech, [this](const std::string& text,
+                                               int priority) { announced.emplace_back(text, priority); }),
+                          {cardViews, islandViews, toastViews}};
 
     LiveFixture() : WorldFixture({test::CardsFixture::withTopBar()}) { stageHooks.install(live); }
     ~LiveFixture() { stageHooks.clear(); }

@@ -40,9 +40,10 @@ struct OppFixture : WorldFixture {
     OpenedMenus menus;
     NotedMoments replay;
     std::vector<std::pair<std::string, int>> announced;
-    StageChasesLive chases{stage, world, stageHooks, clock, random};
-    StageOppsLive opps{{stage, world, stageHooks, clock, random, art.art(), views,
-                        [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }}};
+    StageChasesLive chases{parts()};
+    StageOppsLive opps{
+        parts([this](const std::string& text, int priority) { announced.emplace_back(text, priority); }),
+        views};
     StagePointing pointing{stage, stageHooks, clock, panels};
     std::vector<OppResult> ended;
     std::vector<content::OppKind> revealed;

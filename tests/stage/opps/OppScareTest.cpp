@@ -1,8 +1,8 @@
 #include "OppFixture.hpp"
-
 #include "stage/hooks/StageCases.hpp"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace kobble::stage::test {
 namespace KOBBLE_TEST_UNIT {
@@ -533,6 +533,27 @@ TEST(OppScare, EndingTheVisitFromOutsideAlsoCutsTheComebackShort) {
     EXPECT_FALSE(f.opps.oppRunning());
     f.run(12);
     EXPECT_FALSE(f.spoke("opp.thanks")) << "no step of the ended scare plays";
+}
+
+// The visit and its scare share one lifetime: a part still pending when the stage's visitors go
+// never plays, while the same part plays when they stay.
+TEST(OppScare, APartStillPendingWhenTheVisitorsGoNeverPlays) {
+    for (const bool gone : {false, true}) {
+        ScareFixture f;
+        f.stage.reduceMotion = true;
+        auto visitors = std::make_unique<StageOppsLive>(f.parts(), f.views);
+        f.stageHooks.install(*visitors);
+        ASSERT_TRUE(visitors->oppArrives(f.scare({{.pet = f.pet(2), .role = OppRole::rallier}})));
+        f.run(0.1); // it arrives and hands the rallier its part, due a moment later
+        ASSERT_TRUE(visitors->scare()->rolesStarted);
+        ASSERT_FALSE(f.spoke("opp.rally"));
+        if (gone) {
+            f.stageHooks.remove(*visitors);
+            visitors.reset();
+        }
+        f.run(2);
+        EXPECT_EQ(f.spoke("opp.rally"), !gone) << (gone ? "the visitors went" : "the visitors stayed");
+    }
 }
 
 TEST(OppScare, AComebackWithoutFriendsStillShowsTheVictimShakenThankingAndClapping) {

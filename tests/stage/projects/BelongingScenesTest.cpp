@@ -196,7 +196,7 @@ TEST(BelongingScenes, EndingAnotherKindOfSurpriseChangesNothing) {
 // The surprise runner plays a belonging surprise's steps through the belongings, and the scene
 // comes down with the surprise. Pet 1 lends, pet 0 borrows, unless the roles say otherwise.
 struct PlayedScene : SurpriseWorld {
-    StageProjectsLive projects{stage, world, stageHooks, clock, random};
+    StageProjectsLive projects{parts(speech)};
     PlayedScene() {
         stageHooks.install(projects);
         projects.setBelongingCatalog(sceneCatalog());

@@ -15,7 +15,7 @@ namespace KOBBLE_TEST_UNIT {
 struct ProjectMenus : test::ProjectsFixture {
     test::FakeClickThrough panels;
     StagePointing pointing{stage, stageHooks, clock, panels};
-    MenuCards menus{stage, stageHooks, clock, scene::ViewContext{test::theme()}};
+    MenuCards menus{parts()};
     core::Uuid tower;
 
     ProjectMenus() {

@@ -10,7 +10,7 @@ namespace kobble::stage::test {
 
 // A running world with window projects installed, noting what the projects report.
 struct ProjectsFixture : WorldFixture {
-    StageProjectsLive projects{stage, world, stageHooks, clock, random};
+    StageProjectsLive projects{parts()};
     std::vector<report::ProjectFinished> finished;
     std::vector<report::ProjectVisited> visited;
     std::vector<report::WindowDefended> defended;

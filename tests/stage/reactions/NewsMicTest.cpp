@@ -19,7 +19,7 @@ struct NewsMicWorld : ::testing::Test, test::SurpriseWorld {
         void stashPhone(const core::Uuid& pet, bool animated) override { stashed.emplace_back(pet, animated); }
     } phones;
     StageCards cards{stage, world, stageHooks, clock, art.art(), fakeCards};
-    StageReactionsLive reactions{stage, world, stageHooks, clock, random, test::theme(), cards, art.art()};
+    StageReactionsLive reactions{parts(speech), cards};
     NewsMicWorld() {
         stageHooks.install(reactions);
         stageHooks.install(phones);

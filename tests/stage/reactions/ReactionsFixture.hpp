@@ -12,7 +12,7 @@ namespace kobble::stage::test {
 
 // The world and its card with the alert reactions installed; pet 1 stands idle at x 600 on the floor.
 struct ReactionsFixture : CardsFixture {
-    StageReactionsLive reactions{stage, world, stageHooks, clock, random, theme(), cards, art.art()};
+    StageReactionsLive reactions{parts(), cards};
 
     ReactionsFixture() {
         stageHooks.install(reactions);

@@ -26,17 +26,16 @@ TEST(SportsSheet, SignsPropsAndTheGoalBoardOnALightAndADarkDesktop) {
     test::ensureGui();
     auto sheet = scene::Scene::make(QSizeF(16 * kPet, 7 * kPet));
     const double top = 5.6 * kPet, middle = 3 * kPet;
-    put(*sheet, SportsStage::signNode("GOAL! ADA 12'", "HOM 2-1 AWY", kPet), {2 * kPet, top});
-    put(*sheet, SportsStage::signNode("FULL TIME", "Home Town 3 - 2 Away Rovers", kPet), {7 * kPet, top});
-    put(*sheet, SportsStage::signNode("FINAL", std::string(70, '9'), kPet), {12.5 * kPet, top});
-    put(*sheet, SportsStage::goalNode(1.7 * kPet, 1.15 * kPet, "#FFFFFF"), {1.5 * kPet, middle});
-    put(*sheet, SportsStage::goalNode(1.2 * kPet, 0.8 * kPet, "#E5484D"), {4 * kPet, middle});
-    put(*sheet, SportsStage::ballNode(0.3 * kPet), {6 * kPet, middle + 0.3 * kPet});
-    put(*sheet, SportsStage::footballNode(0.6 * kPet), {7.5 * kPet, middle + 0.3 * kPet});
+    put(*sheet, signNode("GOAL! ADA 12'", "HOM 2-1 AWY", kPet), {2 * kPet, top});
+    put(*sheet, signNode("FULL TIME", "Home Town 3 - 2 Away Rovers", kPet), {7 * kPet, top});
+    put(*sheet, signNode("FINAL", std::string(70, '9'), kPet), {12.5 * kPet, top});
+    put(*sheet, goalNode(1.7 * kPet, 1.15 * kPet, "#FFFFFF"), {1.5 * kPet, middle});
+    put(*sheet, goalNode(1.2 * kPet, 0.8 * kPet, "#E5484D"), {4 * kPet, middle});
+    put(*sheet, ballNode(0.3 * kPet), {6 * kPet, middle + 0.3 * kPet});
+    put(*sheet, footballNode(0.6 * kPet), {7.5 * kPet, middle + 0.3 * kPet});
     StageScenes none;
     test::WorldFixture world;
-    SportsStage sports{SportsStage::Parts{world.stage, world.world, world.stageHooks, world.clock, world.random, world.art.art(), none},
-                       scene::ViewContext{test::theme()}, {}};
+    SportsStage sports{world.parts(), none};
     put(*sheet, sports.cornerFlag(kPet, "#1D4FB8", "#FFD23F"), {9 * kPet, middle});
     const OverlayView board = hostedView(scene::TeamGoalBoardView::make(
         scene::ViewContext{test::theme()},

@@ -178,9 +178,9 @@ TEST_F(Sports, TwoGoalsInQuickSuccessionShowTwoBoardsThatFadeOnTheirOwn) {
     const TeamLook team{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFFFFF", .routine = TeamRoutine::robot};
     const auto shown = stage.scene(1);
     const std::size_t before = shown->overlay().children().size();
-    sports.showGoalBoard(team, goal(Style::celebrate));
+    pieces().showGoalBoard(team, goal(Style::celebrate));
     play(1);
-    sports.showGoalBoard(team, goal(Style::celebrate));
+    pieces().showGoalBoard(team, goal(Style::celebrate));
     play(2.4);
     EXPECT_EQ(shown->overlay().children().size(), before + 2);
     play(0.2);
@@ -213,7 +213,7 @@ TEST(SportsSigns, TheBoardWidensWithTheScorelineCountedAsTheUserSeesIt) {
                                 {std::string(64, 'x'), 12.8, true},
                                 {std::string(65, 'x'), 2.4, false}};
     for (const Row& row : rows) {
-        const auto sign = SportsStage::signNode("GOAL!", row.scoreline, 50);
+        const auto sign = signNode("GOAL!", row.scoreline, 50);
         EXPECT_NEAR(boardOf(*sign).width(), row.width * 50, 1e-9) << row.scoreline;
         EXPECT_EQ(lowerLine(*sign), row.shown ? row.scoreline : "") << row.scoreline;
     }

@@ -17,7 +17,7 @@ namespace kobble::stage::test {
 // Pets 0 to 2 on the floor of one monitor, a contest planned for them, the shows installed and
 // what they report kept.
 struct ShowWorld : WorldFixture {
-    ShowStage shows{stage, world, stageHooks, clock, scene::ViewContext{theme()}};
+    ShowStage shows{parts()};
     std::vector<brain::ShowOutcome> ended;
     Hearing hearing = stage.reports.on<report::ShowEnded>([this](const report::ShowEnded& r) { ended.push_back(r.outcome); });
 

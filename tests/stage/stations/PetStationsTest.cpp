@@ -20,7 +20,7 @@ using Mode = StageStations::DeskMode;
 
 struct Stations {
     test::WorldFixture f;
-    PetStations stations{f.stage, f.world, f.stageHooks, f.clock, f.random};
+    PetStations stations{f.parts()};
     Stations() {
         test::ensureGui();
         f.stageHooks.install(stations);

@@ -14,7 +14,7 @@ using test::pet;
 
 // Pets 0 and 1 ("a" and "b") burst into a fit of `seconds` on the floor; pets 2 and 3 look on.
 struct Giggles : test::SurpriseWorld {
-    GigglesStage giggles{*surprises, stage, world, stageHooks, clock, random};
+    GigglesStage giggles{parts(speech), *surprises};
 
     void fit(std::optional<double> seconds = std::nullopt) {
         play(script("chat.giggles", {{.actor = "b", .action = Action::laughFit, .seconds = seconds, .group = std::vector<std::string>{"a", "c"}}},

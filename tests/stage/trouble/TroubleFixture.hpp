@@ -44,8 +44,7 @@ struct HeldChase final : StageChases {
 // is kept. Pets 1 (culprit) and 2 (victim) stand on the floor at 800 and 1000; pets 3 to 6 look on.
 struct TroubleFixture : WorldFixture {
     TroubleProps props;
-    StageTroubleLive trouble{stage, world, stageHooks, clock, random,
-                             [this](const std::string& text, int) { announced.push_back(text); }};
+    StageTroubleLive trouble{parts([this](const std::string& text, int) { announced.push_back(text); })};
     std::vector<brain::BystanderPlan> plans;
     std::optional<core::Uuid> caller;
     std::vector<std::vector<core::Uuid>> askedPlans, askedCaller;

@@ -1,4 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/travel/Travel.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
@@ -224,7 +226,7 @@ TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
     // The panel's map was zoomed in on the harbour, at the panel's width.
     a.model.expand("place.harbor-hop", {{"scale", 3.0}, {"hasPan", true}, {"panX", 600}, {"panY", 500},
                                         {"layoutWidth", 380}, {"layoutHeight", 317}});
-    screen.router.showAtlas("place.harbor-hop");
+    screen.router.door().open(app::windows::Atlas{"place.harbor-hop"});
     screen.window = screen.router.window("atlas");
     ASSERT_TRUE(screen.window);
     screen.settle();

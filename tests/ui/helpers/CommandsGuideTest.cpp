@@ -1,4 +1,6 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/helpers/CommandsGuide.hpp"
 #include "ui/helpers/HelpersAppViews.hpp"
@@ -79,7 +81,7 @@ struct GuideOnScreen : ::testing::TestWithParam<test::ScreenLook> {
 };
 
 TEST_P(GuideOnScreen, TryItAnswersUnderItsRowAndEveryStepChangeClearsTheAnswer) {
-    screen.router.open("commands");
+    screen.router.door().open(app::windows::Screen{"commands"});
     screen.window = screen.router.window("commands");
     ASSERT_TRUE(screen.window) << "the link's screen name opens the guide";
     screen.settle();

@@ -1,4 +1,6 @@
 #include "helpers/inputs/FlightTrip.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -63,7 +65,7 @@ TEST(FlightTripsEditor, AFlightTypedInTheOptionsIsFollowedAndStopped) {
         w.online = false;
         test::PanelOnScreen screen{look.appearance, look.rightToLeft};
         w.registerWith(screen.router);
-        screen.router.showHelperOptions("flight");
+        screen.router.door().open(app::windows::HelperOptions{"flight"});
         screen.window = screen.router.window("helper-flight");
         ASSERT_TRUE(screen.window) << look.name;
         screen.settle();

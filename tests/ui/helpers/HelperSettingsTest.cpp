@@ -1,4 +1,6 @@
 #include "ui/fixtures/HelperWorld.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/settings/Snippets.hpp"
@@ -176,7 +178,7 @@ struct HelperWindows : ::testing::TestWithParam<render::AppearanceChoice> {
     }
     QQuickWindow own;
     QQuickWindow* options(const std::string& helper) {
-        screen.router.showHelperOptions(helper);
+        screen.router.door().open(app::windows::HelperOptions{helper});
         screen.window = screen.router.window("helper-" + helper);
         if (screen.window) screen.settle();
         return screen.window;
@@ -256,7 +258,7 @@ TEST_P(HelperWindows, CalendarsAreChosenOneByOneAndAppsAdded) {
 }
 
 TEST_P(HelperWindows, TheCatalogueOpensOnEveryoneAndACardOpensItsOptions) {
-    screen.router.showHelperCatalog();
+    screen.router.door().open(app::windows::HelperCatalog{});
     screen.window = screen.router.window("catalog");
     ASSERT_TRUE(screen.window);
     screen.settle();

@@ -1,4 +1,6 @@
 #include "helpers/lists/ListReaders.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -199,7 +201,7 @@ struct ListOnScreen : ::testing::TestWithParam<test::ScreenLook> {
 
 TEST_P(ListOnScreen, AWordTypedGoesInWithReturnAndUndoTakesItBack) {
     w.prefs.update("travel", [](auto& s) { s.options["keywords"] = "tea, cake"; });
-    screen.router.showHelperOptions("travel");
+    screen.router.door().open(app::windows::HelperOptions{"travel"});
     screen.window = screen.router.window("helper-travel");
     ASSERT_TRUE(screen.window);
     screen.settle();

@@ -1,4 +1,6 @@
 #include "helpers/scores/FollowedTeams.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 
@@ -36,7 +38,7 @@ TEST(ScoresTeamPicker, ItsChipsFollowATeamInTheScoresOptions) {
     w.leagueTeams["PL"] = {{.id = "57", .tla = "ARS", .name = "Arsenal", .league = "PL"}};
     test::PanelOnScreen screen;
     w.registerWith(screen.router);
-    screen.router.showHelperOptions("scores");
+    screen.router.door().open(app::windows::HelperOptions{"scores"});
     screen.window = screen.router.window("helper-scores");
     ASSERT_TRUE(screen.window);
     screen.settle();

@@ -1,4 +1,6 @@
 #include "content/catalogs/WebURL.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -58,7 +60,7 @@ TEST(StatusServicePicker, AChipFollowsAServiceAndItsRowShowsHowItIsDoing) {
         HelperWorld w;
         test::PanelOnScreen screen{look.appearance, look.rightToLeft};
         w.registerWith(screen.router);
-        screen.router.showHelperOptions("status");
+        screen.router.door().open(app::windows::HelperOptions{"status"});
         screen.window = screen.router.window("helper-status");
         ASSERT_TRUE(screen.window) << look.name;
         screen.settle();

@@ -1,6 +1,7 @@
 #include "ui/home/HomeReads.hpp"
 
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/scores/LiveScores.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "stage/hooks/ShowEngine.hpp"
@@ -45,7 +46,8 @@ TEST(HomeReads, TheAppTilesFollowTheStageTheGamesThePlanAndTheCases) {
     f.settle();
     ASSERT_TRUE(model.engine());
     f.modelHooks->install(stage);
-    const auto live = [&](PanelApp app) { return homeGrid::appLive(homeReads(model), app); };
+    const app::LiveScores sport(model);
+    const auto live = [&](PanelApp app) { return homeGrid::appLive(homeReads(model, sport.scores), app); };
 
     EXPECT_FALSE(live(PanelApp::entertainment));
     for (bool* running : {&stage.show, &stage.studio, &stage.laser}) {
@@ -62,11 +64,12 @@ TEST(HomeReads, TheAppTilesFollowTheStageTheGamesThePlanAndTheCases) {
     f.hub->now.games[0].status = signals::ScoreGame::Status::final;
     EXPECT_FALSE(live(PanelApp::sports)) << "a finished game is not live";
 
-    EXPECT_EQ(homeGrid::defaultSection(homeReads(model)), HomeSection::zida);
+    EXPECT_EQ(homeGrid::defaultSection(homeReads(model, sport.scores)), HomeSection::zida);
     school->schoolPlan.assignments = {{.id = core::Uuid::random(), .title = "Essay"}};
-    EXPECT_EQ(homeGrid::defaultSection(homeReads(model)), HomeSection::school);
+    EXPECT_EQ(homeGrid::defaultSection(homeReads(model, sport.scores)), HomeSection::school);
 
-    EXPECT_TRUE(homeGrid::appBadge(homeReads(model), PanelApp::police)) << "an open case, no time-out";
+    EXPECT_TRUE(homeGrid::appBadge(homeReads(model, sport.scores), PanelApp::police))
+        << "an open case, no time-out";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,6 @@
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/PetsWorld.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/household/HouseholdModel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -12,7 +13,8 @@ using test::PetsWorld;
 
 struct HouseholdWindow : ::testing::Test {
     PetsWorld world;
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     std::string name = "sam lee";
     HouseholdModel model{world.port(), [this] { return name; }, router};
 };

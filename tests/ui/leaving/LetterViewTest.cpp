@@ -1,4 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -146,7 +148,7 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
         LeavingViews::registerWith(screen.router, {d.model, topThree, quickInput, reminders, postcards}, [](std::string_view) {
             return std::optional(AvatarPet{{.kind = core::Kind::cat, .fur = "#9A8F86"}, core::Mood::sad, render::RGB::opaque(0xE8E2F0)});
         }, {});
-        screen.router.showLetter(pet);
+        screen.router.door().open(app::windows::Letter{pet});
         screen.window = screen.router.window("letter");
         if (screen.window) screen.settle();
         return screen.window;

@@ -1,4 +1,6 @@
 #include "brain/household/Household.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -79,7 +81,7 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
         LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, reminders, d.model}, {}, [](std::string_view) {
             return std::optional(AvatarPet{{.kind = core::Kind::cat, .fur = "#9A8F86"}, core::Mood::happy, render::RGB::opaque(0xE8E2F0)});
         });
-        screen.router.showPostcard(card);
+        screen.router.door().open(app::windows::Postcard{card});
         screen.window = screen.router.window("postcard");
         if (screen.window) screen.settle();
         return screen.window;

@@ -1,4 +1,6 @@
 #include "helpers/phrases/ReminderPhrase.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -236,7 +238,7 @@ struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
 
 TEST_P(ReminderWindow, ATypedTimeMovesTheDueTimeAndReturnStoresOneReminderAndCloses) {
     d.pending = {reminder(1, d.now.adding(7200).secondsSince1970, "daily"), reminder(2, d.now.adding(600).secondsSince1970)};
-    screen.router.showQuickInput(QuickInput::remind);
+    screen.router.door().open(app::windows::QuickInput{"remind"});
     screen.window = screen.router.window("quick");
     ASSERT_TRUE(screen.window);
     screen.settle();

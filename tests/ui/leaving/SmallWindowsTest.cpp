@@ -1,4 +1,6 @@
 #include "app/settings/TomorrowTop3.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/text/Graphemes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -113,7 +115,7 @@ struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
 
 TEST_P(SmallWindow, TopThreeStoresWhatWasTypedCleaned) {
     d.settings.tomorrowTop3 = {"Old"};
-    screen.router.showTop3();
+    screen.router.door().open(app::windows::Top3{});
     ASSERT_TRUE(show("top3"));
     QQuickItem* first = screen.find("item0Input");
     ASSERT_NE(first, nullptr);
@@ -131,7 +133,7 @@ TEST_P(SmallWindow, TopThreeStoresWhatWasTypedCleaned) {
 }
 
 TEST_P(SmallWindow, ReturnInTheQuickInputStartsOneFocusAsStartDoes) {
-    screen.router.showQuickInput(QuickInput::focus);
+    screen.router.door().open(app::windows::QuickInput{"focus"});
     ASSERT_TRUE(show("quick"));
     type("task", "  Write the essay ");
     screen.keep(name("quick-input"));
@@ -142,7 +144,7 @@ TEST_P(SmallWindow, ReturnInTheQuickInputStartsOneFocusAsStartDoes) {
 
     screen.router.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    screen.router.showQuickInput(QuickInput::focus);
+    screen.router.door().open(app::windows::QuickInput{"focus"});
     ASSERT_TRUE(show("quick"));
     ASSERT_TRUE(screen.click("start"));
     EXPECT_EQ(d.focus.back(), "") << "the helpers name an empty task";

@@ -1,4 +1,7 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/scores/LiveScores.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "core/Uuid.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
@@ -35,13 +38,14 @@ struct OnModel {
     std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
     app::test::ModelFixture f;
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
-    OnboardingViews views{screen.router, model, {}};
+    app::LiveScores sport{model};
+    OnboardingViews views{screen.router, model, sport.teams, {}};
 
     // The window on the follow step, online.
     void showFollowStep() {
         f.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
         OnboardingModel& onboarding = views.model();
-        screen.router.showOnboarding();
+        screen.router.door().open(app::windows::Onboarding{});
         screen.window = screen.router.window("onboarding");
         for (const char* id : {"tabs", "barnaby", "gerald"}) onboarding.flow().togglePick(id);
         onboarding.flow().setUsageAnswer(false);

@@ -1,4 +1,6 @@
 #include "content/bundle/ContentBundle.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
@@ -50,7 +52,7 @@ struct OnboardingOnScreen {
 
     explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {
         OnboardingViews::registerWith(screen.router, model, content);
-        screen.router.showOnboarding();
+        screen.router.door().open(app::windows::Onboarding{});
         screen.window = screen.router.window("onboarding");
         if (screen.window) screen.settle();
     }

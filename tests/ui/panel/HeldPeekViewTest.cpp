@@ -1,4 +1,6 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
 #include "ui/panel/PanelViews.hpp"
 
@@ -32,7 +34,7 @@ TEST(HeldPeekView, ShowsTheItemUntilItIsNoLongerHeld) {
     p.router.provide(QStringLiteral("heldPeek"), &peek);
     p.router.registerView("HeldPeekView", PanelViews::view(QStringLiteral("panel/HeldPeek.qml")));
 
-    p.router.showHeldPeek(note.id);
+    p.router.door().open(app::windows::HeldPeek{note.id});
     p.window = p.router.window(std::string(HeldPeekModel::window));
     ASSERT_TRUE(p.window);
     p.settle();

@@ -1,5 +1,6 @@
 #include "app/glue/putaway/ZidaReturn.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -15,7 +16,8 @@ namespace KOBBLE_TEST_UNIT {
 struct Modelled {
     bool ready = (render::test::ensureGuiApplication(), true);
     test::HomeWorld world;
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     PanelModel model{world.port(), router};
 };
 
@@ -149,14 +151,18 @@ TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     Modelled m;
-    core::Date now = halfPastTwo().adding(-app::ZidaReturn::awhile);
+    brain::ManualClock clock(halfPastTwo().adding(-app::ZidaReturn::awhile), *core::Calendar::inTimeZone("UTC"));
     int icons = 0;
-    app::ZidaReturn zidaReturn({.now = [&] { return now; },
-                                .isPutAway = [&] { return m.world.putAway; },
-                                .putAway = [&] { m.world.putAway = true; },
-                                .poofAway = [&] { m.world.putAway = true; },
-                                .bringBack = [&] { m.world.putAway = false; },
-                                .refreshIcon = [&] { ++icons; }});
+    // The world's put-away flag is the stage's.
+    struct WorldStage final : stage::StageControls {
+        bool& putAwayFlag;
+        explicit WorldStage(bool& flag) : putAwayFlag(flag) {}
+        bool isPutAway() const override { return putAwayFlag; }
+        void putAway() override { putAwayFlag = true; }
+        void poofAway() override { putAwayFlag = true; }
+    } stage(m.world.putAway);
+    app::ZidaReturn zidaReturn(
+        stage, clock, {.bringBack = [&] { m.world.putAway = false; }, .refreshIcon = [&] { ++icons; }});
     PanelModel::Port port = m.world.port();
     port.residentStatus = [] { return std::string("Biscuit is napping"); };
     port.backAt = [&] { return zidaReturn.backAt(); };
@@ -170,7 +176,7 @@ TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
     model.togglePutAway();
     EXPECT_FALSE(model.putAway());
     EXPECT_EQ(model.subtitle(), QStringLiteral("Biscuit is napping"));
-    now = halfPastTwo();
+    clock.set(halfPastTwo());
     zidaReturn.checkZidaBack();
     EXPECT_EQ(icons, 1) << "the forgotten return brings nobody back";
     QLocale::setDefault(before);

@@ -1,4 +1,7 @@
 #include "ui/panel/PanelSize.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -62,7 +65,8 @@ struct Panelled {
         router.registerView("PanelView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/panel/PanelStandIn.qml")));
     }
     bool applicationReady = (render::test::ensureGuiApplication(), true);
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     StatusPanel panel{router};
 };
 
@@ -88,7 +92,7 @@ TEST(StatusPanel, OpensOnceResizesWhileOpenAndClosesHome) {
 
     p.router.openApp(PanelApp::story); // an app inside the panel
     EXPECT_EQ(p.router.state().panelApp(), PanelApp::story);
-    p.router.showSettings(SettingsTab::general); // refused (no view here): the panel stays
+    p.router.door().open(app::windows::Settings{"general"}); // refused (no view here): the panel stays
     EXPECT_TRUE(p.panel.shown());
     p.panel.closePanel();
     EXPECT_FALSE(p.panel.shown());
@@ -160,7 +164,8 @@ TEST(StatusPanel, OpensAgainAfterTheWindowManagerClosedIt) {
 TEST(StatusPanel, WithoutItsViewNothingOpens) {
     bool ready = (render::test::ensureGuiApplication(), true);
     ASSERT_TRUE(ready);
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     StatusPanel panel{router};
     panel.showPanel();
     EXPECT_FALSE(panel.shown());

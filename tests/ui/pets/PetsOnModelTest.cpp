@@ -1,8 +1,10 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/household/Vacations.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/profile/ProfileModel.hpp"
@@ -31,7 +33,8 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     model.start();
     f.settle();
     ASSERT_TRUE(model.engine());
-    AdoptModel adoption(petsPortOf(model, {}));
+    app::Vacations vacations;
+    AdoptModel adoption(petsPortOf(model, vacations, {}));
 
     EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
     f.settle();
@@ -41,7 +44,7 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     EXPECT_TRUE(bo->status.is<brain::PetStatus::Out>()) << "a new pet comes straight out";
 
     const content::DefaultPetDefinition starter{.id = "zida.pip", .name = "Pip", .kind = "cat", .coat = "", .traits = {}, .line = ""};
-    petsPortOf(model, {}).adoptTemplate(starter);
+    petsPortOf(model, vacations, {}).adoptTemplate(starter);
     f.settle();
     const brain::Pet* joined = named(model, "Pip");
     ASSERT_NE(joined, nullptr);
@@ -60,8 +63,10 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     render::test::ensureGuiApplication();
     test::LeavingModel l;
     ASSERT_TRUE(l.f.model->engine());
-    WindowRouter router(WindowRouter::Lookups{});
-    ProfileModel profiles(petsPortOf(*l.f.model, {}), router);
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
+    app::Vacations vacations;
+    ProfileModel profiles(petsPortOf(*l.f.model, vacations, {}), router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
         profiles.refresh();

@@ -1,4 +1,5 @@
 #include "ui/fixtures/PetsWorld.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/pets/ZidaModel.hpp"
 #include "ui/pets/ZidaReads.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -79,7 +80,8 @@ TEST(Roster, AVisitingPetTheTripsDoNotKnowIsAwayWithoutAPlace) {
 
 struct ZidaApp : ::testing::Test {
     PetsWorld world;
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     ZidaModel model{world.port(), router};
 
     QVariantMap cell(int index) const {
@@ -223,7 +225,8 @@ TEST_F(ZidaApp, ACallBackShowsHowItWentUntilClosed) {
 
 TEST(ZidaAppEmpty, ANewHouseholdHasTheAdoptCellAndPlaceholders) {
     PetsWorld world(0);
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     ZidaModel model{world.port(), router};
     const QVariantMap roster = model.roster();
     EXPECT_EQ(roster["header"].toString(), "0 of 10 out");

@@ -1,4 +1,6 @@
 #include "brain/mind/Brain.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
 #include "ui/phones/PhonesViews.hpp"
@@ -64,7 +66,7 @@ struct PhonesWindow : ::testing::TestWithParam<render::AppearanceChoice> {
     }
     QQuickWindow* open(std::optional<core::Uuid> pet) {
         registerViews();
-        screen.router.showPhones(pet);
+        screen.router.door().open(app::windows::Phones{pet});
         screen.window = screen.router.window("phones");
         if (screen.window) screen.settle();
         return screen.window;

@@ -1,4 +1,6 @@
 #include "app/plans/LivePlanner.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/settings/CalendarLink.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
@@ -200,7 +202,7 @@ struct PlannerWindow : ::testing::TestWithParam<Look> {
     }
     QQuickWindow* open(PlanTab tab = PlanTab::week) {
         PlannerViews::registerWith(screen.router, d.model, d.card);
-        screen.router.openPlanner(tab);
+        screen.router.door().open(app::windows::Planner{std::string(core::enumId(tab))});
         screen.window = screen.router.window("planner");
         if (screen.window) screen.settle();
         return screen.window;
@@ -351,7 +353,7 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     // Opened again from the panel while a sheet is open: the timetable, and no sheet.
     ASSERT_TRUE(screen.click("addExam"));
     ASSERT_NE(screen.find("examEditor"), nullptr);
-    screen.router.openPlanner(PlanTab::week);
+    screen.router.door().open(app::windows::Planner{"week"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     screen.settle();
     EXPECT_NE(screen.find("tab-week"), nullptr);

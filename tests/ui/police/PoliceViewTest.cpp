@@ -1,4 +1,6 @@
 #include "app/glue/cases/CaseDesk.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/police/PoliceReads.hpp"
@@ -162,7 +164,7 @@ struct PoliceWindow : ::testing::TestWithParam<render::AppearanceChoice> {
     std::string look() const { return GetParam() == render::AppearanceChoice::dark ? "dark" : "light"; }
     QQuickWindow* open() {
         PoliceViews::registerWith(screen.router, d.model);
-        screen.router.showPolice();
+        screen.router.door().open(app::windows::Police{});
         screen.window = screen.router.window("police");
         if (screen.window) screen.settle();
         return screen.window;

@@ -1,4 +1,5 @@
 #include "ui/fixtures/PetsWorld.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/profile/ProfileModel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -12,7 +13,8 @@ using test::PetsWorld;
 
 struct ProfileWindow : ::testing::Test {
     PetsWorld world;
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     ProfileModel model{world.port(), router};
     QVariantMap profile(int pet, bool all = false) { return model.profile(world.idText(pet), all); }
 };

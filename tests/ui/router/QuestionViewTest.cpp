@@ -1,6 +1,6 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/questions/QuestionBox.hpp"
-#include "ui/router/ModelWindows.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include <QPointer>
 #include <QQuickWindow>
@@ -18,11 +18,12 @@ namespace KOBBLE_TEST_UNIT {
 struct Asking {
     explicit Asking(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {}
     test::PanelOnScreen screen;
-    ModelWindows windows{screen.router};
     std::vector<app::QuestionAnswer> answers;
 
     QQuickWindow* ask(app::Question question) {
-        windows.ask(question, [this](app::QuestionAnswer answer) { answers.push_back(answer); });
+        screen.routed.door.open(app::
+        windows::Question{
+            std::move(question), [this](app::QuestionAnswer answer) { answers.push_back(answer); } });
         screen.window = screen.router.window("question");
         if (screen.window) screen.settle();
         return screen.window;

@@ -1,9 +1,11 @@
 #include "app/fixtures/ListedFriends.hpp"
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/household/Vacations.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/phones/PhonesViews.hpp"
@@ -46,7 +48,8 @@ struct ViewsFollowTheEngine : ::testing::Test {
 // asks them four times a second.
 TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) {
     ASSERT_TRUE(model.engine());
-    WindowRouter router(WindowRouter::Lookups{});
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     auto wardrobe = std::make_unique<WardrobeViews>(router, model);
     auto petSettings = std::make_unique<PetSettingsViews>(router, model);
     auto police = std::make_unique<PoliceViews>(router, model);
@@ -74,7 +77,8 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
 // a selfie is drawn in the outfit it was taken in, not the one the pet wears now.
 TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutfit) {
     ASSERT_TRUE(model.engine());
-    WindowRouter router(WindowRouter::Lookups{});
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     PhonesViews phones(router, model, [] { return false; });
     const int before = phones.model().revision();
     model.act(renamed(model, "Bramble"));
@@ -110,8 +114,10 @@ TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
         return episodes::EngineEvents{};
     });
     f.settle();
-    WindowRouter router(WindowRouter::Lookups{});
-    PetsViews views(router, model, {});
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
+    app::Vacations vacations;
+    PetsViews views(router, model, vacations, {});
     const auto& zida = model.engine()->brain.household.zida;
     const QString away = QString::fromStdString(zida[0].id.text());
     const QString home = QString::fromStdString(zida[1].id.text());
@@ -135,8 +141,10 @@ TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChan
         s.friendsDisplayName = "Kim";
         s.ageAnswer = app::AgeAnswer{.birthYear = 1990, .birthMonth = 1};
     });
-    WindowRouter router(WindowRouter::Lookups{});
-    AtlasViews atlas(router, model,
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
+    app::Vacations vacations;
+    AtlasViews atlas(router, model, vacations,
                      render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));
     int seen = atlas.model().revision();
     const auto redrawn = [&] {

@@ -1,10 +1,15 @@
-#include "ui/router/ModelWindows.hpp"
-#include "ui/router/PanelHost.hpp"
+
 #include "ui/router/WindowRouter.hpp"
+
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include "core/Uuid.hpp"
 #include "episodes/record/Episode.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/openers/WindowOpeners.hpp"
+#include "ui/router/PanelHost.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -30,9 +35,12 @@ struct CountingPanel : PanelHost {
 const core::Uuid momo = *core::Uuid::parse("00000000-0000-0000-0000-0000000000A1");
 const core::Uuid pip = *core::Uuid::parse("00000000-0000-0000-0000-0000000000B2");
 
+// The router with every window's opener on its door, as the windows module makes them.
+
 struct Routed {
     Routed() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        registerWindowOpeners(door, router, lookups(recap));
         router.setPanel(&panel);
         // Every view the tests open shows the same stand-in.
         for (const char* view : {"SettingsView", "ProfileView", "LetterView", "PoliceView", "HouseholdView",
@@ -41,7 +49,9 @@ struct Routed {
         }
     }
 
-    static WindowRouter::Lookups lookups(std::optional<episodes::Episode>& recap) {
+    ~Routed() { door.clear(); }
+
+    static WindowLookups lookups(std::optional<episodes::Episode>& recap) {
         return {.petName = [](const core::Uuid& pet) -> std::optional<std::string> {
                     if (pet == momo) return "Momo";
                     return std::nullopt;
@@ -55,7 +65,8 @@ struct Routed {
     bool applicationReady = (render::test::ensureGuiApplication(), true);
     std::optional<episodes::Episode> recap;
     CountingPanel panel;
-    WindowRouter router{lookups(recap)};
+    app::WindowDoor door;
+    WindowRouter router{door};
 };
 
 QQuickItem* contentOf(QQuickWindow* window) {
@@ -74,7 +85,7 @@ TEST(WindowRouter, ClosingAllLeavesNoViewToReadTheProvidedObjects) {
     routed.router.provide("first", first.get());
     routed.router.provide("second", &second);
     routed.router.registerView("SettingsView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/ProvidedView.qml")));
-    routed.router.showSettings(SettingsTab::general);
+    routed.door.open(app::windows::Settings{"general"});
     QQuickWindow* settings = routed.router.window("settings");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(contentOf(settings)->property("text").toString(), "one and two");
@@ -89,7 +100,7 @@ TEST(WindowRouter, ClosingAllLeavesNoViewToReadTheProvidedObjects) {
 
 TEST(WindowRouter, ReusesAnOpenWindowAsTheUserLeftItWithNewContent) {
     Routed routed;
-    routed.router.showSettings(SettingsTab::general);
+    routed.door.open(app::windows::Settings{"general"});
     QQuickWindow* settings = routed.router.window("settings");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->size(), QSize(900, 760));
@@ -100,7 +111,7 @@ TEST(WindowRouter, ReusesAnOpenWindowAsTheUserLeftItWithNewContent) {
     settings->resize(1000, 800); // the user's doing
     settings->setPosition(40, 30);
     settings->setTitle("Left as it was");
-    routed.router.showSettings(SettingsTab::privacy);
+    routed.door.open(app::windows::Settings{"privacy"});
 
     EXPECT_EQ(routed.router.window("settings"), settings);
     EXPECT_EQ(settings->size(), QSize(1000, 800));
@@ -114,7 +125,7 @@ TEST(WindowRouter, ReusesAnOpenWindowAsTheUserLeftItWithNewContent) {
 
 TEST(WindowRouter, ClosedWindowIsForgottenAndMadeAgainAtItsSize) {
     Routed routed;
-    routed.router.showPolice();
+    routed.door.open(app::windows::Police{});
     QQuickWindow* police = routed.router.window("police");
     ASSERT_NE(police, nullptr);
     police->resize(300, 300);
@@ -125,33 +136,33 @@ TEST(WindowRouter, ClosedWindowIsForgottenAndMadeAgainAtItsSize) {
     EXPECT_TRUE(content.isNull()); // the view went with its window
 
     routed.router.close("police"); // nothing open: nothing happens
-    routed.router.showPolice();
+    routed.door.open(app::windows::Police{});
     ASSERT_NE(routed.router.window("police"), nullptr);
     EXPECT_EQ(routed.router.window("police")->size(), QSize(520, 740));
 }
 
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {
     Routed routed;
-    routed.router.showProfile(momo);
-    routed.router.showProfile(pip);
-    routed.router.showProfile(momo);
+    routed.door.open(app::windows::Profile{momo});
+    routed.door.open(app::windows::Profile{pip});
+    routed.door.open(app::windows::Profile{momo});
     ASSERT_NE(routed.router.window("profile-" + momo.text()), nullptr);
     ASSERT_NE(routed.router.window("profile-" + pip.text()), nullptr);
     EXPECT_EQ(routed.router.window("profile-" + momo.text())->title(), "Momo");
     EXPECT_EQ(routed.router.window("profile-" + pip.text())->title(), "Profile"); // not in the household
 
-    routed.router.showLetter(momo);
+    routed.door.open(app::windows::Letter{momo});
     QQuickWindow* letter = routed.router.window("letter");
-    routed.router.showLetter(pip);
+    routed.door.open(app::windows::Letter{pip});
     EXPECT_EQ(routed.router.window("letter"), letter);
     EXPECT_EQ(contentOf(letter)->property("pet").toString().toStdString(), pip.text());
 }
 
 TEST(WindowRouter, RefusesAWindowWhoseViewIsNotThere) {
     Routed routed;
-    routed.router.showAdopt();
+    routed.door.open(app::windows::Adopt{});
     routed.router.registerView("TalkView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/Missing.qml")));
-    routed.router.showTalk();
+    routed.door.open(app::windows::Talk{});
     EXPECT_EQ(routed.router.window("adopt"), nullptr);
     EXPECT_EQ(routed.router.window("talk"), nullptr);
     EXPECT_EQ(routed.panel.closed, 0);
@@ -159,42 +170,42 @@ TEST(WindowRouter, RefusesAWindowWhoseViewIsNotThere) {
 
 TEST(WindowRouter, OpeningAWindowClosesThePanelFirst) {
     Routed routed;
-    routed.router.showQuickInput(QuickInput::focus);
+    routed.door.open(app::windows::QuickInput{"focus"});
     EXPECT_EQ(routed.panel.closed, 1);
     QQuickWindow* quick = routed.router.window("quick");
     ASSERT_NE(quick, nullptr);
     EXPECT_TRUE(quick->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(quick->minimumSize(), quick->maximumSize()); // not resizable
-    routed.router.showQuickInput(QuickInput::remind);
+    routed.door.open(app::windows::QuickInput{"remind"});
     EXPECT_EQ(routed.router.window("quick"), quick);
     EXPECT_EQ(quick->title(), "Start focus"); // a reused window keeps its title
 }
 
 TEST(WindowRouter, ScreenNamesOpenWindowsAppsOrThePanel) {
     Routed routed;
-    routed.router.open("kpd");
+    routed.door.open(app::windows::Screen{"kpd"});
     EXPECT_NE(routed.router.window("police"), nullptr);
-    routed.router.open("map");
+    routed.door.open(app::windows::Screen{"map"});
     EXPECT_NE(routed.router.window("household"), nullptr);
     EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
 
-    routed.router.open("backups");
+    routed.door.open(app::windows::Screen{"backups"});
     EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::backups);
 
-    routed.router.open("scores");
+    routed.door.open(app::windows::Screen{"scores"});
     EXPECT_EQ(routed.router.state().panelApp(), PanelApp::sports);
     EXPECT_EQ(routed.panel.shown, 1);
 
-    routed.router.open("Settings"); // not the settings row: only the panel
+    routed.door.open(app::windows::Screen{"Settings"}); // not the settings row: only the panel
     EXPECT_EQ(routed.panel.shown, 2);
     EXPECT_EQ(routed.router.state().panelApp(), PanelApp::sports);
 
-    routed.router.open("recap"); // no episode, no sample: nothing
+    routed.door.open(app::windows::Screen{"recap"}); // no episode, no sample: nothing
     EXPECT_EQ(routed.router.window("recap"), nullptr);
     episodes::Episode episode;
     episode.beats.resize(7);
     routed.recap = episode;
-    routed.router.open("episode");
+    routed.door.open(app::windows::Screen{"episode"});
     ASSERT_NE(routed.router.window("recap"), nullptr);
     EXPECT_EQ(routed.router.window("recap")->width(), 1548);
 }
@@ -224,27 +235,27 @@ TEST(WindowRouter, PanelNavigation) {
 
 // What the model asks for by name opens through the router: a settings tab by its id, the quick
 // input by its kind, the panel on its home page.
-TEST(ModelWindows, TheModelsRequestsOpenTheRoutersWindows) {
+TEST(WindowOpeners, RequestsByNameOpenTheRoutersWindows) {
     Routed routed;
-    ModelWindows windows(routed.router);
-    windows.showSettings("privacy");
+    app::WindowDoor& windows =routed.door;
+    windows.open(app::windows::Settings{"privacy"});
     EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::privacy);
     EXPECT_NE(routed.router.window("settings"), nullptr);
-    windows.showSettings("no such tab");
+    windows.open(app::windows::Settings{"no such tab"});
     EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::general);
     windows.close("settings");
     Routed::settle();
     EXPECT_EQ(routed.router.window("settings"), nullptr);
 
-    windows.showQuickInput("tea");
+    windows.open(app::windows::QuickInput{"tea"});
     EXPECT_EQ(routed.router.window("quick"), nullptr);
-    windows.showQuickInput("remind");
+    windows.open(app::windows::QuickInput{"remind"});
     ASSERT_NE(routed.router.window("quick"), nullptr);
     EXPECT_EQ(routed.router.window("quick")->title(), "Remind me");
 
     routed.router.openApp(PanelApp::sports);
     const int shown = routed.panel.shown;
-    windows.showPanel();
+    windows.open(app::windows::Panel{});
     EXPECT_EQ(routed.panel.shown, shown + 1);
     EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
 }
@@ -260,8 +271,8 @@ TEST(WindowRouter, AnAppWithoutItsWindowYetShowsItsPageInThePanel) {
     const Case cases[] = {
         {[](WindowRouter& r) { r.openApp(PanelApp::phones); }, PanelApp::phones},
         {[](WindowRouter& r) { r.openApp(PanelApp::wardrobe); }, PanelApp::wardrobe},
-        {[](WindowRouter& r) { r.openPlanner(PlanTab::exams); }, PanelApp::planner},
-        {[](WindowRouter& r) { r.showHelperOptions("news"); }, PanelApp::helpers},
+        {[](WindowRouter& r) { r.door().open(app::windows::Planner{"exams"}); }, PanelApp::planner},
+        {[](WindowRouter& r) { r.door().open(app::windows::HelperOptions{"news"}); }, PanelApp::helpers},
     };
     for (const Case& c : cases) {
         routed.router.goHome();
@@ -276,7 +287,7 @@ TEST(WindowRouter, AnAppWithoutItsWindowYetShowsItsPageInThePanel) {
     // Once it is there, the window opens, at the tab asked for, and the panel closes.
     routed.router.goHome();
     routed.router.registerView("PlannerView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/RoutedView.qml")));
-    routed.router.openPlanner(PlanTab::exams);
+    routed.door.open(app::windows::Planner{"exams"});
     ASSERT_NE(routed.router.window("planner"), nullptr);
     EXPECT_EQ(contentOf(routed.router.window("planner"))->property("tab").toString(), QStringLiteral("exams"));
     EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
@@ -288,14 +299,15 @@ TEST(WindowRouter, AQuickInputWithoutItsWindowYetOpensItsAppInThePanel) {
     bool ready = (render::test::ensureGuiApplication(), true);
     ASSERT_TRUE(ready);
     CountingPanel panel;
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     router.setPanel(&panel);
-    const std::pair<QuickInput, PanelApp> cases[] = {{QuickInput::focus, PanelApp::focus},
-                                                     {QuickInput::remind, PanelApp::reminders}};
+    const std::pair<std::string, PanelApp> cases[] = {{"focus", PanelApp::focus},
+                                                     {"remind", PanelApp::reminders}};
     for (const auto& [kind, app] : cases) {
         router.goHome();
         const int shown = panel.shown;
-        router.showQuickInput(kind);
+        routed.door.open(app::windows::QuickInput{kind});
         EXPECT_EQ(router.window("quick"), nullptr);
         EXPECT_EQ(router.state().panelApp(), app) << core::enumId(app);
         EXPECT_EQ(panel.shown, shown + 1) << core::enumId(app);
@@ -305,8 +317,8 @@ TEST(WindowRouter, AQuickInputWithoutItsWindowYetOpensItsAppInThePanel) {
 // A picture to look at: the settings window as the router makes it, its view reading the state.
 TEST(WindowRouter, WritesASettingsWindow) {
     Routed routed;
-    routed.router.showSettings(SettingsTab::integrations);
-    routed.router.showProfile(momo);
+    routed.door.open(app::windows::Settings{"integrations"});
+    routed.door.open(app::windows::Profile{momo});
     QQuickWindow* settings = routed.router.window("settings");
     ASSERT_NE(settings, nullptr);
     const QImage picture = settings->grabWindow();

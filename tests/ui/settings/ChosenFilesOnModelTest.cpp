@@ -1,13 +1,12 @@
 #include "app/backups/LiveBackups.hpp"
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/shell/ContentPacks.hpp"
+#include "core/time/Calendar.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
-#include "core/time/Calendar.hpp"
-
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -53,7 +52,10 @@ TEST(ChosenFilesOnModel, DiagnosticsGoWhereTheUserSavesThem) {
             return std::string("Saved.");
         };
         std::vector<std::string> notes;
-        settingsPortOf(model, std::move(desktop)).exportDiagnostics([&notes](std::string note) { notes.push_back(note); });
+        const app::ContentPacks packs;
+        settingsPortOf(model, packs, std::move(desktop)).exportDiagnostics([&notes](std::string note) {
+            notes.push_back(note);
+        });
         EXPECT_EQ(written, c.written) << c.what;
         EXPECT_EQ(notes.size(), c.written.size()) << c.what << ": a cancelled export says nothing";
         ASSERT_EQ(chooser->asked.size(), 1u);
@@ -78,13 +80,13 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         f.store(1);
         app::AppModel& model = f.make();
         app::LiveBackups live(app::LiveBackups::portOf(model, f.main, {}));
-        model.setBackups(std::shared_ptr<app::Backups>(std::shared_ptr<void>(), &live));
         std::string said;
-        backupsPortOf(model).exportData(std::nullopt, [&said](std::string text) { said = std::move(text); });
+        backupsPortOf(model, live).exportData(std::nullopt, [&said](std::string text) {
+            said = std::move(text);
+        });
         EXPECT_EQ(said, "") << "written on the backups' worker, told on the main queue";
         live.drain();
         f.main.runPending();
-        model.setBackups(nullptr);
         EXPECT_NE(said.find("Kobble export 2031-05-05.json"), std::string::npos) << said;
         const fs::path documents = fs::path(home.path().toStdString()) / "Documents";
         EXPECT_TRUE(fs::exists(documents / "Kobble export 2031-05-05.json"));

@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/shell/ContentPacks.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ TEST(PermissionsOnModel, DownloadsAndContactsAreWhatTheirSourcesFound) {
         f.hub->now.downloadsAccess = found;
         f.hub->now.contactsAccess = found;
         app::AppModel& model = f.make();
-        const auto states = settingsPortOf(model, SettingsViews::Desktop{}).permissions();
+        const app::ContentPacks packs;
+        const auto states = settingsPortOf(model, packs, SettingsViews::Desktop{}).permissions();
         const auto of = [&](app::PermissionNeed need) {
             const auto state = std::ranges::find(states, need, &std::pair<app::PermissionNeed, signals::PermissionStatus>::first);
             return state == states.end() ? std::optional<signals::PermissionStatus>() : state->second;

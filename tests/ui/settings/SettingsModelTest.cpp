@@ -2,6 +2,7 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QGuiApplication>
@@ -30,7 +31,8 @@ struct Rows : ::testing::Test {
     std::vector<std::string> effects; // "played pop", "recorded pop"
     std::vector<std::string> packs;
     std::optional<std::vector<std::string>> trail;
-    WindowRouter router{WindowRouter::Lookups{}};
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     SettingsModel model{{.settings = [this] { return settings; },
                          .store = [this](app::AppSettings now) {
                              settings = std::move(now);

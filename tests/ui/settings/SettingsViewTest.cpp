@@ -1,4 +1,6 @@
 #include "ui/fixtures/SettingsOnScreen.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "ui/settings/UpdatePortrait.hpp"
 
 #include <QClipboard>
@@ -190,7 +192,7 @@ TEST(UpdateRequired, ARetiredVersionShowsThePolicysMessageWhenItHasOne) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         for (const auto& message : {std::optional<std::string>(), std::optional<std::string>("Version 1.2 stops working on 1 May.")}) {
             SettingsOnScreen settings(look);
-            settings.screen.router.showUpdateRequired(message);
+            settings.screen.router.door().open(app::windows::UpdateRequired{message});
             QQuickWindow* window = settings.screen.router.window("update");
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(window->size(), QSize(440, 420));
@@ -281,7 +283,7 @@ TEST_F(SettingsWindow, ThePermissionsWindowEmptiesAsPermissionsArePutOff) {
     using enum signals::PermissionStatus;
     settings.pending = {app::PermissionNeed::calendar, app::PermissionNeed::downloads};
     settings.permissions = {{app::PermissionNeed::calendar, denied}};
-    settings.screen.router.open("permissions");
+    settings.screen.router.door().open(app::windows::Screen{"permissions"});
     QQuickWindow* window = settings.screen.router.window("permissions");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), QSize(520, 440));

@@ -1,7 +1,9 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/scores/LiveScores.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/sports/SportsViews.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
@@ -17,8 +19,10 @@ TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
     f.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
-    WindowRouter router{WindowRouter::Lookups{}};
-    SportsModel sports(sportsPortOf(model, router));
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
+    app::LiveScores sport(model);
+    SportsModel sports(sportsPortOf(model, sport, router));
     EXPECT_EQ(sports.shell()["status"].toString(), "off");
 
     sports.teamsState().pick({.id = "57", .tla = "HAR", .name = "Harbour", .league = "PL"});

@@ -1,4 +1,6 @@
 #include "app/settings/AppSettings.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/household/Memory.hpp"
@@ -345,7 +347,7 @@ struct StoryWindows : ::testing::TestWithParam<Look> {
 
 TEST_P(StoryWindows, TheRecapLightsItsBeatsInTurnAndEndsOnTheTeaser) {
     d.cliffhanger(d.miso);
-    screen.router.showRecap(d.episode());
+    screen.router.door().open(app::windows::Recap{d.episode()});
     ASSERT_TRUE(open("recap"));
     EXPECT_EQ(screen.window->width(), 940);
     EXPECT_EQ(opacity(0), 1);
@@ -378,7 +380,7 @@ TEST_P(StoryWindows, WithReducedMotionTheRecapOpensOnItsLastFrame) {
     e.isSample = true;
     e.cliffhangerPet.reset();
     for (int n = 3; n <= 5; ++n) e.beats.push_back(d.beat(n, n == 5 ? "PARTY" : "VISITOR", "Nobody was home but {a}.", {numbered(99)}));
-    screen.router.showRecap(e, "MOVING DAY", "Your first hours together");
+    screen.router.door().open(app::windows::Recap{e, "MOVING DAY", "Your first hours together"});
     ASSERT_TRUE(open("recap"));
     EXPECT_EQ(screen.window->width(), 1120);
     for (int card = 0; card < 5; ++card) EXPECT_EQ(opacity(card), 1) << card;
@@ -390,7 +392,7 @@ TEST_P(StoryWindows, WithReducedMotionTheRecapOpensOnItsLastFrame) {
 }
 
 TEST_P(StoryWindows, TheTalkWindowAnswersAndClosesAtOnce) {
-    screen.router.showTalk();
+    screen.router.door().open(app::windows::Talk{});
     ASSERT_TRUE(open("talk"));
     EXPECT_NE(screen.find("nothingToTalkAbout"), nullptr);
     EXPECT_EQ(screen.find("resolve"), nullptr);

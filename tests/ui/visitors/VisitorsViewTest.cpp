@@ -1,4 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "render/theme/Icons.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
@@ -287,7 +289,7 @@ struct VisitorsWindow : ::testing::TestWithParam<test::ScreenLook> {
         VisitorsViews::registerWith(screen.router, d.model,
                                     {.stray = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::dog, .fur = "#C8873A"}); },
                                      .pet = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::cat, .fur = "#9A8F86"}); }});
-        screen.router.open("visitors");
+        screen.router.door().open(app::windows::Screen{"visitors"});
         screen.window = screen.router.window("visitors");
         if (screen.window) screen.settle();
         return screen.window;

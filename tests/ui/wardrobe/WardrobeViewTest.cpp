@@ -1,5 +1,7 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/life/Outfits.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -223,7 +225,7 @@ struct WardrobeWindow : ::testing::TestWithParam<render::AppearanceChoice> {
     std::string look() const { return GetParam() == render::AppearanceChoice::dark ? "dark" : "light"; }
     QQuickWindow* open(const std::optional<core::Uuid>& pet) {
         WardrobeViews::registerWith(screen.router, w.model);
-        screen.router.showWardrobe(pet);
+        screen.router.door().open(app::windows::Wardrobe{pet});
         screen.window = screen.router.window("wardrobe");
         if (screen.window) screen.settle();
         return screen.window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
+#include "app/glue/cast/CastPresence.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/services/household/Friends.hpp"
@@ -29,7 +30,7 @@ struct Services;
 // Who stands on the desktop: the household's pets that are out or called in, the guests that
 // are not the household's, and the pet in the box. The only caller of the stage's setZida.
 // Main thread only; delayed follow-ups run on the stage clock and do nothing once the cast is gone.
-class StageCast final : public Cast {
+class StageCast final : public Cast, public CastPresence {
 public:
     struct StrayGuest {
         core::Uuid id;
@@ -88,7 +89,7 @@ public:
     // A household pet's look, else a cast member's.
     std::optional<render::PetLook> look(const core::Uuid& pet, const std::vector<episodes::EpisodeCast>* cast) const;
     std::optional<render::PetLook> look(const core::Uuid& pet) const override { return look(pet, nullptr); }
-    stage::StagePet stagePet(const brain::Pet& pet) const;
+    stage::StagePet stagePet(const brain::Pet& pet) const override;
 
     // --- guests (StageCastGuests.cpp) ---
     // A stable id for a pet the household does not hold, from the key that names it.
@@ -106,12 +107,12 @@ public:
     void refreshStageZida() override;
 
     // --- who is on the stage (StageCastPresence.cpp) ---
-    std::vector<brain::Pet> onStageZida() const;
+    std::vector<brain::Pet> onStageZida() const override;
     std::vector<brain::Pet> visitingHomeZida() const;
-    void callEveryoneIn(double seconds);
+    void callEveryoneIn(double seconds) override;
     // The pets called onto the stage go back home `calledInLinger` seconds from now, unless a
     // later call keeps them; nothing when nobody is called in.
-    void endCallIn();
+    void endCallIn() override;
     void applyOnScreenLimit() override;
     // True when a swap was started: the caller must not bring the pet out itself.
     bool swapOut(const core::Uuid& comingOut);

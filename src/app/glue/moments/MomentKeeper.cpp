@@ -4,7 +4,9 @@
 
 namespace kobble::app {
 
-MomentKeeper::MomentKeeper(stage::StageReports& reports, Reads reads) : reads_(std::move(reads)) {
+MomentKeeper::MomentKeeper(stage::StageReports& reports, stage::StageMoments& toasts,
+                           const brain::BrainClock& clock, Reads reads)
+    : toasts_(toasts), clock_(clock), reads_(std::move(reads)) {
     // The stage only lends its reel: the kept one is a copy of its own.
     hearings_.push_back(reports.answer<stage::ask::MomentReady>([this](const stage::ask::MomentReady& q) {
         return stageMomentReady(q.moment, std::make_shared<const audio::MomentReel>(q.reel));
@@ -31,7 +33,7 @@ void MomentKeeper::expireMoment() {
 
 void MomentKeeper::dismiss() {
     saved_.reset();
-    reads_.dismissToast();
+    toasts_.dismissMomentToast();
 }
 
 } // namespace kobble::app

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "audio/reels/MomentReel.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/time/Date.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/replay/StageMoment.hpp"
 #include "stage/reports/StageReports.hpp"
 
@@ -30,12 +32,12 @@ public:
         std::function<bool()> offerMoments; // the user keeps replays
         // No call, full-screen app, focus or quiet time; the stage shown; studio mode off.
         std::function<bool()> mayShowToast;
-        std::function<core::Date()> now;
         std::function<void(const SavedMoment&)> showMoment; // opens the moment window
-        std::function<void()> dismissToast;
     };
 
-    MomentKeeper(stage::StageReports& reports, Reads reads);
+    // The moment's age is read on `clock`; its toast is the stage's.
+    MomentKeeper(stage::StageReports& reports, stage::StageMoments& toasts, const brain::BrainClock& clock,
+                 Reads reads);
 
     // Kept even when the toast may not show now, so the panel can still offer it.
     bool stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel);
@@ -51,9 +53,11 @@ public:
 
 private:
     bool fresh() const {
-        return saved_ && reads_.offerMoments() && reads_.now().since(saved_->moment.at) < lifetime;
+        return saved_ && reads_.offerMoments() && clock_.now().since(saved_->moment.at) < lifetime;
     }
 
+    stage::StageMoments& toasts_;
+    const brain::BrainClock& clock_;
     Reads reads_;
     std::optional<SavedMoment> saved_;
     std::vector<stage::Hearing> hearings_; // last: let go first

@@ -69,17 +69,17 @@ void OppVisits::oppTick() {
     if (!mayVisit()) return;
     // Per minute after the quiet time, so that visitors come `hours` apart on average.
     const double hours = meanHours(roads_.glue.brain().household.chaos);
-    if (roads_.uniform() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
+    if (roads_.draw() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
 }
 
 void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stage::OppTrick> trick,
                         std::optional<std::string> kit, std::optional<int> group,
                         std::optional<int> victims) {
-    const auto onStage = roads_.onStage();
+    const auto onStage = roads_.cast.onStageZida();
     stage::OppPlan plan;
     plan.kind = kind.value_or(
-        static_cast<content::OppKind>(roads_.pick(core::EnumIds<content::OppKind>::ids.size())));
-    plan.trick = trick.value_or(trickSlots[roads_.pick(trickSlots.size())]);
+        static_cast<content::OppKind>(roads_.draw.pick(core::EnumIds<content::OppKind>::ids.size())));
+    plan.trick = trick.value_or(trickSlots[roads_.draw.pick(trickSlots.size())]);
     plan.kit = std::move(kit);
 
     std::optional<brain::Pet> target;
@@ -95,7 +95,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stag
     }
     if (!target) {
         if (onStage.empty()) return;
-        target = onStage[roads_.pick(onStage.size())];
+        target = onStage[roads_.draw.pick(onStage.size())];
     }
     plan.target = target->id;
     if (plan.trick == stage::OppTrick::imposter) plan.disguise = imposterCostume();
@@ -130,13 +130,13 @@ stage::StagePet OppVisits::imposterCostume() {
     std::vector<brain::Pet> candidates;
     for (const auto& pet : roads_.glue.brain().household.zida)
         if (pet.status.is<brain::petstatus::Home>() && !pet.isStray) candidates.push_back(pet);
-    if (!candidates.empty()) return roads_.stagePet(candidates[roads_.pick(candidates.size())]);
+    if (!candidates.empty()) return roads_.cast.stagePet(candidates[roads_.draw.pick(candidates.size())]);
 
     const auto kinds = core::allCases<core::Kind>();
     stage::StagePet stranger;
     stranger.id = core::Uuid::random();
-    stranger.kind = kinds[roads_.pick(kinds.size())];
-    stranger.name = std::string(strangerNames[roads_.pick(strangerNames.size())]);
+    stranger.kind = kinds[roads_.draw.pick(kinds.size())];
+    stranger.name = std::string(strangerNames[roads_.draw.pick(strangerNames.size())]);
     const auto fur = render::Fur::defaults(stranger.kind);
     stranger.look = {.kind = stranger.kind, .fur = std::string(fur.empty() ? strangerFur : fur)};
     const auto* species = roads_.content->species.kind(core::enumId(stranger.kind));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
+#include "app/glue/UniformDraw.hpp"
+#include "app/glue/cast/CastPresence.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentFwd.hpp"
@@ -46,12 +48,9 @@ public:
     };
     struct Roads {
         GlueRoads glue;
-        std::function<std::vector<brain::Pet>()> onStage;
-        std::function<stage::StagePet(const brain::Pet&)> stagePet;
+        CastPresence& cast; // who is out, and how the stage draws a costume
         std::function<void(core::Date)> storeLastOppAt;
-        // A whole number from 0 below the bound, and a fraction in [0, 1).
-        std::function<std::size_t(std::size_t bound)> pick;
-        std::function<double()> uniform;
+        UniformDraw draw; // when to send one and what it brings
         std::function<std::optional<std::string>(const brain::LineRequest&)> line;
         std::function<void(const core::Uuid& pet, std::string_view key)> speak;
         std::function<void(double seconds, std::function<void()>)> later;

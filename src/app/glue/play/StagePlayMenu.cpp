@@ -1,6 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "app/services/Services.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -51,13 +52,13 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
     rows.push_back(row("treat", content::L("Give a treat"), "fork.knife", Tone::normal,
                        [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::Treat{id}}); }));
     rows.push_back(row("outfit", content::L("Change outfit…"), "tshirt", Tone::normal,
-                       [id](StagePlay& play) { play.port_.services().router->showWardrobe(id); }));
+                       [id](StagePlay& play) { play.port_.services().windows->open(windows::Wardrobe{id}); }));
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
-                       [id](StagePlay& play) { play.port_.services().router->showProfile(id); }));
+                       [id](StagePlay& play) { play.port_.services().windows->open(windows::Profile{id}); }));
     append(rows, port_.roomMenuItems(pet));
     if (port_.settings().petPhones)
         rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
-                           [id](StagePlay& play) { play.port_.services().router->showPhones(id); }));
+                           [id](StagePlay& play) { play.port_.services().windows->open(windows::Phones{id}); }));
     return rows;
 }
 

@@ -3,25 +3,25 @@
 namespace kobble::app {
 
 void ZidaReturn::togglePutAway() {
-    if (port_.isPutAway()) {
+    if (stage_.isPutAway()) {
         forget();
         port_.bringBack();
     } else {
-        port_.putAway();
+        stage_.putAway();
     }
     port_.refreshIcon();
 }
 
 void ZidaReturn::hideAWhile() {
-    if (!port_.isPutAway()) port_.poofAway();
-    backAt_ = port_.now().adding(awhile);
+    if (!stage_.isPutAway()) stage_.poofAway();
+    backAt_ = clock_.now().adding(awhile);
     port_.refreshIcon();
 }
 
 void ZidaReturn::checkZidaBack() {
-    if (!backAt_ || port_.now() < *backAt_) return;
+    if (!backAt_ || clock_.now() < *backAt_) return;
     forget();
-    if (port_.isPutAway()) port_.bringBack();
+    if (stage_.isPutAway()) port_.bringBack();
     port_.refreshIcon();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "brain/time/BrainClock.hpp"
 #include "core/time/Date.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 #include <functional>
 #include <optional>
@@ -15,15 +17,13 @@ public:
     static constexpr double awhile = 1800; // seconds
 
     struct Port {
-        std::function<core::Date()> now;
-        std::function<bool()> isPutAway;
-        std::function<void()> putAway;
-        std::function<void()> poofAway; // the pets vanish at once, without the walk home
         std::function<void()> bringBack;
         std::function<void()> refreshIcon; // the tray icon's put-away look
     };
 
-    explicit ZidaReturn(Port port) : port_(std::move(port)) {}
+    // The pets are put away on `stage`; their return is timed on `clock`.
+    ZidaReturn(stage::StageControls& stage, const brain::BrainClock& clock, Port port)
+        : stage_(stage), clock_(clock), port_(std::move(port)) {}
 
     // The pause hot key: puts the pets away, or brings them back and forgets their return.
     void togglePutAway();
@@ -35,6 +35,8 @@ public:
     const std::optional<core::Date>& backAt() const { return backAt_; }
 
 private:
+    stage::StageControls& stage_;
+    const brain::BrainClock& clock_;
     Port port_;
     std::optional<core::Date> backAt_;
 };

@@ -5,19 +5,20 @@
 
 namespace kobble::app {
 
-Laser::Laser(stage::StageChases& stage, stage::StageReports& reports, Roads roads)
-    : stage_(stage), roads_(std::move(roads)) {
+Laser::Laser(stage::StageChases& stage, stage::StageReports& reports, AppShell& shell, Roads roads)
+    : stage_(stage), shell_(shell), roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::LaserEnded>([this](const auto&) { stageLaserEnded(); }));
 }
 
 void Laser::toggleLaser() {
     if (laserOn_) return stage_.stopLaser();
-    if (roads_.stageHidden()) return roads_.beep();
-    roads_.closePanel();
+    if (roads_.stageHidden()) return shell_.beep();
+    shell_.closePanel();
     stage_.startLaser(laserChasers(), toggledSeconds, {});
     laserOn_ = stage_.laserRunning();
     if (laserOn_)
-        roads_.announce(content::L("Laser pointer on for 20 seconds. Move the pointer and the pets chase the dot."));
+        shell_.announce(
+            content::L("Laser pointer on for 20 seconds. Move the pointer and the pets chase the dot."));
 }
 
 void Laser::laserHeld(bool down) {
@@ -38,7 +39,7 @@ std::set<core::Uuid> Laser::laserChasers() const {
         for (const auto& relation : *relations)
             if (relation.chase.value_or(false)) kinds.insert(relation.a);
     std::set<core::Uuid> chasers;
-    for (const auto& pet : roads_.onStage())
+    for (const auto& pet : roads_.cast.onStageZida())
         if (kinds.contains(std::string(core::enumId(pet.kind)))) chasers.insert(pet.id);
     return chasers;
 }

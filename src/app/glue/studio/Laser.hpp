@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/glue/cast/CastPresence.hpp"
 #include "app/hotkeys/KeyCombo.hpp"
-#include "brain/pets/Pet.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "content/catalogs/pets/SpeciesCatalog.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/reports/StageReports.hpp"
@@ -16,23 +17,21 @@ namespace kobble::app {
 
 // The laser pointer as the user starts it: by toggle for a fixed time, or by hot key while the
 // hot key's modifiers stay held. The pets of chasing kinds on the stage run after the dot; the
-// stage runs the game and reports its end. Main thread only.
+// stage runs the game and reports its end. The shell closes the panel for it, beeps at a start
+// the user would not see and announces the toggled laser. Main thread only.
 class Laser {
 public:
     static constexpr double toggledSeconds = 20;
     static constexpr double heldSeconds = 60;
 
     struct Roads {
-        std::function<std::vector<brain::Pet>()> onStage;
+        const CastPresence& cast; // the pets out, who may chase the dot
         std::function<const std::optional<std::vector<content::KindRelation>>&()> relations;
         std::function<std::optional<KeyCombo>()> combo; // the laser hot key, none when off
         std::function<bool()> stageHidden;
-        std::function<void()> closePanel;
-        std::function<void()> beep;
-        std::function<void(const std::string&)> announce;
     };
 
-    Laser(stage::StageChases& stage, stage::StageReports& reports, Roads roads);
+    Laser(stage::StageChases& stage, stage::StageReports& reports, AppShell& shell, Roads roads);
 
     void toggleLaser();
     // The hot key pressed (true) or let go (false).
@@ -44,6 +43,7 @@ public:
 
 private:
     stage::StageChases& stage_;
+    AppShell& shell_;
     Roads roads_;
     bool laserOn_ = false;
     std::vector<stage::Hearing> hearings_; // last: let go first

@@ -5,8 +5,8 @@
 
 namespace kobble::app {
 
-Studio::Studio(stage::StageExtras& stage, stage::StageReports& reports, Roads roads)
-    : stage_(stage), roads_(std::move(roads)) {
+Studio::Studio(stage::StageExtras& stage, stage::StageReports& reports, AppShell& shell, Roads roads)
+    : stage_(stage), shell_(shell), roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::StudioEnded>([this](const auto&) { stageStudioEnded(); }));
 }
 
@@ -15,14 +15,14 @@ void Studio::toggleStudio(std::optional<scene::Backdrop> backdrop) {
     // Remembered even when the start is refused below.
     if (backdrop && roads_.backdrop() != *backdrop) roads_.storeBackdrop(*backdrop);
     if (studioOn_) return stage_.startStudio(roads_.backdrop(), studioHint(), true, {});
-    if (roads_.unseen()) return roads_.beep();
+    if (roads_.unseen()) return shell_.beep();
     roads_.clearDesktop();
     std::weak_ptr<char> alive = alive_;
     stage_.startStudio(roads_.backdrop(), studioHint(), true, [this, alive] {
         if (!alive.expired() && roads_.stirThingsUp) roads_.stirThingsUp();
     });
     studioOn_ = stage_.studioBackdrop().has_value();
-    if (studioOn_) roads_.announce(content::L("Studio mode on. Something starts in 3 seconds."));
+    if (studioOn_) shell_.announce(content::L("Studio mode on. Something starts in 3 seconds."));
 }
 
 std::string Studio::studioHint() const {
@@ -35,7 +35,7 @@ std::string Studio::studioHint() const {
 void Studio::stageStudioEnded() {
     if (!studioOn_) return;
     studioOn_ = false;
-    roads_.announce(content::L("Studio mode off."));
+    shell_.announce(content::L("Studio mode off."));
     std::weak_ptr<char> alive = alive_;
     roads_.later(helpersAfter, [this, alive] {
         if (!alive.expired()) roads_.evaluateHelpers();

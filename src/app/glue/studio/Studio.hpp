@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/hotkeys/KeyCombo.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "scene/art/Backdrop.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/StageReports.hpp"
@@ -14,8 +15,9 @@
 namespace kobble::app {
 
 // Studio mode as the user starts it: the backdrop is chosen and remembered, a start the user
-// would not see is refused, the desktop is cleared of the panel and overlays first, and the
-// change is announced. The stage runs the mode and reports its end. Main thread only.
+// would not see is refused with the shell's beep, the desktop is cleared of the panel and overlays
+// first, and the shell announces the change. The stage runs the mode and reports its end. Main
+// thread only.
 class Studio {
 public:
     static constexpr double helpersAfter = 0.5;
@@ -30,11 +32,9 @@ public:
         std::function<void()> stirThingsUp; // may be empty: the countdown then ends quietly
         std::function<void()> evaluateHelpers;
         std::function<void(double seconds, std::function<void()>)> later;
-        std::function<void()> beep;
-        std::function<void(const std::string&)> announce;
     };
 
-    Studio(stage::StageExtras& stage, stage::StageReports& reports, Roads roads);
+    Studio(stage::StageExtras& stage, stage::StageReports& reports, AppShell& shell, Roads roads);
 
     // None: start with the stored backdrop, or end. A backdrop: start with it, switch the running
     // studio to it, or end when it already runs.
@@ -45,6 +45,7 @@ public:
 
 private:
     stage::StageExtras& stage_;
+    AppShell& shell_;
     Roads roads_;
     bool studioOn_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>();

@@ -5,8 +5,9 @@
 #include "app/services/helpers/Helpers.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/helpers/SignalHub.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "app/services/shell/WindowRouter.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
@@ -73,30 +74,30 @@ bool CardActionTable::run(const helpers::HelperAlert& alert, const helpers::Card
 }
 
 bool CardActionTable::runWindow(std::string_view id, const helpers::HelperAlert& alert) {
-    auto& router = port_.router();
+    auto& door = port_.windows();
     if (id == "write") {
-        router.showTop3();
+        door.open(windows::Top3{});
     } else if (id == "details") {
-        router.showSettings("privacy");
+        door.open(windows::Settings{"privacy"});
     } else if (id == "holdTips") {
-        router.showSettings("integrations");
+        door.open(windows::Settings{"integrations"});
     } else if (id == "tryRemind") {
-        router.showQuickInput("remind");
+        door.open(windows::QuickInput{"remind"});
     } else if (id == "focusNow") {
-        router.showQuickInput("focus");
+        door.open(windows::QuickInput{"focus"});
     } else if (id == "showHome") {
-        router.showPanel();
+        door.open(windows::Panel{});
     } else if (id == "showWardrobe") {
-        router.showWardrobe();
+        door.open(windows::Wardrobe{});
     } else if (id == "showHelpers") {
-        router.showHelperCatalog();
+        door.open(windows::HelperCatalog{});
     } else if (id == "siriGuide") {
-        router.showSiriGuide();
+        door.open(windows::Commands{});
     } else if (id == "tipSetup") {
         const auto tip = textOf(alert, "tip");
-        if (tip && port_.helpers().catalog().helper(*tip)) router.showHelperOptions(*tip);
+        if (tip && port_.helpers().catalog().helper(*tip)) door.open(windows::HelperOptions{*tip});
     } else if (id == "watchEpisode") {
-        if (const auto& episode = port_.lastEpisode()) router.showRecap(*episode, std::nullopt, std::nullopt);
+        if (const auto& episode = port_.lastEpisode()) door.open(windows::Recap{.episode =*episode});
     } else {
         return false;
     }

@@ -27,7 +27,7 @@ class Helpers;
 class HouseholdLife;
 class SignalHub;
 class StageGlue;
-class WindowRouter;
+class WindowDoor;
 struct AppSettings;
 
 // The buttons of helper cards that reach beyond the helper centre: the application's windows, the
@@ -45,7 +45,7 @@ public:
         std::function<const AppSettings&()> settings;
         std::function<void(AppSettings)> setSettings;
         std::function<Helpers&()> helpers;
-        std::function<WindowRouter&()> router;
+        std::function<WindowDoor&()> windows;
         std::function<HouseholdLife&()> life;
         std::function<HeldItems&()> held;
         std::function<AppShell&()> shell;

@@ -13,7 +13,7 @@ CardActionTable::Port CardActionTable::Port::portOf(AppModel& model) {
             .settings = [&model]() -> const AppSettings& { return model.settings(); },
             .setSettings = [&model](AppSettings settings) { model.setSettings(std::move(settings)); },
             .helpers = [&model]() -> Helpers& { return *model.services().helpers; },
-            .router = [&model]() -> WindowRouter& { return *model.services().router; },
+            .windows = [&model]() -> WindowDoor& { return *model.services().windows; },
             .life = [&model]() -> HouseholdLife& { return *model.services().life; },
             .held = [&model]() -> HeldItems& { return *model.services().heldItems; },
             .shell = [&model]() -> AppShell& { return *model.services().shell; },

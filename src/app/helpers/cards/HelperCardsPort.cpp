@@ -1,6 +1,7 @@
 #include "app/helpers/cards/HelperCards.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -30,7 +31,7 @@ HelperCards::Port HelperCards::portOf(AppModel& model) {
             .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
             .openURL = [&model](const std::string& url) { model.services().shell->openURL(url); },
             .ask = [&model](const Question& question,
-                            std::function<void(QuestionAnswer)> answered) { model.services().router->ask(question, std::move(answered)); },
+                            std::function<void(QuestionAnswer)> answered) { model.services().windows->open(windows::Question{question, std::move(answered)}); },
             .table = CardActionTable::Port::portOf(model)};
 }
 

@@ -3,8 +3,8 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/Helpers.hpp"
 #include "app/services/helpers/HelpersGlue.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "app/services/shell/WindowRouter.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -44,7 +44,7 @@ HelperTips::Port HelperTips::portOf(AppModel& model) {
                     preferences.update(helperId, [](helpers::HelperSetting& setting) { setting.on = true; });
                     model.services().helpers->setPreferences(std::move(preferences));
                 },
-            .showOptions = [&model](const std::string& helperId) { model.services().router->showHelperOptions(helperId); }};
+            .showOptions = [&model](const std::string& helperId) { model.services().windows->open(windows::HelperOptions{helperId}); }};
 }
 
 } // namespace kobble::app

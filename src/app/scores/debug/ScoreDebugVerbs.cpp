@@ -1,13 +1,14 @@
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/scores/ScoresModel.hpp"
 #include "app/services/helpers/HelpersGlue.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/scores/ScoreAlertParams.hpp"
 
 namespace kobble::app {
 
-void addScoreDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
+void addScoreDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model, ScoresModel& scores) {
     verbs.add({"score", "score KIND [KEY=VALUE...]   a followed game's score alert, such as score goal side=home",
                [&model](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (words.empty()) return std::unexpected(std::string("Name the kind: goal, final, card, halftime or kickoff."));
@@ -32,9 +33,10 @@ void addScoreDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
                    return "A score alert of kind " + words.front() + " goes to the helper delivery.";
                }});
     verbs.add({"score-table", "score-table   the league table a final waits 240 s for, asked for now",
-               [&model](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+               [&scores](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
-                   if (!model.scores().showDueTableNow()) return std::unexpected(std::string("No final waits for its table."));
+                   if (!scores.showDueTableNow())
+                       return std::unexpected(std::string("No final waits for its table."));
                    return std::string("The league table is asked for.");
                }});
 }

@@ -4,6 +4,8 @@
 
 namespace kobble::app {
 
+Vacations::~Vacations() = default;
+
 void Vacations::sendOnVacation(const core::Uuid&, const content::atlas::Place&, brain::VacationLength,
                                std::function<void(std::optional<std::string>)> done) {
     done(content::L("No pet is free to go right now."));

@@ -4,6 +4,8 @@
 
 namespace kobble::app {
 
+Backups::~Backups() = default;
+
 const std::vector<persistence::BackupFile>& Backups::backups() const {
     static const std::vector<persistence::BackupFile> none;
     return none;

@@ -39,21 +39,33 @@ void addHoldDebugVerb(core::debug::DebugVerbs& verbs, QtStageClock& clock) {
                }});
 }
 
+// What a measurement divides the program's time by: the frames run so far, and how many of them
+// showed a change.
+void addFramesDebugVerb(core::debug::DebugVerbs& verbs, const StageCore& stage) {
+    verbs.add({"frames", "frames   the frames the stage ran so far, and how many of them showed a change",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say frames, with nothing after it.");
+                   return std::to_string(stage.frames()) + " frames run, " +
+                          std::to_string(stage.framesShown()) + " shown.";
+               }});
+}
+
 } // namespace
 
 void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addHoldDebugVerb(verbs, stage.clock());
+    addFramesDebugVerb(verbs, stage);
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());
     stage::addSurpriseDebugVerbs(verbs, stage.surprises());
     stage::addShowDebugVerbs(verbs, stage.shows(), stage.controller());
-    stage::addSportsDebugVerbs(verbs, stage.sports());
+    stage::addSportsDebugVerbs(verbs, stage.sports(), stage.controller());
     stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
     stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
     stage::addTroubleDebugVerbs(verbs, stage.trouble(), stage.hooks().chases(), stage.controller(), stage.clock());
     stage::addGigglesDebugVerbs(verbs, stage.surprises(), stage.controller());
-    stage::addMatchdayDebugVerbs(verbs, stage.sports());
+    stage::addMatchdayDebugVerbs(verbs, stage.sports(), stage.controller());
     stage::addCaseDebugVerbs(verbs, stage.cases(), stage.controller());
     stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
     stage::addHelperCardDebugVerbs(verbs, stage.moments().cards(), stage.controller());

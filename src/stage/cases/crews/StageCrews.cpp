@@ -104,9 +104,7 @@ double StageCrews::stageX(const CrewVehicle& vehicle, double offset) const {
 }
 
 void StageCrews::later(double seconds, std::function<void(StageCrews&)> body) {
-    parts_.clock.after(seconds, [weak = std::weak_ptr(self_), body = std::move(body)] {
-        if (const auto self = weak.lock()) body(**self);
-    });
+    later_.after(seconds, [this, body = std::move(body)] { body(*this); });
 }
 
 std::shared_ptr<CrewScene> StageCrews::open(const core::Uuid& id, const content::PoliceCrew& crew) {
@@ -135,13 +133,12 @@ void StageCrews::waitForCrew(SurpriseRun& run) {
 }
 
 StageCrews::Done StageCrews::gatherThenGoOn(SurpriseRun& run, PetActor& target) {
-    return [weak = std::weak_ptr(self_), held = surprises_.heldRun(), pet = target.pet.id,
+    return [this, alive = later_.alive(), held = surprises_.heldRun(), pet = target.pet.id,
             token = run.arrivalToken](const std::shared_ptr<CrewVehicle>& vehicle) {
-        const auto self = weak.lock();
         const auto run = held.lock();
-        PetActor* target = self ? (*self)->parts_.controller.actor(pet) : nullptr;
+        PetActor* target = alive ? parts_.controller.actor(pet) : nullptr;
         if (!run || !target) return;
-        (*self)->gather(vehicle, *target, [held, token] {
+        gather(vehicle, *target, [held, token] {
             if (const auto run = held.lock(); run && token) run->arrived(*token);
         });
     };
@@ -186,11 +183,10 @@ bool StageCrews::summonFor(const core::Uuid& calledBy, const content::PoliceCrew
     const auto scene = open(calledBy, crew);
     announce_(arrivalText(crew));
     summon(crew.vehicle, crew.everyone(), scene, toward, std::nullopt, false, cast,
-           [weak = std::weak_ptr(self_), pet = toward.pet.id,
+           [this, alive = later_.alive(), pet = toward.pet.id,
             gathered = std::move(gathered)](const std::shared_ptr<CrewVehicle>& vehicle) {
-               const auto self = weak.lock();
-               PetActor* target = self ? (*self)->parts_.controller.actor(pet) : nullptr;
-               if (target) (*self)->gather(vehicle, *target, gathered);
+               PetActor* target = alive ? parts_.controller.actor(pet) : nullptr;
+               if (target) gather(vehicle, *target, gathered);
            });
     return true;
 }
@@ -254,12 +250,11 @@ void StageCrews::driveIn(const std::shared_ptr<CrewVehicle>& vehicle, const std:
     const DisplayInfo& display = *displayOf(vehicle->display);
     const QPointF spot = stage.localPoint({vehicle->parkX, vehicle->floorY}, vehicle->display);
     auto& root = *vehicle->rig.root();
-    const auto onParked = [weak = std::weak_ptr(self_), held = std::weak_ptr(vehicle), scene = std::weak_ptr(scene),
-                           done](scene::Node&) {
-        const auto self = weak.lock();
+    const auto onParked = [this, alive = later_.alive(), held = std::weak_ptr(vehicle),
+                           scene = std::weak_ptr(scene), done](scene::Node&) {
         const auto vehicle = held.lock();
         const auto crew = scene.lock();
-        if (self && vehicle && crew) (*self)->parked(vehicle, crew, done);
+        if (alive && vehicle && crew) parked(vehicle, crew, done);
     };
     if (stage.reduceMotion || stage.isHidden()) {
         root.setPosition(spot);
@@ -277,11 +272,10 @@ void StageCrews::driveIn(const std::shared_ptr<CrewVehicle>& vehicle, const std:
     if (vehicle->rig.kind() == PoliceVehicle::chopper) {
         const double lift = 4.2 * pointSize();
         root.setPosition({localStart, spot.y() + lift});
-        const auto touchDown = [weak = std::weak_ptr(self_), display = vehicle->display, spot](scene::Node&) {
-            const auto self = weak.lock();
-            const auto view = self ? (*self)->parts_.controller.scene(display) : nullptr;
-            if (view)
-                scene::Effects::puff(spot + QPointF(0, 4), view->effects(), 1.4 * (*self)->pointSize(), smoke);
+        const auto touchDown = [this, alive = later_.alive(), display = vehicle->display,
+                                spot](scene::Node&) {
+            const auto view = alive ? parts_.controller.scene(display) : nullptr;
+            if (view) scene::Effects::puff(spot + QPointF(0, 4), view->effects(), 1.4 * pointSize(), smoke);
         };
         root.run(Action::sequence(
             {Action::moveTo(spot.x(), spot.y() + lift, std::max(distance / speed, 0.8)).withCurve(TimingCurve::easeOut),

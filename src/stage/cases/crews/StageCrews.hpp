@@ -130,7 +130,7 @@ private:
     Announce announce_;
     content::PoliceCatalog catalog_ = content::PoliceCatalog::standard();
     std::shared_ptr<CrewScene> scene_;
-    std::shared_ptr<StageCrews*> self_ = std::make_shared<StageCrews*>(this);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

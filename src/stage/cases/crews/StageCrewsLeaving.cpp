@@ -50,21 +50,19 @@ void StageCrews::leave(const std::shared_ptr<CrewVehicle>& vehicle) {
         return;
     }
     auto back = std::make_shared<WalkBack>(WalkBack{static_cast<int>(walkers.size())});
-    const auto drive = [weak = std::weak_ptr(self_), held = std::weak_ptr(vehicle), back] {
-        const auto self = weak.lock();
+    const auto drive = [this, alive = later_.alive(), held = std::weak_ptr(vehicle), back] {
         const auto vehicle = held.lock();
-        if (!self || !vehicle || back->gone) return;
+        if (!alive || !vehicle || back->gone) return;
         back->gone = true;
-        (*self)->goAway(vehicle);
+        goAway(vehicle);
     };
     const auto& exits = vehicle->rig.exits();
     const auto n = exits.size();
     for (std::size_t i = 0; i < walkers.size(); ++i) {
         const double x = stageX(*vehicle, exits[std::min(n - 1, i)]);
         parts_.world.walk(*walkers[i], x, walkBackSpeed,
-                          [weak = std::weak_ptr(self_), id = walkers[i]->pet.id, back, drive] {
-                              const auto self = weak.lock();
-                              PetActor* walker = self ? (*self)->parts_.controller.actor(id) : nullptr;
+                          [this, alive = later_.alive(), id = walkers[i]->pet.id, back, drive] {
+                              PetActor* walker = alive ? parts_.controller.actor(id) : nullptr;
                               if (!walker || back->gone) return;
                               walker->sprite->run(Action::fadeOut(0.15), "fade");
                               if (--back->left == 0) drive();

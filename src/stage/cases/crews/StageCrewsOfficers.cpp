@@ -131,17 +131,16 @@ void StageCrews::gather(const std::shared_ptr<CrewVehicle>& vehicle, PetActor& t
         x = surface->maxX - surface->minX > 0.8 * p ? std::clamp(x, surface->minX + 0.4 * p, surface->maxX - 0.4 * p)
                                                     : (surface->minX + surface->maxX) / 2;
         parts_.world.go(member, *surface, x, gatherSpeed,
-                        [weak = std::weak_ptr(self_), id = member.pet.id, pet = target.pet.id, x, first = i == 0, left,
-                         then] {
-                            const auto self = weak.lock();
-                            PetActor* member = self ? (*self)->parts_.controller.actor(id) : nullptr;
+                        [this, alive = later_.alive(), id = member.pet.id, pet = target.pet.id, x,
+                         first = i == 0, left, then] {
+                            PetActor* member = alive ? parts_.controller.actor(id) : nullptr;
                             if (!member) return;
-                            PetActor* target = (*self)->parts_.controller.actor(pet);
+                            PetActor* target = parts_.controller.actor(pet);
                             member->face(target ? target->position.x() : x);
                             if (target) target->face(member->position.x());
                             member->mode = mode::Scripted{};
-                            member->setPose(core::Pose::sit, (*self)->parts_.clock.now());
-                            if (first) (*self)->parts_.hooks.bubbles().effect(id, brain::StageEffect::exclaim);
+                            member->setPose(core::Pose::sit, parts_.clock.now());
+                            if (first) parts_.hooks.bubbles().effect(id, brain::StageEffect::exclaim);
                             if (--*left == 0 && then) then();
                         });
     }

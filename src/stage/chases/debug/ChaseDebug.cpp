@@ -12,8 +12,9 @@ namespace kobble::stage {
 
 std::optional<std::string> StageChasesLive::debugChase(std::string_view trick) {
     std::vector<PetActor*> free;
-    for (const auto& [id, actor] : stage_.actors())
-        if (canJoinProject(*actor, now()) && petInView(stage_, *actor)) free.push_back(actor.get());
+    for (const auto& [id, actor] : parts_.controller.actors())
+        if (canJoinProject(*actor, now()) && petInView(parts_.controller, *actor))
+            free.push_back(actor.get());
     std::ranges::sort(free, {}, [](const PetActor* pet) { return pet->pet.name; });
     if (free.size() < 2) return "need two free pets in view for a chase";
     const auto move = core::enumFromId<ChaseMove>(trick);
@@ -35,8 +36,8 @@ std::optional<std::string> StageChasesLive::debugChase(std::string_view trick) {
     const double dir = runner->position.x() >= chaser.position.x() ? 1 : -1;
     runningStart(*runner, runner->position.x() + 2 * dir * size(), 200);
     later(0.4, [ids = Ids{chaser.pet.id, runner->pet.id, token}, run](StageChasesLive& self) {
-        PetActor* lead = self.stage_.actor(ids.chaser);
-        PetActor* fleeing = self.stage_.actor(ids.runner);
+        PetActor* lead = self.parts_.controller.actor(ids.chaser);
+        PetActor* fleeing = self.parts_.controller.actor(ids.runner);
         if (!lead || !fleeing) return;
         // As an instinct chase: a leg that never hears back cannot keep it running.
         self.armChaseWatchdog(ids.chaser, ids.runner, run);
@@ -47,13 +48,13 @@ std::optional<std::string> StageChasesLive::debugChase(std::string_view trick) {
 
 std::string StageChasesLive::debugChases() const {
     const auto at = [this](const PetActor& pet) {
-        const QPointF p = stage_.space().toDesktop(pet.position);
+        const QPointF p = parts_.controller.space().toDesktop(pet.position);
         return std::to_string(std::lround(p.x())) + " " + std::to_string(std::lround(p.y()));
     };
     std::string said;
     for (const auto& [token, run] : active_) {
-        const PetActor* chaser = run.chaser ? stage_.actor(*run.chaser) : nullptr;
-        const PetActor* runner = run.runner ? stage_.actor(*run.runner) : nullptr;
+        const PetActor* chaser = run.chaser ? parts_.controller.actor(*run.chaser) : nullptr;
+        const PetActor* runner = run.runner ? parts_.controller.actor(*run.runner) : nullptr;
         if (!chaser || !runner || chaser->chaseToken != token) continue;
         said += (said.empty() ? "" : "\n") + chaser->pet.name + " chases " + runner->pet.name + ": chaser at " +
                 at(*chaser) + ", runner at " + at(*runner);

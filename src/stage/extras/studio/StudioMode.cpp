@@ -50,11 +50,7 @@ StudioMode::StudioMode(StageController& stage, StageHooks& hooks, StageClock& cl
     : stage_(stage), hooks_(hooks), clock_(clock), views_(views), context_(context),
       announce_(std::move(announce)) {}
 
-StudioMode::~StudioMode() {
-    if (run_)
-        for (const auto token : run_->pending)
-            clock_.cancel(token);
-}
+StudioMode::~StudioMode() = default;
 
 std::optional<scene::Backdrop> StudioMode::backdrop() const {
     if (!run_) return std::nullopt;
@@ -105,8 +101,7 @@ void StudioMode::end() {
     if (stage_.onEvent) stage_.onEvent("studio off");
     const auto run = std::move(run_);
     run_.reset();
-    for (const auto token : run->pending)
-        clock_.cancel(token);
+    later_.cancel(); // the countdown's numbers stop
     takeOff(run->countdown);
     takeOff(run->hint);
     for (const auto& [display, node] : run->backdrops)
@@ -159,21 +154,14 @@ void StudioMode::layout() {
     }
 }
 
-void StudioMode::later(double seconds, std::function<void()> body) {
-    std::weak_ptr<Run> asked = run_;
-    run_->pending.push_back(clock_.after(seconds, [this, asked, body = std::move(body)] {
-        if (run_ && asked.lock() == run_) body();
-    }));
-}
-
 void StudioMode::startCountdown(std::function<void()> then) {
     if (stage_.displays().empty() || !stage_.scene(stage_.displays().front().id)) {
         if (then) then();
         return;
     }
     for (int i = 0; i < 3; ++i)
-        later(numbersAt[i], [this, number = 3 - i] { showNumber(number); });
-    later(countdownEnds, [this, then = std::move(then)] {
+        later_.after(numbersAt[i], [this, number = 3 - i] { showNumber(number); });
+    later_.after(countdownEnds, [this, then = std::move(then)] {
         takeOff(run_->countdown);
         if (then) then();
     });
@@ -230,7 +218,7 @@ void StudioMode::showHint() {
     run_->hint = item;
     if (announce_) announce_(run_->hintText, announcePriority);
     std::weak_ptr<OverlayItem> shown = item;
-    later(hintSeconds, [this, shown] {
+    later_.after(hintSeconds, [this, shown] {
         if (run_->hint && run_->hint == shown.lock()) takeOff(run_->hint);
     });
 }

@@ -3,7 +3,7 @@
 #include "core/time/Date.hpp"
 #include "scene/art/Backdrop.hpp"
 #include "scene/views/controls/ViewContext.hpp"
-#include "stage/desktop/StageClock.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 
 #include <functional>
@@ -66,15 +66,12 @@ private:
         std::string hintText;
         std::map<DisplayID, std::shared_ptr<scene::SpriteNode>> backdrops;
         std::shared_ptr<OverlayItem> countdown, hint;
-        std::vector<StageClock::Token> pending;
     };
 
     std::shared_ptr<scene::SpriteNode> makeBackdrop(const DisplayInfo& display,
                                                     scene::Backdrop backdrop) const;
     void startCountdown(std::function<void()> then);
     void showNumber(int number);
-    // Runs `body` after `seconds` while the run that asked is still the current one.
-    void later(double seconds, std::function<void()> body);
     void hideAlerts();
     void showAlerts();
     static void takeOff(std::shared_ptr<OverlayItem>& item);
@@ -86,6 +83,7 @@ private:
     scene::ViewContext context_;
     std::function<void(const std::string&, int)> announce_;
     std::shared_ptr<Run> run_;
+    Later later_{clock_}; // the current run's countdown: cancelled when the run ends
 };
 
 } // namespace kobble::stage

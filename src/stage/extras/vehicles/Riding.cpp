@@ -76,10 +76,9 @@ double Riding::base() const {
 }
 
 std::function<void()> Riding::withPet(const core::Uuid& pet, std::function<void(PetActor&)> body) const {
-    return [this, alive = std::weak_ptr<int>(alive_), pet, body = std::move(body)] {
-        if (!alive.lock()) return;
+    return later_.guarded([this, pet, body = std::move(body)] {
         if (PetActor* actor = stage_.actor(pet)) body(*actor);
-    };
+    });
 }
 
 double Riding::outwardDistance(double rideSpeed, double seconds, double pet, bool reduceMotion) {

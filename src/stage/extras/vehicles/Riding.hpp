@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/types/DriveRun.hpp"
 
 #include <functional>
@@ -64,7 +65,7 @@ private:
     StageClock& clock_;
     WorldRandom& random_;
     StageBelongings& belongings_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

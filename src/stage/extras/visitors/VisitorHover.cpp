@@ -115,11 +115,9 @@ void VisitorHover::keep(PetActor& actor, QPointF pointer, core::Date now) {
 }
 
 OverlayView VisitorHover::view(const VisitorCard& card, bool animated) {
-    std::weak_ptr<int> alive = alive_;
-    return hostedView(scene::VisitorHoverView::make(context_, content(card), animated,
-                                                    [this, alive](const scene::PetMenuItem& item) {
-                                                        if (alive.lock()) choose(item);
-                                                    }));
+    return hostedView(scene::VisitorHoverView::make(
+        context_, content(card), animated,
+        later_.guarded([this](const scene::PetMenuItem& item) { choose(item); })));
 }
 
 void VisitorHover::show(PetActor& actor, core::Date now) {
@@ -171,9 +169,8 @@ QPointF VisitorHover::place(QSizeF size, const PetActor& actor, const DisplayInf
 void VisitorHover::choose(const scene::PetMenuItem& item) {
     remove();
     // The action runs once the card has gone.
-    std::weak_ptr<int> alive = alive_;
-    clock_.after(0, [alive, run = item.run] {
-        if (alive.lock() && run) run();
+    later_.after(0, [run = item.run] {
+        if (run) run();
     });
 }
 

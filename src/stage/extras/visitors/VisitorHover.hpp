@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/menus/VisitorHoverView.hpp"
+#include "stage/desktop/Later.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/speech/OverlayViews.hpp"
 #include "stage/types/VisitorCard.hpp"
@@ -83,7 +84,7 @@ private:
     scene::ViewContext context_;
     std::optional<Run> run_;
     std::optional<Watch> watch_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{clock_};
 };
 
 } // namespace kobble::stage

@@ -32,8 +32,8 @@ const DisplayInfo* displayOf(const StageController& stage, DisplayID id) {
 
 } // namespace
 
-DropTargets::DropTargets(StageController& stage, StageHooks& hooks, StageClock& clock, Options options)
-    : stage_(stage), hooks_(hooks), clock_(clock), options_(std::move(options)) {}
+DropTargets::DropTargets(StageParts parts, Options options)
+    : parts_(std::move(parts)), options_(std::move(options)) {}
 
 std::vector<const OverlayItem*> DropTargets::dropTargetItems() const {
     std::vector<const OverlayItem*> items;
@@ -45,7 +45,7 @@ void DropTargets::updateDropTargets(QPointF mouse) {
     if (!options_.source.buttons) return; // nothing to watch on this desktop
     const bool left = (options_.source.buttons() & 1u) != 0;
     bool moved = false;
-    const core::Date now = clock_.now();
+    const core::Date now = parts_.clock.now();
     if (left) {
         if (!leftPress_) leftPress_ = mouse;
         moved = QLineF(*leftPress_, mouse).length() > drop_reach::movedBeyond;
@@ -60,19 +60,19 @@ void DropTargets::updateDropTargets(QPointF mouse) {
         }
     }
     if (!watch_.step(left, moved, options_.probing, options_.source)) return removeDropTargets();
-    if (stage_.isHidden() || hooks_.pointer().dragging() || hooks_.menus().menuItem())
+    if (parts_.controller.isHidden() || parts_.hooks.pointer().dragging() || parts_.hooks.menus().menuItem())
         return removeDropTargets();
     std::set<core::Uuid> current;
     for (const auto& [pet, target] : targets_) current.insert(pet);
     const auto all = candidates();
-    const auto chosen =
-        drop_reach::targets(DragWatch::Phase::dragging, mouse, all, current, points(stage_.settings().petSize));
+    const auto chosen = drop_reach::targets(DragWatch::Phase::dragging, mouse, all, current,
+                                            points(parts_.controller.settings().petSize));
     for (const auto& pet : current)
         if (!chosen.contains(pet)) remove(pet);
     for (const auto& candidate : all) {
         if (!chosen.contains(candidate.id)) continue;
-        const auto actor = stage_.actors().find(candidate.id);
-        if (actor == stage_.actors().end()) continue;
+        const auto actor = parts_.controller.actors().find(candidate.id);
+        if (actor == parts_.controller.actors().end()) continue;
         const DisplayID display = actor->second->display;
         auto found = targets_.find(candidate.id);
         if (found != targets_.end() && found->second.item->display != display) {
@@ -86,15 +86,16 @@ void DropTargets::updateDropTargets(QPointF mouse) {
 
 std::vector<drop_reach::Candidate> DropTargets::candidates() const {
     std::vector<drop_reach::Candidate> made;
-    for (const auto& [id, actor] : stage_.actors()) {
+    for (const auto& [id, actor] : parts_.controller.actors()) {
         if (actor->hidden || actor->sprite->alpha() <= faded) continue;
         if (std::holds_alternative<mode::Offscreen>(actor->mode) || std::holds_alternative<mode::Dragged>(actor->mode) ||
             std::holds_alternative<mode::Boxed>(actor->mode))
             continue;
-        const DisplayInfo* display = displayOf(stage_, actor->display);
+        const DisplayInfo* display = displayOf(parts_.controller, actor->display);
         if (!display) continue;
         QRectF rect = actor->sprite->hitRect();
-        for (const QRectF& prop : hooks_.heldItems().heldPropFrames(*actor)) rect |= prop;
+        for (const QRectF& prop : parts_.hooks.heldItems().heldPropFrames(*actor))
+            rect |= prop;
         made.push_back({.id = id,
                         .rect = rect.translated(display->frame.topLeft()),
                         .canHold = options_.takesDrops && options_.takesDrops(id)});
@@ -112,13 +113,13 @@ DropTargets::Target DropTargets::make(DisplayID display) {
     label->setName("label");
     hosting->addChild(label);
     target.item = std::make_shared<OverlayItem>(hosting, true, std::nullopt, std::nullopt, display);
-    if (const auto scene = stage_.scene(display)) scene->overlay().addChild(hosting);
-    if (stage_.onEvent) stage_.onEvent("drop target shown");
+    if (const auto scene = parts_.controller.scene(display)) scene->overlay().addChild(hosting);
+    if (parts_.controller.onEvent) parts_.controller.onEvent("drop target shown");
     return target;
 }
 
 void DropTargets::place(const core::Uuid& /*pet*/, Target& target, const QRectF& rect, DisplayID display) {
-    const DisplayInfo* info = displayOf(stage_, display);
+    const DisplayInfo* info = displayOf(parts_.controller, display);
     if (!info) return;
     const QRectF frame = dropTargetFrame(rect, info->frame).translated(-info->frame.topLeft());
     if (target.item->frame == frame) return;
@@ -171,8 +172,7 @@ std::optional<core::Uuid> DropTargets::dropOn(DisplayID display, QPointF point) 
 
 void DropTargets::dropHandled() {
     // Never inside the drop's own callback: the platform is still reading the drag.
-    clock_.after(0, [this, alive = std::weak_ptr<int>(alive_)] {
-        if (!alive.lock()) return;
+    later_.after(0, [this] {
         removeDropTargets();
         watch_.phase = DragWatch::Phase::idle;
     });

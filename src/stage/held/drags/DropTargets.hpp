@@ -2,6 +2,7 @@
 
 #include "stage/held/drags/DragWatch.hpp"
 #include "stage/hooks/StageDrops.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <functional>
 #include <map>
@@ -9,10 +10,6 @@
 #include <optional>
 
 namespace kobble::stage {
-
-class StageClock;
-class StageController;
-class StageHooks;
 
 // While another program drags something a pet can hold, every pet that may take it and is within
 // reach of the pointer shows a ring with "Hold this?" around it. The rings take the drag from the
@@ -29,7 +26,7 @@ public:
         std::function<bool(const core::Uuid&)> takesDrops;
     };
 
-    DropTargets(StageController& stage, StageHooks& hooks, StageClock& clock, Options options);
+    DropTargets(StageParts parts, Options options);
 
     void updateDropTargets(QPointF mouse) override;
     void removeDropTargets() override;
@@ -53,15 +50,13 @@ private:
     void light(Target& target, bool over);
     void remove(const core::Uuid& pet);
 
-    StageController& stage_;
-    StageHooks& hooks_;
-    StageClock& clock_;
+    StageParts parts_;
     Options options_;
     DragWatch watch_;
     std::optional<QPointF> leftPress_;
     std::optional<core::Date> releasedAt_;
     std::map<core::Uuid, Target> targets_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

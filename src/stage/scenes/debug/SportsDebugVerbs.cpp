@@ -2,6 +2,7 @@
 
 #include "core/codec/EnumIds.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
 #include <map>
@@ -16,7 +17,8 @@ std::string names() {
     return joined;
 }
 
-std::expected<SportsMoment, std::string> momentFrom(const core::debug::DebugWords& words, const SportsStage& sports) {
+std::expected<SportsMoment, std::string> momentFrom(const core::debug::DebugWords& words,
+                                                    const StageController& stage) {
     SportsMoment moment{.kind = SportsMoment::Kind::goal, .style = SportsMoment::Style::reenact,
                         .scoreline = "HOM 2-1 AWY", .sport = "soccer", .points = 1, .scoreWord = "GOAL!",
                         .player = "Player 9", .minute = "67'"};
@@ -39,7 +41,7 @@ std::expected<SportsMoment, std::string> momentFrom(const core::debug::DebugWord
     if (options.contains("--sport")) moment.sport = options["--sport"];
     if (moment.sport == "americanFootball") moment.points = 7;
     bool home = true;
-    for (const auto& [pet, actor] : sports.stageActors()) {
+    for (const auto& [pet, actor] : stage.actors()) {
         (home ? moment.happy : moment.sad).insert(pet);
         home = !home;
     }
@@ -50,20 +52,22 @@ std::expected<SportsMoment, std::string> momentFrom(const core::debug::DebugWord
 
 } // namespace
 
-void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports) {
-    verbs.add({"goal", "goal [--kind K] [--style S] [--sport S]   the pets on the stage play a moment of a match",
-               [&sports](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
-                   const auto moment = momentFrom(words, sports);
+void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports, const StageController& stage) {
+    verbs.add({"goal",
+               "goal [--kind K] [--style S] [--sport S]   the pets on the stage play a moment of a match",
+               [&sports, &stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   const auto moment = momentFrom(words, stage);
                    if (!moment) return std::unexpected(moment.error());
                    if (!sports.playSportsMoment(*moment))
                        return std::unexpected(std::string("The stage plays no sports moment now (hidden or Reduce Motion)."));
                    return std::string(sports.scene() ? "A sports moment plays." : "The sports moment waits its turn.");
                }});
     verbs.add({"banner", "banner TEXT   pets jump from a trampoline holding up the words",
-               [&sports](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+               [&sports, &stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    std::string text;
-                   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-                   const auto displays = sports.stageDisplays();
+                   for (const std::string& word : words)
+                       text += (text.empty() ? "" : " ") + word;
+                   const auto& displays = stage.displays();
                    if (displays.empty()) return std::unexpected(std::string("No display shows the stage."));
                    if (!sports.trampolineBanner(text, std::nullopt, displays.front(), std::nullopt))
                        return std::unexpected(std::string("The banner needs two to seven words and a pet free to jump."));

@@ -5,10 +5,11 @@
 namespace kobble::stage {
 
 class SportsStage;
+class StageController;
 
 // `kobble debug goal [--kind K] [--style S] [--sport S]`: a moment of a made-up match, the pets on
 // the stage split into its two sides; `kobble debug banner TEXT`: the trampoline act on the first
 // display.
-void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports);
+void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports, const StageController& stage);
 
 } // namespace kobble::stage

@@ -101,8 +101,10 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
                                         std::string(kDance));
                  })}));
         }
-        for (const core::Uuid& pet : happy) parts_.stage.emote(pet, core::Mood::happy, 9);
-        for (const core::Uuid& pet : sad) parts_.stage.emote(pet, core::Mood::sad, 9);
+        for (const core::Uuid& pet : happy)
+            parts_.controller.emote(pet, core::Mood::happy, 9);
+        for (const core::Uuid& pet : sad)
+            parts_.controller.emote(pet, core::Mood::sad, 9);
     });
     later(1.5, scene, [this, pet = happy[0]](SportsScene&) { speak(pet, "sports.troll"); });
     later(2.6, scene, [this, pet = sad[0]](SportsScene&) { speak(pet, "sports.sulk"); });
@@ -121,7 +123,7 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
         });
         if (PetActor* protester = still(sad[0])) {
             protester->setPose(core::Pose::standoff, now());
-            parts_.stage.emote(sad[0], core::Mood::angry, 4);
+            parts_.controller.emote(sad[0], core::Mood::angry, 4);
             protester->sprite->run(Action::moveBy(-0.35 * s, 0, 0.3));
             speak(sad[0], "sports.protest");
         }
@@ -134,7 +136,8 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
         refereeScreen(*referee, sc);
         refereeSign(*referee, content::L("VAR CHECK"), moment.scoreline, sc);
         sound(audio::SoundEffect::drumroll);
-        for (const core::Uuid& pet : happy) parts_.stage.emote(pet, core::Mood::sus, 2);
+        for (const core::Uuid& pet : happy)
+            parts_.controller.emote(pet, core::Mood::sus, 2);
     });
     later(7.0, scene, [this, happy, sad, moment, colours, surface, s, present, now](SportsScene& sc) {
         sound(audio::SoundEffect::whistle);
@@ -147,16 +150,16 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
         partyEffect("fireworks", fans, colours, surface);
         for (std::size_t j = 0; j < fans.size(); ++j) {
             fans[j]->setPose(core::Pose::jump, now());
-            parts_.stage.emote(fans[j]->pet.id, core::Mood::happy, 4);
+            parts_.controller.emote(fans[j]->pet.id, core::Mood::happy, 4);
             fans[j]->sprite->run(Action::sequence({Action::wait(0.06 * static_cast<double>(j)), hops(0.35 * s, 0.15, 3)}));
         }
         for (PetActor* rival : present(sad)) {
             rival->setPose(core::Pose::sit, now());
             rival->face(surface.maxX);
-            parts_.stage.emote(rival->pet.id, core::Mood::sad, 4);
-            if (const auto shown = parts_.stage.scene(rival->display))
-                scene::Effects::puff(parts_.stage.localPoint(rival->position, rival->display), shown->effects(), 0.6 * s,
-                                     kDust);
+            parts_.controller.emote(rival->pet.id, core::Mood::sad, 4);
+            if (const auto shown = parts_.controller.scene(rival->display))
+                scene::Effects::puff(parts_.controller.localPoint(rival->position, rival->display),
+                                     shown->effects(), 0.6 * s, kDust);
         }
     });
     later(7.6, scene, [this, pet = sad[0]](SportsScene&) { speak(pet, "sports.them"); });
@@ -182,9 +185,10 @@ void SportsStage::banter(const SportsMoment& moment, const std::vector<PetActor*
                 card->run(Action::sequence({Action::scaleTo(1.15, 0.12), Action::scaleTo(1, 0.08)}));
                 live->props.push_back(card);
                 fan->setPose(core::Pose::clap, now());
-                parts_.stage.emote(happy[0], core::Mood::happy, 3);
+                parts_.controller.emote(happy[0], core::Mood::happy, 3);
                 speak(happy[0], "sports.booked");
-                for (const core::Uuid& pet : sad) parts_.stage.emote(pet, core::Mood::happy, 2);
+                for (const core::Uuid& pet : sad)
+                    parts_.controller.emote(pet, core::Mood::happy, 2);
             });
         });
     finishSports(scene, booked ? 11.5 : 9.5);

@@ -3,6 +3,7 @@
 #include "audio/names/SoundEffect.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
+#include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
@@ -88,7 +89,7 @@ bool SportsStage::booking(const SportsMoment& moment, const std::vector<PetActor
         sc.props.push_back(card);
         if (PetActor* protester = still(bookedID)) {
             protester->setPose(core::Pose::standoff, now);
-            parts_.stage.emote(bookedID, core::Mood::angry, 5);
+            parts_.controller.emote(bookedID, core::Mood::angry, 5);
             speak(bookedID, "card.protest");
         }
         if (cheering) later(1.2, sc, [this, pet = *cheering](SportsScene&) { speak(pet, "card.cheer"); });
@@ -101,16 +102,15 @@ bool SportsStage::booking(const SportsMoment& moment, const std::vector<PetActor
         std::erase(sc.cast, bookedID);
         PetActor* leaving = still(bookedID);
         if (leaving == nullptr) return;
-        parts_.stage.settleFromSprite(*leaving);
+        parts_.controller.settleFromSprite(*leaving);
         leaving->mode = mode::Idle{};
         speak(bookedID, "card.walk");
-        if (parts_.stage.scene(leaving->display)) {
+        if (parts_.controller.scene(leaving->display)) {
             const DisplayID display = leaving->display;
-            const QPointF at = parts_.stage.localPoint(leaving->position, display);
+            const QPointF at = parts_.controller.localPoint(leaving->position, display);
             for (const double delay : {0.0, 0.5, 1.0})
-                parts_.clock.after(delay, [this, display, at, s, alive = std::weak_ptr(alive_)] {
-                    if (!alive.lock()) return;
-                    if (const auto shown = parts_.stage.scene(display))
+                later_.after(delay, [this, display, at, s] {
+                    if (const auto shown = parts_.controller.scene(display))
                         scene::Effects::puff(at, shown->effects(), 0.7 * s, kSendOffDust);
                 });
         }

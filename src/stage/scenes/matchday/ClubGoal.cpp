@@ -19,13 +19,13 @@ constexpr double kLeave = 0.3;
 } // namespace
 
 void SportsStage::showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment) {
-    const auto display = alertDisplay(parts_.stage);
+    const auto display = alertDisplay(parts_.controller);
     if (!display) return;
-    const auto shown = parts_.stage.scene(display->id);
+    const auto shown = parts_.controller.scene(display->id);
     if (!shown) return;
     const QRectF frame = display->frame, visible = display->visibleFrame;
     const double top = std::min(frame.y() + frame.height() - display->safeTop, visible.y() + visible.height()) - frame.y();
-    const ClubGoalPanel panel = ClubGoalPanel::make(motif, team, moment, context_);
+    const ClubGoalPanel panel = ClubGoalPanel::make(motif, team, moment, parts_.view);
     panel.root->setPosition({frame.width() * 0.5, top - ClubGoalPanel::halfHeight - kUnderTop});
     for (const auto& child : std::vector(shown->effects().children()))
         if (child->name() == "clubGoal") child->removeFromParent();
@@ -38,8 +38,8 @@ void SportsStage::showClubGoal(ClubMotif motif, const TeamLook& team, const Spor
     panel.root->run(Action::sequence({Action::wait(kHeld),
                                       Action::group({Action::fadeOut(kLeave), Action::moveBy(0, 30, kLeave)}),
                                       Action::removeFromParent()}));
-    if (parts_.stage.reduceMotion) return panel.showLetters();
-    StageController* stage = &parts_.stage;
+    if (parts_.controller.reduceMotion) return panel.showLetters();
+    StageController* stage = &parts_.controller;
     const auto sound = [stage, alive = stage->lifetime()](audio::SoundEffect effect) {
         if (alive.lock()) stage->reports.send(report::Sound{effect});
     };

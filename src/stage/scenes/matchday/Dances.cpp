@@ -51,7 +51,7 @@ DanceRoutine SportsStage::nextDance() {
 }
 
 bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional<std::vector<core::Uuid>>& pets) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     const core::Date now = parts_.clock.now();
     std::vector<PetActor*> available;
     const auto consider = [&](PetActor* actor) {
@@ -83,12 +83,11 @@ bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional
     std::vector<core::Uuid> ids;
     for (const PetActor* dancer : dancers) ids.push_back(dancer->pet.id);
     auto gathering = std::make_shared<Gathering>();
-    const std::weak_ptr<int> alive = alive_;
-    const auto start = [this, alive, gathering, chosen, ids] {
-        if (!alive.lock() || gathering->started) return;
+    const auto start = later_.guarded([this, gathering, chosen, ids] {
+        if (gathering->started) return;
         gathering->started = true;
         performDance(chosen, ids);
-    };
+    });
     const core::Date busyUntil = now.adding(danceBeats(chosen) * danceBeat + kRestAfter);
     for (std::size_t i = 0; i < dancers.size(); ++i) {
         const double x = floor->width() <= s ? mid
@@ -100,21 +99,18 @@ bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional
                             if (++gathering->arrived == count) start();
                         });
     }
-    parts_.clock.after(kLatestStart, start);
+    later_.after(kLatestStart, start);
     return true;
 }
 
 void SportsStage::performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers) {
     lastDance_ = routine;
     if (!dancers.empty()) speak(dancers.front(), "dance.start");
-    const std::weak_ptr<int> alive = alive_;
     const int bars = static_cast<int>(std::ceil(danceBeats(routine) * danceBeat / 2));
     for (int k = 0; k < bars; ++k)
-        parts_.clock.after(0.5 + 2 * k, [this, alive] {
-            if (alive.lock()) sound(audio::SoundEffect::groove);
-        });
+        later_.after(0.5 + 2 * k, [this] { sound(audio::SoundEffect::groove); });
     const double s = size();
-    const bool still = parts_.stage.reduceMotion;
+    const bool still = parts_.controller.reduceMotion;
     const core::Date now = parts_.clock.now();
     const std::vector<DanceStep> steps = danceSteps(routine);
     using scene::Action;
@@ -162,8 +158,8 @@ void SportsStage::finishDance(PetActor& actor, bool said) {
     actor.sprite->removeAction(kDanceKey);
     actor.setPose(core::Pose::sit, now);
     actor.mode = mode::Sitting{now.adding(3)};
-    parts_.stage.attach(actor);
-    parts_.stage.emote(actor.pet.id, core::Mood::happy, 4);
+    parts_.controller.attach(actor);
+    parts_.controller.emote(actor.pet.id, core::Mood::happy, 4);
     if (said) speak(actor.pet.id, "dance.end");
 }
 

@@ -39,7 +39,7 @@ constexpr std::array kKeepers{Keeper{OppKind::lion, 1.3}, Keeper{OppKind::tiger,
 
 bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                                 SportsScene& scene) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     std::vector<PetActor*> side;
     for (PetActor* actor : cast)
         if (moment.happy.contains(actor->pet.id)) side.push_back(actor);
@@ -122,7 +122,7 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
         if (shooter == nullptr) return;
         const core::Date now = parts_.clock.now();
         shooter->setPose(core::Pose::clap, now);
-        parts_.stage.emote(scorerID, core::Mood::happy, 5);
+        parts_.controller.emote(scorerID, core::Mood::happy, 5);
         speak(scorerID, "sports.us");
         const double scorerX = shooter->sprite->position().x();
         for (std::size_t j = 0; j < mates.size(); ++j) {
@@ -133,7 +133,7 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
             mate->sprite->run(Action::sequence(
                 {Action::wait(0.1 * jj), clubplay::xTo(scorerX - (0.5 + 0.35 * jj) * s, 0.45),
                  Action::repeat(Action::sequence({Action::moveBy(0, 0.3 * s, 0.15), Action::moveBy(0, -0.3 * s, 0.15)}), 3)}));
-            parts_.stage.emote(mates[j], core::Mood::happy, 5);
+            parts_.controller.emote(mates[j], core::Mood::happy, 5);
         }
         PetActor* holder = mates.empty() ? shooter : still(mates.front());
         if (holder) holdSign(*holder, moment, sc);
@@ -142,7 +142,8 @@ bool SportsStage::oppKeeperGoal(const SportsMoment& moment, const std::vector<Pe
         keeperNode->setTexture(art(OppPose::roar, 1));
         sound(audio::SoundEffect::roar);
         const QPointF at = keeperNode->position() + QPointF(0, 0.95 * keeperNode->size().height());
-        scene::Effects::label(content::L("WRONG WAY?!"), at, shown->effects(), 0.3 * s, "#B91C1C", parts_.stage.reduceMotion);
+        scene::Effects::label(content::L("WRONG WAY?!"), at, shown->effects(), 0.3 * s, "#B91C1C",
+                              parts_.controller.reduceMotion);
         keeperNode->run(Action::repeat(Action::sequence({Action::moveBy(4, 0, 0.05), Action::moveBy(-4, 0, 0.05)}), 8));
     });
     const double displayWidth = display->frame.width();

@@ -62,7 +62,7 @@ void SportsStage::nameStrip(const SportsMoment& moment, const Surface& surface) 
 
 // One strip a display: a newer one takes the older one's place at once.
 void SportsStage::showNameStrip(const NameStrip& strip, const Surface* over) {
-    const StageController& stage = parts_.stage;
+    const StageController& stage = parts_.controller;
     std::optional<DisplayInfo> display;
     if (over)
         for (const DisplayInfo& d : stage.displays())
@@ -73,8 +73,8 @@ void SportsStage::showNameStrip(const NameStrip& strip, const Surface* over) {
     if (!shown) return;
     for (const auto& child : std::vector(shown->overlay().children()))
         if (child->name() == kStripName) child->removeFromParent();
-    const OverlayView view =
-        hostedView(scene::NameStripView::make(context_, strip.title, strip.name, strip.detail, strip.colour));
+    const OverlayView view = hostedView(
+        scene::NameStripView::make(parts_.view, strip.title, strip.name, strip.detail, strip.colour));
     view.node->setName(std::string(kStripName));
     const QRectF frame = display->frame, visible = display->visibleFrame;
     double x = frame.center().x(), ground = frame.y();
@@ -93,7 +93,7 @@ void SportsStage::showNameStrip(const NameStrip& strip, const Surface* over) {
     shown->overlay().addChild(view.node);
     using scene::Action;
     view.node->run(Action::sequence({Action::wait(kStripShown), Action::fadeOut(kStripFade), Action::removeFromParent()}));
-    if (announce_) announce_(strip.spoken(), kStripPriority);
+    if (parts_.announce) parts_.announce(strip.spoken(), kStripPriority);
 }
 
 } // namespace kobble::stage

@@ -44,7 +44,7 @@ bool inLine(std::string_view formation) { return formation == "conga" || formati
 } // namespace
 
 bool SportsStage::playParty(const PartyMoment& moment) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     const content::PartyPiece& piece = moment.piece;
     if (stage.onEvent) stage.onEvent("party " + piece.id);
     if (!playable(piece) || stage.reduceMotion || stage.isHidden() || parts_.hooks.surprises().surpriseRunning() ||
@@ -79,7 +79,9 @@ bool SportsStage::playParty(const PartyMoment& moment) {
     for (std::size_t i = 0; i < rivals.size(); ++i) {
         standOn(*rivals[i], *floor, floor->maxX - 1.2 * z - 0.9 * z * static_cast<double>(i), true);
         scene.cast.push_back(rivals[i]->pet.id);
-        later(0.4, scene, [this, pet = rivals[i]->pet.id, s](SportsScene&) { parts_.stage.emote(pet, core::Mood::sad, s); });
+        later(0.4, scene, [this, pet = rivals[i]->pet.id, s](SportsScene&) {
+            parts_.controller.emote(pet, core::Mood::sad, s);
+        });
     }
     if (!rivals.empty()) right = floor->maxX - 1.2 * z - 0.9 * z * static_cast<double>(rivals.size()) - 0.4 * z;
     const double n = static_cast<double>(fans.size());
@@ -156,7 +158,8 @@ bool SportsStage::playParty(const PartyMoment& moment) {
         partyFinale(name, present(fanIDs), colours, surface);
     });
     // The goal board announces itself; a club's own panel does not.
-    if (moment.team.motif && announce_) announce_(moment.word + " " + moment.team.tla + ". " + moment.scoreline, 50);
+    if (moment.team.motif && parts_.announce)
+        parts_.announce(moment.word + " " + moment.team.tla + ". " + moment.scoreline, 50);
     finishSports(scene, s + 1);
     parts_.world.keepClear(candidates, now.adding(s + 2), 1.4);
     parts_.hooks.motion().scheduleWorld(true);

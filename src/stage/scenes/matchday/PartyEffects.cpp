@@ -56,14 +56,14 @@ void SportsStage::partyEffect(std::string_view name, const std::vector<PetActor*
                               const Surface& surface) {
     if (fans.empty()) return;
     const DisplayID display = fans.front()->display;
-    const auto shown = parts_.stage.scene(display);
+    const auto shown = parts_.controller.scene(display);
     if (!shown) return;
     scene::Node& layer = shown->effects();
     const double z = size();
     double mx = 0;
     for (const PetActor* fan : fans) mx += fan->sprite->position().x();
     mx /= static_cast<double>(fans.size());
-    const double fy = parts_.stage.localPoint({0, surface.y}, display).y(), ty = fy + 1.8 * z;
+    const double fy = parts_.controller.localPoint({0, surface.y}, display).y(), ty = fy + 1.8 * z;
     if (name == "confetti") return scene::Effects::confetti({mx, ty}, layer, 4 * z, false, confetti_);
     if (name == "hearts") {
         for (const PetActor* fan : fans) scene::Effects::hearts(fan->sprite->position() + QPointF(0, z), layer, z, false);
@@ -125,7 +125,8 @@ void SportsStage::partyFinale(std::string_view name, const std::vector<PetActor*
     }
     if (name == "pileUp") {
         sound(audio::SoundEffect::cheer);
-        const double fy = fans.empty() ? 0 : parts_.stage.localPoint({0, surface.y}, fans.front()->display).y();
+        const double fy =
+            fans.empty() ? 0 : parts_.controller.localPoint({0, surface.y}, fans.front()->display).y();
         for (std::size_t i = 0; i < fans.size(); ++i) {
             fans[i]->setPose(core::Pose::jump, now);
             const QPointF at = fans[i]->sprite->position();

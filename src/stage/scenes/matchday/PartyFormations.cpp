@@ -148,7 +148,7 @@ void SportsStage::partyFormation(const content::PartyPiece& piece, const std::ve
         spots.push_back({members.front(), {static_cast<int>(rows.size()), {mid, floor.y + rows.size() * 0.62 * z}}});
         for (std::size_t k = 0; k < spots.size(); ++k) {
             const auto& [member, where] = spots[k];
-            const QPointF local = parts_.stage.localPoint(where.second, member->display);
+            const QPointF local = parts_.controller.localPoint(where.second, member->display);
             later(0.6 + 2 * b * static_cast<double>(k), scene, [this, pet = member->pet.id, local, row = where.first](SportsScene&) {
                 PetActor* climber = still(pet);
                 if (climber == nullptr) return;
@@ -165,7 +165,7 @@ void SportsStage::partyFormation(const content::PartyPiece& piece, const std::ve
                     member->sprite->run(Action::repeatForever(Action::sequence({Action::rotateTo(0.06, b), Action::rotateTo(-0.06, b)})),
                                         std::string(kGroove));
         });
-        const double floorY = parts_.stage.localPoint({0, floor.y}, members.front()->display).y();
+        const double floorY = parts_.controller.localPoint({0, floor.y}, members.front()->display).y();
         later(until, scene, [this, ids, floorY](SportsScene&) {
             for (const core::Uuid& pet : ids)
                 if (PetActor* member = still(pet)) {

@@ -69,7 +69,7 @@ std::shared_ptr<scene::Node> scarf(const SportsStage::Colours& c, double s) {
 
 } // namespace
 
-std::shared_ptr<scene::Node> SportsStage::partyProp(std::string_view name, const Colours& c, double s) {
+std::shared_ptr<scene::Node> partyProp(std::string_view name, const TeamColours& c, double s) {
     if (name == "speaker") return speaker(c, s);
     if (name == "mug") return mug(s);
     if (name == "trophy") return P::trophy(s);

@@ -78,7 +78,7 @@ double walkTime(double distance, double size, double shortest) {
 } // namespace
 
 PetActor* SportsStage::summonReferee(const Surface& surface, double x, double facing, SportsScene& scene) {
-    StageController& stage = parts_.stage;
+    StageController& stage = parts_.controller;
     const auto shown = stage.scene(surface.display);
     if (!shown) return nullptr;
     if (scene.refereeActor) return scene.refereeActor.get();

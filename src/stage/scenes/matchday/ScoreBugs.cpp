@@ -21,13 +21,13 @@ constexpr int kBugPriority = 50;
 // One bug a display: a newer one takes the older one's place at once, without its fade. It
 // lives on its own timer, not the scene's.
 void SportsStage::showScoreBug(const scene::ScoreBug& bug) {
-    const auto display = alertDisplay(parts_.stage);
+    const auto display = alertDisplay(parts_.controller);
     if (!display) return;
-    const auto shown = parts_.stage.scene(display->id);
+    const auto shown = parts_.controller.scene(display->id);
     if (!shown) return;
     for (const auto& child : std::vector(shown->overlay().children()))
         if (child->name() == kBugName) child->removeFromParent();
-    const OverlayView view = hostedView(scene::ScoreBugView::make(context_, bug));
+    const OverlayView view = hostedView(scene::ScoreBugView::make(parts_.view, bug));
     view.node->setName(std::string(kBugName));
     const QRectF frame = display->frame, visible = display->visibleFrame;
     const double top = std::min(frame.y() + frame.height() - display->safeTop, visible.y() + visible.height()) - frame.y();
@@ -35,7 +35,7 @@ void SportsStage::showScoreBug(const scene::ScoreBug& bug) {
     shown->overlay().addChild(view.node);
     using scene::Action;
     view.node->run(Action::sequence({Action::wait(kBugShown), Action::fadeOut(kBugFade), Action::removeFromParent()}));
-    if (announce_) announce_(bug.spoken(), kBugPriority);
+    if (parts_.announce) parts_.announce(bug.spoken(), kBugPriority);
 }
 
 } // namespace kobble::stage

@@ -49,7 +49,7 @@ void Charades::round(std::size_t position, int number, const std::string& word, 
         d.panel(content::L("Round {n}", {{"n", std::to_string(position + 1)}}),
                 content::L("What's {name} acting out?", {{"name", actor ? actor->pet.name : std::string()}}),
                 std::move(options), [&d, alive = d.lifetime(), word](const std::string& id) {
-                    if (!alive.expired()) d.run().youGotIt = id == word;
+                    if (alive) d.run().youGotIt = id == word;
                 });
         glass->run(scene::Action::rotateBy(std::numbers::pi, 0.4 / d.run().speed));
     });

@@ -43,9 +43,10 @@ void HideSeek::round(int r, PetActor* seeker, const std::vector<PetActor*>& hide
         if (r != 0 || hiders.empty()) return;
         std::vector<scene::ShowPanelOption> options;
         for (std::size_t i = 0; i < std::min(count, names.size()); ++i) options.push_back({std::to_string(i), names[i]});
-        d.panel(content::L("Where's {name} hiding?", {{"name", hiders.front()->pet.name}}), std::nullopt, std::move(options),
+        d.panel(content::L("Where's {name} hiding?", {{"name", hiders.front()->pet.name}}), std::nullopt,
+                std::move(options),
                 [&d, alive = d.lifetime(), right = std::to_string(shuffle.front())](const std::string& id) {
-                    if (!alive.expired()) d.run().youGotIt = id == right;
+                    if (alive) d.run().youGotIt = id == right;
                 });
     });
     for (std::size_t i = 0; i < found.size(); ++i) {

@@ -21,18 +21,19 @@ void callCard(ShowDirector& director, PetActor* host, PetActor* contestant, cons
     const bool higher = next >= current;
     const bool right = plan.picks[position] == 1;
     const bool callsHigher = right == higher;
-    director.timeline().beat(2.8, [&d = director, contestant, position, current, higher, total = plan.picks.size()] {
-        d.panel(content::L("Card {n} of {total}: {value}", {{"n", std::to_string(position + 1)},
-                                                            {"total", std::to_string(total)},
-                                                            {"value", cardName(current)}}),
-                content::L("Higher or lower?"),
-                {{"higher", content::L("Higher")}, {"lower", content::L("Lower")}},
-                [&d, alive = d.lifetime(), higher](const std::string& id) {
-                    if (!alive.expired()) d.run().youGotIt = (id == "higher") == higher;
-                });
-        d.wiggle(contestant, 3, 0.14);
-        d.sayAny(contestant, "thinkSay");
-    });
+    director.timeline().beat(
+        2.8, [&d = director, contestant, position, current, higher, total = plan.picks.size()] {
+            d.panel(content::L("Card {n} of {total}: {value}", {{"n", std::to_string(position + 1)},
+                                                                {"total", std::to_string(total)},
+                                                                {"value", cardName(current)}}),
+                    content::L("Higher or lower?"),
+                    {{"higher", content::L("Higher")}, {"lower", content::L("Lower")}},
+                    [&d, alive = d.lifetime(), higher](const std::string& id) {
+                        if (alive) d.run().youGotIt = (id == "higher") == higher;
+                    });
+            d.wiggle(contestant, 3, 0.14);
+            d.sayAny(contestant, "thinkSay");
+        });
     director.timeline().beat(2.2, [&d = director, contestant, callsHigher] {
         const auto line = d.random().pick(d.run().plan.show.strings(callsHigher ? "higherSays" : "lowerSays"));
         d.say(contestant, line ? *line : content::LP(callsHigher ? "higher!" : "lower!"));

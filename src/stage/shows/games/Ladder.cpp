@@ -98,7 +98,7 @@ void Show::ask(std::size_t index, const Question& q, int rung, int roll, PetActo
                 q.text, std::move(options), [&d, alive = d.lifetime(), climb, right, index](const std::string& id) {
                     ++climb->answered;
                     if (id == right) ++climb->correct;
-                    if (alive.expired()) return;
+                    if (!alive) return;
                     d.run().youGotIt = climb->correct == climb->answered;
                     d.run().answers[static_cast<int>(index)] = id == right;
                 });

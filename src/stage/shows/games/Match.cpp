@@ -36,7 +36,7 @@ void playMatch(ShowDirector& director) {
         d.panel(d.run().plan.show.string("intro"), content::L("Who will win?"),
                 {{light->pet.id.text(), light->pet.name}, {dark->pet.id.text(), dark->pet.name}},
                 [&d, alive = d.lifetime()](const std::string& id) {
-                    if (alive.expired()) return;
+                    if (!alive) return;
                     const auto& winners = d.run().plan.winners;
                     d.run().youGotIt = !winners.empty() && winners.front().text() == id;
                 });

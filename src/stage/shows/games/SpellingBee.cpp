@@ -43,9 +43,10 @@ void Bee::turn(std::size_t position, const std::string& word, bool right, std::s
         d.say(host, content::LP("your word is: {word}.", {{"word", word}}));
         std::vector<scene::ShowPanelOption> options;
         for (const std::string& spelling : spellings) options.push_back({spelling, spelling});
-        d.panel(content::L("Word {n}", {{"n", std::to_string(position + 1)}}), content::L("How do you spell it?"),
-                std::move(options), [&d, alive = d.lifetime(), word](const std::string& id) {
-                    if (!alive.expired()) d.run().youGotIt = id == word;
+        d.panel(content::L("Word {n}", {{"n", std::to_string(position + 1)}}),
+                content::L("How do you spell it?"), std::move(options),
+                [&d, alive = d.lifetime(), word](const std::string& id) {
+                    if (alive) d.run().youGotIt = id == word;
                 });
     });
     const auto characters = core::splitGraphemes(right ? word : first, kLettersSpelled).characters;

@@ -59,7 +59,7 @@ void Round::play(int position, const content::JSONValue::Object& board, std::vec
         for (const std::string& answer : offered) options.push_back({answer, answer});
         d.panel(content::L("Round {n}", {{"n", std::to_string(position + 1)}}), q, std::move(options),
                 [&d, alive = d.lifetime(), top](const std::string& id) {
-                    if (!alive.expired()) d.run().youGotIt = id == top;
+                    if (alive) d.run().youGotIt = id == top;
                 });
     });
 

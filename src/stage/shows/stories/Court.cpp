@@ -107,7 +107,7 @@ void layVerdict(ShowDirector& director, const Court& court) {
                 {{std::string(kGuilty), content::L("Guilty")}, {std::string(kNotGuilty), content::L("Not guilty")}},
                 [&d, alive = d.lifetime(), jury](const std::string& id) {
                     *jury = id;
-                    if (!alive.expired()) d.run().youGotIt = true;
+                    if (alive) d.run().youGotIt = true;
                 });
     });
     timeline.beat(3.4, [&d = director, court, jury] {

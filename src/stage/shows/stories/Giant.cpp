@@ -84,11 +84,12 @@ void layRiddle(ShowDirector& director, const std::shared_ptr<scene::SpriteNode>&
                PetActor* host, const Riddle& riddle) {
     auto& timeline = director.timeline();
     timeline.beat(3, [&d = director, little, host, riddle] {
-        d.panel(content::L("Riddle {n}", {{"n", std::to_string(riddle.slot + 1)}}), riddle.question, riddle.options,
-                [&d, alive = d.lifetime(), right = riddle.answer](const std::string& id) {
-                    if (!alive.expired()) d.run().youGotIt = id == right;
+        d.panel(content::L("Riddle {n}", {{"n", std::to_string(riddle.slot + 1)}}), riddle.question,
+                riddle.options, [&d, alive = d.lifetime(), right = riddle.answer](const std::string& id) {
+                    if (alive) d.run().youGotIt = id == right;
                 });
-        if (riddle.question) d.say(host != nullptr ? host : little, core::firstGraphemes(*riddle.question, kSpokenQuestion));
+        if (riddle.question)
+            d.say(host != nullptr ? host : little, core::firstGraphemes(*riddle.question, kSpokenQuestion));
     });
     timeline.beat(2.4, [&d = director, giant, guess = riddle.guess] {
         says(d, *giant, content::LP("{answer}!", {{"answer", guess}}));

@@ -286,7 +286,7 @@ void layHome(ShowDirector& director, const Crew& crew, const Props& props) {
         }
         sprite.run(Action::sequence({Action::moveTo(sprite.position().x(), floor.y(), 3 / d.run().speed),
                                      Action::perform([&d, alive = d.lifetime(), chute](scene::Node&) {
-                                         if (alive.expired()) return;
+                                         if (!alive) return;
                                          d.sound(audio::SoundEffect::splash);
                                          puff(d, d.point(0.4, 0.1), "#BFE6FA");
                                          d.remove(chute);

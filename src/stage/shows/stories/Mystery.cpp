@@ -102,7 +102,7 @@ void layReveal(ShowDirector& director, const Case& c) {
     timeline.beat(director.run().plan.full ? 6 : 4.5, [&d = director, c, lineUp, right] {
         d.panel(content::L("Who ate it?"), content::L("Make your guess before the detective does."), lineUp,
                 [&d, alive = d.lifetime(), right, known = c.culprit.has_value()](const std::string& id) {
-                    if (!alive.expired()) d.run().youGotIt = known && id == right;
+                    if (alive) d.run().youGotIt = known && id == right;
                 });
         d.wiggle(c.detective, 4, 0.14);
     });

@@ -29,7 +29,7 @@ constexpr double settlesAfter = 3.2;
 
 bool GigglesStage::giggleClicked(const core::Uuid& pet, SurpriseRun& run) {
     GigglesState* state = run.giggles.get();
-    PetActor* actor = stage_.actor(pet);
+    PetActor* actor = parts_.controller.actor(pet);
     if (!state || state->phase != GigglesState::Phase::laughing || !state->laughing.contains(pet) || !actor)
         return false;
     shame(*actor, run, *state);
@@ -45,27 +45,27 @@ void GigglesStage::shame(PetActor& pet, SurpriseRun& run, GigglesState& state) {
     pet.sprite->removeAction("giggle");
     pet.sprite->removeAction("lean");
     pet.sprite->setRotation(0);
-    stage_.attach(pet);
+    parts_.controller.attach(pet);
     pet.speed = 0;
     clearEmote(pet);
-    stage_.reports.send(report::Voice{id, audio::VoiceCall::startled});
-    hooks_.bubbles().effect(id, brain::StageEffect::exclaim);
+    parts_.controller.reports.send(report::Voice{id, audio::VoiceCall::startled});
+    parts_.hooks.bubbles().effect(id, brain::StageEffect::exclaim);
     say(id, "giggles.caught", run);
 
     std::vector<double> crowd;
     for (const core::Uuid& other : state.members)
-        if (const PetActor* member = stage_.actor(other); other != id && member && !member->hidden)
+        if (const PetActor* member = parts_.controller.actor(other); other != id && member && !member->hidden)
             crowd.push_back(member->position.x());
     double centre = pet.position.x();
     if (!crowd.empty()) {
         centre = 0;
         for (const double x : crowd) centre += x / static_cast<double>(crowd.size());
     }
-    const auto surface = stage_.surface(pet);
-    if (stage_.reduceMotion || !surface) {
+    const auto surface = parts_.controller.surface(pet);
+    if (parts_.controller.reduceMotion || !surface) {
         pet.mode = mode::Scripted{};
         pet.setPose(core::Pose::sit, now());
-        stage_.emote(id, core::Mood::sad, 7);
+        parts_.controller.emote(id, core::Mood::sad, 7);
         return hide(id, run, centre);
     }
     const double s = size(), x = pet.position.x();
@@ -76,22 +76,20 @@ void GigglesStage::shame(PetActor& pet, SurpriseRun& run, GigglesState& state) {
         if (std::abs(target - x) < 1.5 * s) target = target == right ? left : right;
         target = std::clamp(target, surface->minX + 0.4 * s, surface->maxX - 0.4 * s);
     }
-    stage_.emote(id, core::Mood::sad, 10 + std::abs(target - x) / 200);
+    parts_.controller.emote(id, core::Mood::sad, 10 + std::abs(target - x) / 200);
     pet.mode = mode::Idle{};
-    std::weak_ptr<int> alive = alive_;
     SurpriseRun* held = &run;
-    world_.walk(pet, target, runSpeed, [this, alive, id, held, centre] {
-        if (alive.expired() || !current(*held) || !held->giggles) return;
-        hide(id, *held, centre);
-    });
+    parts_.world.walk(pet, target, runSpeed, later_.guarded([this, id, held, centre] {
+        if (current(*held) && held->giggles) hide(id, *held, centre);
+    }));
     pet.setPose(core::Pose::run, now());
     pet.runAge = 0;
     pet.sprite->showFrame(5);
-    world_.kickDust(pet, true);
+    parts_.world.kickDust(pet, true);
 }
 
 void GigglesStage::hide(const core::Uuid& id, SurpriseRun& run, double awayFrom) {
-    PetActor* pet = stage_.actor(id);
+    PetActor* pet = parts_.controller.actor(id);
     if (!pet || !run.giggles) return;
     run.giggles->shamed[id] = GigglesState::Shame::hiding;
     pet->mode = mode::Scripted{};
@@ -101,7 +99,7 @@ void GigglesStage::hide(const core::Uuid& id, SurpriseRun& run, double awayFrom)
     pet->face(x >= awayFrom ? x + 100 : x - 100); // its back to the group
     addCover(*pet);
     later(hidesFor, run, [id](GigglesStage& self, SurpriseRun& r) {
-        if (r.giggles && self.stage_.actor(id)) self.comeBack(id, r);
+        if (r.giggles && self.parts_.controller.actor(id)) self.comeBack(id, r);
     });
 }
 
@@ -120,7 +118,7 @@ void GigglesStage::addCover(PetActor& pet) const {
 }
 
 void GigglesStage::comeBack(const core::Uuid& id, SurpriseRun& run) {
-    PetActor* pet = stage_.actor(id);
+    PetActor* pet = parts_.controller.actor(id);
     GigglesState& state = *run.giggles;
     state.shamed[id] = GigglesState::Shame::returning;
     if (const auto cover = pet->sprite->childNamed("giggleCover")) cover->removeFromParent();
@@ -128,38 +126,36 @@ void GigglesStage::comeBack(const core::Uuid& id, SurpriseRun& run) {
     std::optional<core::Uuid> nearest;
     double best = 0;
     for (const core::Uuid& other : state.members) {
-        const PetActor* member = stage_.actor(other);
+        const PetActor* member = parts_.controller.actor(other);
         if (other == id || !member || member->hidden) continue;
         const double d = std::abs(member->position.x() - pet->position.x());
         if (!nearest || d < best) nearest = other, best = d;
     }
-    const auto surface = stage_.surface(*pet);
-    if (stage_.reduceMotion || !nearest || !surface) return backWith(id, nearest, run);
-    const double s = size(), nx = stage_.actor(*nearest)->position.x();
+    const auto surface = parts_.controller.surface(*pet);
+    if (parts_.controller.reduceMotion || !nearest || !surface) return backWith(id, nearest, run);
+    const double s = size(), nx = parts_.controller.actor(*nearest)->position.x();
     const double target = surface->clamp(nx <= pet->position.x() ? nx + 0.8 * s : nx - 0.8 * s, 0.4 * s);
-    std::weak_ptr<int> alive = alive_;
     SurpriseRun* held = &run;
-    world_.walk(*pet, target, returnSpeed, [this, alive, id, nearest, held] {
-        if (alive.expired() || !current(*held) || !held->giggles) return;
-        backWith(id, nearest, *held);
-    });
+    parts_.world.walk(*pet, target, returnSpeed, later_.guarded([this, id, nearest, held] {
+        if (current(*held) && held->giggles) backWith(id, nearest, *held);
+    }));
 }
 
 void GigglesStage::backWith(const core::Uuid& id, const std::optional<core::Uuid>& nearest, SurpriseRun& run) {
-    PetActor* pet = stage_.actor(id);
+    PetActor* pet = parts_.controller.actor(id);
     if (!pet || !run.giggles) return;
     pet->mode = mode::Scripted{};
     pet->speed = 0;
     pet->setPose(core::Pose::sit, now());
     run.giggles->shamed[id] = GigglesState::Shame::back;
     say(id, "giggles.back", run);
-    if (PetActor* friendly = nearest ? stage_.actor(*nearest) : nullptr) {
+    if (PetActor* friendly = nearest ? parts_.controller.actor(*nearest) : nullptr) {
         friendly->face(pet->position.x());
         pet->face(friendly->position.x());
         later(welcomeAfter, run, [friendID = *nearest](GigglesStage& self, SurpriseRun& r) {
-            if (!self.stage_.actor(friendID)) return;
+            if (!self.parts_.controller.actor(friendID)) return;
             self.say(friendID, "giggles.welcome", r);
-            self.hooks_.bubbles().effect(friendID, brain::StageEffect::heart);
+            self.parts_.hooks.bubbles().effect(friendID, brain::StageEffect::heart);
         });
     }
     later(settlesAfter, run, [](GigglesStage& self, SurpriseRun& r) { self.maybeFinish(r); });

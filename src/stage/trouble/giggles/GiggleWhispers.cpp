@@ -48,7 +48,7 @@ double GigglesStage::membersCentre(const GigglesState& state) const {
     double sum = 0;
     int count = 0;
     for (const core::Uuid& id : state.members)
-        if (const PetActor* pet = stage_.actor(id)) sum += pet->position.x(), ++count;
+        if (const PetActor* pet = parts_.controller.actor(id)) sum += pet->position.x(), ++count;
     return count == 0 ? 0 : sum / count;
 }
 
@@ -56,7 +56,7 @@ void GigglesStage::startWhisper(const content::SurpriseStep& step, SurpriseRun& 
     const auto cast = giggleCast(step, run);
     if (cast.size() < 2) return surprises_.finish(std::nullopt);
     PetActor& actor = *cast.front();
-    const auto surface = stage_.surface(actor);
+    const auto surface = parts_.controller.surface(actor);
     if (!surface) return surprises_.finish(std::nullopt);
     GigglesState& state = giggleState(run, cast);
     state.phase = GigglesState::Phase::whispering;
@@ -67,7 +67,7 @@ void GigglesStage::startWhisper(const content::SurpriseStep& step, SurpriseRun& 
     const double d = cast[1]->position.x() >= ax ? 1 : -1;
     auto pending = std::make_shared<int>(0);
     SurpriseRun* held = &run;
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = later_.alive();
     const auto settle = [this](PetActor& pet) {
         pet.mode = mode::Scripted{};
         pet.speed = 0;
@@ -82,23 +82,24 @@ void GigglesStage::startWhisper(const content::SurpriseStep& step, SurpriseRun& 
             x = ax + k * (other % 2 == 0 ? d : -d) * placeGap * s;
         }
         pet.mode = mode::Scripted{};
-        stage_.emote(pet.pet.id, core::Mood::sus, suspicious);
+        parts_.controller.emote(pet.pet.id, core::Mood::sus, suspicious);
         if (std::abs(pet.position.x() - x) <= 6 && pet.surfaceID == actor.surfaceID) {
             settle(pet);
             continue;
         }
         ++*pending;
         const core::Uuid id = pet.pet.id;
-        world_.go(pet, *surface, surface->clamp(x, 0.4 * s), std::nullopt, [this, alive, id, held, pending, settle] {
-            if (alive.expired()) return;
-            if (PetActor* arrived = stage_.actor(id)) settle(*arrived);
-            if (surprises_.run() != held) return;
-            if (--*pending == 0) held->waitingForArrival = false;
-        });
+        parts_.world.go(pet, *surface, surface->clamp(x, 0.4 * s), std::nullopt,
+                        [this, alive, id, held, pending, settle] {
+                            if (!alive) return;
+                            if (PetActor* arrived = parts_.controller.actor(id)) settle(*arrived);
+                            if (surprises_.run() != held) return;
+                            if (--*pending == 0) held->waitingForArrival = false;
+                        });
     }
     run.waitingForArrival = *pending > 0;
     run.waitUntil = now().adding(holdsRunnerWhispering);
-    hooks_.bubbles().effect(actor.pet.id, brain::StageEffect::sneak);
+    parts_.hooks.bubbles().effect(actor.pet.id, brain::StageEffect::sneak);
     std::vector<core::Uuid> members;
     for (const PetActor* pet : cast) members.push_back(pet->pet.id);
     later(1, run, [turns = whisperTurns(members), token](GigglesStage& self, SurpriseRun& r) {
@@ -117,18 +118,18 @@ void GigglesStage::whisperTurn(SurpriseRun& run, std::vector<WhisperTurn> turns,
     }
     if (index >= turns.size()) {
         if (!turns.empty())
-            if (PetActor* last = stage_.actor(turns.back().listener)) shake(*last, false);
+            if (PetActor* last = parts_.controller.actor(turns.back().listener)) shake(*last, false);
         laterInRound(1, run, token, [](GigglesStage&, SurpriseRun& r) { r.waitUntil.reset(); });
         return;
     }
-    PetActor* teller = stage_.actor(turns[index].teller);
-    PetActor* listener = stage_.actor(turns[index].listener);
+    PetActor* teller = parts_.controller.actor(turns[index].teller);
+    PetActor* listener = parts_.controller.actor(turns[index].listener);
     if (!teller || !listener || teller->hidden || listener->hidden) return surprises_.finish(std::nullopt);
-    if (!stage_.reduceMotion) {
+    if (!parts_.controller.reduceMotion) {
         const double centre = membersCentre(*run.giggles), tx = teller->position.x();
         teller->face(tx >= centre ? tx + 100 : tx - 100); // a glance away from the group first
     }
-    laterInRound(stage_.reduceMotion ? 0.2 : 0.8, run, token,
+    laterInRound(parts_.controller.reduceMotion ? 0.2 : 0.8, run, token,
                  [turns = std::move(turns), index, token](GigglesStage& self, SurpriseRun& r) {
                      self.whisper(r, turns, index, token);
                  });
@@ -136,15 +137,15 @@ void GigglesStage::whisperTurn(SurpriseRun& run, std::vector<WhisperTurn> turns,
 
 void GigglesStage::whisper(SurpriseRun& run, std::vector<WhisperTurn> turns, std::size_t index, int token) {
     const WhisperTurn turn = turns[index];
-    PetActor* teller = stage_.actor(turn.teller);
-    PetActor* listener = stage_.actor(turn.listener);
+    PetActor* teller = parts_.controller.actor(turn.teller);
+    PetActor* listener = parts_.controller.actor(turn.listener);
     if (!teller || !listener) return;
     const double s = size();
     const double d = listener->position.x() >= teller->position.x() ? 1 : -1;
     teller->face(listener->position.x());
     listener->face(teller->position.x());
-    stage_.emote(turn.teller, core::Mood::sus, suspicious);
-    if (!stage_.reduceMotion) {
+    parts_.controller.emote(turn.teller, core::Mood::sus, suspicious);
+    if (!parts_.controller.reduceMotion) {
         addWhisperPaw(*teller, d);
         teller->sprite->run(Action::group({Action::rotateTo(-0.2 * d, 0.3), Action::moveBy(0.2 * s * d, 0, 0.3)})
                                 .withCurve(scene::TimingCurve::easeInEaseOut),
@@ -152,20 +153,20 @@ void GigglesStage::whisper(SurpriseRun& run, std::vector<WhisperTurn> turns, std
         listener->sprite->run(Action::rotateTo(0.13 * d, 0.3), "lean");
     }
     laterInRound(0.4, run, token, [turn](GigglesStage& self, SurpriseRun& r) {
-        self.stage_.reports.send(
+        self.parts_.controller.reports.send(
             report::Whisper{turn.teller, brain::LineRequest{.key = turn.line, .params = r.instance.params}});
     });
     laterInRound(1.5, run, token, [turn](GigglesStage& self, SurpriseRun&) {
-        self.stage_.reports.send(report::Voice{turn.teller, audio::VoiceCall::whisper});
+        self.parts_.controller.reports.send(report::Voice{turn.teller, audio::VoiceCall::whisper});
     });
     laterInRound(2.5, run, token, [turns = std::move(turns), index, token, d](GigglesStage& self, SurpriseRun& r) {
         const WhisperTurn& turn = turns[index];
-        PetActor* teller = self.stage_.actor(turn.teller);
-        PetActor* listener = self.stage_.actor(turn.listener);
+        PetActor* teller = self.parts_.controller.actor(turn.teller);
+        PetActor* listener = self.parts_.controller.actor(turn.listener);
         if (!teller || !listener) return;
         if (const auto paw = teller->sprite->childNamed("whisperPaw")) paw->removeFromParent();
         const double centre = self.membersCentre(*r.giggles);
-        if (!self.stage_.reduceMotion) {
+        if (!self.parts_.controller.reduceMotion) {
             const double s = self.size();
             teller->sprite->run(Action::group({Action::rotateTo(0, 0.25), Action::moveBy(-0.2 * s * d, 0, 0.25)}),
                                 "lean");
@@ -175,8 +176,8 @@ void GigglesStage::whisper(SurpriseRun& run, std::vector<WhisperTurn> turns, std
         }
         self.laterInRound(0.7, r, token, [turns, index, token, centre](GigglesStage& me, SurpriseRun& again) {
             const WhisperTurn& done = turns[index];
-            PetActor* teller = me.stage_.actor(done.teller);
-            PetActor* listener = me.stage_.actor(done.listener);
+            PetActor* teller = me.parts_.controller.actor(done.teller);
+            PetActor* listener = me.parts_.controller.actor(done.listener);
             if (listener) listener->face(centre);
             if (teller && listener) teller->face(listener->position.x());
             me.whisperTurn(again, turns, index + 1, token);

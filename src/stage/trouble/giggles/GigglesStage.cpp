@@ -33,53 +33,55 @@ bool fitLineBeat(int beat) {
 
 } // namespace
 
-GigglesStage::GigglesStage(SurpriseStage& surprises, StageController& stage, StageWorld& world, StageHooks& hooks,
-                           StageClock& clock, WorldRandom& random)
-    : surprises_(surprises), stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {
+GigglesStage::GigglesStage(StageParts parts, SurpriseStage& surprises)
+    : surprises_(surprises), parts_(std::move(parts)) {
     using Action = content::SurpriseStep::Action;
     // The runner may outlive this scene: its players then do nothing.
-    std::weak_ptr<int> alive = alive_;
-    surprises_.steps().set(Action::whisper, [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
-        if (!alive.expired()) startWhisper(step, run);
-    });
-    surprises_.steps().set(Action::laughFit, [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
-        if (!alive.expired()) startLaughFit(step, run);
-    });
-    surprises_.addScene({.clicked = [this, alive](const core::Uuid& pet, SurpriseRun& run) {
-                             return !alive.expired() && giggleClicked(pet, run);
-                         },
-                         .visualsEnded = [this, alive](SurpriseRun& run) {
-                             if (!alive.expired()) endGigglesScene(run);
-                         }});
+    const auto alive = later_.alive();
+    surprises_.steps().set(Action::whisper,
+                           [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
+                               if (alive) startWhisper(step, run);
+                           });
+    surprises_.steps().set(Action::laughFit,
+                           [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
+                               if (alive) startLaughFit(step, run);
+                           });
+    surprises_.addScene(
+        {.clicked = [this, alive](const core::Uuid& pet,
+                                  SurpriseRun& run) { return alive && giggleClicked(pet, run); },
+         .visualsEnded =
+             [this, alive](SurpriseRun& run) {
+                 if (alive) endGigglesScene(run);
+             }});
 }
 
 GigglesStage::~GigglesStage() = default;
 
 core::Date GigglesStage::now() const {
-    return clock_.now();
+    return parts_.clock.now();
 }
 
 double GigglesStage::size() const {
-    return stage_.pointSize();
+    return parts_.controller.pointSize();
 }
 
 bool GigglesStage::current(const SurpriseRun& run) const {
-    return surprises_.run() == &run && !run.ended && !stage_.isHidden();
+    return surprises_.run() == &run && !run.ended && !parts_.controller.isHidden();
 }
 
-void GigglesStage::later(double seconds, SurpriseRun& run, std::function<void(GigglesStage&, SurpriseRun&)> body) {
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<int> stage = stage_.lifetime();
+void GigglesStage::later(double seconds, SurpriseRun& run,
+                         std::function<void(GigglesStage&, SurpriseRun&)> body) {
     SurpriseRun* held = &run; // looked at only while it is still the run playing
-    (void)clock_.after(seconds, [this, alive, stage, held, body = std::move(body)] {
-        if (alive.expired() || stage.expired() || surprises_.run() != held) return;
+    later_.after(seconds, [this, held, body = std::move(body)] {
+        if (surprises_.run() != held) return;
         if (!current(*held)) return;
         body(*this, *held);
     });
 }
 
 void GigglesStage::say(const core::Uuid& pet, std::string key, const SurpriseRun& run) {
-    stage_.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key), .params = run.instance.params}});
+    parts_.controller.reports.send(
+        report::Speak{pet, brain::LineRequest{.key = std::move(key), .params = run.instance.params}});
 }
 
 std::vector<PetActor*> GigglesStage::giggleCast(const content::SurpriseStep& step, const SurpriseRun& run) const {
@@ -89,7 +91,7 @@ std::vector<PetActor*> GigglesStage::giggleCast(const content::SurpriseStep& ste
     std::vector<PetActor*> cast;
     for (const std::string& role : roles) {
         const auto id = run.pet(role);
-        PetActor* actor = id ? stage_.actor(*id) : nullptr;
+        PetActor* actor = id ? parts_.controller.actor(*id) : nullptr;
         if (actor && !actor->hidden && std::ranges::find(cast, actor) == cast.end()) cast.push_back(actor);
     }
     return cast;
@@ -108,7 +110,7 @@ GigglesState& GigglesStage::giggleState(SurpriseRun& run, const std::vector<PetA
 }
 
 void GigglesStage::shake(PetActor& pet, bool big) const {
-    if (stage_.reduceMotion) return;
+    if (parts_.controller.reduceMotion) return;
     const double a = big ? 0.14 : 0.07;
     const double b = (big ? 0.08 : 0.035) * size();
     const auto wobble = Action::sequence({Action::rotateTo(a, 0.06), Action::rotateTo(-a, 0.12),
@@ -139,10 +141,10 @@ void GigglesStage::startLaughFit(const content::SurpriseStep& step, SurpriseRun&
         pet.sprite->removeAction("giggle");
         pet.sprite->removeAction("lean");
         pet.sprite->setRotation(0);
-        stage_.attach(pet);
+        parts_.controller.attach(pet);
         pet.face(pet.position.x() >= centre ? centre - 1 : centre + 1);
         pet.setPose(core::Pose::sit, now());
-        stage_.emote(pet.pet.id, core::Mood::happy, fit + 6);
+        parts_.controller.emote(pet.pet.id, core::Mood::happy, fit + 6);
         const core::Uuid id = pet.pet.id;
         later(burstSpacing * static_cast<double>(k), run, [id](GigglesStage& self, SurpriseRun& r) {
             if (r.giggles && r.giggles->laughing.contains(id)) self.say(id, "giggles.burst", r);
@@ -166,26 +168,27 @@ void GigglesStage::beat(SurpriseRun& run) {
     const core::Uuid lead = laughers[static_cast<std::size_t>(n - 1) % laughers.size()];
     const audio::VoiceCall call = big ? audio::VoiceCall::guffaw : n % 2 == 1 ? audio::VoiceCall::giggle
                                                                               : audio::VoiceCall::laugh;
-    stage_.reports.send(report::Voice{lead, call});
+    parts_.controller.reports.send(report::Voice{lead, call});
     for (const core::Uuid& id : laughers) {
-        PetActor* pet = stage_.actor(id);
+        PetActor* pet = parts_.controller.actor(id);
         if (!pet) continue;
         shake(*pet, big);
         if (!big && id != lead) continue;
-        const auto scene = stage_.scene(pet->display);
+        const auto scene = parts_.controller.scene(pet->display);
         if (!scene) continue;
-        const QPointF at = stage_.localPoint(pet->position, pet->display);
+        const QPointF at = parts_.controller.localPoint(pet->position, pet->display);
         const auto place = std::ranges::find(state.members, id) - state.members.begin();
         const std::size_t text = static_cast<std::size_t>(n + place) % laughTexts.size();
-        scene::Effects::label(content::L(laughTexts[text]), at, scene->effects(), size(), big ? "#E5484D" : "#5D5866",
-                              stage_.reduceMotion);
-        if (big) scene::Effects::joyTears(at, scene->effects(), size(), stage_.reduceMotion);
+        scene::Effects::label(content::L(laughTexts[text]), at, scene->effects(), size(),
+                              big ? "#E5484D" : "#5D5866", parts_.controller.reduceMotion);
+        if (big) scene::Effects::joyTears(at, scene->effects(), size(), parts_.controller.reduceMotion);
     }
     if (fitLineBeat(n)) {
-        const auto pick = static_cast<std::size_t>(random_.unit() * static_cast<double>(laughers.size()));
+        const auto pick =
+            static_cast<std::size_t>(parts_.random.unit() * static_cast<double>(laughers.size()));
         say(laughers[std::min(pick, laughers.size() - 1)], "giggles.fit", run);
     }
-    const double next = big ? random_.uniform(1.5, 1.9) : random_.uniform(0.85, 1.3);
+    const double next = big ? parts_.random.uniform(1.5, 1.9) : parts_.random.uniform(0.85, 1.3);
     later(next, run, [](GigglesStage& self, SurpriseRun& r) { self.beat(r); });
 }
 
@@ -200,12 +203,12 @@ void GigglesStage::endFit(SurpriseRun& run) {
     state.phase = GigglesState::Phase::over;
     int recovering = 0;
     for (const core::Uuid& id : state.members) {
-        PetActor* pet = stage_.actor(id);
+        PetActor* pet = parts_.controller.actor(id);
         if (!pet || pet->hidden || state.shamed.contains(id)) continue;
         pet->sprite->removeAction("giggle");
         pet->sprite->removeAction("lean");
         pet->sprite->setRotation(0);
-        stage_.attach(*pet);
+        parts_.controller.attach(*pet);
         clearEmote(*pet);
         pet->setPose(core::Pose::sit, now());
         state.laughing.erase(id);
@@ -239,7 +242,7 @@ void GigglesStage::endGigglesScene(SurpriseRun& run) {
     state.phase = GigglesState::Phase::over;
     ++state.lookRound;
     for (const core::Uuid& id : state.members) {
-        PetActor* pet = stage_.actor(id);
+        PetActor* pet = parts_.controller.actor(id);
         if (!pet) continue;
         for (const char* name : {"giggleCover", "whisperPaw"})
             if (const auto node = pet->sprite->childNamed(name)) node->removeFromParent();
@@ -247,7 +250,7 @@ void GigglesStage::endGigglesScene(SurpriseRun& run) {
             pet->sprite->removeAction("giggle");
             pet->sprite->removeAction("lean");
             pet->sprite->setRotation(0);
-            stage_.attach(*pet);
+            parts_.controller.attach(*pet);
         }
         pet->sprite->setRotation(0);
         if (pet->emote) {

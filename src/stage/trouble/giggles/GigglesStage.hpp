@@ -2,6 +2,7 @@
 
 #include "content/catalogs/story/SurpriseCatalog.hpp"
 #include "stage/trouble/giggles/GigglesState.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <functional>
 #include <memory>
@@ -11,12 +12,7 @@
 namespace kobble::stage {
 
 class PetActor;
-class StageClock;
-class StageController;
-class StageHooks;
-class StageWorld;
 class SurpriseStage;
-class WorldRandom;
 struct SurpriseRun;
 
 // The giggles surprise on the stage: housemates burst into a laughing fit that shakes them beat
@@ -30,8 +26,7 @@ public:
     static constexpr double lastResort = 45;  // seconds after the fit's planned end
     static constexpr double holdsRunner = 120;
 
-    GigglesStage(SurpriseStage& surprises, StageController& stage, StageWorld& world, StageHooks& hooks,
-                 StageClock& clock, WorldRandom& random);
+    GigglesStage(StageParts parts, SurpriseStage& surprises);
     ~GigglesStage();
     GigglesStage(const GigglesStage&) = delete;
     GigglesStage& operator=(const GigglesStage&) = delete;
@@ -87,12 +82,8 @@ private:
     core::Date now() const;
 
     SurpriseStage& surprises_;
-    StageController& stage_;
-    StageWorld& world_;
-    StageHooks& hooks_;
-    StageClock& clock_;
-    WorldRandom& random_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    StageParts parts_;
+    Later later_{parts_.later()};
 };
 
 } // namespace kobble::stage

@@ -1,5 +1,8 @@
 #include "ui/home/cards/HomeCardsModel.hpp"
 
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -174,7 +177,7 @@ void HomeCardsModel::openApp(const QString& app) {
 
 void HomeCardsModel::respondToOpp(int response) { port_.respondToOpp(response); }
 
-void HomeCardsModel::finishPermissions() { router_.showPermissions(); }
+void HomeCardsModel::finishPermissions() { router_.door().open(app::windows::Permissions{}); }
 
 void HomeCardsModel::saveMoment() { port_.saveMoment(); }
 
@@ -189,7 +192,7 @@ void HomeCardsModel::packAway() {
 }
 
 void HomeCardsModel::letter(const QString& pet) {
-    if (const auto id = uuid(pet)) router_.showLetter(*id);
+    if (const auto id = uuid(pet)) router_.door().open(app::windows::Letter{*id});
 }
 
 void HomeCardsModel::letOut(const QString& pet) {
@@ -303,7 +306,7 @@ void HomeCardsModel::starterTask(const QString& task) {
         port_.completeStarter(*chosen);
         port_.surprise();
         break;
-    case app::StarterTask::remind: router_.showQuickInput(QuickInput::remind); break;
+    case app::StarterTask::remind: router_.door().open(app::windows::QuickInput{"remind"}); break;
     case app::StarterTask::checkin: port_.actEngine(episodes::EngineInput{episodes::input::ClaimCheckIn{}}); break;
     case app::StarterTask::open:
         if (!held.empty()) {
@@ -326,16 +329,16 @@ void HomeCardsModel::answerSports(bool follow) {
     if (follow) router_.openApp(PanelApp::sports);
 }
 
-void HomeCardsModel::startFocus() { router_.showQuickInput(QuickInput::focus); }
+void HomeCardsModel::startFocus() { router_.door().open(app::windows::QuickInput{"focus"}); }
 
 void HomeCardsModel::chooseHelpers() { router_.openApp(PanelApp::helpers); }
 
 void HomeCardsModel::dressUp(const QString& pet) {
-    if (const auto id = uuid(pet)) router_.showProfile(*id);
+    if (const auto id = uuid(pet)) router_.door().open(app::windows::Profile{*id});
 }
 
 void HomeCardsModel::showProfile(const QString& pet) {
-    if (const auto id = uuid(pet)) router_.showProfile(*id);
+    if (const auto id = uuid(pet)) router_.door().open(app::windows::Profile{*id});
 }
 
 void HomeCardsModel::bringOut(const QString& pet) {

@@ -5,21 +5,24 @@
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
+struct Toasts final : stage::StageMoments {
+    int dismissed = 0;
+    void dismissMomentToast() override { ++dismissed; }
+};
+
 struct Keeper {
     bool offer = true;
     bool mayShow = true;
-    core::Date clock = core::Date::fromSeconds(1'700'000'000);
+    brain::ManualClock clock{core::Date::fromSeconds(1'700'000'000), *core::Calendar::inTimeZone("UTC")};
     std::vector<core::Uuid> opened;
-    int toastsDismissed = 0;
+    Toasts toasts;
     stage::StageReports reports;
-    MomentKeeper keeper{reports,
+    MomentKeeper keeper{reports, toasts, clock,
                         {.offerMoments = [this] { return offer; },
                          .mayShowToast = [this] { return mayShow; },
-                         .now = [this] { return clock; },
-                         .showMoment = [this](const SavedMoment& kept) { opened.push_back(kept.moment.id); },
-                         .dismissToast = [this] { ++toastsDismissed; }}};
+                         .showMoment = [this](const SavedMoment& kept) { opened.push_back(kept.moment.id); }}};
 
-    stage::StageMoment moment() const { return {.kind = stage::StageMomentKind::chase, .at = clock}; }
+    stage::StageMoment moment() const { return {.kind = stage::StageMomentKind::chase, .at = clock.now()}; }
     std::shared_ptr<const audio::MomentReel> reel() const {
         return std::make_shared<const audio::MomentReel>("chase", std::vector<core::Uuid>{},
                                                          std::vector<audio::ReplayFrame>{},
@@ -61,7 +64,7 @@ TEST(MomentKeeper, ANewerOfferReplacesTheOlderAndOnlyTheKeptOneSaves) {
     EXPECT_TRUE(k.keeper.savedMoment()) << "opening the window keeps the moment";
 
     k.keeper.dismiss();
-    EXPECT_EQ(k.toastsDismissed, 1);
+    EXPECT_EQ(k.toasts.dismissed, 1);
     k.keeper.stageSaveMoment(second);
     EXPECT_EQ(k.opened.size(), 1u) << "a save from a dismissed toast does nothing";
 }
@@ -69,10 +72,10 @@ TEST(MomentKeeper, ANewerOfferReplacesTheOlderAndOnlyTheKeptOneSaves) {
 TEST(MomentKeeper, AMomentIsFreshForTenMinutes) {
     Keeper k;
     k.keeper.stageMomentReady(k.moment(), k.reel());
-    k.clock = k.clock.adding(599);
+    k.clock.advance(599);
     k.keeper.expireMoment();
     EXPECT_TRUE(k.keeper.freshMoment());
-    k.clock = k.clock.adding(1);
+    k.clock.advance(1);
     EXPECT_FALSE(k.keeper.freshMoment()) << "at 600 seconds it is no longer fresh";
     EXPECT_TRUE(k.keeper.savedMoment()) << "reading changes nothing";
     k.keeper.expireMoment();

@@ -17,6 +17,18 @@ struct VisitorStage final : stage::StageOpps {
     }
 };
 
+// The household's pets out are on the stage, each drawn by its id and name.
+struct HouseholdCast final : CastPresence {
+    const brain::Household& household;
+    explicit HouseholdCast(const brain::Household& household) : household(household) {}
+    std::vector<brain::Pet> onStageZida() const override { return household.outZida(); }
+    stage::StagePet stagePet(const brain::Pet& pet) const override {
+        return {.id = pet.id, .name = pet.name};
+    }
+    void callEveryoneIn(double /*seconds*/) override {}
+    void endCallIn() override {}
+};
+
 struct Visits {
     brain::testing::BrainFixture f;
     VisitorStage stage;
@@ -29,17 +41,16 @@ struct Visits {
     std::vector<std::pair<double, std::function<void()>>> later;
     int roars = 0;
     stage::StageReports reports;
+    HouseholdCast cast{f.brain.household};
     OppVisits visits{stage, reports, rng,
                      {.oppsOn = [this] { return oppsOn; }, .lastOppAt = [this] { return lastOppAt; },
                       .free = [this] { return free; }},
                      {.glue = {.brain = [this]() -> const brain::Brain& { return f.brain; },
                                .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
                                .now = [this] { return f.clock->now(); }},
-                      .onStage = [this] { return f.brain.household.outZida(); },
-                      .stagePet = [](const brain::Pet& pet) { return stage::StagePet{.id = pet.id, .name = pet.name}; },
+                      .cast = cast,
                       .storeLastOppAt = [this](core::Date at) { lastOppAt = at; },
-                      .pick = [](std::size_t) { return std::size_t{0}; },
-                      .uniform = [this] { return draw; },
+                      .draw = UniformDraw([this] { return draw; }),
                       .line = [](const brain::LineRequest& line) { return std::optional(line.key + "!"); },
                       .speak = [this](const core::Uuid& pet, std::string_view key) { spoken.emplace_back(pet, key); },
                       .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); },

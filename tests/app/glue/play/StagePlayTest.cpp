@@ -97,7 +97,7 @@ TEST(StagePlay, MenuRowsFollowTheSettingsProjectsAndTimeOuts) {
     EXPECT_EQ(menu->items()[0].title, "Pet " + pet.name);
     EXPECT_EQ(menu->items()[4].title, "See " + pet.name + "'s phone");
     menu->items()[4].run();
-    EXPECT_EQ(f.router->phones, std::vector<core::Uuid>{pet.id}) << "the phone window opens on the pet";
+    EXPECT_EQ(f.phonesOpened, std::vector<std::optional<core::Uuid>>{pet.id}) << "the phone window opens on the pet";
 
     f.setSettings([](AppSettings& s) { s.petPhones = false; });
     f.hooks.projects = 1;

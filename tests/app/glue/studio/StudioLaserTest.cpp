@@ -19,15 +19,23 @@ struct StudioStage final : stage::StageExtras {
     std::optional<scene::Backdrop> studioBackdrop() const override { return running; }
 };
 
-struct StudioDesk {
+// The shell's beeps, closed panels and announcements, as a desk counts them.
+struct DeskShell : AppShell {
+    int beeps = 0, panels = 0;
+    std::vector<std::string> announced;
+    void beep() override { ++beeps; }
+    void closePanel() override { ++panels; }
+    void announce(const std::string& text, int /*priority*/) override { announced.push_back(text); }
+};
+
+struct StudioDesk : DeskShell {
     StudioStage stage;
     scene::Backdrop stored = scene::Backdrop::meadow;
     bool unseen = false;
-    int beeps = 0, cleared = 0, stirred = 0, evaluated = 0;
-    std::vector<std::string> announced;
+    int cleared = 0, stirred = 0, evaluated = 0;
     std::vector<std::pair<double, std::function<void()>>> later;
     stage::StageReports reports;
-    Studio studio{stage, reports,
+    Studio studio{stage, reports, *this,
                   {.backdrop = [this] { return stored; },
                    .storeBackdrop = [this](scene::Backdrop b) { stored = b; },
                    .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "S"}); },
@@ -35,9 +43,7 @@ struct StudioDesk {
                    .clearDesktop = [this] { ++cleared; },
                    .stirThingsUp = [this] { ++stirred; },
                    .evaluateHelpers = [this] { ++evaluated; },
-                   .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); },
-                   .beep = [this] { ++beeps; },
-                   .announce = [this](const std::string& text) { announced.push_back(text); }}};
+                   .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); }}};
 };
 
 TEST(Studio, StartClearsTheDesktopAnnouncesAndStirsAfterTheCountdown) {
@@ -101,29 +107,35 @@ struct LaserStage final : stage::StageChases {
     bool laserRunning() const override { return on; }
 };
 
-struct LaserDesk {
+// The pets out on the stage, as the test lists them.
+struct ListedCast final : CastPresence {
+    std::vector<brain::Pet> pets;
+    std::vector<brain::Pet> onStageZida() const override { return pets; }
+    stage::StagePet stagePet(const brain::Pet& pet) const override {
+        return {.id = pet.id, .name = pet.name};
+    }
+    void callEveryoneIn(double /*seconds*/) override {}
+    void endCallIn() override {}
+};
+
+struct LaserDesk : DeskShell {
     LaserStage stage;
     bool hidden = false;
-    int beeps = 0, panels = 0;
-    std::vector<std::string> announced;
-    std::vector<brain::Pet> pets;
+    ListedCast cast;
     std::optional<std::vector<content::KindRelation>> relations =
         std::vector<content::KindRelation>{{.a = "cat", .b = "mouse", .chase = true}, {.a = "dog", .b = "cat"}};
     stage::StageReports reports;
-    Laser laser{stage, reports,
-                {.onStage = [this] { return pets; },
+    Laser laser{stage, reports, *this,
+                {.cast = cast,
                  .relations = [this]() -> const auto& { return relations; },
                  .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "L"}); },
-                 .stageHidden = [this] { return hidden; },
-                 .closePanel = [this] { ++panels; },
-                 .beep = [this] { ++beeps; },
-                 .announce = [this](const std::string& text) { announced.push_back(text); }}};
+                 .stageHidden = [this] { return hidden; }}};
 
     core::Uuid add(core::Kind kind) {
         brain::Pet pet;
         pet.id = core::Uuid::random();
         pet.kind = kind;
-        pets.push_back(pet);
+        cast.pets.push_back(pet);
         return pet.id;
     }
 };

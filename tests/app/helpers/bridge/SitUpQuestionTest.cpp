@@ -1,8 +1,9 @@
 #include "app/fixtures/BridgeFixture.hpp"
 #include "app/helpers/runs/SitUpQuestion.hpp"
 #include "app/services/helpers/HelpersGlue.hpp"
-#include "app/services/shell/WindowRouter.hpp"
 #include "app/services/helpers/Helpers.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,16 @@ TEST(SitUpQuestion, AsksForALengthAndTheScreenAndReadsTheAnswer) {
 }
 
 // Windows that note each question and answer it as the test says.
-struct AskingRouter final : WindowRouter {
+struct AskingWindows {
     std::vector<Question> asked;
     QuestionAnswer answer;
-    void ask(const Question& question, std::function<void(QuestionAnswer)> answered) override {
-        asked.push_back(question);
+
+    explicit AskingWindows(WindowDoor& door) {
+        door.on<windows::Question>([this](const windows::Question& r) {
+        asked.push_back(r.question);
+            r.
         answered(answer);
+        });
     }
 };
 
@@ -55,22 +60,21 @@ struct SittingHelpers final : Helpers {
 
 TEST(SitUpQuestion, APetOutOffersToSitUpAndTheAnswerStartsTheHold) {
     BridgeFixture f(2);
-    auto router = std::make_shared<AskingRouter>();
+    AskingWindows windows(*f.model->services().windows);
     auto sitting = std::make_shared<SittingHelpers>();
-    f.model->setRouter(router);
     f.model->setHelpers(sitting);
     const auto rows = f.model->services().helpersGlue->awakeMenuItems(f.id(0));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].id(), "awake.start");
     EXPECT_EQ(rows[0].title, "Sit up with the computer…");
 
-    router->answer = {.button = 1, .choice = 2};
+    windows.answer = {.button = 1, .choice = 2};
     rows[0].run();
-    ASSERT_EQ(router->asked.size(), 1u);
-    EXPECT_EQ(router->asked[0].message, "How long should " + f.household().zida[0].name + " sit up with your computer?");
+    ASSERT_EQ(windows.asked.size(), 1u);
+    EXPECT_EQ(windows.asked[0].message, "How long should " + f.household().zida[0].name + " sit up with your computer?");
     EXPECT_TRUE(sitting->holds.empty()) << "cancelled";
 
-    router->answer = {.button = 0, .choice = 2, .checked = true};
+    windows.answer = {.button = 0, .choice = 2, .checked = true};
     rows[0].run();
     EXPECT_EQ(sitting->holds, (std::vector<std::pair<int, bool>>{{120, true}}));
     const auto held = f.model->services().helpersGlue->awakeMenuItems(f.id(1));

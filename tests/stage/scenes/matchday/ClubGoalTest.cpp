@@ -86,7 +86,7 @@ struct ClubGoals : ::testing::Test, test::SportsWorld {
 };
 
 TEST_F(ClubGoals, AGoalOfAClubWithAMotifShowsItsPanelInsteadOfTheBoardAndTheLettersComeIn) {
-    sports.showGoalBoard(team, moment);
+    pieces().showGoalBoard(team, moment);
     ASSERT_EQ(panels().size(), 1u);
     const auto root = panels().front();
     const DisplayInfo& display = stage.displays().front();
@@ -107,10 +107,10 @@ TEST_F(ClubGoals, AGoalOfAClubWithAMotifShowsItsPanelInsteadOfTheBoardAndTheLett
 }
 
 TEST_F(ClubGoals, ASecondPanelTakesTheFirstsPlaceAndReduceMotionShowsTheLettersAtOnce) {
-    sports.showClubGoal(ClubMotif::cannon, team, moment);
+    pieces().showClubGoal(ClubMotif::cannon, team, moment);
     const auto first = panels().front();
     stage.reduceMotion = true;
-    sports.showClubGoal(ClubMotif::ship, team, moment);
+    pieces().showClubGoal(ClubMotif::ship, team, moment);
     ASSERT_EQ(panels().size(), 1u);
     EXPECT_NE(panels().front(), first);
     EXPECT_TRUE(std::ranges::all_of(letters(), [](const auto& l) { return l->alpha() == 1 && l->xScale() == 1; }));

@@ -58,7 +58,7 @@ TEST(Dances, NamedPetsOffTheStageAreSkippedAndNoFreePetRefuses) {
     f.actor(0).mode = mode::Scripted{};
     f.actor(1).mode = mode::Boxed{};
     EXPECT_FALSE(f.sports.dance(std::nullopt, std::nullopt));
-    EXPECT_FALSE(f.sports.lastDance());
+    EXPECT_FALSE(f.pieces().lastDance());
 }
 
 TEST(Dances, ALoneDancerStaysWhereItIsUnlessTooNearAFloorsEnd) {
@@ -84,7 +84,7 @@ TEST(Dances, TheDanceBeginsAfterFiveSecondsWithWhoeverIsThereAndEndsHappy) {
         EXPECT_TRUE(std::holds_alternative<mode::Scripted>(f.actor(n).mode));
         EXPECT_EQ(f.actor(n).pose(), core::Pose::dance);
     }
-    EXPECT_EQ(f.sports.lastDance(), DanceRoutine::shimmy);
+    EXPECT_EQ(f.pieces().lastDance(), DanceRoutine::shimmy);
     // Shimmy ripples: the second dancer starts and ends a quarter of a second after the first.
     f.play(0.5 + 8.5);
     EXPECT_TRUE(std::holds_alternative<mode::Sitting>(f.actor(0).mode));
@@ -117,10 +117,10 @@ TEST(Dances, UnderReduceMotionNobodyHopsButTheStepsKeepTime) {
 TEST(Dances, TheNextDanceIsNeverTheLastOne) {
     Dancing f;
     for (const DanceRoutine last : core::allCases<DanceRoutine>()) {
-        f.sports.performDance(last, {});
+        f.pieces().performDance(last, {});
         for (const double draw : {0.0, 0.3, 0.6, 1.0}) {
             f.random.draws.push_back(draw);
-            EXPECT_NE(f.sports.nextDance(), last) << core::enumId(last) << draw;
+            EXPECT_NE(f.pieces().nextDance(), last) << core::enumId(last) << draw;
         }
     }
 }

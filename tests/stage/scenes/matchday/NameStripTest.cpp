@@ -57,7 +57,7 @@ TEST(NameStripPlace, CentredOverItsFloorKeptFromTheDisplaysSidesAndGoneAfterItsT
                            Row{300, 0, 300, std::string(60, 'W')}}) {
         test::SportsWorld world(row.screenWidth, 0);
         const Surface over{.id = "floor-1", .y = 0, .minX = row.floorMinX, .maxX = row.floorMaxX, .display = 1};
-        world.sports.showNameStrip({"GOAL", row.name, "67'", "#1D4FB8"}, &over);
+        world.pieces().showNameStrip({"GOAL", row.name, "67'", "#1D4FB8"}, &over);
         const auto shown = strips(world);
         ASSERT_EQ(shown.size(), 1u);
         const QSizeF size = static_cast<const scene::ViewHost&>(*shown.front()).size();
@@ -77,9 +77,9 @@ TEST(NameStripPlace, CentredOverItsFloorKeptFromTheDisplaysSidesAndGoneAfterItsT
 
 TEST(NameStripPlace, ANewerStripTakesTheOldOnesPlaceAtOnce) {
     test::SportsWorld world(1920, 0);
-    world.sports.showNameStrip({"YELLOW CARD", "Player 4", "12'", "#FFD23F"}, nullptr);
+    world.pieces().showNameStrip({"YELLOW CARD", "Player 4", "12'", "#FFD23F"}, nullptr);
     world.play(3);
-    world.sports.showNameStrip({"GOAL", "Player 9", "67'", "#1D4FB8"}, nullptr);
+    world.pieces().showNameStrip({"GOAL", "Player 9", "67'", "#1D4FB8"}, nullptr);
     ASSERT_EQ(strips(world).size(), 1u);
     world.play(3.5); // the first one's fade comes and goes
     ASSERT_EQ(strips(world).size(), 1u);

@@ -139,7 +139,7 @@ TEST(PartySheet, ThePropsOnALightAndADarkDesktop) {
     int i = 0;
     for (const std::string_view prop : {"speaker", "mug", "trophy", "drum", "flag", "megaphone", "scarf", "umbrella", "guitar",
                                         "maracas", "foamFinger", "balloon", "confetti"}) {
-        auto node = SportsStage::partyProp(prop, {"#1D4FB8", "#FFD23F"}, z);
+        auto node = partyProp(prop, {"#1D4FB8", "#FFD23F"}, z);
         node->setPosition({(0.6 + (i % 7)) * z * 1.1, (i < 7 ? 1.9 : 0.6) * z});
         sheet->addChild(node);
         ++i;

@@ -46,7 +46,7 @@ TEST_F(Referees, AHiddenPetsKindDoesNotBlockItAndTheRefereeIsNoPetOfTheStage) {
     stage.actor(pet(1))->pet.kind = Kind::raccoon;
     stage.actor(pet(1))->hidden = true;
     SportsScene& scene = startScene();
-    PetActor* referee = sports.summonReferee(floor(), 900, 1, scene);
+    PetActor* referee = pieces().summonReferee(floor(), 900, 1, scene);
     ASSERT_NE(referee, nullptr);
     EXPECT_EQ(referee->pet.kind, Kind::raccoon);
     EXPECT_EQ(referee->pet.id, referee::id());
@@ -67,7 +67,7 @@ TEST(RefereeWalk, ItWalksInFromTheNearerEndToItsMarkInsideTheFloor) {
                           Row{mid - 1, mid - 1, minX + m}, Row{mid, mid, maxX - m}}) {
         test::SportsWorld world;
         const Surface& f = world.surface("floor-1");
-        PetActor* referee = world.sports.summonReferee(f, row.at, -1, quietScene(world));
+        PetActor* referee = world.pieces().summonReferee(f, row.at, -1, quietScene(world));
         ASSERT_NE(referee, nullptr);
         EXPECT_DOUBLE_EQ(referee->position.x(), row.entry) << row.at;
         world.play(4); // longer than any walk on the floor
@@ -81,9 +81,9 @@ TEST(RefereeWalk, ItWalksInFromTheNearerEndToItsMarkInsideTheFloor) {
 TEST_F(Referees, ASecondSummonKeepsTheRefereeWhereItIsAndShortWalksStillTakeTheirTime) {
     SportsScene& scene = startScene();
     const double s = stage.pointSize();
-    PetActor* referee = sports.summonReferee(floor(), floor().maxX - 0.4 * s, 1, scene); // no way to walk
+    PetActor* referee = pieces().summonReferee(floor(), floor().maxX - 0.4 * s, 1, scene); // no way to walk
     const std::size_t props = scene.props.size();
-    EXPECT_EQ(sports.summonReferee(floor(), 200, 1, scene), referee);
+    EXPECT_EQ(pieces().summonReferee(floor(), 200, 1, scene), referee);
     EXPECT_EQ(scene.props.size(), props);
     play(0.15);
     EXPECT_EQ(referee->pose(), core::Pose::walk);
@@ -92,7 +92,7 @@ TEST_F(Referees, ASecondSummonKeepsTheRefereeWhereItIsAndShortWalksStillTakeThei
     EXPECT_FALSE(referee->facingLeft);
 
     bool arrived = false;
-    sports.moveReferee(*referee, referee->position.x() - 1, [&] { arrived = true; });
+    pieces().moveReferee(*referee, referee->position.x() - 1, [&] { arrived = true; });
     play(0.1);
     EXPECT_FALSE(arrived);
     play(0.1);
@@ -101,16 +101,16 @@ TEST_F(Referees, ASecondSummonKeepsTheRefereeWhereItIsAndShortWalksStillTakeThei
 
 TEST_F(Referees, ASecondSignReplacesTheFirstAndTheScreenLeavesTheSign) {
     SportsScene& scene = startScene();
-    PetActor* referee = sports.summonReferee(floor(), 900, 1, scene);
-    sports.refereeSign(*referee, "VAR CHECK", "HOM 2-1 AWY", scene);
+    PetActor* referee = pieces().summonReferee(floor(), 900, 1, scene);
+    pieces().refereeSign(*referee, "VAR CHECK", "HOM 2-1 AWY", scene);
     const auto first = referee->sprite->childNamed("heldProp");
-    sports.refereeSign(*referee, "GOAL STANDS", "HOM 2-1 AWY", scene);
+    pieces().refereeSign(*referee, "GOAL STANDS", "HOM 2-1 AWY", scene);
     EXPECT_EQ(first->parent(), nullptr);
     const auto second = referee->sprite->childNamed("heldProp");
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     const std::size_t children = referee->sprite->children().size();
-    sports.refereeScreen(*referee, scene);
+    pieces().refereeScreen(*referee, scene);
     EXPECT_EQ(referee->sprite->children().size(), children + 1);
     play(1.5);
     EXPECT_EQ(referee->sprite->children().size(), children + 1);
@@ -121,7 +121,7 @@ TEST_F(Referees, ASecondSignReplacesTheFirstAndTheScreenLeavesTheSign) {
 
 TEST_F(Referees, TheSceneEndTakesTheRefereeAwayWithItsProps) {
     SportsScene& scene = startScene();
-    PetActor* referee = sports.summonReferee(floor(), 900, 1, scene);
+    PetActor* referee = pieces().summonReferee(floor(), 900, 1, scene);
     const auto sprite = referee->sprite;
     EXPECT_EQ(sprite->parent(), &stage.scene(1)->zida());
     play(5.5);

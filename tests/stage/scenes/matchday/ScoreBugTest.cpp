@@ -26,13 +26,13 @@ std::vector<std::shared_ptr<scene::Node>> bugs(const test::SportsWorld& world) {
 
 TEST(ScoreBugs, ANewerBugReplacesTheOlderAtOnceAndKeepsItsFullTime) {
     test::SportsWorld world(1920, 0);
-    world.sports.showScoreBug(bug("GOAL", "12'", std::nullopt));
+    world.pieces().showScoreBug(bug("GOAL", "12'", std::nullopt));
     const auto first = bugs(world);
     ASSERT_EQ(first.size(), 1u);
     const DisplayInfo& display = world.stage.displays().front();
     EXPECT_EQ(first.front()->position(), QPointF(18, display.visibleFrame.height() - 14));
     world.play(3);
-    world.sports.showScoreBug(bug("GOAL", "15'", "Player 9"));
+    world.pieces().showScoreBug(bug("GOAL", "15'", "Player 9"));
     ASSERT_EQ(bugs(world).size(), 1u);
     EXPECT_NE(bugs(world).front(), first.front());
     world.play(8.3);

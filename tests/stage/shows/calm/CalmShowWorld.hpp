@@ -25,7 +25,7 @@ struct CalmShowWorld : WorldFixture {
         bool operator==(const Panel&) const = default;
     };
 
-    ShowStage shows{stage, world, stageHooks, clock, scene::ViewContext{theme()}};
+    ShowStage shows{parts()};
     std::vector<brain::ShowOutcome> ended;
     std::vector<Panel> panels;
     core::Date lastPanelAt;

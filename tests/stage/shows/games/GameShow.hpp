@@ -20,8 +20,7 @@ struct GameShow : WorldFixture {
     Hearing hearing = stage.reports.on<report::ShowEnded>([this](const report::ShowEnded& r) { ended.push_back(r.outcome); });
 
     explicit GameShow(const render::Theme& look = theme())
-        : WorldFixture({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))}),
-          shows(stage, world, stageHooks, clock, scene::ViewContext{look}) {
+        : WorldFixture({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))}), shows(parts({}, &look)) {
         stageHooks.install(shows);
         for (int n = 0; n < 10; ++n) place(n, "floor-1", 100 + 60 * n);
     }

@@ -2,6 +2,7 @@
 
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/life/LiveLife.hpp"
+#include "app/scores/LiveScores.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/FontLibrary.hpp"
@@ -9,6 +10,7 @@
 #include "stage/reports/StageReports.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -30,7 +32,8 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     model.start();
     f.settle();
     ASSERT_TRUE(model.engine());
-    WindowRouter router(WindowRouter::Lookups{});
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     HomeCardsModel cards(homeCardsPortOf(model), router);
     cards.refresh();
     EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Default"));
@@ -76,7 +79,8 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     test::LeavingModel l;
     ASSERT_TRUE(l.f.model->engine());
     const QString id = QString::fromStdString(l.leaver.text());
-    WindowRouter router(WindowRouter::Lookups{});
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     HomeCardsModel cards(homeCardsPortOf(*l.f.model), router);
     const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
     EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.");
@@ -113,12 +117,15 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
     model.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model), f.content, reports));
     model.start();
     f.settle();
-    WindowRouter router(WindowRouter::Lookups{});
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     const render::Theme theme(
         render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en",
         nullptr, render::AppearanceChoice::light);
+    const app::LiveScores sport(model);
     PanelViews views(
-        {.router = router, .model = model, .theme = theme, .reduceMotion = [] { return false; }});
+        {.router = router, .model = model,
+                      .scores = sport.scores, .theme = theme, .reduceMotion = [] { return false; }});
     HomeCardsModel& cards = views.cards();
     cards.refresh();
     ASSERT_TRUE(cards.attention().contains("farewell"));
@@ -138,7 +145,8 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     world.settings.onboardedAt = core::Date::fromSeconds(1);
     const core::Uuid miso = *core::Uuid::parse("00000000-0000-4000-8000-000000000001");
     world.cards.pets = {{miso, "Miso", HomePet::Where::out}};
-    WindowRouter router(WindowRouter::Lookups{});
+    test::RoutedDoor routed;
+    WindowRouter& router = routed.router;
     HomeCardsModel cards(world.cardsPort(), router);
     cards.refresh();
 

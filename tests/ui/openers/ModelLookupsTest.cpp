@@ -1,8 +1,9 @@
-#include "ui/router/ModelLookups.hpp"
+#include "ui/openers/ModelLookups.hpp"
 
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "render/fixtures/Canvas.hpp"
-#include "ui/router/WindowRouter.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,10 @@ TEST(ModelLookups, TheMomentWindowEndsStudioModeFirst) {
     app::test::ModelFixture f;
     app::AppModel& model = f.make();
     f.modelHooks->install(studio);
-    WindowRouter router(modelLookups(model));
-    router.showMoment(core::Uuid::random());
+    test::RoutedDoor routed(modelLookups(model));
+    routed.door.open(app::windows::Moment{core::Uuid::random()});
     EXPECT_EQ(studio.ended, 1);
-    router.showMoment(core::Uuid::random());
+    routed.door.open(app::windows::Moment{core::Uuid::random()});
     EXPECT_EQ(studio.ended, 1) << "studio mode is off already";
 }
 

@@ -1,12 +1,13 @@
-#include "app/model/AppModel.hpp"
+#include "app/vacations/VacationSwap.hpp"
 
+#include "app/model/AppModel.hpp"
 #include "brain/mind/Brain.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {
 
-episodes::EngineEvents AppModel::swappedVacation(episodes::HouseholdEngine& engine, const core::Uuid& bringBack,
-                                                 const core::Uuid& sendAway) {
+episodes::EngineEvents swappedVacation(episodes::HouseholdEngine& engine, const core::Uuid& bringBack,
+                                       const core::Uuid& sendAway) {
     brain::Household& household = engine.brain.household;
     const auto back = household.index(bringBack);
     const auto away = household.index(sendAway);
@@ -22,12 +23,15 @@ episodes::EngineEvents AppModel::swappedVacation(episodes::HouseholdEngine& engi
         return {};
     }
     episodes::EngineEvents events;
-    episodes::appendBrainEvents(events, {brain::event::PetStatusChanged{bringBack}, brain::event::PetStatusChanged{sendAway}});
+    episodes::appendBrainEvents(
+        events, {brain::event::PetStatusChanged{bringBack}, brain::event::PetStatusChanged{sendAway}});
     return events;
 }
 
-void AppModel::swapVacation(const core::Uuid& bringBack, const core::Uuid& sendAway) {
-    perform([bringBack, sendAway](episodes::HouseholdEngine& engine) { return swappedVacation(engine, bringBack, sendAway); });
+void swapVacation(AppModel& model, const core::Uuid& bringBack, const core::Uuid& sendAway) {
+    model.perform([bringBack, sendAway](episodes::HouseholdEngine& engine) {
+        return swappedVacation(engine, bringBack, sendAway);
+    });
 }
 
 } // namespace kobble::app

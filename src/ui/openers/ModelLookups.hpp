@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/router/WindowRouter.hpp"
+#include "ui/openers/WindowOpeners.hpp"
 
 namespace kobble::app {
 class AppModel;
@@ -8,8 +8,8 @@ class AppModel;
 
 namespace kobble::ui {
 
-// The router's reads of the application model: names from the model's copy of the household and
+// The openers' reads of the application model: names from the model's copy of the household and
 // the content's helper catalog, the episode a recap link shows, and the stage's studio mode to end.
-WindowRouter::Lookups modelLookups(const app::AppModel& model);
+WindowLookups modelLookups(const app::AppModel& model);
 
 } // namespace kobble::ui

@@ -1,4 +1,4 @@
-#include "ui/router/ModelLookups.hpp"
+#include "ui/openers/ModelLookups.hpp"
 
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -10,7 +10,7 @@
 
 namespace kobble::ui {
 
-WindowRouter::Lookups modelLookups(const app::AppModel& model) {
+WindowLookups modelLookups(const app::AppModel& model) {
     return {
         .petName = [&model](const core::Uuid& pet) -> std::optional<std::string> {
             const auto names = model.engine()->brain.household.names();

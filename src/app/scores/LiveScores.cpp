@@ -1,0 +1,20 @@
+#include "app/scores/LiveScores.hpp"
+
+#include "app/model/AppModel.hpp"
+
+namespace kobble::app {
+
+LiveScores::LiveScores(AppModel& model)
+    : scores(ScoresModel::portOf(model)),
+      teams({.isOnline = [&model] { return model.isOnline(); },
+             .fetch =
+                 [&model](const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
+                     model.services().scores->fetchTeams(league, std::move(done));
+                 }}) {}
+
+// Headless too: the stored leagues are read at every start; only the desktop asks the service.
+void LiveScores::started(bool /*desktop*/) {
+    scores.refreshScoreCatalog();
+}
+
+} // namespace kobble::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/model/ModelRounds.hpp"
+#include "app/scores/ScoreTeams.hpp"
+#include "app/scores/ScoresModel.hpp"
+
+namespace kobble::app {
+
+class AppModel;
+
+// The household's sport, held beside the model: what the user follows with the service's lists,
+// the fans and match day (`scores`), and the leagues' teams loaded so far (`teams`). The model's
+// start and its going online refresh the service's catalogue, its minutes run match day. Main
+// thread only.
+class LiveScores final : public ModelRounds {
+public:
+    explicit LiveScores(AppModel& model);
+
+    void started(bool desktop) override;
+    void minuteTick() override { scores.matchDayTick(); }
+    void wentOnline() override { scores.refreshScoreCatalog(); }
+
+    ScoresModel scores;
+    ScoreTeams teams;
+};
+
+} // namespace kobble::app

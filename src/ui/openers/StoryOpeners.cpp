@@ -1,0 +1,35 @@
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+#include "core/Log.hpp"
+#include "episodes/record/Episode.hpp"
+#include "ui/openers/AreaOpeners.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+namespace kobble::ui::openers {
+
+// The episodes and the saved moments.
+void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, const WindowLookups& lookups) {
+    door.on<app::windows::Recap>([&router](const app::windows::Recap& r) {
+        // The window carries its episode whole, so a later episode or a fresh sample never changes
+        // what an open recap plays.
+        const auto stored = core::encodeText(r.episode);
+        if (!stored) {
+            core::log(core::LogLevel::info, "windows", "recap: " + stored.error().describe());
+            return;
+        }
+        router.present(windows::recap(static_cast<int>(r.episode.beats.size())),
+                       {{"episode", qText(*stored)},
+                        {"kicker", propertyText(r.kicker)},
+                        {"subtitle", propertyText(r.subtitle)}});
+    });
+    door.on<app::windows::Share>([&router](const app::windows::Share& r) {
+        router.presentFixed("share", {{"episode", propertyId(r.episode)}});
+    });
+    door.on<app::windows::Talk>([&router](const app::windows::Talk&) { router.presentFixed("talk"); });
+    door.on<app::windows::Moment>([&router, endStudio = lookups.endStudio](const app::windows::Moment& r) {
+        if (endStudio) endStudio();
+        router.presentFixed("moment", {{"moment", qText(r.moment.text())}});
+    });
+}
+
+} // namespace kobble::ui::openers
