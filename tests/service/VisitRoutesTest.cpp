@@ -25,10 +25,19 @@ struct VisitRoutes : ::testing::Test, RouterRig {
             .dump();
     }
 
-    json send(const std::string& pet = "Pip") {
-        const auto reply = call(oak, "POST", "/v1/visits", visitBody(elm.household, pet));
+    json send(const std::string& pet = "Pip") { return sendFrom(oak, elm, pet); }
+
+    json sendFrom(const TestSigner& home, const TestSigner& host, const std::string& pet) {
+        const auto reply = call(home, "POST", "/v1/visits", visitBody(host.household, pet));
         EXPECT_EQ(reply.status, 200) << reply.body;
         return json::parse(reply.body);
+    }
+
+    static std::string tagOf(const kobble::service::http::HttpResponse& reply) {
+        for (const auto& [name, value] : reply.headers) {
+            if (name == "ETag") return value;
+        }
+        return {};
     }
 };
 
@@ -82,6 +91,61 @@ TEST_F(VisitRoutes, EndingKeepsTheLabelsAndASecondEndIsAlreadyOver) {
     later.push_back({{"pet", "Max"}, {"otherPet", "Pip"}, {"otherHousehold", "Oak"}, {"label", "crush"}});
     ASSERT_EQ(call(elm, "POST", "/v1/visits/" + again + "/end", json{{"labels", later}}.dump()).status, 204);
     EXPECT_EQ(json::parse(call(oak, "GET", "/v1/friends").body).at(0).at("labels"), later);
+}
+
+TEST_F(VisitRoutes, AFriendCarriesTheLatestVisitNotEndedAndTheSyncTagFollowsIt) {
+    struct Seen {
+        const TestSigner* household;
+        std::string tag;
+    };
+    Seen seen[] = {{&oak, tagOf(call(oak, "GET", "/v1/sync"))}, {&elm, tagOf(call(elm, "GET", "/v1/sync"))}};
+    // Both households' sync and friends list show the other with this visit, or with none.
+    const auto expectVisit = [&](const std::string& step, const std::optional<json>& visit) {
+        SCOPED_TRACE(step);
+        for (Seen& side : seen) {
+            const auto synced = call(*side.household, "GET", "/v1/sync");
+            ASSERT_EQ(synced.status, 200);
+            EXPECT_NE(tagOf(synced), side.tag);
+            side.tag = tagOf(synced);
+            const json listed = json::parse(call(*side.household, "GET", "/v1/friends").body).at(0);
+            for (const json& f : {json::parse(synced.body).at("friends").at(0), listed}) {
+                if (visit)
+                    EXPECT_EQ(f.value("visit", json()), *visit);
+                else
+                    EXPECT_FALSE(f.contains("visit")) << f.dump();
+            }
+        }
+    };
+    const json pip = send();
+    expectVisit("started", pip);
+    const std::string pipId = pip.at("id");
+    const json extended = json::parse(call(elm, "POST", "/v1/visits/" + pipId + "/extend", "{}").body);
+    ASSERT_EQ(extended.at("end"), pip.at("start").get<std::int64_t>() + 10800'000);
+    expectVisit("extended", extended);
+    now += 60'000;
+    // A visit the other way that began later is the one shown.
+    const json rex = sendFrom(elm, oak, "Rex");
+    expectVisit("a later visit the other way", rex);
+    now += 60'000;
+    ASSERT_EQ(call(oak, "POST", "/v1/visits/" + rex.at("id").get<std::string>() + "/end", R"({"labels":[]})")
+                  .status,
+              204);
+    expectVisit("the later one ended", extended);
+    // Past its time but not ended, the visit is still shown: only ending it takes it away.
+    now = extended.at("end").get<std::int64_t>() + 1;
+    ASSERT_EQ(call(oak, "POST", "/v1/visits/" + pipId + "/end", R"({"labels":[]})").status, 204);
+    expectVisit("ended", std::nullopt);
+}
+
+TEST_F(VisitRoutes, AcceptingAnInvitationAgainShowsTheVisitStillOn) {
+    const json pip = send();
+    ASSERT_EQ(call(elm, "DELETE", "/v1/friends/" + oak.household).status, 204);
+    const auto invite = call(elm, "POST", "/v1/invites", "{}");
+    ASSERT_EQ(invite.status, 200);
+    const std::string code = json::parse(invite.body).at("code");
+    const auto accepted = call(oak, "POST", "/v1/invites/" + code + "/accept", "{}");
+    ASSERT_EQ(accepted.status, 200) << accepted.body;
+    EXPECT_EQ(json::parse(accepted.body).value("visit", json()), pip);
 }
 
 TEST_F(VisitRoutes, OnlyFriendsAreVisitedAndAPetVisitsOnePlaceAtATime) {

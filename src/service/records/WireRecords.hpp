@@ -89,38 +89,6 @@ struct CrossLabel {
     }
 };
 
-struct Friend {
-    std::string id;
-    std::string displayName;
-    std::string status;
-    std::optional<HouseholdSummary> summary;
-    std::optional<std::string> publicKey;
-    bool needsMyConfirmation = false;
-    std::vector<CrossLabel> labels;
-
-    bool operator==(const Friend&) const = default;
-    template <class Self = Friend>
-    static constexpr auto fields() {
-        return core::fields(core::field("id", &Self::id), core::field("displayName", &Self::displayName),
-                            core::field("status", &Self::status), core::field("summary", &Self::summary),
-                            core::field("publicKey", &Self::publicKey),
-                            core::field("needsMyConfirmation", &Self::needsMyConfirmation),
-                            core::field("labels", &Self::labels));
-    }
-};
-
-struct Invite {
-    std::string code;
-    std::string url;
-    std::int64_t expiresAt = 0;
-
-    template <class Self = Invite>
-    static constexpr auto fields() {
-        return core::fields(core::field("code", &Self::code), core::field("url", &Self::url),
-                            core::field("expiresAt", &Self::expiresAt));
-    }
-};
-
 struct VisitingPet {
     std::string name;
     std::string kind;
@@ -160,6 +128,40 @@ struct Visit {
                             core::field("start", &Self::start), core::field("end", &Self::end),
                             core::field("extended", &Self::extended), core::field("treats", &Self::treats),
                             core::field("ended", &Self::ended), core::field("labels", &Self::labels));
+    }
+};
+
+struct Friend {
+    std::string id;
+    std::string displayName;
+    std::string status;
+    std::optional<HouseholdSummary> summary;
+    std::optional<std::string> publicKey;
+    bool needsMyConfirmation = false;
+    // The visit between the two households that is not ended yet, either way.
+    std::optional<Visit> visit;
+    std::vector<CrossLabel> labels;
+
+    bool operator==(const Friend&) const = default;
+    template <class Self = Friend>
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &Self::id), core::field("displayName", &Self::displayName),
+                            core::field("status", &Self::status), core::field("summary", &Self::summary),
+                            core::field("publicKey", &Self::publicKey),
+                            core::field("needsMyConfirmation", &Self::needsMyConfirmation),
+                            core::field("visit", &Self::visit), core::field("labels", &Self::labels));
+    }
+};
+
+struct Invite {
+    std::string code;
+    std::string url;
+    std::int64_t expiresAt = 0;
+
+    template <class Self = Invite>
+    static constexpr auto fields() {
+        return core::fields(core::field("code", &Self::code), core::field("url", &Self::url),
+                            core::field("expiresAt", &Self::expiresAt));
     }
 };
 

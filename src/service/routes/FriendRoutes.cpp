@@ -61,13 +61,12 @@ http::HttpResponse acceptInvite(const Call& call) {
     case store::InviteAnswer::accepted:
         break;
     }
-    auto friends = call.context.store.friends(me);
+    auto friends = friendsOf(call.context.store, me);
     if (!friends) return storeFailed(friends.error());
-    const auto inviter = std::ranges::find(*friends, accepted->inviter,
-                                           [](const store::FriendView& f) { return f.friendship.friendId; });
+    const auto inviter = std::ranges::find(*friends, accepted->inviter, &records::Friend::id);
     if (inviter == friends->end()) return refused(409, "This invitation cannot be taken.");
     call.context.poke(accepted->inviter, "friend");
-    return replyWith(friendRecord(*inviter));
+    return replyWith(*inviter);
 }
 
 // Confirm, remove and block: an action on one friendship that tells the friend.

@@ -19,6 +19,39 @@ std::string_view statusText(store::FriendStatus status) {
     return "pending";
 }
 
+// By friend, the latest label of each pair of pets that ended visits left.
+store::Result<std::map<std::string, std::vector<records::CrossLabel>>>
+latestLabels(store::Store& store, std::string_view household) {
+    auto labelled = store.visitLabels(household);
+    if (!labelled) return std::unexpected(labelled.error());
+    std::map<std::string, std::vector<records::CrossLabel>> labels;
+    for (const auto& [friendId, text] : *labelled) {
+        auto left = core::decodeText<std::vector<records::CrossLabel>>(text);
+        if (!left) continue;
+        auto& kept = labels[friendId];
+        for (auto& label : *left) {
+            std::erase_if(kept, [&](const records::CrossLabel& k) {
+                return k.pet == label.pet && k.otherPet == label.otherPet;
+            });
+            kept.push_back(std::move(label));
+        }
+    }
+    return labels;
+}
+
+// By friend, the latest visit between the two households, either way, that is not ended.
+store::Result<std::map<std::string, store::VisitRow>> openVisitsByFriend(store::Store& store,
+                                                                         std::string_view household) {
+    auto open = store.openVisits(household);
+    if (!open) return std::unexpected(open.error());
+    std::map<std::string, store::VisitRow> visits;
+    for (auto& row : *open) {
+        std::string other = row.from == household ? row.to : row.from;
+        visits.insert_or_assign(std::move(other), std::move(row));
+    }
+    return visits;
+}
+
 } // namespace
 
 records::Friend friendRecord(const store::FriendView& view) {
@@ -36,26 +69,16 @@ records::Friend friendRecord(const store::FriendView& view) {
 store::Result<std::vector<records::Friend>> friendsOf(store::Store& store, std::string_view household) {
     auto views = store.friends(household);
     if (!views) return std::unexpected(views.error());
-    auto labelled = store.visitLabels(household);
-    if (!labelled) return std::unexpected(labelled.error());
-    std::map<std::string, std::vector<records::CrossLabel>> labels;
-    for (const auto& [friendId, text] : *labelled) {
-        auto left = core::decodeText<std::vector<records::CrossLabel>>(text);
-        if (!left) continue;
-        auto& kept = labels[friendId];
-        for (auto& label : *left) {
-            std::erase_if(kept, [&](const records::CrossLabel& k) {
-                return k.pet == label.pet && k.otherPet == label.otherPet;
-            });
-            kept.push_back(std::move(label));
-        }
-    }
+    auto labels = latestLabels(store, household);
+    if (!labels) return std::unexpected(labels.error());
+    auto visits = openVisitsByFriend(store, household);
+    if (!visits) return std::unexpected(visits.error());
     std::vector<records::Friend> friends;
     friends.reserve(views->size());
     for (const auto& view : *views) {
-        friends.push_back(friendRecord(view));
-        if (auto found = labels.find(view.friendship.friendId); found != labels.end())
-            friends.back().labels = found->second;
+        records::Friend& f = friends.emplace_back(friendRecord(view));
+        if (auto found = labels->find(f.id); found != labels->end()) f.labels = found->second;
+        if (auto found = visits->find(f.id); found != visits->end()) f.visit = visitRecord(found->second);
     }
     return friends;
 }

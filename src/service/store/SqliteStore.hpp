@@ -50,6 +50,7 @@ public:
     Result<void> addVisit(const VisitRow& visit) override;
     Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) override;
     Result<std::optional<VisitRow>> visit(std::string_view id) override;
+    Result<std::vector<VisitRow>> openVisits(std::string_view household) override;
     Result<std::vector<std::pair<std::string, std::string>>> visitLabels(std::string_view household) override;
     Result<VisitChange> extendVisit(std::string_view id, std::string_view host, Millis by,
                                     Millis now) override;

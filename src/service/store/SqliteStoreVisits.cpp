@@ -22,6 +22,13 @@ VisitRow visitOf(SQLite::Statement& row) {
             .labels = row.getColumn(11).getString()};
 }
 
+std::vector<VisitRow> visitsOf(SQLite::Statement& select) {
+    std::vector<VisitRow> visits;
+    while (select.executeStep())
+        visits.push_back(visitOf(select));
+    return visits;
+}
+
 std::optional<VisitRow> selectVisit(SQLite::Database& db, std::string_view id) {
     SQLite::Statement select(db, sql::kSelectVisit);
     bindAll(select, 1, id);
@@ -41,12 +48,17 @@ Result<void> SqliteStore::addVisit(const VisitRow& v) {
 
 Result<std::vector<VisitRow>> SqliteStore::visits(std::string_view household, bool incoming, Millis since) {
     return guarded([&] {
-        std::vector<VisitRow> visits;
         SQLite::Statement select(*db_, incoming ? sql::kSelectIncoming : sql::kSelectOutgoing);
         bindAll(select, 1, household, since);
-        while (select.executeStep())
-            visits.push_back(visitOf(select));
-        return visits;
+        return visitsOf(select);
+    });
+}
+
+Result<std::vector<VisitRow>> SqliteStore::openVisits(std::string_view household) {
+    return guarded([&] {
+        SQLite::Statement select(*db_, sql::kSelectOpenVisits);
+        bindAll(select, 1, household);
+        return visitsOf(select);
     });
 }
 

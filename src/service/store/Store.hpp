@@ -86,6 +86,8 @@ public:
     [[nodiscard]] virtual Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming,
                                                                Millis since) = 0;
     [[nodiscard]] virtual Result<std::optional<VisitRow>> visit(std::string_view id) = 0;
+    // The household's visits either way that were not ended, however late: oldest first.
+    [[nodiscard]] virtual Result<std::vector<VisitRow>> openVisits(std::string_view household) = 0;
     // The labels that ended visits left between the household's pets and a friend's, oldest
     // first: each the other household's id and the labels' JSON.
     [[nodiscard]] virtual Result<std::vector<std::pair<std::string, std::string>>>

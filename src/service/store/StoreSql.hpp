@@ -127,6 +127,8 @@ inline constexpr const char* kSelectIncoming =
 inline constexpr const char* kSelectOutgoing =
     KOBBLE_VISIT_COLUMNS "WHERE v.sender = ? AND v.end_at > ? ORDER BY v.start";
 inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = ?";
+inline constexpr const char* kSelectOpenVisits =
+    KOBBLE_VISIT_COLUMNS "WHERE (v.sender = ?1 OR v.host = ?1) AND v.ended = 0 ORDER BY v.start, v.rowid";
 #undef KOBBLE_VISIT_COLUMNS
 inline constexpr const char* kSelectVisitLabels =
     "SELECT CASE WHEN sender = ?1 THEN host ELSE sender END, labels FROM visits "
