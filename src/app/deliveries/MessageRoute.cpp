@@ -39,8 +39,8 @@ std::string routeHint(MessageRoute route, const RouteAvailability& availability,
                       const std::string& friendName) {
     if (const auto& problem = availability.of(route)) return routeProblemText(*problem, route, friendName);
     if (route == MessageRoute::online)
-        return content::L("It goes through Friends and plays soon after their Mac picks it up.");
-    return content::L("{name} is on this network. It goes straight to their Mac and stays on the network.",
+        return content::L("It goes through Friends and plays soon after their computer picks it up.");
+    return content::L("{name} is on this network. It goes straight to their computer and stays on the network.",
                       {{"name", friendName}});
 }
 

@@ -35,9 +35,9 @@ TEST(MessageRoutes, SayWhereTheyGoOrWhyNot) {
     const RouteAvailability both{};
     const RouteAvailability neither{.lan = RouteProblem::lanModeOff, .online = RouteProblem::offlineMode};
     EXPECT_EQ(routeHint(MessageRoute::online, both, "Sam"),
-              "It goes through Friends and plays soon after their Mac picks it up.");
+              "It goes through Friends and plays soon after their computer picks it up.");
     EXPECT_EQ(routeHint(MessageRoute::lan, both, "Sam"),
-              "Sam is on this network. It goes straight to their Mac and stays on the network.");
+              "Sam is on this network. It goes straight to their computer and stays on the network.");
     EXPECT_EQ(routeHint(MessageRoute::online, neither, "Sam"),
               "Offline mode is on (Settings › Privacy). Choose On this network if they're here.");
     EXPECT_EQ(routeHint(MessageRoute::lan, neither, "Sam"),

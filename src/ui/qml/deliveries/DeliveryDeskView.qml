@@ -257,7 +257,7 @@ Rectangle {
                         }
                     }
                 }
-                Hint { width: parent.width; text: desk.text("Typed by you. Nothing is read from your calendar, reminders or anything else on your Mac.") }
+                Hint { width: parent.width; text: desk.text("Typed by you. Nothing is read from your calendar, reminders or anything else on this computer.") }
             }
 
             Column {
