@@ -140,7 +140,7 @@ TEST_F(Lists, AListBackAtItsDefaultLeavesNoEntrySoTheDefaultApplies) {
 
 TEST_F(Lists, AListOptionWithoutAKnownFormatIsAListOfWords) {
     store("travel", "keywords", "tea, cake");
-    for (const std::optional<std::string> format : {std::optional<std::string>(), std::optional<std::string>("recipes")}) {
+    for (const std::optional<std::string>& format : {std::optional<std::string>(), std::optional<std::string>("recipes")}) {
         SCOPED_TRACE(format.value_or("(none)"));
         keywords().format = format;
         const QVariantMap page = list("travel", "keywords");
