@@ -1,5 +1,6 @@
-// The delivery desk: its first frame with six steps (target <= 150 ms), and a keystroke in a
-// template's blank, which refills every line and redraws the desk (target <= 5 ms).
+// The delivery desk: its first frame with six steps (target <= 150 ms), a keystroke in a
+// template's blank, which refills every line and redraws the desk (target <= 5 ms), and what the
+// desk leaves resident once it has been opened and closed (target <= 25 MB).
 
 #include "FirstFrame.hpp"
 #include "app/deliveries/DeliveryDeskWindow.hpp"
@@ -11,10 +12,19 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
 using namespace kobble;
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 // The desk over the shipped catalog, a household of one pet, and its own template grown to six
 // steps that all follow the blank.
@@ -22,6 +32,8 @@ struct DeskOnScreen {
     ui::test::Desk d;
     ui::DeliveryDeskModel desk{d.port()};
     ui::test::PanelOnScreen screen;
+    // The process before the desk first opened: no window shown yet.
+    double residentBefore = 0;
 
     DeskOnScreen() {
         d.household.zida = {ui::test::pet(1, "Biscuit", brain::PetStatus::Out{})};
@@ -45,6 +57,7 @@ DeskOnScreen& screens() {
 void BM_DeskFirstFrameSixSteps(benchmark::State& state) {
     static const double first = [] {
         DeskOnScreen& s = screens();
+        s.residentBefore = residentMegabytes();
         QElapsedTimer clock;
         clock.start();
         s.screen.router.door().open(app::windows::DeliveryDesk{});
@@ -65,8 +78,12 @@ void BM_DeskKeystrokeInABlank(benchmark::State& state) {
     DeskOnScreen& s = screens();
     QQuickWindow* window = s.screen.router.window(ui::DeliveryDeskModel::window);
     int typed = 0;
+    double refilling = 0;
     for (auto _ : state) {
+        QElapsedTimer refill;
+        refill.start();
         s.desk.setBlank("when", (++typed % 2) ? "at seven" : "at six");
+        refilling += double(refill.nsecsElapsed()) / 1e6;
         if (window) {
             QElapsedTimer clock;
             clock.start();
@@ -74,8 +91,26 @@ void BM_DeskKeystrokeInABlank(benchmark::State& state) {
             benchmark::DoNotOptimize(bench::untilNextFrame(window, clock));
         }
     }
+    // The lines filled and the view's bindings run again, without the wait for the frame: a window
+    // with no display's clock to follow draws its next frame no sooner than 5 ms after asking.
+    state.counters["refill_ms"] = refilling / double(state.iterations());
     state.counters["target_ms"] = 5;
 }
 BENCHMARK(BM_DeskKeystrokeInABlank)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// What stays resident once the desk opened above has closed, against the process before it first
+// opened. No window had loaded Qt Quick before it, so the engine's own share is counted here too,
+// which the program has paid already once its panel has opened: the figure is an upper bound.
+void BM_DeskResidentAfterClosing(benchmark::State& state) {
+    DeskOnScreen& s = screens();
+    s.screen.router.close(ui::DeliveryDeskModel::window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double above = residentMegabytes() - s.residentBefore;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(above);
+    state.counters["resident_above_MB"] = above;
+    state.counters["target_MB"] = 25;
+}
+BENCHMARK(BM_DeskResidentAfterClosing)->Iterations(1);
 
 } // namespace

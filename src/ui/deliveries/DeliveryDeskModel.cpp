@@ -149,7 +149,9 @@ QVariantList beatRows(const DeskState& desk, const DeskCatalog& catalog) {
             {"canUp", n > 1},
             {"canDown", n < static_cast<int>(beats.size())},
             {"canRemove", beats.size() >= 2},
+            {"label", fromStd(content::L("Step {n}", {{"n", std::to_string(n)}}))},
             {"moveLabel", fromStd(content::L("Step {n} move", {{"n", std::to_string(n)}}))},
+            {"propLabel", fromStd(content::L("Step {n} prop", {{"n", std::to_string(n)}}))},
             {"wordsLabel", fromStd(content::L("Step {n} words", {{"n", std::to_string(n)}}))},
             {"moreLabel", fromStd(content::L("More for step {n}", {{"n", std::to_string(n)}}))},
         });

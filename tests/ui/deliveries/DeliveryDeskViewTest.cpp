@@ -6,9 +6,11 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -124,6 +126,65 @@ TEST_P(DeskWindow, SavesAsAnOwnTemplateAndPreviews) {
     screen.settle();
     ASSERT_EQ(d.deliveries.previewed.size(), 1u);
     EXPECT_EQ(d.deliveries.previewed[0], draft());
+}
+
+// The objects of the controls under `from` that a screen reader would offer without a name.
+void collectUnnamed(QAccessibleInterface* from, QStringList& unnamed) {
+    static const std::set<QAccessible::Role> controls{QAccessible::Button,   QAccessible::CheckBox,
+                                                      QAccessible::ComboBox, QAccessible::EditableText,
+                                                      QAccessible::MenuItem, QAccessible::RadioButton};
+    for (int i = 0; i < from->childCount(); ++i) {
+        QAccessibleInterface* child = from->child(i);
+        if (!child || child->state().invisible) continue;
+        if (controls.contains(child->role()) && child->text(QAccessible::Name).isEmpty())
+            unnamed << (child->object() ? child->object()->objectName() : QStringLiteral("?"));
+        collectUnnamed(child, unnamed);
+    }
+}
+
+TEST_P(DeskWindow, NamesEveryControlForAScreenReader) {
+    QAccessible::setActive(true);
+    ASSERT_TRUE(show());
+    choose("template", "template:hello-wave");
+    ASSERT_TRUE(screen.press("move1Pill"));
+    screen.settle();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(screen.window);
+    ASSERT_NE(root, nullptr);
+    QStringList unnamed;
+    collectUnnamed(root, unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+
+    const QString blankLabel = desk.view()
+                                   .value("template")
+                                   .toMap()
+                                   .value("blanks")
+                                   .toList()
+                                   .at(0)
+                                   .toMap()
+                                   .value("label")
+                                   .toString();
+    struct Named {
+        QString item;
+        QAccessible::Role role;
+        QString name;
+    };
+    for (const Named& control :
+         {Named{"blank-nameInput", QAccessible::EditableText, blankLabel},
+          Named{"line1", QAccessible::EditableText, "Step 1 words"},
+          Named{"move1", QAccessible::ComboBox, "Step 1 move"},
+          Named{"prop2", QAccessible::ComboBox, "Step 2 prop"},
+          Named{"enter", QAccessible::ComboBox, "Arrives"}, Named{"good", QAccessible::ComboBox, "Good for"},
+          Named{"level", QAccessible::NoRole, "How much"}}) {
+        QQuickItem* item = screen.find(control.item);
+        ASSERT_NE(item, nullptr) << control.item.toStdString();
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(found, nullptr) << control.item.toStdString();
+        if (control.role != QAccessible::NoRole)
+            EXPECT_EQ(found->role(), control.role) << control.item.toStdString();
+        EXPECT_EQ(found->text(QAccessible::Name).toStdString(), control.name.toStdString())
+            << control.item.toStdString();
+    }
+    QAccessible::setActive(false);
 }
 
 TEST_P(DeskWindow, ShowsFriendsNamesAsTheyStand) {

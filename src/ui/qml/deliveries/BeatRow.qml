@@ -9,6 +9,8 @@ Item {
     required property var beat
 
     implicitHeight: Math.max(line.implicitHeight, 32) + 16
+    Accessible.role: Accessible.Grouping
+    Accessible.name: beat.label
 
     Row {
         y: 8
@@ -39,7 +41,7 @@ Item {
             options: row.beat.prop.signs.length === 0 ? row.beat.prop.options
                    : row.beat.prop.options.concat([{header: true, label: desk.text("The sign says")}],
                                                   row.beat.prop.signs.map(s => ({value: "word:" + s.value, label: s.label})))
-            accessibleName: desk.text("Prop")
+            accessibleName: row.beat.propLabel
             onChosen: value => value.startsWith("word:") ? desk.setSign(row.beat.id, value.substring(5))
                                                          : desk.setProp(row.beat.id, value)
         }
@@ -73,6 +75,7 @@ Item {
             Text {
                 anchors.fill: words
                 visible: words.text === ""
+                Accessible.ignored: true
                 text: desk.text("What it says")
                 textFormat: Text.PlainText
                 horizontalAlignment: theme.rightToLeft ? Text.AlignRight : Text.AlignLeft

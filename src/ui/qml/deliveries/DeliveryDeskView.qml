@@ -97,12 +97,15 @@ Rectangle {
                 spacing: 12
                 RowLabel { anchors.verticalCenter: parent.verticalCenter; text: desk.text("Pet") }
                 Repeater {
-                    model: view.v.pets
+                    // By count, as the steps below: a change elsewhere on the desk keeps the buttons.
+                    model: view.v.pets.length
                     T.AbstractButton {
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: view.v.pets[index]
                         objectName: "pet-" + modelData.name
                         width: 58; height: 58
                         Accessible.name: modelData.name
+                        Accessible.checkable: true
                         Accessible.checked: modelData.selected
                         opacity: modelData.selected ? 1 : 0.85
                         onClicked: desk.choosePet(modelData.id)
@@ -111,7 +114,7 @@ Rectangle {
                             color: parent.modelData.selected ? theme.colors.selectedFill : "transparent"
                             border.width: parent.modelData.selected ? 3 : 1.5
                             border.color: parent.modelData.selected ? theme.colors.ink : theme.colors.line
-                            Image { anchors.fill: parent; anchors.margins: 5; source: "image://deskpets/" + parent.parent.modelData.id; sourceSize: Qt.size(84, 84) }
+                            Image { Accessible.ignored: true; anchors.fill: parent; anchors.margins: 5; source: "image://deskpets/" + parent.parent.modelData.id; sourceSize: Qt.size(84, 84) }
                         }
                     }
                 }
@@ -165,13 +168,15 @@ Rectangle {
                     width: composer.width - 86
                     spacing: 8
                     Repeater {
-                        model: view.v.moods
+                        model: view.v.moods.length
                         T.AbstractButton {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: view.v.moods[index]
                             objectName: "mood-" + modelData.id
                             height: 34
                             width: chip.implicitWidth + 24
                             Accessible.name: modelData.name
+                            Accessible.checkable: true
                             Accessible.checked: modelData.selected
                             onClicked: desk.setMood(modelData.id)
                             background: Rectangle {
@@ -207,6 +212,7 @@ Rectangle {
                     options: view.v.levels.map(l => ({value: l.id, label: l.name, bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
                     selection: (view.v.levels.find(l => l.selected) || {id: -1}).id
                     onChosen: value => desk.setLevel(value)
+                    Accessible.name: desk.text("How much")
                 }
                 Hint { anchors.verticalCenter: parent.verticalCenter; text: desk.text("Bigger moves, quicker words.") }
             }
@@ -251,6 +257,8 @@ Rectangle {
                                     width: 180
                                     placeholder: blank.slot.example
                                     text: blank.slot.value
+                                    input.Accessible.name: blank.slot.label
+                                    input.Accessible.description: blank.slot.example
                                     onTextChanged: if (text !== blank.slot.value) desk.setBlank(blank.slot.id, text)
                                 }
                             }
@@ -309,6 +317,7 @@ Rectangle {
                         objectName: "good"
                         title: view.v.good.title
                         options: view.v.good.options
+                        accessibleName: desk.text("Good for")
                         onChosen: value => desk.setGood(value)
                     }
                     Hint { height: 32; verticalAlignment: Text.AlignVCenter; text: desk.text("then it is only text in their panel") }
@@ -336,9 +345,12 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         Repeater {
-                            model: { view.v; return desk.segments(bar.width) }
+                            id: segments
+                            readonly property var parts: { view.v; return desk.segments(bar.width) }
+                            model: parts.length
                             Rectangle {
-                                required property var modelData
+                                required property int index
+                                readonly property var modelData: segments.parts[index]
                                 width: modelData.width
                                 height: bar.height
                                 radius: 3
@@ -354,6 +366,8 @@ Rectangle {
                 Rectangle {
                     required property var modelData
                     objectName: modelData.warm ? "warmNotice" : "infoNotice"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.text
                     width: composer.width
                     height: noticeText.implicitHeight + 20
                     radius: 12
@@ -441,6 +455,8 @@ Rectangle {
         objectName: "namePrompt"
         visible: view.v.askingName
         anchors.fill: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: desk.text("Name this template")
         color: "#66000000"
         MouseArea { anchors.fill: parent }
         Rectangle {
@@ -455,7 +471,14 @@ Rectangle {
                 width: parent.width - 36
                 spacing: 12
                 Text { text: desk.text("Name this template"); textFormat: Text.PlainText; font: theme.font(16, "semibold"); color: theme.colors.ink }
-                LineField { id: nameField; objectName: "templateName"; width: parent.width; placeholder: desk.text("Name"); text: view.v.saveName }
+                LineField {
+                    id: nameField
+                    objectName: "templateName"
+                    width: parent.width
+                    placeholder: desk.text("Name")
+                    text: view.v.saveName
+                    input.Accessible.name: desk.text("Name this template")
+                }
                 Row {
                     anchors.right: parent.right
                     spacing: 10

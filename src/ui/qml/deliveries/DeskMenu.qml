@@ -31,6 +31,12 @@ Item {
         return Math.max(8 - left, Math.min(0, menu.Window.width - 8 - popup.width - left))
     }
 
+    // Closing the list takes its rows away, so the menu, not the row, closes it and tells.
+    function choose(value) {
+        popup.close()
+        chosen(value)
+    }
+
     implicitWidth: Math.min(pill.implicitWidth, 260)
     implicitHeight: 32
     Accessible.role: Accessible.ComboBox
@@ -65,7 +71,9 @@ Item {
     T.Popup {
         id: popup
         width: Math.max(menu.width, 220)
-        implicitHeight: Math.min(rows.height, 360) + 12
+        // From the options alone: the rows are made only while the list is open, and its place
+        // is chosen before it opens.
+        implicitHeight: Math.min(menu.options.length * 30, 360) + 12
         padding: 6
         background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }
         contentItem: Flickable {
@@ -75,7 +83,9 @@ Item {
             Column {
                 id: rows
                 Repeater {
-                    model: menu.options
+                    // A desk holds a score of menus, most of them never opened: their rows would
+                    // cost the desk's first frame and every change of its lines.
+                    model: popup.visible ? menu.options : []
                     Rectangle {
                         required property var modelData
                         required property int index
@@ -84,6 +94,9 @@ Item {
                         height: 30
                         radius: 8
                         readonly property bool choosable: !modelData.header && !modelData.disabled
+                        Accessible.role: modelData.header ? Accessible.Heading : Accessible.MenuItem
+                        Accessible.name: modelData.label
+                        Accessible.onPressAction: if (choosable) menu.choose(modelData.value)
                         color: choosable && area.containsMouse ? theme.colors.selectedFill : "transparent"
                         Text {
                             x: 8
@@ -101,10 +114,7 @@ Item {
                             anchors.fill: parent
                             enabled: parent.choosable
                             hoverEnabled: true
-                            onClicked: {
-                                popup.close()
-                                menu.chosen(parent.modelData.value)
-                            }
+                            onClicked: menu.choose(parent.modelData.value)
                         }
                     }
                 }

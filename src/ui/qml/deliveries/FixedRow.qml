@@ -30,6 +30,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             title: fixed.pick.title
             options: fixed.pick.options
+            accessibleName: fixed.name
             onChosen: value => fixed.chosen(value)
         }
     }
