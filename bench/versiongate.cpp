@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
@@ -141,31 +142,59 @@ void BM_CachedLookRevoked(benchmark::State& state, MakeBody make) {
 BENCHMARK_CAPTURE(BM_CachedLookRevoked, heaviest, heaviestBody)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CachedLookRevoked, typical, typicalBody)->Unit(benchmark::kMillisecond);
 
-// A fresh answer applied over the kept one, as the main thread does when it arrives: the three
-// documents read, verified, compared with the kept ones (read and verified too) and stored; the
-// newer one differs from the kept one, the same one is what the service sends while nothing
-// changes. The heap's peak is counted above what the process held before the answer.
+// A fresh answer applied over the kept one: the main thread copies the kept bodies, a worker reads
+// the three documents, verifies them and compares them with the kept ones (read and verified too),
+// and the main thread stores the decision. The time measured is the main thread's; the worker's is
+// counted beside it. The newer answer differs from the kept one, the same one is what the service
+// sends while nothing changes. The heap's peak is counted above what the process held before the
+// answer, over both threads' parts.
 void BM_ApplyFreshAnswer(benchmark::State& state, MakeBody make, double issued) {
     Kept kept(make);
     const std::string fresh = make(kept.signer, issued);
     std::size_t above = 0;
+    std::chrono::duration<double, std::milli> worker{0};
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        state.PauseTiming(); // the kept status as it was before the answer
-        for (const DocumentKind* kind :
+        for (const DocumentKind* kind : // the kept status as it was before the answer
              {&VersionStatus::kind, &ServiceSwitches::kind, &LookRevocations::kind})
             kept.defaults.write(kind->defaultsKey, kept.body);
-        state.ResumeTiming();
+        VersionGate::Answer answer{VersionGate::okStatus, fresh};
         const std::size_t idle = heapInUse.load();
         heapPeak = idle;
-        benchmark::DoNotOptimize(kept.gate.received(VersionGate::okStatus, fresh));
+        const auto copying = Clock::now();
+        const auto bodies = kept.gate.keptBodies();
+        const auto weighing = Clock::now();
+        const auto decision = kept.gate.weigh(bodies, std::move(answer));
+        const auto storing = Clock::now();
+        benchmark::DoNotOptimize(kept.gate.store(decision));
+        const auto stored = Clock::now();
         above = std::max(above, heapPeak.load() - idle);
+        worker += storing - weighing;
+        state.SetIterationTime(
+            std::chrono::duration<double>((weighing - copying) + (stored - storing)).count());
     }
+    state.counters["workerMs"] = benchmark::Counter(worker.count(), benchmark::Counter::kAvgIterations);
     state.counters["peakKiB"] = static_cast<double>(above) / 1024.0;
-    state.SetLabel("target <= 2 ms, peakKiB <= 1024");
+    state.SetLabel("target main <= 2 ms, peakKiB <= 1024");
 }
-BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, heaviest_newer, heaviestBody, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, heaviest_same, heaviestBody, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, typical_newer, typicalBody, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, typical_same, typicalBody, 1)->Unit(benchmark::kMillisecond);
+
+// The main thread's part is short beside the worker's: a count of answers bounds the run.
+constexpr int answersApplied = 300;
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, heaviest_newer, heaviestBody, 2)
+    ->UseManualTime()
+    ->Iterations(answersApplied)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, heaviest_same, heaviestBody, 1)
+    ->UseManualTime()
+    ->Iterations(answersApplied)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, typical_newer, typicalBody, 2)
+    ->UseManualTime()
+    ->Iterations(answersApplied)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ApplyFreshAnswer, typical_same, typicalBody, 1)
+    ->UseManualTime()
+    ->Iterations(answersApplied)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "versiongate/Verdict.hpp"
 #include "versiongate/VersionStatus.hpp"
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,24 @@ namespace kobble::versiongate {
 class VersionGate {
 public:
     static constexpr int okStatus = 200;
+    static constexpr std::size_t keptKinds = 3; // the switches, the revocations, the policy
+
+    // Copies of the kept bodies, in that order, so an answer can be weighed away from the defaults;
+    // kinds that keep the same body share one copy.
+    using KeptBodies = std::array<std::shared_ptr<const std::string>, keptKinds>;
+
+    struct Answer {
+        int status = 0;
+        std::string body;
+    };
+
+    // What an answer decided, for the thread that keeps the defaults to store.
+    struct Decision {
+        std::optional<Answer> answer;         // as weighed
+        std::vector<std::string_view> keepAs; // the defaults keys its body is kept under
+        Verdict verdict;
+        KeptBodies weighedAgainst;
+    };
 
     // Without a key the gate is off: nothing verifies and every answer is the open one.
     VersionGate(PublicKey key, std::string version, std::string build, Defaults& defaults);
@@ -32,8 +52,15 @@ public:
     // kept when they verify and are not older than the kept ones, then the policy likewise, whose
     // verdict this is. Any other answer changes nothing and the kept policy answers.
     Verdict received(int status, std::string_view body);
-    // The verdict when no answer came.
-    Verdict fallback() const { return cachedVerdict(); }
+
+    // The same in three steps, so that the costly middle one can run on another thread: the kept
+    // bodies copied, the answer (none when none came) weighed against them, which reads and
+    // verifies every document but touches no defaults and may run on any thread while the gate
+    // lives, then the decision stored. Storing refuses a decision weighed against bodies that have
+    // changed since: it is weighed again.
+    KeptBodies keptBodies() const;
+    Decision weigh(const KeptBodies& kept, std::optional<Answer> answer) const;
+    std::optional<Verdict> store(const Decision& decision);
 
     Verdict cachedVerdict() const;
     std::optional<VersionStatus> cachedStatus() const { return cached<VersionStatus>(); }
@@ -44,16 +71,16 @@ public:
     std::optional<VersionStatus> verified(const Envelope& envelope) const;
 
 private:
-    // The envelope of `kind` in the body kept for it, unverified; likewise for several kinds.
+    // The envelope of `kind` in the body kept for it, unverified; likewise for every kept kind.
     std::optional<Envelope> keptEnvelope(const DocumentKind& kind) const;
-    std::vector<std::optional<Envelope>> keptEnvelopes(std::span<const DocumentKind* const> kinds) const;
+    static std::vector<std::optional<Envelope>> keptEnvelopes(const KeptBodies& kept);
     template <class Document>
     std::optional<Document> cached() const;
     // The document in force after a fresh `envelope` of its kind, given the kept one: the fresh
     // one, then kept with its body, unless it does not verify or is older than the kept one.
     template <class Document>
     std::optional<Document> take(std::optional<Envelope> envelope, std::optional<Envelope> keptEnvelope,
-                                 std::string_view body);
+                                 Decision& decision) const;
 
     Verdict verdictOf(const std::optional<VersionStatus>& status) const;
 

@@ -156,5 +156,27 @@ TEST(VersionGate, WithoutAKeyNothingIsReadOrKept) {
     EXPECT_EQ(empty.read(ServiceSwitches::kind.defaultsKey), std::nullopt);
 }
 
+TEST(VersionGate, AnAnswerWeighedApartIsStoredOnlyOverTheBodiesItWasWeighedAgainst) {
+    Gate g;
+    const std::string kept = g.body({.policy = retiring, .switches = offScores});
+    ASSERT_TRUE(g.gate.received(200, kept).isRetired());
+    const std::string newer = g.body({.policy = allowing, .switches = noSwitches});
+    const auto decision = g.gate.weigh(g.gate.keptBodies(), VersionGate::Answer{200, newer});
+    EXPECT_EQ(decision.verdict, Verdict::allowed());
+    EXPECT_EQ(g.defaults.read(VersionStatus::kind.defaultsKey), kept); // weighing stores nothing
+
+    // Another check stores a newer policy meanwhile: the decision is refused, and weighed again it
+    // keeps only what is still newer than what is kept now, the switches.
+    const std::string newest = g.body({.policy = R"({"minimumVersion": "3.0", "issued": 40})"});
+    ASSERT_EQ(g.gate.received(200, newest), Verdict::retired(std::nullopt));
+    EXPECT_EQ(g.gate.store(decision), std::nullopt);
+    EXPECT_EQ(g.defaults.read(ServiceSwitches::kind.defaultsKey), kept);
+    EXPECT_EQ(g.gate.store(g.gate.weigh(g.gate.keptBodies(), decision.answer)),
+              Verdict::retired(std::nullopt));
+    EXPECT_EQ(g.defaults.read(VersionStatus::kind.defaultsKey), newest);
+    EXPECT_EQ(g.defaults.read(ServiceSwitches::kind.defaultsKey), newer);
+    EXPECT_TRUE(g.gate.cachedSwitches().isOn("scores"));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::versiongate

@@ -4,14 +4,46 @@
 #include "platform/version/UserDefaults.hpp"
 #include "versiongate/StatusBody.hpp"
 
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <utility>
 
 namespace kobble::platform {
 
 namespace {
 
+using Gate = versiongate::VersionGate;
+using Done = std::function<void(app::VersionVerdict)>;
+
 std::string orZero(std::string text) {
     return text.empty() ? std::string("0") : text;
+}
+
+// Reading and verifying the documents takes milliseconds, so it runs on a worker; the main thread,
+// which keeps the defaults, copies the kept bodies before and stores the decision after. A
+// decision weighed against bodies another check has replaced meanwhile is weighed again. `done`
+// is called, and let go, on the main thread only, and not at all once the gate is gone.
+void weighAndStore(const std::weak_ptr<Gate>& gate, std::optional<Gate::Answer> answer, Done done) {
+    QCoreApplication* app = QCoreApplication::instance();
+    const auto live = gate.lock();
+    if (!app || !live) return;
+    QThreadPool::globalInstance()->start(
+        [app, gate, kept = live->keptBodies(), answer = std::move(answer), done = std::move(done)]() mutable {
+            std::optional<Gate::Decision> decision;
+            if (const auto weighing = gate.lock()) decision = weighing->weigh(kept, std::move(answer));
+            QMetaObject::invokeMethod(
+                app,
+                [gate, decision = std::move(decision), done = std::move(done)]() mutable {
+                    const auto live = gate.lock();
+                    if (!live || !decision) return;
+                    if (auto verdict = live->store(*decision)) {
+                        done(std::move(*verdict));
+                    } else {
+                        weighAndStore(gate, std::move(decision->answer), std::move(done));
+                    }
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 } // namespace
@@ -73,11 +105,11 @@ void VersionService::check(std::function<void(app::VersionVerdict)> done) {
     }
     const auto url = settings_.url->toString(QUrl::FullyEncoded).toStdString();
     http_->get(url, [gate = std::weak_ptr(gate_),
-                     done = std::move(done)](std::expected<HttpReply, HttpTransport::Error> reply) {
-        const auto live = gate.lock();
-        if (!live) return;
+                     done = std::move(done)](std::expected<HttpReply, HttpTransport::Error> reply) mutable {
         // No answer, or one larger than a status may be: the kept policy answers.
-        done(reply ? live->received(reply->status, reply->body) : live->fallback());
+        std::optional<Gate::Answer> answer;
+        if (reply) answer = Gate::Answer{reply->status, std::move(reply->body)};
+        weighAndStore(gate, std::move(answer), std::move(done));
     });
 }
 
