@@ -1,3 +1,4 @@
+#include "ResidentMemory.hpp"
 #include "SceneBenchTheme.hpp"
 #include "core/PCG32.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
@@ -11,20 +12,11 @@
 #include "stage/world/StageWorld.hpp"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
 using namespace kobble;
 using namespace kobble::stage;
-
-double residentMB() {
-    std::ifstream statm("/proc/self/statm");
-    double total = 0, resident = 0;
-    statm >> total >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 // Ten pets of the shipped art living on a 2560 × 1440 display drawn at twice its points (a HiDPI
 // monitor, where pictures weigh four times as much), with nobody at the desk: the world runs on
@@ -85,11 +77,11 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
     double start = 0, end = 0, ten = 0;
     for (auto _ : state) {
         live(60);
-        start = residentMB();
+        start = bench::residentMegabytes();
         live(540);
-        ten = residentMB();
+        ten = bench::residentMegabytes();
         live(2 * 3600 - 600);
-        end = residentMB();
+        end = bench::residentMegabytes();
     }
     state.counters["resident_MB_10min"] = ten;
     state.counters["hit_pct"] = 100.0 * static_cast<double>(textures.hits()) /

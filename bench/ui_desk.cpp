@@ -3,6 +3,7 @@
 // desk leaves resident once it has been opened and closed (target <= 25 MB).
 
 #include "FirstFrame.hpp"
+#include "ResidentMemory.hpp"
 #include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
@@ -12,19 +13,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
 using namespace kobble;
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // The desk over the shipped catalog, a household of one pet, and its own template grown to six
 // steps that all follow the blank.
@@ -57,7 +49,7 @@ DeskOnScreen& screens() {
 void BM_DeskFirstFrameSixSteps(benchmark::State& state) {
     static const double first = [] {
         DeskOnScreen& s = screens();
-        s.residentBefore = residentMegabytes();
+        s.residentBefore = bench::residentMegabytes();
         QElapsedTimer clock;
         clock.start();
         s.screen.router.door().open(app::windows::DeliveryDesk{});
@@ -105,7 +97,7 @@ void BM_DeskResidentAfterClosing(benchmark::State& state) {
     DeskOnScreen& s = screens();
     s.screen.router.close(ui::DeliveryDeskModel::window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const double above = residentMegabytes() - s.residentBefore;
+    const double above = bench::residentMegabytes() - s.residentBefore;
     for (auto _ : state)
         benchmark::DoNotOptimize(above);
     state.counters["resident_above_MB"] = above;

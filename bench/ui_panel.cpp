@@ -1,12 +1,11 @@
 #include "FirstFrame.hpp"
+#include "ResidentMemory.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -27,13 +26,6 @@ double clickToFirstFrame(PanelOnScreen& p) {
     return kobble::bench::untilNextFrame(p.panel.window(), clock);
 }
 
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 void closePanel(PanelOnScreen& p) {
     p.panel.closePanel();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -42,7 +34,7 @@ void closePanel(PanelOnScreen& p) {
 // The first opening pays for the QML engine and the panel's components; the target is 300 ms.
 void BM_PanelFirstOpen(benchmark::State& state) {
     static const double first = clickToFirstFrame(world());
-    static const double resident = residentMegabytes();
+    static const double resident = kobble::bench::residentMegabytes();
     closePanel(world());
     for (auto _ : state) benchmark::DoNotOptimize(first);
     state.counters["first_open_ms"] = first;

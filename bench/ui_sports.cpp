@@ -1,4 +1,5 @@
 #include "FirstFrame.hpp"
+#include "ResidentMemory.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
 
@@ -6,20 +7,11 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
 using namespace kobble;
 using signals::ScoreGame;
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // The full load the app holds: ten followed teams in ten leagues, forty fixtures a league, three
 // games on now with their events, and a thousand leagues to pick from.
@@ -114,7 +106,7 @@ BENCHMARK(BM_LeagueSearchKey)->Unit(benchmark::kMillisecond);
 // What the caches behind the page take: fixtures and teams of ten leagues and the folded search
 // of a thousand leagues. The target is 2 MB.
 void BM_SportsCaches(benchmark::State& state) {
-    const double before = residentMegabytes();
+    const double before = bench::residentMegabytes();
     auto sports = std::make_unique<ui::test::SportsWorld>();
     const double now = sports->rig.now.secondsSince1970;
     std::vector<helpers::ScoreLeague> leagues;
@@ -139,7 +131,7 @@ void BM_SportsCaches(benchmark::State& state) {
         sports->answerTeams(teams);
     }
     for (auto _ : state) benchmark::DoNotOptimize(sports->sports.leagues("", "L0", {}));
-    state.counters["caches_MB"] = residentMegabytes() - before;
+    state.counters["caches_MB"] = bench::residentMegabytes() - before;
 }
 BENCHMARK(BM_SportsCaches)->Iterations(1);
 
