@@ -1,7 +1,8 @@
 #include "core/Ed25519.hpp"
 
+#include "core/crypto/Random.hpp"
+
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 #include <stdexcept>
@@ -20,7 +21,7 @@ KeyPtr privateKeyOf(const PrivateKey& key) {
 
 KeyPair generate() {
     KeyPair pair{};
-    if (RAND_bytes(pair.privateKey.data(), static_cast<int>(pair.privateKey.size())) != 1) {
+    if (!crypto::randomBytes(pair.privateKey)) {
         throw std::runtime_error("the system's random source failed");
     }
     pair.publicKey = *publicKeyOf(pair.privateKey);

@@ -5,7 +5,9 @@
 block(PROPAGATE KOBBLE_INPUT_TESTS)
 set(tests ${PROJECT_SOURCE_DIR}/tests)
 
-set(core_tests CodecTest CryptoTest GraphemesTest UrlTest Utf8Test ValuesTest)
+# The crypto primitives open, agree with and hash what other households and the service send.
+set(core_tests CodecTest CryptoTest GraphemesTest UrlTest Utf8Test ValuesTest crypto/DigestTest crypto/KdfTest
+  crypto/X25519Test crypto/ChaChaPolyTest crypto/HpkeTest fixtures/HexBytes)
 list(TRANSFORM core_tests REPLACE "(.+)" "${tests}/core/\\1.cpp")
 
 # Every content test but the localizer's snapshots, the plural rules and the delivery lookups,

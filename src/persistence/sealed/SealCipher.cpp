@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <limits>
 #include <memory>
@@ -47,23 +46,6 @@ bool start(EVP_CIPHER_CTX* context, const SealKey& key, std::span<const std::uin
 } // namespace
 
 SealKey::~SealKey() { OPENSSL_cleanse(bytes_.data(), bytes_.size()); }
-
-bool pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, std::uint32_t rounds,
-                  std::span<std::uint8_t> out) {
-    if (!fitsInt(password) || !fitsInt(salt) || out.size() > kIntMax || rounds == 0 ||
-        rounds > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
-        return false;
-    }
-    // OpenSSL wants a non-null pointer even for an empty password.
-    static const char kEmpty = 0;
-    const char* bytes = password.empty() ? &kEmpty : reinterpret_cast<const char*>(password.data());
-    return PKCS5_PBKDF2_HMAC(bytes, static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                             static_cast<int>(rounds), EVP_sha256(), static_cast<int>(out.size()), out.data()) == 1;
-}
-
-bool randomBytes(std::span<std::uint8_t> out) {
-    return out.size() <= kIntMax && RAND_bytes(out.data(), static_cast<int>(out.size())) == 1;
-}
 
 std::optional<std::vector<std::uint8_t>> aesGcmSeal(const SealKey& key, std::span<const std::uint8_t> nonce,
                                                     std::span<const std::uint8_t> aad,

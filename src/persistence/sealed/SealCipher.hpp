@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-// The primitives of sealed files (OpenSSL), kept apart so they can be checked against published
-// test vectors.
+// The cipher of sealed files (OpenSSL), kept apart so it can be checked against published test
+// vectors. The key comes from core/crypto's PBKDF2 and the salt and nonce from its random source.
 namespace kobble::persistence::detail {
 
 inline constexpr std::size_t kKeySize = 32;
@@ -28,13 +28,6 @@ public:
 private:
     std::array<std::uint8_t, kKeySize> bytes_{};
 };
-
-// PBKDF2 (RFC 8018) with HMAC-SHA256 into `out`; false when the derivation fails.
-[[nodiscard]] bool pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, std::uint32_t rounds,
-                  std::span<std::uint8_t> out);
-
-// Fills `out` from the secure random source; false when it fails.
-[[nodiscard]] bool randomBytes(std::span<std::uint8_t> out);
 
 // AES-256-GCM with a 96-bit nonce and a 128-bit tag. Sealing returns ciphertext then tag.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> aesGcmSeal(const SealKey& key, std::span<const std::uint8_t> nonce,

@@ -1,5 +1,7 @@
 #include "persistence/sealed/Sealed.hpp"
 
+#include "core/crypto/Kdf.hpp"
+#include "core/crypto/Random.hpp"
 #include "core/text/Graphemes.hpp"
 #include "persistence/backups/Files.hpp"
 #include "persistence/sealed/SealCipher.hpp"
@@ -78,7 +80,7 @@ bool validRounds(std::uint32_t rounds) { return rounds >= Sealed::minimumRounds 
 bool key(std::string_view password, std::span<const std::uint8_t> salt, std::uint32_t rounds, detail::SealKey& out) {
     Secret bytes;
     normalized(password, bytes);
-    return detail::pbkdf2Sha256(bytes.bytes(), salt, rounds, out.bytes());
+    return core::crypto::pbkdf2Sha256(bytes.bytes(), salt, rounds, out.bytes());
 }
 
 } // namespace
@@ -97,7 +99,9 @@ std::expected<Bytes, SealError> Sealed::seal(std::span<const std::uint8_t> plain
     for (int i = 0; i < 4; ++i) header[kRoundsAt + i] = static_cast<std::uint8_t>(rounds >> (24 - 8 * i));
     const std::span<std::uint8_t> salt(header.data() + kSaltAt, kSaltSize);
     const std::span<std::uint8_t> nonce(header.data() + kNonceAt, detail::kNonceSize);
-    if (!detail::randomBytes(salt) || !detail::randomBytes(nonce)) return std::unexpected(SealError::corrupt);
+    if (!core::crypto::randomBytes(salt) || !core::crypto::randomBytes(nonce)) {
+        return std::unexpected(SealError::corrupt);
+    }
 
     detail::SealKey sealKey;
     if (!key(password, salt, rounds, sealKey)) return std::unexpected(SealError::corrupt);

@@ -1,11 +1,11 @@
 #include "service/auth/RequestSignature.hpp"
 
 #include "core/Ed25519.hpp"
+#include "core/crypto/Digest.hpp"
 #include "core/text/Base64.hpp"
 #include "service/records/WireForms.hpp"
 #include "service/routes/StoreProblem.hpp"
 
-#include <QCryptographicHash>
 #include <charconv>
 
 namespace kobble::service::auth {
@@ -26,18 +26,12 @@ std::optional<std::int64_t> secondsOf(std::string_view text) {
 
 } // namespace
 
-std::string sha256Hex(std::string_view bytes) {
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Sha256);
-    return digest.toHex().toStdString();
-}
-
 std::string signedMessage(std::string_view method, std::string_view signedPath, std::string_view timestamp,
                           std::string_view nonce, std::string_view body) {
     std::string message;
     message.reserve(method.size() + signedPath.size() + timestamp.size() + nonce.size() + 68);
     message.append(method).append("\n").append(signedPath).append("\n").append(timestamp).append("\n");
-    message.append(nonce).append("\n").append(sha256Hex(body));
+    message.append(nonce).append("\n").append(core::crypto::sha256Hex(body));
     return message;
 }
 

@@ -19,8 +19,6 @@ inline constexpr std::int64_t kTimestampWindowSeconds = 300;
 std::string signedMessage(std::string_view method, std::string_view signedPath, std::string_view timestamp,
                           std::string_view nonce, std::string_view body);
 
-std::string sha256Hex(std::string_view bytes);
-
 // Checks a signed request and answers the household that signed it. Every failure is a 401 and
 // leaves nothing stored; only a request that checks has its nonce remembered. A store that cannot
 // answer is a 503.

@@ -1,6 +1,6 @@
 #include "core/codec/Json.hpp"
+#include "core/crypto/Digest.hpp"
 #include "core/text/Base64.hpp"
-#include "service/auth/RequestSignature.hpp"
 #include "service/http/JsonBody.hpp"
 #include "service/passes/Passes.hpp"
 #include "service/records/DeliveryRecords.hpp"
@@ -53,12 +53,9 @@ bool signedBySender(const records::EncryptedDelivery& d, const store::HouseholdR
     const auto signature = core::base64Decode(d.signature);
     const auto key = core::base64Decode(sender.publicKey);
     if (!ciphertext || !signature || !key) return false;
-    const std::string message =
-        fmt::format("KOBBLE-DELIVERY-E2E-2\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", d.from, d.to, d.nonce,
-                    d.sent, d.expires, d.key, d.enc,
-                    auth::sha256Hex(std::string_view(reinterpret_cast<const char*>(ciphertext->data()),
-                                                     ciphertext->size())),
-                    auth::sha256Hex(d.pass));
+    const std::string message = fmt::format(
+        "KOBBLE-DELIVERY-E2E-2\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", d.from, d.to, d.nonce, d.sent, d.expires,
+        d.key, d.enc, core::crypto::sha256Hex(*ciphertext), core::crypto::sha256Hex(d.pass));
     return core::ed25519::verify(*key, core::bytesOf(message), *signature);
 }
 

@@ -31,27 +31,6 @@ Bytes sealed(const Bytes& plain, std::string_view password = kPassword, std::uin
     return *out;
 }
 
-TEST(SealedTest, Pbkdf2MatchesPublishedVectors) {
-    // RFC 7914, section 11.
-    struct Case {
-        const char* password;
-        const char* salt;
-        std::uint32_t rounds;
-        const char* key;
-    };
-    const Case cases[] = {
-        {"passwd", "salt", 1,
-         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
-        {"Password", "NaCl", 80000,
-         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
-    };
-    for (const Case& c : cases) {
-        Bytes out(64);
-        ASSERT_TRUE(detail::pbkdf2Sha256(bytes(c.password), bytes(c.salt), c.rounds, out));
-        EXPECT_EQ(out, hex(c.key)) << c.password;
-    }
-}
-
 TEST(SealedTest, AesGcmMatchesPublishedVectors) {
     // Published AES-256-GCM test cases with 256-bit keys (the standard vectors 13, 14 and 16).
     struct Case {
