@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/codec/Record.hpp"
+#include "core/time/Date.hpp"
+#include "deliveries/envelope/DeliverySign.hpp"
+#include "deliveries/envelope/EncryptedDeliveryError.hpp"
+
+#include <cstdint>
+#include <expected>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kobble::deliveries {
+
+// One X25519 public key a household publishes for deliveries sealed to it, with an id and an end
+// of validity, signed with the household's Ed25519 identity key. Its text is one byte form; inside
+// other JSON documents it is an object of the same six members (see the codec below).
+struct DeliveryPrekey {
+    static constexpr std::string_view context = "KOBBLE-DELIVERY-PREKEY-1";
+    // The farthest `until` may lie after the time a prekey is judged at: 14 days.
+    static constexpr std::int64_t maxLifetime = 1'209'600;
+    static constexpr std::size_t maxBytes = 512;
+    static constexpr std::int64_t version = 1;
+
+    std::string household;
+    std::string id;         // 32 lower-case hex digits
+    std::string key;        // the X25519 public key, standard base64 of 32 bytes
+    std::string sig;        // the owner's signature of the signed message, standard base64 of 64 bytes
+    std::int64_t until = 0; // seconds since 1970
+    std::int64_t v = version;
+
+    bool operator==(const DeliveryPrekey&) const = default;
+    template <class Self = DeliveryPrekey>
+    static constexpr auto fields() {
+        return core::fields(core::field("household", &Self::household), core::field("id", &Self::id),
+                            core::field("key", &Self::key), core::field("sig", &Self::sig),
+                            core::field("until", &Self::until), core::field("v", &Self::v));
+    }
+
+    // A signed prekey of `publicKey`: `invalidPrekey` when its fields are not well formed (before
+    // `sign` is called, or for a signature of the wrong size), `authenticationFailed` when `sign`
+    // fails.
+    [[nodiscard]] static std::expected<DeliveryPrekey, EncryptedDeliveryError>
+    make(std::string household, std::string id, std::span<const std::uint8_t> publicKey, std::int64_t until,
+         const DeliverySign& sign);
+
+    // Five lines joined by line feeds: the context, household, id, key and until.
+    std::string signedMessage() const;
+    // Compact JSON, the members in the order above.
+    std::string text() const;
+
+    // Well formed, and `sig` verifies under the identity key (32 raw bytes).
+    [[nodiscard]] bool isSigned(std::span<const std::uint8_t> identity) const;
+    // Signed, and `until` lies after `now` by at most `maxLifetime`.
+    [[nodiscard]] bool isValid(std::span<const std::uint8_t> identity, core::Date now) const;
+
+    // The prekey `bytes` is the text of; none for anything else. Checks neither signature nor time.
+    [[nodiscard]] static std::optional<DeliveryPrekey> read(std::string_view bytes);
+
+    // The tests of every field but `sig`.
+    [[nodiscard]] bool hasValidFields() const;
+    [[nodiscard]] bool isWellFormed() const;
+};
+
+} // namespace kobble::deliveries
+
+namespace kobble::core {
+
+template <class T>
+struct JsonCodec;
+
+// Decoding fails with "Invalid delivery prekey" for any other set of members or a prekey that is
+// not well formed, and with the codec's own error for a mistyped member.
+template <>
+struct JsonCodec<deliveries::DeliveryPrekey> {
+    static nlohmann::json encode(const deliveries::DeliveryPrekey& prekey);
+    static deliveries::DeliveryPrekey decode(const nlohmann::json& j);
+};
+
+} // namespace kobble::core
