@@ -9,7 +9,7 @@
 
 namespace {
 
-using kobble::platform::video::VideoSource;
+using kobble::share::VideoSource;
 
 constexpr int clipFrames = 450;
 constexpr int clipSamples = 15 * 44'100;

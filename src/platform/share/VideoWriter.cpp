@@ -60,7 +60,7 @@ private:
 
 } // namespace
 
-VideoWriter::VideoWriter(std::filesystem::path file, VideoSource& source, Progress progress)
+VideoWriter::VideoWriter(std::filesystem::path file, share::VideoSource& source, Progress progress)
     : file_(std::move(file)), source_(source), progress_(std::move(progress)) {}
 
 std::expected<void, std::string> VideoWriter::run() {
@@ -69,6 +69,7 @@ std::expected<void, std::string> VideoWriter::run() {
     const QSize size = source_.videoSize();
     const int frames = source_.frameCount();
     const std::vector<float> mix = source_.mixedAudio();
+    if (auto fits = share::checkVideoBounds(size, frames, mix.size()); !fits) return fits;
 
     std::error_code ignored;
     std::filesystem::remove(file_, ignored);
@@ -114,7 +115,7 @@ std::expected<void, std::string> VideoWriter::run() {
     return {};
 }
 
-std::expected<void, std::string> writeVideo(VideoSource& source, const std::filesystem::path& file,
+std::expected<void, std::string> writeVideo(share::VideoSource& source, const std::filesystem::path& file,
                                             VideoWriter::Progress progress) {
     return VideoWriter(file, source, std::move(progress)).run();
 }

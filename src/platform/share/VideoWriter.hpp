@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/share/VideoSource.hpp"
+#include "share/VideoSource.hpp"
 
 #include <atomic>
 #include <expected>
@@ -23,23 +23,24 @@ public:
     static constexpr int samplesPerBuffer = 4096;
     static constexpr int framesPerReport = 15;
 
-    VideoWriter(std::filesystem::path file, VideoSource& source, Progress progress = {});
+    VideoWriter(std::filesystem::path file, share::VideoSource& source, Progress progress = {});
 
     // Writes the whole file, blocking the calling thread (never the main one) until it is complete
-    // or has failed. Used once. Whatever was at the path is replaced.
+    // or has failed. Used once. Whatever was at the path is replaced. A source beyond the bounds of
+    // `share::checkVideoBounds` is refused before anything is painted or written.
     std::expected<void, std::string> run();
     // From any thread: the running `run` stops soon and answers "Cancelled".
     void cancel() { cancelled_.store(true); }
 
 private:
     std::filesystem::path file_;
-    VideoSource& source_;
+    share::VideoSource& source_;
     Progress progress_;
     std::atomic<bool> cancelled_ = false;
 };
 
 // Writes `source` to `file` (see VideoWriter).
-std::expected<void, std::string> writeVideo(VideoSource& source, const std::filesystem::path& file,
+std::expected<void, std::string> writeVideo(share::VideoSource& source, const std::filesystem::path& file,
                                             VideoWriter::Progress progress = {});
 
 } // namespace kobble::platform::video

@@ -1,7 +1,12 @@
 #include "platform/share/VideoWriter.hpp"
 
 #include "core/Uuid.hpp"
+#include "platform/stage/fixtures/StageTheme.hpp"
+#include "share/clip/ClipRenderer.hpp"
+#include "share/fixtures/MomentReels.hpp"
+#include "share/moment/MomentRenderer.hpp"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,7 +30,7 @@ struct Folder {
 };
 
 // Frames that change colour each frame and a 440 Hz tone; remembers what it was asked to paint.
-class ToneSource : public VideoSource {
+class ToneSource : public share::VideoSource {
 public:
     ToneSource(QSize size, int frames, int samples) : size_(size), frames_(frames), samples_(samples) {}
 
@@ -111,14 +116,20 @@ TEST(VideoWriter, AFailedOrCancelledWriteLeavesNoFile) {
         fs::path file;
         QSize size;
         bool cancelAtFirstReport;
+        int frames = 90;
+        int samples = 44'100;
+        bool refusedBeforePainting = false;
     };
     const Case cases[] = {
         {"a folder that is not there", folder.path / "missing" / "clip.mp4", {96, 64}, false},
         {"an odd width", folder.path / "odd.mp4", {95, 64}, false},
         {"cancelled while painting", folder.path / "cancelled.mp4", {96, 64}, true},
+        {"taller than a story", folder.path / "tall.mp4", {96, 1922}, false, 90, 44'100, true},
+        {"longer than 20 s", folder.path / "long.mp4", {96, 64}, false, 601, 44'100, true},
+        {"a sound past 20 s", folder.path / "loud.mp4", {96, 64}, false, 90, 20 * 44'100 + 1, true},
     };
     for (const Case& c : cases) {
-        ToneSource source(c.size, 90, 44'100);
+        ToneSource source(c.size, c.frames, c.samples);
         VideoWriter writer(c.file, source, [&](double) {
             if (c.cancelAtFirstReport) writer.cancel();
         });
@@ -128,11 +139,74 @@ TEST(VideoWriter, AFailedOrCancelledWriteLeavesNoFile) {
         ASSERT_FALSE(written.has_value()) << c.name;
         EXPECT_FALSE(written.error().empty()) << c.name;
         EXPECT_FALSE(fs::exists(c.file)) << c.name;
+        if (c.refusedBeforePainting) {
+            EXPECT_TRUE(source.painted.empty()) << c.name;
+        }
         if (c.cancelAtFirstReport) {
             EXPECT_EQ(written.error(), "Cancelled");
             EXPECT_LT(source.painted.size(), 90u);
         }
     }
+}
+
+// The clip's texts need a Qt application. The desktop tests of this binary make their own on X,
+// so this one lasts only as long as its test.
+struct OffscreenApplication {
+    std::unique_ptr<QGuiApplication> application;
+    OffscreenApplication() {
+        if (QCoreApplication::instance()) return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "kobble_platform_tests";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+};
+
+// The file holds an H.264 track of `size` with `frames` frames at 30 a second and a mono AAC
+// track as long as `samples`, to within one AAC frame of 1,024 samples.
+void expectVideo(const fs::path& file, QSize size, int frames, double samples) {
+    const Probe found = probe(file);
+    ASSERT_EQ(found.streams.size(), 2);
+    const QJsonObject video = found.stream("video");
+    EXPECT_EQ(video["codec_name"].toString(), "h264");
+    EXPECT_EQ(video["width"].toInt(), size.width());
+    EXPECT_EQ(video["height"].toInt(), size.height());
+    EXPECT_EQ(video["nb_read_frames"].toString().toInt(), frames);
+    EXPECT_NEAR(video["duration"].toString().toDouble(), frames / 30.0, 0.001);
+    const QJsonObject audio = found.stream("audio");
+    EXPECT_EQ(audio["codec_name"].toString(), "aac");
+    EXPECT_EQ(audio["channels"].toInt(), 1);
+    EXPECT_NEAR(audio["duration"].toString().toDouble() * 44'100, samples, 1024);
+}
+
+TEST(VideoWriter, WritesAnEpisodeClipOfOneBeatAsFifteenSecondsOfStoryVideo) {
+    const OffscreenApplication gui;
+    const Folder folder;
+    const fs::path file = folder.path / "episode.mp4";
+    const render::PetLook biscuit{.kind = core::Kind::cat, .fur = "#F2A65A"};
+    share::ClipRenderer clip({.day = 3, .headline = "The cushion heist", .left = {biscuit, core::Mood::sus}},
+                             {{biscuit, "Biscuit"}}, {{"HEIST", "Biscuit takes the good cushion", {0}}});
+
+    const auto written = writeVideo(clip, file);
+
+    ASSERT_TRUE(written.has_value()) << written.error();
+    expectVideo(file, {1080, 1920}, 450, 661'500);
+}
+
+TEST(VideoWriter, WritesAStageMomentAsASquareVideoWithItsSound) {
+    const OffscreenApplication gui;
+    const Folder folder;
+    const fs::path file = folder.path / "moment.mp4";
+    auto moment =
+        share::MomentRenderer::make(share::test::reel(share::test::chase(2.5)), share::MomentFormat::square,
+                                    {.backdrop = scene::Backdrop::night}, test::stageTheme());
+    ASSERT_TRUE(moment.has_value()) << moment.error();
+
+    const auto written = writeVideo(**moment, file);
+
+    ASSERT_TRUE(written.has_value()) << written.error();
+    expectVideo(file, {1080, 1080}, 75, 75 * 1470);
 }
 
 } // namespace KOBBLE_TEST_UNIT
