@@ -1,54 +1,19 @@
 #include "versiongate/VersionGate.hpp"
 
+#include "heap/HeapCounter.hpp"
 #include "versiongate/StatusBody.hpp"
 #include "versiongate/fixtures/StatusSigner.hpp"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <malloc.h>
-#include <new>
 #include <string>
-
-// The heap in use and its high-water mark, counted from every allocation of the process.
-namespace {
-std::atomic<std::size_t> heapInUse{0};
-std::atomic<std::size_t> heapPeak{0};
-
-void* counted(void* block) {
-    if (!block) throw std::bad_alloc();
-    const std::size_t now = heapInUse += malloc_usable_size(block);
-    std::size_t peak = heapPeak.load();
-    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-    }
-    return block;
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return counted(std::malloc(size));
-}
-void* operator new[](std::size_t size) {
-    return counted(std::malloc(size));
-}
-void operator delete(void* block) noexcept {
-    if (block) heapInUse -= malloc_usable_size(block);
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    operator delete(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    operator delete(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    operator delete(block);
-}
 
 namespace {
 
 using namespace kobble::versiongate;
+using kobble::bench::heapInUse;
+using kobble::bench::heapPeak;
 
 // A JSON text of `bytes` or close under: the members given, then an unread member that fills it.
 std::string filled(std::string members, std::size_t bytes) {

@@ -16,8 +16,8 @@ target_compile_options(kobble_windows_objects PRIVATE -Werror=invalid-pch)
 
 add_library(kobble_windows MODULE $<TARGET_OBJECTS:kobble_windows_objects> $<TARGET_OBJECTS:kobble_ui_resources_1>)
 # The ui library's archive, not the target: the target would bring every library below it.
-target_link_libraries(kobble_windows PRIVATE $<TARGET_FILE:kobble_ui> Qt6::Quick Qt6::Qml Qt6::Gui ICU::i18n ICU::uc
-                      fmt::fmt)
+target_link_libraries(kobble_windows PRIVATE $<TARGET_FILE:kobble_ui> Qt6::Quick Qt6::Qml Qt6::Gui Qt6::Multimedia
+                      ICU::i18n ICU::uc fmt::fmt)
 add_dependencies(kobble_windows kobble_ui)
 
 set(windows_exports ${CMAKE_CURRENT_BINARY_DIR}/kobble_windows_exports)

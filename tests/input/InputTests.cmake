@@ -6,8 +6,8 @@ block(PROPAGATE KOBBLE_INPUT_TESTS)
 set(tests ${PROJECT_SOURCE_DIR}/tests)
 
 # The crypto primitives open, agree with and hash what other households and the service send.
-set(core_tests CodecTest CryptoTest GraphemesTest UrlTest Utf8Test ValuesTest crypto/DigestTest crypto/KdfTest
-  crypto/X25519Test crypto/ChaChaPolyTest crypto/HpkeTest fixtures/HexBytes)
+set(core_tests CleanedNameTest CodecTest CryptoTest GraphemesTest UrlTest Utf8Test ValuesTest crypto/DigestTest
+  crypto/KdfTest crypto/X25519Test crypto/ChaChaPolyTest crypto/HpkeTest fixtures/HexBytes)
 list(TRANSFORM core_tests REPLACE "(.+)" "${tests}/core/\\1.cpp")
 
 # Every content test but the localizer's snapshots, the plural rules and the delivery lookups,
@@ -59,10 +59,31 @@ set(platform_tests ${tests}/platform/signals/web/FeedParserTest.cpp ${tests}/pla
 set(versiongate_tests StatusBodyTest VersionStatusTest ServiceSwitchesTest LookRevocationsTest)
 list(TRANSFORM versiongate_tests REPLACE "(.+)" "${tests}/versiongate/\\1.cpp")
 
-# The friends service's request reader and its bounds on bodies.
-set(service_tests RequestReaderTest JsonBodyTest)
+# The friends client's readers of the service's replies and their bounds (statuses and problem
+# bodies too), of the delivery key state the keyring gives back, of typed names, of the
+# invitation links the service makes and of the messages of its live socket.
+set(friends_tests records/WireRecordsTest records/ReplyBoundsTest
+  keys/DeliverySecurityStateTest client/AnswerCheckTest endpoints/DisplayNameTest endpoints/InviteLinkTest
+  live/LiveMessagesTest)
+list(TRANSFORM friends_tests REPLACE "(.+)" "${tests}/friends/\\1.cpp")
+
+# What another computer on the local network sends: frames, sealed messages, the handshake, pair
+# keys from friends' public keys, the message gate and the text checks it applies.
+set(nearby_tests wire/NearbyFrameReaderTest wire/NearbyCipherTest handshake/NearbyHandshakeTest
+  pairing/NearbyPairingTest messages/NearbyMessageTest text/NearbyTextTest)
+# The room codes people type, the friend adverts and room tokens others publish, and the host
+# addresses they resolve to.
+list(APPEND nearby_tests rooms/NearbyRoomCodesTest rooms/NearbyRoomTokensTest addresses/NearbyLookAddressTest)
+# The sessions reading what a peer sends once connected: handshakes, sealed and padded messages,
+# oversized headers, tampered and replayed frames.
+list(APPEND nearby_tests session/NearbySessionTest session/NearbySessionRulesTest session/NearbySessionLookTest)
+list(TRANSFORM nearby_tests REPLACE "(.+)" "${tests}/nearby/\\1.cpp")
+
+# The friends service's request reader, its bounds on bodies and on the values in them.
+set(service_tests RequestReaderTest JsonBodyTest ValueBoundsTest)
 list(TRANSFORM service_tests REPLACE "(.+)" "${tests}/service/\\1.cpp")
 
 set(KOBBLE_INPUT_TESTS ${core_tests} ${content_tests} ${brain_tests} ${persistence_tests} ${app_tests}
-  ${signals_tests} ${helpers_tests} ${deliveries_tests} ${platform_tests} ${versiongate_tests} ${service_tests})
+  ${signals_tests} ${helpers_tests} ${deliveries_tests} ${platform_tests} ${versiongate_tests} ${friends_tests} ${service_tests}
+  ${nearby_tests})
 endblock()

@@ -60,10 +60,10 @@ struct DeliveryRoutes : ::testing::Test, RouterRig {
                 .expires = sent + 3600};
     }
 
-    void publish(const TestSigner& owner, int count) {
+    void publish(const TestSigner& owner, int count, int firstId = 1000) {
         json keys = json::array();
         for (int i = 0; i < count; ++i)
-            keys.push_back(prekey(owner, 1000 + i, now / 1000 + 13 * 24 * 3600));
+            keys.push_back(prekey(owner, firstId + i, now / 1000 + 13 * 24 * 3600));
         ASSERT_EQ(call(owner, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump()).status, 200);
     }
 };
@@ -234,6 +234,43 @@ TEST_F(DeliveryRoutes, SendsKeepToTwoAMinuteFiveAFriendAndFifteenADay) {
     EXPECT_EQ(json::parse(send(friends[3]).body).at("code"), "limit") << "a sixteenth in a day";
     now += 24 * 3600'000;
     EXPECT_EQ(send(friends[3]).status, 200) << "a day later";
+}
+
+// The client reads a mailbox of at most 100 waiting deliveries.
+TEST_F(DeliveryRoutes, AFullMailboxTakesNoMoreUntilItsReceiverOpensSome) {
+    publish(elm, 100);
+    publish(elm, 1, 2000);
+    std::vector<TestSigner> senders;
+    for (int i = 0; i < 25; ++i) {
+        senders.push_back(join("S" + std::to_string(i)));
+        befriend(senders.back(), elm);
+    }
+    std::string firstId;
+    std::string last;
+    std::string lastId;
+    // Four from each friend, two a minute at most.
+    for (int round = 0; round < 4; ++round) {
+        now += 60'000;
+        for (const TestSigner& from : senders) {
+            last = sealed(from, elm, claim(from, elm)).text(from);
+            const auto posted = call(from, "POST", "/v1/deliveries", last);
+            ASSERT_EQ(posted.status, 200) << posted.body;
+            lastId = json::parse(posted.body).at("id");
+            if (firstId.empty()) firstId = lastId;
+        }
+    }
+    const std::string delivery = sealed(oak, elm, claim(oak, elm)).text(oak);
+    const auto full = call(oak, "POST", "/v1/deliveries", delivery);
+    EXPECT_EQ(full.status, 429);
+    EXPECT_EQ(json::parse(full.body).value("code", ""), "limit");
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/sync").body).at("deliveries").size(), 100u);
+    // One posted again after a dropped answer is among the hundred.
+    const auto again = call(senders.back(), "POST", "/v1/deliveries", last);
+    ASSERT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(json::parse(again.body).at("id"), lastId);
+
+    ASSERT_EQ(call(elm, "POST", "/v1/deliveries/" + firstId + "/ack", "{}").status, 204);
+    EXPECT_EQ(call(oak, "POST", "/v1/deliveries", delivery).status, 200);
 }
 
 TEST_F(DeliveryRoutes, AReceiverThatTakesNoneIsNotSentAny) {

@@ -102,7 +102,13 @@ TEST(ServiceProgram, AFullStoreAnswers503AndLosesNothingWrittenBefore) {
     for (int i = 0; i < 400 && !refusal; ++i) {
         TestSigner signer;
         json body = json::parse(registrationBody(signer, "H" + std::to_string(i)));
-        body["summary"]["zida"][0]["name"] = std::string(12'000, 'n');
+        // About 12 KB a household, every value within its bounds.
+        json pet = body["summary"]["zida"][0];
+        for (const char* text : {"kind", "coat", "mood"})
+            pet[text] = std::string(250, 'n');
+        body["summary"]["zida"] = json::array();
+        for (int copy = 0; copy < 16; ++copy)
+            body["summary"]["zida"].push_back(pet);
         const auto reply = client.send("POST", "/v1/households", {}, body.dump());
         ASSERT_TRUE(reply.has_value());
         if (reply->status == 200) {

@@ -52,7 +52,7 @@ bool LiveDeliveries::deliveryClicked(const core::Uuid& pet) {
     return port_.stage().skipDelivery(pet);
 }
 
-std::vector<Friend> LiveDeliveries::deliveryFriends() const {
+std::vector<friends::Friend> LiveDeliveries::deliveryFriends() const {
     return port_.friends();
 }
 
@@ -80,7 +80,7 @@ void LiveDeliveries::rememberRoute(MessageRoute route, const std::string& friend
     // Former friends' choices go with the next choice made.
     const auto friends = port_.friends();
     std::erase_if(next.messageRoutes, [&](const auto& entry) {
-        return std::ranges::none_of(friends, [&](const Friend& f) { return f.id == entry.first; });
+        return std::ranges::none_of(friends, [&](const friends::Friend& f) { return f.id == entry.first; });
     });
     next.messageRoutes[friendID] = id;
     port_.setSettings(std::move(next));

@@ -2,9 +2,9 @@
 
 #include "app/deliveries/DeliveryGuest.hpp"
 #include "app/services/household/Deliveries.hpp"
-#include "app/services/household/FriendRecords.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/Uuid.hpp"
+#include "friends/records/Friend.hpp"
 
 #include <functional>
 #include <memory>
@@ -42,7 +42,7 @@ public:
         std::function<bool()> reduceMotion;
         std::function<void()> refreshCast;
         // The friends whose friendship both sides accepted.
-        std::function<std::vector<Friend>()> friends;
+        std::function<std::vector<friends::Friend>()> friends;
         std::function<bool()> online;
         // Whether this household holds its Friends identity.
         std::function<bool()> friendsIdentity;
@@ -58,7 +58,7 @@ public:
     std::optional<stage::StagePet> deliveryGuestPet() const override;
     bool deliveryClicked(const core::Uuid& pet) override;
 
-    std::vector<Friend> deliveryFriends() const override;
+    std::vector<friends::Friend> deliveryFriends() const override;
     RouteAvailability routeAvailability(const std::string& friendID) const override;
     std::optional<MessageRoute> rememberedRoute(const std::string& friendID) const override;
     void rememberRoute(MessageRoute route, const std::string& friendID) override;

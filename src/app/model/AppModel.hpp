@@ -176,7 +176,7 @@ public:
     // display name, is online and old enough, the friends service's accepted friends by display
     // name as the user's language sorts them, case not counting (equal names keep the service's
     // order); otherwise none. They change with the service's list and with the settings.
-    std::vector<Friend> atlasFriends() const;
+    std::vector<friends::Friend> atlasFriends() const;
 
     // --- saving (AppModelSaving.cpp) ---
     void save(bool now);

@@ -2,7 +2,12 @@
 
 #include "app/secrets/SecretStore.hpp"
 
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 // A secret is first asked for long after the pets are out, so the program does not link
 // libsecret: a module of its own (src/platform/libsecret) is loaded with the first secret read,
@@ -15,15 +20,24 @@ struct Item {
     const std::string& account;
 };
 
+// The stored bytes, none when nothing is stored, or why the keeper could not be asked.
+using BytesLoad = std::expected<std::optional<std::vector<std::uint8_t>>, app::SecretUnavailable>;
+
+// A locked collection reads, writes and removes as unavailable: the module never asks the desktop
+// to unlock it.
 struct Entry {
     // The module and the program were built together; a stray module of another build is refused.
     int version;
     app::SecretLoad (*load)(Item item);
     bool (*save)(Item item, const std::string& label, const std::string& text);
-    void (*clear)(Item item);
+    // True when no such item is left, also when there was none.
+    bool (*clear)(Item item);
+    // The secret as raw bytes, kept with the content type "application/octet-stream".
+    BytesLoad (*loadBytes)(Item item);
+    bool (*saveBytes)(Item item, const std::string& label, std::span<const std::uint8_t> bytes);
 };
 
-inline constexpr int entryVersion = 1;
+inline constexpr int entryVersion = 2;
 inline constexpr const char* entrySymbol = "kobble_secrets_entry";
 
 } // namespace kobble::platform::secrets

@@ -1,3 +1,4 @@
+#include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 #include "core/crypto/Digest.hpp"
 #include "core/text/Base64.hpp"
@@ -92,6 +93,14 @@ http::HttpResponse postDelivery(const Call& call) {
     if (!*claimed)
         return refused(409, "That delivery is sealed to a key this service did not hand out.", "encryption");
 
+    // The client reads a mailbox of at most 100 deliveries; one posted again is among them already.
+    auto waiting = call.context.store.waitingDeliveries(delivery->to, call.context.now());
+    if (!waiting) return storeFailed(waiting.error());
+    const bool postedBefore = std::ranges::any_of(*waiting, [&](const store::DeliveryRow& d) {
+        return d.from == delivery->from && d.nonce == delivery->nonce;
+    });
+    if (!postedBefore && waiting->size() >= core::bounds::maxDeliveries)
+        return refused(429, "Their mailbox is full. Send again once they've opened some.", "limit");
     auto counts = call.context.store.sendCounts(call.household->id, delivery->to, call.context.now());
     if (!counts) return storeFailed(counts.error());
     if (auto limit = limitRefusal(*counts)) return *limit;

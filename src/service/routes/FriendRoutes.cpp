@@ -1,3 +1,4 @@
+#include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 #include "service/http/JsonBody.hpp"
 #include "service/records/WireRecords.hpp"
@@ -26,6 +27,29 @@ std::optional<http::HttpResponse> refuseBadEmptyBody(const Call& call) {
     return std::nullopt;
 }
 
+// Whether the household has as many friends as the client reads, `other` not among them.
+store::Result<bool> hasMostFriends(store::Store& store, std::string_view household, std::string_view other) {
+    auto friends = store.friends(household);
+    if (!friends) return std::unexpected(friends.error());
+    return friends->size() >= core::bounds::maxFriends &&
+           std::ranges::none_of(*friends, [&](const auto& f) { return f.friendship.friendId == other; });
+}
+
+// A friendship the invitation would make past the most friends either household keeps.
+std::optional<http::HttpResponse> refuseMoreFriends(const Call& call, std::string_view code) {
+    auto inviter = call.context.store.inviteOwner(code, call.context.now());
+    if (!inviter) return storeFailed(inviter.error());
+    const std::string& me = call.household->id;
+    if (!*inviter || **inviter == me) return std::nullopt;
+    auto mine = hasMostFriends(call.context.store, me, **inviter);
+    if (!mine) return storeFailed(mine.error());
+    if (*mine) return refused(409, "You have 500 friends already.");
+    auto theirs = hasMostFriends(call.context.store, **inviter, me);
+    if (!theirs) return storeFailed(theirs.error());
+    if (*theirs) return refused(409, "They have 500 friends already.");
+    return std::nullopt;
+}
+
 http::HttpResponse notAFriend() {
     return refused(404, "There is no such friend.");
 }
@@ -48,6 +72,7 @@ http::HttpResponse acceptInvite(const Call& call) {
     if (auto bad = refuseBadEmptyBody(call)) return *bad;
     const std::string& code = call.params[0];
     if (!isInviteCode(code)) return refused(404, "This invitation is not good any more.");
+    if (auto full = refuseMoreFriends(call, code)) return *full;
     const std::string& me = call.household->id;
     auto accepted = call.context.store.acceptInvite(code, me, call.context.now());
     if (!accepted) return storeFailed(accepted.error());

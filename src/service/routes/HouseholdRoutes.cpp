@@ -1,5 +1,6 @@
 #include "core/codec/Json.hpp"
 #include "service/http/JsonBody.hpp"
+#include "service/records/WireBounds.hpp"
 #include "service/records/WireForms.hpp"
 #include "service/records/WireRecords.hpp"
 #include "service/routes/RecordViews.hpp"
@@ -12,9 +13,10 @@ namespace kobble::service::routes {
 namespace {
 
 constexpr std::size_t kHouseholdIdLength = 24;
-constexpr std::int64_t kVisitsKeptFor = 24 * 3600 * 1000LL;
 
 std::expected<std::string, http::HttpResponse> summaryText(const records::HouseholdSummary& summary) {
+    if (auto problem = records::boundProblem(summary))
+        return std::unexpected(refused(400, std::move(*problem)));
     auto text = core::encodeText(summary);
     if (!text) return std::unexpected(refused(400, "The summary is not readable."));
     return std::move(*text);
@@ -74,7 +76,6 @@ http::HttpResponse sync(const Call& call) {
     if (!friends) return storeFailed(friends.error());
     records::FriendsSnapshot snapshot;
     snapshot.friends = std::move(*friends);
-    // Visits stay in the snapshot for a day after they end, so the labels they left reach both sides.
     const std::int64_t since = call.context.now() - kVisitsKeptFor;
     for (auto [incoming, list] : {std::pair{true, &snapshot.incoming}, {false, &snapshot.outgoing}}) {
         auto visits = call.context.store.visits(call.household->id, incoming, since);

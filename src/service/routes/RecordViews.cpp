@@ -1,7 +1,9 @@
 #include "service/routes/RecordViews.hpp"
 
+#include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 
+#include <cstddef>
 #include <map>
 
 namespace kobble::service::routes {
@@ -19,7 +21,8 @@ std::string_view statusText(store::FriendStatus status) {
     return "pending";
 }
 
-// By friend, the latest label of each pair of pets that ended visits left.
+// By friend, the latest label of each pair of pets that ended visits left: the latest 64 pairs,
+// as many as a friend carries to the client.
 store::Result<std::map<std::string, std::vector<records::CrossLabel>>>
 latestLabels(store::Store& store, std::string_view household) {
     auto labelled = store.visitLabels(household);
@@ -35,6 +38,8 @@ latestLabels(store::Store& store, std::string_view household) {
             });
             kept.push_back(std::move(label));
         }
+        if (kept.size() > core::bounds::maxLabels)
+            kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(core::bounds::maxLabels));
     }
     return labels;
 }

@@ -3,7 +3,12 @@
 #include "service/records/WireRecords.hpp"
 #include "service/store/Store.hpp"
 
+#include <cstdint>
+
 namespace kobble::service::routes {
+
+// Visits stay in the sync for a day after they end, so the labels they left reach both sides.
+inline constexpr std::int64_t kVisitsKeptFor = 24 * 3600 * 1000LL;
 
 // A friend and a visit as the lists and the sync send them.
 records::Friend friendRecord(const store::FriendView& view);

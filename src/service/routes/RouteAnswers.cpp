@@ -1,5 +1,6 @@
 #include "service/routes/RouteAnswers.hpp"
 
+#include "core/text/CleanedName.hpp"
 #include "core/text/Graphemes.hpp"
 #include "core/text/Utf8.hpp"
 
@@ -20,10 +21,15 @@ bool isShortText(std::string_view text, std::int64_t limit) {
     return core::isUtf8(text) && core::graphemeCount(text, limit + 1) <= limit;
 }
 
+bool isPetName(std::string_view name) {
+    if (!core::isUtf8(name)) return false;
+    const std::int64_t count = core::cleanedNameLength(name);
+    return count >= 1 && count <= core::maxNameCharacters;
+}
+
 bool isDisplayName(std::string_view name) {
-    if (!core::isUtf8(name) || hasControl(name)) return false;
-    const std::int64_t count = core::graphemeCount(name, 25);
-    return count >= 1 && count <= 24 && name.front() != ' ' && name.back() != ' ';
+    // A pet's name with the stricter form a household's name always had.
+    return isPetName(name) && !hasControl(name) && name.front() != ' ' && name.back() != ' ';
 }
 
 std::string randomId(std::size_t length) {

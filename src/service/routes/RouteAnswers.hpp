@@ -27,8 +27,12 @@ http::HttpResponse replyWith(const T& record, int status = 200) {
     return http::HttpResponse::json(std::move(*text), status);
 }
 
-// A display name as the client cleans it: UTF-8 of 1 to 24 characters without control characters.
+// A household's display name: UTF-8 without control characters or a space at either end, of 1 to
+// 24 characters once cleaned as the client cleans names (joined emoji fall apart, so they count
+// each of their parts).
 bool isDisplayName(std::string_view name);
+// A pet's name: UTF-8 of 1 to 24 characters once cleaned so.
+bool isPetName(std::string_view name);
 // A reason or note of at most 200 characters.
 bool isShortText(std::string_view text, std::int64_t limit = 200);
 // Fresh random letters and digits for ids and codes.

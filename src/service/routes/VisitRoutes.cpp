@@ -1,5 +1,7 @@
+#include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 #include "service/http/JsonBody.hpp"
+#include "service/records/WireBounds.hpp"
 #include "service/records/WireRecords.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
@@ -63,16 +65,23 @@ http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std
 http::HttpResponse sendVisit(const Call& call) {
     auto body = http::readBody<VisitRequest>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (!isShortText(body->pet.name, 24) || body->pet.name.empty())
-        return refused(400, "A pet's name is 1 to 24 characters.");
+    if (!isPetName(body->pet.name)) return refused(400, "A pet's name is 1 to 24 characters.");
+    if (auto problem = records::boundProblem(body->pet)) return refused(400, std::move(*problem));
     auto friends = acceptedFriends(call, body->to);
     if (!friends) return storeFailed(friends.error());
     if (!*friends) return refused(403, "Pets visit friends both sides accepted.");
     const std::int64_t now = call.context.now();
-    auto out = call.context.store.visits(call.household->id, false, now);
+    // The visits each household's sync lists, either way: the client reads at most 200.
+    auto out = call.context.store.visits(call.household->id, false, now - kVisitsKeptFor);
     if (!out) return storeFailed(out.error());
+    if (out->size() >= core::bounds::maxVisitsEachWay)
+        return refused(429, "That's 200 visits in a day. Send the next one tomorrow.", "limit");
+    auto hosted = call.context.store.visits(body->to, true, now - kVisitsKeptFor);
+    if (!hosted) return storeFailed(hosted.error());
+    if (hosted->size() >= core::bounds::maxVisitsEachWay)
+        return refused(429, "They've had 200 visits in a day. Send the next one tomorrow.", "limit");
     if (std::ranges::any_of(*out, [&](const store::VisitRow& v) {
-            return !v.ended &&
+            return !v.ended && v.end > now &&
                    core::decodeText<records::VisitingPet>(v.pet).value_or(records::VisitingPet{}).name ==
                        body->pet.name;
         })) {
@@ -126,6 +135,7 @@ http::HttpResponse treat(const Call& call) {
 http::HttpResponse endVisit(const Call& call) {
     auto body = http::readBody<VisitEnd>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
+    if (auto problem = records::boundProblem(body->labels)) return refused(400, std::move(*problem));
     auto labels = core::encodeText(body->labels);
     if (!labels) return refused(400, "The labels are not readable.");
     auto change =

@@ -38,6 +38,7 @@ public:
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis now,
                           Millis forgetBefore) override;
     Result<void> addInvite(const InviteRow& invite) override;
+    Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
     Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
                                         Millis now) override;
     Result<bool> confirmFriend(std::string_view household, std::string_view friendId) override;

@@ -11,6 +11,15 @@ Result<void> SqliteStore::addInvite(const InviteRow& invite) {
                    [&] { run(*db_, sql::kInsertInvite, invite.code, invite.household, invite.expiresAt); });
 }
 
+Result<std::optional<std::string>> SqliteStore::inviteOwner(std::string_view code, Millis now) {
+    return guarded([&]() -> std::optional<std::string> {
+        SQLite::Statement select(*db_, sql::kSelectInvite);
+        bindAll(select, 1, code);
+        if (!select.executeStep() || select.getColumn(1).getInt64() <= now) return std::nullopt;
+        return select.getColumn(0).getString();
+    });
+}
+
 Result<AcceptedInvite> SqliteStore::acceptInvite(std::string_view code, std::string_view household,
                                                  Millis now) {
     return written(*db_, [&]() -> AcceptedInvite {

@@ -61,6 +61,9 @@ public:
                                                 Millis now, Millis forgetBefore) = 0;
 
     [[nodiscard]] virtual Result<void> addInvite(const InviteRow& invite) = 0;
+    // The household that made the invitation, while it is good.
+    [[nodiscard]] virtual Result<std::optional<std::string>> inviteOwner(std::string_view code,
+                                                                         Millis now) = 0;
     // Makes a pending friendship that the inviter confirms; the invitation is used up.
     [[nodiscard]] virtual Result<AcceptedInvite> acceptInvite(std::string_view code,
                                                               std::string_view household, Millis now) = 0;

@@ -62,7 +62,7 @@ std::optional<AtlasPin> whereAway(const brain::Household& household, const zida:
 namespace {
 
 // A friend's cottage: who of the household it last shared, then where own pets stay there.
-AtlasEntry cottage(const app::Friend& friendHome, const std::vector<zida::AwayInfo>& visitors) {
+AtlasEntry cottage(const friends::Friend& friendHome, const std::vector<zida::AwayInfo>& visitors) {
     std::string subtitle = friendSummary(friendHome);
     for (const zida::AwayInfo& away : visitors) subtitle += " · " + spoken(away);
     const AtlasPin pin = AtlasPin::friendHome(friendHome.id);
@@ -71,8 +71,9 @@ AtlasEntry cottage(const app::Friend& friendHome, const std::vector<zida::AwayIn
 
 } // namespace
 
-std::vector<AtlasEntry> entries(const brain::Household& household, const std::vector<app::Friend>& friends,
-                                AtlasFilter filter, std::string_view query) {
+std::vector<AtlasEntry> entries(const brain::Household& household,
+                                const std::vector<friends::Friend>& friends, AtlasFilter filter,
+                                std::string_view query) {
     std::vector<AtlasEntry> found;
     if (filter == AtlasFilter::all || filter == AtlasFilter::mine)
         found.push_back({AtlasPin::home(), content::L("Home"), homeSummary(zidaHere(household)), "house.fill",
@@ -86,7 +87,7 @@ std::vector<AtlasEntry> entries(const brain::Household& household, const std::ve
         }
     }
     const bool everyCottage = filter == AtlasFilter::all || filter == AtlasFilter::friends;
-    for (const app::Friend& friendHome : friends) {
+    for (const friends::Friend& friendHome : friends) {
         const auto visitors = visiting(household, friendHome);
         if (everyCottage || !visitors.empty()) found.push_back(cottage(friendHome, visitors));
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/services/household/FriendRecords.hpp"
 #include "brain/household/Household.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
+#include "friends/records/Friend.hpp"
 #include "ui/atlas/AtlasFilter.hpp"
 #include "ui/atlas/AtlasPin.hpp"
 #include "ui/pets/ZidaReads.hpp"
@@ -45,7 +45,8 @@ std::string tint(const AtlasPin& pin);
 // kept by the filter: "mine" and "away" keep only the places and cottages where own pets are. A
 // query keeps the entries whose title and subtitle, joined by a blank, hold it whatever the case
 // and accents.
-std::vector<AtlasEntry> entries(const brain::Household& household, const std::vector<app::Friend>& friends,
-                                AtlasFilter filter, std::string_view query);
+std::vector<AtlasEntry> entries(const brain::Household& household,
+                                const std::vector<friends::Friend>& friends, AtlasFilter filter,
+                                std::string_view query);
 
 } // namespace kobble::ui::atlas

@@ -73,7 +73,7 @@ QVariantList AtlasModel::entries(const QString& filter, const QString& query) co
     const brain::Brain* brain = port_.brain();
     if (brain == nullptr) return {};
     const auto chosen = core::enumFromId<atlas::AtlasFilter>(filter.toStdString()).value_or(atlas::AtlasFilter::all);
-    const std::vector<app::Friend> friends = port_.atlasFriends();
+    const std::vector<friends::Friend> friends = port_.atlasFriends();
     QVariantList rows;
     for (const atlas::AtlasEntry& entry : atlas::entries(brain->household, friends, chosen, query.toStdString())) {
         QVariantMap row{{"key", q(entry.pin.key())},
@@ -136,7 +136,7 @@ QVariantMap AtlasModel::friendCard(const QString& friendID) const {
 QVariantList AtlasModel::awayRows() const {
     const brain::Brain* brain = port_.brain();
     if (brain == nullptr) return {};
-    const std::vector<app::Friend> friends = port_.atlasFriends();
+    const std::vector<friends::Friend> friends = port_.atlasFriends();
     QVariantList rows;
     for (const zida::AwayInfo& away : zida::awayZida(brain->household)) {
         auto target = atlas::whereAway(brain->household, away);

@@ -2,7 +2,7 @@
 
 // moc cannot read the standard concepts header the dates pull in; it needs none of these types.
 #ifndef Q_MOC_RUN
-#include "app/services/household/FriendRecords.hpp"
+#include "friends/records/Friend.hpp"
 #endif
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/pets/Pet.hpp"
@@ -47,8 +47,12 @@ public:
         std::function<void(const core::Uuid&)> showProfile = [](const core::Uuid&) {};
         // The atlas in a window of its own, on the selected pin's key (empty for none).
         std::function<void(const std::string&)> showAtlas = [](const std::string&) {};
-        std::function<std::vector<app::Friend>()> atlasFriends = [] { return std::vector<app::Friend>{}; };
-        std::function<std::vector<app::Visit>()> incomingVisits = [] { return std::vector<app::Visit>{}; };
+        std::function<std::vector<friends::Friend>()> atlasFriends = [] {
+            return std::vector<friends::Friend>{};
+        };
+        std::function<std::vector<friends::Visit>()> incomingVisits = [] {
+            return std::vector<friends::Visit>{};
+        };
         std::function<void()> openFriends = [] {};
     };
 

@@ -35,15 +35,16 @@ std::string placeSummary(const content::atlas::Place& place, const std::vector<z
     return L("{names} there, back at {time}", {{"names", listed(names)}, {"time", zida::shortTime(first->until)}});
 }
 
-std::string friendSummary(const app::Friend& friendHome) {
+std::string friendSummary(const friends::Friend& friendHome) {
     std::vector<std::string> names;
     if (friendHome.summary)
-        for (const app::SharedPet& pet : friendHome.summary->zida) names.push_back(pet.name);
+        for (const friends::PetSummary& pet : friendHome.summary->zida)
+            names.push_back(pet.name);
     if (names.empty()) return L("Their cottage");
     return listed(names);
 }
 
-std::string friendLabel(const app::Friend& friendHome) {
+std::string friendLabel(const friends::Friend& friendHome) {
     return L("{name}'s cottage. {summary}", {{"name", friendHome.displayName}, {"summary", friendSummary(friendHome)}});
 }
 

@@ -18,21 +18,21 @@ QVariantMap visitLine(const std::string& id, const std::string& text) {
 
 } // namespace
 
-std::optional<app::Friend> atlasFriend(const std::vector<app::Friend>& friends, std::string_view id) {
-    const auto found = std::ranges::find(friends, id, &app::Friend::id);
+std::optional<friends::Friend> atlasFriend(const std::vector<friends::Friend>& friends, std::string_view id) {
+    const auto found = std::ranges::find(friends, id, &friends::Friend::id);
     if (found == friends.end()) return std::nullopt;
     return *found;
 }
 
-std::vector<app::Visit> guestsOf(const app::Friend& friendHome, const std::vector<app::Visit>& incoming,
-                                 core::Date now) {
-    std::vector<app::Visit> here;
-    for (const app::Visit& visit : incoming)
+std::vector<friends::Visit> guestsOf(const friends::Friend& friendHome,
+                                     const std::vector<friends::Visit>& incoming, core::Date now) {
+    std::vector<friends::Visit> here;
+    for (const friends::Visit& visit : incoming)
         if (visit.from == friendHome.id && !visit.ended && visit.end > now) here.push_back(visit);
     return here;
 }
 
-std::vector<zida::AwayInfo> visiting(const brain::Household& household, const app::Friend& friendHome) {
+std::vector<zida::AwayInfo> visiting(const brain::Household& household, const friends::Friend& friendHome) {
     std::vector<zida::AwayInfo> there = zida::awayZida(household);
     std::erase_if(there, [&](const zida::AwayInfo& away) {
         return whereAway(household, away) != AtlasPin::friendHome(friendHome.id);
@@ -40,13 +40,14 @@ std::vector<zida::AwayInfo> visiting(const brain::Household& household, const ap
     return there;
 }
 
-QVariantMap friendCard(const app::Friend& friendHome, const std::vector<app::Visit>& guests,
+QVariantMap friendCard(const friends::Friend& friendHome, const std::vector<friends::Visit>& guests,
                        const std::vector<zida::AwayInfo>& visitors) {
     QVariantList pets;
     if (friendHome.summary)
-        for (const app::SharedPet& pet : friendHome.summary->zida) pets.push_back(QVariantMap{{"name", qUtf8(pet.name)}});
+        for (const friends::PetSummary& pet : friendHome.summary->zida)
+            pets.push_back(QVariantMap{{"name", qUtf8(pet.name)}});
     QVariantList here;
-    for (const app::Visit& visit : guests)
+    for (const friends::Visit& visit : guests)
         here.push_back(visitLine(visit.id, content::L("{name} is visiting here until {time}.",
                                                  {{"name", visit.pet.name}, {"time", zida::shortTime(visit.end)}})));
     QVariantList there;

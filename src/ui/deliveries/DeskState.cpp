@@ -99,7 +99,7 @@ bool DeskState::playing() const {
     return port_.deliveries().deliveryPlaying();
 }
 
-std::vector<app::Friend> DeskState::friends() const {
+std::vector<friends::Friend> DeskState::friends() const {
     return port_.deliveries().deliveryFriends();
 }
 

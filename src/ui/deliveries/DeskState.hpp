@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/deliveries/MessageRoute.hpp"
-#include "app/services/household/FriendRecords.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/helpers/DeliveryCatalog.hpp"
 #include "core/Uuid.hpp"
 #include "deliveries/draft/DeliveryDraft.hpp"
+#include "friends/records/Friend.hpp"
 #include "ui/kit/ActionOutcome.hpp"
 
 #include <functional>
@@ -78,7 +78,7 @@ public:
     bool canPreview() const;
     bool playing() const;
     app::MessageRoute startingRoute() const;
-    std::vector<app::Friend> friends() const;
+    std::vector<friends::Friend> friends() const;
     // The recipient's name for the texts; "Your friend" without one.
     std::string friendName() const;
     // The recipient's name on the "To" pill; none shows "No friends yet".

@@ -50,7 +50,7 @@ TEST(MessageRoutes, SayWhereTheyGoOrWhyNot) {
 
 TEST(MessageRoutes, AreRememberedPerFriend) {
     test::DeliveryRig rig;
-    rig.friends = {Friend{.id = "f1", .displayName = "Sam", .summary = std::nullopt}};
+    rig.friends = {friends::Friend{.id = "f1", .displayName = "Sam", .summary = std::nullopt}};
     rig.settings.messageRoutes = {{"f1", "lan"}, {"gone", "online"}, {"f2", "carrier pigeon"}};
     EXPECT_EQ(rig.deliveries->rememberedRoute("f1"), MessageRoute::lan);
     EXPECT_EQ(rig.deliveries->rememberedRoute("f2"), std::nullopt);

@@ -14,9 +14,10 @@ namespace kobble::app::KOBBLE_TEST_UNIT {
 using test::ListedFriends;
 using test::ModelFixture;
 
-std::vector<std::string> ids(const std::vector<Friend>& friends) {
+std::vector<std::string> ids(const std::vector<friends::Friend>& friends) {
     std::vector<std::string> out;
-    for (const Friend& friendHome : friends) out.push_back(friendHome.id);
+    for (const friends::Friend& friendHome : friends)
+        out.push_back(friendHome.id);
     return out;
 }
 

@@ -18,6 +18,10 @@ TEST(ServiceAddress, ABadAddressSwitchesTheServiceOffWithALogLine) {
     const AddressCase cases[] = {
         {"https://api.kobble.app/", true},
         {"http://localhost:8080/v1/", true},
+        {"http://127.0.0.1:9000/", true},
+        // Off this computer, only https.
+        {"http://api.kobble.app/", false},
+        {"http://10.0.0.2:8080/", false},
         {"api.kobble.app", false},
         {"ftp://api.kobble.app/", false},
         {"https://", false},

@@ -1,6 +1,6 @@
-#include "app/services/household/FriendRecords.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/travel/Travel.hpp"
+#include "friends/records/Friend.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasText.hpp"
@@ -9,9 +9,8 @@
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -20,8 +19,9 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-app::Friend friendOf(std::string id, std::string name, std::optional<std::vector<std::string>> shared = std::nullopt) {
-    app::Friend friendHome{.id = std::move(id), .displayName = std::move(name)};
+friends::Friend friendOf(std::string id, std::string name,
+                         std::optional<std::vector<std::string>> shared = std::nullopt) {
+    friends::Friend friendHome{.id = std::move(id), .displayName = std::move(name)};
     if (shared) {
         friendHome.summary.emplace();
         for (std::string& pet : *shared) friendHome.summary->zida.push_back({std::move(pet)});
@@ -37,8 +37,8 @@ struct Cottages {
     core::Uuid bean = f.add("Bean");
     core::Uuid sunny = f.add("Sunny");
     core::Date back = f.clock->now().adding(3 * 3600);
-    std::vector<app::Friend> friends{friendOf("rin", "Rin"), friendOf("sam", "Sam", {{"Pip", "Dot"}}),
-                                     friendOf("zoe", "Zoë", std::vector<std::string>{})};
+    std::vector<friends::Friend> friends{friendOf("rin", "Rin"), friendOf("sam", "Sam", {{"Pip", "Dot"}}),
+                                         friendOf("zoe", "Zoë", std::vector<std::string>{})};
     AtlasModel model{{.brain = [this] { return &f.brain; }, .atlasFriends = [this] { return friends; }}};
 
     Cottages() {
@@ -112,7 +112,7 @@ TEST(AtlasDirectory, TheSearchFindsCottagesByTheirHouseholdAndOurPetsThere) {
 
 TEST(AtlasText, AFriendsSummaryListsItsSharedPetsAndItsLabelNamesItsCottage) {
     struct Row {
-        app::Friend friendHome;
+        friends::Friend friendHome;
         std::string summary, label;
     };
     const Row rows[] = {

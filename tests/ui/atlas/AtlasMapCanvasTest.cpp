@@ -250,7 +250,7 @@ TEST(AtlasMapCanvas, APinsClickPicksItAndTheMapGoesToIt) {
 
 // A friend who has shared no household yet, as the atlas's model lists it.
 QVariantMap friendRow(const QString& id, const QString& name, double x, double y) {
-    const app::Friend friendHome{.id = id.toStdString(), .displayName = name.toStdString()};
+    const friends::Friend friendHome{.id = id.toStdString(), .displayName = name.toStdString()};
     return {{"key", "friend." + id}, {"title", name}, {"subtitle", ""}, {"x", x}, {"y", y}, {"tint", "#F6C445"},
             {"label", QString::fromStdString(atlas::friendLabel(friendHome))}};
 }

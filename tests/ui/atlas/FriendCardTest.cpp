@@ -18,14 +18,15 @@ namespace KOBBLE_TEST_UNIT {
 
 // The friends client as the atlas reads it: the friends it lists and the visits coming here.
 struct FakeFriends final : app::Friends {
-    std::vector<app::Friend> friends;
-    std::vector<app::Visit> visits;
-    std::vector<app::Friend> atlasFriends() const override { return friends; }
-    std::vector<app::Visit> incomingVisits() const override { return visits; }
+    std::vector<friends::Friend> friends;
+    std::vector<friends::Visit> visits;
+    std::vector<friends::Friend> atlasFriends() const override { return friends; }
+    std::vector<friends::Visit> incomingVisits() const override { return visits; }
 };
 
-app::Visit visitFrom(std::string id, std::string from, std::string pet, core::Date end, bool ended = false) {
-    app::Visit visit{.id = std::move(id), .from = std::move(from), .end = end, .ended = ended};
+friends::Visit visitFrom(std::string id, std::string from, std::string pet, core::Date end,
+                         bool ended = false) {
+    friends::Visit visit{.id = std::move(id), .from = std::move(from), .end = end, .ended = ended};
     visit.pet.name = std::move(pet);
     return visit;
 }
@@ -48,7 +49,9 @@ struct Friendships {
 
     Friendships() {
         service.friends = {{.id = "rin", .displayName = "Rin"},
-                           {.id = "sam", .displayName = "Sam", .summary = app::HouseholdSummary{{{"Pip"}, {"<b>Dot</b>"}}}}};
+                           {.id = "sam",
+                            .displayName = "Sam",
+                            .summary = friends::HouseholdSummary{{{"Pip"}, {"<b>Dot</b>"}}}}};
         service.visits = {visitFrom("gone-home", "sam", "Nori", now.adding(3600), true),
                           visitFrom("taro", "sam", "Taro", now.adding(2 * 3600)),
                           visitFrom("over", "sam", "Kumo", now.adding(-60)),

@@ -38,7 +38,7 @@ public:
     };
     struct VisitorGuest {
         core::Uuid id;
-        Visit visit;
+        friends::Visit visit;
     };
     struct StrayFarewell {
         std::string strayID;

@@ -42,7 +42,7 @@ std::optional<stage::VisitorCard> VisitorCards::card(const core::Uuid& pet) {
 }
 
 stage::VisitorCard VisitorCards::guestCard(const StageCast::VisitorGuest& guest) {
-    const Visit& visit = guest.visit;
+    const friends::Visit& visit = guest.visit;
     const HouseholdBadge badge = port_.friends().badge(visit.from, visit.fromName);
     const int minutesLeft = minutesBefore(visit.end, roads_.now());
     const auto& clock = port_.clock;

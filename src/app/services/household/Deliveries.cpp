@@ -3,8 +3,8 @@
 #include "app/deliveries/DeliveryShowing.hpp"
 #include "app/deliveries/DeliveryTemplates.hpp"
 #include "app/deliveries/MessageRoute.hpp"
-#include "app/services/household/FriendRecords.hpp"
 #include "content/text/Localization.hpp"
+#include "friends/records/Friend.hpp"
 #include "stage/types/StagePet.hpp"
 
 namespace kobble::app {
@@ -13,7 +13,7 @@ std::optional<stage::StagePet> Deliveries::deliveryGuestPet() const {
     return std::nullopt;
 }
 
-std::vector<Friend> Deliveries::deliveryFriends() const {
+std::vector<friends::Friend> Deliveries::deliveryFriends() const {
     return {};
 }
 

@@ -14,9 +14,12 @@ struct DeliveryDraft;
 struct DeliveryScript;
 } // namespace kobble::deliveries
 
+namespace kobble::friends {
+struct Friend;
+} // namespace kobble::friends
+
 namespace kobble::app {
 
-struct Friend;
 struct RouteAvailability;
 struct UsableTemplate;
 enum class MessageRoute;
@@ -47,7 +50,7 @@ public:
     virtual bool deliveryClicked(const core::Uuid& /*pet*/) { return false; }
 
     // The friends a delivery can go to, in the friends' order.
-    virtual std::vector<Friend> deliveryFriends() const;
+    virtual std::vector<friends::Friend> deliveryFriends() const;
     virtual RouteAvailability routeAvailability(const std::string& friendID) const;
     virtual std::optional<MessageRoute> rememberedRoute(const std::string& /*friendID*/) const {
         return std::nullopt;

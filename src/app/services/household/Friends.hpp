@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/services/household/FriendRecords.hpp"
-#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+#include "friends/records/Friend.hpp"
 #include "scene/views/menus/PetMenu.hpp"
 
 #include <functional>
@@ -63,9 +63,9 @@ public:
 
     // The friends whose friendship both sides accepted, in the service's order; none without a
     // friends identity. The model decides which of them the atlas shows, and in what order.
-    virtual std::vector<Friend> atlasFriends() const { return {}; }
+    virtual std::vector<friends::Friend> atlasFriends() const { return {}; }
     // Visits coming to this household, in the service's order.
-    virtual std::vector<Visit> incomingVisits() const { return {}; }
+    virtual std::vector<friends::Visit> incomingVisits() const { return {}; }
     // Told on the main thread after each change of the friends or the visits listed, so that open
     // views read again; a watcher that is gone is dropped.
     virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
@@ -78,18 +78,20 @@ public:
     virtual void refreshBadgeSlots() {}
     virtual HouseholdBadge badge(const std::string& /*household*/, const std::string& /*name*/) const { return {}; }
     virtual std::optional<stage::StagePet> nearbyCourierPet() const;
-    virtual std::optional<scene::PetMenu> guestMenu(const core::Uuid& /*guest*/, const Visit&) { return std::nullopt; }
+    virtual std::optional<scene::PetMenu> guestMenu(const core::Uuid& /*guest*/, const friends::Visit&) {
+        return std::nullopt;
+    }
     virtual std::optional<scene::PetMenu> strayMenu(const core::Uuid& /*guest*/, const content::StrayDefinition&) {
         return std::nullopt;
     }
-    virtual void guestPetted(const Visit&) {}
+    virtual void guestPetted(const friends::Visit&) {}
     virtual void nearbyCourierClicked() {}
     // Sends a treat back home with a visiting guest, and sends a guest home; `done` gets the
     // sentence that tells how it went, or none when nothing was sent.
-    virtual void sendTreatBack(const Visit&, std::function<void(std::optional<std::string>)> done) {
+    virtual void sendTreatBack(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
         done(std::nullopt);
     }
-    virtual void sendGuestHome(const Visit&, std::function<void(std::optional<std::string>)> done) {
+    virtual void sendGuestHome(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
         done(std::nullopt);
     }
     // Calls a visiting pet home early; `done` gets the sentence that tells how it went, or none when

@@ -11,9 +11,13 @@ std::vector<std::string> statuses(const GlueFixture& f) {
     return tags;
 }
 
-Visit visit(std::string id, core::Date end, bool ended = false) {
-    return Visit{.id = std::move(id), .from = "house", .fromName = "Maple", .pet = {.name = "Biscuit", .kind = "dog"},
-                 .end = end, .ended = ended};
+friends::Visit visit(std::string id, core::Date end, bool ended = false) {
+    return friends::Visit{.id = std::move(id),
+                          .from = "house",
+                          .fromName = "Maple",
+                          .pet = {.name = "Biscuit", .kind = "dog"},
+                          .end = end,
+                          .ended = ended};
 }
 
 TEST(StageCast, GuestIdsComeFromTheirKeyAndNeverChange) {

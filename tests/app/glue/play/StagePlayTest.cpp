@@ -36,7 +36,8 @@ TEST(StagePlay, PickUpsAndThrowsOfHouseholdPetsBecomeOneBrainInputEach) {
 TEST(StagePlay, GuestsAreDraggedAndThrownWithoutAnyReport) {
     GlueFixture f(1);
     const core::Date now = f.clock->now();
-    f.friends->incoming = {Visit{.id = "v", .pet = {.name = "Biscuit", .kind = "dog"}, .end = now.adding(600)}};
+    f.friends->incoming = {
+        friends::Visit{.id = "v", .pet = {.name = "Biscuit", .kind = "dog"}, .end = now.adding(600)}};
     const core::Uuid guest = StageCast::guestID("visit.v");
     const auto before = f.stage->handled.size();
     f.play->stagePetPickedUp(guest);
@@ -50,7 +51,8 @@ TEST(StagePlay, GuestsAreDraggedAndThrownWithoutAnyReport) {
 TEST(StagePlay, ClickingAFriendsPetShowsHeartsGreetsAndReportsThePetting) {
     GlueFixture f(1);
     const core::Date now = f.clock->now();
-    f.friends->incoming = {Visit{.id = "v", .pet = {.name = "Biscuit", .kind = "dog"}, .end = now.adding(600)}};
+    f.friends->incoming = {
+        friends::Visit{.id = "v", .pet = {.name = "Biscuit", .kind = "dog"}, .end = now.adding(600)}};
     const core::Uuid guest = StageCast::guestID("visit.v");
     f.controller->setHidden(true, stage::HideReason::hotkey);
     f.play->stagePetClicked(guest);

@@ -88,8 +88,12 @@ TEST(VisitorCards, OnlyTheStrayAndVisitingGuestsHaveCards) {
 TEST(VisitorCards, AGuestsCardCountsItsMinutesAndChangesOnlyWithThem) {
     CardsFixture f;
     const core::Date now = f.clock->now();
-    f.friends->incoming = {Visit{.id = "v1", .from = "house", .fromName = "Maple", .pet = {.name = "Biscuit", .kind = "dog"},
-                                 .start = now.adding(-1800), .end = now.adding(59.5)}};
+    f.friends->incoming = {friends::Visit{.id = "v1",
+                                          .from = "house",
+                                          .fromName = "Maple",
+                                          .pet = {.name = "Biscuit", .kind = "dog"},
+                                          .start = now.adding(-1800),
+                                          .end = now.adding(59.5)}};
     const core::Uuid guest = StageCast::guestID("visit.v1");
     auto card = f.ask(guest);
     ASSERT_TRUE(card);

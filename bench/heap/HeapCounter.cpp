@@ -1,0 +1,44 @@
+#include "HeapCounter.hpp"
+
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+
+namespace kobble::bench {
+
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+namespace {
+
+void* counted(void* block) {
+    if (!block) throw std::bad_alloc();
+    const std::size_t now = heapInUse += malloc_usable_size(block);
+    std::size_t peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return block;
+}
+
+} // namespace
+} // namespace kobble::bench
+
+void* operator new(std::size_t size) {
+    return kobble::bench::counted(std::malloc(size));
+}
+void* operator new[](std::size_t size) {
+    return kobble::bench::counted(std::malloc(size));
+}
+void operator delete(void* block) noexcept {
+    if (block) kobble::bench::heapInUse -= malloc_usable_size(block);
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    operator delete(block);
+}

@@ -1,0 +1,68 @@
+// A reply of the friends service, read as the friends client reads each kind: the sync's
+// snapshot, a list of friends, one friend, a visit, an invitation and the mailbox poll. What a
+// reader accepts must be written back in a form the same reader accepts, and its derived values
+// must answer.
+
+#include "FuzzCheck.hpp"
+#include "core/codec/Json.hpp"
+#include "friends/records/FriendsSnapshot.hpp"
+#include "friends/records/Invite.hpp"
+#include "friends/records/Mailbox.hpp"
+#include "friends/records/ReplyReading.hpp"
+
+#include <vector>
+
+namespace {
+
+using namespace kobble::friends;
+
+void answer(const Visit& visit) {
+    (void)visit.isOn(visit.start);
+    (void)visit.endedEarly();
+}
+
+void answer(const Friend& friendship) {
+    (void)friendship.badge({});
+    if (friendship.visit) answer(*friendship.visit);
+}
+
+void answer(const std::vector<Friend>& friends) {
+    for (const auto& friendship : friends)
+        answer(friendship);
+}
+
+void answer(const FriendsSnapshot& snapshot) {
+    answer(snapshot.friends);
+    for (const auto& visit : snapshot.incoming)
+        answer(visit);
+    for (const auto& visit : snapshot.outgoing)
+        answer(visit);
+}
+
+void answer(const Invite&) {}
+void answer(const Mailbox&) {}
+
+template <class Reply>
+void readAs(std::string_view body) {
+    const auto reply = readReply<Reply>(body);
+    if (!reply) return;
+    answer(*reply);
+    // Dates with fractions of a millisecond may move by a rounding step on the way, so the
+    // written form is asked to read, not to be equal.
+    const auto text = kobble::core::encodeText(*reply);
+    kobble::fuzz::require(text.has_value(), "an accepted reply encodes");
+    kobble::fuzz::require(readReply<Reply>(*text).has_value(), "an accepted reply reads back");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view body = kobble::fuzz::textOf(data, size);
+    readAs<FriendsSnapshot>(body);
+    readAs<std::vector<Friend>>(body);
+    readAs<Friend>(body);
+    readAs<Visit>(body);
+    readAs<Invite>(body);
+    readAs<Mailbox>(body);
+    return 0;
+}

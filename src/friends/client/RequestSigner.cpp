@@ -1,0 +1,84 @@
+#include "friends/client/RequestSigner.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/crypto/Digest.hpp"
+#include "core/crypto/Random.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace kobble::friends {
+
+std::string requestMethod(std::string_view method) {
+    if (method.empty()) return "GET";
+    std::string upper(method);
+    std::ranges::transform(upper, upper.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return upper;
+}
+
+std::string RequestSigner::message(std::string_view method, std::string_view path, std::string_view timestamp,
+                                   std::string_view nonce, std::string_view body) {
+    std::string text = requestMethod(method);
+    text.reserve(text.size() + path.size() + timestamp.size() + nonce.size() + 68);
+    text.append("\n").append(path).append("\n").append(timestamp).append("\n").append(nonce).append("\n");
+    text.append(core::crypto::sha256Hex(body));
+    return text;
+}
+
+std::string RequestSigner::sign(const core::ed25519::PrivateKey& key, std::string_view method,
+                                std::string_view path, std::string_view timestamp, std::string_view nonce,
+                                std::string_view body) {
+    const std::string signed_ = message(method, path, timestamp, nonce, body);
+    return core::base64Encode(core::ed25519::sign(key, core::bytesOf(signed_)));
+}
+
+std::string RequestSigner::signedPath(const core::Url& url) {
+    std::string path = core::percentDecoded(url.path);
+    if (url.query) path.append("?").append(*url.query);
+    return path;
+}
+
+std::string RequestSigner::makeNonce() {
+    return core::crypto::randomHex(16);
+}
+
+std::string RequestSigner::timestamp(core::Date now) {
+    const auto seconds = static_cast<std::int64_t>(std::trunc(std::max(0.0, now.secondsSince1970)));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, seconds).ptr;
+    return {digits, end};
+}
+
+std::optional<core::ed25519::PrivateKey> privateKeyOf(const core::Bytes& bytes) {
+    core::ed25519::PrivateKey key{};
+    if (bytes.size() != key.size()) return std::nullopt;
+    std::ranges::copy(bytes, key.begin());
+    if (!core::ed25519::publicKeyOf(key)) return std::nullopt;
+    return key;
+}
+
+std::expected<SignedHeaders, FriendsError> signRequest(const IdentityStore& store, std::string_view method,
+                                                       const core::Url& url, std::string_view body,
+                                                       core::Date now) {
+    auto household = store.loadHouseholdID();
+    if (!household) return std::unexpected(FriendsError::notRegistered());
+    const auto bytes = store.loadKey();
+    if (!bytes) return std::unexpected(FriendsError::notRegistered());
+    const auto key = privateKeyOf(*bytes);
+    if (!key) return std::unexpected(FriendsError::notRegistered());
+
+    SignedHeaders headers{.household = std::move(*household),
+                          .timestamp = RequestSigner::timestamp(now),
+                          .nonce = RequestSigner::makeNonce()};
+    // A random source that fails leaves no nonce the service would take.
+    if (headers.nonce.empty())
+        return std::unexpected(FriendsError::network(content::L("The request could not be signed.")));
+    headers.signature = RequestSigner::sign(*key, requestMethod(method), RequestSigner::signedPath(url),
+                                            headers.timestamp, headers.nonce, body);
+    return headers;
+}
+
+} // namespace kobble::friends

@@ -1,0 +1,7 @@
+#include "friends/keys/DeliverySecurityStore.hpp"
+
+namespace kobble::friends {
+
+DeliverySecurityStore::~DeliverySecurityStore() = default;
+
+} // namespace kobble::friends

@@ -1,0 +1,114 @@
+#include "friends/records/ReplyBounds.hpp"
+
+#include "core/FriendsBounds.hpp"
+#include "core/codec/BoundsWalk.hpp"
+#include "core/text/Url.hpp"
+#include "deliveries/envelope/DeliveryEnvelope.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace kobble::friends::bounds {
+namespace {
+
+using namespace core::bounds;
+
+// Walks a reply as read: each record's members with their bounds.
+class ReplyWalk : public core::bounds::Walk<ReplyWalk> {
+public:
+    void record(const PetSummary& pet) { petSummary(pet); }
+    void record(const HouseholdSummary& summary) { householdSummary(summary); }
+    void record(const CrossLabel& label) { crossLabel(label); }
+    void record(const VisitingPet& pet) { visitingPet(pet); }
+
+    void record(const Visit& visit) {
+        code("id", visit.id, maxCodeBytes);
+        householdID("from", visit.from);
+        name("fromName", visit.fromName);
+        householdID("to", visit.to);
+        name("toName", visit.toName);
+        within("pet", [&] { record(visit.pet); });
+        count("treats", visit.treats);
+        records("labels", visit.labels, maxLabels);
+    }
+
+    void record(const Friend& friendship) {
+        householdID("id", friendship.id);
+        name("displayName", friendship.displayName);
+        if (friendship.summary) within("summary", [&] { record(*friendship.summary); });
+        if (friendship.publicKey) text("publicKey", *friendship.publicKey, maxKeyCharacters);
+        if (friendship.visit) within("visit", [&] { record(*friendship.visit); });
+        records("labels", friendship.labels, maxLabels);
+    }
+
+    void record(const WaitingDelivery& delivery) {
+        code("id", delivery.id, maxTextBytes);
+        householdID("from", delivery.from);
+        text("envelope", delivery.envelope, maxEnvelopeBytes);
+    }
+
+    void record(const FriendsSnapshot& snapshot) {
+        records("friends", snapshot.friends, maxFriends);
+        records("incoming", snapshot.incoming, maxVisitsEachWay);
+        records("outgoing", snapshot.outgoing, maxVisitsEachWay);
+        records("deliveries", snapshot.deliveries, maxDeliveries);
+        if (snapshot.pulse) text("pulse", *snapshot.pulse, maxPulseBytes);
+    }
+
+    void record(const Invite& invite) {
+        code("code", invite.code, maxCodeBytes);
+        check("url", isInviteLink(invite.url),
+              "Expected an http, https or kobble link of at most 2048 bytes.");
+    }
+
+    void record(const Mailbox& mailbox) {
+        count("waiting", mailbox.waiting);
+        if (mailbox.pulse) text("pulse", *mailbox.pulse, maxPulseBytes);
+    }
+
+private:
+    static bool isInviteLink(const std::string& link) {
+        if (link.size() > maxLinkBytes) return false;
+        const auto url = core::Url::read(link);
+        return url && (url->scheme == "https" || url->scheme == "http" || url->scheme == "kobble");
+    }
+
+    void householdID(std::string_view key, const std::string& value) {
+        check(key, deliveries::DeliveryEnvelope::isID(value),
+              "Expected a household id of 1 to 64 letters, digits and \"-\".");
+    }
+};
+
+template <class T>
+std::optional<core::DecodeError> walked(const T& value) {
+    ReplyWalk walk;
+    walk.record(value);
+    return std::move(walk).problem();
+}
+
+} // namespace
+
+std::optional<core::DecodeError> problemOf(const FriendsSnapshot& snapshot) {
+    return walked(snapshot);
+}
+
+std::optional<core::DecodeError> problemOf(const std::vector<Friend>& friends) {
+    ReplyWalk walk;
+    walk.records("", friends, maxFriends);
+    return std::move(walk).problem();
+}
+
+std::optional<core::DecodeError> problemOf(const Friend& friendship) {
+    return walked(friendship);
+}
+std::optional<core::DecodeError> problemOf(const Visit& visit) {
+    return walked(visit);
+}
+std::optional<core::DecodeError> problemOf(const Invite& invite) {
+    return walked(invite);
+}
+std::optional<core::DecodeError> problemOf(const Mailbox& mailbox) {
+    return walked(mailbox);
+}
+
+} // namespace kobble::friends::bounds

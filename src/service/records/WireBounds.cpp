@@ -1,0 +1,45 @@
+#include "service/records/WireBounds.hpp"
+
+#include "core/codec/BoundsWalk.hpp"
+
+#include <utility>
+
+namespace kobble::service::records {
+namespace {
+
+// Walks a request's body as read: each record's members with their bounds.
+class BodyWalk : public core::bounds::Walk<BodyWalk> {
+public:
+    void record(const PetSummary& pet) { petSummary(pet); }
+    void record(const HouseholdSummary& summary) { householdSummary(summary); }
+    void record(const CrossLabel& label) { crossLabel(label); }
+    void record(const VisitingPet& pet) { visitingPet(pet); }
+};
+
+std::optional<std::string> sentenceOf(BodyWalk&& walk) {
+    auto problem = std::move(walk).problem();
+    if (!problem) return std::nullopt;
+    return "The body goes past a bound: " + problem->describe();
+}
+
+} // namespace
+
+std::optional<std::string> boundProblem(const HouseholdSummary& summary) {
+    BodyWalk walk;
+    walk.within("summary", [&] { walk.record(summary); });
+    return sentenceOf(std::move(walk));
+}
+
+std::optional<std::string> boundProblem(const VisitingPet& pet) {
+    BodyWalk walk;
+    walk.within("pet", [&] { walk.record(pet); });
+    return sentenceOf(std::move(walk));
+}
+
+std::optional<std::string> boundProblem(const std::vector<CrossLabel>& labels) {
+    BodyWalk walk;
+    walk.records("labels", labels, core::bounds::maxLabels);
+    return sentenceOf(std::move(walk));
+}
+
+} // namespace kobble::service::records
