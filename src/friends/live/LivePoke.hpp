@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/codec/EnumIds.hpp"
+
+#include <array>
+#include <set>
+#include <string_view>
+
+namespace kobble::friends {
+
+// What the service pokes the household about. A poke carries no data: it only says that a sync
+// now would find something new.
+enum class LivePoke { delivery, visit, friendship };
+using LivePokes = std::set<LivePoke>;
+
+} // namespace kobble::friends
+
+template <>
+struct kobble::core::EnumIds<kobble::friends::LivePoke> {
+    static constexpr std::array<std::string_view, 3> ids{"delivery", "visit", "friend"};
+};

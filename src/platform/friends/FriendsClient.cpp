@@ -1,0 +1,126 @@
+#include "platform/friends/FriendsClient.hpp"
+
+#include "core/text/Url.hpp"
+#include "friends/client/RequestSigner.hpp"
+
+#include <cmath>
+
+namespace kobble::platform::friends {
+namespace {
+
+using kobble::friends::FriendsError;
+using kobble::friends::HttpAnswer;
+using kobble::friends::RequestSigner;
+
+QByteArray bytesOf(std::string_view text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+// The request's URL in the parts the signature reads, as it goes on the wire.
+core::Url partsOf(const QUrl& url) {
+    if (auto parts = core::Url::read(url.toEncoded().toStdString())) return std::move(*parts);
+    return core::Url{.path = url.path(QUrl::FullyEncoded).toStdString()};
+}
+
+} // namespace
+
+FriendsClient::FriendsClient(QUrl baseURL, std::shared_ptr<kobble::friends::IdentityStore> store,
+                             std::unique_ptr<FriendsSession> session,
+                             std::shared_ptr<kobble::friends::DeliverySecurityStore> deliverySecurityStore,
+                             core::MainQueue& main, std::function<core::Date()> now)
+    : baseURL_(std::move(baseURL)), store_(std::move(store)), session_(std::move(session)),
+      deliverySecurityStore_(std::move(deliverySecurityStore)), main_(main), now_(std::move(now)) {}
+
+FriendsClient::~FriendsClient() = default;
+
+void FriendsClient::run(std::function<void()> operation) {
+    queue_.post(std::move(operation));
+}
+
+void FriendsClient::isRegistered(std::function<void(bool)> done) {
+    run([this, done = std::move(done)]() mutable {
+        answer(std::move(done), store_->loadHouseholdID().has_value() && store_->loadKey().has_value());
+    });
+}
+
+void FriendsClient::householdID(std::function<void(std::optional<std::string>)> done) {
+    run([this, done = std::move(done)]() mutable { answer(std::move(done), store_->loadHouseholdID()); });
+}
+
+void FriendsClient::nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) {
+    run([this, done = std::move(done)]() mutable {
+        const auto bytes = store_->loadKey();
+        answer(std::move(done), bytes ? kobble::friends::privateKeyOf(*bytes) : std::nullopt);
+    });
+}
+
+std::expected<QUrl, FriendsError> FriendsClient::resolve(const std::string& path) const {
+    const QUrl reference(QString::fromStdString(path), QUrl::StrictMode);
+    const QUrl url = reference.isValid() ? baseURL_.resolved(reference) : QUrl();
+    if (!url.isValid() || url.host().isEmpty()) {
+        return std::unexpected(FriendsError::network(std::string(kobble::friends::kBadURLMessage)));
+    }
+    return url;
+}
+
+FriendsRequest FriendsClient::requestFor(const QUrl& url, const Call& call) const {
+    FriendsRequest request{.method = bytesOf(kobble::friends::requestMethod(call.method)),
+                           .request = QNetworkRequest(url)};
+    request.request.setTransferTimeout(static_cast<int>(std::lround(call.timeoutSeconds * 1000)));
+    for (const auto& [name, value] : call.headers)
+        request.request.setRawHeader(bytesOf(name), bytesOf(value));
+    return request;
+}
+
+void FriendsClient::sendBytes(QUrl url, Call call, std::optional<std::string> body, AnswerDone done) {
+    FriendsRequest request = requestFor(url, call);
+    QByteArray bytes;
+    if (body) {
+        bytes = bytesOf(*body);
+        request.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    }
+    const bool writes = request.method != "GET";
+    perform(std::move(request), std::move(bytes), call.isSigned, call.replyLimit,
+            [this, writes, done = std::move(done)](std::expected<HttpAnswer, FriendsError> answer) {
+                if (!answer) return done(std::unexpected(std::move(answer.error())));
+                if (auto checked = check(*answer); !checked)
+                    return done(std::unexpected(std::move(checked.error())));
+                // Whatever the service changed, the next sync asks afresh.
+                if (writes) lastSync_.reset();
+                done(std::move(*answer));
+            });
+}
+
+void FriendsClient::perform(FriendsRequest request, QByteArray body, bool isSigned, std::size_t replyLimit,
+                            PerformDone done) {
+    if (isSigned) {
+        if (auto signed_ = sign(request, body); !signed_)
+            return done(std::unexpected(std::move(signed_.error())));
+    }
+    session_->run(
+        std::move(request), std::move(body), replyLimit, [this, done = std::move(done)](auto result) mutable {
+            queue_.post([done = std::move(done), result = std::move(result)]() mutable {
+                if (!result) return done(std::unexpected(FriendsError::unreachable(reachOf(result.error()))));
+                done(std::move(*result));
+            });
+        });
+}
+
+std::expected<void, FriendsError> FriendsClient::check(const HttpAnswer& answer) const {
+    return kobble::friends::checkAnswer(answer);
+}
+
+std::expected<void, FriendsError> FriendsClient::sign(FriendsRequest& request, const QByteArray& body) const {
+    const QUrl url = request.request.url();
+    if (url.isEmpty()) return std::unexpected(FriendsError::notRegistered());
+    auto headers = kobble::friends::signRequest(*store_, request.method.toStdString(), partsOf(url),
+                                                std::string_view(body.constData(), body.size()), now_());
+    if (!headers) return std::unexpected(std::move(headers.error()));
+    request.request.setRawHeader(bytesOf(RequestSigner::householdHeader), bytesOf(headers->household));
+    request.request.setRawHeader(bytesOf(RequestSigner::timestampHeader), bytesOf(headers->timestamp));
+    request.request.setRawHeader(bytesOf(RequestSigner::nonceHeader), bytesOf(headers->nonce));
+    request.request.setRawHeader(bytesOf(RequestSigner::signatureHeader), bytesOf(headers->signature));
+    return {};
+}
+
+} // namespace kobble::platform::friends

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "core/Ed25519.hpp"
+#include "core/executors/MainQueue.hpp"
+#include "core/executors/SerialQueue.hpp"
+#include "core/time/Date.hpp"
+#include "friends/client/AnswerCheck.hpp"
+#include "friends/client/Empty.hpp"
+#include "friends/client/HttpAnswer.hpp"
+#include "friends/client/IdentityStore.hpp"
+#include "friends/client/Profile.hpp"
+#include "friends/client/SendError.hpp"
+#include "friends/endpoints/EndpointError.hpp"
+#include "friends/keys/DeliverySecurityStore.hpp"
+#include "friends/pins/DeliverySecurity.hpp"
+#include "friends/records/FriendsSnapshot.hpp"
+#include "friends/records/Invite.hpp"
+#include "platform/friends/FriendsSession.hpp"
+
+#include <QUrl>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kobble::platform::friends {
+
+// The one client of the friends service: the household's identity, the signature on every
+// request and the transport under every endpoint. Its operations run one at a time on a queue of
+// its own, off the main thread (the identity store's calls block); each hands its result to the
+// main queue. An operation waiting for the network leaves the client free for others, so several
+// requests may be on the wire at once. Made, used and destroyed on a thread that runs a Qt event
+// loop (the session's).
+class FriendsClient {
+public:
+    // The last sync's answer with its entity tag, for a conditional sync.
+    struct LastSync {
+        std::string etag;
+        kobble::friends::FriendsSnapshot snapshot;
+    };
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    // One call of the service.
+    struct Call {
+        std::string method;   // upper case
+        std::string path;     // a reference resolved against the base URL: "/v1/..." for the service
+        bool isSigned = true; // every call but registration, which makes the identity
+        Headers headers{};
+        double timeoutSeconds = kobble::friends::requestTimeoutSeconds;
+        std::size_t replyLimit = kobble::friends::maxReplyBytes;
+    };
+    template <class Reply>
+    using Done = std::function<void(std::expected<Reply, kobble::friends::SendError>)>;
+    using AnswerDone =
+        std::function<void(std::expected<kobble::friends::HttpAnswer, kobble::friends::SendError>)>;
+    using PerformDone =
+        std::function<void(std::expected<kobble::friends::HttpAnswer, kobble::friends::FriendsError>)>;
+
+    // Does no input or output. `now` is the clock the signatures' timestamps read.
+    FriendsClient(QUrl baseURL, std::shared_ptr<kobble::friends::IdentityStore> store,
+                  std::unique_ptr<FriendsSession> session,
+                  std::shared_ptr<kobble::friends::DeliverySecurityStore> deliverySecurityStore,
+                  core::MainQueue& main, std::function<core::Date()> now = &core::Date::now);
+    ~FriendsClient();
+    FriendsClient(const FriendsClient&) = delete;
+    FriendsClient& operator=(const FriendsClient&) = delete;
+
+    const QUrl& baseURL() const { return baseURL_; }
+
+    // Whether both the household id and key bytes are stored (valid key or not).
+    void isRegistered(std::function<void(bool)> done);
+    void householdID(std::function<void(std::optional<std::string>)> done);
+    // The household key, the household's identity on the local network; none when no key is
+    // stored or the bytes form none.
+    void nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done);
+
+    // The delivery key state and the friend identity pins in it (see friends::DeliverySecurity).
+    template <class T>
+    using StateDone = std::function<void(std::expected<T, kobble::friends::DeliveryStateError>)>;
+    void deliverySecurityState(StateDone<kobble::friends::DeliverySecurityState> done);
+    void deliverySecurityCode(std::string friendID, StateDone<std::optional<std::string>> done);
+    void pinFriendIdentities(std::vector<kobble::friends::Friend> friends,
+                             StateDone<std::vector<kobble::friends::Friend>> done);
+    void expectIdentity(std::string friendID, std::string fingerprint, StateDone<void> done);
+    void forgetDeliveryIdentity(std::string friendID, StateDone<void> done);
+
+    // The household, invitation and friend endpoints. Names are cleaned with `cleanName` and
+    // refused as `badName` before anything is read or sent.
+    template <class T>
+    using EndpointDone = std::function<void(std::expected<T, kobble::friends::EndpointError>)>;
+    // Joins with the stored key, or a new one when none is stored, and stores the issued id.
+    void registerHousehold(std::string displayName, kobble::friends::HouseholdSummary summary,
+                           EndpointDone<void> done);
+    // Sends the profile unless it is the one the service last accepted.
+    void updateMe(std::string displayName, kobble::friends::HouseholdSummary summary,
+                  EndpointDone<void> done);
+    // The household's state at the service; an unchanged one is answered from `lastSync`, neither
+    // read nor pinned again. First-seen friend identities are pinned.
+    void sync(EndpointDone<kobble::friends::FriendsSnapshot> done);
+    // Deletes the household at the service (when registered), then the delivery keys, the identity
+    // and what the client remembers of the service.
+    void deleteEverything(EndpointDone<void> done);
+    // An invitation whose link carries the household key's fingerprint.
+    void createInvite(EndpointDone<kobble::friends::Invite> done);
+    // With a fingerprint, the new friend's first key must match it to be pinned.
+    void acceptInvite(std::string code, std::optional<std::string> fingerprint,
+                      EndpointDone<kobble::friends::Friend> done);
+    void confirm(std::string friendID, EndpointDone<void> done);
+    // The friends, their identities pinned or checked.
+    void friends(EndpointDone<std::vector<kobble::friends::Friend>> done);
+    // Ends the friendship and forgets the friend's pinned identity.
+    void remove(std::string friendID, EndpointDone<void> done);
+    // Blocks the friend; its pinned identity stays.
+    void block(std::string friendID, EndpointDone<void> done);
+    // The reason is cut to its first 200 characters.
+    void report(std::string friendID, std::string reason, EndpointDone<void> done);
+
+    // What the endpoints are built on. `run` starts an operation of the client; the rest are
+    // called from one, and their `done` runs as a later operation of the client.
+    void run(std::function<void()> operation);
+    // Hands an operation's result to the main queue.
+    template <class T>
+    void answer(std::function<void(T)> done, T value) {
+        main_.post([done = std::move(done), value = std::move(value)]() mutable { done(std::move(value)); });
+    }
+
+    // Resolves the path, encodes the body (none: no body, no content type), signs and runs the
+    // request, checks its status and reads the reply (an `HttpAnswer` is handed on unread). A
+    // successful request whose method is not GET drops `lastSync`, even when its reply then does
+    // not read.
+    template <class Reply, class Body = kobble::friends::Empty>
+    void send(Call call, const std::optional<Body>& body, Done<Reply> done);
+    // Signs the request when asked (its `body` is exactly what it carries) and runs it once.
+    void perform(FriendsRequest request, QByteArray body, bool isSigned, std::size_t replyLimit,
+                 PerformDone done);
+    // A status from 200 to 299 passes; any other is `server`.
+    [[nodiscard]] std::expected<void, kobble::friends::FriendsError>
+    check(const kobble::friends::HttpAnswer& answer) const;
+    // Adds the four signature fields, or fails with `notRegistered` and leaves the request as it was.
+    [[nodiscard]] std::expected<void, kobble::friends::FriendsError> sign(FriendsRequest& request,
+                                                                          const QByteArray& body) const;
+
+    std::optional<LastSync>& lastSync() { return lastSync_; }
+    // The profile the service last accepted.
+    const std::optional<kobble::friends::Profile>& sentProfile() const { return sentProfile_; }
+
+private:
+    kobble::friends::DeliverySecurity deliverySecurity();
+    [[nodiscard]] std::expected<QUrl, kobble::friends::FriendsError> resolve(const std::string& path) const;
+    FriendsRequest requestFor(const QUrl& url, const Call& call) const;
+    void sendBytes(QUrl url, Call call, std::optional<std::string> body, AnswerDone done);
+    // A call whose reply is not read; `done` runs on the client.
+    template <class Body = kobble::friends::Empty>
+    void sendUnread(std::optional<std::string> path, std::string method, const std::optional<Body>& body,
+                    EndpointDone<void> done);
+    // `remove` without the hop to the main queue.
+    void removeFriend(std::string friendID, EndpointDone<void> done);
+
+    QUrl baseURL_;
+    std::shared_ptr<kobble::friends::IdentityStore> store_;
+    std::unique_ptr<FriendsSession> session_;
+    std::shared_ptr<kobble::friends::DeliverySecurityStore> deliverySecurityStore_;
+    core::MainQueue& main_;
+    std::function<core::Date()> now_;
+    std::optional<LastSync> lastSync_;
+    std::optional<kobble::friends::Profile> sentProfile_;
+    // Last, so it goes first: what is left on it runs while the session still takes requests.
+    core::SerialQueue queue_{"friends"};
+};
+
+template <class Reply, class Body>
+void FriendsClient::send(Call call, const std::optional<Body>& body, Done<Reply> done) {
+    auto url = resolve(call.path);
+    if (!url) return done(std::unexpected(std::move(url.error())));
+    std::optional<std::string> bytes;
+    if (body) {
+        auto encoded = core::encodeText(*body);
+        if (!encoded) return done(std::unexpected(std::move(encoded.error())));
+        bytes = std::move(*encoded);
+    }
+    const std::size_t limit = call.replyLimit;
+    sendBytes(std::move(*url), std::move(call), std::move(bytes),
+              [done = std::move(done),
+               limit](std::expected<kobble::friends::HttpAnswer, kobble::friends::SendError> answer) {
+                  if (!answer) return done(std::unexpected(std::move(answer.error())));
+                  if constexpr (std::is_same_v<Reply, kobble::friends::HttpAnswer>) {
+                      done(std::move(*answer));
+                  } else {
+                      auto reply = kobble::friends::readAnswer<Reply>(*answer, limit);
+                      if (!reply) return done(std::unexpected(std::move(reply.error())));
+                      done(std::move(*reply));
+                  }
+              });
+}
+
+template <class Body>
+void FriendsClient::sendUnread(std::optional<std::string> path, std::string method,
+                               const std::optional<Body>& body, EndpointDone<void> done) {
+    if (!path) return done(std::unexpected(kobble::friends::badPath()));
+    send<kobble::friends::HttpAnswer, Body>(
+        {.method = std::move(method), .path = std::move(*path)}, body, [done = std::move(done)](auto answer) {
+            if (!answer)
+                return done(std::unexpected(kobble::friends::endpointError(std::move(answer.error()))));
+            done({});
+        });
+}
+
+} // namespace kobble::platform::friends

@@ -1,0 +1,94 @@
+#include "friends/endpoints/DisplayName.hpp"
+#include "friends/endpoints/HouseholdIdentity.hpp"
+#include "friends/endpoints/RequestBodies.hpp"
+#include "platform/friends/EndpointResults.hpp"
+#include "platform/friends/FriendsClient.hpp"
+
+namespace kobble::platform::friends {
+namespace {
+
+using kobble::friends::FriendsError;
+using kobble::friends::HouseholdSummary;
+namespace household = kobble::friends::household;
+
+// The service no longer knows the household (or never did): there is nothing left to delete there.
+bool isGone(const kobble::friends::EndpointError& error) {
+    const auto* failure = std::get_if<FriendsError>(&error);
+    const auto* server = failure ? failure->as<FriendsError::Server>() : nullptr;
+    return server && (server->status == 401 || server->status == 404);
+}
+
+// The household's keys and identity on this computer, in that order.
+EndpointResult<void> forgetHere(kobble::friends::DeliverySecurityStore& keys,
+                                kobble::friends::IdentityStore& identity) {
+    if (auto cleared = keys.save(std::nullopt); !cleared) return endpointFailure(cleared.error());
+    if (auto forgotten = household::forget(identity); !forgotten) return endpointFailure(forgotten.error());
+    return {};
+}
+
+} // namespace
+
+void FriendsClient::registerHousehold(std::string displayName, HouseholdSummary summary,
+                                      EndpointDone<void> done) {
+    run([this, displayName = std::move(displayName), summary = std::move(summary),
+         done = onMain(*this, std::move(done))]() mutable {
+        auto name = kobble::friends::cleanName(displayName);
+        if (!name) return done(endpointFailure(FriendsError::badName()));
+        const auto publicKey = household::keepKey(*store_);
+        if (!publicKey) return done(endpointFailure(publicKey.error()));
+        const kobble::friends::Registration body{
+            .publicKey = core::base64Encode(*publicKey), .displayName = std::move(*name), .summary = summary};
+        send<kobble::friends::Registered, kobble::friends::Registration>(
+            {.method = "POST", .path = "/v1/households", .isSigned = false}, body,
+            [this, done = std::move(done)](auto registered) mutable {
+                if (!registered) return done(endpointFailure(std::move(registered.error())));
+                auto id = kobble::friends::issuedHouseholdID(std::move(*registered));
+                if (!id) return done(endpointFailure(std::move(id.error())));
+                // The service holds the household now; the key stays stored for the next try.
+                if (!store_->writeHouseholdID(*id)) return done(endpointFailure(household::idNotKept()));
+                done({});
+            });
+    });
+}
+
+void FriendsClient::updateMe(std::string displayName, HouseholdSummary summary, EndpointDone<void> done) {
+    run([this, displayName = std::move(displayName), summary = std::move(summary),
+         done = onMain(*this, std::move(done))]() mutable {
+        auto name = kobble::friends::cleanName(displayName);
+        if (!name) return done(endpointFailure(FriendsError::badName()));
+        kobble::friends::Profile profile{.displayName = std::move(*name), .summary = std::move(summary)};
+        if (sentProfile_ == profile) return done({});
+        sendUnread<kobble::friends::Profile>(
+            "/v1/households/me", "PUT", profile,
+            [this, profile, done = std::move(done)](EndpointResult<void> sent) mutable {
+                if (sent) sentProfile_ = std::move(profile);
+                done(std::move(sent));
+            });
+    });
+}
+
+void FriendsClient::deleteEverything(EndpointDone<void> done) {
+    run([this, done = onMain(*this, std::move(done))]() mutable {
+        const auto registered = household::readRegistration(*store_);
+        if (!registered) return done(endpointFailure(registered.error()));
+        // The delivery keys go only once the service has let go of the household: while it still
+        // lists the household with its friends, the pins are what keeps their keys trusted.
+        auto leave = [this](EndpointDone<void> then) {
+            auto forgotten = forgetHere(*deliverySecurityStore_, *store_);
+            if (forgotten) {
+                sentProfile_.reset();
+                lastSync_.reset();
+            }
+            then(std::move(forgotten));
+        };
+        if (!*registered) return leave(std::move(done));
+        sendUnread<kobble::friends::Empty>(
+            "/v1/households/me", "DELETE", std::nullopt,
+            [leave, done = std::move(done)](EndpointResult<void> deleted) mutable {
+                if (!deleted && !isGone(deleted.error())) return done(std::move(deleted));
+                leave(std::move(done));
+            });
+    });
+}
+
+} // namespace kobble::platform::friends
