@@ -12,6 +12,8 @@
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/launch/LoginItem.hpp"
+#include "platform/qt/QtMainQueue.hpp"
+#include "platform/share/ThreadedVideoRenders.hpp"
 #include "platform/signals/DesktopSignals.hpp"
 #include "platform/signals/web/WebOptionReaders.hpp"
 #include "render/theme/Theme.hpp"
@@ -39,6 +41,7 @@
 #include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
+#include "ui/share/ShareViews.hpp"
 #include "ui/sports/SportsViews.hpp"
 #include "ui/story/StoryViews.hpp"
 #include "ui/visitors/VisitorsViews.hpp"
@@ -193,6 +196,10 @@ private:
         ui::HelpersAppViews helperApps;
         ui::SportsViews sports;
         ui::DeliveryDeskViews deliveries;
+        // The share sheets' videos, written on threads of their own.
+        platform::QtMainQueue main;
+        platform::video::ThreadedVideoRenders videos{main};
+        ui::ShareViews share;
     };
 
     app::WindowDoor& door_;
@@ -211,7 +218,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       settings(router, wiring.model, wiring.backups, wiring.packs,
                settingsDesktop(wiring.signals, wiring.domain, wiring.relaunch,
                                std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),
-                               wiring.contentFolder, std::move(wiring.reveal))),
+                               wiring.contentFolder, wiring.reveal)),
       onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
       pets(router, wiring.model, wiring.vacations, {.toggleOut = std::move(wiring.toggleOut)}),
       wardrobe(router, wiring.model),
@@ -234,7 +241,11 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       atlas(router, wiring.model, wiring.vacations, wiring.theme.fonts(), lowPowerOf(wiring.signals)),
       helperApps(router, wiring.model, helpers.model()),
       sports(router, wiring.model, wiring.scores),
-      deliveries(router, wiring.model) {
+      deliveries(router, wiring.model),
+      share(router, wiring.model, wiring.theme,
+            {.videos = videos,
+             .reveal = wiring.reveal,
+             .reduceMotion = [&theme = panel.theme()] { return theme.reduceMotion(); }}) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

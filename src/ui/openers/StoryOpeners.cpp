@@ -4,6 +4,7 @@
 #include "episodes/record/Episode.hpp"
 #include "ui/openers/AreaOpeners.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/share/MomentSheetModel.hpp"
 
 namespace kobble::ui::openers {
 
@@ -26,10 +27,12 @@ void registerStoryOpeners(app::WindowDoor& door, WindowRouter& router, const Win
         router.presentFixed("share", {{"episode", propertyId(r.episode)}});
     });
     door.on<app::windows::Talk>([&router](const app::windows::Talk&) { router.presentFixed("talk"); });
-    door.on<app::windows::Moment>([&router, endStudio = lookups.endStudio](const app::windows::Moment& r) {
-        if (endStudio) endStudio();
-        router.presentFixed("moment", {{"moment", qText(r.moment.text())}});
-    });
+    door.on<app::windows::KeptMoment>(
+        [&router, endStudio = lookups.endStudio](const app::windows::KeptMoment& r) {
+            if (endStudio) endStudio();
+            // The window carries its moment and reel whole: a later moment never changes an open sheet.
+            router.presentFixed("moment", {{"moment", QVariant::fromValue(SheetMoment{{r.moment, r.reel}})}});
+        });
 }
 
 } // namespace kobble::ui::openers

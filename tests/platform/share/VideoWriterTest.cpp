@@ -1,6 +1,7 @@
 #include "platform/share/VideoWriter.hpp"
 
 #include "core/Uuid.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 #include "platform/stage/fixtures/StageTheme.hpp"
 #include "share/clip/ClipRenderer.hpp"
 #include "share/fixtures/MomentReels.hpp"
@@ -10,7 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMediaPlayer>
 #include <QProcess>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +79,25 @@ Probe probe(const fs::path& file) {
     EXPECT_TRUE(ffprobe.waitForFinished(60'000));
     EXPECT_EQ(ffprobe.exitCode(), 0) << ffprobe.readAllStandardError().toStdString();
     return {QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray()};
+}
+
+// The file plays as the moment sheet's preview plays it: Qt Multimedia reads it and hands on
+// frames of `size`, and it lasts `milliseconds`.
+void expectPlays(const fs::path& file, QSize size, qint64 milliseconds) {
+    QVideoSink sink;
+    QMediaPlayer player;
+    player.setVideoSink(&sink);
+    std::vector<QSize> frames;
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &sink, [&frames](const QVideoFrame& frame) {
+        if (frame.isValid()) frames.push_back(frame.size());
+    });
+    player.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    player.play();
+    ASSERT_TRUE(test::runUntil([&] {
+        return player.playbackState() == QMediaPlayer::PlayingState && frames.size() > 1;
+    })) << player.errorString().toStdString();
+    EXPECT_EQ(frames.front(), size);
+    EXPECT_NEAR(player.duration(), milliseconds, 40);
 }
 
 TEST(VideoWriter, WritesH264AndMonoAacThatDecodeBack) {
@@ -207,6 +231,7 @@ TEST(VideoWriter, WritesAStageMomentAsASquareVideoWithItsSound) {
 
     ASSERT_TRUE(written.has_value()) << written.error();
     expectVideo(file, {1080, 1080}, 75, 75 * 1470);
+    expectPlays(file, {1080, 1080}, 2500);
 }
 
 } // namespace KOBBLE_TEST_UNIT

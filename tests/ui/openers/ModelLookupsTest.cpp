@@ -3,6 +3,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "stage/replay/StageMoment.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,10 @@ TEST(ModelLookups, TheMomentWindowEndsStudioModeFirst) {
     app::AppModel& model = f.make();
     f.modelHooks->install(studio);
     test::RoutedDoor routed(modelLookups(model));
-    routed.door.open(app::windows::Moment{core::Uuid::random()});
+    const stage::StageMoment moment;
+    routed.door.open(app::windows::KeptMoment{moment, nullptr});
     EXPECT_EQ(studio.ended, 1);
-    routed.door.open(app::windows::Moment{core::Uuid::random()});
+    routed.door.open(app::windows::KeptMoment{moment, nullptr});
     EXPECT_EQ(studio.ended, 1) << "studio mode is off already";
 }
 

@@ -88,11 +88,7 @@ struct Share {
 };
 // The talk window, for the pet an episode left on a cliffhanger.
 struct Talk {};
-// A saved moment's sheet; it ends studio mode first.
-struct Moment {
-    core::Uuid moment;
-};
-// Where a kept reel becomes a clip. No window opens it yet.
+// A kept moment's sheet, where its reel becomes a video; it ends studio mode first.
 struct KeptMoment {
     const stage::StageMoment& moment;
     std::shared_ptr<const audio::MomentReel> reel;

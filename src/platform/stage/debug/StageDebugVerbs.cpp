@@ -12,6 +12,7 @@
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
 #include "stage/reactions/debug/ReactionDebugVerbs.hpp"
+#include "stage/replay/debug/MomentDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
 #include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
@@ -70,6 +71,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
     stage::addHelperCardDebugVerbs(verbs, stage.moments().cards(), stage.controller());
     stage::addIslandDebugVerbs(verbs, stage.moments().island());
+    stage::addMomentDebugVerbs(verbs, stage.moments().offers(), stage.controller(), stage.clock());
 }
 
 } // namespace kobble::platform

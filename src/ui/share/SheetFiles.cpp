@@ -1,0 +1,61 @@
+#include "ui/share/SheetFiles.hpp"
+
+#include "app/share/SaveCopy.hpp"
+#include "content/text/Localization.hpp"
+#include "core/Log.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+namespace kobble::ui {
+
+const app::ShareFolder* SheetFiles::folder() {
+    if (folder_) return &*folder_;
+    auto made = port_.folder();
+    if (!made) {
+        core::log(core::LogLevel::info, "share", made.error());
+        return nullptr;
+    }
+    folder_.emplace(std::move(*made));
+    return &*folder_;
+}
+
+void SheetFiles::askWhere(const std::string& suggested, app::FileFilter kind, Chosen chosen) {
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
+                           .title = content::L("Save a copy"),
+                           .acceptLabel = content::L("Save"),
+                           .startFolder = std::nullopt,
+                           .suggestedName = suggested,
+                           .filters = {std::move(kind)}};
+    port_.chooser().choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
+        if (!answer) return chosen(std::unexpected(answer.error()));
+        chosen(*answer ? std::optional<std::filesystem::path>(**answer) : std::nullopt);
+    });
+}
+
+void SheetFiles::saveVideo(const std::filesystem::path& video, const std::string& suggested,
+                           std::function<void(const std::string& note, bool saved)> answered) {
+    askWhere(suggested, {content::L("MPEG-4 movie"), {"*.mp4"}},
+             [video, answered = std::move(answered)](auto chosen) {
+                 if (!chosen) return answered(content::L("Couldn't open a save panel."), false);
+                 if (!*chosen) return;
+                 if (!app::saveCopy(video, **chosen))
+                     return answered(content::L("Couldn't save the video there."), false);
+                 answered(content::L("Saved."), true);
+             });
+}
+
+void SheetFiles::copyFile(const std::filesystem::path& file, const QString& message) {
+    auto* data = new QMimeData; // the clipboard owns it
+    data->setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+    data->setText(message);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void SheetFiles::showInFolder(const std::filesystem::path& file) const {
+    port_.reveal(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/services/shell/FileChooser.hpp"
+#include "app/share/ShareFolder.hpp"
+
+#include <QString>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kobble::ui {
+
+// A sheet's text as its view shows it.
+inline QString sheetText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The files a share sheet prepares and hands on: its private folder, the save panel, the
+// clipboard and the file manager. Linux has no share service: a prepared file goes on the
+// clipboard as a link that pastes into a chat or a folder, and can be shown in its folder.
+// Main thread only.
+class SheetFiles {
+public:
+    struct Port {
+        std::function<app::FileChooser&()> chooser;
+        // A fresh private folder for one sheet's files.
+        std::function<std::expected<app::ShareFolder, std::string>()> folder;
+        std::function<void(const std::string& fileUrl)> reveal;
+    };
+    // Where the user chose to save; none: they cancelled or there is no save panel here.
+    using Chosen =
+        std::function<void(std::expected<std::optional<std::filesystem::path>, app::FileChooserError>)>;
+
+    explicit SheetFiles(Port port) : port_(std::move(port)) {}
+
+    // The sheet's folder, made on first use; null when it cannot be made (logged).
+    const app::ShareFolder* folder();
+    // The sheet closed: its files go.
+    void clear() { folder_.reset(); }
+
+    // The save panel for a file named `suggested` of one kind.
+    void askWhere(const std::string& suggested, app::FileFilter kind, Chosen chosen);
+    // The save panel for a finished video, then a copy of it where the user chose; `answered`
+    // gets the note for the user and whether it was saved, unless the user cancelled.
+    void saveVideo(const std::filesystem::path& video, const std::string& suggested,
+                   std::function<void(const std::string& note, bool saved)> answered);
+    // Puts the file on the clipboard as a link (text/uri-list), with `message` as its text.
+    static void copyFile(const std::filesystem::path& file, const QString& message);
+    void showInFolder(const std::filesystem::path& file) const;
+
+private:
+    Port port_;
+    std::optional<app::ShareFolder> folder_;
+};
+
+} // namespace kobble::ui
