@@ -138,7 +138,7 @@ void SceneFrameTenPetsConfetti(benchmark::State& state) {
         }
         stage.scene->update(time);
         state.ResumeTiming();
-        const QRegion dirty = stage.renderer.drawChanges(*stage.scene, stage.image);
+        const std::vector<QRect>& dirty = stage.renderer.drawChanges(*stage.scene, stage.image);
         benchmark::DoNotOptimize(stage.image.constBits());
         for (const QRect& r : dirty) dirtyPixels += static_cast<std::size_t>(r.width()) * r.height();
         ++frames;

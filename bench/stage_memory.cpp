@@ -24,7 +24,7 @@ using namespace kobble::stage;
 // groom when it asks, changing mood about every two minutes and saying a line about every ten.
 // Prints the resident memory after the first simulated minute beside the figures after ten
 // minutes and two hours (under 80 MB and flat after the first minutes), what the texture cache
-// holds then and how many pictures it found.
+// holds then, how many pictures it found and how many it drew a minute.
 void StageTenPetsTwoHoursResident(benchmark::State& state) {
     test::FakeDesktop desktop;
     Screen screen = test::FakeDesktop::screen(1, QRectF(0, 0, 2560, 1440));
@@ -86,6 +86,7 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
     state.counters["resident_MB_10min"] = ten;
     state.counters["hit_pct"] = 100.0 * static_cast<double>(textures.hits()) /
                                 static_cast<double>(textures.hits() + textures.misses());
+    state.counters["drawn_per_min"] = static_cast<double>(textures.misses()) / 120;
     hooks.clear();
     state.counters["resident_MB_1min"] = start;
     state.counters["resident_MB_2h"] = end;

@@ -33,7 +33,7 @@ void StageFrame10Pets(benchmark::State& state) {
     QImage image = renderer.blankImage(*scene);
     renderer.drawAll(*scene, image);
     double time = 0;
-    const auto frame = [&] {
+    const auto frame = [&]() -> const std::vector<QRect>& {
         clock.advance(1.0 / 60);
         row.world.tick();
         time += 1.0 / 60;

@@ -4,7 +4,7 @@
 // Prints "timeout" when none comes in time. Needs the display the program draws on.
 //   kobble_screen_change X Y WIDTH HEIGHT SHARE SECONDS -- COMMAND [ARGUMENTS ...]
 
-#include <xcb/xcb.h>
+#include "ScreenGrab.hpp"
 
 #include <chrono>
 #include <fcntl.h>
@@ -25,25 +25,9 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Pixels = std::vector<std::uint32_t>;
-
-struct Area {
-    std::int16_t x, y;
-    std::uint16_t width, height;
-};
-
-std::optional<Pixels> grab(xcb_connection_t* c, xcb_window_t root, const Area& area) {
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-        xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, area.x, area.y, area.width,
-                                             area.height, ~0u),
-                            nullptr),
-        &std::free);
-    const std::size_t count = std::size_t(area.width) * area.height;
-    if (!reply || std::size_t(xcb_get_image_data_length(reply.get())) < count * 4) return std::nullopt;
-    Pixels pixels(count);
-    std::memcpy(pixels.data(), xcb_get_image_data(reply.get()), count * 4);
-    return pixels;
-}
+using kobble::bench::Area;
+using kobble::bench::grab;
+using kobble::bench::Pixels;
 
 double share(const Pixels& a, const Pixels& b) {
     std::size_t differ = 0;

@@ -34,6 +34,7 @@
 #include "app/deliveries/debug/DeliveryDebugVerbs.hpp"
 #include "app/glue/cases/debug/MoveOutDebugVerbs.hpp"
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
+#include "app/shell/debug/WindowDebugVerbs.hpp"
 #include "app/glue/studio/debug/StudioDebugVerbs.hpp"
 #include "app/shows/debug/ShowNightDebugVerbs.hpp"
 #endif
@@ -261,7 +262,8 @@ ui::PanelStageReads Composition::panelStage() {
                     live->opps.respond(static_cast<stage::OppResponse>(response));
             },
             .saveMoment = [this, moment] {
-                if (const auto* saved = moment()) windowDoor_->open(app::windows::Moment{saved->moment.id});
+                if (const auto* saved = moment())
+                    windowDoor_->open(app::windows::KeptMoment{saved->moment, saved->reel});
             },
             .dismissMoment = [this] {
                 if (auto* live = features()) live->moments.dismiss();
@@ -394,6 +396,7 @@ void Composition::offerDebugVerbs() {
     app::addMoveOutDebugVerbs(debugVerbs_, model_);
     app::addDeliveryDebugVerbs(debugVerbs_, model_);
     app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
+    app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))
         core::log(core::LogLevel::error, "shell", "The debug verbs could not be offered on the session bus");

@@ -26,9 +26,11 @@ namespace {
 
 std::string refusal(std::string_view sentence) { return content::L(sentence); }
 
-// Seconds of stage time between two givings back of an overlay's clear memory: in that time a
-// walking pet crosses a few hundred pixels, so little is taken again and given back each time.
-constexpr double releaseEvery = 10;
+// Seconds of stage time between two givings back of an overlay's clear memory. A picture that
+// went (a card, a pet come down from a window) holds the pages of every row it spanned, the whole
+// width of the monitor, until then; a walking pet crosses about a hundred pixels meanwhile, so
+// little is taken again and given back each time. Each time looks only at the rows drawn since.
+constexpr double releaseEvery = 2;
 
 } // namespace
 
@@ -185,8 +187,8 @@ void DesktopStage::frame() {
             pixels.releaseOutside(canvas.renderer.covered());
             canvas.releaseAt = time + releaseEvery;
         }
-        const QRegion changed = canvas.renderer.drawChanges(*scene, image);
-        if (changed.isEmpty()) continue;
+        const std::vector<QRect>& changed = canvas.renderer.drawChanges(*scene, image);
+        if (changed.empty()) continue;
         pixels.present(changed, pace);
         shown = true;
     }

@@ -5,6 +5,7 @@
 #include "platform/stage/StageChoice.hpp"
 #include "platform/wayland/SwayWindows.hpp"
 #include "platform/wayland/WaylandClient.hpp"
+#include "scene/graph/CoveringRects.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/pointer/StagePointing.hpp"
 
@@ -130,7 +131,7 @@ void LayerShellStage::frame() {
         if (!scene || canvas.overlay->size().isEmpty() || canvas.resized) continue;
         scene->update(time);
         canvas.overlay->setInputRegion(core_->clickable(display));
-        const QRegion changed = canvas.renderer.drawChanges(*scene, canvas.overlay->image());
+        const QRegion changed = scene::unionOf(canvas.renderer.drawChanges(*scene, canvas.overlay->image()));
         // Also what waited for a buffer the compositor had not given back yet.
         canvas.overlay->present(changed);
         shown = shown || !changed.isEmpty();

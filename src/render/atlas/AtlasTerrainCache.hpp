@@ -51,6 +51,8 @@ public:
     AtlasTerrainCommands prepare(const AtlasTerrainKey& key, std::stop_token stop = {});
     int preparationCount() const { return preparationCount_; }
     std::vector<AtlasTerrainKey> keys() const;
+    // Drops every recorded terrain, its memory with it.
+    void forget() { entries_ = {}; }
 
     static constexpr std::size_t capacity = 3;
 
@@ -70,6 +72,8 @@ public:
     int renderCount() const { return renderCount_; }
     std::size_t bytes() const;
     std::vector<AtlasTerrainKey> keys() const;
+    // Drops every rendered terrain, its pixels with it.
+    void forget() { entries_ = {}; }
 
     static constexpr std::size_t capacity = 3;
     static constexpr std::size_t byteLimit = 32U << 20U;

@@ -19,6 +19,13 @@ void AtlasTerrainWorks::request(const AtlasTerrainKey& key, std::stop_token stop
     });
 }
 
+void AtlasTerrainWorks::forget() {
+    queue_.post([this] {
+        geometry_.forget();
+        cache_.forget();
+    });
+}
+
 AtlasTerrainWorks::Counts AtlasTerrainWorks::counts() {
     Counts counts;
     queue_.post([this, &counts] { counts = {geometry_.preparationCount(), cache_.renderCount(), cache_.bytes()}; });

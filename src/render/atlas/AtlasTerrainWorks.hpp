@@ -22,6 +22,9 @@ public:
     void request(const AtlasTerrainKey& key, std::stop_token stop, std::function<void(AtlasTerrainArtwork)> ready);
     // Returns once every request made before has been answered.
     void drain() { queue_.drain(); }
+    // Drops the terrain kept for later requests, after the requests made before; what they
+    // handed out stays with its holders.
+    void forget();
 
     struct Counts {
         int preparations = 0;

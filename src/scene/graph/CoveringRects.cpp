@@ -14,6 +14,10 @@ std::int64_t area(const QRect& r) { return std::int64_t(r.width()) * r.height();
 
 } // namespace
 
+bool worthJoining(const QRect& a, const QRect& b) {
+    return area(a | b) <= area(a) + area(b) + pixelsPerRect;
+}
+
 std::vector<QRect> coveringRects(const QRegion& region) {
     if (region.rectCount() > maxRects) return {region.boundingRect()};
     return coveringRects(std::vector<QRect>(region.begin(), region.end()));
@@ -37,15 +41,21 @@ void joinCovering(std::vector<QRect>& rects) {
         joined = false;
         for (std::size_t i = 0; i < rects.size(); ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const QRect both = rects[i] | rects[j];
-                if (area(both) > area(rects[i]) + area(rects[j]) + pixelsPerRect) continue;
-                rects[i] = both;
+                if (!worthJoining(rects[i], rects[j])) continue;
+                rects[i] |= rects[j];
                 rects.erase(rects.begin() + std::ptrdiff_t(j));
                 joined = true;
                 j = i;
             }
         }
     }
+}
+
+QRegion unionOf(std::span<const QRect> rects) {
+    QRegion region;
+    for (const QRect& rect : rects)
+        region += rect;
+    return region;
 }
 
 } // namespace kobble::scene

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace kobble::scene {
@@ -102,6 +104,17 @@ public:
     // hints, which the renderer sets again by itself: it then need not save the painter's state
     // around the drawing.
     virtual bool drawingKeepsPainterState() const { return false; }
+    // A drawing that is no more than pixels copied as they are onto whole pixels of the target:
+    // the picture, the part of it copied, and where that part's top left lands.
+    struct PixelCopy {
+        const QImage* pixels;
+        QRect source;
+        QPoint at;
+    };
+    // What `drawContent` copies under `toPixels` (from `drawingTransform`) when its drawing is such
+    // a copy, so that the renderer may move the pixels itself; none for any other drawing. Valid
+    // until the node next changes.
+    virtual std::optional<PixelCopy> pixelCopy(const QTransform&) const { return std::nullopt; }
     // Whether it is kept under `toPixels`: only unturned drawings are.
     bool keptUnder(const QTransform& toPixels) const {
         return keepsDrawing() && toPixels.type() <= QTransform::TxScale;

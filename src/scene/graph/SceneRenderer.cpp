@@ -1,12 +1,13 @@
 #include "scene/graph/SceneRenderer.hpp"
 
 #include "scene/graph/CoveringRects.hpp"
+#include "scene/graph/PixelRows.hpp"
 #include "scene/graph/VisiblePixels.hpp"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <tuple>
 
 namespace kobble::scene {
 
@@ -19,11 +20,9 @@ QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
     return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
 }
 
-// Clears a rectangle of a premultiplied image's pixels to transparent, which is all zeros.
-void clearRows(uchar* bits, qsizetype bytesPerLine, const QRect& rect) {
-    const auto rowBytes = std::size_t(rect.width()) * 4;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memset(bits + qsizetype(y) * bytesPerLine + qsizetype(rect.left()) * 4, 0, rowBytes);
+// The target pixels a copy lands on.
+QRect landing(const Node::PixelCopy& copy) {
+    return {copy.at, copy.source.size()};
 }
 } // namespace
 
@@ -42,10 +41,15 @@ void SceneRenderer::collect(Scene& scene, const QImage& target) {
     items_.clear();
     now_.clear();
     target_ = target.rect();
-    // Scene points (y up, origin bottom left) to pixels (y down, origin top left).
-    const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
-    scene.walk([&] { collect(scene, base, 1.0, 0.0, nullptr); });
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) { return l.z < r.z; });
+    // Two references at most: the walk's function then holds them without an allocation.
+    scene.walk([this, &scene] {
+        // Scene points (y up, origin bottom left) to pixels (y down, origin top left).
+        const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
+        collect(scene, base, 1.0, 0.0, nullptr);
+    });
+    // Sorted in place: a stable sort would take a buffer each frame.
+    std::ranges::sort(
+        items_, [](const Item& l, const Item& r) { return std::tie(l.z, l.order) < std::tie(r.z, r.order); });
     std::ranges::sort(now_, {}, &Drawn::id);
 }
 
@@ -63,11 +67,20 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         // the target is neither kept nor drawn.
         const bool onTarget = bounds.intersects(target_);
         const Kept* keptDrawing = onTarget && node.keptUnder(drawing) ? &kept(node, drawing) : nullptr;
-        if (keptDrawing) {
-            bounds &= keptDrawing->inked.translated(QPoint(qRound(drawing.dx()), qRound(drawing.dy())));
-        }
+        const QPoint at(qRound(drawing.dx()), qRound(drawing.dy()));
+        if (keptDrawing) bounds &= keptDrawing->inked.translated(at);
         if (!bounds.isEmpty()) {
-            if (onTarget) items_.push_back({&node, drawing, a, depth, bounds, cut ? cut->path : QPainterPath(), keptDrawing});
+            if (onTarget) {
+                std::optional<Node::PixelCopy> copy;
+                if (keptDrawing) {
+                    copy = Node::PixelCopy{&keptDrawing->pixels, keptDrawing->pixels.rect(),
+                                           at + keptDrawing->origin};
+                } else {
+                    copy = node.pixelCopy(drawing);
+                }
+                items_.push_back({&node, drawing, a, depth, bounds, cut ? cut->path : QPainterPath(), copy,
+                                  items_.size()});
+            }
             now_.push_back({node.id(), bounds, drawing, a, depth, node.revision()});
         }
     }
@@ -97,8 +110,13 @@ void SceneRenderer::diff() {
         const Drawn& old = *was++;
         if (old.world != node.world || old.alpha != node.alpha || old.z != node.z || old.revision != node.revision ||
             old.bounds != node.bounds) {
-            changed_.push_back(old.bounds);
-            changed_.push_back(node.bounds);
+            // A picture that moved a step mostly covers where it was: one rectangle for both.
+            if (worthJoining(old.bounds, node.bounds)) {
+                changed_.push_back(old.bounds | node.bounds);
+            } else {
+                changed_.push_back(old.bounds);
+                changed_.push_back(node.bounds);
+            }
         }
     }
     for (; was != last_.end(); ++was)
@@ -110,63 +128,124 @@ void SceneRenderer::diff() {
     joinCovering(changed_);
 }
 
+void SceneRenderer::plan(const QRect& rect, bool pixels) {
+    steps_.clear();
+    fills_.clear();
+    for (const Item& item : items_) {
+        if (!rect.intersects(item.bounds)) continue;
+        const bool copied = item.copy && item.clip.isEmpty();
+        const QRect area = (copied ? landing(*item.copy) : item.bounds) & rect;
+        if (area.isEmpty()) continue;
+        Step step{&item, area, area, fills_.size(), 0};
+        // Onto pixels nothing else drew on, which are clear, a plain copy is the picture itself:
+        // only where earlier drawings lie is it blended.
+        if (pixels && copied && item.alpha == 1 &&
+            item.copy->pixels->format() == QImage::Format_ARGB32_Premultiplied) {
+            QRect under;
+            for (const Step& earlier : steps_) {
+                if (const QRect both = earlier.area & area; !both.isEmpty()) under |= both;
+            }
+            step.painted = under;
+            if (under.isEmpty()) {
+                fills_.push_back(area);
+            } else {
+                const QRect pieces[] = {
+                    {QPoint(area.left(), area.top()), QPoint(area.right(), under.top() - 1)},
+                    {QPoint(area.left(), under.bottom() + 1), QPoint(area.right(), area.bottom())},
+                    {QPoint(area.left(), under.top()), QPoint(under.left() - 1, under.bottom())},
+                    {QPoint(under.right() + 1, under.top()), QPoint(area.right(), under.bottom())}};
+                for (const QRect& piece : pieces) {
+                    if (!piece.isEmpty()) fills_.push_back(piece);
+                }
+            }
+            step.fills = fills_.size() - step.firstFill;
+        }
+        steps_.push_back(step);
+    }
+    holes_.assign(fills_.begin(), fills_.end());
+    std::ranges::sort(holes_, {}, &QRect::left);
+}
+
 void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target) {
     if (rects.empty()) return;
-    // Taken before the painter begins: the painter must not see the image detach under it.
-    uchar* const bits = target.format() == QImage::Format_ARGB32_Premultiplied ? target.bits() : nullptr;
-    QPainter painter(&target);
+    const PixelRows pixels = PixelRows::of(target);
     const auto hints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
-    painter.setRenderHints(hints);
-    // One rectangle at a time, each cleared and drawn whole before the next, so that rectangles
-    // that overlap are still blended once: under a plain rectangular clip the painter copies
-    // pictures and clears directly, where a clip of many rectangles sends every row through its
-    // span machinery.
-    for (const QRect& rect : rects) {
-        painter.setClipRect(rect);
-        if (bits) {
-            clearRows(bits, target.bytesPerLine(), rect);
-        } else {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(rect, Qt::transparent);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Begun only once something is blended or drawn: a frame of pictures that only moved over
+    // clear pixels is copied without one.
+    std::optional<QPainter> painter;
+    QRect clipped; // the painter's clip; null: none
+    // The painter, cut to `rect` where the drawing needs it: a copy lands inside its rectangle.
+    const auto painterIn = [&](const QRect& rect, bool cut) -> QPainter& {
+        if (!painter) {
+            painter.emplace(&target);
+            painter->setRenderHints(hints);
         }
-        // Onto the clear rectangle the first drawing is copied rather than blended: the same
-        // pixels for a fraction of the work.
-        bool clear = true;
-        for (const Item& item : items_) {
-            if (!rect.intersects(item.bounds)) continue;
-            painter.setOpacity(item.alpha);
+        if (cut && clipped != rect) {
+            painter->setClipRect(rect);
+            clipped = rect;
+        } else if (!cut && clipped.isValid() && clipped != rect) {
+            painter->setClipping(false);
+            clipped = QRect();
+        }
+        return *painter;
+    };
+    // One rectangle at a time, each cleared and drawn whole before the next, so that rectangles
+    // that overlap are still blended once.
+    for (const QRect& rect : rects) {
+        plan(rect, bool(pixels));
+        if (pixels) {
+            pixels.clearAround(rect, holes_);
+        } else {
+            QPainter& clearing = painterIn(rect, true);
+            clearing.setCompositionMode(QPainter::CompositionMode_Source);
+            clearing.fillRect(rect, Qt::transparent);
+            clearing.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        for (const Step& step : steps_) {
+            const Item& item = *step.item;
+            for (std::size_t i = step.firstFill; i < step.firstFill + step.fills; ++i)
+                pixels.copy(fills_[i], *item.copy->pixels, item.copy->source.topLeft(), item.copy->at);
+            if (step.painted.isEmpty()) continue;
+            // Onto the clear rectangle the first drawing is copied rather than blended: the same
+            // pixels for a fraction of the work.
+            const bool first = &step == &steps_.front();
+            const bool copied = item.copy && item.clip.isEmpty();
+            QPainter& p = painterIn(rect, !copied);
+            p.setOpacity(item.alpha);
+            if (copied) {
+                if (first) p.setCompositionMode(QPainter::CompositionMode_Source);
+                const QPoint from = step.painted.topLeft() - item.copy->at + item.copy->source.topLeft();
+                p.drawImage(step.painted.topLeft(), *item.copy->pixels, QRect(from, step.painted.size()));
+                if (first) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                continue;
+            }
             // Saving the painter's state costs an allocation and a copy of it: only a drawing that
             // may leave more than its transform and hints behind pays for one. Between drawings
-            // the painter maps target pixels, as clips and kept drawings take them.
-            if (item.clip.isEmpty() && (item.kept || item.node->drawingKeepsPainterState())) {
-                if (clear) painter.setCompositionMode(QPainter::CompositionMode_Source);
-                draw(painter, item);
-                if (clear) painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                if (!item.kept) {
-                    painter.resetTransform();
-                    painter.setRenderHints(hints);
-                }
+            // the painter maps target pixels, as clips and copies take them.
+            if (item.clip.isEmpty() && item.node->drawingKeepsPainterState()) {
+                if (first) p.setCompositionMode(QPainter::CompositionMode_Source);
+                draw(p, item);
+                if (first) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                p.resetTransform();
+                p.setRenderHints(hints);
             } else {
-                painter.save();
-                if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
-                draw(painter, item);
-                painter.restore();
+                p.save();
+                if (!item.clip.isEmpty()) p.setClipPath(item.clip, Qt::IntersectClip);
+                draw(p, item);
+                p.restore();
             }
-            clear = false;
         }
     }
 }
 
 void SceneRenderer::draw(QPainter& painter, const Item& item) {
-    if (!item.kept) {
+    if (!item.copy) {
         painter.setWorldTransform(item.world);
         item.node->drawContent(painter);
         return;
     }
-    const Kept& drawing = *item.kept;
-    const QPoint at(qRound(item.world.dx()), qRound(item.world.dy()));
-    painter.drawImage(QRectF(at + drawing.origin, drawing.pixels.size()), drawing.pixels, QRectF(drawing.pixels.rect()));
+    const Node::PixelCopy& copy = *item.copy;
+    painter.drawImage(QRectF(landing(copy)), *copy.pixels, QRectF(copy.source));
 }
 
 const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransform& world) {
@@ -220,15 +299,12 @@ QRegion SceneRenderer::covered() const {
     return region;
 }
 
-QRegion SceneRenderer::drawChanges(Scene& scene, QImage& target) {
+const std::vector<QRect>& SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     collect(scene, target);
     diff();
     paint(changed_, target);
     endFrame();
-    QRegion region;
-    for (const QRect& rect : changed_)
-        region += rect;
-    return region;
+    return changed_;
 }
 
 } // namespace kobble::scene

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QTransform>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
     // Clears `target` and draws every node.
     void drawAll(Scene& scene, QImage& target);
     // Repaints, in `target` (the image of the previous frames), only what changed since the last
-    // draw, and answers that region in pixels. Nothing changed: an empty region, nothing painted.
-    QRegion drawChanges(Scene& scene, QImage& target);
+    // draw, and answers the rectangles of pixels repainted, which may overlap, until the next
+    // draw. Nothing changed: none, nothing painted.
+    const std::vector<QRect>& drawChanges(Scene& scene, QImage& target);
     // The pixels the last draw may have touched: outside them its target is transparent.
     QRegion covered() const;
 
@@ -48,7 +50,19 @@ private:
         double z;
         QRect bounds;      // target pixels
         QPainterPath clip; // target pixels; empty: none
-        const Kept* kept;  // null: drawn in place
+        // The pixels copied for it, as a kept drawing or a node's own copy; none: drawn in place.
+        std::optional<Node::PixelCopy> copy;
+        std::size_t order; // in the tree, which orders drawings of one z
+    };
+    // An item as a changed rectangle draws it: the pixels it may touch there, the part of them
+    // drawn by the painter (where earlier items drew, or all of them for a drawing that is not a
+    // plain copy), and the pieces of `fills_` it copies onto clear pixels, filling them whole.
+    struct Step {
+        const Item* item;
+        QRect area;
+        QRect painted;
+        std::size_t firstFill;
+        std::size_t fills;
     };
     struct Drawn {
         std::uint64_t id;
@@ -73,6 +87,10 @@ private:
     void diff();
     // Repaints `rects` of `target`, one after the other: they may overlap.
     void paint(const std::vector<QRect>& rects, QImage& target);
+    // Fills `steps_` with what draws in `rect`, in drawing order, `fills_` with the pieces copied
+    // onto clear pixels (only with `pixels`, which copies them), and `holes_` with the same pieces
+    // in order of their left edges.
+    void plan(const QRect& rect, bool pixels);
     void draw(QPainter& painter, const Item& item);
     bool drawn(std::uint64_t id) const;
     const Kept& kept(const Node& node, const QTransform& world);
@@ -88,6 +106,9 @@ private:
     QRect target_;
     std::vector<Item> items_;
     std::vector<QRect> changed_;
+    std::vector<Step> steps_;
+    std::vector<QRect> fills_;
+    std::vector<QRect> holes_;
 };
 
 } // namespace kobble::scene

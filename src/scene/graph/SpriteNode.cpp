@@ -130,19 +130,31 @@ QTransform SpriteNode::drawingTransform(const QTransform& toPixels) const {
                                                 std::round(device->y()) - device->y());
 }
 
+std::optional<SpriteNode::PixelCopy> SpriteNode::ownSizeCopy(const QTransform& toDevice) const {
+    const auto device = ownSizeRect(toDevice);
+    if (!device) return std::nullopt;
+    const QPoint at(qRound(device->x()), qRound(device->y()));
+    return PixelCopy{&texture_.pixels(), shown_.translated(-texture_.place().topLeft()),
+                     at + shown_.topLeft()};
+}
+
+std::optional<SpriteNode::PixelCopy> SpriteNode::pixelCopy(const QTransform& toPixels) const {
+    settle();
+    if (shown_.isEmpty() || size_.isEmpty()) return std::nullopt;
+    return ownSizeCopy(flipped * toPixels);
+}
+
 void SpriteNode::drawContent(QPainter& painter) const {
     settle();
     if (shown_.isEmpty() || size_.isEmpty()) return;
     painter.setWorldTransform(flipped, true);
     // A picture shown at its own pixel size is copied onto whole pixels: far cheaper than filtering
     // it through the transform, and no blurrier.
-    if (const auto device = ownSizeRect(painter.worldTransform())) {
+    if (const auto copy = ownSizeCopy(painter.worldTransform())) {
         painter.resetTransform();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        const QPoint at(qRound(device->x()), qRound(device->y()));
         // Source and target of one size: the painter blends the pixels straight in.
-        painter.drawImage(QRectF(at + shown_.topLeft(), shown_.size()), texture_.pixels(),
-                          QRectF(shown_.translated(-texture_.place().topLeft())));
+        painter.drawImage(QRectF(copy->at, copy->source.size()), *copy->pixels, QRectF(copy->source));
         return;
     }
     drawTransformed(painter);

@@ -50,6 +50,8 @@ public:
     void drawContent(QPainter& painter) const override;
     QTransform drawingTransform(const QTransform& toPixels) const override;
     bool drawingKeepsPainterState() const override { return true; }
+    // A picture shown at its own pixel size is a copy of its pixels.
+    std::optional<PixelCopy> pixelCopy(const QTransform& toPixels) const override;
 
 private:
     // Makes the picture asked for later, if any.
@@ -65,6 +67,8 @@ private:
     // The picture's rectangle in device pixels when `toDevice` shows it upright at its own pixel
     // size; nothing otherwise.
     std::optional<QRectF> ownSizeRect(const QTransform& toDevice) const;
+    // The copy of the shown pixels that `toDevice` makes when it shows the picture at its own size.
+    std::optional<PixelCopy> ownSizeCopy(const QTransform& toDevice) const;
     // Filtered through the painter's transform.
     void drawTransformed(QPainter& painter) const;
 

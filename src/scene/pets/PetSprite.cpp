@@ -43,11 +43,12 @@ void PetSprite::setBackingScale(double scale) {
 void PetSprite::refresh() {
     const double side = PetCanvas::points(pointSize_);
     setSize({side, side});
-    const PetPicture picture = pose_ == core::Pose::box && boxName_
-                                   ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
-                                   : PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false};
-    setTextureLater([this, picture, size = pointSize_, scale = backingScale_] {
-        return cache_.texture(picture, size, scale);
+    // The picture as the sprite stands when it is next needed, which every change since asked for.
+    setTextureLater([this] {
+        const PetPicture picture = pose_ == core::Pose::box && boxName_
+                                       ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
+                                       : PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false};
+        return cache_.texture(picture, pointSize_, backingScale_);
     });
     placeHeadgear();
     placeHeld();

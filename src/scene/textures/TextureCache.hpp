@@ -12,15 +12,19 @@
 
 namespace kobble::scene {
 
-// How much the texture cache keeps at most. A picture is kept as the part of its canvas that
-// shows, about half of it. On a monitor at its points (about 11 KB a picture, of a 22 KB canvas)
-// the count binds first: ten pets showed about 470 pictures in a quarter of an hour on a desktop
-// and 288 in two simulated hours, so 400 keep what they show while the pictures stay under 5 MB,
-// where 800 would let them grow to 9. On a monitor at twice its points (about 42 KB a picture, of
-// 85 KB) those 288 pictures take 12 MB and 99.8% of requests find theirs there
-// (bench/stage_memory.cpp); the bytes bind at about 395 pictures, just before the count.
+// How much the texture cache keeps at most: what ten pets on screen show (a household has ten at
+// most). A pet shows one pose at a time in one mood, most of the day a walk of six frames in each
+// facing, and turns to another pose now and then: 24 pictures keep its current pose and the last
+// ones it showed, or a dance of 16 frames. A mood or a pose left longer ago is drawn again when it
+// comes back. On a monitor at its points (about 11 KB a picture) that is under 3 MB, at twice
+// its points (about 42 KB) 10 MB; the bytes bind only past about three times, where ten pets'
+// walks in both facings still fit. Over two simulated hours at twice its points the cache held
+// 240 pictures in 9.7 MB, where 400 held all 288 shown in 11.7, and drew 7 pictures a minute again
+// instead of 2 (bench/stage_memory.cpp).
 struct TextureLimits {
-    std::size_t count = 400;
+    static constexpr std::size_t petsOnScreen = 10;
+    static constexpr std::size_t picturesPerPet = 24;
+    std::size_t count = petsOnScreen * picturesPerPet;
     std::size_t bytes = 16u << 20;
 };
 

@@ -174,6 +174,8 @@ private:
     int viewFPS_ = 0;
     std::vector<ClearZone> clearZones_;
     WallClimbing climbing_;
+    // The pets a tick walks, held between ticks so that a tick allocates none.
+    std::vector<PetID> tickIDs_;
 };
 
 } // namespace kobble::stage

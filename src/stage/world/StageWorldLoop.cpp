@@ -156,8 +156,8 @@ void StageWorld::tick() {
     bool moving = false;
 
     // Steps may add or remove pets through completions: walk a snapshot of ids.
-    std::vector<PetID> ids;
-    ids.reserve(stage_.actors().size());
+    std::vector<PetID> ids = std::move(tickIDs_);
+    ids.clear();
     for (const auto& [id, actor] : stage_.actors())
         ids.push_back(id);
     for (const PetID& id : ids) {
@@ -215,6 +215,7 @@ void StageWorld::tick() {
     }
     if (lookAtPointer) hooks_.pointer().pointerTick();
     scheduleWorld(moving || keepsMoving(now));
+    tickIDs_ = std::move(ids);
 }
 
 } // namespace kobble::stage

@@ -16,6 +16,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <algorithm>
+
 // The views' compiled QML sits in this static library: naming its loader keeps it linked. (The
 // macro declares a function, which must be outside our namespace.)
 static void loadCompiledViews() { Q_INIT_RESOURCE(qmlcache_kobble_ui); }
@@ -46,6 +48,8 @@ public:
         : id_(std::move(id)), closed_(std::move(closed)) {}
 
     QQuickItem* content = nullptr;
+    // The view it shows, by name.
+    std::string view;
 
 protected:
     bool event(QEvent* event) override {
@@ -62,7 +66,7 @@ private:
 WindowRouter::WindowRouter(app::WindowDoor& door, QObject* parent) : QObject(parent), door_(door) {
     giveBack_.setSingleShot(true);
     giveBack_.setInterval(std::chrono::seconds(1));
-    connect(&giveBack_, &QTimer::timeout, this, [] { core::giveBackFreedMemory(); });
+    connect(&giveBack_, &QTimer::timeout, this, &WindowRouter::giveBackMemory);
 }
 
 void WindowRouter::setPanel(PanelHost* panel) {
@@ -206,6 +210,7 @@ bool WindowRouter::present(const WindowSpec& spec, const QVariantMap& properties
         window = made.release();
         windows_.emplace(spec.id, window);
     }
+    window->view = spec.view;
     window->show();
     window->raise();
     window->requestActivate();
@@ -215,12 +220,31 @@ bool WindowRouter::present(const WindowSpec& spec, const QVariantMap& properties
 void WindowRouter::forget(const std::string& id) {
     const auto open = windows_.find(id);
     if (open == windows_.end()) return;
+    const std::string view = std::move(open->second->view);
     open->second->deleteLater();
     windows_.erase(open);
+    // Made again when next shown, so that the engine can let go of its types meanwhile.
+    if (std::ranges::none_of(windows_, [&view](const auto& shown) { return shown.second->view == view; }))
+        components_.erase(view);
     giveBackMemorySoon();
 }
 
 void WindowRouter::giveBackMemorySoon() { giveBack_.start(); }
+
+void WindowRouter::giveBackMemory() {
+    if (!engine_) return core::giveBackFreedMemory();
+    // The script objects of the views gone first; what they owned is deleted with the next events,
+    // after which nothing holds their types.
+    engine_->collectGarbage();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            engine_->collectGarbage();
+            engine_->trimComponentCache();
+            core::giveBackFreedMemory();
+        },
+        Qt::QueuedConnection);
+}
 
 void WindowRouter::close(const std::string& id) {
     if (const auto open = windows_.find(id); open != windows_.end()) open->second->close();

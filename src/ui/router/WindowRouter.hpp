@@ -90,6 +90,10 @@ public:
     // A window or the panel went: a second later, once it has been deleted, the memory it freed
     // goes back to the system (the panel opens again from a spare made ahead, the windows anew).
     void giveBackMemorySoon();
+    // What giveBackMemorySoon does, from now on: the engine lets go of the script objects and,
+    // with the next events, of the types no view uses any more (a closed window's view is read
+    // again when it next opens); then the freed memory goes back.
+    void giveBackMemory();
 
     // The panel's apps. An app whose own window is not in this build yet, the settings and a
     // helper's options among them, shows its page in the panel instead, which says what it will hold.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace kobble::platform {
@@ -500,6 +501,65 @@ TEST(X11Desktop, theOverlayGivesBackTheMemoryOfItsClearParts) {
         EXPECT_EQ(windowPixel(x, overlay.xid(), 910, 910), 0xff0000c0u);
         EXPECT_EQ(windowPixel(x, overlay.xid(), 150, 150), 0xffff8000u);
         EXPECT_EQ(windowPixel(x, overlay.xid(), 510, 510), 0u);
+    }
+}
+
+// How many of the pages holding the image's pixels are in memory; 0 when that cannot be told.
+std::size_t residentPages(const QImage& image) {
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(image.constBits()) & ~(page - 1);
+    const auto end =
+        reinterpret_cast<std::uintptr_t>(image.constBits()) + std::uintptr_t(image.sizeInBytes());
+    std::vector<unsigned char> resident((end - first + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(first), end - first, resident.data()) != 0) {
+        ADD_FAILURE() << "mincore failed";
+        return 0;
+    }
+    return std::size_t(std::ranges::count_if(resident, [](unsigned char r) { return (r & 1) != 0; }));
+}
+
+TEST(X11Desktop, theMemoryAPetWalkedAwayFromGoesBackAndTheWindowShowsTheSame) {
+    NEED_DESKTOP();
+    OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    OverlayCanvas socketOnly(x, overlay.xid(), 32, false);
+    const QRect left(100, 100, 200, 100), reached(100, 800, 200, 100);
+    // A row of the image is 7,680 bytes, so each row of a rectangle lies on a page or two of its
+    // own; a page more may begin or end the image.
+    const std::size_t rows = 100, slack = 2;
+    const auto shown = [&] {
+        return std::pair(windowPixel(x, overlay.xid(), 200, 150), windowPixel(x, overlay.xid(), 200, 850));
+    };
+    for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
+        canvas->reset(QSize(1920, 1080));
+        QPainter(&canvas->image()).fillRect(left, QColor("#ff8000"));
+        canvas->present(left, OverlayCanvas::Frames::following);
+        {
+            QPainter painter(&canvas->image());
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(left, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.fillRect(reached, QColor("#ff8000"));
+        }
+        canvas->present(left, OverlayCanvas::Frames::following);
+        canvas->present(reached, OverlayCanvas::Frames::following);
+        const std::size_t drawn = residentPages(canvas->image()); // once the server has read it
+        EXPECT_GE(drawn, 2 * rows) << "the rows of both places are in memory";
+        const auto seen = shown();
+        EXPECT_EQ(seen, std::pair(0u, 0xffff8000u));
+
+        EXPECT_GE(canvas->releaseOutside(reached), rows * 4096);
+        const std::size_t kept = residentPages(canvas->image());
+        EXPECT_LE(kept, 2 * rows + slack) << "only the rows the pet covers now";
+        EXPECT_LE(kept + rows, drawn);
+        EXPECT_EQ(shown(), seen);
+        EXPECT_EQ(canvas->image().pixel(200, 850), 0xffff8000u);
+        // Sent again whole from the memory given back, the window still shows the same.
+        xcb_clear_area(x.get(), 0, overlay.xid(), 0, 0, 0, 0);
+        canvas->presentDrawn();
+        canvas->image();
+        EXPECT_EQ(shown(), seen);
     }
 }
 

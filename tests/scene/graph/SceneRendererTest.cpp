@@ -1,10 +1,13 @@
 #include "scene/fixtures/Gui.hpp"
+#include "scene/graph/CoveringRects.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/graph/SpriteNode.hpp"
 
 #include <QPainter>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kobble::scene {
@@ -52,12 +55,12 @@ TEST(SceneRenderer, AMovingSpriteRepaintsItsOldAndNewPlaceOnly) {
     SceneRenderer renderer;
     QImage image = renderer.blankImage(*scene);
     renderer.drawAll(*scene, image);
-    EXPECT_TRUE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).empty());
 
     moving->run(Action::moveBy(10, 0, 1));
     scene->advance(0);
     scene->advance(1);
-    const QRegion dirty = renderer.drawChanges(*scene, image);
+    const QRegion dirty = unionOf(renderer.drawChanges(*scene, image));
     // Old place x 20...40, new 30...50, rows 40...60 (y down), each grown by a pixel.
     EXPECT_EQ(dirty.boundingRect(), QRect(QPoint(19, 39), QPoint(50, 60)));
     EXPECT_FALSE(dirty.intersects(QRect(140, 40, 20, 20)));
@@ -111,7 +114,8 @@ TEST(SceneRenderer, OnlyThePartOfAPictureThatShowsIsRepainted) {
     sprite->setPosition({55, 50});
     // The block went from x 50...59 to 55...64, rows 55...64; a pixel of margin around the
     // picture's shown part and one for antialiased edges.
-    EXPECT_EQ(renderer.drawChanges(*scene, image).boundingRect(), QRect(QPoint(48, 53), QPoint(66, 66)));
+    EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)).boundingRect(),
+              QRect(QPoint(48, 53), QPoint(66, 66)));
     QImage fresh = renderer.blankImage(*scene);
     SceneRenderer().drawAll(*scene, fresh);
     EXPECT_EQ(image, fresh);
@@ -179,9 +183,9 @@ TEST(SceneRenderer, AMoveWithinTheSamePixelShowsNoChange) {
     auto& [scene, sprite, renderer, image] = f;
 
     sprite->setPosition({30.6, 20.2}); // 35.4: still pixel 35
-    EXPECT_TRUE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).empty());
     sprite->setPosition({30.7, 20.2}); // 35.55: pixel 36
-    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).empty());
     EXPECT_EQ(image.pixelColor(35, 55).alpha(), 0);
     EXPECT_EQ(image.pixelColor(56, 55), QColor(Qt::red));
 }
@@ -253,7 +257,7 @@ TEST(SceneRenderer, AKeptDrawingIsCopiedWhereItMovesAndMatchesOneDrawnInPlace) {
     renderer.drawAll(*scene, image);
     for (int step = 1; step <= 5; ++step) {
         kept->setPosition({30.3 + 7.1 * step, 30.2 + 0.4 * step});
-        EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+        EXPECT_FALSE(renderer.drawChanges(*scene, image).empty());
     }
     EXPECT_EQ(kept->drawings, 1) << "moved, the drawing is copied";
     kept->restyle();
@@ -306,7 +310,7 @@ TEST(SceneRenderer, AKeptDrawingRepaintsOnlyThePixelsItInks) {
     square->setPosition({55, 50});
     clear->setPosition({125, 50});
     // Old and new ink, not the boxes (x 34...75 and 39...80); a drawing that inks nothing is no change.
-    EXPECT_EQ(renderer.drawChanges(*scene, image), QRegion(QRect(QPoint(50, 40), QPoint(64, 49))));
+    EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)), QRegion(QRect(QPoint(50, 40), QPoint(64, 49))));
     EXPECT_EQ(image.pixelColor(52, 45).alpha(), 0);
     EXPECT_EQ(image.pixelColor(62, 45), QColor(Qt::blue));
     QImage fresh = renderer.blankImage(*scene);
@@ -315,7 +319,7 @@ TEST(SceneRenderer, AKeptDrawingRepaintsOnlyThePixelsItInks) {
 
     // Repainted in another colour at the same place, the same pixels change.
     square->setStyle({.fill = QColor(Qt::red)});
-    EXPECT_EQ(renderer.drawChanges(*scene, image), QRegion(QRect(55, 40, 10, 10)));
+    EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)), QRegion(QRect(55, 40, 10, 10)));
     EXPECT_EQ(image.pixelColor(60, 45), QColor(Qt::red));
 }
 
@@ -334,13 +338,13 @@ TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
     renderer.drawAll(*scene, image);
 
     a->removeFromParent();
-    EXPECT_EQ(renderer.drawChanges(*scene, image).boundingRect(), QRect(14, 74, 12, 12));
+    EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)).boundingRect(), QRect(14, 74, 12, 12));
     b->setTexture(square(Qt::yellow));
-    EXPECT_EQ(renderer.drawChanges(*scene, image).boundingRect(), QRect(44, 44, 12, 12));
+    EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)).boundingRect(), QRect(44, 44, 12, 12));
     c->setAlpha(0.5);
-    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).empty());
     c->setHidden(true);
-    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).empty());
     EXPECT_EQ(image.pixelColor(80, 20).alpha(), 0);
 }
 
@@ -357,22 +361,74 @@ TEST(SceneRenderer, AShapeSetAgainAsItStandsIsNotRedrawn) {
     same.addRect({10, 10, 20, 20});
     shape->setPath(same);
     shape->setStyle(blue);
-    EXPECT_TRUE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).empty());
 
     auto red = blue;
     red.fill = QColor(Qt::red);
     shape->setStyle(red);
-    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).empty());
     QPainterPath wider;
     wider.addRect({10, 10, 30, 20});
     shape->setPath(wider);
-    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).empty());
+}
+
+// The scene painted node by node with a painter, as plainly as it can be: what the renderer's
+// copies, clears and blends must come to.
+QImage paintedNodeByNode(Scene& scene) {
+    struct Drawing {
+        const Node* node;
+        QTransform toPixels;
+        double alpha, z;
+        QPainterPath clip;
+    };
+    std::vector<Drawing> drawings;
+    const std::function<void(const Node&, const QTransform&, double, double, const QPainterPath&)> gather =
+        [&](const Node& node, const QTransform& parent, double alpha, double z, const QPainterPath& clip) {
+            if (node.hidden()) return;
+            const QTransform world = node.localTransform() * parent;
+            alpha *= node.alpha();
+            z += node.zPosition();
+            drawings.push_back({&node, node.drawingTransform(world), alpha, z, clip});
+            const QPainterPath inner = node.clip().isEmpty() ? clip : world.map(node.clip());
+            for (const auto& child : node.children())
+                gather(*child, world, alpha, z, inner);
+        };
+    gather(scene, QTransform(1, 0, 0, -1, 0, scene.size().height()), 1, 0, {});
+    std::ranges::stable_sort(drawings, {}, &Drawing::z);
+    QImage image(scene.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const Drawing& d : drawings) {
+        painter.save();
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setOpacity(d.alpha);
+        if (!d.clip.isEmpty()) painter.setClipPath(d.clip);
+        painter.setWorldTransform(d.toPixels);
+        d.node->drawContent(painter);
+        painter.restore();
+    }
+    return image;
+}
+
+// The largest difference of a channel between two images of one size.
+int worstDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            worst = std::max({worst, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                              std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha())});
+        }
+    }
+    return worst;
 }
 
 // Frames drawn through their changes match ones drawn whole, whatever the drawings before each
 // node left on the painter and however the changed rectangles overlap, and pictures that overlap
 // are blended where those side by side are not touched: half-clear stretched pictures, a clipped
-// one, a kept disc and pictures at their own size, moving past one another.
+// one, a kept disc and pictures at their own size, moving past one another, over and under a
+// still one and faded.
 TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
     auto scene = Scene::make({400, 260});
     // Two large half-clear pictures whose changes overlap at a corner, too far apart to join.
@@ -395,9 +451,20 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
     bordered.fill(Qt::transparent);
     QPainter(&bordered).fillRect(QRect(10, 10, 20, 20), QColor(120, 40, 160));
     auto right = SpriteNode::make(bordered, {30, 30});
+    // At their own size, copied: a still picture whose parts the others' changes cut through, one
+    // half-clear passing over it, one passing under it, and a faded one beside them.
+    auto still = SpriteNode::make(square(QColor(220, 120, 20), 24), {24, 24});
+    still->setPosition({300.4, 40});
+    auto over = SpriteNode::make(square(QColor(40, 40, 200, 160), 24), {24, 24});
+    over->setZPosition(1);
+    auto under = SpriteNode::make(bordered, {40, 40});
+    under->setZPosition(-1);
+    auto faded = SpriteNode::make(square(QColor(20, 160, 120), 16), {16, 16});
+    faded->setAlpha(0.5);
     for (const std::shared_ptr<Node>& node :
          {std::shared_ptr<Node>(wide), std::shared_ptr<Node>(stretched), std::shared_ptr<Node>(disc), window,
-          std::shared_ptr<Node>(left), std::shared_ptr<Node>(right)}) {
+          std::shared_ptr<Node>(left), std::shared_ptr<Node>(right), std::shared_ptr<Node>(still),
+          std::shared_ptr<Node>(over), std::shared_ptr<Node>(under), std::shared_ptr<Node>(faded)}) {
         scene->addChild(node);
     }
     const auto place = [&](int step) {
@@ -408,6 +475,9 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
         clipped->setPosition({5.0 * step - 20, 3.0});
         left->setPosition({30.0 + step, 220.0});
         right->setPosition({52.5 + step, 220.0});
+        over->setPosition({280.3 + 3.7 * step, 45.0});
+        under->setPosition({322.6 - 3.2 * step, 34.0});
+        faded->setPosition({250.0 + 1.5 * step, 30.0});
     };
     place(0);
     SceneRenderer renderer;
@@ -415,10 +485,13 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
     renderer.drawAll(*scene, image);
     for (int step = 1; step <= 8; ++step) {
         place(step);
-        EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty()) << step;
+        EXPECT_FALSE(renderer.drawChanges(*scene, image).empty()) << step;
         QImage whole = renderer.blankImage(*scene);
         SceneRenderer().drawAll(*scene, whole);
         ASSERT_EQ(image, whole) << "step " << step;
+        // Drawn apart and copied in, the kept disc's antialiased edge may round a level or two
+        // differently; a picture's pixel lost or blended twice differs by far more.
+        ASSERT_LE(worstDifference(image, paintedNodeByNode(*scene)), 2) << "step " << step;
     }
     // Where the two pictures overlap (150, 105), the upper is blended over the lower.
     QImage blended(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -435,6 +508,14 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
         EXPECT_NEAR((got.*channel)(), (want.*channel)(), 1) << got.name(QColor::HexArgb).toStdString();
     // The square's right edge (28...48) under the clear border of its neighbour (45.5...75.5).
     EXPECT_EQ(image.pixelColor(47, 260 - 220), QColor(200, 200, 40));
+    // The still picture covers pixels 288...311, rows 208...231; the half-clear one passing over
+    // it now 298...321, rows 203...226; the block of the one passing under it 287...306, rows
+    // 216...235.
+    const QColor overStill = image.pixelColor(305, 210);
+    EXPECT_GT(overStill.blue(), 100);
+    EXPECT_GT(overStill.red(), 80);
+    EXPECT_EQ(image.pixelColor(300, 230), QColor(220, 120, 20));
+    EXPECT_EQ(image.pixelColor(295, 234), QColor(120, 40, 160));
 }
 
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {

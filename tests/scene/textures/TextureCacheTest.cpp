@@ -113,6 +113,44 @@ TEST(TextureCache, TheByteBudgetHoldsAndAnOversizedPictureIsNotKept) {
     EXPECT_LE(c.cache.bytes(), 3 * tenByTen);
 }
 
+// Ten pets walking in both facings, each in a mood of its own, and then changing moods: what
+// they show now is held, what they showed moods ago goes, and the default budget holds.
+TEST(TextureCache, TheDefaultBudgetKeepsWhatTenPetsOnScreenShowAndNoMore) {
+    const int walk = ArtworkPetArtist().frameCount(Pose::walk);
+    const auto moods = core::allCases<Mood>();
+    Cached c;
+    const auto show = [&](std::size_t round) {
+        for (std::size_t n = 0; n < TextureLimits::petsOnScreen; ++n) {
+            for (int f = 0; f < walk; ++f) {
+                for (const bool flipped : {false, true}) {
+                    PetPicture p = pet(Kind::cat, f);
+                    p.look.fur = "#" + std::to_string(100000 + n); // a look of its own
+                    p.mood = moods[(n + round) % moods.size()];
+                    p.flipped = flipped;
+                    c.cache.texture(p, 32, 1);
+                }
+            }
+        }
+    };
+    show(0);
+    const std::size_t drawn = c.fake.drawn.size();
+    EXPECT_EQ(drawn, TextureLimits::petsOnScreen * std::size_t(walk) * 2);
+    show(0);
+    EXPECT_EQ(c.fake.drawn.size(), drawn) << "ten pets' walks in both facings fit";
+
+    const std::size_t last = moods.size() - 1;
+    for (std::size_t round = 1; round <= last; ++round)
+        show(round);
+    const TextureLimits limits;
+    EXPECT_LE(c.cache.count(), limits.count);
+    EXPECT_LE(c.cache.bytes(), limits.bytes);
+    const std::size_t before = c.fake.drawn.size();
+    show(last);
+    EXPECT_EQ(c.fake.drawn.size(), before) << "the moods shown last are held";
+    show(0);
+    EXPECT_EQ(c.fake.drawn.size(), before + drawn) << "the first moods, changed from long ago, went";
+}
+
 TEST(TextureCache, AFailedDrawIsNotCachedAndIsTriedAgain) {
     Cached c;
     c.fake.fail = true;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -117,6 +118,34 @@ TEST(AtlasMapMode, ANewAppearanceKeepsTheOldImageUntilItsOwnIsReady) {
     const auto counts = screen.map.works()->counts();
     EXPECT_EQ(counts.preparations, 2);
     EXPECT_EQ(counts.renders, 2);
+}
+
+// The painted terrain stays while any map shows it and goes with the last one (a closed atlas
+// keeps no pictures); a map made again paints it anew.
+TEST(AtlasMapMode, TheTerrainGoesWithTheLastMapShowingIt) {
+    MapModeOnScreen screen(render::AppearanceChoice::light);
+    ASSERT_NE(screen.scenery(), nullptr);
+    screen.finishPainting();
+    ASSERT_TRUE(screen.scenery()->ready());
+    const std::size_t painted = screen.map.works()->counts().bytes;
+    EXPECT_GT(painted, 0U);
+
+    // Another map, made but not shown, holds the works too.
+    QQuickItem* other = screen.router.makeView("AtlasMapMode");
+    ASSERT_NE(other, nullptr);
+    delete std::exchange(screen.view, nullptr);
+    EXPECT_EQ(screen.map.works()->counts().bytes, painted) << "kept while a map still shows";
+    delete other;
+    EXPECT_EQ(screen.map.works()->counts().bytes, 0U) << "dropped once no map shows";
+
+    screen.view = screen.router.makeView("AtlasMapMode");
+    ASSERT_NE(screen.view, nullptr);
+    fillWith(*screen.view, screen.own);
+    screen.settle();
+    screen.finishPainting();
+    ASSERT_NE(screen.scenery(), nullptr);
+    EXPECT_TRUE(screen.scenery()->ready());
+    EXPECT_EQ(screen.map.works()->counts().renders, 2) << "painted anew";
 }
 
 TEST(AtlasMapMode, TheAppHearsWhetherAScreenReaderListens) {

@@ -12,9 +12,12 @@
 #include "ui/router/PanelHost.hpp"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -139,6 +142,41 @@ TEST(WindowRouter, ClosedWindowIsForgottenAndMadeAgainAtItsSize) {
     routed.door.open(app::windows::Police{});
     ASSERT_NE(routed.router.window("police"), nullptr);
     EXPECT_EQ(routed.router.window("police")->size(), QSize(520, 740));
+}
+
+// Once closed and its memory given back, a window's view is read afresh when the window opens
+// again: the engine kept nothing of it.
+TEST(WindowRouter, AClosedWindowsViewIsReadAfreshWhenItOpensAgain) {
+    Routed routed;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("Changing.qml"));
+    // Each version a minute newer, so that no cache of the file's compiled form takes it for the last.
+    int version = 0;
+    const auto write = [&](const char* name) {
+        QFile qml(file);
+        ASSERT_TRUE(qml.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        qml.write(QByteArray("import QtQuick\nItem { objectName: \"") + name + "\" }\n");
+        ASSERT_TRUE(qml.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++version),
+                                    QFileDevice::FileModificationTime));
+    };
+    const auto shown = [&routed] {
+        QQuickWindow* police = routed.router.window("police");
+        return police ? contentOf(police)->objectName() : QString();
+    };
+    write("first");
+    routed.router.registerView("PoliceView", QUrl::fromLocalFile(file));
+    routed.door.open(app::windows::Police{});
+    EXPECT_EQ(shown(), "first");
+
+    routed.router.close("police");
+    Routed::settle();
+    routed.router.giveBackMemory();
+    Routed::settle();
+    QCoreApplication::processEvents();
+    write("second");
+    routed.door.open(app::windows::Police{});
+    EXPECT_EQ(shown(), "second");
 }
 
 TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {

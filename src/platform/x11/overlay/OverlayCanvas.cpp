@@ -11,9 +11,10 @@ namespace kobble::platform {
 
 namespace {
 
-qint64 pixelsIn(const QRegion& region) {
+qint64 pixelsIn(std::span<const QRect> rects) {
     qint64 pixels = 0;
-    for (const QRect& rect : region) pixels += qint64(rect.width()) * rect.height();
+    for (const QRect& rect : rects)
+        pixels += qint64(rect.width()) * rect.height();
     return pixels;
 }
 
@@ -50,17 +51,18 @@ QImage& OverlayCanvas::image() {
     return shared_->image();
 }
 
-void OverlayCanvas::present(const QRegion& dirty, Frames frames) {
-    const QRect bounds = dirty.boundingRect() & QRect(QPoint(), size());
-    drawn_ |= bounds;
-    unreleased_ |= bounds;
+void OverlayCanvas::present(std::span<const QRect> dirty, Frames frames) {
     const QImage& from = shared_ ? shared_->image() : plain_;
-    // Within the image, as a frame's changes come, the region is taken as it is, not copied.
-    const QRegion shown = from.rect().contains(dirty.boundingRect()) ? dirty : dirty & from.rect();
-    if (shared_ && (frames == Frames::following || pixelsIn(shown) > smallPart)) {
-        return shared_->put(window_, gc_, depth_, shown);
+    for (const QRect& rect : dirty) {
+        drawn_ |= rect & from.rect();
+        unreleased_ |= rect & from.rect();
     }
-    for (const QRect& rect : shown) putRows(from, rect);
+    if (shared_ && (frames == Frames::following || pixelsIn(dirty) > smallPart)) {
+        return shared_->put(window_, gc_, depth_, dirty);
+    }
+    for (const QRect& rect : dirty) {
+        if (const QRect shown = rect & from.rect(); !shown.isEmpty()) putRows(from, shown);
+    }
     // Kept for frames that follow each other; between rare ones it would only hold memory.
     if (frames == Frames::rare) rows_ = {};
 }

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kobble::platform {
@@ -33,8 +34,9 @@ public:
     QImage& image();
     // How soon the next frame comes: at rest, or at the pace of moving pictures.
     enum class Frames { rare, following };
-    // Sends the `dirty` pixels to the window.
-    void present(const QRegion& dirty, Frames frames = Frames::rare);
+    // Sends the `dirty` pixels to the window: rectangles that may overlap.
+    void present(std::span<const QRect> dirty, Frames frames = Frames::rare);
+    void present(const QRect& dirty, Frames frames = Frames::rare) { present(std::span(&dirty, 1), frames); }
     // Sends again every part sent since the reset (and maybe more of the image): what a window
     // whose contents were lost needs, the rest being its clear background.
     void presentDrawn() { present(drawn_); }

@@ -1,8 +1,6 @@
 #include "platform/x11/overlay/SharedImage.hpp"
 
-#include "scene/graph/CoveringRects.hpp"
-
-#include <QRegion>
+#include <algorithm>
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
@@ -48,19 +46,22 @@ SharedImage::~SharedImage() {
     shmdt(memory_);
 }
 
-void SharedImage::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QRegion& rects) {
-    const std::vector<QRect> area =
-        scene::coveringRects(image_.rect().contains(rects.boundingRect()) ? rects : rects & image_.rect());
-    if (area.empty()) return;
+void SharedImage::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth,
+                      std::span<const QRect> rects) {
+    const auto last = std::ranges::find_if(rects.rbegin(), rects.rend(),
+                                           [this](const QRect& r) { return r.intersects(image_.rect()); });
+    if (last == rects.rend()) return;
     const auto width = std::uint16_t(image_.width());
     const auto height = std::uint16_t(image_.height());
-    std::size_t left = area.size();
-    for (const QRect& r : area) {
+    for (const QRect& rect : rects) {
+        const QRect r = rect & image_.rect();
+        if (r.isEmpty()) continue;
         // Only the last asks for a report: the server reads the requests in order.
-        const bool last = --left == 0;
-        xcb_shm_put_image(connection_.get(), drawable, gc, width, height, std::uint16_t(r.x()), std::uint16_t(r.y()),
-                          std::uint16_t(r.width()), std::uint16_t(r.height()), std::int16_t(r.x()),
-                          std::int16_t(r.y()), depth, XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0, segment_, 0);
+        const bool reported = &rect == &*last;
+        xcb_shm_put_image(connection_.get(), drawable, gc, width, height, std::uint16_t(r.x()),
+                          std::uint16_t(r.y()), std::uint16_t(r.width()), std::uint16_t(r.height()),
+                          std::int16_t(r.x()), std::int16_t(r.y()), depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                          reported ? 1 : 0, segment_, 0);
     }
     busy_ = true;
 }

@@ -3,8 +3,10 @@
 #include "platform/x11/XcbConnection.hpp"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <memory>
+#include <span>
 
 namespace kobble::platform {
 
@@ -23,9 +25,9 @@ public:
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
 
-    // Sends the rectangles of the image to `drawable` (of depth `depth`) at the same place; the
-    // server reports when it has read them.
-    void put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QRegion& rects);
+    // Sends the rectangles of the image (which may overlap) to `drawable` (of depth `depth`) at the
+    // same place; the server reports when it has read them.
+    void put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, std::span<const QRect> rects);
     bool busy() const { return busy_; }
     // The server's report that it has read the last put: true when `event` was it.
     bool takeCompletion(const xcb_generic_event_t& event);

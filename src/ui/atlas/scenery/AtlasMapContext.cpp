@@ -25,6 +25,14 @@ AtlasMapContext::~AtlasMapContext() { QAccessible::removeActivationObserver(this
 
 bool AtlasMapContext::screenReaderListens() const { return listening_ ? listening_() : QAccessible::isActive(); }
 
+std::shared_ptr<render::atlas::AtlasTerrainWorks> AtlasMapContext::works() {
+    if (auto held = lent_.lock()) return held;
+    std::shared_ptr<render::atlas::AtlasTerrainWorks> lent(
+        works_.get(), [owner = works_](render::atlas::AtlasTerrainWorks* works) { works->forget(); });
+    lent_ = lent;
+    return lent;
+}
+
 QString AtlasMapContext::loadingLabel() const { return QString::fromStdString(content::L("Loading…")); }
 
 void AtlasMapContext::accessibilityActiveChanged(bool) { Q_EMIT screenReaderChanged(); }

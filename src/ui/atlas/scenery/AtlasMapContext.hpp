@@ -36,7 +36,9 @@ public:
     bool screenReaderListens() const;
     QString loadingLabel() const;
     bool lowPower() const { return lowPower_ && lowPower_(); }
-    const std::shared_ptr<render::atlas::AtlasTerrainWorks>& works() const { return works_; }
+    // The works every map item paints with, lent while any item holds them: once the last lets go
+    // (every atlas closed), the terrain they kept is dropped, and the works wait for the next.
+    std::shared_ptr<render::atlas::AtlasTerrainWorks> works();
 
     // Gives the router's views this context, the map's types (the scenery, the life, the map's
     // state, its gestures, the overview and the place card's close-up) and the map mode's view
@@ -52,6 +54,7 @@ private:
     std::function<bool()> listening_;
     std::function<bool()> lowPower_;
     std::shared_ptr<render::atlas::AtlasTerrainWorks> works_;
+    std::weak_ptr<render::atlas::AtlasTerrainWorks> lent_;
 };
 
 } // namespace kobble::ui

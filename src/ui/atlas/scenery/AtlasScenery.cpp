@@ -100,7 +100,8 @@ void AtlasScenery::componentComplete() {
     const QQmlContext* context = qmlContext(this);
     if (!works_ && context != nullptr) {
         const QVariant map = context->contextProperty(QStringLiteral("atlasMap"));
-        if (const auto* found = qobject_cast<AtlasMapContext*>(qvariant_cast<QObject*>(map))) works_ = found->works();
+        if (auto* found = qobject_cast<AtlasMapContext*>(qvariant_cast<QObject*>(map)))
+            works_ = found->works();
     }
     keyMayHaveChanged();
 }
