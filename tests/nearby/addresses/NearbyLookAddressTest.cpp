@@ -6,6 +6,7 @@ namespace kobble::nearby {
 namespace KOBBLE_TEST_UNIT {
 
 using namespace NearbyLookAddress;
+using NearbyLookAddress::Bytes;
 using namespace std::literals;
 
 Bytes address(std::string_view text) {
