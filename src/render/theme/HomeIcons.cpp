@@ -30,6 +30,7 @@ void addHomeIcons(IconTable& icons) {
         {"info.circle.fill", {{"M2.5 12 A9.5 9.5 0 1 0 21.5 12 A9.5 9.5 0 1 0 2.5 12 Z M11 10.5 H13 V17 H11 Z M11 7 H13 V9 H11 Z", true}}},
         {"moon.zzz.fill", {{"M13 4.5 A8 8 0 1 0 20 15.5 A7 7 0 0 1 13 4.5 Z", true}, {"M15 3 H19 L15 7.5 H19"}}},
         {"person.crop.circle.badge.questionmark", {{ring}, {"M9.5 10 A2.5 2.5 0 1 0 14.5 10 A2.5 2.5 0 1 0 9.5 10 Z M6.8 18.3 C8 15.8 9.8 15 12 15 C14.2 15 16 15.8 17.2 18.3"}}},
+        {"play.fill", {{"M7 4 L19.5 12 L7 20 Z", true}}},
         {"rectangle.topthird.inset.filled", {{"M5 4 H19 A2 2 0 0 1 21 6 V18 A2 2 0 0 1 19 20 H5 A2 2 0 0 1 3 18 V6 A2 2 0 0 1 5 4 Z"}, {"M6 7 H18 V10 H6 Z", true}}},
         {"sparkle", {{"M12 2.5 C12.8 8 16 11.2 21.5 12 C16 12.8 12.8 16 12 21.5 C11.2 16 8 12.8 2.5 12 C8 11.2 11.2 8 12 2.5 Z", true}}},
         {"speaker.fill", {{speaker, true}}},

@@ -45,8 +45,24 @@ void LoopingVideo::setSource(const QUrl& source) {
         update();
         Q_EMIT frameShownChanged();
     }
-    if (!source.isEmpty()) player_.play();
+    follow();
     Q_EMIT sourceChanged();
+}
+
+void LoopingVideo::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    follow();
+    Q_EMIT playingChanged();
+}
+
+void LoopingVideo::follow() {
+    if (player_.source().isEmpty()) return;
+    // Paused, the player still decodes the frame it stands on, so the video shows.
+    if (playing_)
+        player_.play();
+    else
+        player_.pause();
 }
 
 void LoopingVideo::show(const QVideoFrame& frame) {

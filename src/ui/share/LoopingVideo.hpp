@@ -12,10 +12,11 @@ namespace kobble::ui {
 
 // A silent video file played over and over ("LoopingVideo" of Kobble.Share), its frames drawn as
 // pictures fitted into the item, so it shows under any of Qt Quick's renderers. An empty `source`
-// stops playing and lets go of the file.
+// stops playing and lets go of the file; `playing` off holds the file paused on its frame.
 class LoopingVideo : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
     // A frame of the current source is on show.
     Q_PROPERTY(bool frameShown READ frameShown NOTIFY frameShownChanged)
 
@@ -25,10 +26,13 @@ public:
 
     QUrl source() const { return player_.source(); }
     void setSource(const QUrl& source);
+    bool playing() const { return playing_; }
+    void setPlaying(bool playing);
     bool frameShown() const { return !frame_.isNull(); }
 
 Q_SIGNALS:
     void sourceChanged();
+    void playingChanged();
     void frameShownChanged();
 
 protected:
@@ -37,9 +41,12 @@ protected:
 
 private:
     void show(const QVideoFrame& frame);
+    // Plays or pauses the source as `playing` says.
+    void follow();
 
     QImage frame_;
     bool frameChanged_ = false;
+    bool playing_ = true;
     // Counts the sources played, so that a frame decoded for an earlier one is dropped.
     std::atomic<int> showing_ = 0;
     QVideoSink sink_{this};

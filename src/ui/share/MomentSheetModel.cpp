@@ -89,6 +89,8 @@ QVariantMap MomentSheetModel::view() const {
         {"poster",
          poster_.isNull() ? QString() : QStringLiteral("image://momentsheet/poster-%1").arg(posterRevision_)},
         {"video", previewVideo()},
+        {"playing", playing_},
+        {"playLabel", sheetText(playing_ ? content::L("Pause") : content::L("Play"))},
         {"aspect", format_ == share::MomentFormat::square ? 1.0 : 9.0 / 16.0}};
 }
 
@@ -110,7 +112,7 @@ std::unique_ptr<share::MomentRenderer> MomentSheetModel::renderer() const {
 
 QString MomentSheetModel::previewVideo() const {
     const auto made = rendered();
-    if (!made || rendering_ || port_.reduceMotion()) return {};
+    if (!made || rendering_) return {};
     return QUrl::fromLocalFile(QString::fromStdString(made->string())).toString();
 }
 
@@ -119,6 +121,17 @@ void MomentSheetModel::refreshPreview() {
     const auto made = renderer();
     poster_ = made ? made->poster(0.6).value_or(QImage()) : QImage();
     ++posterRevision_;
+    startPreview();
+    Q_EMIT changed();
+}
+
+void MomentSheetModel::startPreview() {
+    playing_ = !port_.reduceMotion();
+}
+
+void MomentSheetModel::setPlaying(bool on) {
+    if (on == playing_) return;
+    playing_ = on;
     Q_EMIT changed();
 }
 
@@ -186,6 +199,7 @@ void MomentSheetModel::render(std::function<void(std::optional<std::filesystem::
             }
             // Kept under the choices it was made for, even when they have changed since.
             rendered_[k] = file;
+            if (k == key()) startPreview();
             Q_EMIT changed();
             done(file);
         });

@@ -33,9 +33,10 @@ struct SheetMoment {
 
 // The "Save this moment" sheet as its view reads it (the context property `momentSheet`): the
 // moment's video in story or square shape, over a backdrop, with or without what the pets said and
-// the link line, previewed as a still until its video is made, then as that video looping (a still
-// under Reduce Motion), made off the main thread and then saved or handed on. A video made for one
-// set of choices is kept while the sheet is open and reused; its files go when the sheet closes.
+// the link line, previewed as a still until its video is made, then as that video looping (shown
+// paused under Reduce Motion until the user plays it), made off the main thread and then saved or
+// handed on. A video made for one set of choices is kept while the sheet is open and reused; its
+// files go when the sheet closes.
 // Main thread only.
 class MomentSheetModel final : public QObject {
     Q_OBJECT
@@ -75,6 +76,8 @@ public:
     Q_INVOKABLE void setBackdrop(const QString& backdrop);
     Q_INVOKABLE void setCaptions(bool on);
     Q_INVOKABLE void setAddLink(bool on);
+    // The preview's play and pause control.
+    Q_INVOKABLE void setPlaying(bool on);
     Q_INVOKABLE void save();
     // "More ways to share…": the video is made, then put on the clipboard.
     Q_INVOKABLE void prepareShare();
@@ -88,6 +91,8 @@ private:
     std::unique_ptr<share::MomentRenderer> renderer() const;
     void render(std::function<void(std::optional<std::filesystem::path>)> done);
     void refreshPreview();
+    // A video shown anew starts unless the desktop asks for less motion.
+    void startPreview();
     // The file URL of the video the preview plays; empty when it shows the still.
     QString previewVideo() const;
     void setStatus(const std::string& status);
@@ -105,6 +110,7 @@ private:
     double progress_ = 0;
     std::optional<QString> status_;
     std::map<std::string, std::filesystem::path> rendered_;
+    bool playing_ = false;
     QImage poster_;
     int posterRevision_ = 0;
     std::unique_ptr<app::VideoRenders::Job> job_;

@@ -457,31 +457,51 @@ TEST_P(SheetsOnScreen, TheMadeVideoLoopsOverItsStillAndLetsGoOfItsFileOnClose) {
     EXPECT_TRUE(fs::is_empty(shareFolder()));
 }
 
-TEST_P(SheetsOnScreen, UnderReduceMotionOrWhileHiddenTheStillStays) {
+TEST_P(SheetsOnScreen, UnderReduceMotionTheVideoWaitsForPlayAndNothingPlaysWhileHidden) {
     reduceMotion = true;
     ASSERT_TRUE(showMoment(share::test::reel(share::test::chase(1))));
     ASSERT_TRUE(click("moreWays"));
     videos.finish(0, true, playableVideo());
     screen.settle();
-    ASSERT_TRUE(moment.rendered());
-    EXPECT_EQ(playing(), fs::path());
-    EXPECT_NE(screen.find("poster"), nullptr);
+    const fs::path made = videos.starts[0].file;
+    EXPECT_EQ(playing(), made);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return preview()->frameShown(); }, 20'000))
+        << "its first frame shows";
+    EXPECT_EQ(player()->playbackState(), QMediaPlayer::PausedState);
+    EXPECT_EQ(screen.find("poster"), nullptr);
+    EXPECT_EQ(screen.text("playPause"), "Play");
+    screen.keep(name("moment-sheet-paused"));
 
-    // Asked again at the next change of choices.
+    ASSERT_TRUE(click("playPause"));
+    EXPECT_EQ(player()->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_EQ(screen.text("playPause"), "Pause");
+
+    // Asked again at the next change of choices: without it the video plays at once, and pauses
+    // on the same control without letting go of its file.
     reduceMotion = false;
     ASSERT_TRUE(flip("captions"));
+    EXPECT_EQ(screen.find("playPause"), nullptr) << "a still has nothing to play";
     ASSERT_TRUE(flip("captions"));
-    EXPECT_EQ(playing(), *moment.rendered());
+    EXPECT_EQ(playing(), made);
+    EXPECT_EQ(player()->playbackState(), QMediaPlayer::PlayingState);
 
     screen.window->showMinimized();
     screen.settle();
     EXPECT_EQ(playing(), fs::path());
+    EXPECT_EQ(player()->playbackState(), QMediaPlayer::StoppedState);
     screen.window->hide();
     screen.settle();
     EXPECT_EQ(playing(), fs::path());
     screen.window->show();
     screen.settle();
-    EXPECT_EQ(playing(), *moment.rendered());
+    EXPECT_EQ(playing(), made);
+    ASSERT_TRUE(framesShow());
+
+    ASSERT_TRUE(click("playPause"));
+    EXPECT_EQ(player()->playbackState(), QMediaPlayer::PausedState);
+    EXPECT_EQ(playing(), made);
+    EXPECT_TRUE(preview()->frameShown());
+    EXPECT_EQ(screen.text("playPause"), "Play");
 }
 
 TEST_P(SheetsOnScreen, AVideoThePlayerCannotReadLeavesTheStill) {

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Templates as T
 import Kobble.Share
 import ".."
 import "../kit"
+import "../panel"
 
 // "Save this moment": the video as it will look on the left, a still until it is made and then
-// looping, silent, while the window shows; the shape, the backdrop, the captions and link switches
+// looping, silent, while the window shows, with a control over it that plays and pauses it; the shape, the backdrop, the captions and link switches
 // and what to do with it on the right. Everything comes from `momentSheet.view`.
 Rectangle {
     id: view
@@ -63,6 +65,7 @@ Rectangle {
                     // Nothing plays while the window is hidden or minimized.
                     source: view.Window.visibility !== Window.Hidden && view.Window.visibility !== Window.Minimized
                             ? view.v.video : ""
+                    playing: view.v.playing
                 }
                 // Over the video until its first frame shows.
                 Image {
@@ -75,6 +78,34 @@ Rectangle {
                     smooth: true
                     Accessible.role: Accessible.Graphic
                     Accessible.name: momentSheet.text("A still from the moment")
+                }
+                T.AbstractButton {
+                    objectName: "playPause"
+                    visible: video.source.toString() !== ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 14
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    text: view.v.playLabel
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: momentSheet.setPlaying(!view.v.playing)
+                    background: Rectangle {
+                        radius: width / 2
+                        color: theme.colors.surface
+                        opacity: 0.9
+                        border.width: 1
+                        border.color: theme.colors.line
+                    }
+                    contentItem: Item {
+                        Icon {
+                            anchors.centerIn: parent
+                            width: 18
+                            height: 18
+                            name: view.v.playing ? "pause.fill" : "play.fill"
+                        }
+                    }
                 }
             }
             Rectangle {
