@@ -65,6 +65,19 @@ TEST(Url, DecodesQueryItemsAndPathSegments) {
     EXPECT_EQ(url->segments, (std::vector<std::string>{"A/B", "\xC3\xB6"}));
     EXPECT_EQ(url->queryItems(), (std::map<std::string, std::string>{
                                      {"", "v"}, {"a", "2"}, {"b", ""}, {"c", "x+y"}, {"t", std::string("\0z", 2)}}));
+    EXPECT_TRUE(url->fragmentItems().empty());
+}
+
+TEST(Url, KeepsTheFragmentApartFromTheQuery) {
+    const auto url = Url::read("kobble://friend/AB?k=1#k=2&x=%41");
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->path, "/AB");
+    EXPECT_EQ(url->query, "k=1");
+    EXPECT_EQ(url->fragment, "k=2&x=%41");
+    EXPECT_EQ(url->fragmentItems(), (std::map<std::string, std::string>{{"k", "2"}, {"x", "A"}}));
+    const auto bare = Url::read("https://example.org/a#");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->fragment, "");
 }
 
 TEST(Url, DecodesEscapesToWellFormedText) {

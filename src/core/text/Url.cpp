@@ -145,14 +145,17 @@ std::optional<Url> Url::read(std::string_view text, Reading reading) {
         if (const std::string_view written = textOf(segment->text); !written.empty())
             url.segments.push_back(percentDecoded(written));
     if (uri.query.first != nullptr) url.query = std::string(textOf(uri.query));
+    if (uri.fragment.first != nullptr) url.fragment = std::string(textOf(uri.fragment));
     return url;
 }
 
-std::map<std::string, std::string> Url::queryItems() const {
-    // Split here rather than by uriparser's query reader, whose C strings end at a decoded "%00".
+namespace {
+
+// Split here rather than by uriparser's query reader, whose C strings end at a decoded "%00".
+std::map<std::string, std::string> itemsOf(const std::optional<std::string>& text) {
     std::map<std::string, std::string> items;
-    if (!query) return items;
-    for (const auto piece : std::views::split(std::string_view(*query), '&')) {
+    if (!text) return items;
+    for (const auto piece : std::views::split(std::string_view(*text), '&')) {
         const std::string_view item(piece.begin(), piece.end());
         if (item.empty()) continue;
         const auto equals = item.find('=');
@@ -160,6 +163,16 @@ std::map<std::string, std::string> Url::queryItems() const {
         items[percentDecoded(item.substr(0, equals))] = percentDecoded(value);
     }
     return items;
+}
+
+} // namespace
+
+std::map<std::string, std::string> Url::queryItems() const {
+    return itemsOf(query);
+}
+
+std::map<std::string, std::string> Url::fragmentItems() const {
+    return itemsOf(fragment);
 }
 
 } // namespace kobble::core

@@ -19,6 +19,7 @@ struct Url {
     std::string path;                     // as written
     std::vector<std::string> segments;    // the path's segments, percent-decoded, empty ones dropped
     std::optional<std::string> query;     // after "?", as written
+    std::optional<std::string> fragment;  // after "#", as written
 
     // How strictly the text is held to the grammar. In either reading the parts come back as read:
     // with letters beyond ASCII (and, read loosely, what else was escaped) as their escapes.
@@ -37,6 +38,8 @@ struct Url {
     // Every "name=value" item of the query, both percent-decoded (a plus sign stays a plus sign);
     // an item without "=" has the empty value, and the last of a repeated name wins.
     std::map<std::string, std::string> queryItems() const;
+    // The fragment's "name=value" items, read the same way (an invitation carries its key there).
+    std::map<std::string, std::string> fragmentItems() const;
 };
 
 // The path of a link read loosely, percent-decoded (a file's path from its "file:" URL); empty when

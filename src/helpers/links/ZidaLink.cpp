@@ -108,13 +108,16 @@ bool isFingerprint(std::string_view text) {
 }
 
 // A friend link only fills in the invitation: the code and fingerprint are shown for the user to
-// confirm, nothing else is read from it.
-std::optional<ZidaLink> readFriend(const Query& query, const std::vector<std::string>& path) {
+// confirm, nothing else is read from it. The fingerprint comes in the query or, as the friends
+// service's invitations carry it, in the fragment; the query wins when both have one.
+std::optional<ZidaLink> readFriend(const Query& query, const Query& fragment,
+                                   const std::vector<std::string>& path) {
     const auto code = path.empty() ? lookup(query, "code") : std::optional<std::string_view>(path.front());
     if (!code || !isFriendCode(*code)) return std::nullopt;
     FriendInvite invite{.code = std::string(*code)};
-    if (const auto key = lookup(query, "k"); key && isFingerprint(*key))
-        invite.fingerprint = std::string(*key);
+    const auto key = lookup(query, "k");
+    if (const auto given = key ? key : lookup(fragment, "k"); given && isFingerprint(*given))
+        invite.fingerprint = std::string(*given);
     return ZidaLink{std::move(invite)};
 }
 
@@ -136,7 +139,7 @@ std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
     if (word == "say") return readSay(query);
     if (word == "cmd") return readCommand(query);
     if (word == "agent") return readAgent(query);
-    if (word == "friend") return readFriend(query, path);
+    if (word == "friend") return readFriend(query, url->fragmentItems(), path);
     if (word == "open") return readOpen(query, path);
     return std::nullopt;
 }

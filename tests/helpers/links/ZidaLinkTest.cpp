@@ -123,6 +123,10 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
         {"kobble://friend/AB-12cd?k=abcdefghij_-12", ZidaLink{FriendInvite{"AB-12cd", "abcdefghij_-12"}}},
         {"kobble://friend?code=K%C3%B6bble", ZidaLink{FriendInvite{"Köbble", std::nullopt}}},
         {"kobble://friend/ABC?k=short", ZidaLink{FriendInvite{"ABC", std::nullopt}}},
+        // The friends service's invitations carry the fingerprint in the fragment; the query wins.
+        {"kobble://friend/AB-12cd#k=abcdefghij_-12", ZidaLink{FriendInvite{"AB-12cd", "abcdefghij_-12"}}},
+        {"kobble://friend/ABC?k=abcdefghij_-12#k=zyxwvutsrq_-98", ZidaLink{FriendInvite{"ABC", "abcdefghij_-12"}}},
+        {"kobble://friend/ABC#k=short", ZidaLink{FriendInvite{"ABC", std::nullopt}}},
         {"kobble://friend/ABC?k=abcdefghij%2F.12", ZidaLink{FriendInvite{"ABC", std::nullopt}}},
         {"kobble://friend?code=", ZidaLink{FriendInvite{"", std::nullopt}}},
         {"kobble://friend", std::nullopt},
