@@ -18,12 +18,6 @@ namespace {
 
 using Violation = ContentRules::Violation;
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
 icu::UnicodeString lower(icu::UnicodeString text) {
     return text.toLower(icu::Locale::getRoot());
 }

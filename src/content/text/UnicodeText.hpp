@@ -3,6 +3,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kobble::content {
@@ -11,6 +12,13 @@ namespace kobble::content {
 // Ill-formed bytes read as U+FFFD.
 inline icu::UnicodeString unicode(std::string_view text) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+// The other way: an ICU string as UTF-8.
+inline std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
 }
 
 } // namespace kobble::content

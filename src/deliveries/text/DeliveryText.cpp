@@ -1,6 +1,6 @@
 #include "deliveries/text/DeliveryText.hpp"
 
-#include "deliveries/text/Scalars.hpp"
+#include "content/text/Scalars.hpp"
 
 #include <algorithm>
 #include <unicode/uchar.h>
@@ -38,7 +38,7 @@ LineScan scanLine(std::string_view line) {
     LineScan scan;
     UChar32 previous = -1;
     int run = 0;
-    scalars::forEach(line, [&](UChar32 c) {
+    content::scalars::forEach(line, [&](UChar32 c) {
         if (scan.repeated) return;
         run = c == previous ? run + 1 : 1;
         previous = c;

@@ -1,6 +1,6 @@
 #include "deliveries/text/DeliveryText.hpp"
 #include "deliveries/text/Normal.hpp"
-#include "deliveries/text/Scalars.hpp"
+#include "content/text/Scalars.hpp"
 
 #include <array>
 #include <memory>
@@ -81,10 +81,10 @@ bool matchesAny(std::string_view text) {
 DeliveryText::Folded::Folded(std::string_view text, const std::map<std::string, std::string>& confusables)
     : lowered(normal::lower(normal::nfkc(text))) {
     std::string plain;
-    scalars::forEach(lowered, [&](UChar32 c) {
+    content::scalars::forEach(lowered, [&](UChar32 c) {
         if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) ++digits;
         std::string one;
-        scalars::append(one, c);
+        content::scalars::append(one, c);
         const auto found = confusables.find(one);
         plain += found == confusables.end() ? one : found->second;
     });
@@ -95,7 +95,7 @@ DeliveryText::Folded::Folded(std::string_view text, const std::map<std::string, 
         words.push_back(std::move(word));
         word.clear();
     };
-    scalars::forEach(normal::nfd(plain), [&](UChar32 c) {
+    content::scalars::forEach(normal::nfd(plain), [&](UChar32 c) {
         if (u_charType(c) == U_NON_SPACING_MARK || isDroppedQuote(c)) return;
         const UChar32 read = leetLetter(c).value_or(c);
         if (read >= 'a' && read <= 'z')

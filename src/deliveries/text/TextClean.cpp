@@ -1,6 +1,6 @@
 #include "deliveries/text/DeliveryText.hpp"
 #include "deliveries/text/Normal.hpp"
-#include "deliveries/text/Scalars.hpp"
+#include "content/text/Scalars.hpp"
 
 #include <unicode/uchar.h>
 
@@ -30,7 +30,7 @@ std::string cleanOnce(std::string_view text) {
     bool spacePending = false;
     bool marksAllowed = false;
     int marks = 0;
-    scalars::forEach(normal::nfc(text), [&](UChar32 c) {
+    content::scalars::forEach(normal::nfc(text), [&](UChar32 c) {
         if (u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) {
             spacePending = !out.empty();
             marksAllowed = false;
@@ -40,14 +40,14 @@ std::string cleanOnce(std::string_view text) {
         const auto type = static_cast<std::int8_t>(u_charType(c));
         if (isMark(type)) {
             if (isDroppedSelector(c) || !marksAllowed) return;
-            if (++marks <= marksKept) scalars::append(out, c);
+            if (++marks <= marksKept) content::scalars::append(out, c);
             return;
         }
         // A mark after a dropped character still belongs to the character before it.
         if (isInvisible(type)) return;
         marks = 0;
         if (spacePending) out.push_back(' ');
-        scalars::append(out, c);
+        content::scalars::append(out, c);
         spacePending = false;
         marksAllowed = true;
     });

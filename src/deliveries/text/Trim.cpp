@@ -1,6 +1,6 @@
 #include "deliveries/text/Trim.hpp"
 
-#include "deliveries/text/Scalars.hpp"
+#include "content/text/Scalars.hpp"
 
 #include <unicode/uchar.h>
 #include <vector>
@@ -9,7 +9,7 @@ namespace kobble::deliveries {
 
 std::string trimmed(std::string_view text) {
     std::vector<UChar32> kept;
-    scalars::forEach(text, [&](UChar32 c) { kept.push_back(c); });
+    content::scalars::forEach(text, [&](UChar32 c) { kept.push_back(c); });
     const auto blank = [](UChar32 c) { return u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) != 0; };
     std::size_t first = 0, last = kept.size();
     while (first < last && blank(kept[first]))
@@ -18,7 +18,7 @@ std::string trimmed(std::string_view text) {
         --last;
     std::string out;
     for (std::size_t i = first; i < last; ++i)
-        scalars::append(out, kept[i]);
+        content::scalars::append(out, kept[i]);
     return out;
 }
 

@@ -32,7 +32,7 @@ const icu::RegexPattern* detector() {
         UErrorCode status = U_ZERO_ERROR;
         UParseError where{};
         std::unique_ptr<icu::RegexPattern> compiled(
-            icu::RegexPattern::compile(detail::unicodeOf(detectorPattern), where, status));
+            icu::RegexPattern::compile(content::unicode(detectorPattern), where, status));
         return U_SUCCESS(status) ? std::move(compiled) : nullptr;
     }();
     return pattern.get();
@@ -42,7 +42,7 @@ bool detectsLinkOrPhone(std::string_view text) {
     const icu::RegexPattern* pattern = detector();
     if (!pattern) return false;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = detail::unicodeOf(text);
+    const icu::UnicodeString input = content::unicode(text);
     const std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
     return U_SUCCESS(status) && matcher->find(0, status) && U_SUCCESS(status);
 }
@@ -57,7 +57,7 @@ std::int64_t numberCharacters(std::string_view text) {
     const auto characters = core::splitGraphemes(text, text.size()).characters;
     return std::ranges::count_if(characters, [](std::string_view character) {
         bool number = false;
-        detail::forEachScalar(character, [&](UChar32 c) { number = number || detail::isNumber(c); });
+        content::scalars::forEach(character, [&](UChar32 c) { number = number || detail::isNumber(c); });
         return number;
     });
 }

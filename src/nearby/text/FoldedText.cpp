@@ -58,17 +58,17 @@ std::string fold(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(status);
     const icu::UnicodeString decomposed =
-        U_SUCCESS(status) ? nfkd->normalize(detail::unicodeOf(text), status) : "";
-    const std::string lower = core::lowerCase(U_SUCCESS(status) ? detail::utf8Of(decomposed) : text, "");
+        U_SUCCESS(status) ? nfkd->normalize(content::unicode(text), status) : "";
+    const std::string lower = core::lowerCase(U_SUCCESS(status) ? content::utf8(decomposed) : text, "");
     std::string folded;
-    detail::forEachScalar(lower, [&](UChar32 c) {
+    content::scalars::forEach(lower, [&](UChar32 c) {
         if (detail::isMark(c)) return;
         if (const auto letter = alikeOf(lookAlikes, c)) {
-            detail::appendScalar(folded, UChar32(*letter));
+            content::scalars::append(folded, UChar32(*letter));
         } else if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || detail::isNumber(c)) {
-            detail::appendScalar(folded, c);
+            content::scalars::append(folded, c);
         } else if (const auto symbol = alikeOf(symbolAlikes, c)) {
-            detail::appendScalar(folded, UChar32(*symbol));
+            content::scalars::append(folded, UChar32(*symbol));
         }
     });
     return folded;

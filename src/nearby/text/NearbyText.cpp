@@ -72,12 +72,12 @@ std::optional<std::string> clean(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     const icu::UnicodeString composed =
-        U_SUCCESS(status) ? nfc->normalize(detail::unicodeOf(text), status) : "";
+        U_SUCCESS(status) ? nfc->normalize(content::unicode(text), status) : "";
     if (U_FAILURE(status)) return std::nullopt;
 
     std::string cleaned;
     bool spaceDue = false;
-    detail::forEachScalar(detail::utf8Of(composed), [&](UChar32 c) {
+    content::scalars::forEach(content::utf8(composed), [&](UChar32 c) {
         if (isDropped(c)) return;
         if (u_isUWhiteSpace(c)) {
             spaceDue = !cleaned.empty();
@@ -85,7 +85,7 @@ std::optional<std::string> clean(std::string_view text) {
         }
         if (spaceDue) cleaned += ' ';
         spaceDue = false;
-        detail::appendScalar(cleaned, c);
+        content::scalars::append(cleaned, c);
     });
     if (cleaned.empty()) return std::nullopt;
     return cleaned;
@@ -108,7 +108,7 @@ std::optional<std::string> lookName(std::string_view text) {
     auto cleaned = name(text, lookNameLimit);
     if (!cleaned || cleaned->size() > lookNameBytes) return std::nullopt;
     bool hasLetterOrNumber = false;
-    detail::forEachScalar(*cleaned,
+    content::scalars::forEach(*cleaned,
                           [&](UChar32 c) { hasLetterOrNumber = hasLetterOrNumber || isLetterOrNumber(c); });
     if (!hasLetterOrNumber || hasMarkPileUp(*cleaned) || repeatsFourTimes(*cleaned) || isReserved(*cleaned))
         return std::nullopt;
@@ -118,7 +118,7 @@ std::optional<std::string> lookName(std::string_view text) {
 bool hasMarkPileUp(std::string_view text) {
     int marks = 0;
     bool piled = false;
-    detail::forEachScalar(text, [&](UChar32 c) {
+    content::scalars::forEach(text, [&](UChar32 c) {
         marks = detail::isMark(c) ? marks + 1 : 0;
         piled = piled || marks >= 3;
     });

@@ -6,7 +6,6 @@
 #include "share/cards/Lightning.hpp"
 #include "share/cards/Portrait.hpp"
 #include "share/cards/ShareColors.hpp"
-#include "share/text/Digits.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -50,7 +49,7 @@ EpisodeCardView::EpisodeCardView(EpisodeCardData data, const render::Theme& them
 
 EpisodeCardView::Texts EpisodeCardView::layOut() {
     Layout& at = layout_;
-    TextBlock day(qText(content::L("DAY {day} IN THE HOUSEHOLD", {{"day", digits(data_.day)}})),
+    TextBlock day(qText(content::L("DAY {day} IN THE HOUSEHOLD", {{"day", std::to_string(data_.day)}})),
                   {.font = theme_.font(13, FontWeight::semibold), .maxLines = 1, .tracking = 1}, width);
     at.dayLine = {QPointF(side, top), day.size()};
 
@@ -81,7 +80,7 @@ EpisodeCardView::Texts EpisodeCardView::layOut() {
     TextBlock meterLabel(qText(content::L("BEEF LEVEL")),
                          {.font = theme_.font(13, FontWeight::semibold), .maxLines = 1, .tracking = 1},
                          width / 2);
-    TextBlock meterNumber(qText(digits(data_.beefLevel) + "/5"),
+    TextBlock meterNumber(qText(std::to_string(data_.beefLevel) + "/5"),
                           {.font = theme_.font(14, FontWeight::semibold), .maxLines = 1}, width / 4);
     const double meterTop = at.stage.bottom() + spacing;
     const double row = std::max({meterLabel.size().height(), meterNumber.size().height(), segmentHeight});

@@ -5,7 +5,6 @@
 #include "share/cards/CardPaint.hpp"
 #include "share/cards/Portrait.hpp"
 #include "share/cards/ShareColors.hpp"
-#include "share/text/Digits.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -61,9 +60,10 @@ std::array<WeeklyRecapView::Tile, 4> WeeklyRecapView::makeTiles(double top) cons
     const auto tile = [&](int count, const char* message) {
         const TextBlock::Style labelStyle{.font = theme_.font(14, FontWeight::regular), .maxLines = 2};
         const double inner = tileWidth - 2 * tilePadding.width();
-        return Tile{TextBlock(qText(digits(count)),
+        return Tile{TextBlock(qText(std::to_string(count)),
                               {.font = theme_.font(32, FontWeight::semibold), .maxLines = 1}, inner),
-                    TextBlock(qText(content::L(message, {{"count", digits(count)}})), labelStyle, inner),
+                    TextBlock(qText(content::L(message, {{"count", std::to_string(count)}})), labelStyle,
+                              inner),
                     {}};
     };
     std::array<Tile, 4> tiles{

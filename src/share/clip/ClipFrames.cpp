@@ -3,7 +3,6 @@
 #include "render/paint/RGB.hpp"
 #include "render/pet/PetArtwork.hpp"
 #include "share/clip/ClipRenderer.hpp"
-#include "share/text/Digits.hpp"
 #include "share/text/TextBlock.hpp"
 
 #include <QFontMetricsF>
@@ -133,9 +132,8 @@ void ClipRenderer::drawBackdrop(QPainter& painter) const {
 }
 
 void ClipRenderer::drawTitle(QPainter& painter, double alpha) const {
-    drawChip(painter,
-             QString::fromStdString(content::L("DAY {day} IN THE HOUSEHOLD", {{"day", digits(card_.day)}})),
-             up(540, 1660), alpha);
+    const std::string day = content::L("DAY {day} IN THE HOUSEHOLD", {{"day", std::to_string(card_.day)}});
+    drawChip(painter, QString::fromStdString(day), up(540, 1660), alpha);
     drawBlock(painter, QString::fromStdString(card_.title.empty() ? card_.headline : card_.title), 84,
               up(70, 1340, 940, 280), colour(ink, alpha));
     // The stars stand at full strength; only the texts fade in.

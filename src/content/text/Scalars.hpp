@@ -1,13 +1,14 @@
 #pragma once
 
-// The module's own walk over UTF-8 text, kept out of the public headers: it brings ICU with it.
+// Walking and building UTF-8 text a scalar at a time, for the text rules that count scalars. It
+// brings ICU with it: the sources include it, not the public headers.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unicode/utf8.h>
 
-namespace kobble::deliveries::scalars {
+namespace kobble::content::scalars {
 
 // Calls `each` with every scalar of the text in order; an ill-formed sequence is one U+FFFD.
 template <class Each>
@@ -30,4 +31,4 @@ inline void append(std::string& out, UChar32 c) {
     if (!failed) out.append(buffer, static_cast<std::size_t>(size));
 }
 
-} // namespace kobble::deliveries::scalars
+} // namespace kobble::content::scalars
