@@ -1,10 +1,11 @@
 // A reply of the friends service, read as the friends client reads each kind: the sync's
-// snapshot, a list of friends, one friend, a visit, an invitation and the mailbox poll. What a
-// reader accepts must be written back in a form the same reader accepts, and its derived values
-// must answer.
+// snapshot, a list of friends, one friend, a visit, an invitation and the mailbox poll, and a
+// message of the live link. What a reader accepts must be written back in a form the same reader
+// accepts, and its derived values must answer; a live message is read only within its limit.
 
 #include "FuzzCheck.hpp"
 #include "core/codec/Json.hpp"
+#include "friends/live/LiveMessages.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/Invite.hpp"
 #include "friends/records/Mailbox.hpp"
@@ -64,5 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readAs<Visit>(body);
     readAs<Invite>(body);
     readAs<Mailbox>(body);
+    if (const auto message = readLiveMessage(body)) {
+        kobble::fuzz::require(body.size() <= kLiveMessageLimit, "a live message is read within its limit");
+        kobble::fuzz::require(liveMessageType(body) == message->type, "a live message's type reads alike");
+    }
     return 0;
 }
