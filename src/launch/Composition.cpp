@@ -32,6 +32,7 @@
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
 #include "app/deliveries/debug/DeliveryDebugVerbs.hpp"
+#include "app/friends/debug/FriendsDebugVerbs.hpp"
 #include "app/glue/cases/debug/MoveOutDebugVerbs.hpp"
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
 #include "app/shell/debug/WindowDebugVerbs.hpp"
@@ -395,6 +396,7 @@ void Composition::offerDebugVerbs() {
     app::addCaseDebugVerbs(debugVerbs_, model_);
     app::addMoveOutDebugVerbs(debugVerbs_, model_);
     app::addDeliveryDebugVerbs(debugVerbs_, model_);
+    app::addFriendsDebugVerbs(debugVerbs_, model_);
     app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);

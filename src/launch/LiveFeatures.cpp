@@ -1,6 +1,7 @@
 #include "launch/LiveFeatures.hpp"
 
 #include "app/deliveries/LiveDeliveries.hpp"
+#include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/helpers/runs/SitUp.hpp"
@@ -10,17 +11,45 @@
 #include "app/scores/ScoresModel.hpp"
 #include "helpers/rules/HelperRules.hpp"
 #include "launch/ProgramStage.hpp"
+#include "platform/friends/ClientFriendsCalls.hpp"
+#include "platform/friends/FriendsClient.hpp"
+#include "platform/friends/KeychainIdentityStore.hpp"
+#include "platform/friends/LiveWebSocket.hpp"
 #include "platform/held/HeldItemSecrets.hpp"
 #include "platform/held/QtHeldClipboard.hpp"
 #include "platform/held/QtHeldPreviews.hpp"
 #include "platform/plans/CalendarLinkSecrets.hpp"
 #include "platform/plans/QtCalendarFetch.hpp"
+#include "platform/secrets/KeychainDeliverySecurityStore.hpp"
 #include "platform/signals/DesktopSignals.hpp"
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 #include "platform/signals/web/WebOptionReaders.hpp"
 #include "stage/controller/StageController.hpp"
 
+#include <QString>
+#include <QUrl>
+
 namespace kobble {
+
+namespace {
+
+// The friends glue over the one client of the service at `serviceBase`, its identity and delivery
+// keys in the desktop's keyring.
+void installFriends(app::AppModel& model, core::MainQueue& main, const std::string& serviceBase,
+                    std::shared_ptr<app::HeldClipboard> clipboard) {
+    const std::string keyring = platform::friends::KeychainIdentityStore::programService();
+    auto client = std::make_shared<platform::friends::FriendsClient>(
+        QUrl(QString::fromStdString(serviceBase)), std::make_shared<platform::friends::KeychainIdentityStore>(keyring),
+        std::make_unique<platform::friends::FriendsSession>(),
+        std::make_shared<platform::KeychainDeliverySecurityStore>(keyring), main);
+    auto friends = std::make_shared<app::LiveFriends>(
+        app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>()),
+        std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client)));
+    model.setFriends(friends);
+    model.follow(friends);
+}
+
+} // namespace
 
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
@@ -43,8 +72,8 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         model, main, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
     model.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model), bundle,
                                                    stage ? stage->controller().reports : offstageReports));
-    auto heldPort = app::LiveHeldItems::portOf(model, std::make_shared<platform::QtHeldClipboard>(),
-                                               platform::heldItemSecrets());
+    const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
+    auto heldPort = app::LiveHeldItems::portOf(model, clipboard, platform::heldItemSecrets());
     heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(main);
     auto held = std::make_shared<app::LiveHeldItems>(std::move(heldPort));
     if (stage) {
@@ -62,6 +91,8 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     model.setHeldItems(held);
     model.setDeliveries(std::make_shared<app::LiveDeliveries>(app::LiveDeliveries::portOf(
         model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; })));
+    // Without a service the model keeps the friends that do nothing.
+    if (serviceBase) installFriends(model, main, *serviceBase, clipboard);
 }
 
 } // namespace kobble

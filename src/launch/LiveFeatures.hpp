@@ -26,8 +26,8 @@ class ProgramStage;
 
 // Gives the model its live features on this desktop: the helpers (the web's readers, the sit-up
 // reminder, reminders copied to the desktop's tasks), the planner with its calendar links, the
-// pets' life, and the held items, which take files dropped on pets when there is a stage. The
-// helpers' island shows the games of `scores`.
+// pets' life, the held items, which take files dropped on pets when there is a stage, and with a
+// service the friends glue. The helpers' island shows the games of `scores`.
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const std::optional<std::string>& serviceBase,

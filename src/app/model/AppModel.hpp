@@ -337,6 +337,10 @@ public:
     // The held items read the model's household, database and stage: made after the model, before it starts.
     void setHeldItems(std::shared_ptr<HeldItems> held) { services_.heldItems = std::move(held); }
     void setDeliveries(std::shared_ptr<Deliveries> deliveries) { services_.deliveries = std::move(deliveries); }
+    // The friends glue reads the model's settings, household and stage: made after it too.
+    void setFriends(std::shared_ptr<Friends> friends) { services_.friends = std::move(friends); }
+    // The friends service answered a sync: the poll waits its interval from now.
+    void friendsRefreshed(core::Date at) { lastFriendsRefresh_ = at; }
     // None clears it.
     void setStorageError(std::optional<std::string> text) { storageError_ = std::move(text); }
     // A part held beside the model (the backups, the packs, the sport) takes part in its start, its
@@ -346,6 +350,8 @@ public:
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.
     void later(double seconds, std::function<void()> job);
+    // A uniform pick from the system's random source, not the household's seeded streams.
+    static std::size_t anyOf(std::size_t count);
 
 private:
     void load(StoredHousehold stored);
@@ -379,8 +385,6 @@ private:
     // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
     std::function<void()> guarded(std::function<void()> job) const;
     void soon(std::function<void()> job);
-    // A uniform pick from the system's random source, not the household's seeded streams.
-    static std::size_t anyOf(std::size_t count);
     core::Date now() const { return clock_->now(); }
 
     core::ThreadOwner thread_{"AppModel"}; // the main thread: every entry point that changes the model checks it

@@ -35,6 +35,7 @@ void AppModel::secondTick() {
         perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
         services_.helpers->evaluate();
         checkPendingPermissions();
+        services_.friends->liveLinkTick(snapshot);
     }
 
     if (snapshot.idleSeconds < availableBelow && !services_.stageHooks->controls().isHidden() && !screenLocked_ &&

@@ -2,6 +2,7 @@
 
 #include "app/helpers/cards/DeliveringPet.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -157,6 +158,13 @@ std::optional<ShellActions::Sent> ShellActions::openLink(const helpers::ZidaLink
         return commandFinished(finished->seconds, finished->status, finished->command);
     if (const auto* update = std::get_if<signals::AgentUpdate>(&link.command))
         return sendAgentUpdate(*update);
+    if (const auto* invite = std::get_if<helpers::FriendInvite>(&link.command)) {
+        if (model_.services().friends.doesNothing()) return notYet(L("Friends isn't available right now."));
+        // The Friends screen offers to accept it; nothing is sent before the user says so.
+        model_.services().friends->receiveInvite(PendingInvite{invite->code, invite->fingerprint});
+        model_.services().windows->open(windows::Screen{std::string(friendsScreen)});
+        return Sent{std::nullopt};
+    }
     return std::nullopt;
 }
 

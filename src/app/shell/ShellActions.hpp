@@ -58,9 +58,11 @@ public:
     // A shell command ran `seconds` and ended with `status`; only its name is kept.
     [[nodiscard]] Sent commandFinished(std::int64_t seconds, std::int64_t status,
                                        std::optional<std::string_view> command);
-    // What a script's `kobble:` link asks: say, cmd and agent links; none for the links the shell
-    // does not answer (friend invitations, screens).
+    // What a script's `kobble:` link asks: say, cmd and agent links, and a friend invitation, which
+    // waits for the user on the Friends screen (refused without the friends glue); none for the
+    // links the shell does not answer (screens).
     [[nodiscard]] std::optional<Sent> openLink(const helpers::ZidaLink& link);
+    static constexpr std::string_view friendsScreen = "friends";
     [[nodiscard]] Done holdCopied();
     // Files, or with none the selected text, for a free pet to hold.
     [[nodiscard]] Done holdSelection(const std::vector<std::string>& files);

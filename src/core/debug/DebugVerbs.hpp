@@ -13,12 +13,21 @@ namespace kobble::core::debug {
 using DebugWords = std::vector<std::string>;
 // The sentence the command line prints, or why the verb was refused.
 using DebugAnswer = std::expected<std::string, std::string>;
+// Where a verb's answer goes, called exactly once, on the main thread.
+using DebugReply = std::function<void(DebugAnswer)>;
 
 struct DebugVerb {
     std::string name;
     // The verb's words as `kobble debug` lists them ("chase TRICK").
     std::string usage;
     std::function<DebugAnswer(const DebugWords&)> run;
+};
+
+// A verb whose answer comes once the work it starts has ended (a request to a service, say).
+struct DebugLaterVerb {
+    std::string name;
+    std::string usage;
+    std::function<void(const DebugWords&, DebugReply)> start;
 };
 
 // The development verbs the running program answers, gathered from the features that offer them.
@@ -29,14 +38,17 @@ public:
 
     // A verb added twice keeps the first.
     void add(DebugVerb verb);
+    void add(DebugLaterVerb verb);
     // `words` is the verb and its words; without a verb, the list of verbs.
+    void run(const DebugWords& words, DebugReply reply) const;
+    // The answer when the verb gave it before returning; a verb that answers later is refused.
     [[nodiscard]] DebugAnswer run(const DebugWords& words) const;
     std::string usage() const;
     const DebugFolder& folder() const { return folder_; }
 
 private:
     DebugFolder folder_;
-    std::vector<DebugVerb> verbs_;
+    std::vector<DebugLaterVerb> verbs_;
 };
 
 } // namespace kobble::core::debug

@@ -288,7 +288,8 @@ TEST(ShellActions, ScriptLinksReachTheirFeaturesAndOthersAreLeftToTheLauncher) {
     EXPECT_EQ(open("kobble://cmd?secs=40&status=0&cmd=make"), ShellActions::Sent{});
     EXPECT_EQ(open("kobble://agent?event=failed&agent=Codex&term=foot"), ShellActions::Sent{});
     EXPECT_EQ(open("kobble://open/settings"), std::nullopt);
-    EXPECT_EQ(open("kobble://friend/ABC"), std::nullopt);
+    // An invitation waits on the Friends screen (see the friends glue's tests).
+    EXPECT_EQ(open("kobble://friend/ABC"), ShellActions::Sent{});
     ASSERT_EQ(h.hub->said.size(), 1u);
     EXPECT_EQ(h.hub->said[0].source, "a link") << "a link's sender is never believed";
     ASSERT_EQ(h.hub->finished.size(), 1u);

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kobble::core::debug {
 namespace KOBBLE_TEST_UNIT {
@@ -72,6 +74,27 @@ TEST(DebugVerbs, RunsTheNamedVerbWithTheRestAndListsTheVerbsOtherwise) {
     const auto unknown = verbs.run({"nope"});
     ASSERT_FALSE(unknown);
     EXPECT_TRUE(unknown.error().starts_with("Unknown debug verb nope.\nUsage:")) << unknown.error();
+}
+
+TEST(DebugVerbs, AVerbThatAnswersLaterRepliesOnceItsWorkEnds) {
+    DebugVerbs verbs;
+    DebugReply waiting;
+    verbs.add(DebugLaterVerb{"ask", "ask   answers later", [&waiting](const DebugWords&, DebugReply reply) {
+                                 waiting = std::move(reply);
+                             }});
+    verbs.add({"now", "now", [](const DebugWords& words) -> DebugAnswer { return std::to_string(words.size()); }});
+
+    std::vector<DebugAnswer> replies;
+    const auto keep = [&replies](DebugAnswer answer) { replies.push_back(std::move(answer)); };
+    verbs.run({"now", "a", "b"}, keep);
+    EXPECT_EQ(replies, (std::vector<DebugAnswer>{"2"})) << "a verb that answers at once replies at once";
+    verbs.run({"ask"}, keep);
+    EXPECT_EQ(replies.size(), 1u);
+    ASSERT_TRUE(waiting);
+    waiting("done");
+    EXPECT_EQ(replies.back(), "done");
+    EXPECT_EQ(verbs.run({"ask"}), std::unexpected(std::string("ask answers later, on the bus.")));
+    EXPECT_EQ(verbs.usage(), "Usage: kobble debug VERB ...\n  ask   answers later\n  now");
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -19,6 +19,9 @@ struct StrayDefinition;
 namespace kobble::stage {
 struct StagePet;
 }
+namespace kobble::signals {
+struct SignalSnapshot;
+}
 
 namespace kobble::app {
 
@@ -49,23 +52,87 @@ struct HouseholdBadge {
     bool operator==(const HouseholdBadge&) const = default;
 };
 
-// The friends client and its glue. Not built yet: nothing is polled, no friend is listed, nobody
-// visits, no courier walks, guests have no menus, take no treats and are not sent home, and no
-// visiting pet can be called back.
+// What a friends action answered, for the button that asked: done, unsure (the request may have
+// reached the service) or failed, with a title, an optional detail and, for failures, whether
+// trying again makes sense. Texts are already in the user's language.
+struct FriendsOutcome {
+    enum class Kind { success, unsure, failure };
+    Kind kind = Kind::failure;
+    std::string title;
+    std::optional<std::string> detail;
+    bool retryable = false;
+    bool operator==(const FriendsOutcome&) const = default;
+};
+
+// The invitation of the last `friend` link, waiting to be accepted.
+struct PendingInvite {
+    std::string code;
+    std::optional<std::string> fingerprint;
+    bool operator==(const PendingInvite&) const = default;
+};
+
+// The friends client and its glue. Without them nothing is polled, no friend is listed, nobody
+// joins, invites or is invited, nobody visits, no courier walks, guests have no menus, take no
+// treats and are not sent home, and no visiting pet can be called back.
 class Friends {
 public:
+    using Outcome = std::function<void(FriendsOutcome)>;
+    // None when it went, else the sentence that says why not.
+    using Refusal = std::function<void(std::optional<std::string>)>;
+
     virtual ~Friends();
+
+    // --- membership ---
+    // Whether this computer holds a friends identity (household key and id).
+    virtual bool identityPresent() const { return false; }
+    // Every friend and friend request of the last good sync, in the service's order.
+    virtual std::vector<friends::Friend> friendsList() const { return {}; }
+    // The failure of the last sync, none after a good one.
+    virtual std::optional<std::string> friendsStatus() const { return std::nullopt; }
+    // Joins under a display name (1 to 24 characters once cleaned); `done` on the main thread.
+    virtual void joinFriends(const std::string& displayName, Refusal done);
+    // Deletes the household at the service and the identity here, then what this computer kept.
+    virtual void leaveFriends(Refusal done);
+
+    // --- invitations and requests ---
+    // Makes an invite link and puts it on the clipboard.
+    virtual void createInvite(Outcome done);
+    virtual void acceptInvite(const std::string& code, Outcome done);
+    virtual void confirmFriend(const std::string& friendID, Outcome done);
+    // Told by the app link handler: replaces the pending invitation (and opens nothing itself).
+    virtual void receiveInvite(PendingInvite /*invite*/) {}
+    virtual std::optional<PendingInvite> pendingInvite() const { return std::nullopt; }
+    // The user put the pending invitation aside; nothing reaches the service.
+    virtual void dismissInvite() {}
+
+    // --- ending or flagging a friendship ---
+    virtual void removeFriend(const friends::Friend& friendHome, Outcome done);
+    virtual void blockFriend(const friends::Friend& friendHome, Outcome done);
+    // Sends the report only; blocking is a separate call.
+    virtual void reportFriend(const friends::Friend& friendHome, const std::string& reason, Outcome done);
+    // The security code of a friend's pinned identity, computed here; none without a pin.
+    virtual void securityCode(const std::string& /*friendID*/,
+                              std::function<void(std::optional<std::string>)> done) {
+        done(std::nullopt);
+    }
     // Seconds between two polls of the service.
     virtual double pollInterval() const { return 300; }
     virtual void refresh() {}
+    // Starts a sync, or asks for one more after the one under way; `done` once a sync that began
+    // after this call has ended (at once without the service).
+    virtual void refreshFriends(std::function<void()> done) { done(); }
     // Makes the live link to the service reconnect at once, when there is one.
     virtual void resetLiveLink() {}
+    // One step of the live link, every fifth second of the model's loop.
+    virtual void liveLinkTick(const signals::SignalSnapshot& /*snapshot*/) {}
 
     // The friends whose friendship both sides accepted, in the service's order; none without a
     // friends identity. The model decides which of them the atlas shows, and in what order.
     virtual std::vector<friends::Friend> atlasFriends() const { return {}; }
     // Visits coming to this household, in the service's order.
     virtual std::vector<friends::Visit> incomingVisits() const { return {}; }
+    // This household's pets visiting friends, in the service's order.
+    virtual std::vector<friends::Visit> outgoingVisits() const { return {}; }
     // Told on the main thread after each change of the friends or the visits listed, so that open
     // views read again; a watcher that is gone is dropped.
     virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
@@ -76,6 +143,8 @@ public:
     virtual std::optional<NearbyNote> nearbyCourier() const { return std::nullopt; }
 
     virtual void refreshBadgeSlots() {}
+    // The stored colour slots, or those resolved with `household` added; never saved.
+    virtual friends::BadgeSlots badgeSlotsIncluding(const std::string& /*household*/) const { return {}; }
     virtual HouseholdBadge badge(const std::string& /*household*/, const std::string& /*name*/) const { return {}; }
     virtual std::optional<stage::StagePet> nearbyCourierPet() const;
     virtual std::optional<scene::PetMenu> guestMenu(const core::Uuid& /*guest*/, const friends::Visit&) {

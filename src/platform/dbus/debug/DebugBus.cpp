@@ -3,6 +3,7 @@
 #include "core/debug/DebugVerbs.hpp"
 
 #include <QDBusError>
+#include <QDBusMessage>
 
 #include <algorithm>
 
@@ -26,12 +27,18 @@ QString DebugBus::Run(const QStringList& words) {
     }
     core::debug::DebugWords said;
     for (const QString& word : words) said.push_back(word.toStdString());
-    const auto answer = verbs_.run(said);
-    if (!answer) {
-        refuse(QString::fromStdString(answer.error()));
-        return {};
+    if (!calledFromDBus()) {
+        const auto answer = verbs_.run(said);
+        return answer ? QString::fromStdString(*answer) : QString();
     }
-    return QString::fromStdString(*answer);
+    // A verb may answer once its work has ended; the reply waits for it, and needs nothing of
+    // this object by then.
+    setDelayedReply(true);
+    verbs_.run(said, [call = message(), bus = connection()](const core::debug::DebugAnswer& answer) {
+        bus.send(answer ? call.createReply(QString::fromStdString(*answer))
+                        : call.createErrorReply(QDBusError::InvalidArgs, QString::fromStdString(answer.error())));
+    });
+    return {};
 }
 
 } // namespace kobble::platform

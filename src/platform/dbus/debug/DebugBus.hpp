@@ -13,7 +13,8 @@ class DebugVerbs;
 namespace kobble::platform {
 
 // The development verbs (`kobble debug VERB ...`) on the session bus, in an object of their own
-// that only the tests' build offers. A verb's refusal comes back as InvalidArgs with its sentence.
+// that only the tests' build offers. A verb's refusal comes back as InvalidArgs with its sentence;
+// the reply to a verb that answers later waits for it.
 class DebugBus final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.kobble.Kobble.Debug")

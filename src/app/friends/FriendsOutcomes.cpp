@@ -1,0 +1,49 @@
+#include "app/friends/FriendsOutcomes.hpp"
+
+#include "content/text/Localization.hpp"
+
+#include <variant>
+
+namespace kobble::app::friendsOutcome {
+
+using content::L;
+
+FriendsOutcome success(std::string title, std::optional<std::string> detail) {
+    return {.kind = FriendsOutcome::Kind::success, .title = std::move(title), .detail = std::move(detail)};
+}
+
+FriendsOutcome offline(std::string title) {
+    return {.kind = FriendsOutcome::Kind::failure,
+            .title = std::move(title),
+            .detail = L("You're in Offline mode. Switch to Online in Settings \u203A Privacy."),
+            .retryable = false};
+}
+
+FriendsOutcome failure(std::string title, const friends::EndpointError& error) {
+    const auto* client = std::get_if<friends::FriendsError>(&error);
+    const auto* unreachable = client ? client->as<friends::FriendsError::Unreachable>() : nullptr;
+    if (unreachable && unreachable->reach == friends::Reach::uncertain) {
+        return {.kind = FriendsOutcome::Kind::unsure,
+                .title = L("Not sure it went through"),
+                .detail = L("The connection dropped before Friends answered. Check again in a moment.")};
+    }
+    return {.kind = FriendsOutcome::Kind::failure,
+            .title = std::move(title),
+            .detail = describe(error),
+            .retryable = true};
+}
+
+std::string describe(const friends::EndpointError& error) {
+    if (const auto* client = std::get_if<friends::FriendsError>(&error)) return client->errorDescription();
+    if (std::holds_alternative<friends::DeliveryKeyStoreError>(error))
+        return L("Secure storage isn't available. Unlock your computer and try again.");
+    return L("Friends answered in a way Kobble couldn't read.");
+}
+
+std::string needsOnline() { return L("Friends needs Online mode (Settings \u203A Privacy)."); }
+
+std::string tooYoung() {
+    return L("Friends and LAN Mode are for people aged 13 and over, so they aren't available right now.");
+}
+
+} // namespace kobble::app::friendsOutcome

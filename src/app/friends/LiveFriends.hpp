@@ -1,0 +1,197 @@
+#pragma once
+
+#include "app/friends/FriendsCalls.hpp"
+#include "app/model/ModelRounds.hpp"
+#include "app/services/household/Friends.hpp"
+#include "audio/names/VoiceCall.hpp"
+#include "brain/mind/BrainFwd.hpp"
+#include "core/time/Date.hpp"
+#include "episodes/engine/EngineFwd.hpp"
+#include "friends/live/LiveLink.hpp"
+#include "friends/live/PokeSyncer.hpp"
+#include "friends/records/WaitingDelivery.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kobble::persistence {
+class AppDatabase;
+}
+
+namespace kobble::app {
+
+class AppModel;
+class HeldClipboard;
+struct AppSettings;
+
+// The model's side of the friends service on this computer: membership, the sync that brings the
+// service's view in, friend requests and invitations, ending friendships, the households' colour
+// badges and the live link that pokes the sync. Every start of a sync goes through one runner, so
+// two syncs never interleave. Main thread only.
+class LiveFriends final : public Friends, public ModelRounds {
+public:
+    // What other parts of the household's friends life do with a sync or a parting; each of them
+    // answers nothing until it is built (`notBuiltYet`). A `done` is called exactly once: the
+    // sync under way waits for it.
+    struct Later {
+        // Local network mode learns the friends' keys.
+        std::function<void(const std::vector<friends::Friend>&)> nearbyFriends;
+        // Trips of the household's pets and stays of friends' pets follow the visits.
+        std::function<void(const std::vector<friends::Visit>& outgoing, const std::vector<friends::Visit>& incoming,
+                           std::function<void()> done)>
+            syncTripsAndGuests;
+        // Deliveries waiting at the service are screened, opened and admitted.
+        std::function<void(const std::vector<friends::WaitingDelivery>&, std::function<void()> done)>
+            receiveDeliveries;
+        // The delivery inbox drops what a household sent, or everything.
+        std::function<void(const std::string& friendID)> dropDeliveriesFrom;
+        std::function<void()> eraseDeliveries;
+        std::function<void()> stopLookAround;
+
+        static Later notBuiltYet();
+    };
+
+    using EngineChange = std::function<episodes::EngineEvents(episodes::HouseholdEngine&)>;
+
+    struct Port {
+        std::function<const AppSettings&()> settings;
+        std::function<void(AppSettings)> setSettings;
+        std::function<bool()> online;
+        std::function<bool()> oldEnough;
+        std::function<bool()> headless;
+        std::function<core::Date()> now;
+        std::function<const brain::Brain&()> brain;
+        std::function<signals::SignalSnapshot()> snapshot;
+        std::function<bool()> stageHidden;
+        std::function<bool()> screenLocked;
+        // Full screen, a call, focus or quiet hours.
+        std::function<bool(const signals::SignalSnapshot&)> blocked;
+        std::function<void(const core::Uuid& pet, std::string_view line, audio::VoiceCall call)> speak;
+        // A uniform pick below `count`, from the system's random source.
+        std::function<std::size_t(std::size_t count)> pick;
+        // Changes the household on the brain thread; `done` once the change is back.
+        std::function<void(EngineChange change, std::function<void()> done)> perform;
+        std::function<void()> refreshCast;
+        // Tells the model's poll that the service has just answered.
+        std::function<void(core::Date)> stampRefresh;
+        std::function<std::shared_ptr<persistence::AppDatabase>()> database;
+        std::function<void(const std::string&)> copyText;
+        std::shared_ptr<friends::LiveSocketFactory> sockets;
+        Later later = Later::notBuiltYet();
+    };
+    // Invite links go to `clipboard`; the live link opens its sockets from `sockets`.
+    static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard,
+                       std::shared_ptr<friends::LiveSocketFactory> sockets);
+
+    LiveFriends(Port port, std::shared_ptr<FriendsCalls> calls);
+    ~LiveFriends() override;
+    LiveFriends(const LiveFriends&) = delete;
+    LiveFriends& operator=(const LiveFriends&) = delete;
+
+    // --- membership (LiveFriendsMembership.cpp) ---
+    bool identityPresent() const override { return identityPresent_; }
+    void checkFriendsIdentity(std::function<void()> done = {});
+    void joinFriends(const std::string& displayName, Refusal done) override;
+    void leaveFriends(Refusal done) override;
+    friends::HouseholdSummary friendsSummary() const;
+
+    // --- the sync (LiveFriendsSync.cpp) ---
+    std::vector<friends::Friend> friendsList() const override { return friends_; }
+    std::optional<std::string> friendsStatus() const override { return status_; }
+    std::vector<friends::Friend> atlasFriends() const override;
+    std::vector<friends::Visit> incomingVisits() const override { return incoming_; }
+    std::vector<friends::Visit> outgoingVisits() const override { return outgoing_; }
+    const std::optional<std::string>& lastPulse() const { return lastPulse_; }
+    double pollInterval() const override;
+    void refresh() override { refreshFriends({}); }
+    // Starts a sync, or asks for one more after the one under way; `done` once a sync that began
+    // after this call has ended.
+    void refreshFriends(std::function<void()> done) override;
+    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
+
+    // --- invitations and requests (LiveFriendsInvites.cpp) ---
+    void createInvite(Outcome done) override;
+    void acceptInvite(const std::string& code, Outcome done) override;
+    void confirmFriend(const std::string& friendID, Outcome done) override;
+    void receiveInvite(PendingInvite invite) override;
+    std::optional<PendingInvite> pendingInvite() const override { return pending_; }
+    void dismissInvite() override;
+
+    // --- ending or flagging a friendship (LiveFriendsParting.cpp) ---
+    void removeFriend(const friends::Friend& friendHome, Outcome done) override;
+    void blockFriend(const friends::Friend& friendHome, Outcome done) override;
+    void reportFriend(const friends::Friend& friendHome, const std::string& reason, Outcome done) override;
+    void securityCode(const std::string& friendID, std::function<void(std::optional<std::string>)> done) override;
+
+    // --- badges (LiveFriendsBadges.cpp) ---
+    void refreshBadgeSlots() override;
+    friends::BadgeSlots badgeSlotsIncluding(const std::string& household) const override;
+    HouseholdBadge badge(const std::string& household, const std::string& name) const override;
+
+    // --- the live link (LiveFriendsLink.cpp) ---
+    void liveLinkTick(const signals::SignalSnapshot& snapshot) override;
+    void resetLiveLink() override;
+    // None until a step found a link wanted.
+    const friends::LiveLink* liveLink() const { return link_.get(); }
+
+    // --- the model's rounds ---
+    void started(bool desktop) override;
+
+private:
+    bool joined() const;
+    void notify();
+    // `job` runs only while this object exists.
+    template <class Job>
+    auto guarded(Job job) {
+        return [alive = std::weak_ptr(alive_), job = std::move(job)](auto&&... args) mutable {
+            if (alive.lock()) job(std::forward<decltype(args)>(args)...);
+        };
+    }
+    // A sync and its steps, in order; each step ends the run through `finished`.
+    void runSync(std::function<void()> finished);
+    void syncIfRegistered(std::function<void()> finished);
+    void fetch(std::function<void()> finished);
+    void apply(const friends::FriendsSnapshot& snapshot, std::function<void()> finished);
+    void prepareDeliveryKeys(std::function<void()> finished);
+    void endRun(const std::function<void()>& finished);
+    bool anyAccepted() const;
+    // A pet out tells of friends news; false while the user would not hear it.
+    bool announce(std::string_view line, audio::VoiceCall call);
+    void announceFriendRequests();
+    void announceFriendConfirmations();
+    void endStaysAtFriends();
+    void forgetNotesWith(const std::string& friendID);
+    void forgetVisits(Refusal done);
+    // The outcome of a call that changed a friendship at the service; `then` runs on success.
+    template <class Then>
+    FriendsCalls::Done<void> answering(std::string failureTitle, Outcome done, Then then);
+
+    Port port_;
+    std::shared_ptr<FriendsCalls> calls_;
+    bool identityPresent_ = true;
+    std::vector<friends::Friend> friends_;
+    std::vector<friends::Visit> incoming_;
+    std::vector<friends::Visit> outgoing_;
+    std::optional<std::string> status_;
+    std::optional<std::string> lastPulse_;
+    // None until the first good sync of this run, so what is there then is never announced.
+    std::optional<std::set<std::string>> knownRequests_;
+    std::optional<std::set<std::string>> waitingOnThem_;
+    std::optional<PendingInvite> pending_;
+    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    std::unique_ptr<friends::LiveLink> link_;
+    // Who waits for the run under way, and who for the next one.
+    std::vector<std::function<void()>> forRun_;
+    std::vector<std::function<void()>> forNextRun_;
+    friends::PokeSyncer syncer_{[this](std::function<void()> finished) { runSync(std::move(finished)); }};
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+} // namespace kobble::app

@@ -1,0 +1,67 @@
+#include "app/friends/FriendsOutcomes.hpp"
+#include "app/friends/LiveFriends.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+
+namespace kobble::app {
+
+using content::L;
+
+void LiveFriends::createInvite(Outcome done) {
+    const std::string title = L("No link made");
+    if (!port_.online()) return done(friendsOutcome::offline(title));
+    calls_->createInvite(
+        guarded([this, title, done = std::move(done)](const FriendsCalls::Result<friends::Invite>& invite) {
+            if (!invite) return done(friendsOutcome::failure(title, invite.error()));
+            // Stamped before the copy: the poll stays brisk for the week the link may be used in.
+            AppSettings settings = port_.settings();
+            settings.lastInviteAt = port_.now();
+            port_.setSettings(std::move(settings));
+            port_.copyText(invite->url);
+            done(friendsOutcome::success(L("Invite link copied"),
+                                         L("Send it to your friend. Both of you have to accept.")));
+        }));
+}
+
+void LiveFriends::acceptInvite(const std::string& code, Outcome done) {
+    const std::string title = L("Not added");
+    if (!port_.online()) return done(friendsOutcome::offline(title));
+    // Only the link's own code carries its fingerprint; a code typed in by hand goes without.
+    std::optional<std::string> fingerprint;
+    if (pending_ && pending_->code == code) fingerprint = pending_->fingerprint;
+    calls_->acceptInvite(
+        code, std::move(fingerprint),
+        guarded([this, title, done = std::move(done)](const FriendsCalls::Result<friends::Friend>& accepted) mutable {
+            // A failed acceptance keeps the invitation, so it can be offered again.
+            if (!accepted) return done(friendsOutcome::failure(title, accepted.error()));
+            pending_.reset();
+            notify();
+            refreshFriends([done = std::move(done)] {
+                done(friendsOutcome::success(L("Request sent"), L("They'll see it and can confirm.")));
+            });
+        }));
+}
+
+void LiveFriends::confirmFriend(const std::string& friendID, Outcome done) {
+    const std::string title = L("Not confirmed");
+    if (!port_.online()) return done(friendsOutcome::offline(title));
+    calls_->confirm(friendID, guarded([this, title, done = std::move(done)](const FriendsCalls::Result<void>& confirmed) mutable {
+        FriendsOutcome outcome =
+            confirmed ? friendsOutcome::success(L("You're friends")) : friendsOutcome::failure(title, confirmed.error());
+        // Either way the list is read again: a failed confirmation may still have gone through.
+        refreshFriends([done = std::move(done), outcome = std::move(outcome)] { done(outcome); });
+    }));
+}
+
+void LiveFriends::receiveInvite(PendingInvite invite) {
+    pending_ = std::move(invite);
+    notify();
+}
+
+void LiveFriends::dismissInvite() {
+    if (!pending_) return;
+    pending_.reset();
+    notify();
+}
+
+} // namespace kobble::app

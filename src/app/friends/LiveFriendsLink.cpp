@@ -1,0 +1,33 @@
+#include "app/friends/FriendsRules.hpp"
+#include "app/friends/LiveFriends.hpp"
+#include "app/settings/AppSettings.hpp"
+
+namespace kobble::app {
+
+// The link is made the first time it is wanted and kept from then on; the conditions open and
+// close its connection.
+void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
+    if (port_.headless()) return;
+    const auto conditions = friendsRules::liveLinkConditions(
+        {.online = port_.online(), .joined = joined(), .ageAllowed = port_.oldEnough()}, friends_,
+        port_.settings().lastInviteAt, snapshot, port_.screenLocked(), port_.now());
+    if (!link_) {
+        if (!conditions.wanted()) return;
+        link_ = std::make_unique<friends::LiveLink>(
+            port_.sockets, [this](auto made) { calls_->liveRequest(std::move(made)); },
+            friends::LiveLink::Listeners{
+                .onPoke = [this](const friends::LivePokes&) { refresh(); },
+                // Whatever changed while no link was open is fetched once it opens.
+                .onConnected = [this] { refresh(); },
+            },
+            port_.now);
+    }
+    link_->update(conditions);
+    link_->tick();
+}
+
+void LiveFriends::resetLiveLink() {
+    if (link_) link_->reset();
+}
+
+} // namespace kobble::app

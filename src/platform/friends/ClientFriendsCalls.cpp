@@ -1,0 +1,70 @@
+#include "platform/friends/ClientFriendsCalls.hpp"
+
+#include "platform/friends/FriendsClient.hpp"
+
+#include <variant>
+
+namespace kobble::platform::friends {
+
+ClientFriendsCalls::ClientFriendsCalls(std::shared_ptr<FriendsClient> client) : client_(std::move(client)) {}
+
+ClientFriendsCalls::~ClientFriendsCalls() = default;
+
+void ClientFriendsCalls::isRegistered(std::function<void(bool)> done) { client_->isRegistered(std::move(done)); }
+
+void ClientFriendsCalls::registerHousehold(std::string displayName, kobble::friends::HouseholdSummary summary,
+                                           Done<void> done) {
+    client_->registerHousehold(std::move(displayName), std::move(summary), std::move(done));
+}
+
+void ClientFriendsCalls::updateMe(std::string displayName, kobble::friends::HouseholdSummary summary,
+                                  Done<void> done) {
+    client_->updateMe(std::move(displayName), std::move(summary), std::move(done));
+}
+
+void ClientFriendsCalls::sync(Done<kobble::friends::FriendsSnapshot> done) { client_->sync(std::move(done)); }
+
+void ClientFriendsCalls::deleteEverything(Done<void> done) { client_->deleteEverything(std::move(done)); }
+
+void ClientFriendsCalls::createInvite(Done<kobble::friends::Invite> done) { client_->createInvite(std::move(done)); }
+
+void ClientFriendsCalls::acceptInvite(std::string code, std::optional<std::string> fingerprint,
+                                      Done<kobble::friends::Friend> done) {
+    client_->acceptInvite(std::move(code), std::move(fingerprint), std::move(done));
+}
+
+void ClientFriendsCalls::confirm(std::string friendID, Done<void> done) {
+    client_->confirm(std::move(friendID), std::move(done));
+}
+
+void ClientFriendsCalls::remove(std::string friendID, Done<void> done) {
+    client_->remove(std::move(friendID), std::move(done));
+}
+
+void ClientFriendsCalls::block(std::string friendID, Done<void> done) {
+    client_->block(std::move(friendID), std::move(done));
+}
+
+void ClientFriendsCalls::report(std::string friendID, std::string reason, Done<void> done) {
+    client_->report(std::move(friendID), std::move(reason), std::move(done));
+}
+
+// A pin that can't be read shows no code, as no pin does.
+void ClientFriendsCalls::securityCode(std::string friendID, std::function<void(std::optional<std::string>)> done) {
+    client_->deliverySecurityCode(std::move(friendID), [done = std::move(done)](auto code) {
+        done(code ? *std::move(code) : std::nullopt);
+    });
+}
+
+// Not built yet: the client signs no live request, so the link backs off after each attempt.
+void ClientFriendsCalls::liveRequest(std::function<void(std::optional<kobble::friends::LiveRequest>)> done) {
+    client_->answer(std::move(done), std::optional<kobble::friends::LiveRequest>());
+}
+
+// Not built yet: the client publishes no delivery keys.
+void ClientFriendsCalls::prepareDeliveryEncryption(core::Date /*now*/, std::function<bool()> /*mayConnect*/,
+                                                   std::function<void()> done) {
+    client_->answer<std::monostate>([done = std::move(done)](std::monostate) { done(); }, {});
+}
+
+} // namespace kobble::platform::friends
