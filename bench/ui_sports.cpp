@@ -1,4 +1,4 @@
-#include "FirstFrame.hpp"
+#include "AppOpening.hpp"
 #include "ResidentMemory.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/SportsWorld.hpp"
@@ -71,18 +71,7 @@ FullSports& full() {
 // From Home to the sports page's first frame, its fixtures held already: the target is 100 ms.
 void BM_SportsCachedOpen(benchmark::State& state) {
     FullSports& f = full();
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.screen.router.goHome();
-        f.screen.settle();
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        f.screen.router.openApp(ui::PanelApp::sports);
-        total += kobble::bench::untilNextFrame(f.screen.window, clock);
-    }
-    state.counters["open_ms"] = total / double(state.iterations());
+    kobble::bench::measureAppOpening(state, f.screen, ui::PanelApp::sports);
     if (!f.screen.find("matchCard:live0")) state.SkipWithError("the page showed no game on now");
 }
 BENCHMARK(BM_SportsCachedOpen)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -23,6 +23,8 @@
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/helpers/HelpersAppViews.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
+#include "ui/friends/FriendsViews.hpp"
+#include "ui/social/SocialViews.hpp"
 #include "ui/leaving/LeavingViews.hpp"
 #include "ui/menus/PlainPetMenus.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
@@ -196,6 +198,8 @@ private:
         ui::HelpersAppViews helperApps;
         ui::SportsViews sports;
         ui::DeliveryDeskViews deliveries;
+        ui::SocialViews social;
+        ui::FriendsViews friends;
         // The share sheets' videos, written on threads of their own.
         platform::QtMainQueue main;
         platform::video::ThreadedVideoRenders videos{main};
@@ -242,6 +246,8 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       helperApps(router, wiring.model, helpers.model()),
       sports(router, wiring.model, wiring.scores),
       deliveries(router, wiring.model),
+      social(router, wiring.model),
+      friends(router, wiring.model),
       share(router, wiring.model, wiring.theme,
             {.videos = videos,
              .reveal = wiring.reveal,

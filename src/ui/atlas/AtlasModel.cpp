@@ -130,7 +130,7 @@ QVariantMap AtlasModel::friendCard(const QString& friendID) const {
     const auto friendHome = atlas::atlasFriend(port_.atlasFriends(), friendID.toStdString());
     if (brain == nullptr || !friendHome) return {};
     return atlas::friendCard(*friendHome, atlas::guestsOf(*friendHome, port_.incomingVisits(), brain->now()),
-                             atlas::visiting(brain->household, *friendHome));
+                             atlas::visiting(brain->household, *friendHome), port_.fur);
 }
 
 QVariantList AtlasModel::awayRows() const {

@@ -11,6 +11,7 @@
 #include "core/Uuid.hpp"
 #include "ui/kit/ActionOutcome.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
+#include "ui/social/HouseholdPeek.hpp"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +55,8 @@ public:
             return std::vector<friends::Visit>{};
         };
         std::function<void()> openFriends = [] {};
+        // The colour a friend's pet's coat is drawn in on its card.
+        social::FurOf fur = social::plainFur;
     };
 
     explicit AtlasModel(Port port, QObject* parent = nullptr);

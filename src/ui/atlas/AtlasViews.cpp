@@ -9,6 +9,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/social/SocialViews.hpp"
 
 #include <QUrl>
 
@@ -28,6 +29,7 @@ AtlasModel::Port atlasPortOf(app::AppModel& model, app::Vacations& vacations, Wi
         .atlasFriends = [&model] { return model.atlasFriends(); },
         .incomingVisits = [&model] { return model.services().friends->incomingVisits(); },
         .openFriends = [&router] { router.openApp(PanelApp::friends); },
+        .fur = social::furOf(model),
     };
 }
 

@@ -41,11 +41,7 @@ std::vector<zida::AwayInfo> visiting(const brain::Household& household, const fr
 }
 
 QVariantMap friendCard(const friends::Friend& friendHome, const std::vector<friends::Visit>& guests,
-                       const std::vector<zida::AwayInfo>& visitors) {
-    QVariantList pets;
-    if (friendHome.summary)
-        for (const friends::PetSummary& pet : friendHome.summary->zida)
-            pets.push_back(QVariantMap{{"name", qUtf8(pet.name)}});
+                       const std::vector<zida::AwayInfo>& visitors, const social::FurOf& furOf) {
     QVariantList here;
     for (const friends::Visit& visit : guests)
         here.push_back(visitLine(visit.id, content::L("{name} is visiting here until {time}.",
@@ -57,7 +53,7 @@ QVariantMap friendCard(const friends::Friend& friendHome, const std::vector<frie
     return {{"id", qUtf8(friendHome.id)},
             {"name", qUtf8(friendHome.displayName)},
             {"shared", friendHome.summary.has_value()},
-            {"pets", pets},
+            {"peek", friendHome.summary ? social::householdPeek(*friendHome.summary, furOf) : QVariantMap{}},
             {"guests", here},
             {"visitors", there}};
 }

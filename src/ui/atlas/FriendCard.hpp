@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 #include "friends/records/Friend.hpp"
 #include "ui/pets/ZidaReads.hpp"
+#include "ui/social/HouseholdPeek.hpp"
 
 #include <QVariantMap>
 #include <optional>
@@ -21,9 +22,9 @@ std::vector<friends::Visit> guestsOf(const friends::Friend& friendHome,
 // The household's own pets away at that friend's, in household order.
 std::vector<zida::AwayInfo> visiting(const brain::Household& household, const friends::Friend& friendHome);
 
-// What the friend card shows: {id, name, shared, pets: [{name}], guests: [{id, line}],
-// visitors: [{id, line}]}.
+// What the friend card shows: {id, name, shared, peek (social::householdPeek, when shared),
+// guests: [{id, line}], visitors: [{id, line}]}.
 QVariantMap friendCard(const friends::Friend& friendHome, const std::vector<friends::Visit>& guests,
-                       const std::vector<zida::AwayInfo>& visitors);
+                       const std::vector<zida::AwayInfo>& visitors, const social::FurOf& furOf);
 
 } // namespace kobble::ui::atlas

@@ -7,6 +7,7 @@
 #include "ui/atlas/AtlasViews.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/pets/PetPortraits.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
 #include <filesystem>
@@ -151,6 +152,8 @@ struct CottagesOnScreen : ::testing::TestWithParam<test::ScreenLook> {
             render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), [] { return false; });
         AtlasViews::registerWith(screen.router, c.model);
         map->registerWith(screen.router);
+        // A friend's card draws the friend's pets as plain looks.
+        screen.router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits([](std::string_view) { return std::nullopt; }));
     }
     std::string look() const { return GetParam().name; }
     QObject* mapState() const {

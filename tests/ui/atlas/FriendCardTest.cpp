@@ -6,6 +6,7 @@
 #include "ui/atlas/AtlasViews.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/pets/PetPortraits.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(FriendCard, ListsOnlyTheFriendsOwnGuestsStillHereAndTheOwnPetsAtTheirHome) 
     const QVariantMap sam = w.model.friendCard("sam");
     EXPECT_EQ(sam["name"], "Sam");
     EXPECT_TRUE(sam["shared"].toBool());
-    EXPECT_EQ(sam["pets"].toList().size(), 2);
+    EXPECT_EQ(sam["peek"].toMap()["pets"].toList().size(), 2);
     EXPECT_EQ(w.ids(sam, "guests"), std::vector<std::string>{"taro"});
     EXPECT_EQ(sam["guests"].toList()[0].toMap()["line"].toString().toStdString(),
               "Taro is visiting here until " + zida::shortTime(w.now.adding(2 * 3600)) + ".");
@@ -83,7 +84,7 @@ TEST(FriendCard, ListsOnlyTheFriendsOwnGuestsStillHereAndTheOwnPetsAtTheirHome) 
 
     const QVariantMap rin = w.model.friendCard("rin");
     EXPECT_FALSE(rin["shared"].toBool());
-    EXPECT_TRUE(rin["pets"].toList().isEmpty());
+    EXPECT_TRUE(rin["peek"].toMap().isEmpty());
     EXPECT_EQ(w.ids(rin, "guests"), std::vector<std::string>{"rins"});
     EXPECT_EQ(w.ids(rin, "visitors"), std::vector<std::string>{w.bean.text()});
 
@@ -111,6 +112,8 @@ struct FriendCardOnScreen : ::testing::TestWithParam<test::ScreenLook> {
             render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), [] { return false; });
         AtlasViews::registerWith(screen.router, w.model);
         map->registerWith(screen.router);
+        // The peek draws the friend's pets as plain looks.
+        screen.router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits([](std::string_view) { return std::nullopt; }));
         screen.router.registerView("AtlasCardHarness",
                                    QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/atlas/AtlasCardHarness.qml")));
         harness = screen.router.makeView("AtlasCardHarness");

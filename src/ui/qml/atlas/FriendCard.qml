@@ -38,7 +38,7 @@ Column {
     PeekView {
         visible: card.info.shared === true
         width: card.width
-        pets: card.info.pets || []
+        peek: card.info.peek || ({})
     }
     Text {
         objectName: "friendNotShared"

@@ -1,53 +1,64 @@
 import QtQuick
-import "../panel"
+import "../apps"
 
-// A compact peek at a friend household's last shared summary: its pets, one capsule each.
-Flow {
-    id: peek
+// A read-only look into a friend household as it last shared itself: its first pets sitting, each
+// with its name, and one line with the household's mood and its beefs.
+Rectangle {
+    id: card
 
-    // [{name}] as the friend shared them.
-    required property var pets
+    // {pets: [{name, portrait}], line}, from social::householdPeek.
+    required property var peek
 
     objectName: "peekView"
-    spacing: 6
+    implicitWidth: column.implicitWidth + 20
+    implicitHeight: column.implicitHeight + 20
+    radius: 12
+    color: theme.colors.softFill
 
-    Repeater {
-        model: peek.pets
-        Rectangle {
-            id: pet
-            required property var modelData
-            objectName: "peekPet-" + modelData.name
-            // A long name is cut short rather than widen the card.
-            width: Math.min(paw.width + 4 + name.implicitWidth + 20, peek.width)
-            height: name.implicitHeight + 8
-            radius: height / 2
-            color: theme.colors.softFill
-            Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.name
-            Icon {
-                id: paw
-                anchors.left: parent.left
-                anchors.leftMargin: 10
-                width: 11
-                height: 11
-                anchors.verticalCenter: parent.verticalCenter
-                name: "pawprint.fill"
-                color: theme.colors.inkSecondary
+    Column {
+        id: column
+        x: 10
+        y: 10
+        width: card.width - 20
+        spacing: 6
+        Row {
+            objectName: "peekPets"
+            spacing: 6
+            Repeater {
+                model: card.peek.pets || []
+                Column {
+                    required property var modelData
+                    objectName: "peekPet-" + modelData.name
+                    width: 40
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.name
+                    Portrait {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 34
+                        key: parent.modelData.portrait
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: parent.modelData.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: theme.colors.inkSecondary
+                        font: theme.font(10, "regular")
+                    }
+                }
             }
-            Text {
-                id: name
-                anchors.left: paw.right
-                anchors.leftMargin: 4
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                text: pet.modelData.name
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                color: theme.colors.ink
-                font: theme.font(12, "medium")
-            }
+        }
+        Text {
+            objectName: "peekLine"
+            width: parent.width
+            text: card.peek.line || ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            color: theme.colors.inkSecondary
+            font: theme.font(12, "regular")
         }
     }
 }

@@ -1,0 +1,110 @@
+#include "ui/friends/FriendsScreen.hpp"
+
+#include "app/services/household/Friends.hpp"
+#include "content/text/Localization.hpp"
+#include "core/text/Trimmed.hpp"
+#include "ui/kit/Utf8.hpp"
+
+#include <QVariant>
+
+namespace kobble::ui {
+namespace {
+
+// Nine friends of any status make the list long enough to search.
+constexpr std::size_t searchFrom = 9;
+// A group this large shows its count beside its heading.
+constexpr std::size_t countFrom = 6;
+
+QString actionId(friendsapp::RowAction action) {
+    switch (action) {
+    case friendsapp::RowAction::confirm: return QStringLiteral("confirm");
+    case friendsapp::RowAction::peek: return QStringLiteral("peek");
+    case friendsapp::RowAction::check: return QStringLiteral("check");
+    case friendsapp::RowAction::none: break;
+    }
+    return {};
+}
+
+QString menuTitle(const std::string& key) {
+    static const std::pair<std::string_view, std::string_view> titles[] = {
+        {"notes", "Notes"},   {"delivery", "Special delivery…"}, {"security", "Compare security code…"},
+        {"remove", "Remove friend"}, {"block", "Block"},          {"report", "Report…"},
+    };
+    for (const auto& [id, title] : titles)
+        if (id == key) return qUtf8(content::L(title));
+    return {};
+}
+
+QVariantMap namedFriend(const friends::Friend& friendHome) {
+    return {{"id", qUtf8(friendHome.id)}, {"name", qUtf8(friendHome.displayName)}};
+}
+
+} // namespace
+
+QVariantMap FriendsScreen::row(const friends::Friend& friendHome, const friendsapp::FriendsAround& around) const {
+    QVariantList menu;
+    for (const std::string& key : friendsapp::menuKeys(friendHome))
+        menu.push_back(QVariantMap{{"key", qUtf8(key)}, {"label", menuTitle(key)}});
+    const bool peeking = peeking_.contains(friendHome.id);
+    QVariantMap row = namedFriend(friendHome);
+    row.insert({{"displayName", qUtf8(friendHome.displayName)},
+                {"line", qUtf8(friendsapp::statusLine(friendHome, around))},
+                {"action", actionId(friendsapp::rowAction(friendHome))},
+                {"peeking", peeking},
+                {"menu", menu},
+                {"moreLabel", qUtf8(content::L("More for {name}", {{"name", friendHome.displayName}}))}});
+    // The peek shows while it is open and the friend still shares a summary.
+    if (peeking && friendHome.summary && port_.furOf) row.insert("peek", social::householdPeek(*friendHome.summary, port_.furOf));
+    return row;
+}
+
+QVariantMap FriendsScreen::groups(const std::vector<friendsapp::FriendGroup>& groups,
+                                  const friendsapp::FriendsAround& around) const {
+    QVariantMap shown;
+    for (const friendsapp::FriendGroup& group : groups) {
+        QVariantList rows;
+        for (const friends::Friend& member : group.members) rows.push_back(row(member, around));
+        const bool counted = group.members.size() >= countFrom;
+        shown.insert(qUtf8(group.id), QVariantMap{{"title", qUtf8(group.title)},
+                                                  {"trailing", counted ? QString::number(group.members.size()) : QString()},
+                                                  {"rows", rows}});
+    }
+    return shown;
+}
+
+QVariantMap FriendsScreen::page() const {
+    const app::Friends& service = port_.friends();
+    const bool online = port_.isOnline();
+    const bool isJoined = joined();
+    const auto waiting = service.pendingInvite();
+    const bool inviteWaiting = waiting.has_value();
+    QVariantMap page{{"online", online},
+                     {"joined", isJoined},
+                     {"topCard", QString::fromLatin1(!online ? "offline" : inviteWaiting ? "invite" : "")},
+                     {"inviteCode", inviteWaiting ? qUtf8(waiting->code) : QString()},
+                     {"main", QString::fromLatin1(isJoined ? "list" : online ? "join" : "")},
+                     {"canJoin", !joining_ && !core::trimmed(stdUtf8(name_)).empty()},
+                     {"joining", joining_},
+                     {"joinMessage", qUtf8(joinMessage_.value_or(""))},
+                     {"leaving", leaving_},
+                     {"leaveMessage", qUtf8(leaveMessage_.value_or(""))}};
+    const auto status = service.friendsStatus();
+    page.insert("status", isJoined && status ? qUtf8(*status) : QString());
+    if (security_)
+        page.insert("security", QVariantMap{{"id", qUtf8(security_->friendID)},
+                                            {"code", security_->code ? QVariant(qUtf8(*security_->code)) : QVariant()}});
+    if (reportTarget_)
+        if (const auto friendHome = listed(*reportTarget_)) page.insert("report", namedFriend(*friendHome));
+    if (!isJoined) return page;
+
+    const std::vector<friends::Friend> all = service.friendsList();
+    const std::vector<friends::Friend> visible = friendsapp::visibleFriends(all, stdUtf8(search_));
+    const friendsapp::FriendsAround around = port_.around();
+    page.insert({{"count", qUtf8(friendsapp::countLine(all))},
+                 {"showsSearch", all.size() >= searchFrom},
+                 {"noMatches", visible.empty() && !search_.isEmpty()},
+                 {"groups", groups(friendsapp::friendGroups(visible, around), around)}});
+    return page;
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/age/AgeGate.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::ui::social {
+
+// What the age question (qml/social/AgeGateSheet.qml) reads and does: the status of the stored
+// answer, read again at every change of the settings; the months and years it offers; answering;
+// and leaving Friends for a household that joined before the question was asked. The answer stays
+// on this computer: the model stores it in the settings. Main thread only.
+class AgeGateModel final : public QObject {
+    Q_OBJECT
+    // "notAnswered", "oldEnough" or "tooYoung".
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    // Whether this household had joined Friends: a display name and a friends identity.
+    Q_PROPERTY(bool joined READ joined NOTIFY changed)
+    Q_PROPERTY(bool leaving READ leaving NOTIFY changed)
+
+public:
+    using Left = std::function<void(std::optional<std::string>)>;
+    struct Port {
+        std::function<app::AgeGate::Status()> status;
+        // Stores a valid first answer; gives the status of the stored one.
+        std::function<app::AgeGate::Status(int birthMonth, int birthYear)> answer;
+        std::function<bool()> joined;
+        // The birth years offered, newest first.
+        std::function<std::vector<int>()> years;
+        // `done` gets none once the household is gone from the service, else why it is not.
+        std::function<void(Left done)> leave;
+    };
+
+    explicit AgeGateModel(Port port, QObject* parent = nullptr);
+    ~AgeGateModel() override;
+
+    QString status() const;
+    bool joined() const { return port_.joined(); }
+    bool leaving() const { return leaving_; }
+
+    // The month names of the user's language, standing alone, January first.
+    Q_INVOKABLE QStringList monthNames() const;
+    Q_INVOKABLE QVariantList years() const;
+    // Answers the question; gives the status it leads to. A month or year out of range is no answer.
+    Q_INVOKABLE QString answer(int birthMonth, int birthYear);
+    // Leaves Friends; `left` tells how it went. A second press while one leave runs does nothing.
+    Q_INVOKABLE void leave();
+
+    void refresh() { Q_EMIT changed(); }
+
+Q_SIGNALS:
+    void changed();
+    // `gone` once the household has left; else `refusal` says why it has not.
+    void left(bool gone, const QString& refusal);
+
+private:
+    Port port_;
+    bool leaving_ = false;
+    // Answers that come after the model is gone find it expired.
+    std::shared_ptr<AgeGateModel*> self_;
+};
+
+} // namespace kobble::ui::social

@@ -1,0 +1,76 @@
+#include "ui/social/ReportModel.hpp"
+
+#include "app/services/household/Friends.hpp"
+#include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
+#include "ui/kit/Utf8.hpp"
+#include "ui/social/FriendsOutcomes.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui::social {
+namespace {
+
+std::string cutReason(const QString& reason) { return core::firstGraphemes(stdUtf8(reason), ReportModel::reasonGraphemes); }
+
+// Runs a report on the sheet's runner; a sheet already gone has no runner to show it on.
+void runOn(OutcomeRunner* runner, OutcomeFeedback::Work work) {
+    if (runner == nullptr) return;
+    runner->feedback().run(std::nullopt, std::move(work));
+}
+
+} // namespace
+
+ReportModel::ReportModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+
+OutcomeRunner* ReportModel::runner() const {
+    // Without a parent, the sheet's QML owns it.
+    return port_.clock ? new OutcomeRunner(*port_.clock) : new OutcomeRunner();
+}
+
+QStringList ReportModel::reasons() const {
+    QStringList reasons;
+    for (const char* reason : {"Offensive name", "Harassment", "Spam", "Something else"}) reasons.push_back(qUtf8(content::L(reason)));
+    return reasons;
+}
+
+QString ReportModel::lookTitle(const QVariantMap& person) const {
+    const QString nick = person.value(QStringLiteral("nick")).toString();
+    if (!nick.isEmpty()) return nick;
+    const std::string kind = stdUtf8(person.value(QStringLiteral("kind")).toString());
+    return qUtf8(content::L("Someone with a {kind}", {{"kind", port_.kindName(kind)}}));
+}
+
+void ReportModel::reportFriend(OutcomeRunner* runner, const QString& friendID, const QString& reason) {
+    const std::vector<friends::Friend> listed = port_.friends().friendsList();
+    const auto found = std::ranges::find(listed, stdUtf8(friendID), &friends::Friend::id);
+    if (found == listed.end()) {
+        runOn(runner, [](const OutcomeFeedback::Done& done) {
+            done(ActionOutcome::failure(content::L("Not reported"), content::L("That household isn't among your friends anymore.")));
+        });
+        return;
+    }
+    runOn(runner, [friends = port_.friends, home = *found, reason = cutReason(reason)](OutcomeFeedback::Done done) {
+        friends().reportFriend(home, reason, [friends, home, done](const app::FriendsOutcome& report) {
+            if (report.kind != app::FriendsOutcome::Kind::success) return done(actionOutcome(report));
+            // Blocked only once the report went through; the sheet tells of the report alone.
+            friends().blockFriend(home, [done, report](const app::FriendsOutcome& /*block*/) { done(actionOutcome(report)); });
+        });
+    });
+}
+
+void ReportModel::reportLook(OutcomeRunner* runner, const QVariantMap& person, const QString& reason) {
+    runOn(runner, [report = port_.reportLook, person, reason = cutReason(reason)](OutcomeFeedback::Done done) {
+        report(person, reason, std::move(done));
+    });
+}
+
+void ReportModel::reportNearby(OutcomeRunner* runner, const QVariantMap& peer, const QString& reason) {
+    runOn(runner, [report = port_.reportNearby, peer, reason = cutReason(reason)](OutcomeFeedback::Done done) {
+        report(peer, reason, std::move(done));
+    });
+}
+
+} // namespace kobble::ui::social
+
+#include "moc_ReportModel.cpp"

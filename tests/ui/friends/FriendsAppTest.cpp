@@ -1,0 +1,253 @@
+#include "ui/fixtures/FriendsWorld.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/friends/FriendsViews.hpp"
+#include "ui/pets/PetPortraits.hpp"
+#include "ui/social/AgeGateModel.hpp"
+#include "ui/social/ReportModel.hpp"
+#include "ui/social/SocialModel.hpp"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::acceptedFriend;
+using test::pendingFriend;
+
+// The Friends app in the real panel over a FriendsWorld, with the shared social parts' models.
+struct FriendsApp : ::testing::TestWithParam<test::ScreenLook> {
+    test::FriendsWorld w;
+    social::SocialModel social{{.friends = [this]() -> const app::Friends& { return w.service; }}};
+    std::vector<std::pair<int, int>> ageAnswers;
+    social::AgeGateModel ageGate{{.status = [this] { return w.age; },
+                                  .answer = [this](int month, int year) {
+                                      ageAnswers.emplace_back(month, year);
+                                      w.age = year <= 2000 ? app::AgeGate::Status::oldEnough : app::AgeGate::Status::tooYoung;
+                                      return w.age;
+                                  },
+                                  .joined = [] { return false; },
+                                  .years = [] { return std::vector<int>{2026, 2000, 1990}; },
+                                  .leave = [](social::AgeGateModel::Left done) { done(std::nullopt); }}};
+    social::ReportModel reports{{.friends = [this]() -> app::Friends& { return w.service; }, .clock = w.clock()}};
+    // Held before the panel, so that no binding of its pages reads them gone.
+    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
+
+    FriendsApp() {
+        FriendsViews::registerWith(screen.router, w.screen);
+        screen.router.provide(QStringLiteral("social"), &social);
+        screen.router.provide(QStringLiteral("ageGate"), &ageGate);
+        screen.router.provide(QStringLiteral("reports"), &reports);
+        screen.router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits([](std::string_view) { return std::nullopt; }));
+        QObject::connect(&w.screen, &FriendsScreen::changed, &social, &social::SocialModel::refresh);
+    }
+    std::string look() const { return GetParam().name; }
+    bool openFriends() {
+        if (!screen.open()) return false;
+        screen.router.openApp(PanelApp::friends);
+        screen.settle();
+        return screen.find("friendsApp") != nullptr;
+    }
+    void type(const QString& field, const std::string& text) {
+        ASSERT_TRUE(screen.press(field));
+        for (const char c : text) QTest::keyClick(screen.window, c);
+        screen.settle();
+    }
+    void settleRuns() {
+        screen.settle();
+        w.finishRuns();
+        screen.settle();
+    }
+    bool enabled(const QString& name) {
+        QQuickItem* item = screen.find(name);
+        return item && item->isEnabled();
+    }
+};
+
+TEST_P(FriendsApp, JoinAnswerTheWaitingInvitationAndSeeTheRequest) {
+    w.service.waiting = app::PendingInvite{.code = "CODE"};
+    w.age = app::AgeGate::Status::notAnswered;
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(screen.find("inviteCard"));
+    EXPECT_TRUE(screen.find("joinFirst"));
+    EXPECT_FALSE(enabled("addFriend"));
+    EXPECT_TRUE(screen.find("notJoined"));
+    EXPECT_FALSE(enabled("joinFriends")) << "no name yet";
+    screen.keep("friends-join-" + look());
+
+    type("displayName", "  Sam ");
+    ASSERT_TRUE(enabled("joinFriends"));
+    ASSERT_TRUE(screen.press("joinFriends"));
+    ASSERT_TRUE(screen.find("ageGateSheet")) << "no answer yet: the question first";
+    EXPECT_EQ(std::ranges::count(w.service.calls, "join:  Sam "), 0);
+    screen.keep("friends-age-" + look());
+    // The birth month and year as the sheet's pickers leave them, then its Continue.
+    QQuickItem* sheet = screen.find("ageGateSheet");
+    sheet->setProperty("month", 5);
+    sheet->setProperty("year", 1990);
+    QMetaObject::invokeMethod(sheet, "submit");
+    screen.settle();
+    EXPECT_FALSE(screen.find("ageGateSheet"));
+    EXPECT_EQ(std::ranges::count(w.service.calls, "join:  Sam "), 1) << "the join goes on once allowed";
+
+    ASSERT_TRUE(screen.find("friendsList")) << "joined: the list replaces the join section";
+    EXPECT_EQ(screen.text("friendsCount"), "No friends yet.");
+    EXPECT_FALSE(screen.find("joinFirst"));
+    ASSERT_TRUE(enabled("addFriend")) << "the same card can add the friend now";
+    ASSERT_TRUE(screen.press("addFriend"));
+    w.service.list = {pendingFriend("jo", "Jo")};
+    w.screen.refresh();
+    settleRuns();
+    EXPECT_EQ(w.service.calls.back(), "accept:CODE");
+    EXPECT_FALSE(screen.find("inviteCard")) << "the answered invitation leaves the page";
+    ASSERT_TRUE(screen.find("group-waiting"));
+    EXPECT_TRUE(screen.find("friendRow-jo", screen.find("group-waiting")));
+    EXPECT_TRUE(screen.find("checkAgain"));
+    screen.keep("friends-requested-" + look());
+}
+
+TEST_P(FriendsApp, ARefusedNameIsShownUnderTheButtonAndKept) {
+    w.service.joinRefusal = "Pick a name of 1 to 24 characters.";
+    ASSERT_TRUE(openFriends());
+    type("displayName", std::string(25, 'a'));
+    w.service.hold = true;
+    ASSERT_TRUE(screen.press("joinFriends"));
+    EXPECT_EQ(screen.text("joinFriends"), "Joining…");
+    EXPECT_FALSE(enabled("joinFriends")) << "one join at a time";
+    w.service.release();
+    screen.settle();
+    EXPECT_EQ(screen.text("joinFriends"), "Join Friends");
+    ASSERT_TRUE(screen.find("joinMessage"));
+    EXPECT_EQ(screen.find("joinMessage")->property("text").toString(), "Pick a name of 1 to 24 characters.");
+    EXPECT_EQ(screen.find("displayName")->property("text").toString(), QString(25, QLatin1Char('a')));
+    screen.keep("friends-refused-" + look());
+}
+
+std::vector<friends::Friend> household() {
+    std::vector<friends::Friend> list{pendingFriend("rob", "Rob <b>Bold</b>", true), pendingFriend("wen", "Wen")};
+    friends::Friend sharing = acceptedFriend("joanna", "Joanna");
+    sharing.summary = friends::HouseholdSummary{.zida = {{.name = "Pip", .kind = "cat", .coat = "tabby", .mood = "happy"}},
+                                               .mood = "calm", .beefs = 2};
+    list.push_back(sharing);
+    for (int i = 0; i < 14; ++i) list.push_back(acceptedFriend("f" + std::to_string(i), "Friend " + std::to_string(i)));
+    return list;
+}
+
+TEST_P(FriendsApp, TheListGroupsSearchesAndShowsMoreOfALongGroup) {
+    w.joinAs("Sam");
+    w.service.list = household();
+    ASSERT_TRUE(openFriends());
+    EXPECT_EQ(screen.text("friendsCount"), "15 friends");
+    ASSERT_TRUE(screen.find("group-requests"));
+    QQuickItem* rob = screen.find("friendRow-rob");
+    ASSERT_TRUE(rob);
+    EXPECT_EQ(screen.text("friendName", rob), "Rob <b>Bold</b>") << "a friend's name is never markup";
+    EXPECT_TRUE(screen.find("confirmFriend", rob));
+    QQuickItem* friendsGroup = screen.find("group-friends");
+    ASSERT_TRUE(friendsGroup);
+    EXPECT_TRUE(screen.find("friendRow-f10", friendsGroup));
+    EXPECT_FALSE(screen.find("friendRow-f11", friendsGroup)) << "twelve rows at first";
+    ASSERT_TRUE(screen.press("showMore", friendsGroup));
+    EXPECT_TRUE(screen.find("friendRow-f13", friendsGroup));
+    screen.keep("friends-list-" + look());
+
+    ASSERT_TRUE(screen.press("peekIn", screen.find("friendRow-joanna")));
+    EXPECT_TRUE(screen.find("friendPeek", screen.find("friendRow-joanna")));
+    EXPECT_TRUE(screen.find("friendRow-f13", friendsGroup)) << "what Show more opened stays open";
+    screen.keep("friends-peek-" + look());
+
+    type("searchInput", "ANN");
+    EXPECT_TRUE(screen.find("friendRow-joanna"));
+    EXPECT_FALSE(screen.find("friendRow-f1"));
+    EXPECT_FALSE(screen.find("group-requests"));
+    type("searchInput", "zz");
+    EXPECT_TRUE(screen.find("noMatches"));
+}
+
+TEST_P(FriendsApp, TheMenuComparesTheSecurityCodeAndRemovesAtOnce) {
+    w.joinAs("Sam");
+    w.service.list = household();
+    w.service.codes = {{"joanna", "31415 92653 58979 32384"}};
+    ASSERT_TRUE(openFriends());
+    QQuickItem* joanna = screen.find("friendRow-joanna");
+    ASSERT_TRUE(screen.press("friendMore", joanna));
+    screen.settle();
+    EXPECT_TRUE(screen.find("menu-notes"));
+    EXPECT_TRUE(screen.find("menu-delivery"));
+    screen.keep("friends-menu-" + look());
+    ASSERT_TRUE(screen.click("menu-security"));
+    screen.settle();
+    ASSERT_TRUE(screen.find("securitySheet"));
+    EXPECT_EQ(screen.text("securityCode"), "31415 92653 58979 32384");
+    EXPECT_FALSE(screen.find("noSecurityCode"));
+    screen.keep("friends-security-" + look());
+    ASSERT_TRUE(screen.click("securityDone"));
+    screen.settle();
+    EXPECT_FALSE(screen.find("securitySheet"));
+
+    ASSERT_TRUE(screen.press("friendMore", screen.find("friendRow-rob")));
+    ASSERT_TRUE(screen.click("menu-report"));
+    screen.settle();
+    ASSERT_TRUE(screen.find("reportSheet")) << "Report… opens the sheet for that friend";
+    screen.keep("friends-report-" + look());
+    screen.key(Qt::Key_Escape);
+    EXPECT_FALSE(screen.find("reportSheet"));
+    EXPECT_FALSE(w.screen.page().contains("report"));
+
+    ASSERT_TRUE(screen.press("friendMore", screen.find("friendRow-wen")));
+    screen.settle();
+    EXPECT_FALSE(screen.find("menu-notes")) << "a request of our own: remove, block and report only";
+    ASSERT_TRUE(screen.click("menu-remove"));
+    settleRuns();
+    EXPECT_EQ(w.service.calls.back(), "remove:wen") << "no question first";
+    EXPECT_TRUE(screen.find("friendOutcome", screen.find("friendRow-wen")));
+}
+
+TEST_P(FriendsApp, LeavingAsksFirstAndGivesTheJoinSectionBack) {
+    w.joinAs("Sam");
+    w.service.list = household();
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(screen.press("leaveFriends"));
+    screen.settle();
+    ASSERT_TRUE(screen.find("leaveConfirm"));
+    screen.keep("friends-leave-" + look());
+    ASSERT_TRUE(screen.click("leaveCancel"));
+    screen.settle();
+    EXPECT_FALSE(screen.find("leaveConfirm"));
+    EXPECT_EQ(std::ranges::count(w.service.calls, "leave"), 0) << "cancelled: nothing sent";
+
+    w.service.hold = true;
+    ASSERT_TRUE(screen.press("leaveFriends"));
+    ASSERT_TRUE(screen.click("leaveAndDelete"));
+    screen.settle();
+    EXPECT_TRUE(screen.find("leavingRow"));
+    EXPECT_FALSE(enabled("leaveFriends"));
+    w.service.release();
+    screen.settle();
+    EXPECT_TRUE(screen.find("joinSection"));
+    EXPECT_FALSE(screen.find("leavingRow"));
+    EXPECT_TRUE(screen.find("notJoined"));
+    EXPECT_EQ(screen.find("leaveMessage")->property("text").toString(), "Your Friends data was deleted.");
+}
+
+TEST_P(FriendsApp, OfflineTheCardTopsTheListAndInvitingWaits) {
+    w.joinAs("Sam");
+    w.online = false;
+    w.service.waiting = app::PendingInvite{.code = "CODE"};
+    w.service.status = "Couldn't reach Friends.";
+    w.service.list = {acceptedFriend("ann", "Ann")};
+    ASSERT_TRUE(openFriends());
+    EXPECT_TRUE(screen.find("friendsOffline"));
+    EXPECT_FALSE(screen.find("inviteCard")) << "the invitation waits until online";
+    EXPECT_TRUE(screen.find("friendRow-ann")) << "the last sync's list stays";
+    EXPECT_FALSE(enabled("inviteFriend"));
+    EXPECT_TRUE(screen.find("friendsStatus"));
+    screen.keep("friends-offline-" + look());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, FriendsApp, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui

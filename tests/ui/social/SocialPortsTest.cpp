@@ -1,0 +1,61 @@
+#include "app/fixtures/ModelFixture.hpp"
+#include "ui/fixtures/ShippedContent.hpp"
+#include "ui/fixtures/SocialOnScreen.hpp"
+#include "ui/social/SocialViews.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+// The social views' ports on a model of the shipped content and a friends service of the test's.
+struct OnModel {
+    OnModel() {
+        f.content = test::shippedContent();
+        f.store(1);
+        model = &f.make({.friends = friends});
+    }
+    app::test::ModelFixture f;
+    std::shared_ptr<test::SocialFriends> friends = std::make_shared<test::SocialFriends>();
+    app::AppModel* model = nullptr;
+};
+
+TEST(SocialPorts, PeeksAndLookTitlesReadTheSpeciesCatalog) {
+    OnModel m;
+    const social::FurOf fur = social::furOf(*m.model);
+    EXPECT_EQ(fur("dog.brown", core::Kind::dog), "#8B5A3C");
+    const QVariantMap peek = social::householdPeek({.zida = {{.name = "Pip", .kind = "dog", .coat = "dog.golden", .mood = "happy"}},
+                                                    .mood = "calm"},
+                                                   fur);
+    EXPECT_EQ(peek["pets"].toList()[0].toMap()["portrait"], "look/dog/E0B15C/happy");
+
+    const social::ReportModel reports(social::reportPortOf(*m.model));
+    EXPECT_EQ(reports.lookTitle({{"kind", "dog"}}), "Someone with a Dog");
+    EXPECT_EQ(reports.lookTitle({{"kind", "dragon"}}), "Someone with a dragon") << "a kind the catalog lacks goes by its id";
+    EXPECT_EQ(reports.lookTitle({{"nick", "Kai"}, {"kind", "dog"}}), "Kai");
+}
+
+TEST(SocialPorts, TheFriendsReportGoesToTheModelsFriendsService) {
+    OnModel m;
+    m.friends->friends = {{.id = "sam", .displayName = "Sam"}};
+    social::ReportModel reports(social::reportPortOf(*m.model));
+    std::unique_ptr<OutcomeRunner> runner(reports.runner());
+    reports.reportFriend(runner.get(), QStringLiteral("sam"), QStringLiteral("Spam"));
+    EXPECT_EQ(m.friends->reports, std::vector<std::string>{"sam: Spam"});
+}
+
+TEST(SocialPorts, OnlyADisplayNameWithAFriendsIdentityCountsAsJoined) {
+    OnModel m;
+    const social::AgeGateModel::Port port = social::ageGatePortOf(*m.model);
+    for (const bool named : {false, true})
+        for (const bool identity : {false, true}) {
+            m.f.setSettings([named](app::AppSettings& settings) {
+                settings.friendsDisplayName = named ? std::optional<std::string>("Sam") : std::nullopt;
+            });
+            m.friends->identity = identity;
+            EXPECT_EQ(port.joined(), named && identity) << named << identity;
+        }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
