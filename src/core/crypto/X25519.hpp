@@ -27,5 +27,8 @@ struct KeyPair {
 // which OpenSSL refuses.
 [[nodiscard]] std::optional<SharedSecret> agree(const PrivateKey& privateKey,
                                                 std::span<const std::uint8_t> peerPublicKey);
+// The same for a pair whose halves belong together (one `generate` made), at half the cost: the
+// public key is not worked out again.
+[[nodiscard]] std::optional<SharedSecret> agree(const KeyPair& own, std::span<const std::uint8_t> peerPublicKey);
 
 } // namespace kobble::core::crypto::x25519

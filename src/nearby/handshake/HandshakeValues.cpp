@@ -1,5 +1,6 @@
 #include "core/crypto/Digest.hpp"
 #include "core/crypto/Kdf.hpp"
+#include "nearby/handshake/FriendTagger.hpp"
 #include "nearby/handshake/NearbyHandshake.hpp"
 #include "nearby/rooms/NearbyRoom.hpp"
 
@@ -45,14 +46,9 @@ Tag roomTag(const SymmetricKey& roomKey, const crypto::x25519::PublicKey& epheme
 Tag friendTag(const SymmetricKey& pairKey, const core::ed25519::PublicKey& initiator,
               const core::ed25519::PublicKey& responder, std::uint64_t slot,
               const crypto::x25519::PublicKey& ephemeral, const Nonce& nonce) {
-    Bytes message = startingWith("friend-tag");
-    append(message, initiator);
-    append(message, responder);
-    for (int shift = 56; shift >= 0; shift -= 8)
-        message.push_back(std::uint8_t(slot >> shift));
-    append(message, ephemeral);
-    append(message, nonce);
-    return firstHalf(crypto::hmacSha256(pairKey, message));
+    detail::FriendTagger tagger;
+    tagger.use(pairKey);
+    return tagger.tag(initiator, responder, slot, ephemeral, nonce);
 }
 
 std::expected<Keys, NearbyError> keys(const crypto::x25519::SharedSecret& shared,

@@ -56,7 +56,7 @@ std::expected<Initiator::Finished, NearbyError> Initiator::finish(std::span<cons
     const auto peerEphemeral = reply.first(32);
     const Bytes transcript = detail::transcript(hello_, peerEphemeral, reply.subspan(32, 16));
     // A low-order key agrees on all zeros, which is refused: the connection closes like any other.
-    const auto shared = x25519::agree(ephemeral_.privateKey, peerEphemeral);
+    const auto shared = x25519::agree(ephemeral_, peerEphemeral);
     if (!shared) return std::unexpected(NearbyError::malformed);
     const auto derived = keys(*shared, transcript, binding_);
     if (!derived) return std::unexpected(derived.error());

@@ -1,5 +1,6 @@
 #include "core/crypto/Digest.hpp"
 #include "core/crypto/Random.hpp"
+#include "nearby/handshake/FriendTagger.hpp"
 #include "nearby/handshake/HandshakeIdentity.hpp"
 #include "nearby/handshake/NearbyHandshake.hpp"
 
@@ -40,9 +41,11 @@ std::optional<NearbyPairing::Link> friendOf(const HelloParts& hello,
                                             const core::ed25519::PublicKey& own, core::Date now) {
     const std::uint64_t slot = timeSlot(now);
     std::optional<NearbyPairing::Link> matched;
+    detail::FriendTagger tagger;
     for (const NearbyPairing::Link& link : friends) {
+        tagger.use(link.key);
         for (const std::uint64_t candidate : {slot - 1, slot, slot + 1}) {
-            const Tag tag = friendTag(link.key, link.peer, own, candidate, hello.ephemeral, hello.nonce);
+            const Tag tag = tagger.tag(link.peer, own, candidate, hello.ephemeral, hello.nonce);
             if (core::crypto::sameBytes(tag, hello.tag)) matched = link;
         }
     }
@@ -94,7 +97,7 @@ std::expected<Responder::Replied, NearbyError> Responder::reply(std::span<const 
     if (!core::crypto::randomBytes(nonce)) return std::unexpected(NearbyError::malformed);
     Bytes transcript = detail::transcript(hello, ephemeral_.publicKey, nonce);
     // A low-order key agrees on all zeros, which is refused: the connection closes like any other.
-    const auto shared = x25519::agree(ephemeral_.privateKey, parts.ephemeral);
+    const auto shared = x25519::agree(ephemeral_, parts.ephemeral);
     if (!shared) return std::unexpected(NearbyError::malformed);
     const auto derived = keys(*shared, transcript, proved->binding);
     if (!derived) return std::unexpected(derived.error());

@@ -39,6 +39,19 @@ TEST(X25519, AgreesAsRfc7748Computes) {
     }
 }
 
+// RFC 7748, section 6.1, with each side's whole pair: the same secret, and the same refusals.
+TEST(X25519, APairAgreesAsItsPrivateKeyDoes) {
+    KeyPair alice{};
+    alice.privateKey = hexArray<32>("77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a");
+    alice.publicKey = hexArray<32>("8520f0098930a754748b7ddcb43ef75a0dbf3a0d26381af4eba4a98eaa9b4e6a");
+    const auto bob = hexBytes("de9edb7d7b7dc1b4d35b61c2ece435373f8343c85b78674dadfc7e146f882b4f");
+    const auto shared = agree(alice, bob);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(lowerHex(*shared), "4a5d9d5ba4ce2de1728e3bf480350f25e07e21c947d19e3376f09b3c1e161742");
+    EXPECT_FALSE(agree(alice, std::vector<std::uint8_t>(32, 0)));
+    EXPECT_FALSE(agree(alice, std::vector<std::uint8_t>(31, 9)));
+}
+
 TEST(X25519, DerivesThePublicKeysOfRfc7748) {
     struct Case {
         std::string_view privateKey;
