@@ -1,0 +1,21 @@
+#include "platform/nearby/SystemNearbyPlatform.hpp"
+
+#include "platform/nearby/AvahiNearby.hpp"
+#include "platform/nearby/QtNearbyClock.hpp"
+#include "platform/nearby/SystemInterfaces.hpp"
+#include "platform/nearby/TcpTransport.hpp"
+
+namespace kobble::platform {
+
+nearby::NearbyPlatform systemNearbyPlatform(std::shared_ptr<nearby::NearbyWorker> worker) {
+    avahi::Parts mdns = avahiNearby();
+    return {.publisher = std::move(mdns.publisher),
+            .browser = std::move(mdns.browser),
+            .resolver = std::move(mdns.resolver),
+            .transport = std::make_shared<TcpTransport>(),
+            .interfaces = std::make_shared<SystemInterfaces>(),
+            .clock = std::make_shared<QtNearbyClock>(),
+            .worker = std::move(worker)};
+}
+
+} // namespace kobble::platform
