@@ -1,12 +1,14 @@
 // What other computers on the local network publish and what people type for a room, one line
 // each: a friend advert as the TXT record carries it, a room code as typed, and a host address as
-// a resolver gives it, judged on a wired interface of ours. An advert read is its twelve tokens in
-// order; a code read reads back from its display form; an address read has 4 or 16 bytes, and one
-// that passes is refused by none of the rules that need no interface.
+// a resolver gives it, judged on a wired interface of ours; then the TXT strings of a service
+// found, one a line. An advert read is its twelve tokens in order; a code read reads back from its
+// display form; an address read has 4 or 16 bytes, and one that passes is refused by none of the
+// rules that need no interface; a TXT record read publishes entries that read back as itself.
 
 #include "FuzzCheck.hpp"
 #include "nearby/addresses/NearbyLookAddress.hpp"
 #include "nearby/rooms/NearbyRoom.hpp"
+#include "nearby/service/NearbyTxtRecord.hpp"
 
 #include <algorithm>
 
@@ -54,13 +56,30 @@ void judgeHost(std::string_view host) {
             "a passing address is not on the link");
 }
 
+void readTxt(std::string_view lines) {
+    std::vector<std::string> strings;
+    while (!lines.empty()) {
+        const auto [line, rest] = kobble::fuzz::splitFirstLine(lines);
+        strings.emplace_back(line);
+        lines = rest;
+    }
+    const auto record = kobble::nearby::NearbyTxtRecord::read(strings);
+    if (!record) return;
+    std::vector<std::string> published;
+    for (const auto& [key, value] : record->entries())
+        published.push_back(key + "=" + value);
+    require(kobble::nearby::NearbyTxtRecord::read(published) == record, "a TXT record does not read back");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [advert, afterAdvert] = kobble::fuzz::splitFirstLine(kobble::fuzz::textOf(data, size));
-    const auto [typed, host] = kobble::fuzz::splitFirstLine(afterAdvert);
+    const auto [typed, afterTyped] = kobble::fuzz::splitFirstLine(afterAdvert);
+    const auto [host, txt] = kobble::fuzz::splitFirstLine(afterTyped);
     readAdvert(advert);
     readCode(typed);
     judgeHost(host);
+    readTxt(txt);
     return 0;
 }

@@ -77,6 +77,8 @@ list(APPEND nearby_tests rooms/NearbyRoomCodesTest rooms/NearbyRoomTokensTest ad
 # The sessions reading what a peer sends once connected: handshakes, sealed and padded messages,
 # oversized headers, tampered and replayed frames.
 list(APPEND nearby_tests session/NearbySessionTest session/NearbySessionRulesTest session/NearbySessionLookTest)
+# The TXT records other computers publish for the LAN service.
+list(APPEND nearby_tests service/NearbyTxtRecordTest)
 list(TRANSFORM nearby_tests REPLACE "(.+)" "${tests}/nearby/\\1.cpp")
 
 # The friends service's request reader, its bounds on bodies and on the values in them.
