@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace kobble::render::atlas {
 namespace {
@@ -89,10 +90,16 @@ AtlasFoamStrip::AtlasFoamStrip(std::span<const QPainterPath> coasts, const QTran
             if (nearest[i].away < reach)
                 pixels_.push_back({static_cast<int>(i) + top * pixels.width(), nearest[i].away, nearest[i].along});
     }
+    // Nearest the line first, by whole pixels, so a frame stops where its foam ends; in the image's
+    // order within each, so its writes still run along the rows.
+    std::ranges::stable_sort(pixels_, {}, wholePixelsAway);
 }
 
 void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint) const {
-    if (image.size() != size_ || image.format() != QImage::Format_ARGB32_Premultiplied) return;
+    // The strip's indices are the pixels' own in rows packed one after the other.
+    if (image.size() != size_ || image.format() != QImage::Format_ARGB32_Premultiplied ||
+        image.bytesPerLine() != qsizetype(size_.width()) * 4)
+        return;
     const double period = (line.dash + line.gap) * pixelsPerPoint;
     if (!(period > 0) || !std::isfinite(line.phase)) return;
     const auto halfWidth = static_cast<float>(line.width * pixelsPerPoint / 2);
@@ -103,8 +110,11 @@ void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixe
     const auto shift = static_cast<float>(phase);
     const auto opacity = static_cast<float>(std::clamp(line.opacity, 0.0, 1.0) * 255);
     auto* bits = reinterpret_cast<quint32*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / 4;
-    for (const Pixel& pixel : pixels_) {
+    // A pixel half a pixel or more beyond the line's edge gets none of it.
+    const float edge = halfWidth + 0.5F;
+    const auto reached = std::ranges::partition_point(
+        pixels_, [edge](const Pixel& pixel) { return static_cast<float>(wholePixelsAway(pixel)) < edge; });
+    for (const Pixel& pixel : std::ranges::subrange(pixels_.begin(), reached)) {
         // Where the pixel falls in the dash pattern, and how far inside the dash it lies.
         float at = pixel.along + shift;
         at -= every * std::floor(at / every);
@@ -112,8 +122,7 @@ void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixe
         const float alpha = opacity * covered(inDash) * covered(halfWidth - pixel.away);
         const auto value = static_cast<quint32>(alpha + 0.5F);
         if (value == 0) continue;
-        const int x = pixel.index % size_.width(), y = pixel.index / size_.width();
-        bits[y * stride + x] = value << 24 | value << 16 | value << 8 | value;
+        bits[pixel.index] = value << 24 | value << 16 | value << 8 | value;
     }
 }
 

@@ -34,6 +34,8 @@ private:
         float away; // from the coast line
         float along; // the nearest point's distance from its coast's start
     };
+    // The order of the strip.
+    static int wholePixelsAway(const Pixel& pixel) { return static_cast<int>(pixel.away); }
     std::vector<Pixel> pixels_;
     QSize size_;
 };

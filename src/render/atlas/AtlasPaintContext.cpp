@@ -92,6 +92,11 @@ const std::vector<QPainterPath>& AtlasPaintContext::clips() const { return clips
 
 void AtlasPaintContext::put(AtlasTerrainCommand::Mark mark) const {
     if (live_ != nullptr) {
+        // Most marks are drawn unclipped, sparing the painter a saved state each.
+        if (clipsOf(clips_).empty()) {
+            drawMark(mark, *live_);
+            return;
+        }
         ClipState state(*live_);
         state.use(clips_);
         drawMark(mark, *live_);
@@ -102,7 +107,10 @@ void AtlasPaintContext::put(AtlasTerrainCommand::Mark mark) const {
 
 void AtlasPaintContext::fill(const QPainterPath& path, const QBrush& shading) const {
     if (live_ == nullptr && !recorder_) return;
-    put(AtlasTerrainCommand::Fill{transform_.map(path), shading});
+    // Filled by the winding rule: set here, the path needs no copy of its own to be drawn.
+    QPainterPath placed = transform_.map(path);
+    placed.setFillRule(Qt::WindingFill);
+    put(AtlasTerrainCommand::Fill{std::move(placed), shading});
 }
 
 void AtlasPaintContext::stroke(const QPainterPath& path, const QBrush& shading, const AtlasStrokeStyle& style) const {

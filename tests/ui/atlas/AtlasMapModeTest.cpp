@@ -6,6 +6,7 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
@@ -91,6 +92,57 @@ TEST(AtlasMapMode, ShowsTheSeaAndASpinnerThenThePaintedMap) {
                                   Q_ARG(QVariantMap, (QVariantMap{{"scale", 2.0}, {"hasPan", true}, {"panX", 540}, {"panY", 450}})));
         const QImage zoomed = screen.keep(dark ? "atlas-map-mode-zoomed-dark" : "atlas-map-mode-zoomed-light");
         EXPECT_NE(zoomed, shown);
+    }
+}
+
+// The pixels of `shot` within `area` that differ from `want`'s by more than rounding.
+int pixelsApart(const QImage& shot, const QImage& want, QRect area) {
+    int apart = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!near(shot.pixelColor(x, y), want.pixelColor(x, y))) ++apart;
+    return apart;
+}
+
+// A still map shows the painted terrain where the view puts it, after every change of the view:
+// the terrain drawn over its place on the sea, and never the picture of an earlier view.
+TEST(AtlasMapMode, TheTerrainShownFollowsTheView) {
+    MapModeOnScreen screen(render::AppearanceChoice::light);
+    ASSERT_NE(screen.scenery(), nullptr);
+    screen.scenery()->setSettleDelay(std::chrono::milliseconds(0));
+    auto* state = screen.view->property("state").value<QObject*>();
+    ASSERT_NE(state, nullptr);
+    struct View {
+        double scale;
+        QPointF pan;
+    };
+    // Each detail's painting is seen from two views.
+    for (const View view : {View{1, {}}, View{1.3, {40.5, 30.25}}, View{2, {540, 450}},
+                            View{1.6, {120.5, 88.25}}, View{2.6, {301.5, 122.25}}, View{2.6, {20, 400}}}) {
+        QMetaObject::invokeMethod(state, "takeOver",
+                                  Q_ARG(QVariantMap, (QVariantMap{{"scale", view.scale},
+                                                                  {"hasPan", view.scale > 1},
+                                                                  {"panX", view.pan.x()},
+                                                                  {"panY", view.pan.y()}})));
+        screen.settle();
+        screen.finishPainting();
+        const QImage shot = screen.settle();
+        QImage terrain;
+        screen.map.works()->request(
+            screen.scenery()->key(), {},
+            [&terrain](render::atlas::AtlasTerrainArtwork artwork) { terrain = artwork.image; });
+        screen.map.works()->drain();
+        ASSERT_FALSE(terrain.isNull()) << view.scale;
+        QImage want(shot.size(), QImage::Format_RGB32);
+        want.setDevicePixelRatio(shot.devicePixelRatio());
+        want.fill(seaColour(false));
+        {
+            QPainter painter(&want);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(screen.scenery()->imageRect(), terrain);
+        }
+        // Clear of the border, the zoom buttons and the overview.
+        EXPECT_EQ(pixelsApart(shot, want, QRect(40, 60, 300, 280)), 0) << view.scale;
     }
 }
 

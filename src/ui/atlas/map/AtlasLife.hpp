@@ -23,7 +23,7 @@ namespace kobble::ui {
 // lighthouse's beam, gulls and clouds. It runs at 24 frames a second, 8 while the computer saves
 // power, and stops while the user zooms or pans, while its window is hidden or minimized (the
 // panel closed), while it is not shown, and under reduce motion, which shows it still at its
-// start. Its clock goes on where it stopped. Frames are painted on a queue of its own.
+// start. Its clock goes on where it stopped. Frames are painted one at a time, off the item's thread.
 class AtlasLife : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QStringList trails READ trails WRITE setTrails NOTIFY frameChanged)
@@ -116,8 +116,8 @@ private:
     std::shared_ptr<render::atlas::AtlasLifeCanvas> canvas_;
     QImage image_;
     bool imageChanged_ = false;
-    // Last, so it stops first, finishing its frame while the item still stands.
-    AtlasPictureQueue pictures_{*this, "atlas life"};
+    // Last, so it is cut off first: a frame still painting keeps its canvas and goes to no one.
+    AtlasPictureQueue pictures_{*this};
 };
 
 } // namespace kobble::ui

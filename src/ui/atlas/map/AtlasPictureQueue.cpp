@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -28,8 +29,7 @@ bool pixelForPixel(const QQuickItem& item, const QImage& image, const QQuickWind
 
 } // namespace
 
-AtlasPictureQueue::AtlasPictureQueue(QObject& owner, const char* name)
-    : mailbox_(std::make_shared<Mailbox>()), queue_(name) {
+AtlasPictureQueue::AtlasPictureQueue(QObject& owner) : mailbox_(std::make_shared<Mailbox>()) {
     mailbox_->owner = &owner;
 }
 
@@ -43,10 +43,14 @@ void AtlasPictureQueue::request(std::function<QImage()> paint, std::function<voi
     {
         const std::scoped_lock lock(mailbox_->lock);
         generation = ++mailbox_->latest;
+        ++mailbox_->painting;
     }
-    queue_.post([mailbox = mailbox_, generation, paint = std::move(paint), take = std::move(take)]() mutable {
+    QThreadPool::globalInstance()->start([mailbox = mailbox_, generation, paint = std::move(paint),
+                                          take = std::move(take)]() mutable {
         QImage image = paint();
         const std::scoped_lock lock(mailbox->lock);
+        --mailbox->painting;
+        mailbox->painted.notify_all();
         if (mailbox->owner == nullptr || generation != mailbox->latest) return;
         QMetaObject::invokeMethod(
             mailbox->owner,
@@ -56,6 +60,11 @@ void AtlasPictureQueue::request(std::function<QImage()> paint, std::function<voi
             },
             Qt::QueuedConnection);
     });
+}
+
+void AtlasPictureQueue::drain() {
+    std::unique_lock lock(mailbox_->lock);
+    mailbox_->painted.wait(lock, [this] { return mailbox_->painting == 0; });
 }
 
 QSGNode* imageNode(QQuickItem& item, QSGNode* node, const QImage& image, bool& changed) {

@@ -9,8 +9,8 @@
 namespace kobble::ui {
 
 // The close-up at the top of a place card ("AtlasPlacePreview" of Kobble.Atlas): the place's
-// scene and its props on its region's ground, with the kites over the windy cliff, painted on a
-// queue of its own whenever the place, the size or the appearance changes.
+// scene and its props on its region's ground, with the kites over the windy cliff, painted off the
+// item's thread whenever the place, the size or the appearance changes.
 class AtlasPlacePreview : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString place READ place WRITE setPlace NOTIFY placeChanged)
@@ -51,7 +51,7 @@ private:
     double radius_ = 0;
     QImage image_;
     bool imageChanged_ = false;
-    AtlasPictureQueue pictures_{*this, "atlas preview"};
+    AtlasPictureQueue pictures_{*this};
 };
 
 } // namespace kobble::ui

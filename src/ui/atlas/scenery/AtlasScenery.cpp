@@ -2,13 +2,13 @@
 
 #include "content/text/Localizer.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
+#include "ui/atlas/map/AtlasPictureQueue.hpp"
 #include "ui/atlas/scenery/AtlasMapContext.hpp"
 
+#include <QPainter>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGRectangleNode>
-#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +21,30 @@ using render::atlas::AtlasTerrainKey;
 
 constexpr std::chrono::milliseconds kSettle{160};
 
-// The sea under the map, and the map's image once there is one.
+QColor seaColour(bool dark) {
+    return dark ? QColor::fromRgbF(0.29f, 0.36f, 0.39f) : QColor::fromRgbF(0.75f, 0.91f, 0.96f);
+}
+
+// The sea under the map, and the map as shown once there is one.
 struct SceneryNode final : QSGNode {
     QSGRectangleNode* sea = nullptr;
-    QSGImageNode* map = nullptr;
-    std::unique_ptr<QSGTexture> texture;
+    QSGNode* map = nullptr;
 };
+
+// The painted map over `rect` on the sea, in an opaque picture of `size` at `ratio`, smoothed as
+// the renderer would smooth it.
+QImage shownTerrain(const QImage& terrain, const QRectF& rect, QSizeF size, double ratio, bool dark) {
+    QImage shown(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio))),
+                 QImage::Format_RGB32);
+    if (shown.isNull()) return shown;
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(seaColour(dark));
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect, terrain);
+    return shown;
+}
 
 } // namespace
 
@@ -162,24 +180,29 @@ QSGNode* AtlasScenery::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         scenery = new SceneryNode;
         scenery->sea = window()->createRectangleNode();
         scenery->appendChildNode(scenery->sea);
-        if (!image_.isNull()) {
-            scenery->map = window()->createImageNode();
-            scenery->map->setFiltering(QSGTexture::Linear);
-        }
         imageChanged_ = true;
     }
     scenery->sea->setRect(boundingRect());
-    scenery->sea->setColor(dark_ ? QColor::fromRgbF(0.29f, 0.36f, 0.39f) : QColor::fromRgbF(0.75f, 0.91f, 0.96f));
-    if (scenery->map == nullptr) return scenery;
-    if (imageChanged_) {
-        auto texture = std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image_));
-        scenery->map->setTexture(texture.get());
-        scenery->texture = std::move(texture);
-        imageChanged_ = false;
+    scenery->sea->setColor(seaColour(dark_));
+    if (image_.isNull()) return scenery;
+    // Resampled only when the map or the view changed: every frame of the life over a still map
+    // then copies these pixels instead of scaling the larger painting again.
+    const ShownView view{.terrain = image_.cacheKey(),
+                         .rect = imageRect(),
+                         .size = size(),
+                         .ratio = window()->effectiveDevicePixelRatio(),
+                         .dark = dark_};
+    bool changed = std::exchange(imageChanged_, false) || !(view == shownFor_);
+    if (changed) {
+        shown_ = shownTerrain(image_, view.rect, view.size, view.ratio, view.dark);
+        shownFor_ = view;
     }
-    scenery->map->setRect(imageRect());
-    // Joined only with its texture: the renderer reads the node as it joins.
-    if (scenery->map->parent() == nullptr) scenery->appendChildNode(scenery->map);
+    QSGNode* map = imageNode(*this, scenery->map, shown_, changed);
+    if (map != scenery->map) {
+        // A node that could not be drawn goes; a new one joins with its picture in it.
+        scenery->map = map;
+        if (map != nullptr) scenery->appendChildNode(map);
+    }
     return scenery;
 }
 

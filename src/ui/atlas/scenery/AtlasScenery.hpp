@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QQuickItem>
 #include <QRectF>
+#include <QSizeF>
 #include <QTimer>
 
 #include <chrono>
@@ -26,7 +27,8 @@ class AtlasMapContext;
 // map, zoomed by `mapScale` and shifted by −`origin`, so a map point p shows at mapScale·p − origin.
 // Until the image for its size, detail, appearance and language is ready it shows the sea's colour
 // (`ready` stays false, for a spinner over it); an older image stays meanwhile, stretched. The
-// painting runs on the terrain's queue; this item only takes the finished image.
+// painting runs on the terrain's queue; this item only takes the finished image, and shows it
+// resampled to its own pixels for the view of the moment.
 class AtlasScenery : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(int detail READ detail WRITE setDetail NOTIFY detailChanged)
@@ -77,6 +79,16 @@ private:
         AtlasScenery* item = nullptr;
     };
 
+    // What the shown picture was resampled for.
+    struct ShownView {
+        qint64 terrain = 0;
+        QRectF rect;
+        QSizeF size;
+        double ratio = 0;
+        bool dark = false;
+        bool operator==(const ShownView&) const = default;
+    };
+
     void keyMayHaveChanged();
     void request();
     void take(const render::atlas::AtlasTerrainKey& key, QImage image);
@@ -93,6 +105,9 @@ private:
     QTimer settle_;
     QImage image_;
     bool imageChanged_ = false;
+    // Made on the render pass, read only there.
+    QImage shown_;
+    ShownView shownFor_;
 };
 
 } // namespace kobble::ui
