@@ -1,3 +1,4 @@
+#include "heap/HeapCounter.hpp"
 #include "render/rig/Fur.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/SceneRenderer.hpp"
@@ -148,12 +149,17 @@ void SceneFrameTenPetsConfetti(benchmark::State& state) {
 BENCHMARK(SceneFrameTenPetsConfetti)->Unit(benchmark::kMicrosecond);
 
 // One overlay frame of a 1920 by 1080 display while ten pets walk along its bottom, 1.2 pixels a
-// frame at 60 frames a second: what the stage draws most of the time.
-void SceneFrameTenWalkingPets(benchmark::State& state) {
-    WalkingStage stage({1920, 1080}, 100, 170, 16);
+// frame at 60 frames a second: what the stage draws most of the time. `apart` points from each
+// other they never overlap and their pictures are copied; closer, they overlap and are blended.
+// Counts the allocations of a steady frame, from the second second on (the target is none).
+void tenWalkingPets(benchmark::State& state, double apart) {
+    WalkingStage stage({1920, 1080}, 100, apart, 16);
+    constexpr std::int64_t steadyFrom = 60;
     double time = 0;
     std::int64_t frames = 0;
+    std::size_t steadyAllocations = 0;
     for (auto _ : state) {
+        if (frames == steadyFrom) steadyAllocations = bench::heapAllocations;
         time += 1.0 / 60;
         for (auto& pet : stage.pets) {
             // Round the screen: off the right edge, back in on the left.
@@ -165,7 +171,16 @@ void SceneFrameTenWalkingPets(benchmark::State& state) {
         benchmark::DoNotOptimize(stage.renderer.drawChanges(*stage.scene, stage.image));
         ++frames;
     }
+    if (frames > steadyFrom) {
+        state.counters["allocations_per_frame"] =
+            double(bench::heapAllocations - steadyAllocations) / double(frames - steadyFrom);
+        state.counters["allocations_per_frame_target"] = 0;
+    }
 }
+void SceneFrameTenWalkingPets(benchmark::State& state) { tenWalkingPets(state, 170); }
 BENCHMARK(SceneFrameTenWalkingPets)->Unit(benchmark::kMicrosecond);
+
+void SceneFrameTenWalkingPetsOverlapping(benchmark::State& state) { tenWalkingPets(state, 30); }
+BENCHMARK(SceneFrameTenWalkingPetsOverlapping)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,11 +8,13 @@ namespace kobble::bench {
 
 std::atomic<std::size_t> heapInUse{0};
 std::atomic<std::size_t> heapPeak{0};
+std::atomic<std::size_t> heapAllocations{0};
 
 namespace {
 
 void* counted(void* block) {
     if (!block) throw std::bad_alloc();
+    ++heapAllocations;
     const std::size_t now = heapInUse += malloc_usable_size(block);
     std::size_t peak = heapPeak.load();
     while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {

@@ -10,5 +10,7 @@ namespace kobble::bench {
 // The bytes the heap holds now, and the most it has held since a benchmark last set the mark.
 extern std::atomic<std::size_t> heapInUse;
 extern std::atomic<std::size_t> heapPeak;
+// How many blocks were allocated in all, for figures per frame or per call.
+extern std::atomic<std::size_t> heapAllocations;
 
 } // namespace kobble::bench

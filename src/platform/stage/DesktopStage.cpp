@@ -228,7 +228,7 @@ void DesktopStage::syncOverlays() {
         if (canvas.window == window && window->canvas().size() == pixels) continue;
         // A new or resized overlay starts out clear: everything is drawn again.
         canvas.window = window;
-        canvas.renderer = renderer;
+        canvas.renderer = std::move(renderer);
         window->canvas().reset(pixels);
         listenToMouse(*window, display.id);
         listenToDrops(*window, display.id);

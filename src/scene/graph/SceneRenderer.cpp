@@ -26,6 +26,11 @@ QRect landing(const Node::PixelCopy& copy) {
 }
 } // namespace
 
+SceneRenderer::SceneRenderer(double pixelRatio) : pixelRatio_(pixelRatio) {}
+SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::SceneRenderer(SceneRenderer&&) noexcept = default;
+SceneRenderer& SceneRenderer::operator=(SceneRenderer&&) noexcept = default;
+
 QSize SceneRenderer::pixelSize(const Scene& scene) const {
     return {static_cast<int>(std::ceil(scene.size().width() * pixelRatio_)),
             static_cast<int>(std::ceil(scene.size().height() * pixelRatio_))};
@@ -172,22 +177,22 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target) {
     const auto hints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
     // Begun only once something is blended or drawn: a frame of pictures that only moved over
     // clear pixels is copied without one.
-    std::optional<QPainter> painter;
     QRect clipped; // the painter's clip; null: none
     // The painter, cut to `rect` where the drawing needs it: a copy lands inside its rectangle.
     const auto painterIn = [&](const QRect& rect, bool cut) -> QPainter& {
-        if (!painter) {
-            painter.emplace(&target);
-            painter->setRenderHints(hints);
+        if (!painter_) painter_ = std::make_unique<QPainter>();
+        if (!painter_->isActive()) {
+            painter_->begin(&target);
+            painter_->setRenderHints(hints);
         }
         if (cut && clipped != rect) {
-            painter->setClipRect(rect);
+            painter_->setClipRect(rect);
             clipped = rect;
         } else if (!cut && clipped.isValid() && clipped != rect) {
-            painter->setClipping(false);
+            painter_->setClipping(false);
             clipped = QRect();
         }
-        return *painter;
+        return *painter_;
     };
     // One rectangle at a time, each cleared and drawn whole before the next, so that rectangles
     // that overlap are still blended once.
@@ -236,6 +241,8 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target) {
             }
         }
     }
+    // The target is left unpainted on between frames: it may be shown, copied or replaced.
+    if (painter_ && painter_->isActive()) painter_->end();
 }
 
 void SceneRenderer::draw(QPainter& painter, const Item& item) {

@@ -7,9 +7,12 @@
 #include <QRegion>
 #include <QTransform>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+class QPainter;
 
 namespace kobble::scene {
 
@@ -17,7 +20,10 @@ namespace kobble::scene {
 // next frame repaints only the pixels whose nodes moved, changed, came or went.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(double pixelRatio = 1) : pixelRatio_(pixelRatio) {}
+    explicit SceneRenderer(double pixelRatio = 1);
+    ~SceneRenderer();
+    SceneRenderer(SceneRenderer&&) noexcept;
+    SceneRenderer& operator=(SceneRenderer&&) noexcept;
 
     double pixelRatio() const { return pixelRatio_; }
     QSize pixelSize(const Scene& scene) const;
@@ -109,6 +115,9 @@ private:
     std::vector<Step> steps_;
     std::vector<QRect> fills_;
     std::vector<QRect> holes_;
+    // Made once, begun on the target for a frame that blends or draws and ended with the frame:
+    // a kept painter costs no allocation of its own each frame, where a new one would.
+    std::unique_ptr<QPainter> painter_;
 };
 
 } // namespace kobble::scene

@@ -48,19 +48,33 @@ std::optional<QRectF> StagePointing::screenFrame(const OverlayItem& item) const 
     return std::nullopt;
 }
 
-std::vector<const OverlayItem*> StagePointing::interactiveItems() const {
-    std::vector<const OverlayItem*> items{hooks_.moments().helperCardItem(),
-                                          hooks_.surprises().choiceCardItem()};
-    for (const OverlayItem* card : hooks_.cases().timeOutCardItems())
-        items.push_back(card);
-    for (const OverlayItem* target : hooks_.drops().dropTargetItems())
-        items.push_back(target);
+const OverlayItem* StagePointing::findInteractive(const std::function<bool(const OverlayItem&)>& wanted) const {
+    const auto takes = [&wanted](const OverlayItem* item) {
+        return item && item->hosting && !item->hosting->hidden() && wanted(*item);
+    };
+    for (const OverlayItem* item : {hooks_.moments().helperCardItem(), hooks_.surprises().choiceCardItem()}) {
+        if (takes(item)) return item;
+    }
+    for (const OverlayItem* card : hooks_.cases().timeOutCardItems()) {
+        if (takes(card)) return card;
+    }
+    for (const OverlayItem* target : hooks_.drops().dropTargetItems()) {
+        if (takes(target)) return target;
+    }
     for (const OverlayItem* item :
          {hooks_.moments().momentCardItem(), hooks_.menus().menuItem(), hooks_.extras().visitorHoverItem(),
-          hooks_.moments().toastItem(), hooks_.shows().showPanelItem(), hooks_.farewell().farewellCardItem()})
-        items.push_back(item);
-    std::erase_if(items,
-                  [](const OverlayItem* item) { return !item || !item->hosting || item->hosting->hidden(); });
+          hooks_.moments().toastItem(), hooks_.shows().showPanelItem(), hooks_.farewell().farewellCardItem()}) {
+        if (takes(item)) return item;
+    }
+    return nullptr;
+}
+
+std::vector<const OverlayItem*> StagePointing::interactiveItems() const {
+    std::vector<const OverlayItem*> items;
+    findInteractive([&items](const OverlayItem& item) {
+        items.push_back(&item);
+        return false;
+    });
     return items;
 }
 
@@ -89,7 +103,7 @@ void StagePointing::pointerTick() {
     if (p != lastMouse_) {
         lastMouse_ = p;
         lastMouseMove_ = clock_.now();
-        stage_.schedulePointer(!stage_.isHidden() || !interactiveItems().empty());
+        stage_.schedulePointer(!stage_.isHidden() || findInteractive([](const OverlayItem&) { return true; }));
     } else if (clock_.now().since(lastMouseMove_) > restBeforeSlow) {
         const auto world = hooks_.motion().worldInterval();
         if (!world || *world >= fastWorld) stage_.schedulePointer(false);
@@ -118,13 +132,11 @@ std::optional<DisplayID> StagePointing::clickTarget(QPointF p) {
         }
     }
     if (!target) {
-        for (const OverlayItem* item : interactiveItems()) {
-            const auto frame = screenFrame(*item);
-            if (frame && frame->contains(p)) {
-                target = item->display;
-                break;
-            }
-        }
+        const OverlayItem* under = findInteractive([&](const OverlayItem& item) {
+            const auto frame = screenFrame(item);
+            return frame && frame->contains(p);
+        });
+        if (under) target = under->display;
     }
     if (!stage_.isHidden()) {
         if (const auto rare = hooks_.surprises().rareUnder(p)) target = rare;

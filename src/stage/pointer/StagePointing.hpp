@@ -7,6 +7,7 @@
 #include "stage/pointer/Drag.hpp"
 #include "stage/types/OverlayItem.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ public:
 
     // The overlay items that take clicks right now.
     std::vector<const OverlayItem*> interactiveItems() const;
+    // The first of them, in that order, that `wanted` holds for; none: null. Asked on pointer
+    // ticks, it makes no list.
+    const OverlayItem* findInteractive(const std::function<bool(const OverlayItem&)>& wanted) const;
     // The pet drawn on top at a stage point, fading or not.
     PetActor* actor(QPointF point) const;
 
