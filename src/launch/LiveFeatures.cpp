@@ -1,5 +1,6 @@
 #include "launch/LiveFeatures.hpp"
 
+#include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
@@ -36,15 +37,17 @@ namespace {
 // The friends glue over the one client of the service at `serviceBase`, its identity and delivery
 // keys in the desktop's keyring.
 void installFriends(app::AppModel& model, core::MainQueue& main, const std::string& serviceBase,
-                    std::shared_ptr<app::HeldClipboard> clipboard) {
+                    std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries) {
     const std::string keyring = platform::friends::KeychainIdentityStore::programService();
     auto client = std::make_shared<platform::friends::FriendsClient>(
         QUrl(QString::fromStdString(serviceBase)), std::make_shared<platform::friends::KeychainIdentityStore>(keyring),
         std::make_unique<platform::friends::FriendsSession>(),
         std::make_shared<platform::KeychainDeliverySecurityStore>(keyring), main);
+    auto port =
+        app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>());
+    port.later.withInbox(deliveries);
     auto friends = std::make_shared<app::LiveFriends>(
-        app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>()),
-        std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client)));
+        std::move(port), std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client)));
     model.setFriends(friends);
     model.follow(friends);
 }
@@ -89,10 +92,14 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
             });
     }
     model.setHeldItems(held);
-    model.setDeliveries(std::make_shared<app::LiveDeliveries>(app::LiveDeliveries::portOf(
-        model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; })));
+    auto deliveries = std::make_shared<app::LiveDeliveries>(app::LiveDeliveries::portOf(
+        model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; }));
+    // The inbox as the last run left it, before anything can change and write it.
+    if (const auto inbox = app::DeliveryInboxFile::path())
+        deliveries->deliveryInbox() = app::DeliveryInboxFile::load(*inbox, model.clock()->now());
+    model.setDeliveries(deliveries);
     // Without a service the model keeps the friends that do nothing.
-    if (serviceBase) installFriends(model, main, *serviceBase, clipboard);
+    if (serviceBase) installFriends(model, main, *serviceBase, clipboard, deliveries);
 }
 
 } // namespace kobble

@@ -45,11 +45,12 @@ set(helpers_tests links/ZidaLinkTest links/HttpsAddressTest phrases/ReminderPhra
   inputs/HelperInputsTest scores/ScoreLeaguesTest scores/ScoreAlertParamsTest scores/ScoresAnswersTest scores/ScoresFollowsTest)
 list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")
 
-# The delivery formats' script validator and text checks, the stored form of a draft, and the
-# envelope, sender pass, prekey and encrypted delivery with the fixed keys their tests share.
+# The delivery formats' script validator and text checks, the stored form of a draft, the
+# envelope, sender pass, prekey and encrypted delivery with the fixed keys their tests share, and
+# the inbox file.
 set(deliveries_tests script/DeliveryValidatorTest text/DeliveryTextTest draft/DeliveryDraftTest
   envelope/DeliveryEnvelopeTest envelope/SenderPassTest envelope/DeliveryPrekeyTest envelope/EncryptedDeliveryTest
-  fixtures/DeliveryKeys)
+  inbox/DeliveryInboxTest fixtures/DeliveryKeys)
 list(TRANSFORM deliveries_tests REPLACE "(.+)" "${tests}/deliveries/\\1.cpp")
 
 # The feed reader of the platform's web sources, and the reader of sway's window tree.

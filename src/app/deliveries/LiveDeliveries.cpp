@@ -49,6 +49,10 @@ std::optional<stage::StagePet> LiveDeliveries::deliveryGuestPet() const {
 }
 
 bool LiveDeliveries::deliveryClicked(const core::Uuid& pet) {
+    if (guest_ && guest_->id == pet && guest_->waiting) {
+        openEnvelope();
+        return true;
+    }
     return port_.stage().skipDelivery(pet);
 }
 

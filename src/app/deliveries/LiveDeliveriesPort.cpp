@@ -1,5 +1,7 @@
+#include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/model/AppModel.hpp"
+#include "audio/names/SoundEffect.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -26,8 +28,36 @@ LiveDeliveries::Port LiveDeliveries::portOf(AppModel& model,
         .refreshCast = [&model] { model.services().cast->refreshStageZida(); },
         .friends = [&model] { return model.services().friends->atlasFriends(); },
         .online = [&model] { return model.isOnline(); },
-        .friendsIdentity = [] { return false; },
+        .friendsIdentity = [&model] { return model.services().friends->identityPresent(); },
         .newID = [] { return core::Uuid::random(); },
+        .inbox =
+            {
+                .now = [&model] { return model.clock()->now(); },
+                .oldEnough = [&model] { return model.ageStatus() == AgeGate::Status::oldEnough; },
+                .save =
+                    [](const deliveries::DeliveryInbox& inbox) {
+                        // A write that fails is mended by the next one: the model keeps the inbox.
+                        if (const auto file = DeliveryInboxFile::path())
+                            (void)DeliveryInboxFile::save(*file, inbox);
+                    },
+                .eraseFile =
+                    [] {
+                        if (const auto file = DeliveryInboxFile::path()) DeliveryInboxFile::erase(*file);
+                    },
+                .after = [&model](double seconds,
+                                  std::function<void()> job) { model.later(seconds, std::move(job)); },
+                .sayQuietly =
+                    [&model](const core::Uuid& pet, brain::LineRequest line) {
+                        model.services().stage->speak(pet, line, 0, std::nullopt, SoundReason::ambient);
+                    },
+                .ding =
+                    [&model] {
+                        if (model.services().stage->soundsAllowedNow())
+                            model.services().sounds->play(audio::SoundEffect::ding);
+                    },
+                .announce = [&model](const std::string& text,
+                                     int priority) { model.services().shell->announce(text, priority); },
+            },
     };
 }
 

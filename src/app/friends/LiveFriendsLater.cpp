@@ -1,10 +1,11 @@
+#include "app/deliveries/LiveDeliveries.hpp"
 #include "app/friends/LiveFriends.hpp"
 
 namespace kobble::app {
 
 // Not built yet: local network mode (friends' keys), the trips and guests sync, the delivery
-// inbox with its waiting deliveries, and look around. Each answers nothing and changes nothing;
-// their own work fills them.
+// inbox with its waiting deliveries (forgetting them comes with `withInbox`), and look around.
+// Each answers nothing and changes nothing; their own work fills them.
 LiveFriends::Later LiveFriends::Later::notBuiltYet() {
     return {
         .nearbyFriends = [](const std::vector<friends::Friend>&) {},
@@ -15,6 +16,16 @@ LiveFriends::Later LiveFriends::Later::notBuiltYet() {
         .eraseDeliveries = [] {},
         .stopLookAround = [] {},
     };
+}
+
+LiveFriends::Later& LiveFriends::Later::withInbox(std::weak_ptr<LiveDeliveries> inbox) {
+    dropDeliveriesFrom = [inbox](const std::string& friendID) {
+        if (const auto live = inbox.lock()) live->dropDeliveriesFrom(friendID);
+    };
+    eraseDeliveries = [inbox] {
+        if (const auto live = inbox.lock()) live->eraseDeliveries();
+    };
+    return *this;
 }
 
 } // namespace kobble::app

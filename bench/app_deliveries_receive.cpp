@@ -1,0 +1,151 @@
+// Deliveries received: six waiting deliveries opened, admitted and filed with one write of the
+// inbox (the main thread's share, without the openings, target <= 30 ms) and a 1 MiB inbox file
+// loaded at start (target <= 20 ms).
+
+#include "app/deliveries/DeliveryInboxFile.hpp"
+#include "app/deliveries/DeliveryReceiving.hpp"
+#include "deliveries/fixtures/DeliveryKeys.hpp"
+#include "deliveries/fixtures/ShippedDeliveries.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kobble;
+namespace dt = deliveries::test;
+using Clock = std::chrono::steady_clock;
+using deliveries::DeliveryInbox;
+
+const core::Date kNow = core::Date::fromSeconds(static_cast<double>(dt::now));
+
+std::string nonce(int n) { return dt::nonceNumber(n); }
+
+deliveries::DeliveryEnvelope envelope(int n) {
+    return dt::signedEnvelope(dt::now, dt::receivableScript, nonce(n), dt::recipient().id);
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void ReceiveSixDeliveries(benchmark::State& state) {
+    QTemporaryDir folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "Deliveries" / "inbox.json";
+    friends::Friend sender;
+    sender.id = dt::sender().id;
+    sender.displayName = "Mira";
+    sender.status = friends::Friend::Status::accepted;
+    sender.publicKey = core::base64Encode(dt::sender().publicKey());
+    const std::vector<friends::Friend> friendsList{sender};
+    const std::set<std::string> muted;
+    const auto prekey = dt::recipientPrekey();
+    std::vector<friends::WaitingDelivery> waiting;
+    for (int i = 1; i <= 6; ++i) {
+        const auto sealed = *deliveries::EncryptedDelivery::seal(envelope(i), prekey.prekey,
+                                                                 dt::recipient().publicKey(), kNow, dt::sender().signer());
+        waiting.push_back({.id = "d-" + std::to_string(i), .from = sealed.from, .envelope = sealed.text()});
+    }
+
+    DeliveryInbox inbox;
+    std::deque<std::function<void()>> answers;
+    double opening = 0;
+    int writes = 0;
+    app::DeliveryReceiving receiving({
+        .admission =
+            [&] {
+                return app::AdmissionState{.oldEnough = true,
+                                           .muted = &muted,
+                                           .friends = &friendsList,
+                                           .inbox = &inbox,
+                                           .catalog = &dt::shippedDeliveries(),
+                                           .newID = [] { return core::Uuid::random(); }};
+            },
+        .inbox = [&]() -> DeliveryInbox& { return inbox; },
+        .headless = [] { return false; },
+        .online = [] { return true; },
+        .now = [] { return kNow; },
+        .saveInbox = [&](const DeliveryInbox& written) {
+            ++writes;
+            return app::DeliveryInboxFile::save(file, written).has_value();
+        },
+        .showNextDelivery = [](core::Date) {},
+        .householdID = [&](auto answer) { answers.push_back([answer] { answer(dt::recipient().id); }); },
+        // The client opens off the main thread: its time is taken out of the main thread's share.
+        .decrypt = [&](const deliveries::EncryptedDelivery& sealed, std::span<const std::uint8_t> identity,
+                       core::Date now, auto answer) {
+            const auto start = Clock::now();
+            auto inner = sealed.open(prekey.pair.privateKey, identity, now);
+            opening += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            app::DeliveryReceiving::Opened opened = inner ? app::DeliveryReceiving::Opened(*inner)
+                                                          : std::unexpected(app::DeliveryReceiving::OpenError(inner.error()));
+            answers.push_back([answer, opened] { answer(opened); });
+        },
+        .consumeKey = [&](const std::string&, auto answer) { answers.push_back([answer] { answer(true); }); },
+        .acknowledge = [&](const std::string&, auto answer) { answers.push_back(answer); },
+    });
+
+    std::vector<double> shares;
+    for (auto _ : state) {
+        inbox = {};
+        opening = 0;
+        writes = 0;
+        const auto start = Clock::now();
+        receiving.receiveWaitingDeliveries(waiting, dt::passKey().publicKey, [] {});
+        while (!answers.empty()) {
+            auto next = std::move(answers.front());
+            answers.pop_front();
+            next();
+        }
+        shares.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() - opening);
+        if (inbox.items.size() != 5 || writes != 1) state.SkipWithError("the six were not filed with one write");
+    }
+    std::printf("six waiting deliveries filed with %d write: %.2f ms on the main thread (target 30 ms, median)\n",
+                writes, median(shares));
+}
+BENCHMARK(ReceiveSixDeliveries)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void LoadOneMebibyteInbox(benchmark::State& state) {
+    QTemporaryDir folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "inbox.json";
+    DeliveryInbox inbox;
+    const std::string text = envelope(1).text();
+    for (std::size_t i = 0; i < DeliveryInbox::maxItems; ++i) {
+        inbox.items.push_back({.id = core::Uuid::random(), .from = dt::sender().id, .fromName = "Mira",
+                               .envelope = text, .received = kNow, .playableUntil = kNow.adding(3'600),
+                               .played = true});
+    }
+    inbox.consumedPrekeys.emplace();
+    for (std::size_t i = 0; i < DeliveryInbox::maxSeen; ++i) {
+        const std::string key = DeliveryInbox::seenKey(dt::sender().id, nonce(static_cast<int>(i)));
+        inbox.seen[key] = kNow;
+        (*inbox.consumedPrekeys)[key] = nonce(static_cast<int>(i));
+    }
+    // Padded to just under the limit with the longest names the file may hold.
+    while (inbox.text()->size() + 64 < DeliveryInbox::maxFileBytes && inbox.met.size() < DeliveryInbox::maxMet) {
+        inbox.met.insert("h-" + nonce(static_cast<int>(inbox.met.size())));
+    }
+    const std::size_t bytes = inbox.text()->size();
+    if (!app::DeliveryInboxFile::save(file, inbox)) state.SkipWithError("the inbox was not written");
+
+    std::vector<double> loads;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const DeliveryInbox read = app::DeliveryInboxFile::load(file, kNow);
+        loads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (read.items.size() != inbox.items.size()) state.SkipWithError("the inbox did not read back");
+    }
+    std::printf("a %.2f MiB inbox loaded: %.2f ms (target 20 ms, median)\n", bytes / (1024.0 * 1024.0), median(loads));
+}
+BENCHMARK(LoadOneMebibyteInbox)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

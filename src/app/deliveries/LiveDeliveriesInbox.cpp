@@ -1,0 +1,211 @@
+#include "app/deliveries/DeliveryLooks.hpp"
+#include "app/deliveries/DeliveryShowing.hpp"
+#include "app/deliveries/InboxReaders.hpp"
+#include "app/deliveries/LiveDeliveries.hpp"
+#include "app/friends/FriendsOutcomes.hpp"
+#include "app/glue/cast/StageCast.hpp"
+#include "app/services/shell/AppShell.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
+
+#include <algorithm>
+
+namespace kobble::app {
+namespace {
+
+using Inbox = deliveries::DeliveryInbox;
+
+constexpr int newsAnnouncement = 50;
+
+// By value: callers may name an item of the very list being thinned.
+void removeItem(Inbox& inbox, const core::Uuid id) {
+    std::erase_if(inbox.items, [&](const Inbox::Item& kept) { return kept.id == id; });
+}
+
+Inbox::Item* firstItem(Inbox& inbox, const core::Uuid& id) {
+    const auto found = std::ranges::find(inbox.items, id, &Inbox::Item::id);
+    return found == inbox.items.end() ? nullptr : &*found;
+}
+
+// The headline and every line the pet says, as one sentence for a screen reader.
+std::string spokenDelivery(const std::string& sender, const deliveries::DeliveryScript& script) {
+    std::string text = content::L("A special delivery from {sender}'s {pet}",
+                                  {{"sender", sender}, {"pet", script.pet.name}});
+    for (const auto& line : inboxLines(script))
+        text += ". " + line;
+    return text;
+}
+
+} // namespace
+
+void DeliveryInboxPort::reportingNotBuilt(const Report&, Reported done) {
+    done(content::L("Reporting isn't available yet."));
+}
+
+std::optional<deliveries::DeliveryScript> LiveDeliveries::inboxScript(const InboxItem& item) const {
+    return app::inboxScript(item, port_.content()->deliveries);
+}
+
+std::string LiveDeliveries::senderName(const InboxItem& item) const {
+    return app::senderName(item, port_.friends());
+}
+
+std::vector<std::string> LiveDeliveries::inboxLines(const InboxItem& item) const {
+    return app::inboxLines(inboxScript(item));
+}
+
+std::optional<std::string> LiveDeliveries::playInboxDelivery(const InboxItem& item, bool automatic) {
+    if (!port_.inbox.oldEnough()) return friendsOutcome::tooYoung();
+    const auto script = inboxScript(item);
+    if (!script) {
+        removeItem(inbox_, item.id);
+        saveInbox();
+        return content::L("That delivery can't be played.");
+    }
+    const core::Date now = port_.inbox.now();
+    if (item.playableUntil <= now) return content::L("Its time is up. It stays here as text.");
+    if (guest_ && guest_->waiting) {
+        port_.stage().clearNoteWaiting(guest_->id);
+        leave();
+    }
+
+    const std::string sender = senderName(item);
+    const DeliveryShowing showing = playDelivery(*script, sender);
+    // Only what the user could see counts: a refused or headless play leaves the item waiting.
+    if (!wasShown(showing)) return showingText(showing);
+    if (Inbox::Item* kept = firstItem(inbox_, item.id)) kept->played = true;
+    inbox_.met.insert(item.from);
+    if (automatic) inbox_.plays.push_back({.from = item.from, .at = now});
+    saveInbox();
+    if (showing == DeliveryShowing::onStage)
+        port_.inbox.announce(spokenDelivery(sender, *script), newsAnnouncement);
+    return std::nullopt;
+}
+
+void LiveDeliveries::leaveWithEnvelope() {
+    if (!guest_ || !guest_->waiting) return;
+    port_.stage().clearNoteWaiting(guest_->id);
+    leave();
+    port_.inbox.after(nextAfterLeaving, [this, alive = std::weak_ptr(alive_)] {
+        if (!alive.expired()) port_.inbox.showNextDelivery(port_.inbox.now());
+    });
+}
+
+void LiveDeliveries::arriveWithEnvelope(const InboxItem& item, const deliveries::DeliveryScript& script) {
+    const auto content = port_.content();
+    const std::string sender = senderName(item);
+    const core::Uuid id = StageCast::guestID("delivery.waiting." + item.id.text());
+    guest_ = DeliveryGuest{
+        .id = id,
+        .name = content::L("{pet} from {sender}'s", {{"pet", script.pet.name}, {"sender", sender}}),
+        .look = petLook(script.pet, content),
+        .mood = core::Mood::happy,
+        .preview = false,
+        .waiting = item.id,
+    };
+    // The flag reaches the file with the inbox's next write.
+    if (Inbox::Item* kept = firstItem(inbox_, item.id)) kept->offered = true;
+    port_.refreshCast();
+
+    const auto later = [this, alive = std::weak_ptr(alive_), item = item.id](double seconds, auto step) {
+        port_.inbox.after(seconds, [this, alive, item, step] {
+            if (!alive.expired() && carries(item)) step();
+        });
+    };
+    later(arrivalLine, [this, id, pet = script.pet.name, sender] {
+        port_.inbox.sayQuietly(id, brain::LineRequest{"delivery.arrive", {}});
+        port_.stage().showNoteWaiting(id);
+        port_.inbox.ding();
+        port_.inbox.announce(
+            content::L("{pet} brought a special delivery from {sender}. Click the pet to see it.",
+                       {{"pet", pet}, {"sender", sender}}),
+            AppShell::urgentAnnouncement);
+    });
+    for (const double at : {firstReminder, secondReminder})
+        later(at, [this, id] {
+            if (port_.stageHidden()) return;
+            port_.inbox.sayQuietly(id, brain::LineRequest{"delivery.prompt", {}});
+            port_.stage().showNoteWaiting(id);
+        });
+    later(courierLeaves, [this] { leaveWithEnvelope(); });
+}
+
+void LiveDeliveries::openEnvelope() {
+    const Inbox::Item* kept = firstItem(inbox_, *guest_->waiting);
+    if (!kept) return leaveWithEnvelope();
+    // A copy: the play may remove the item it was handed.
+    const Inbox::Item item = *kept;
+    if (const auto problem = playInboxDelivery(item, false))
+        port_.inbox.announce(*problem, AppShell::urgentAnnouncement);
+}
+
+bool LiveDeliveries::carries(const core::Uuid& item) const {
+    return guest_ && guest_->waiting == item;
+}
+
+void LiveDeliveries::deleteInboxDelivery(const InboxItem& item) {
+    removeItem(inbox_, item.id);
+    saveInbox();
+}
+
+void LiveDeliveries::setDeliveriesMuted(bool mute, const std::string& friendID) {
+    AppSettings next = port_.settings();
+    if (mute)
+        next.mutedDeliveryFriends.insert(friendID);
+    else
+        next.mutedDeliveryFriends.erase(friendID);
+    port_.setSettings(std::move(next));
+    if (!mute) return;
+    const std::string from = friendID; // may be a kept item's own
+    std::erase_if(inbox_.items, [&](const InboxItem& kept) { return kept.from == from && !kept.played; });
+    saveInbox();
+}
+
+void LiveDeliveries::reportInboxDelivery(const InboxItem& item, const std::string& reason,
+                                         const std::string& note, DeliveryInboxPort::Reported done) {
+    if (!port_.online()) return done(content::L("Reporting needs Online mode (Settings \u203A Privacy)."));
+    const DeliveryInboxPort::Report report{
+        .envelope = item.envelope, .reason = reason, .note = core::firstGraphemes(note, reportNoteLimit)};
+    port_.inbox.report(report, [this, alive = std::weak_ptr(alive_), id = item.id,
+                                done = std::move(done)](std::optional<std::string> problem) {
+        // Deleted by id: the inbox may have changed while the service answered.
+        if (!problem && !alive.expired()) {
+            removeItem(inbox_, id);
+            saveInbox();
+        }
+        done(std::move(problem));
+    });
+}
+
+void LiveDeliveries::setDeliveryMode(DeliveryReceiveMode mode) {
+    const AppSettings& settings = port_.settings();
+    const bool wasOff = settings.deliveryMode == DeliveryReceiveMode::off;
+    const bool joined = settings.friendsDisplayName.has_value() && port_.friendsIdentity();
+    AppSettings next = settings;
+    next.deliveryMode = mode;
+    port_.setSettings(std::move(next));
+    const bool off = mode == DeliveryReceiveMode::off;
+    if (off) {
+        std::erase_if(inbox_.items, [](const InboxItem& kept) { return !kept.played; });
+        saveInbox();
+        leaveWithEnvelope();
+    }
+    if (wasOff != off && port_.online() && joined) port_.inbox.setAcceptsDeliveries(!off);
+}
+
+void LiveDeliveries::eraseDeliveries() {
+    inbox_ = {};
+    port_.inbox.eraseFile();
+    port_.inbox.clearPass();
+}
+
+void LiveDeliveries::dropDeliveriesFrom(const std::string& friendID) {
+    const std::string from = friendID; // may be a kept item's own
+    std::erase_if(inbox_.items, [&](const InboxItem& kept) { return kept.from == from; });
+    saveInbox();
+}
+
+} // namespace kobble::app
