@@ -132,6 +132,20 @@ struct CountedCalls final : app::FriendsCalls {
     void remove(std::string, Done<void> done) override { sent(std::move(done)); }
     void block(std::string, Done<void> done) override { sent(std::move(done)); }
     void report(std::string, std::string, Done<void> done) override { sent(std::move(done)); }
+    void sendVisit(std::string, friends::VisitingPet, Done<friends::Visit> done) override {
+        ++others;
+        answer(std::move(done), Result<friends::Visit>(friends::Visit{}));
+    }
+    void visits(bool, Done<std::vector<friends::Visit>> done) override {
+        ++others;
+        answer(std::move(done), Result<std::vector<friends::Visit>>(std::vector<friends::Visit>{}));
+    }
+    void extend(std::string, Done<friends::Visit> done) override {
+        ++others;
+        answer(std::move(done), Result<friends::Visit>(friends::Visit{}));
+    }
+    void sendTreat(std::string, Done<void> done) override { sent(std::move(done)); }
+    void endVisit(std::string, std::vector<friends::CrossLabel>, Done<void> done) override { sent(std::move(done)); }
     void securityCode(std::string, std::function<void(std::optional<std::string>)> done) override {
         main.post([done = std::move(done)] { done(std::nullopt); });
     }

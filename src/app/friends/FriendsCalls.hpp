@@ -3,6 +3,7 @@
 #include "core/time/Date.hpp"
 #include "friends/endpoints/EndpointError.hpp"
 #include "friends/live/LiveSocket.hpp"
+#include "friends/records/CrossLabel.hpp"
 #include "friends/records/Friend.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/HouseholdSummary.hpp"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::app {
 
@@ -42,6 +44,15 @@ public:
     virtual void remove(std::string friendID, Done<void> done) = 0;
     virtual void block(std::string friendID, Done<void> done) = 0;
     virtual void report(std::string friendID, std::string reason, Done<void> done) = 0;
+    // A pet of the household sets off to the friend; the answer is the visit the service made.
+    virtual void sendVisit(std::string friendID, friends::VisitingPet pet, Done<friends::Visit> done) = 0;
+    // The visits coming to this household, or those of its pets away.
+    virtual void visits(bool incoming, Done<std::vector<friends::Visit>> done) = 0;
+    // The guest stays longer; the answer is the visit as extended.
+    virtual void extend(std::string visitID, Done<friends::Visit> done) = 0;
+    virtual void sendTreat(std::string visitID, Done<void> done) = 0;
+    // Ends a visit at the service and leaves the relationship labels the guest takes home.
+    virtual void endVisit(std::string visitID, std::vector<friends::CrossLabel> labels, Done<void> done) = 0;
     // The security code of the friend's pinned identity; none without a pin or when it can't be read.
     virtual void securityCode(std::string friendID, std::function<void(std::optional<std::string>)> done) = 0;
     // The signed request that opens the live link; none when it can't be made.

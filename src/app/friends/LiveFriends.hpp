@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/friends/FriendsCalls.hpp"
+#include "app/friends/VisitRoads.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/services/household/Friends.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/BrainFwd.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/mind/StageEffect.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "friends/live/LiveLink.hpp"
@@ -13,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +33,7 @@ namespace kobble::app {
 
 class AppModel;
 class HeldClipboard;
+class LiveDeliveries;
 struct AppSettings;
 
 // The model's side of the friends service on this computer: membership, the sync that brings the
@@ -47,6 +52,12 @@ public:
         std::function<void(const std::vector<friends::Visit>& outgoing, const std::vector<friends::Visit>& incoming,
                            std::function<void()> done)>
             syncTripsAndGuests;
+        // The visits check (FriendTrips): goodbyes and trip endings on time. Left empty, no check runs.
+        std::function<void()> visitsTick;
+        // Brings a called-back pet home; its visit, when it has one, is never ended again. Left
+        // empty, no pet is called back.
+        std::function<void(const core::Uuid& pet, const std::optional<std::string>& visit, std::function<void()> done)>
+            callHome;
         // Deliveries waiting at the service are screened, opened and admitted.
         std::function<void(const std::vector<friends::WaitingDelivery>&, std::function<void()> done)>
             receiveDeliveries;
@@ -56,6 +67,9 @@ public:
         std::function<void()> stopLookAround;
 
         static Later notBuiltYet();
+        // The delivery inbox forgets a friend's deliveries, or all of them, as the household does,
+        // while it is there.
+        Later& withInbox(std::weak_ptr<LiveDeliveries> inbox);
     };
 
     using EngineChange = std::function<episodes::EngineEvents(episodes::HouseholdEngine&)>;
@@ -83,6 +97,15 @@ public:
         std::function<void(core::Date)> stampRefresh;
         std::function<std::shared_ptr<persistence::AppDatabase>()> database;
         std::function<void(const std::string&)> copyText;
+        // --- guests on the desktop (LiveFriendsGuests.cpp) ---
+        // Work for the main thread `seconds` from now, dropped once the model is gone.
+        std::function<void(double seconds, std::function<void()> job)> after;
+        // A quiet line with parameters and no call, its voice rationed as ambient.
+        std::function<void(const core::Uuid& pet, brain::LineRequest line)> sayQuietly;
+        std::function<void(const core::Uuid& pet, brain::StageEffect effect)> effect;
+        std::function<void(episodes::EngineInput input)> actOnEngine;
+        std::function<void()> sendStrayAway;
+        VisitRoads visits;
         std::shared_ptr<friends::LiveSocketFactory> sockets;
         Later later = Later::notBuiltYet();
     };
@@ -141,11 +164,46 @@ public:
     // None until a step found a link wanted.
     const friends::LiveLink* liveLink() const { return link_.get(); }
 
+    // --- sending visits (LiveFriendsVisits.cpp) ---
+    // Seconds between a pet's goodbye and its leaving: longer when it is reluctant to go there.
+    static constexpr double leavesAfter = 2.0;
+    static constexpr double leavesReluctantlyAfter = 3.5;
+    static constexpr double menuOutcomeSeconds = 6;
+    void sendVisit(const core::Uuid& pet, const friends::Friend& to, Outcome done) override;
+    void extendVisit(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override;
+    void sendTreatBack(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override;
+    void announceMenuOutcome(const std::string& announcement, const core::Uuid& guest) override;
+
+    // --- away pets, visit limits and call back (LiveFriendsAway.cpp) ---
+    void visitsTick() override {
+        if (port_.later.visitsTick) port_.later.visitsTick();
+    }
+    // A pet at a friend's is called home; the service is told first when this household is there.
+    void callBack(const core::Uuid& pet, std::function<void(std::optional<std::string>)> done) override;
+    bool canSendVisit(const friends::Friend& friendHome) const override;
+    // Why no pet may go now, to that friend's when one is given; none when one may.
+    std::optional<std::string> visitLimitReason(const friends::Friend* friendHome) const override;
+    std::string visitLimitLine(const friends::Friend* friendHome) const override;
+
+    // --- guests on the desktop (LiveFriendsGuests.cpp) ---
+    // Seconds a leaving guest stays on the stage, and until it is settled and taken off.
+    static constexpr double guestLeavingSeconds = 4.5;
+    static constexpr double guestSettleSeconds = 4.6;
+    std::optional<scene::PetMenu> guestMenu(const core::Uuid& guest, const friends::Visit& visit) override;
+    std::optional<scene::PetMenu> strayMenu(const core::Uuid& guest, const content::StrayDefinition& stray) override;
+    void sendGuestHome(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override;
+    void beginGuestExit(const friends::Visit& visit, bool endIt) override;
+    void guestPetted(const friends::Visit& visit) override;
+    std::map<std::string, core::Date> guestExit() const override { return guestExit_; }
+    std::set<std::string> settledGuests() const override { return settledGuests_; }
+
     // --- the model's rounds ---
     void started(bool desktop) override;
 
 private:
     bool joined() const;
+    // The trip of a pet whose visit the service made begins, and the sync brings the visit in.
+    void leaveOnVisit(const core::Uuid& pet, const friends::Friend& to, const friends::Visit& visit);
     void notify();
     // `job` runs only while this object exists.
     template <class Job>
@@ -185,6 +243,8 @@ private:
     std::optional<std::set<std::string>> knownRequests_;
     std::optional<std::set<std::string>> waitingOnThem_;
     std::optional<PendingInvite> pending_;
+    std::map<std::string, core::Date> guestExit_;
+    std::set<std::string> settledGuests_;
     std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
     std::unique_ptr<friends::LiveLink> link_;
     // Who waits for the run under way, and who for the next one.

@@ -1,6 +1,9 @@
+#include "app/friends/FriendTrips.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/HeldClipboard.hpp"
 #include "app/model/AppModel.hpp"
+#include "episodes/engine/EngineInput.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -34,7 +37,18 @@ LiveFriends::Port LiveFriends::portOf(AppModel& model, std::shared_ptr<HeldClipb
         .stampRefresh = [&model](core::Date at) { model.friendsRefreshed(at); },
         .database = [&model] { return model.database(); },
         .copyText = [clipboard = std::move(clipboard)](const std::string& text) { clipboard->writeText(text, false); },
+        .after = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
+        .sayQuietly =
+            [&model](const core::Uuid& pet, brain::LineRequest line) {
+                model.services().stage->speak(pet, line, 0, std::nullopt, SoundReason::ambient);
+            },
+        .effect = [&model](const core::Uuid& pet,
+                           brain::StageEffect effect) { model.services().stageHooks->bubbles().effect(pet, effect); },
+        .actOnEngine = [&model](episodes::EngineInput input) { model.act(std::move(input)); },
+        .sendStrayAway = [&model] { model.services().cast->sendStrayAway(); },
+        .visits = VisitRoads::of(model),
         .sockets = std::move(sockets),
+        .later = withTrips(Later::notBuiltYet(), std::make_shared<FriendTrips>(FriendTrips::portOf(model))),
     };
 }
 

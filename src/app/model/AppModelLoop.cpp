@@ -36,6 +36,7 @@ void AppModel::secondTick() {
         services_.helpers->evaluate();
         checkPendingPermissions();
         services_.friends->liveLinkTick(snapshot);
+        services_.friends->visitsTick();
     }
 
     if (snapshot.idleSeconds < availableBelow && !services_.stageHooks->controls().isHidden() && !screenLocked_ &&

@@ -104,6 +104,11 @@ std::optional<core::DecodeError> problemOf(const Friend& friendship) {
 std::optional<core::DecodeError> problemOf(const Visit& visit) {
     return walked(visit);
 }
+std::optional<core::DecodeError> problemOf(const std::vector<Visit>& visits) {
+    ReplyWalk walk;
+    walk.records("", visits, maxVisitsEachWay);
+    return std::move(walk).problem();
+}
 std::optional<core::DecodeError> problemOf(const Invite& invite) {
     return walked(invite);
 }

@@ -17,6 +17,8 @@ std::optional<core::DecodeError> problemOf(const FriendsSnapshot& snapshot);
 std::optional<core::DecodeError> problemOf(const std::vector<Friend>& friends);
 std::optional<core::DecodeError> problemOf(const Friend& friendship);
 std::optional<core::DecodeError> problemOf(const Visit& visit);
+// A list of visits in one direction.
+std::optional<core::DecodeError> problemOf(const std::vector<Visit>& visits);
 std::optional<core::DecodeError> problemOf(const Invite& invite);
 std::optional<core::DecodeError> problemOf(const Mailbox& mailbox);
 

@@ -23,6 +23,7 @@ template std::expected<FriendsSnapshot, core::DecodeError> readReply(std::string
 template std::expected<std::vector<Friend>, core::DecodeError> readReply(std::string_view);
 template std::expected<Friend, core::DecodeError> readReply(std::string_view);
 template std::expected<Visit, core::DecodeError> readReply(std::string_view);
+template std::expected<std::vector<Visit>, core::DecodeError> readReply(std::string_view);
 template std::expected<Invite, core::DecodeError> readReply(std::string_view);
 template std::expected<Mailbox, core::DecodeError> readReply(std::string_view);
 

@@ -24,6 +24,7 @@
 #include "ui/helpers/HelpersAppViews.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
 #include "ui/friends/FriendsViews.hpp"
+#include "ui/visits/VisitsViews.hpp"
 #include "ui/social/SocialViews.hpp"
 #include "ui/leaving/LeavingViews.hpp"
 #include "ui/menus/PlainPetMenus.hpp"
@@ -200,6 +201,7 @@ private:
         ui::DeliveryDeskViews deliveries;
         ui::SocialViews social;
         ui::FriendsViews friends;
+        ui::VisitsViews visits;
         // The share sheets' videos, written on threads of their own.
         platform::QtMainQueue main;
         platform::video::ThreadedVideoRenders videos{main};
@@ -248,6 +250,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       deliveries(router, wiring.model),
       social(router, wiring.model),
       friends(router, wiring.model),
+      visits(router, wiring.model),
       share(router, wiring.model, wiring.theme,
             {.videos = videos,
              .reveal = wiring.reveal,

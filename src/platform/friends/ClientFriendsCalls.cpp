@@ -49,6 +49,28 @@ void ClientFriendsCalls::report(std::string friendID, std::string reason, Done<v
     client_->report(std::move(friendID), std::move(reason), std::move(done));
 }
 
+void ClientFriendsCalls::sendVisit(std::string friendID, kobble::friends::VisitingPet pet,
+                                   Done<kobble::friends::Visit> done) {
+    client_->sendVisit(std::move(friendID), std::move(pet), std::move(done));
+}
+
+void ClientFriendsCalls::visits(bool incoming, Done<std::vector<kobble::friends::Visit>> done) {
+    client_->visits(incoming, std::move(done));
+}
+
+void ClientFriendsCalls::extend(std::string visitID, Done<kobble::friends::Visit> done) {
+    client_->extend(std::move(visitID), std::move(done));
+}
+
+void ClientFriendsCalls::sendTreat(std::string visitID, Done<void> done) {
+    client_->sendTreat(std::move(visitID), std::move(done));
+}
+
+void ClientFriendsCalls::endVisit(std::string visitID, std::vector<kobble::friends::CrossLabel> labels,
+                                  Done<void> done) {
+    client_->endVisit(std::move(visitID), std::move(labels), std::move(done));
+}
+
 // A pin that can't be read shows no code, as no pin does.
 void ClientFriendsCalls::securityCode(std::string friendID, std::function<void(std::optional<std::string>)> done) {
     client_->deliverySecurityCode(std::move(friendID), [done = std::move(done)](auto code) {
@@ -56,9 +78,11 @@ void ClientFriendsCalls::securityCode(std::string friendID, std::function<void(s
     });
 }
 
-// Not built yet: the client signs no live request, so the link backs off after each attempt.
+// Without an identity or a usable address there is no request: the link backs off and tries again.
 void ClientFriendsCalls::liveRequest(std::function<void(std::optional<kobble::friends::LiveRequest>)> done) {
-    client_->answer(std::move(done), std::optional<kobble::friends::LiveRequest>());
+    client_->liveRequest([done = std::move(done)](auto request) {
+        done(request ? std::optional(*std::move(request)) : std::nullopt);
+    });
 }
 
 // Not built yet: the client publishes no delivery keys.

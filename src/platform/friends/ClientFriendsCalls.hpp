@@ -27,6 +27,11 @@ public:
     void remove(std::string friendID, Done<void> done) override;
     void block(std::string friendID, Done<void> done) override;
     void report(std::string friendID, std::string reason, Done<void> done) override;
+    void sendVisit(std::string friendID, kobble::friends::VisitingPet pet, Done<kobble::friends::Visit> done) override;
+    void visits(bool incoming, Done<std::vector<kobble::friends::Visit>> done) override;
+    void extend(std::string visitID, Done<kobble::friends::Visit> done) override;
+    void sendTreat(std::string visitID, Done<void> done) override;
+    void endVisit(std::string visitID, std::vector<kobble::friends::CrossLabel> labels, Done<void> done) override;
     void securityCode(std::string friendID, std::function<void(std::optional<std::string>)> done) override;
     void liveRequest(std::function<void(std::optional<kobble::friends::LiveRequest>)> done) override;
     void prepareDeliveryEncryption(core::Date now, std::function<bool()> mayConnect,

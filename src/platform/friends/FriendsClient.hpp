@@ -12,6 +12,7 @@
 #include "friends/client/SendError.hpp"
 #include "friends/endpoints/EndpointError.hpp"
 #include "friends/keys/DeliverySecurityStore.hpp"
+#include "friends/live/LiveSocket.hpp"
 #include "friends/pins/DeliverySecurity.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/Invite.hpp"
@@ -117,6 +118,17 @@ public:
     void block(std::string friendID, EndpointDone<void> done);
     // The reason is cut to its first 200 characters.
     void report(std::string friendID, std::string reason, EndpointDone<void> done);
+
+    // The visit endpoints (FriendsClientVisits.cpp). A visit id travels as exactly one path segment.
+    void sendVisit(std::string friendID, kobble::friends::VisitingPet pet, EndpointDone<kobble::friends::Visit> done);
+    void visits(bool incoming, EndpointDone<std::vector<kobble::friends::Visit>> done);
+    // The visit as the extension left it.
+    void extend(std::string visitID, EndpointDone<kobble::friends::Visit> done);
+    void sendTreat(std::string visitID, EndpointDone<void> done);
+    void endVisit(std::string visitID, std::vector<kobble::friends::CrossLabel> labels, EndpointDone<void> done);
+    // The signed upgrade that opens the live socket, fresh each call; nothing is sent.
+    void liveRequest(
+        std::function<void(std::expected<kobble::friends::LiveRequest, kobble::friends::FriendsError>)> done);
 
     // What the endpoints are built on. `run` starts an operation of the client; the rest are
     // called from one, and their `done` runs as a later operation of the client.

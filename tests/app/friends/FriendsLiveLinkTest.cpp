@@ -83,6 +83,49 @@ TEST(LiveFriendsLink, TheLinkClosesWhenTheUserLeavesAndStaysMade) {
     EXPECT_NE(f.friends->liveLink(), nullptr);
 }
 
+TEST(LiveFriendsLink, AnOpenLinkClosesWhenTheUserLeavesOrTheBatteryRunsLow) {
+    struct Row {
+        const char* why;
+        double idle;
+        signals::PowerState power;
+        bool closes;
+    };
+    const auto saving = [](int level) {
+        return signals::PowerState{.hasBattery = true, .onBattery = true, .level = level, .lowPowerMode = true};
+    };
+    for (const auto& row : {Row{"idle five minutes", 300, {}, true}, Row{"idle a moment less", 299, {}, false},
+                            Row{"saving power at 19 %", 0, saving(19), true},
+                            Row{"saving power at 20 %", 0, saving(20), false}}) {
+        FriendsRig f;
+        f.syncWith({.friends = {friendNamed("a", "Ana")}});
+        f.calls->liveAnswer = request;
+        fiveSeconds(f);
+        ASSERT_EQ(f.sockets->opened.size(), 1U);
+        f.hub->now.idleSeconds = row.idle;
+        f.hub->now.power = row.power;
+        fiveSeconds(f);
+        EXPECT_EQ(f.sockets->opened[0]->cancelled, row.closes) << row.why;
+        EXPECT_EQ(f.sockets->opened.size(), 1U) << row.why;
+    }
+}
+
+TEST(LiveFriendsLink, AfterWakingADroppedLinkReconnectsWithoutWaitingOutItsBackOff) {
+    FriendsRig f;
+    f.syncWith({.friends = {friendNamed("a", "Ana")}});
+    f.calls->liveAnswer = request;
+    fiveSeconds(f);
+    ASSERT_EQ(f.sockets->opened.size(), 1U);
+    f.sockets->opened[0]->events(friends::LiveClosed{101});
+    f.deliver();
+    f.friends->liveLinkTick(f.hub->now);
+    f.deliver();
+    EXPECT_EQ(f.sockets->opened.size(), 1U) << "the back-off holds the next attempt";
+    f.friends->resetLiveLink();
+    f.friends->liveLinkTick(f.hub->now);
+    f.deliver();
+    EXPECT_EQ(f.sockets->opened.size(), 2U);
+}
+
 TEST(LiveFriendsLink, WithoutASignedRequestTheLinkBacksOff) {
     FriendsRig f;
     f.syncWith({.friends = {friendNamed("a", "Ana")}});

@@ -51,9 +51,16 @@ TEST_F(ClientFriendsCallsService, TheAppsCallsReachTheServiceAndAnswerOnTheMainQ
     EXPECT_TRUE(host.wait<std::optional<std::string>>([&](auto done) { host.calls.securityCode(request.id, done); }))
         << "the sync pinned the friend's identity";
 
-    // The live request and the delivery keys are not built yet: none, and done at once.
-    EXPECT_EQ(host.wait<std::optional<kobble::friends::LiveRequest>>([&](auto done) { host.calls.liveRequest(done); }),
-              std::nullopt);
+    const auto live =
+        host.wait<std::optional<kobble::friends::LiveRequest>>([&](auto done) { host.calls.liveRequest(done); });
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->url, QStringLiteral("wss://127.0.0.1:%1/v1/live").arg(service->port()).toStdString());
+    auto stranger = trustingClient();
+    ClientFriendsCalls unregistered{std::shared_ptr<FriendsClient>(std::shared_ptr<void>(), stranger->client.get())};
+    EXPECT_EQ(stranger->wait<std::optional<kobble::friends::LiveRequest>>(
+                  [&](auto done) { unregistered.liveRequest(done); }),
+              std::nullopt)
+        << "without an identity there is nothing to sign";
 
     ASSERT_TRUE(host.wait<Result<void>>([&](auto done) { host.calls.remove(request.id, done); }));
     const auto after = host.wait<Result<FriendsSnapshot>>([&](auto done) { host.calls.sync(done); });

@@ -19,6 +19,7 @@ void Friends::acceptInvite(const std::string& /*code*/, Outcome done) { refuse(d
 void Friends::confirmFriend(const std::string& /*friendID*/, Outcome done) { refuse(done); }
 void Friends::removeFriend(const friends::Friend& /*friendHome*/, Outcome done) { refuse(done); }
 void Friends::blockFriend(const friends::Friend& /*friendHome*/, Outcome done) { refuse(done); }
+void Friends::sendVisit(const core::Uuid& /*pet*/, const friends::Friend& /*to*/, Outcome done) { refuse(done); }
 void Friends::reportFriend(const friends::Friend& /*friendHome*/, const std::string& /*reason*/, Outcome done) {
     refuse(done);
 }

@@ -125,6 +125,9 @@ public:
     virtual void resetLiveLink() {}
     // One step of the live link, every fifth second of the model's loop.
     virtual void liveLinkTick(const signals::SignalSnapshot& /*snapshot*/) {}
+    // The visits check, every fifth second of the model's loop: guests whose time is up say
+    // goodbye and trips past their end are ended.
+    virtual void visitsTick() {}
 
     // The friends whose friendship both sides accepted, in the service's order; none without a
     // friends identity. The model decides which of them the atlas shows, and in what order.
@@ -156,13 +159,33 @@ public:
     virtual void guestPetted(const friends::Visit&) {}
     virtual void nearbyCourierClicked() {}
     // Sends a treat back home with a visiting guest, and sends a guest home; `done` gets the
-    // sentence that tells how it went, or none when nothing was sent.
+    // sentence that tells how it went (or why it did not), none without the friends glue.
     virtual void sendTreatBack(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
         done(std::nullopt);
     }
     virtual void sendGuestHome(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
         done(std::nullopt);
     }
+    // One of the household's pets sets off to stay with a friend: it says goodbye at once and
+    // leaves the desktop a moment later.
+    virtual void sendVisit(const core::Uuid& pet, const friends::Friend& to, Outcome done);
+    // What a guest's menu action told, in a bubble over the guest and to screen readers.
+    virtual void announceMenuOutcome(const std::string& /*announcement*/, const core::Uuid& /*guest*/) {}
+    // Asks the guest's household to let it stay an hour longer; `done` as for the treat.
+    virtual void extendVisit(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
+        done(std::nullopt);
+    }
+    // Whether a pet may go to that friend now, within the household's and the friend's limits.
+    virtual bool canSendVisit(const friends::Friend& /*friendHome*/) const { return false; }
+    // Why no pet may go now (to that friend's, when given); none when one may.
+    virtual std::optional<std::string> visitLimitReason(const friends::Friend* /*friendHome*/) const {
+        return std::nullopt;
+    }
+    // How many pets are away against the limits, for the send section's hint.
+    virtual std::string visitLimitLine(const friends::Friend* /*friendHome*/) const { return {}; }
+    // The guest says goodbye and leaves the stage; `endIt` when this household ends the visit and
+    // must tell the service so. A guest already leaving is left to it.
+    virtual void beginGuestExit(const friends::Visit& /*visit*/, bool /*endIt*/) {}
     // Calls a visiting pet home early; `done` gets the sentence that tells how it went, or none when
     // no call was made.
     virtual void callBack(const core::Uuid& /*pet*/, std::function<void(std::optional<std::string>)> done) {

@@ -1,0 +1,119 @@
+#include "app/friends/FriendsOutcomes.hpp"
+#include "app/friends/LiveFriends.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/travel/Travel.hpp"
+#include "content/text/Localization.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "episodes/engine/EngineEvent.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+namespace kobble::app {
+
+using content::L;
+
+namespace {
+
+// What a screen reader, or a card that tells it, says of an outcome.
+std::string sentence(const FriendsOutcome& outcome) {
+    return outcome.detail ? outcome.title + ". " + *outcome.detail : outcome.title;
+}
+
+FriendsOutcome refused(std::string title, std::string detail, bool retryable) {
+    return {.kind = FriendsOutcome::Kind::failure,
+            .title = std::move(title),
+            .detail = std::move(detail),
+            .retryable = retryable};
+}
+
+friends::VisitingPet visitingPet(const brain::Pet& pet) {
+    return {.name = pet.name,
+            .kind = std::string(core::enumId(pet.kind)),
+            .coat = pet.coat,
+            .traits = pet.traits,
+            .outfit = pet.outfit};
+}
+
+// The goodbye line and the wait before leaving, by how reluctant the pet is to go there.
+std::pair<std::string_view, double> goodbye(int reluctance) {
+    if (reluctance <= 0) return {"visit.leave", LiveFriends::leavesAfter};
+    if (reluctance == 1) return {"trip.hesitate", LiveFriends::leavesReluctantlyAfter};
+    return {"trip.hesitate.more", LiveFriends::leavesReluctantlyAfter};
+}
+
+} // namespace
+
+void LiveFriends::sendVisit(const core::Uuid& petID, const friends::Friend& to, Outcome done) {
+    const std::string title = L("Not sent");
+    if (!port_.online()) return done(friendsOutcome::offline(title));
+    const brain::Brain& brain = port_.brain();
+    const brain::Pet* pet = brain.household.pet(petID);
+    const bool free = pet &&
+                      (pet->status.is<brain::PetStatus::Home>() || pet->status.is<brain::PetStatus::Out>()) &&
+                      !port_.visits.onErrand(petID) && canSendVisit(to);
+    if (!free)
+        return done(refused(title, visitLimitReason(&to).value_or(L("That pet can't go just now.")), false));
+    if (!brain::travel::canGoOnVisit(brain, petID)) {
+        return done(refused(
+            title, L("{name} is busy right now. Try again in a little while.", {{"name", pet->name}}), true));
+    }
+    const auto leaving = goodbye(brain::travel::reluctance(brain, petID, to.id));
+    calls_->sendVisit(to.id, visitingPet(*pet),
+                      guarded([this, petID, to, name = pet->name, leaving, title,
+                               done](FriendsCalls::Result<friends::Visit> visit) {
+                          if (!visit) return done(friendsOutcome::failure(title, visit.error()));
+                          port_.sayQuietly(petID, brain::LineRequest{std::string(leaving.first), {}});
+                          port_.after(leaving.second, guarded([this, petID, to, visit = *visit] {
+                                          leaveOnVisit(petID, to, visit);
+                                      }));
+                          done(friendsOutcome::success(L("{name} is on the way", {{"name", name}}),
+                                                       L("Visiting {household} until {time}.",
+                                                         {{"household", to.displayName},
+                                                          {"time", port_.visits.shortTime(visit->end)}})));
+                      }));
+}
+
+void LiveFriends::leaveOnVisit(const core::Uuid& pet, const friends::Friend& to,
+                               const friends::Visit& visit) {
+    port_.perform(
+        [pet, visitID = visit.id, friendID = to.id, friendName = to.displayName,
+         until = core::Date(visit.end)](episodes::HouseholdEngine& engine) {
+            episodes::EngineEvents events;
+            episodes::appendBrainEvents(events, brain::travel::beginTrip(engine.brain, pet, visitID, friendID,
+                                                                         friendName, until, std::nullopt));
+            return events;
+        },
+        guarded([this] { refreshFriends({}); }));
+}
+
+void LiveFriends::extendVisit(const friends::Visit& visit,
+                              std::function<void(std::optional<std::string>)> done) {
+    const std::string title = L("Not asked");
+    if (!port_.online()) return done(sentence(friendsOutcome::offline(title)));
+    calls_->extend(
+        visit.id, guarded([this, title, done](const FriendsCalls::Result<friends::Visit>& extended) {
+            if (!extended) return done(sentence(friendsOutcome::failure(title, extended.error())));
+            refreshFriends([done] { done(sentence(friendsOutcome::success(L("Asked to stay longer")))); });
+        }));
+}
+
+void LiveFriends::sendTreatBack(const friends::Visit& visit,
+                                std::function<void(std::optional<std::string>)> done) {
+    const std::string title = L("Not sent");
+    if (!port_.online()) return done(sentence(friendsOutcome::offline(title)));
+    calls_->sendTreat(visit.id, guarded([this, visit, title, done](const FriendsCalls::Result<void>& sent) {
+                          if (!sent) return done(sentence(friendsOutcome::failure(title, sent.error())));
+                          // A guest who already left still gets the treat, only without the heart.
+                          if (const auto guest = port_.visits.guestOnStage(visit.id))
+                              port_.effect(*guest, brain::StageEffect::heart);
+                          done(sentence(friendsOutcome::success(
+                              L("Treat sent"), L("To {household}'s {name}.", {{"household", visit.fromName},
+                                                                              {"name", visit.pet.name}}))));
+                      }));
+}
+
+void LiveFriends::announceMenuOutcome(const std::string& announcement, const core::Uuid& guest) {
+    port_.visits.say(guest, announcement, menuOutcomeSeconds);
+    port_.visits.announce(announcement);
+}
+
+} // namespace kobble::app

@@ -1,0 +1,28 @@
+#include "friends/endpoints/VisitEndpoints.hpp"
+
+#include "core/text/Url.hpp"
+#include "friends/client/ServiceBase.hpp"
+#include "friends/endpoints/EndpointPaths.hpp"
+
+namespace kobble::friends {
+
+std::string visitListPath(bool incoming) {
+    return std::string(visitsPath) + "?direction=" + (incoming ? "incoming" : "outgoing");
+}
+
+std::optional<std::string> visitPath(std::string_view visitID, std::string_view action) {
+    auto segment = pathSegment(visitID);
+    if (!segment) return std::nullopt;
+    return std::string(visitsPath) + "/" + *segment + "/" + std::string(action);
+}
+
+std::optional<std::string> liveAddress(std::string_view base) {
+    const auto parts = core::Url::read(base);
+    if (!parts || !parts->authority || parts->host.empty() || parts->hasUserInfo) return std::nullopt;
+    const bool clear = parts->scheme == "http" && isLoopbackHost(parts->host);
+    std::string path = parts->path;
+    if (!path.ends_with('/')) path += '/';
+    return std::string(clear ? "ws" : "wss") + "://" + *parts->authority + path + "v1/live";
+}
+
+} // namespace kobble::friends

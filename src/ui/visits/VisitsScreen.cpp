@@ -1,0 +1,113 @@
+#include "ui/visits/VisitsScreen.hpp"
+
+#include "app/services/household/Friends.hpp"
+#include "brain/pets/Pet.hpp"
+#include "friends/records/Visit.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/kit/Utf8.hpp"
+#include "ui/social/FriendsOutcomes.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui {
+
+using content::L;
+
+VisitsScreen::VisitsScreen(Port port, QObject* parent)
+    : QObject(parent), port_(std::move(port)), self_(std::make_shared<VisitsScreen*>(this)) {}
+
+VisitsScreen::VisitsScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), port_(std::move(port)), clock_(clock), send_(clock), self_(std::make_shared<VisitsScreen*>(this)) {}
+
+VisitsScreen::~VisitsScreen() = default;
+
+void VisitsScreen::refresh() { changedNow(); }
+
+void VisitsScreen::changedNow() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+void VisitsScreen::shown() {
+    if (!selectedPet_) {
+        for (const auto& pet : port_.zida()) {
+            const bool free = !pet.isStray && (pet.status.is<brain::petstatus::Out>() || pet.status.is<brain::petstatus::Home>());
+            if (free && !port_.unavailableReason(pet)) {
+                selectedPet_ = pet.id;
+                break;
+            }
+        }
+    }
+    changedNow();
+    port_.friends().refreshFriends([alive = std::weak_ptr(self_)] {
+        if (const auto screen = alive.lock()) (*screen)->changedNow();
+    });
+}
+
+void VisitsScreen::pickPet(const QString& pet) {
+    if (const auto id = core::Uuid::parse(stdUtf8(pet))) selectedPet_ = *id;
+    changedNow();
+}
+
+void VisitsScreen::pickFriend(const QString& friendID) {
+    selectedFriend_ = stdUtf8(friendID);
+    changedNow();
+}
+
+void VisitsScreen::sendVisit() {
+    const auto to = chosenFriend();
+    const auto pet = selectedPet_;
+    (void)send_.feedback().run(std::nullopt, [this, to, pet](OutcomeFeedback::Done done) {
+        if (!pet || !to) return done(ActionOutcome::failure(L("Not sent"), L("Pick a pet and a friend first.")));
+        port_.friends().sendVisit(*pet, *to, [done = std::move(done)](app::FriendsOutcome outcome) {
+            done(social::actionOutcome(outcome));
+        });
+    });
+}
+
+OutcomeRunner& VisitsScreen::runnerOf(const std::string& visitID) {
+    auto& runner = guestRunners_[visitID];
+    // Parented, so that QML, which reads it, never takes it for its own to collect.
+    if (!runner) runner = clock_ ? std::make_unique<OutcomeRunner>(*clock_, this) : std::make_unique<OutcomeRunner>(this);
+    return *runner;
+}
+
+OutcomeRunner* VisitsScreen::guestRunner(const QString& visitID) { return &runnerOf(stdUtf8(visitID)); }
+
+void VisitsScreen::runGuest(const QString& visitID, const char* source, std::string done, std::string failed,
+                            void (app::Friends::*operation)(const friends::Visit&,
+                                                            std::function<void(std::optional<std::string>)>)) {
+    const std::string id = stdUtf8(visitID);
+    const auto incoming = port_.friends().incomingVisits();
+    const auto visit = std::ranges::find(incoming, id, &friends::Visit::id);
+    if (visit == incoming.end()) return;
+    (void)runnerOf(id).feedback().run(source, [this, visit = *visit, done = std::move(done), failed = std::move(failed),
+                                               operation](OutcomeFeedback::Done finished) {
+        (port_.friends().*operation)(visit, [done, failed, finished](std::optional<std::string> sentence) {
+            // The service's sentence tells how it went; none means nothing was sent.
+            finished(sentence ? ActionOutcome::success(done, sentence) : ActionOutcome::failure(failed));
+        });
+    });
+}
+
+void VisitsScreen::treat(const QString& visitID) {
+    runGuest(visitID, "treat", L("Treat sent"), L("Not sent"), &app::Friends::sendTreatBack);
+}
+
+void VisitsScreen::longer(const QString& visitID) {
+    runGuest(visitID, "longer", L("Asked"), L("Not asked"), &app::Friends::extendVisit);
+}
+
+void VisitsScreen::home(const QString& visitID) {
+    runGuest(visitID, "home", L("Sent home"), L("Not sent"), &app::Friends::sendGuestHome);
+}
+
+std::string VisitsScreen::sentence(const friends::CrossLabel& label) {
+    const std::string other = label.otherHousehold + "'s " + label.otherPet;
+    if (label.label == "crush") return label.pet + " has a crush on " + other;
+    if (label.label == "beef") return label.pet + " vs " + other;
+    if (label.label == "besties") return label.pet + " and " + other + " are besties";
+    return label.pet + " and " + other + ": " + label.label;
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+#include "ui/kit/OutcomeRunner.hpp"
+#include "ui/social/HouseholdPeek.hpp"
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+class Friends;
+}
+namespace kobble::brain {
+struct Pet;
+}
+namespace kobble::friends {
+struct CrossLabel;
+struct Friend;
+struct VisitingPet;
+struct Visit;
+}
+
+namespace kobble::ui {
+
+// The Visits app's view model ("visitsScreen"): the guests staying here, each with its card's
+// actions, sending one of the household's pets to a friend, and what pets feel across
+// households. It changes nothing itself: every action is the friends service's. Main thread only.
+class VisitsScreen final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(kobble::ui::OutcomeRunner* send READ send CONSTANT)
+
+public:
+    struct Port {
+        std::function<app::Friends&()> friends;
+        std::function<bool()> isOnline = [] { return false; };
+        std::function<std::optional<std::string>()> displayName = [] { return std::optional<std::string>(); };
+        std::function<core::Date()> now;
+        // The household's pets, in its order.
+        std::function<std::vector<brain::Pet>()> zida;
+        std::function<bool(const core::Uuid&)> onErrand = [](const core::Uuid&) { return false; };
+        std::function<std::optional<std::string>(const brain::Pet&)> unavailableReason =
+            [](const brain::Pet&) { return std::optional<std::string>(); };
+        social::FurOf furOf;
+    };
+
+    explicit VisitsScreen(Port port, QObject* parent = nullptr);
+    // On a clock of the caller's for every runner (tests drive it by hand).
+    VisitsScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    ~VisitsScreen() override;
+
+    int revision() const { return revision_; }
+    OutcomeRunner* send() { return &send_; }
+    // The friends service or the settings changed: the page reads again.
+    void refresh();
+
+    // {state: "ready"|"offline"|"notJoined", setup, guests, send, labels}; see VisitsScreenPage.cpp.
+    Q_INVOKABLE QVariantMap page() const;
+    // The app page was shown: the friends are read again and a free pet is chosen.
+    Q_INVOKABLE void shown();
+    Q_INVOKABLE void pickPet(const QString& pet);
+    Q_INVOKABLE void pickFriend(const QString& friendID);
+    Q_INVOKABLE void sendVisit();
+    // A guest card's runner, one per visit while the page lives, and its three actions.
+    Q_INVOKABLE kobble::ui::OutcomeRunner* guestRunner(const QString& visitID);
+    Q_INVOKABLE void treat(const QString& visitID);
+    Q_INVOKABLE void longer(const QString& visitID);
+    Q_INVOKABLE void home(const QString& visitID);
+
+    // One sentence for what a pet feels about another household's pet.
+    static std::string sentence(const friends::CrossLabel& label);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    // The pets that may be offered: not strays, out or home, or out on an errand.
+    std::vector<brain::Pet> offeredPets() const;
+    std::vector<friends::Friend> acceptedFriends() const;
+    std::optional<friends::Friend> chosenFriend() const;
+    QVariantMap sendSection() const;
+    QVariantList guestCards() const;
+    QString portraitOf(const friends::VisitingPet& pet) const;
+    QVariantList crossLabels() const;
+    std::string sendLabel() const;
+    OutcomeRunner& runnerOf(const std::string& visitID);
+    // Runs a guest action whose answer is a sentence: there is one when it went.
+    void runGuest(const QString& visitID, const char* source, std::string done, std::string failed,
+                  void (app::Friends::*operation)(const friends::Visit&, std::function<void(std::optional<std::string>)>));
+    void changedNow();
+
+    Port port_;
+    std::optional<OutcomeFeedback::Clock> clock_;
+    OutcomeRunner send_;
+    std::map<std::string, std::unique_ptr<OutcomeRunner>> guestRunners_;
+    std::optional<core::Uuid> selectedPet_;
+    std::optional<std::string> selectedFriend_;
+    int revision_ = 0;
+    std::shared_ptr<VisitsScreen*> self_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/visits/VisitsScreen.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The panel's Visits app ("VisitsApp") and its view model on the application model's friends
+// service. Lives as long as the router and the model.
+class VisitsViews {
+public:
+    VisitsViews(WindowRouter& router, app::AppModel& model);
+    static void registerWith(WindowRouter& router, VisitsScreen& screen);
+
+private:
+    VisitsScreen screen_;
+    // A change of the friends service's lists or of the settings redraws the open page.
+    std::shared_ptr<const std::function<void()>> watch_;
+};
+
+VisitsScreen::Port visitsPortOf(app::AppModel& model);
+
+} // namespace kobble::ui

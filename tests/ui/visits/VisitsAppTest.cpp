@@ -1,0 +1,194 @@
+#include "app/services/household/Friends.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/pets/PetPortraits.hpp"
+#include "ui/social/SocialModel.hpp"
+#include "ui/visits/VisitsViews.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+const core::Date now = core::Date::fromSeconds(1'800'000'000);
+
+// The friends service as the Visits app reads it; each action is written down and answered at once.
+struct VisitsFriends final : app::Friends {
+    ~VisitsFriends() override = default;
+    bool identityPresent() const override { return true; }
+    std::vector<friends::Friend> friendsList() const override { return list; }
+    std::vector<friends::Visit> incomingVisits() const override { return incoming; }
+    bool canSendVisit(const friends::Friend& to) const override { return to.id != "full"; }
+    std::string visitLimitLine(const friends::Friend* to) const override {
+        return to ? "1 of 5 away · 0 of 2 at " + to->displayName + "'s" : "1 of 5 away";
+    }
+    void sendVisit(const core::Uuid& pet, const friends::Friend& to, Outcome done) override {
+        calls.push_back("send:" + pet.text() + ":" + to.id);
+        done({.kind = app::FriendsOutcome::Kind::success, .title = "On the way"});
+    }
+    void sendTreatBack(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override {
+        calls.push_back("treat:" + visit.id);
+        done(offline ? std::nullopt : std::optional<std::string>("To Ana's Rex."));
+    }
+    void sendGuestHome(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override {
+        calls.push_back("home:" + visit.id);
+        done("Sending Rex home.");
+    }
+    void refreshFriends(std::function<void()> done) override {
+        calls.emplace_back("sync");
+        done();
+    }
+
+    std::vector<friends::Friend> list;
+    std::vector<friends::Visit> incoming;
+    std::vector<std::string> calls;
+    bool offline = false;
+};
+
+friends::Friend accepted(std::string id, std::string name, std::vector<friends::CrossLabel> labels = {}) {
+    return {.id = std::move(id), .displayName = std::move(name), .status = friends::Friend::Status::accepted,
+            .labels = std::move(labels)};
+}
+
+friends::Visit guestStaying(std::string id, double secondsLeft, bool extended) {
+    return {.id = std::move(id), .from = "h2", .fromName = "Ana", .pet = {.name = "Rex", .kind = "axolotl"},
+            .start = now.adding(-600), .end = now.adding(secondsLeft), .extended = extended};
+}
+
+brain::Pet petNamed(const std::string& name, bool stray = false) {
+    brain::Pet pet;
+    pet.id = core::Uuid::random();
+    pet.name = name;
+    pet.status = brain::PetStatus{brain::PetStatus::Out{}};
+    pet.isStray = stray;
+    return pet;
+}
+
+struct VisitsApp : ::testing::TestWithParam<test::ScreenLook> {
+    VisitsFriends service;
+    bool online = true;
+    std::vector<brain::Pet> zida{petNamed("Biscuit"), petNamed("Tabby", true)};
+    double seconds = 0;
+    std::vector<std::function<void()>> waiting;
+    VisitsScreen screen{{.friends = [this]() -> app::Friends& { return service; },
+                         .isOnline = [this] { return online; },
+                         .displayName = [] { return std::optional<std::string>("Kim"); },
+                         .now = [] { return now; },
+                         .zida = [this] { return zida; },
+                         .furOf = [](std::string_view, core::Kind) { return std::string("#C08850"); }},
+                        {.now = [this] { return seconds; },
+                         .later = [this](double, std::function<void()> job) {
+                             waiting.push_back(std::move(job));
+                             return std::function<void()>([] {});
+                         }}};
+    social::SocialModel social{{.friends = [this]() -> const app::Friends& { return service; }}};
+    test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
+
+    VisitsApp() {
+        VisitsViews::registerWith(panel.router, screen);
+        panel.router.provide(QStringLiteral("social"), &social);
+        panel.router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits([](std::string_view) { return std::nullopt; }));
+    }
+    std::string look() const { return GetParam().name; }
+    bool openVisits() {
+        if (!panel.open()) return false;
+        panel.router.openApp(PanelApp::visits);
+        panel.settle();
+        return panel.find("visitsApp") != nullptr;
+    }
+    void finishRuns() {
+        seconds += 1;
+        auto jobs = std::move(waiting);
+        for (auto& job : jobs) job();
+        panel.settle();
+    }
+    bool enabled(const QString& name, QQuickItem* under = nullptr) {
+        QQuickItem* item = panel.find(name, under);
+        return item && item->isEnabled();
+    }
+    QString text(const QString& name, QQuickItem* under = nullptr) {
+        QQuickItem* item = panel.find(name, under);
+        return item ? item->property("text").toString() : QString();
+    }
+};
+
+TEST_P(VisitsApp, GuestCardsTellWhenTheyLeaveAndAnExtendedStayCannotBeAskedAgain) {
+    service.list = {accepted("ann", "Ann")};
+    service.incoming = {guestStaying("v89", 89 * 60, false), guestStaying("v90", 90 * 60, true),
+                        guestStaying("v59", 59 * 60 + 59, false), guestStaying("over", -5, false)};
+    ASSERT_TRUE(openVisits());
+    const std::vector<std::pair<QString, QString>> leaves{
+        {"v89", "leaves in 1 h"}, {"v90", "leaves in 2 h"}, {"v59", "leaves in 59 min"}};
+    for (const auto& [id, expected] : leaves) {
+        QQuickItem* card = panel.find("guestCard-" + id);
+        ASSERT_TRUE(card) << id.toStdString();
+        EXPECT_EQ(text("guestLeaves", card), expected) << id.toStdString();
+        EXPECT_EQ(text("guestTitle", card), "Rex from Ana's");
+        EXPECT_EQ(enabled("guestLonger", card), id != "v90") << id.toStdString();
+        EXPECT_TRUE(enabled("guestHome", card));
+    }
+    EXPECT_FALSE(panel.find("guestCard-over")) << "a visit that has ended is no guest";
+    panel.keep("visits-guests-" + look());
+
+    // A treat that reaches nobody fails on its own card; the other cards keep their buttons.
+    service.offline = true;
+    QQuickItem* first = panel.find("guestCard-v89");
+    ASSERT_TRUE(panel.press("guestTreat", first));
+    finishRuns();
+    EXPECT_EQ(service.calls.back(), "treat:v89");
+    EXPECT_EQ(screen.guestRunner("v89")->outcome().toMap().value("title").toString(), "Not sent");
+    EXPECT_EQ(screen.guestRunner("v59")->outcome(), QVariant());
+    ASSERT_TRUE(panel.press("guestHome", first));
+    finishRuns();
+    EXPECT_EQ(service.calls.back(), "home:v89") << "sending home goes offline too";
+}
+
+TEST_P(VisitsApp, BiscuitGoesToTheChosenFriend) {
+    service.list = {accepted("ann", "Ann", {{"Biscuit", "Rex", "Ana", "crush"}}), accepted("full", "Full")};
+    service.incoming = {guestStaying("v1", 3600, false)};
+    service.incoming[0].labels = {{"Mo", "Rex", "Ana", "beef"}, {"Lu", "Rex", "Ana", "snacks"}};
+    ASSERT_TRUE(openVisits());
+    EXPECT_EQ(service.calls, std::vector<std::string>{"sync"}) << "each showing reads the friends again";
+    ASSERT_TRUE(panel.find("sendVisit"));
+    EXPECT_EQ(panel.find("sendVisit")->property("idle").toString(), "Send Biscuit") << "the first free pet is chosen, never the stray";
+    EXPECT_FALSE(enabled("sendVisit")) << "no friend yet";
+    EXPECT_EQ(text("friendToVisit"), "Pick a friend");
+    EXPECT_EQ(text("limitLine"), "1 of 5 away");
+
+    ASSERT_TRUE(panel.press("friendToVisit"));
+    QQuickItem* full = panel.find("menu-full");
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(full->property("usable").toBool()) << "a friend whose limit is reached";
+    ASSERT_TRUE(panel.press("menu-ann"));
+    EXPECT_EQ(text("friendToVisit"), "Ann");
+    EXPECT_EQ(text("limitLine"), "1 of 5 away · 0 of 2 at Ann's");
+    ASSERT_TRUE(panel.press("sendVisit"));
+    finishRuns();
+    EXPECT_EQ(service.calls.back(), "send:" + zida[0].id.text() + ":ann");
+    EXPECT_TRUE(panel.find("acrossHouseholds"));
+    panel.keep("visits-send-" + look());
+}
+
+TEST_P(VisitsApp, WithoutOnlineModeOrFriendsTheAppSaysWhatItNeeds) {
+    online = false;
+    ASSERT_TRUE(openVisits());
+    EXPECT_TRUE(panel.find("visitsSetup"));
+    EXPECT_FALSE(panel.find("sendSection"));
+    panel.keep("visits-offline-" + look());
+}
+
+TEST(VisitsSentences, EachLabelReadsAsASentence) {
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"crush", "Mo has a crush on Ana's Rex"},
+        {"beef", "Mo vs Ana's Rex"},
+        {"besties", "Mo and Ana's Rex are besties"},
+        {"Crush", "Mo and Ana's Rex: Crush"},
+    };
+    for (const auto& [label, sentence] : rows)
+        EXPECT_EQ(VisitsScreen::sentence({"Mo", "Rex", "Ana", label}), sentence) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, VisitsApp, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
