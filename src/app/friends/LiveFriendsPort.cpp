@@ -1,5 +1,6 @@
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/LiveFriends.hpp"
+#include "app/glue/UniformDraw.hpp"
 #include "app/held/HeldClipboard.hpp"
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/EngineInput.hpp"
@@ -28,7 +29,7 @@ LiveFriends::Port LiveFriends::portOf(AppModel& model, std::shared_ptr<HeldClipb
                 model.services().stage->speak(pet, brain::LineRequest{std::string(line), {}}, 0, call,
                                               SoundReason::alert);
             },
-        .pick = &AppModel::anyOf,
+        .pick = [draw = UniformDraw()](std::size_t count) { return draw.pick(count); },
         .perform =
             [&model](EngineChange change, std::function<void()> done) {
                 model.perform(std::move(change), [done = std::move(done)](const episodes::EngineEvents&) { done(); });

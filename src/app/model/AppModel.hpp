@@ -350,8 +350,6 @@ public:
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.
     void later(double seconds, std::function<void()> job);
-    // A uniform pick from the system's random source, not the household's seeded streams.
-    static std::size_t anyOf(std::size_t count);
 
 private:
     void load(StoredHousehold stored);
@@ -385,6 +383,8 @@ private:
     // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
     std::function<void()> guarded(std::function<void()> job) const;
     void soon(std::function<void()> job);
+    // A uniform pick from the system's random source, not the household's seeded streams.
+    static std::size_t anyOf(std::size_t count);
     core::Date now() const { return clock_->now(); }
 
     core::ThreadOwner thread_{"AppModel"}; // the main thread: every entry point that changes the model checks it
