@@ -107,6 +107,9 @@ struct CountedCalls final : app::FriendsCalls {
     void isRegistered(std::function<void(bool)> done) override {
         main.post([done = std::move(done)] { done(true); });
     }
+    void householdID(std::function<void(std::optional<std::string>)> done) override {
+        main.post([done = std::move(done)] { done("h-Bench1"); });
+    }
     void registerHousehold(std::string, friends::HouseholdSummary, Done<void> done) override { sent(std::move(done)); }
     // As the client does, the profile goes out only when it differs from the one last sent.
     void updateMe(std::string name, friends::HouseholdSummary summary, Done<void> done) override {
@@ -155,6 +158,43 @@ struct CountedCalls final : app::FriendsCalls {
     // The keys are fresh already: nothing is published.
     void prepareDeliveryEncryption(core::Date, std::function<bool()>, std::function<void()> done) override {
         main.post(std::move(done));
+    }
+    // No delivery travels in these benchmarks.
+    void encryptDelivery(deliveries::DeliveryEnvelope, core::Bytes, core::Date,
+                         std::function<void(KeysResult<std::string>)> done) override {
+        main.post([done = std::move(done)] { done(std::unexpected(friends::encryptionRefusal())); });
+    }
+    void decryptDelivery(deliveries::EncryptedDelivery, core::Bytes, core::Date,
+                         std::function<void(KeysResult<deliveries::DeliveryEnvelope>)> done) override {
+        main.post([done = std::move(done)] { done(std::unexpected(friends::encryptionRefusal())); });
+    }
+    void consumeDeliveryKey(std::string, std::function<void(KeysResult<void>)> done) override {
+        main.post([done = std::move(done)] { done({}); });
+    }
+    // Nor does the mailbox hold any.
+    void deliveryPass(Done<friends::DeliveryPass> done) override {
+        answer(std::move(done), Result<friends::DeliveryPass>(std::unexpected(friends::badPath())));
+    }
+    void sendDelivery(std::string, int, std::chrono::steady_clock::duration,
+                      Done<friends::DeliveryReceipt> done) override {
+        answer(std::move(done), Result<friends::DeliveryReceipt>(std::unexpected(friends::badPath())));
+    }
+    void mailbox(Done<friends::Mailbox> done) override {
+        answer(std::move(done), Result<friends::Mailbox>(friends::Mailbox{}));
+    }
+    void ackDelivery(std::string, Done<void> done) override { sent(std::move(done)); }
+    void reportDelivery(std::string, std::string, std::string, Done<void> done) override { sent(std::move(done)); }
+    void setAcceptsDeliveries(bool, Done<void> done) override { sent(std::move(done)); }
+    void reportNearby(core::Bytes, std::string, std::string, Done<void> done) override { sent(std::move(done)); }
+    void publicKey(std::function<void(std::optional<core::ed25519::PublicKey>)> done) override {
+        main.post([done = std::move(done)] { done(std::nullopt); });
+    }
+    void nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) override {
+        main.post([done = std::move(done)] { done(std::nullopt); });
+    }
+    void signDelivery(core::Bytes, Done<core::ed25519::Signature> done) override {
+        answer(std::move(done),
+               Result<core::ed25519::Signature>(std::unexpected(friends::FriendsError::notRegistered())));
     }
 
 private:

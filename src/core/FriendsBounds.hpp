@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The bounds of the values households exchange through the friends service: the client reads a
 // reply only when every value keeps to them, so the service takes no value past them. Names keep
@@ -10,6 +11,7 @@ namespace kobble::core::bounds {
 inline constexpr std::size_t maxFriends = 500;
 inline constexpr std::size_t maxVisitsEachWay = 200;
 inline constexpr std::size_t maxDeliveries = 100;
+inline constexpr std::int64_t maxWaitingDeliveries = 10'000; // the mailbox's count
 inline constexpr std::size_t maxLabels = 64;
 inline constexpr std::size_t maxSummaryPets = 64;
 inline constexpr std::size_t maxPetIds = 16;     // outfits, traits

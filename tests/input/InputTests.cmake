@@ -65,7 +65,7 @@ list(TRANSFORM versiongate_tests REPLACE "(.+)" "${tests}/versiongate/\\1.cpp")
 # invitation links the service makes and of the messages of its live socket.
 set(friends_tests records/WireRecordsTest records/ReplyBoundsTest
   keys/DeliverySecurityStateTest client/AnswerCheckTest endpoints/DisplayNameTest endpoints/InviteLinkTest
-  live/LiveMessagesTest)
+  live/LiveMessagesTest endpoints/PrekeyEndpointsTest endpoints/LookEndpointsTest)
 list(TRANSFORM friends_tests REPLACE "(.+)" "${tests}/friends/\\1.cpp")
 
 # What another computer on the local network sends: frames, sealed messages, the handshake, pair
@@ -80,6 +80,10 @@ list(APPEND nearby_tests rooms/NearbyRoomCodesTest rooms/NearbyRoomTokensTest ad
 list(APPEND nearby_tests session/NearbySessionTest session/NearbySessionRulesTest session/NearbySessionLookTest)
 # The TXT records other computers publish for the LAN service.
 list(APPEND nearby_tests service/NearbyTxtRecordTest)
+# What strangers show while looking around: look passes, credentials and look-around adverts, and
+# the blocklist kept about them.
+list(APPEND nearby_tests look/NearbyLookPassTest look/NearbyLookCredentialTest look/NearbyLookIdentityTest
+  look/NearbyLookBlocklistTest)
 list(TRANSFORM nearby_tests REPLACE "(.+)" "${tests}/nearby/\\1.cpp")
 
 # The friends service's request reader, its bounds on bodies and on the values in them.

@@ -122,6 +122,27 @@ TEST_F(DeliveryRoutes, PrekeysAreCheckedAndHandedOutOnceEach) {
     EXPECT_EQ(claim(ash, elm, 403), "friends");
 }
 
+// A client tops its supply up to 64 in one publication; the most taken at once fits the body.
+TEST_F(DeliveryRoutes, TheMostPrekeysAtOnceArePublishedInOneBody) {
+    for (const auto& [count, status] : {std::pair{100, 200}, std::pair{101, 400}}) {
+        json keys = json::array();
+        for (int i = 0; i < count; ++i)
+            keys.push_back(prekey(elm, 2000 * count + i, now / 1000 + 13 * 24 * 3600));
+        const auto reply = call(elm, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump());
+        EXPECT_EQ(reply.status, status) << count << " prekeys: " << reply.body;
+    }
+}
+
+// Made for two weeks by a clock a little ahead of the service's.
+TEST_F(DeliveryRoutes, APrekeyMayEndTwoWeeksAndFiveMinutesAhead) {
+    const std::int64_t twoWeeks = now / 1000 + 14 * 24 * 3600;
+    for (const auto& [until, status] : {std::pair{twoWeeks + 300, 200}, std::pair{twoWeeks + 301, 400}}) {
+        const json keys = json::array({prekey(elm, 3000 + status, until)});
+        const auto reply = call(elm, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump());
+        EXPECT_EQ(reply.status, status) << until - twoWeeks << " s past two weeks: " << reply.body;
+    }
+}
+
 TEST_F(DeliveryRoutes, ADeliveryWaitsUntilItsReceiverTakesIt) {
     publish(elm, 3);
     const std::string keyId = claim(oak, elm);

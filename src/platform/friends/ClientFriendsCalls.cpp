@@ -2,8 +2,6 @@
 
 #include "platform/friends/FriendsClient.hpp"
 
-#include <variant>
-
 namespace kobble::platform::friends {
 
 ClientFriendsCalls::ClientFriendsCalls(std::shared_ptr<FriendsClient> client) : client_(std::move(client)) {}
@@ -11,6 +9,10 @@ ClientFriendsCalls::ClientFriendsCalls(std::shared_ptr<FriendsClient> client) : 
 ClientFriendsCalls::~ClientFriendsCalls() = default;
 
 void ClientFriendsCalls::isRegistered(std::function<void(bool)> done) { client_->isRegistered(std::move(done)); }
+
+void ClientFriendsCalls::nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) {
+    client_->nearbyIdentity(std::move(done));
+}
 
 void ClientFriendsCalls::registerHousehold(std::string displayName, kobble::friends::HouseholdSummary summary,
                                            Done<void> done) {
@@ -83,12 +85,6 @@ void ClientFriendsCalls::liveRequest(std::function<void(std::optional<kobble::fr
     client_->liveRequest([done = std::move(done)](auto request) {
         done(request ? std::optional(*std::move(request)) : std::nullopt);
     });
-}
-
-// Not built yet: the client publishes no delivery keys.
-void ClientFriendsCalls::prepareDeliveryEncryption(core::Date /*now*/, std::function<bool()> /*mayConnect*/,
-                                                   std::function<void()> done) {
-    client_->answer<std::monostate>([done = std::move(done)](std::monostate) { done(); }, {});
 }
 
 } // namespace kobble::platform::friends

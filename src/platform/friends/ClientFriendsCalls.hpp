@@ -15,6 +15,7 @@ public:
     ~ClientFriendsCalls() override;
 
     void isRegistered(std::function<void(bool)> done) override;
+    void householdID(std::function<void(std::optional<std::string>)> done) override;
     void registerHousehold(std::string displayName, kobble::friends::HouseholdSummary summary,
                            Done<void> done) override;
     void updateMe(std::string displayName, kobble::friends::HouseholdSummary summary, Done<void> done) override;
@@ -36,6 +37,24 @@ public:
     void liveRequest(std::function<void(std::optional<kobble::friends::LiveRequest>)> done) override;
     void prepareDeliveryEncryption(core::Date now, std::function<bool()> mayConnect,
                                    std::function<void()> done) override;
+    // The delivery mailbox (ClientFriendsCallsDeliveries.cpp).
+    void deliveryPass(Done<kobble::friends::DeliveryPass> done) override;
+    void sendDelivery(std::string sealed, int attempts, std::chrono::steady_clock::duration pause,
+                      Done<kobble::friends::DeliveryReceipt> done) override;
+    void mailbox(Done<kobble::friends::Mailbox> done) override;
+    void ackDelivery(std::string deliveryID, Done<void> done) override;
+    void reportDelivery(std::string envelope, std::string reason, std::string note, Done<void> done) override;
+    void setAcceptsDeliveries(bool accepts, Done<void> done) override;
+    void reportNearby(core::Bytes publicKey, std::string reason, std::string context, Done<void> done) override;
+    void publicKey(std::function<void(std::optional<core::ed25519::PublicKey>)> done) override;
+    void nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) override;
+    void signDelivery(core::Bytes message, Done<core::ed25519::Signature> done) override;
+    void encryptDelivery(kobble::deliveries::DeliveryEnvelope envelope, core::Bytes recipientIdentity,
+                         core::Date now, std::function<void(KeysResult<std::string>)> done) override;
+    void decryptDelivery(kobble::deliveries::EncryptedDelivery sealed, core::Bytes senderIdentity,
+                         core::Date now,
+                         std::function<void(KeysResult<kobble::deliveries::DeliveryEnvelope>)> done) override;
+    void consumeDeliveryKey(std::string prekeyID, std::function<void(KeysResult<void>)> done) override;
 
 private:
     std::shared_ptr<FriendsClient> client_;

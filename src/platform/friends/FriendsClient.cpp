@@ -27,9 +27,11 @@ core::Url partsOf(const QUrl& url) {
 FriendsClient::FriendsClient(QUrl baseURL, std::shared_ptr<kobble::friends::IdentityStore> store,
                              std::unique_ptr<FriendsSession> session,
                              std::shared_ptr<kobble::friends::DeliverySecurityStore> deliverySecurityStore,
-                             core::MainQueue& main, std::function<core::Date()> now)
+                             core::MainQueue& main, std::function<core::Date()> now,
+                             std::unique_ptr<MonotonicTimer> timer)
     : baseURL_(std::move(baseURL)), store_(std::move(store)), session_(std::move(session)),
-      deliverySecurityStore_(std::move(deliverySecurityStore)), main_(main), now_(std::move(now)) {}
+      deliverySecurityStore_(std::move(deliverySecurityStore)), main_(main), now_(std::move(now)),
+      timer_(std::move(timer)) {}
 
 FriendsClient::~FriendsClient() = default;
 

@@ -3,22 +3,31 @@
 #include "core/Ed25519.hpp"
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
+#include "core/text/Base64.hpp"
 #include "core/time/Date.hpp"
+#include "deliveries/envelope/DeliveryEnvelope.hpp"
+#include "deliveries/envelope/EncryptedDelivery.hpp"
 #include "friends/client/AnswerCheck.hpp"
 #include "friends/client/Empty.hpp"
 #include "friends/client/HttpAnswer.hpp"
 #include "friends/client/IdentityStore.hpp"
 #include "friends/client/Profile.hpp"
 #include "friends/client/SendError.hpp"
+#include "friends/endpoints/DeliveryEndpoints.hpp"
 #include "friends/endpoints/EndpointError.hpp"
+#include "friends/endpoints/LookEndpoints.hpp"
+#include "friends/keys/DeliveryKeysError.hpp"
 #include "friends/keys/DeliverySecurityStore.hpp"
 #include "friends/live/LiveSocket.hpp"
 #include "friends/pins/DeliverySecurity.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/Invite.hpp"
+#include "friends/records/Mailbox.hpp"
 #include "platform/friends/FriendsSession.hpp"
+#include "platform/friends/MonotonicTimer.hpp"
 
 #include <QUrl>
+#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -60,11 +69,13 @@ public:
     using PerformDone =
         std::function<void(std::expected<kobble::friends::HttpAnswer, kobble::friends::FriendsError>)>;
 
-    // Does no input or output. `now` is the clock the signatures' timestamps read.
+    // Does no input or output. `now` is the clock the signatures' timestamps read, `timer` the one
+    // a delivery's retries wait on.
     FriendsClient(QUrl baseURL, std::shared_ptr<kobble::friends::IdentityStore> store,
                   std::unique_ptr<FriendsSession> session,
                   std::shared_ptr<kobble::friends::DeliverySecurityStore> deliverySecurityStore,
-                  core::MainQueue& main, std::function<core::Date()> now = &core::Date::now);
+                  core::MainQueue& main, std::function<core::Date()> now = &core::Date::now,
+                  std::unique_ptr<MonotonicTimer> timer = steadyTimer());
     ~FriendsClient();
     FriendsClient(const FriendsClient&) = delete;
     FriendsClient& operator=(const FriendsClient&) = delete;
@@ -130,6 +141,52 @@ public:
     void liveRequest(
         std::function<void(std::expected<kobble::friends::LiveRequest, kobble::friends::FriendsError>)> done);
 
+    // The delivery mailbox endpoints (FriendsClientDeliveries.cpp). A delivery id travels as exactly
+    // one path segment.
+    void deliveryPass(EndpointDone<kobble::friends::DeliveryPass> done);
+    // Posts the sealed delivery's text as it is, up to `attempts` times (at least once) while the
+    // service can't be reached, the retries `pause` x the retries made apart on the monotonic
+    // clock. Fails `unreachable(notSent)` only when no attempt may have arrived.
+    void sendDelivery(std::string sealed, int attempts, std::chrono::steady_clock::duration pause,
+                      EndpointDone<kobble::friends::DeliveryReceipt> done);
+    // How many deliveries wait; leaves the cached sync alone.
+    void mailbox(EndpointDone<kobble::friends::Mailbox> done);
+    void ackDelivery(std::string deliveryID, EndpointDone<void> done);
+    // The envelope and reason go whole, the note cut to its first 200 characters.
+    void reportDelivery(std::string envelope, std::string reason, std::string note, EndpointDone<void> done);
+    void setAcceptsDeliveries(bool accepts, EndpointDone<void> done);
+    // A peer met on the local network ("friend" or "room"); the reason is cut to 200 characters.
+    void reportNearby(core::Bytes publicKey, std::string reason, std::string context, EndpointDone<void> done);
+    // The household identity's public key; none when no usable key is stored.
+    void publicKey(std::function<void(std::optional<core::ed25519::PublicKey>)> done);
+    // The household key's signature of an envelope's signed message, which must begin with
+    // `deliveryContext` and keep within 512 bytes; anything else, or no key, is `notRegistered`.
+    void signDelivery(core::Bytes message, EndpointDone<core::ed25519::Signature> done);
+
+    // The look-around endpoints (FriendsClientLook.cpp). A pass on the week's look public key,
+    // handed on unchecked with the expiry the service states; the reply is read within 4 KiB.
+    void lookAroundPass(core::ed25519::PublicKey key, EndpointDone<kobble::friends::LookPass> done);
+    // A stranger met while looking around, by their session key, with the credential they showed;
+    // the reason is cut to 200 characters.
+    void reportLook(core::Bytes session, std::string reason, std::string pass, std::int64_t until,
+                    std::string certificate, EndpointDone<void> done);
+
+    // The delivery end-to-end keys (FriendsClientDeliveryKeys.cpp). Only pinned identities are used.
+    template <class T>
+    using KeysDone = std::function<void(std::expected<T, kobble::friends::DeliveryKeysError>)>;
+    // Prunes the household's expired prekeys and tops its supply at the service up to 64, asking
+    // `mayConnect` on the main queue before each publication. Succeeds at once, doing nothing,
+    // while a run is under way or within an hour of the last successful one.
+    void prepareDeliveryEncryption(core::Date now, std::function<bool()> mayConnect, KeysDone<void> done);
+    // Claims one of the recipient's prekeys and seals the signed envelope to it: the sealed text.
+    void encryptDelivery(kobble::deliveries::DeliveryEnvelope envelope, core::Bytes recipientIdentity,
+                         core::Date now, KeysDone<std::string> done);
+    // Opens a delivery sealed to one of the household's prekeys; the prekey stays until consumed.
+    void decryptDelivery(kobble::deliveries::EncryptedDelivery sealed, core::Bytes senderIdentity,
+                         core::Date now, KeysDone<kobble::deliveries::DeliveryEnvelope> done);
+    // Forgets the prekey's private key; the next preparation runs at once.
+    void consumeDeliveryKey(std::string prekeyID, KeysDone<void> done);
+
     // What the endpoints are built on. `run` starts an operation of the client; the rest are
     // called from one, and their `done` runs as a later operation of the client.
     void run(std::function<void()> operation);
@@ -177,8 +234,15 @@ private:
     std::shared_ptr<kobble::friends::DeliverySecurityStore> deliverySecurityStore_;
     core::MainQueue& main_;
     std::function<core::Date()> now_;
+    // The pauses between a delivery's attempts.
+    std::unique_ptr<MonotonicTimer> timer_;
+    struct DeliverySending;
     std::optional<LastSync> lastSync_;
     std::optional<kobble::friends::Profile> sentProfile_;
+    // The prekey publishing runs' steps, and their two marks.
+    struct DeliveryKeys;
+    std::optional<core::Date> lastPrekeyPublish_;
+    bool publishingPrekeys_ = false;
     // Last, so it goes first: what is left on it runs while the session still takes requests.
     core::SerialQueue queue_{"friends"};
 };

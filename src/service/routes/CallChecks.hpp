@@ -3,10 +3,14 @@
 #include "service/routes/Router.hpp"
 #include "service/store/StoreError.hpp"
 
+#include <cstdint>
 #include <string_view>
 
 // Checks that several routes make of the household that signed a call.
 namespace kobble::service::routes {
+
+// How far a household's clock may be ahead of or behind ours, in seconds.
+inline constexpr std::int64_t kClockSkew = 300;
 
 // Whether the sender pass is this service's, for the signing household and its key, and still good.
 bool passVouches(const Call& call, std::string_view token);

@@ -19,7 +19,6 @@ namespace {
 // What a sealed delivery may be: its size, and how long it may wait.
 constexpr std::size_t kMaxDeliveryBytes = 6144;
 constexpr std::int64_t kMaxDeliveryLifetime = 259'200;
-constexpr std::int64_t kClockSkew = 300;
 constexpr std::size_t kDeliveryIdLength = 24;
 
 constexpr int kPerMinute = 2;

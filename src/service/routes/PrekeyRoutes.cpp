@@ -15,11 +15,15 @@ namespace {
 
 constexpr std::int64_t kMaxPrekeyLifetime = 1'209'600;
 constexpr std::size_t kMostPrekeysAtOnce = 100;
+// Room for that many prekeys of the largest form a prekey may take, so that a full publication
+// is read and judged rather than refused for its size.
+constexpr std::size_t kPublicationBodyLimit = kMostPrekeysAtOnce * 512 + 64;
 
-// A prekey the household signed for itself, good now and for no more than two weeks.
+// A prekey the household signed for itself, good now and for no more than two weeks from its
+// own clock, which may run a little ahead of ours.
 bool isOwnPrekey(const records::DeliveryPrekey& p, const store::HouseholdRow& household, std::int64_t now) {
     if (p.household != household.id || p.v != 1 || !records::isLowerHex(p.id, 32) || p.until <= now ||
-        p.until > now + kMaxPrekeyLifetime) {
+        p.until > now + kMaxPrekeyLifetime + kClockSkew) {
         return false;
     }
     const auto sig = core::base64Decode(p.sig);
@@ -66,7 +70,7 @@ http::HttpResponse claim(const Call& call) {
 } // namespace
 
 void addPrekeyRoutes(Router& router) {
-    router.add({"POST", "/v1/deliveries/keys", true, kDefaultBodyLimit, publish});
+    router.add({"POST", "/v1/deliveries/keys", true, kPublicationBodyLimit, publish});
     router.add({"POST", "/v1/deliveries/keys/claim", true, kDefaultBodyLimit, claim});
 }
 

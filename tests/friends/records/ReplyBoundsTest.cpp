@@ -192,6 +192,8 @@ TEST(ReplyBounds, EveryReplyKeepsToThem) {
     EXPECT_EQ(readReply<Mailbox>(R"({"waiting":1,"pulse":")" + std::string(129, 'p') + R"("})").error().path,
               "pulse");
     EXPECT_EQ(readReply<Mailbox>(R"({"waiting":-1})").error().path, "waiting");
+    EXPECT_EQ(readReply<Mailbox>(R"({"waiting":10001})").error().path, "waiting");
+    EXPECT_EQ(readReply<Mailbox>(R"({"waiting":10000})"), (Mailbox{.waiting = 10000}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -29,11 +29,17 @@ TEST_F(ClientFriendsCallsService, TheAppsCallsReachTheServiceAndAnswerOnTheMainQ
     Household host{trustingClient()};
     Household guest{trustingClient()};
     EXPECT_FALSE(host.wait<bool>([&](auto done) { host.calls.isRegistered(done); }));
+    using HouseholdID = std::optional<std::string>;
+    EXPECT_EQ(host.wait<HouseholdID>([&](auto done) { host.calls.householdID(done); }), std::nullopt);
     for (Household* h : {&host, &guest}) {
         ASSERT_TRUE(h->wait<Result<void>>([&](auto done) { h->calls.registerHousehold("Maple", {}, done); }))
             << service->log();
         EXPECT_TRUE(h->wait<bool>([&](auto done) { h->calls.isRegistered(done); }));
+        EXPECT_EQ(h->wait<HouseholdID>([&](auto done) { h->calls.householdID(done); }),
+                  h->rig->identity->loadHouseholdID());
     }
+    EXPECT_NE(host.wait<HouseholdID>([&](auto done) { host.calls.householdID(done); }),
+              guest.wait<HouseholdID>([&](auto done) { guest.calls.householdID(done); }));
 
     const auto invite = host.wait<Result<Invite>>([&](auto done) { host.calls.createInvite(done); });
     ASSERT_TRUE(invite) << service->log();

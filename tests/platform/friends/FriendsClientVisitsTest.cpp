@@ -21,11 +21,7 @@ using Rig = test::ClientRig;
 const VisitingPet pip{
     .name = "Pip", .kind = "cat", .coat = "tabby", .traits = {"brave"}, .outfit = {"scarf"}};
 
-std::optional<int> statusOf(const EndpointError& error) {
-    const auto* failure = std::get_if<FriendsError>(&error);
-    const auto* server = failure ? failure->as<FriendsError::Server>() : nullptr;
-    return server ? std::optional(server->status) : std::nullopt;
-}
+using test::statusOf;
 
 // Two households of the real service, friends both ways.
 class FriendsClientVisits : public test::FriendsService {

@@ -1,5 +1,6 @@
 #include "core/codec/Json.hpp"
 #include "platform/friends/fixtures/ClientRig.hpp"
+#include "platform/friends/fixtures/WholeRequest.hpp"
 
 #include <QPointer>
 #include <QTcpServer>
@@ -54,14 +55,7 @@ private:
         auto received = std::make_shared<QByteArray>();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
             received->append(socket->readAll());
-            const auto end = received->indexOf("\r\n\r\n");
-            if (end < 0) return;
-            const QByteArray head = received->left(end).toLower();
-            const auto length = head.indexOf("content-length: ");
-            const qsizetype body =
-                length < 0 ? 0
-                           : head.mid(length + 16, head.indexOf("\r\n", length) - length - 16).toLongLong();
-            if (received->size() < end + 4 + body) return;
+            if (!test::isWholeRequest(*received)) return;
             requests_.push_back(*received);
             const bool held =
                 !heldLine_.isEmpty() && received->left(received->indexOf("\r\n") + 2).endsWith(heldLine_);
