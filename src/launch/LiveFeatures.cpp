@@ -1,9 +1,13 @@
 #include "launch/LiveFeatures.hpp"
+#include "launch/LanMode.hpp"
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
+#include "app/deliveries/DeliveryReceiving.hpp"
+#include "app/deliveries/MailboxTick.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
+#include "app/nearby/LiveNearby.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/helpers/runs/SitUp.hpp"
 #include "app/life/LiveLife.hpp"
@@ -34,20 +38,34 @@ namespace kobble {
 
 namespace {
 
-// The friends glue over the one client of the service at `serviceBase`, its identity and delivery
-// keys in the desktop's keyring.
-void installFriends(app::AppModel& model, core::MainQueue& main, const std::string& serviceBase,
-                    std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries) {
+// The one client of the service at `serviceBase`, its identity and delivery keys in the desktop's
+// keyring.
+std::shared_ptr<app::FriendsCalls> friendsCalls(core::MainQueue& main, const std::string& serviceBase) {
     const std::string keyring = platform::friends::KeychainIdentityStore::programService();
     auto client = std::make_shared<platform::friends::FriendsClient>(
         QUrl(QString::fromStdString(serviceBase)), std::make_shared<platform::friends::KeychainIdentityStore>(keyring),
         std::make_unique<platform::friends::FriendsSession>(),
         std::make_shared<platform::KeychainDeliverySecurityStore>(keyring), main);
+    return std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client));
+}
+
+// The friends glue over `calls`: what a sync finds waiting goes into the delivery inbox, and the
+// mailbox is asked about between syncs.
+void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCalls>& calls,
+                    const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
+                    std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries,
+                    const std::shared_ptr<app::LiveNearby>& nearby) {
     auto port =
         app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>());
-    port.later.withInbox(deliveries);
-    auto friends = std::make_shared<app::LiveFriends>(
-        std::move(port), std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client)));
+    port.later.nearbyFriends = [weak = std::weak_ptr(nearby)](const std::vector<friends::Friend>&) {
+        if (const auto live = weak.lock()) live->friendsChanged();
+    };
+    port.later.withInbox(deliveries).withReceiving(
+        std::make_shared<app::DeliveryReceiving>(app::DeliveryReceiving::portOf(model, deliveries, calls)),
+        deliveryPassKey);
+    auto friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
+    friends->setNearby(nearby);
+    deliveries->askMailbox(app::MailboxTick::portOf(model, friends, calls));
     model.setFriends(friends);
     model.follow(friends);
 }
@@ -57,6 +75,7 @@ void installFriends(app::AppModel& model, core::MainQueue& main, const std::stri
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const std::optional<std::string>& serviceBase,
+                         const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
                          const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores) {
     auto helpersPort = app::LiveHelpers::portOf(model);
@@ -92,14 +111,21 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
             });
     }
     model.setHeldItems(held);
-    auto deliveries = std::make_shared<app::LiveDeliveries>(app::LiveDeliveries::portOf(
-        model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; }));
+    const auto calls = serviceBase ? friendsCalls(main, *serviceBase) : nullptr;
+    auto deliveriesPort = app::LiveDeliveries::portOf(
+        model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; });
+    deliveriesPort.passKey = deliveryPassKey;
+    if (calls) deliveriesPort.householdID = [calls](auto done) { calls->householdID(std::move(done)); };
+    auto deliveries = std::make_shared<app::LiveDeliveries>(std::move(deliveriesPort));
     // The inbox as the last run left it, before anything can change and write it.
     if (const auto inbox = app::DeliveryInboxFile::path())
         deliveries->deliveryInbox() = app::DeliveryInboxFile::load(*inbox, model.clock()->now());
     model.setDeliveries(deliveries);
+    if (calls) deliveries->sendWith(app::DeliverySending::portOf(model, bundle, deliveryPassKey), calls);
     // Without a service the model keeps the friends that do nothing.
-    if (serviceBase) installFriends(model, main, *serviceBase, clipboard, deliveries);
+    if (calls)
+        installFriends(model, calls, deliveryPassKey, clipboard, deliveries,
+                       makeLanMode(model, main, calls, bundle, deliveries));
 }
 
 } // namespace kobble

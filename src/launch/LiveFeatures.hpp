@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/bundle/ContentFwd.hpp"
+#include "core/Ed25519.hpp"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ class ProgramStage;
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const std::optional<std::string>& serviceBase,
+                         const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
                          const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores);
 

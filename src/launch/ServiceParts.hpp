@@ -25,6 +25,8 @@ struct ServiceParts {
     std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
     std::optional<std::string> serviceBase;             // none without a configured service
     std::optional<core::ed25519::PublicKey> packsKey;   // none: no content pack verifies
+    // The service's key for sender passes; none: no friend's delivery is taken.
+    std::optional<core::ed25519::PublicKey> deliveryPassKey;
 };
 
 } // namespace kobble

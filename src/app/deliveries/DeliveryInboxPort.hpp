@@ -40,8 +40,6 @@ struct DeliveryInboxPort {
     std::function<void()> ding = [] {};
     // Read by screen readers; 50 for news, 90 for what asks for the user.
     std::function<void(const std::string& text, int priority)> announce = [](const std::string&, int) {};
-    // Brings the next waiting delivery to the desktop when the moment allows.
-    std::function<void(core::Date now)> showNextDelivery = [](core::Date) {};
     std::function<void(const Report&, Reported done)> report = &reportingNotBuilt;
     // Tells the service whether this household takes deliveries; the outcome is not awaited.
     std::function<void(bool accepts)> setAcceptsDeliveries = [](bool) {};

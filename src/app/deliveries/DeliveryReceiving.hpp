@@ -20,6 +20,10 @@
 
 namespace kobble::app {
 
+class AppModel;
+class FriendsCalls;
+class LiveDeliveries;
+
 // Takes the deliveries the service holds for this household after a sync: screens each, opens it
 // with the household's own prekey, files the opened ones through the admission gate with one write
 // of the inbox, then consumes their prekeys and acknowledges what needs no further attempt. What this side cannot cure now (an unreadable key
@@ -50,6 +54,11 @@ public:
         std::function<void(const std::string& prekeyID, std::function<void(bool consumed)>)> consumeKey;
         std::function<void(const std::string& deliveryID, std::function<void()>)> acknowledge;
     };
+
+    // The model's inbox in `deliveries`, opened and acknowledged through the friends client
+    // (DeliveryReceivingPort.cpp).
+    static Port portOf(AppModel& model, std::shared_ptr<LiveDeliveries> deliveries,
+                       std::shared_ptr<FriendsCalls> calls);
 
     explicit DeliveryReceiving(Port port);
     ~DeliveryReceiving();

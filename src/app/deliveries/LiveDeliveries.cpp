@@ -183,6 +183,8 @@ void LiveDeliveries::stopDelivery() {
 void LiveDeliveries::leave() {
     guest_.reset();
     port_.refreshCast();
+    // The inbox's "Play again" waits for the guest to go.
+    tellInboxWatchers();
 }
 
 } // namespace kobble::app

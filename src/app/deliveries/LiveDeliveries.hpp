@@ -1,17 +1,23 @@
 #pragma once
 
+#include "app/deliveries/DeliveryAdmission.hpp"
 #include "app/deliveries/DeliveryGuest.hpp"
 #include "app/deliveries/DeliveryInboxPort.hpp"
+#include "app/deliveries/DeliverySending.hpp"
+#include "app/deliveries/LANSentLog.hpp"
+#include "app/deliveries/MailboxTick.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/settings/DeliveryReceiveMode.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/Uuid.hpp"
 #include "friends/records/Friend.hpp"
+#include "helpers/options/DateTexts.hpp"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,7 +56,19 @@ public:
         // Whether this household holds its Friends identity.
         std::function<bool()> friendsIdentity;
         std::function<core::Uuid()> newID;
+        // Full screen, a call, focus or quiet hours: no delivery comes by itself.
+        std::function<bool()> blocked = [] { return false; };
+        // This household's id at the friends service; none when it is not registered.
+        std::function<void(std::function<void(std::optional<std::string>)>)> householdID =
+            [](std::function<void(std::optional<std::string>)> done) { done(std::nullopt); };
+        std::optional<DeliveryPassKey> passKey;
+        // The model loop's tick count, which paces the mailbox question.
+        std::function<std::int64_t()> tickCount = [] { return std::int64_t{0}; };
         DeliveryInboxPort inbox;
+        // Times as the user's clock shows them, for when an allowance opens again.
+        std::function<helpers::DateTexts()> dateTexts = [] {
+            return helpers::DateTexts{.calendar = core::Calendar::current()};
+        };
     };
     // The model's content bundle, and the desktop's Reduce Motion, which the model does not know.
     static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
@@ -58,6 +76,10 @@ public:
 
     explicit LiveDeliveries(Port port);
     ~LiveDeliveries() override;
+
+    // The mailbox question between syncs asks the service from now on (LiveDeliveriesArrival.cpp).
+    void askMailbox(MailboxTick::Port mailbox);
+    void mailboxTick() override;
 
     std::optional<stage::StagePet> deliveryGuestPet() const override;
     bool deliveryClicked(const core::Uuid& pet) override;
@@ -77,28 +99,55 @@ public:
     bool deliveryPlaying() const override { return guest_.has_value(); }
     void stopDelivery() override;
 
+    // --- sending (LiveDeliveriesSending.cpp): until Friends is installed nothing is sent ---
+    void sendWith(DeliverySending::Port port, std::shared_ptr<FriendsCalls> calls);
+    void sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
+                      const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
+                      SendDone done) override;
+    bool deliveryPending() const override;
+    void resendPendingDelivery(SendDone done) override;
+    std::optional<std::string> deliveryLimitLine(const std::string& friendID) const override;
+    void recordLANSent(const std::string& peerKey, core::Date now) override;
+    DeliverySendAnswer lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const override;
+    std::optional<std::string> lanLimitLine(const std::string& peerKey, const std::string& name,
+                                            core::Date now) const override;
+    const LANSentLog& lanSentLog() const { return lanSentLog_; }
+
     const std::optional<DeliveryGuest>& guest() const { return guest_; }
 
     // --- the inbox of received deliveries (LiveDeliveriesInbox.cpp) ---
     using InboxItem = deliveries::DeliveryInbox::Item;
-    const deliveries::DeliveryInbox& deliveryInbox() const { return inbox_; }
+    const deliveries::DeliveryInbox& deliveryInbox() const override { return inbox_; }
     deliveries::DeliveryInbox& deliveryInbox() { return inbox_; }
     // None when it played on the stage or as a card, else the sentence to show. `automatic` when
     // the model plays it by itself, which counts against the senders' allowance.
-    std::optional<std::string> playInboxDelivery(const InboxItem& item, bool automatic);
+    std::optional<std::string> playInboxDelivery(const InboxItem& item, bool automatic) override;
     // The courier waiting with its envelope leaves unopened; the next delivery may come later.
     void leaveWithEnvelope();
     void arriveWithEnvelope(const InboxItem& item, const deliveries::DeliveryScript& script);
     std::optional<deliveries::DeliveryScript> inboxScript(const InboxItem& item) const;
     std::string senderName(const InboxItem& item) const;
     std::vector<std::string> inboxLines(const InboxItem& item) const;
-    void deleteInboxDelivery(const InboxItem& item);
-    void setDeliveriesMuted(bool mute, const std::string& friendID);
+    void deleteInboxDelivery(const InboxItem& item) override;
+    void setDeliveriesMuted(bool mute, const std::string& friendID) override;
     // The note is cut to `reportNoteLimit` characters; `done` hears none once the delivery is
     // reported and gone, else why it was not.
     void reportInboxDelivery(const InboxItem& item, const std::string& reason, const std::string& note,
-                             DeliveryInboxPort::Reported done);
-    void setDeliveryMode(DeliveryReceiveMode mode);
+                             DeliveryInboxPort::Reported done) override;
+    void setDeliveryMode(DeliveryReceiveMode mode) override;
+    // The views showing the inbox hear each change of it, and the guest leaving
+    // (LiveDeliveriesWatch.cpp).
+    void watchInbox(std::weak_ptr<const std::function<void()>> watcher) override;
+
+    // --- arrivals (LiveDeliveriesArrival.cpp) ---
+    // Brings the first waiting delivery the moment allows: it plays at once, or a pet arrives
+    // with its envelope. One whose stored script no longer reads is dropped.
+    void showNextDelivery(core::Date now) override;
+    // A delivery a computer handed over on the local network, from the peer with that identity
+    // key; a peer that is no accepted friend is ignored, and so is what the gate drops.
+    void receiveNearbyDelivery(const std::string& text, std::span<const std::uint8_t> peerKey, bool peerIsFriend);
+    // What the gate reads of the model now; it points into this object until the next call.
+    AdmissionState admissionState();
     void eraseDeliveries();
     // Leaving or blocking a friend drops everything they sent.
     void dropDeliveriesFrom(const std::string& friendID);
@@ -116,13 +165,23 @@ private:
     bool carries(const core::Uuid& item) const;
     // A click on the waiting courier plays what it carries, or sends it off when that is gone.
     void openEnvelope();
-    void saveInbox() const { port_.inbox.save(inbox_); }
+    void saveInbox() const {
+        port_.inbox.save(inbox_);
+        tellInboxWatchers();
+    }
+    void tellInboxWatchers() const;
 
     Port port_;
     std::optional<DeliveryGuest> guest_;
     deliveries::DeliveryInbox inbox_;
+    std::optional<MailboxTick> mailbox_;
+    std::unique_ptr<DeliverySending> sending_;
+    LANSentLog lanSentLog_;
+    // The friends the gate last read, which `admissionState` points at.
+    std::vector<friends::Friend> admissionFriends_;
     // Lets a run's ending, which the stage calls later, find out whether this object still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<std::weak_ptr<const std::function<void()>>> inboxWatchers_;
 };
 
 } // namespace kobble::app

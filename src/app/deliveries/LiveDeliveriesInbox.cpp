@@ -90,7 +90,7 @@ void LiveDeliveries::leaveWithEnvelope() {
     port_.stage().clearNoteWaiting(guest_->id);
     leave();
     port_.inbox.after(nextAfterLeaving, [this, alive = std::weak_ptr(alive_)] {
-        if (!alive.expired()) port_.inbox.showNextDelivery(port_.inbox.now());
+        if (!alive.expired()) showNextDelivery(port_.inbox.now());
     });
 }
 
@@ -200,6 +200,8 @@ void LiveDeliveries::eraseDeliveries() {
     inbox_ = {};
     port_.inbox.eraseFile();
     port_.inbox.clearPass();
+    if (sending_) sending_->forgetPass();
+    tellInboxWatchers();
 }
 
 void LiveDeliveries::dropDeliveriesFrom(const std::string& friendID) {

@@ -3,6 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageExtras.hpp"
@@ -30,6 +31,8 @@ LiveDeliveries::Port LiveDeliveries::portOf(AppModel& model,
         .online = [&model] { return model.isOnline(); },
         .friendsIdentity = [&model] { return model.services().friends->identityPresent(); },
         .newID = [] { return core::Uuid::random(); },
+        .blocked = [&model] { return model.blocked(model.services().hub->snapshot()); },
+        .tickCount = [&model] { return std::int64_t{model.tickCount()}; },
         .inbox =
             {
                 .now = [&model] { return model.clock()->now(); },
@@ -58,6 +61,7 @@ LiveDeliveries::Port LiveDeliveries::portOf(AppModel& model,
                 .announce = [&model](const std::string& text,
                                      int priority) { model.services().shell->announce(text, priority); },
             },
+        .dateTexts = [&model] { return helpers::DateTexts{.calendar = model.clock()->calendar()}; },
     };
 }
 

@@ -10,6 +10,10 @@
 
 namespace kobble::app {
 
+class AppModel;
+class FriendsCalls;
+class LiveFriends;
+
 // What decides whether the service's mailbox is worth asking about between two friends syncs.
 // The defaults describe a household that never joined, which is never asked.
 struct MailboxFacts {
@@ -55,6 +59,9 @@ public:
     static constexpr double inviteWindow = 604'800; // a fresh invitation may bring a friend
     static constexpr std::int64_t healthyEvery = 300;
     static constexpr std::int64_t minuteOffset = 30;
+
+    // The model's state, the friends glue's sync and the client's mailbox (MailboxTickPort.cpp).
+    static Port portOf(AppModel& model, std::weak_ptr<LiveFriends> friends, std::shared_ptr<FriendsCalls> calls);
 
     explicit MailboxTick(Port port);
     ~MailboxTick();

@@ -1,10 +1,11 @@
+#include "app/deliveries/DeliveryReceiving.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/friends/LiveFriends.hpp"
 
 namespace kobble::app {
 
 // Not built yet: local network mode (friends' keys), the trips and guests sync, the delivery
-// inbox with its waiting deliveries (forgetting them comes with `withInbox`), and look around.
+// inbox (forgetting and receiving come with `withInbox` and `withReceiving`), and look around.
 // Each answers nothing and changes nothing; their own work fills them.
 LiveFriends::Later LiveFriends::Later::notBuiltYet() {
     return {
@@ -24,6 +25,15 @@ LiveFriends::Later& LiveFriends::Later::withInbox(std::weak_ptr<LiveDeliveries> 
     };
     eraseDeliveries = [inbox] {
         if (const auto live = inbox.lock()) live->eraseDeliveries();
+    };
+    return *this;
+}
+
+LiveFriends::Later& LiveFriends::Later::withReceiving(std::shared_ptr<DeliveryReceiving> receiving,
+                                                      std::optional<core::ed25519::PublicKey> passKey) {
+    receiveDeliveries = [receiving = std::move(receiving), passKey](
+                            const std::vector<friends::WaitingDelivery>& waiting, std::function<void()> done) {
+        receiving->receiveWaitingDeliveries(waiting, passKey, std::move(done));
     };
     return *this;
 }

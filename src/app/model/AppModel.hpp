@@ -341,6 +341,8 @@ public:
     void setFriends(std::shared_ptr<Friends> friends) { services_.friends = std::move(friends); }
     // The friends service answered a sync: the poll waits its interval from now.
     void friendsRefreshed(core::Date at) { lastFriendsRefresh_ = at; }
+    // None before the first poll of this run.
+    const std::optional<core::Date>& lastFriendsRefresh() const { return lastFriendsRefresh_; }
     // None clears it.
     void setStorageError(std::optional<std::string> text) { storageError_ = std::move(text); }
     // A part held beside the model (the backups, the packs, the sport) takes part in its start, its

@@ -108,6 +108,7 @@ void AppModel::applyHiding() {
     auto& stage = services_.stageHooks->controls();
     stage.setHidden(settings_.hideInFullScreen && snapshot.fullScreen, stage::HideReason::fullScreen);
     stage.setHidden(settings_.hideDuringCalls && snapshot.call, stage::HideReason::call);
+    services_.deliveries->showNextDelivery(now());
 }
 
 } // namespace kobble::app

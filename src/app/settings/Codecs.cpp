@@ -2,7 +2,6 @@
 #include "app/settings/LookPassRecord.hpp"
 #include "app/settings/NearbyLookBlocklist.hpp"
 #include "app/settings/SavedDeliveryTemplate.hpp"
-#include "app/settings/SentDelivery.hpp"
 #include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::app::CalendarLink);
@@ -10,4 +9,3 @@ KOBBLE_CODEC_DEFINE(kobble::app::LookPassRecord);
 KOBBLE_CODEC_DEFINE(kobble::app::NearbyLookBlock);
 KOBBLE_CODEC_DEFINE(kobble::app::NearbyLookBlocklist);
 KOBBLE_CODEC_DEFINE(kobble::app::SavedDeliveryTemplate);
-KOBBLE_CODEC_DEFINE(kobble::app::SentDelivery);

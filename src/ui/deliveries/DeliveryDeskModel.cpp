@@ -211,6 +211,8 @@ QVariantMap DeliveryDeskModel::view() const {
         banner = outcomeOf(*outcome);
         if (outcome->kind == ActionOutcome::Kind::failure && outcome->retryable)
             bannerButtons.append(QVariantMap{{"label", translated("Try again")}, {"primary", true}});
+        if (outcome->kind == ActionOutcome::Kind::unsure && desk_.canCheckAgain())
+            bannerButtons.append(QVariantMap{{"label", translated("Check again")}, {"primary", true}});
     }
     return {
         {"recipient", recipientRow(desk_)},
@@ -396,7 +398,15 @@ void DeliveryDeskModel::cancelSave() {
 }
 
 void DeliveryDeskModel::send() {
-    desk_.send();
+    desk_.send([this] { changedNow(); });
+    changedNow();
+}
+
+void DeliveryDeskModel::bannerChose(const QString& label) {
+    if (label == translated("Check again"))
+        desk_.checkAgain([this] { changedNow(); });
+    else
+        desk_.send([this] { changedNow(); });
     changedNow();
 }
 

@@ -190,17 +190,34 @@ bool DeskState::canSend() const {
     return to_.has_value() && canPreview() && !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
 }
 
-void DeskState::send() {
+void DeskState::send(std::function<void()> answered) {
     if (!canSend()) return;
-    outcome_ = ActionOutcome::working(content::L("Sending…"));
     const auto chosen = pet();
-    const auto answer = port_.deliveries().sendDelivery(
-        draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_, route_);
-    if (answer.sent)
-        outcome_ = answer.sure ? ActionOutcome::success(answer.title, answer.detail)
-                               : ActionOutcome::unsure(answer.title, answer.detail);
-    else
-        outcome_ = ActionOutcome::failure(answer.title, answer.detail, answer.retryable);
+    port_.deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_,
+                                    route_, awaitAnswer(std::move(answered)));
+}
+
+bool DeskState::canCheckAgain() const {
+    return port_.deliveries().deliveryPending() && !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
+}
+
+void DeskState::checkAgain(std::function<void()> answered) {
+    if (!canCheckAgain()) return;
+    port_.deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
+}
+
+std::function<void(app::DeliverySendAnswer)> DeskState::awaitAnswer(std::function<void()> answered) {
+    outcome_ = ActionOutcome::working(content::L("Sending…"));
+    sending_ = std::make_shared<int>(0);
+    return [this, ticket = std::weak_ptr(sending_), answered = std::move(answered)](app::DeliverySendAnswer answer) {
+        if (ticket.expired()) return;
+        if (answer.sent)
+            outcome_ = answer.sure ? ActionOutcome::success(answer.title, answer.detail)
+                                   : ActionOutcome::unsure(answer.title, answer.detail);
+        else
+            outcome_ = ActionOutcome::failure(answer.title, answer.detail, answer.retryable);
+        answered();
+    };
 }
 
 } // namespace kobble::ui

@@ -9,6 +9,7 @@
 #include "ui/kit/ActionOutcome.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct Household;
 }
 namespace kobble::app {
 class Deliveries;
+struct DeliverySendAnswer;
 }
 
 namespace kobble::ui {
@@ -132,10 +134,17 @@ public:
     void save(const std::string& name);
     void cancelSave() { askingName_ = false; }
     bool canSend() const;
-    void send();
+    // The outcome shows "Sending…" until the answer comes; `answered` then, unless the desk was
+    // opened anew in between.
+    void send(std::function<void()> answered);
+    // A send whose answer was lost can be asked about again, with the very same delivery.
+    bool canCheckAgain() const;
+    void checkAgain(std::function<void()> answered);
     void dismissOutcome() { outcome_.reset(); }
 
 private:
+    // Shows "Sending…" and then the answer the model gives to `answered`'s send.
+    std::function<void(app::DeliverySendAnswer)> awaitAnswer(std::function<void()> answered);
     deliveries::DeliveryDraft::Beat* beat(const core::Uuid& id);
     app::RouteAvailability availabilityOf(const std::string& friendID) const;
 
@@ -150,6 +159,8 @@ private:
     bool askingName_ = false;
     std::string saveName_;
     std::optional<ActionOutcome> outcome_;
+    // Alive while this desk's send waits for its answer.
+    std::shared_ptr<int> sending_;
     app::MessageRoute route_ = app::MessageRoute::online;
     bool routeTouched_ = false;
 };

@@ -38,10 +38,8 @@ InboxRow rowOf(const InboxView& view, const deliveries::DeliveryInbox::Item& ite
     row.title =
         content::L("{name}'s {pet}", {{"name", sender}, {"pet", row.script ? row.script->pet.name : ""}});
     if (row.script) {
-        if (const auto* mood = view.catalog.mood(row.script->mood)) {
-            row.moodName = mood->name;
-            row.face = core::enumFromId<core::Mood>(mood->face).value_or(core::Mood::neutral);
-        }
+        if (const auto* mood = view.catalog.mood(row.script->mood)) row.moodName = mood->name;
+        row.face = inboxFace(*row.script, view.catalog);
     }
     row.words = joined(app::inboxLines(row.script));
     row.expired = item.playableUntil <= view.now;
@@ -52,6 +50,11 @@ InboxRow rowOf(const InboxView& view, const deliveries::DeliveryInbox::Item& ite
 }
 
 } // namespace
+
+core::Mood inboxFace(const deliveries::DeliveryScript& script, const content::DeliveryCatalog& catalog) {
+    const auto* mood = catalog.mood(script.mood);
+    return mood ? core::enumFromId<core::Mood>(mood->face).value_or(core::Mood::neutral) : core::Mood::neutral;
+}
 
 std::vector<InboxRow> inboxRows(const InboxView& view) {
     std::vector<InboxRow> rows;

@@ -49,6 +49,8 @@ struct InboxView {
 
 // Newest first.
 std::vector<InboxRow> inboxRows(const InboxView& view);
+// The face the delivery's mood gives its pet: neutral for a mood the catalog lacks.
+core::Mood inboxFace(const deliveries::DeliveryScript& script, const content::DeliveryCatalog& catalog);
 
 // The first rows shown, and how many more a "Show more" press would bring.
 struct CappedRows {

@@ -207,9 +207,15 @@ TEST(DeliveryInbox, ACourierArrivesRemindsTwiceAndLeavesUnopened) {
     EXPECT_FALSE(rig.deliveries->guest());
     EXPECT_EQ(rig.stage.notesCleared, std::vector<core::Uuid>{guest->id});
     EXPECT_FALSE(rig.first().played);
-    EXPECT_TRUE(rig.nextLookedFor.empty());
-    rig.advance(3);
-    EXPECT_EQ(rig.nextLookedFor, std::vector<core::Date>{leaving.adding(3)});
+    // A moment later the next waiting delivery comes; the one carried away is not brought again.
+    rig.inbox().items.push_back(itemOf(rig, 2));
+    rig.hidden = false;
+    rig.advance(2.9);
+    EXPECT_FALSE(rig.deliveries->guest());
+    rig.advance(0.1);
+    ASSERT_TRUE(rig.deliveries->guest());
+    EXPECT_EQ(rig.deliveries->guest()->waiting, itemID(2));
+    EXPECT_EQ(rig.now, leaving.adding(3));
 }
 
 TEST(DeliveryInbox, ACourierOpenedEarlyNeitherRemindsNorLeaves) {
@@ -228,7 +234,7 @@ TEST(DeliveryInbox, ACourierOpenedEarlyNeitherRemindsNorLeaves) {
     EXPECT_EQ(rig.spoken.size(), 1u);
     ASSERT_TRUE(rig.deliveries->guest());
     EXPECT_EQ(rig.deliveries->guest()->id, performer);
-    EXPECT_TRUE(rig.nextLookedFor.empty());
+    EXPECT_EQ(rig.stage.notesShown.size(), 1u);
 }
 
 TEST(DeliveryInbox, AClickWhileStudioRunsSendsTheCourierOffAndKeepsTheDelivery) {
@@ -365,9 +371,10 @@ TEST(DeliveryInbox, SwitchingOffSendsTheCourierAwayWithTheUnplayed) {
     EXPECT_FALSE(rig.deliveries->guest());
     EXPECT_EQ(rig.inbox().items, std::vector<Item>{played});
     EXPECT_EQ(rig.written.back(), rig.inbox());
+    rig.inbox().items.push_back(itemOf(rig, 3));
     rig.advance(70);
     EXPECT_TRUE(rig.spoken.empty());
-    EXPECT_EQ(rig.nextLookedFor.size(), 1u);
+    EXPECT_FALSE(rig.deliveries->guest());
 }
 
 TEST(DeliveryInbox, ErasingEmptiesEverythingButTheSettings) {

@@ -26,22 +26,13 @@ DeliveryEnvelope envelope(std::string nonce, std::int64_t sent = dt::now, std::s
     return dt::signedEnvelope(sent, script, nonce, to);
 }
 
-friends::Friend sender(friends::Friend::Status status = friends::Friend::Status::accepted) {
-    friends::Friend f;
-    f.id = dt::sender().id;
-    f.displayName = "Mira";
-    f.status = status;
-    f.publicKey = core::base64Encode(dt::sender().publicKey());
-    return f;
-}
-
 // What the gate and the mailbox read of the model, set directly by a test.
 struct World {
     std::shared_ptr<const content::ContentBundle> content = test::shippedBundle();
     bool oldEnough = true;
     DeliveryReceiveMode mode = DeliveryReceiveMode::play;
     std::set<std::string> muted;
-    std::vector<friends::Friend> friends{sender()};
+    std::vector<friends::Friend> friends{test::deliverySender()};
     DeliveryInbox inbox;
     int ids = 0;
 
@@ -86,7 +77,7 @@ TEST(DeliveryAdmission, TakesAFriendsDeliveryAsANewItem) {
 TEST(DeliveryAdmission, NamesTheFirstReasonADeliveryIsDropped) {
     const std::string nonce(dt::nonce);
     const auto otherKey = [] {
-        friends::Friend f = sender();
+        friends::Friend f = test::deliverySender();
         f.publicKey = core::base64Encode(dt::recipient().publicKey());
         return f;
     };
@@ -105,7 +96,7 @@ TEST(DeliveryAdmission, NamesTheFirstReasonADeliveryIsDropped) {
          DeliveryDrop::off},
         {"to another household", {}, envelope(nonce, dt::now, kScript, "h-Other3"), kPassKey, DeliveryDrop::envelope},
         {"a pending friend",
-         [](World& w) { w.friends = {sender(friends::Friend::Status::pending)}; }, envelope(nonce), kPassKey,
+         [](World& w) { w.friends = {test::deliverySender(friends::Friend::Status::pending)}; }, envelope(nonce), kPassKey,
          DeliveryDrop::notFriend},
         {"a friend without a key", [](World& w) { w.friends.front().publicKey.reset(); }, envelope(nonce), kPassKey,
          DeliveryDrop::notFriend},
@@ -268,7 +259,7 @@ TEST(DeliveryMailbox, AcknowledgesUnreadWhatFailsTheScreening) {
         {"a plain envelope", {}, {.id = "d-1", .from = dt::sender().id, .envelope = envelope(nonce(1)).text()}},
         {"listed from someone else", {}, {.id = "d-1", .from = "h-Other3", .envelope = good.text()}},
         {"to another household", [](Mailbox& b) { b.me = "h-Other3"; }, waiting(good)},
-        {"a blocked sender", [](Mailbox& b) { b.friends = {sender(friends::Friend::Status::blocked)}; },
+        {"a blocked sender", [](Mailbox& b) { b.friends = {test::deliverySender(friends::Friend::Status::blocked)}; },
          waiting(good)},
         {"a sender without a key", [](Mailbox& b) { b.friends.front().publicKey.reset(); }, waiting(good)},
         {"the outer signature broken", {}, waiting(badlySigned)},

@@ -281,12 +281,46 @@ TEST(DeskState, SendsOnlyToAFriendAndSaysWhyNot) {
     EXPECT_FALSE(desk.canSend()) << "the placeholder breaks the rules";
     desk.startFrom(d.helloWave());
     ASSERT_TRUE(desk.canSend());
-    desk.send();
+    int answered = 0;
+    desk.send([&] { ++answered; });
+    ASSERT_EQ(d.deliveries.sends.size(), 1u);
+    EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::working);
+    EXPECT_FALSE(desk.canSend()) << "one send at a time";
+    d.deliveries.sends[0]({.sent = false, .title = "Not sent", .detail = "Pick a pet first."});
+    EXPECT_EQ(answered, 1);
     ASSERT_TRUE(desk.outcome());
     EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::failure);
     EXPECT_EQ(desk.outcome()->title, "Not sent");
     EXPECT_FALSE(desk.outcome()->retryable);
     desk.dismissOutcome();
+    EXPECT_FALSE(desk.outcome());
+}
+
+TEST(DeskState, ASendInDoubtIsCheckedAgainAndALateAnswerMissesADeskOpenedAnew) {
+    Desk d;
+    d.household.zida = {pet(1, "Home")};
+    d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt}};
+    DeskState desk = d.opened("f1");
+    desk.startFrom(d.helloWave());
+    int answered = 0;
+    desk.send([&] { ++answered; });
+    EXPECT_FALSE(desk.canCheckAgain());
+    d.deliveries.pending = true;
+    d.deliveries.sends[0]({.sent = true, .sure = false, .title = "Not sure it reached Sam"});
+    EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::unsure);
+    ASSERT_TRUE(desk.canCheckAgain());
+    desk.checkAgain([&] { ++answered; });
+    ASSERT_EQ(d.deliveries.resends.size(), 1u);
+    EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::working);
+    d.deliveries.pending = false;
+    d.deliveries.resends[0]({.sent = true, .sure = true, .title = "Sent to Sam"});
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(desk.outcome()->title, "Sent to Sam");
+
+    desk.send([&] { ++answered; });
+    desk = d.opened("f1");
+    d.deliveries.sends[1]({.sent = true, .title = "Sent to Sam"});
+    EXPECT_EQ(answered, 2);
     EXPECT_FALSE(desk.outcome());
 }
 

@@ -1,15 +1,9 @@
 #include "ui/deliveries/InboxRows.hpp"
 
-#include "app/deliveries/DeliveryLooks.hpp"
-#include "core/text/Base64.hpp"
-#include "deliveries/draft/DeliveryDraft.hpp"
-#include "deliveries/envelope/DeliveryEnvelope.hpp"
-#include "deliveries/envelope/SenderPass.hpp"
-#include "deliveries/script/DeliveryValidator.hpp"
 #include "friends/records/Friend.hpp"
+#include "ui/fixtures/KeptDeliveries.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 
-#include <expected>
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
@@ -20,23 +14,6 @@ using Mode = app::DeliveryReceiveMode;
 
 constexpr core::Date now = core::Date::fromSeconds(1'800'000'000);
 
-// A kept envelope holding the shipped "hello-wave" by a pet named Pip.
-std::string helloEnvelope(const content::DeliveryCatalog& catalog) {
-    brain::Pet pet;
-    pet.name = "Pip";
-    pet.coat = "cat.orange";
-    const auto script = deliveries::DeliveryDraft::fromTemplate(*catalog.templateByID("hello-wave"))
-                            .script(app::deliveryLook(pet, false, catalog));
-    const std::string bytes = deliveries::DeliveryValidator::canonicalBytes(script);
-    const auto span = core::bytesOf(bytes);
-    const auto envelope = deliveries::DeliveryEnvelope::make(
-        "h-Sam1", "h-Me2", core::Bytes(span.begin(), span.end()),
-        "e30." + std::string(deliveries::SenderPass::signatureCharacters, 'A'), 1'799'990'000,
-        "00112233445566778899aabbccddeeff",
-        [](std::span<const std::uint8_t>) -> std::expected<core::Bytes, int> { return core::Bytes(64, 7); });
-    return envelope->text();
-}
-
 struct Rows {
     std::shared_ptr<const content::ContentBundle> content = test::shippedContent();
     DeliveryInbox inbox;
@@ -46,14 +23,8 @@ struct Rows {
     bool guest = false;
 
     DeliveryInbox::Item& add(std::uint8_t n, std::string envelope = {}) {
-        std::array<std::uint8_t, 16> bytes{};
-        bytes[15] = n;
-        inbox.items.push_back({.id = core::Uuid(bytes),
-                               .from = "h-Sam1",
-                               .fromName = "Sammy",
-                               .envelope = envelope.empty() ? helloEnvelope(content->deliveries) : envelope,
-                               .received = now.adding(-60),
-                               .playableUntil = now.adding(3600)});
+        inbox.items.push_back(test::keptDelivery(
+            n, now, envelope.empty() ? test::helloEnvelope(content->deliveries) : std::move(envelope)));
         return inbox.items.back();
     }
     std::vector<InboxRow> rows() const {

@@ -6,9 +6,10 @@ namespace kobble::app {
 
 class AppModel;
 
-// `kobble debug delivery [preview]`: alone, whether a delivery pet is on the desktop; with
-// `preview`, the desk's own template previewed by the first pet at home or out, answering what the
-// desk would show ("It plays." when nothing needs saying).
+// `kobble debug delivery [preview|inbox|open]`: alone, whether a delivery pet is on the desktop;
+// with `preview`, the desk's own template previewed by the first pet at home or out, answering what
+// the desk would show ("It plays." when nothing needs saying); with `inbox`, the received
+// deliveries; with `open`, a click on the delivery pet.
 void addDeliveryDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model);
 
 } // namespace kobble::app

@@ -36,16 +36,35 @@ DeliveryShowing Deliveries::playDelivery(const deliveries::DeliveryScript& /*scr
     return DeliveryShowing::notShown;
 }
 
-DeliverySendAnswer Deliveries::sendDelivery(const deliveries::DeliveryDraft& /*draft*/,
-                                            const std::string& /*friendID*/,
-                                            const std::optional<core::Uuid>& /*pet*/, bool /*costume*/,
-                                            MessageRoute /*route*/) {
+namespace {
+
+DeliverySendAnswer withoutSending() {
     return {.sent = false,
             .sure = true,
             .title = content::L("Not sent"),
             .detail = content::L(
                 "Sending special deliveries comes with Friends, which this version doesn't have yet."),
             .retryable = false};
+}
+
+} // namespace
+
+void Deliveries::sendDelivery(const deliveries::DeliveryDraft& /*draft*/, const std::string& /*friendID*/,
+                              const std::optional<core::Uuid>& /*pet*/, bool /*costume*/, MessageRoute /*route*/,
+                              SendDone done) {
+    done(withoutSending());
+}
+
+void Deliveries::resendPendingDelivery(SendDone done) {
+    done(withoutSending());
+}
+
+DeliverySendAnswer Deliveries::lanRateLimitedOutcome(const std::string& /*peerKey*/, core::Date /*now*/) const {
+    return {.sent = false,
+            .sure = true,
+            .title = content::L("Not sent"),
+            .detail = content::L("Too fast. Wait a few seconds and try again."),
+            .retryable = true};
 }
 
 } // namespace kobble::app

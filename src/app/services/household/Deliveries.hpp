@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+#include "deliveries/inbox/DeliveryInbox.hpp"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@ struct RouteAvailability;
 struct UsableTemplate;
 enum class MessageRoute;
 enum class DeliveryShowing;
+enum class DeliveryReceiveMode;
 
 // What a send of a special delivery answered: whether it went (and surely), the title and the
 // detail the desk shows, and whether trying again makes sense.
@@ -44,6 +49,8 @@ class Deliveries {
 public:
     virtual ~Deliveries();
     virtual void mailboxTick() {}
+    // Every second of the model's loop: a waiting delivery comes as soon as the moment allows.
+    virtual void showNextDelivery(core::Date /*now*/) {}
     // The pet performing a special delivery, or arriving with one.
     virtual std::optional<stage::StagePet> deliveryGuestPet() const;
     // True when the click belonged to a special delivery and was handled there.
@@ -75,9 +82,44 @@ public:
     virtual bool deliveryPlaying() const { return false; }
     // Ends the delivery playing and takes its card away.
     virtual void stopDelivery() {}
-    virtual DeliverySendAnswer sendDelivery(const deliveries::DeliveryDraft& draft,
-                                            const std::string& friendID, const std::optional<core::Uuid>& pet,
-                                            bool costume, MessageRoute route);
+    // `done` answers once, on the main thread: at once for a refusal of this side, else when the
+    // friend's computer or Friends answered.
+    using SendDone = std::function<void(DeliverySendAnswer)>;
+    virtual void sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
+                              const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
+                              SendDone done);
+    // A send whose answer was lost is kept; "Check again" posts its very bytes once more.
+    virtual bool deliveryPending() const { return false; }
+    virtual void resendPendingDelivery(SendDone done);
+    // "Today with Mia: 4 of 5 left"; none without sending.
+    virtual std::optional<std::string> deliveryLimitLine(const std::string& /*friendID*/) const {
+        return std::nullopt;
+    }
+    // The allowance of messages to each computer on this network, by the peer's key (standard
+    // base64 of its identity bytes): a message that went, the refusal of one as rate limited, and
+    // the peer's line once little is left. Without them nothing is counted.
+    virtual void recordLANSent(const std::string& /*peerKey*/, core::Date /*now*/) {}
+    virtual DeliverySendAnswer lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const;
+    virtual std::optional<std::string> lanLimitLine(const std::string& /*peerKey*/, const std::string& /*name*/,
+                                                    core::Date /*now*/) const {
+        return std::nullopt;
+    }
+
+    // --- the inbox of received deliveries (DeliveriesInbox.cpp): none kept without them ---
+    virtual const deliveries::DeliveryInbox& deliveryInbox() const;
+    // None when it played, else the sentence to show.
+    virtual std::optional<std::string> playInboxDelivery(const deliveries::DeliveryInbox::Item& item,
+                                                         bool automatic);
+    virtual void deleteInboxDelivery(const deliveries::DeliveryInbox::Item& /*item*/) {}
+    virtual void setDeliveriesMuted(bool /*mute*/, const std::string& /*friendID*/) {}
+    // `done` hears none once the delivery is reported and gone, else why it was not.
+    virtual void reportInboxDelivery(const deliveries::DeliveryInbox::Item& item, const std::string& reason,
+                                     const std::string& note,
+                                     std::function<void(std::optional<std::string>)> done);
+    virtual void setDeliveryMode(DeliveryReceiveMode /*mode*/) {}
+    // Called after each change of the inbox and when the delivery pet leaves; a watcher that is
+    // gone is dropped.
+    virtual void watchInbox(std::weak_ptr<const std::function<void()>> /*watcher*/) {}
 };
 
 } // namespace kobble::app

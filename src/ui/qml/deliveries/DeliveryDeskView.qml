@@ -446,7 +446,7 @@ Rectangle {
         anchors.bottomMargin: 78
         outcome: visible ? view.v.banner : ({kind: "working", title: ""})
         choices: view.v.bannerButtons
-        onChose: desk.send()
+        onChose: (label) => desk.bannerChose(label)
         onDismissed: desk.dismissOutcome()
     }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/services/household/Deliveries.hpp"
+#include "core/time/Date.hpp"
+#include "friends/client/FriendsError.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kobble::helpers {
+struct DateTexts;
+}
+namespace kobble::deliveries {
+struct DeliveryTally;
+}
+
+// What the desk shows of a send of a special delivery. Pure: each reads only its arguments.
+namespace kobble::app::deliveryOutcome {
+
+DeliverySendAnswer sentOnNetwork(const std::string& friendName);
+DeliverySendAnswer sent(const std::string& friendName);
+// The connection dropped after the request may have arrived: the send is kept, never repeated.
+DeliverySendAnswer unconfirmed(const std::string& friendName);
+// Any other failure of the friends client; `sending` when it came from handing the delivery
+// over, not from a step before it (the pass, the friend's key, sealing).
+DeliverySendAnswer of(const friends::FriendsError& error, bool sending);
+// A refusal of this side: "Not sent" with the detail.
+DeliverySendAnswer notSent(std::string detail, bool retryable = false);
+
+// The service said "limit": why, read from this household's own tally, and when it opens again.
+DeliverySendAnswer limit(const deliveries::DeliveryTally& tally, const std::string& friendID,
+                         const std::string& friendName, core::Date now, const helpers::DateTexts& texts);
+// The connection to a computer on this network refused a message as too many or too fast.
+DeliverySendAnswer lanRateLimited(std::span<const core::Date> times, core::Date now,
+                                  const helpers::DateTexts& texts);
+// The peer's allowance, once little of it is left.
+std::optional<std::string> lanLimitLine(std::span<const core::Date> times, const std::string& name,
+                                        core::Date now);
+
+} // namespace kobble::app::deliveryOutcome

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "app/deliveries/DeliveryAdmission.hpp"
+#include "app/deliveries/MessageRoute.hpp"
+#include "app/friends/FriendsCalls.hpp"
+#include "app/services/household/Deliveries.hpp"
+#include "app/settings/SentDelivery.hpp"
+#include "brain/pets/Pet.hpp"
+#include "content/bundle/ContentFwd.hpp"
+#include "content/catalogs/helpers/DeliveryCatalog.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+#include "deliveries/draft/DeliveryDraft.hpp"
+#include "friends/records/Friend.hpp"
+#include "helpers/options/DateTexts.hpp"
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kobble::app {
+
+class AppModel;
+
+// A delivery sent through Friends whose answer never came: the sealed text exactly as it was
+// posted, so asking again can never make a second delivery (its nonce stays). Memory only.
+struct PendingDelivery {
+    std::string envelope;
+    std::string friendID;
+    std::string friendName;
+    core::Uuid petID;
+    deliveries::DeliveryDraft draft;
+    bool costume = false;
+    core::Date made;
+    bool operator==(const PendingDelivery&) const = default;
+};
+
+// No fresh sender pass is kept and the service may not be asked for one.
+enum class PassUnavailable { offline };
+
+// A computer on this network that is the friend's, by its identity key.
+struct NearbyFriendPeer {
+    core::Bytes id;
+    bool operator==(const NearbyFriendPeer&) const = default;
+};
+enum class NearbySent { sent, rateLimited, failed };
+
+// Sends a special delivery from the desk: checks who may send what to whom, signs the envelope
+// with a sender pass, and hands it to the friend's computer on this network or, sealed to the
+// friend, to Friends. A send whose answer is lost is kept as the one pending delivery and asked
+// about again with the same bytes. Main thread only; every `done` answers once, on the main
+// thread, and never from inside the call that started it when a call to the client is made.
+class DeliverySending {
+public:
+    using Done = std::function<void(DeliverySendAnswer)>;
+    struct Pass {
+        std::string token;
+        core::Date until;
+        bool operator==(const Pass&) const = default;
+    };
+    using PassError = std::variant<PassUnavailable, friends::EndpointError>;
+    using PassResult = std::expected<std::string, PassError>;
+
+    struct Port {
+        std::function<core::Date()> now;
+        std::function<bool()> online;
+        std::function<bool()> oldEnough;
+        // A display name and the identity this computer holds.
+        std::function<bool()> friendsSetUp;
+        // The friends a delivery can go to.
+        std::function<std::vector<friends::Friend>()> friends;
+        std::function<RouteAvailability(const std::string& friendID)> routes;
+        // The pet that carries it: the one asked for unless it is boxed or visiting, else the
+        // first at home.
+        std::function<std::optional<brain::Pet>(const std::optional<core::Uuid>&)> carrier;
+        std::function<const content::DeliveryCatalog&()> catalog;
+        // The service's key for sender passes; none when the program has no usable one.
+        std::function<std::optional<DeliveryPassKey>()> passKey;
+        std::function<std::vector<SentDelivery>()> sent;
+        std::function<void(std::vector<SentDelivery>)> setSent;
+        std::function<void(const core::Uuid& pet)> startErrand;
+        std::function<helpers::DateTexts()> dateTexts;
+        std::function<std::optional<std::string>()> nonce;
+        // LAN Mode: the friend's computer among its peers, and handing the envelope over.
+        std::function<std::optional<NearbyFriendPeer>(const std::string& friendID)> nearbyFriendPeer;
+        std::function<void(const NearbyFriendPeer&, std::string envelope, std::function<void(NearbySent)>)>
+            sendNearby;
+    };
+
+    static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
+                       std::optional<DeliveryPassKey> passKey);
+
+    static constexpr int sendAttempts = 3;
+    static constexpr std::chrono::seconds sendPause{1};
+    // How long a kept pass must still run to be used, when the service may be asked or not.
+    static constexpr double freshOnline = 86'400;
+    static constexpr double freshOffline = 60;
+
+    explicit DeliverySending(Port port);
+    ~DeliverySending();
+    DeliverySending(const DeliverySending&) = delete;
+    DeliverySending& operator=(const DeliverySending&) = delete;
+
+    // The friends client; until it is given (no service), nothing can be sent.
+    void useCalls(std::shared_ptr<FriendsCalls> calls) { calls_ = std::move(calls); }
+
+    void sendDelivery(deliveries::DeliveryDraft draft, const std::optional<std::string>& to,
+                      const std::optional<core::Uuid>& petID, bool costume, MessageRoute route, Done done);
+    // Posts the pending delivery's very bytes again.
+    void resendPendingDelivery(Done done);
+    const std::optional<PendingDelivery>& pending() const { return pending_; }
+
+    // The sender pass for a new envelope: the kept one while fresh enough, else a new one from the
+    // service, checked and kept. `renew` passes the kept one by.
+    void currentDeliveryPass(const std::string& me, const core::ed25519::PublicKey& key, bool renew, bool mayAsk,
+                             std::function<void(PassResult)> done);
+    const std::optional<Pass>& deliveryPass() const { return pass_; }
+    void forgetPass() { pass_.reset(); }
+
+    // The send limits' records: a send made, and the pending one settled.
+    void recordDeliverySent(const std::string& friendID, bool sure, core::Date now);
+    void settleDelivery(const std::string& friendID, bool went);
+    DeliverySendAnswer limitOutcome(const std::string& friendID, const std::string& friendName, core::Date now) const;
+
+private:
+    struct Run;
+    void withIdentity(std::shared_ptr<Run> run);
+    void askPass(std::shared_ptr<Run> run, bool renew);
+    void sign(std::shared_ptr<Run> run);
+    void handOver(std::shared_ptr<Run> run);
+    void sendNearby(std::shared_ptr<Run> run);
+    void sendOnline(std::shared_ptr<Run> run);
+    void post(std::shared_ptr<Run> run, std::string sealed);
+    // A failure of signing or posting: the one renewal of the pass, the limit, or the outcome.
+    void failed(std::shared_ptr<Run> run, const friends::EndpointError& error);
+    void answerResend(const PendingDelivery& pending, const FriendsCalls::Result<friends::DeliveryReceipt>& result,
+                      Done done);
+
+    Port port_;
+    std::shared_ptr<FriendsCalls> calls_;
+    std::optional<PendingDelivery> pending_;
+    std::optional<Pass> pass_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace kobble::app

@@ -1,0 +1,53 @@
+#include "app/deliveries/DeliveryOutcomes.hpp"
+#include "app/deliveries/LiveDeliveries.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+#include "deliveries/limits/DeliveryTally.hpp"
+
+#include <algorithm>
+
+namespace kobble::app {
+
+void LiveDeliveries::sendWith(DeliverySending::Port port, std::shared_ptr<FriendsCalls> calls) {
+    sending_ = std::make_unique<DeliverySending>(std::move(port));
+    sending_->useCalls(std::move(calls));
+}
+
+void LiveDeliveries::sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
+                                  const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
+                                  SendDone done) {
+    if (!sending_) return done(deliveryOutcome::notSent(content::L("Friends isn't set up yet.")));
+    sending_->sendDelivery(draft, friendID, pet, costume, route, std::move(done));
+}
+
+bool LiveDeliveries::deliveryPending() const {
+    return sending_ && sending_->pending().has_value();
+}
+
+void LiveDeliveries::resendPendingDelivery(SendDone done) {
+    if (!sending_) return done(deliveryOutcome::notSent(content::L("There is nothing waiting to be checked.")));
+    sending_->resendPendingDelivery(std::move(done));
+}
+
+std::optional<std::string> LiveDeliveries::deliveryLimitLine(const std::string& friendID) const {
+    const auto friends = deliveryFriends();
+    const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) { return f.id == friendID; });
+    if (!sending_ || chosen == friends.end()) return std::nullopt;
+    return deliveries::DeliveryTally{port_.settings().sentDeliveries}.line(chosen->displayName, friendID,
+                                                                           port_.inbox.now());
+}
+
+void LiveDeliveries::recordLANSent(const std::string& peerKey, core::Date now) {
+    lanSentLog_.record(peerKey, now);
+}
+
+DeliverySendAnswer LiveDeliveries::lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const {
+    return lanSentLog_.rateLimitedOutcome(peerKey, now, port_.dateTexts());
+}
+
+std::optional<std::string> LiveDeliveries::lanLimitLine(const std::string& peerKey, const std::string& name,
+                                                        core::Date now) const {
+    return lanSentLog_.limitLine(peerKey, name, now);
+}
+
+} // namespace kobble::app

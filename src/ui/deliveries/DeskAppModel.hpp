@@ -1,0 +1,113 @@
+#pragma once
+
+#include "content/bundle/ContentFwd.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/Calendar.hpp"
+#include "core/time/Date.hpp"
+#include "ui/deliveries/InboxRows.hpp"
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+class Deliveries;
+class Friends;
+struct AppSettings;
+} // namespace kobble::app
+
+namespace kobble::ui {
+
+// The Desk app's view model ("deskApp"): the way to the delivery desk, the kept deliveries with
+// their actions and the one result line under them, the report sheet of one of them, and the
+// receive mode. It keeps only view state: every change is the deliveries' or the friends'. Main
+// thread only.
+class DeskAppModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+public:
+    struct Port {
+        std::function<app::Deliveries&()> deliveries;
+        std::function<app::Friends&()> friends;
+        std::function<std::shared_ptr<const content::ContentBundle>()> content;
+        std::function<const app::AppSettings&()> settings;
+        std::function<core::Date()> now;
+        std::function<core::Calendar()> calendar = [] { return core::Calendar::current(); };
+        // Opens the delivery desk with no recipient chosen.
+        std::function<void()> openDesk = [] {};
+    };
+    // The report's reasons: the id goes to the service, the label is shown.
+    struct Reason {
+        const char* id;
+        const char* label;
+    };
+    static constexpr Reason reasons[] = {{"mean", "Mean or bullying"},
+                                         {"scary", "Threatening or scary"},
+                                         {"sexual", "Sexual"},
+                                         {"spam", "Spam"},
+                                         {"other", "Something else"}};
+
+    explicit DeskAppModel(Port port, QObject* parent = nullptr);
+    ~DeskAppModel() override;
+
+    int revision() const { return revision_; }
+    // The inbox, the settings or the friends changed: the page reads again.
+    void refresh();
+
+    // {rows, more, message, mode, modes, report}; see DeskAppPage.cpp.
+    Q_INVOKABLE QVariantMap page() const;
+    // The page was shown: it starts with the first rows and no result line.
+    Q_INVOKABLE void shown();
+    Q_INVOKABLE void openDesk();
+    Q_INVOKABLE void showMore();
+    Q_INVOKABLE void closeMessage();
+    Q_INVOKABLE void chooseMode(const QString& mode);
+
+    Q_INVOKABLE void playAgain(const QString& item);
+    Q_INVOKABLE void toggleMute(const QString& item);
+    Q_INVOKABLE void deleteDelivery(const QString& item);
+
+    // The report sheet of one delivery (DeskAppReport.cpp).
+    Q_INVOKABLE void openReport(const QString& item);
+    Q_INVOKABLE void closeReport();
+    Q_INVOKABLE void closeProblem();
+    // Reports the open sheet's delivery, with no note of the user's (the sheet shows what will be
+    // shared and adds nothing to it); once it went, blocks its sender when asked and they are
+    // still a friend, tells the page's result line and closes the sheet.
+    Q_INVOKABLE void report(const QString& reason, bool block);
+
+    // Newest first, as the page lists them.
+    std::vector<InboxRow> rows() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct ReportSheet {
+        deliveries::DeliveryInbox::Item item;
+        bool sending = false;
+        std::optional<std::string> problem;
+    };
+
+    std::optional<deliveries::DeliveryInbox::Item> itemOf(const QString& id) const;
+    QVariantMap rowMap(const InboxRow& row, const core::Calendar& calendar) const;
+    QVariantMap reportMap(const ReportSheet& sheet) const;
+    void reported(std::optional<std::string> problem, bool block, const std::string& from);
+    void changedNow();
+
+    Port port_;
+    CappedRows capped_;
+    std::optional<std::string> message_;
+    std::optional<ReportSheet> report_;
+    int revision_ = 0;
+    // Lets an answer that comes later find out whether the page still exists.
+    std::shared_ptr<DeskAppModel*> self_;
+};
+
+} // namespace kobble::ui

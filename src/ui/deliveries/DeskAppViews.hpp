@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/deliveries/DeskAppModel.hpp"
+#include "ui/panel/PetAvatars.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The panel's Desk app ("DeskApp") with its view model and the pictures of the kept deliveries'
+// pets ("image://inboxpets/<delivery id>"). Lives as long as the router and the model.
+class DeskAppViews {
+public:
+    DeskAppViews(WindowRouter& router, app::AppModel& model);
+    // Registers the view, its model and the pictures with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, DeskAppModel& desk, PetAvatars::Find pets);
+
+private:
+    DeskAppModel desk_;
+    // A change of the inbox, the settings or the friends redraws the open page.
+    std::shared_ptr<const std::function<void()>> watch_;
+};
+
+DeskAppModel::Port deskAppPortOf(app::AppModel& model, WindowRouter& router);
+// The pet of each kept delivery that still reads, in the delivery's mood.
+PetAvatars::Find inboxPetsOf(DeskAppModel::Port port);
+
+} // namespace kobble::ui

@@ -1,0 +1,404 @@
+#include "app/deliveries/DeliverySending.hpp"
+
+#include "app/fixtures/DeliveryRig.hpp"
+#include "app/fixtures/FriendsRig.hpp"
+#include "core/text/Base64.hpp"
+#include "deliveries/fixtures/DeliveryKeys.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+using deliveries::DeliveryDraft;
+using friends::FriendsError;
+namespace keys = deliveries::test;
+
+const core::Date kNow = core::Date::fromSeconds(static_cast<double>(keys::now));
+
+friends::Friend mia() {
+    return {.id = "h-Recipient2",
+            .displayName = "Mia",
+            .status = friends::Friend::Status::accepted,
+            .summary = std::nullopt,
+            .publicKey = core::base64Encode(keys::recipient().publicKey())};
+}
+
+FriendsCalls::Result<friends::DeliveryReceipt> refused(int status, std::string code) {
+    return std::unexpected(friends::EndpointError(FriendsError::server(status, "", std::move(code))));
+}
+
+FriendsCalls::Result<friends::DeliveryReceipt> unreachable(friends::Reach reach) {
+    return std::unexpected(friends::EndpointError(FriendsError::unreachable(reach)));
+}
+
+// The sender "h-Sender1" with its identity and a pass the service signed for it, sending to Mia,
+// over the model's state in a DeliveryRig and the friends client held in HeldCalls.
+struct Sender {
+    test::DeliveryRig rig{keys::passKey().publicKey};
+    std::shared_ptr<test::HeldCalls> calls = std::make_shared<test::HeldCalls>();
+    RouteAvailability routes{.lan = RouteProblem::lanNotBuilt, .online = std::nullopt};
+    std::optional<DeliveryPassKey> passKey = keys::passKey().publicKey;
+    std::vector<core::Uuid> errands;
+    std::optional<NearbyFriendPeer> peer;
+    NearbySent nearbyAnswer = NearbySent::sent;
+    std::vector<std::string> handedNearby;
+    int nonces = 0;
+    DeliverySending sending{port()};
+    core::Uuid pip;
+
+    Sender() {
+        rig.now = kNow;
+        rig.settings.friendsDisplayName = "Me";
+        rig.identity = true;
+        rig.friends = {mia()};
+        pip = rig.addPet("Pip").id;
+        calls->household = "h-Sender1";
+        calls->identityKey = keys::sender().identity;
+        calls->passAnswer = friends::DeliveryPass{.pass = std::string(keys::senderPassToken),
+                                                  .until = kNow.adding(2 * 86'400)};
+        sending.useCalls(calls);
+    }
+
+    DeliverySending::Port port() {
+        return {
+            .now = [this] { return rig.now; },
+            .online = [this] { return rig.online; },
+            .oldEnough = [this] { return rig.oldEnough; },
+            .friendsSetUp = [this] { return rig.settings.friendsDisplayName && rig.identity; },
+            .friends = [this] { return rig.friends; },
+            .routes = [this](const std::string&) { return routes; },
+            .carrier = [this](const std::optional<core::Uuid>& asked) -> std::optional<brain::Pet> {
+                if (asked)
+                    if (const auto* pet = rig.household.pet(*asked); pet && !pet->status.isAway()) return *pet;
+                for (const auto& pet : rig.household.zida)
+                    if (pet.status.is<brain::PetStatus::Home>()) return pet;
+                return std::nullopt;
+            },
+            .catalog = [this]() -> const content::DeliveryCatalog& { return rig.content->deliveries; },
+            .passKey = [this] { return passKey; },
+            .sent = [this] { return rig.settings.sentDeliveries; },
+            .setSent = [this](std::vector<SentDelivery> sent) { rig.settings.sentDeliveries = std::move(sent); },
+            .startErrand = [this](const core::Uuid& pet) { errands.push_back(pet); },
+            .dateTexts = [] { return helpers::DateTexts{.calendar = *core::Calendar::inTimeZone("UTC")}; },
+            .nonce = [this] { return keys::nonceNumber(++nonces); },
+            .nearbyFriendPeer = [this](const std::string&) { return peer; },
+            .sendNearby =
+                [this](const NearbyFriendPeer&, std::string envelope, std::function<void(NearbySent)> done) {
+                    handedNearby.push_back(std::move(envelope));
+                    done(nearbyAnswer);
+                },
+        };
+    }
+
+    DeliveryDraft draft() const { return DeliveryDraft::fromTemplate(*rig.content->deliveries.templateByID("hello-wave")); }
+
+    DeliverySendAnswer send(MessageRoute route = MessageRoute::online,
+                            std::optional<std::string> to = "h-Recipient2", std::optional<core::Uuid> pet = {},
+                            std::optional<DeliveryDraft> with = {}) {
+        std::optional<DeliverySendAnswer> answer;
+        sending.sendDelivery(with ? *with : draft(), to, pet, false, route,
+                             [&](DeliverySendAnswer a) { answer = std::move(a); });
+        calls->deliver();
+        EXPECT_TRUE(answer) << "the send never answered";
+        return answer.value_or(DeliverySendAnswer{});
+    }
+
+    DeliverySendAnswer resend() {
+        std::optional<DeliverySendAnswer> answer;
+        sending.resendPendingDelivery([&](DeliverySendAnswer a) { answer = std::move(a); });
+        calls->deliver();
+        EXPECT_TRUE(answer) << "the resend never answered";
+        return answer.value_or(DeliverySendAnswer{});
+    }
+
+    // Hands back one waiting answer of the client, with what it starts left waiting.
+    void answerOne() {
+        ASSERT_FALSE(calls->answers.empty());
+        auto next = std::move(calls->answers.front());
+        calls->answers.pop_front();
+        next();
+    }
+};
+
+TEST(DeliverySending, ASendGoesSignedAndSealedToTheFriendAndIsRecorded) {
+    Sender s;
+    const auto boxed = s.rig.addPet("Box", brain::PetStatus::InBox{}).id;
+    EXPECT_EQ(s.send(MessageRoute::online, "h-Recipient2", boxed),
+              (DeliverySendAnswer{.sent = true, .sure = true, .title = "Sent to Mia",
+                                  .detail = "It plays soon after their computer picks it up."}));
+    ASSERT_EQ(s.calls->sealedEnvelopes.size(), 1u);
+    const auto& envelope = s.calls->sealedEnvelopes[0];
+    EXPECT_EQ(envelope.from, "h-Sender1");
+    EXPECT_EQ(envelope.to, "h-Recipient2");
+    EXPECT_EQ(envelope.pass, keys::senderPassToken);
+    EXPECT_EQ(envelope.sent, keys::now);
+    EXPECT_TRUE(envelope.isSigned(keys::sender().publicKey()));
+    EXPECT_EQ(s.calls->postedSealed, std::vector<std::string>{*s.calls->sealAnswer});
+    EXPECT_EQ(s.calls->count("sendDelivery"), 1);
+    EXPECT_EQ(s.calls->asked.back(), "sendDelivery 3");
+    EXPECT_EQ(s.errands, std::vector{s.pip}) << "a boxed pet is passed over for the first at home";
+    EXPECT_EQ(s.rig.settings.sentDeliveries,
+              (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow, .sure = true}}));
+    EXPECT_FALSE(s.sending.pending());
+}
+
+TEST(DeliverySending, RefusalsOfThisSideComeBeforeAnythingIsAsked) {
+    struct Case {
+        std::string name;
+        std::function<void(Sender&)> setUp;
+        std::optional<std::string> to;
+        std::string detail;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"too young", [](Sender& s) { s.rig.oldEnough = false; }, "h-Recipient2",
+              "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."},
+             {"no friend", [](Sender&) {}, std::nullopt, "Pick a friend to send it to."},
+             {"a stranger", [](Sender& s) { s.routes.online = RouteProblem::offlineMode; }, "h-Other",
+              "Pick a friend to send it to."},
+             {"offline", [](Sender& s) { s.routes.online = RouteProblem::offlineMode; }, "h-Recipient2",
+              routeProblemText(RouteProblem::offlineMode, MessageRoute::online, "Mia")},
+             {"not joined", [](Sender& s) { s.rig.identity = false; }, "h-Recipient2", "Friends isn't set up yet."},
+             {"nobody home",
+              [](Sender& s) {
+                  s.rig.household.zida.clear();
+                  s.rig.addPet("Away", brain::PetStatus::Visiting{});
+              },
+              "h-Recipient2", "Pick a pet first."},
+         }) {
+        Sender s;
+        c.setUp(s);
+        const auto answer = s.send(MessageRoute::online, c.to);
+        EXPECT_EQ(answer, (DeliverySendAnswer{.sent = false, .sure = true, .title = "Not sent", .detail = c.detail}))
+            << c.name;
+        EXPECT_TRUE(s.calls->asked.empty()) << c.name;
+    }
+}
+
+TEST(DeliverySending, AnAnswerLostOnTheWayIsKeptAndAskedAboutWithTheSameBytes) {
+    Sender s;
+    s.calls->sealAnswer = std::string(R"({"sealed":"first"})");
+    s.calls->receiptAnswer = unreachable(friends::Reach::uncertain);
+    EXPECT_EQ(s.send(), (DeliverySendAnswer{.sent = true, .sure = false, .title = "Not sure it reached Mia",
+                                           .detail = "The connection dropped, so it may have gone. Check again; "
+                                                     "it can't be sent twice."}));
+    ASSERT_TRUE(s.sending.pending());
+    EXPECT_EQ(s.sending.pending()->envelope, R"({"sealed":"first"})");
+    EXPECT_EQ(s.rig.settings.sentDeliveries.back().sure, false);
+    EXPECT_TRUE(s.errands.empty());
+
+    EXPECT_EQ(s.resend().title, "Not sure it reached Mia") << "still no word keeps it";
+    ASSERT_TRUE(s.sending.pending());
+    s.calls->receiptAnswer = friends::DeliveryReceipt{.id = "d-1"};
+    EXPECT_EQ(s.resend().title, "Sent to Mia");
+    EXPECT_EQ(s.calls->postedSealed, std::vector<std::string>(3, R"({"sealed":"first"})"));
+    EXPECT_EQ(s.calls->sealedEnvelopes.size(), 1u) << "nothing was sealed anew";
+    EXPECT_FALSE(s.sending.pending());
+    EXPECT_EQ(s.rig.settings.sentDeliveries,
+              (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow, .sure = true}}));
+    EXPECT_EQ(s.errands, std::vector{s.pip});
+}
+
+TEST(DeliverySending, AResendRefusedEndsThePendingDeliveryByItsReason) {
+    struct Case {
+        FriendsCalls::Result<friends::DeliveryReceipt> refusal;
+        std::string detail;
+    };
+    for (const auto& [refusal, detail] : std::vector<Case>{
+             {refused(429, "limit"), "Your last ones haven't arrived yet. Try again a little later."},
+             {refused(403, "friends"), "You can only send special deliveries to friends you've both accepted."},
+         }) {
+        Sender s;
+        s.calls->receiptAnswer = unreachable(friends::Reach::uncertain);
+        (void)s.send();
+        s.calls->receiptAnswer = refusal;
+        EXPECT_EQ(s.resend().detail, detail);
+        EXPECT_FALSE(s.sending.pending());
+        EXPECT_TRUE(s.rig.settings.sentDeliveries.empty()) << "the unsure record goes";
+    }
+}
+
+TEST(DeliverySending, AClockRefusalOfTheResendMakesAFreshDeliveryFromTheDraft) {
+    Sender s;
+    s.calls->receiptAnswer = unreachable(friends::Reach::uncertain);
+    (void)s.send();
+    s.calls->receiptAnswer = refused(400, "clock");
+    s.rig.now = kNow.adding(30);
+    std::optional<DeliverySendAnswer> answer;
+    s.sending.resendPendingDelivery([&](DeliverySendAnswer a) { answer = std::move(a); });
+    s.answerOne(); // the resend, refused
+    s.calls->receiptAnswer = friends::DeliveryReceipt{};
+    s.calls->deliver();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->title, "Sent to Mia");
+    ASSERT_EQ(s.calls->sealedEnvelopes.size(), 2u);
+    EXPECT_NE(s.calls->sealedEnvelopes[1].nonce, s.calls->sealedEnvelopes[0].nonce);
+    EXPECT_EQ(s.calls->sealedEnvelopes[1].sent, keys::now + 30);
+    EXPECT_FALSE(s.sending.pending());
+    EXPECT_EQ(s.rig.settings.sentDeliveries,
+              (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow.adding(30), .sure = true}}));
+}
+
+TEST(DeliverySending, AResendNeedsOnlineModeAndSomethingPending) {
+    Sender s;
+    EXPECT_EQ(s.resend().detail, "There is nothing waiting to be checked.");
+    s.calls->receiptAnswer = unreachable(friends::Reach::uncertain);
+    (void)s.send();
+    s.rig.online = false;
+    EXPECT_EQ(s.resend().detail, "You're in Offline mode. Switch to Online in Settings \u203A Privacy.");
+    EXPECT_TRUE(s.sending.pending());
+}
+
+TEST(DeliverySending, APassRefusedIsRenewedOnceAndTheSecondRefusalIsTheAnswer) {
+    Sender s;
+    s.calls->receiptAnswer = refused(403, "pass");
+    const auto answer = s.send();
+    EXPECT_EQ(answer.detail, "Something in that delivery isn't available.");
+    EXPECT_EQ(s.calls->count("deliveryPass"), 2);
+    EXPECT_EQ(s.calls->count("sendDelivery"), 2);
+    ASSERT_EQ(s.calls->sealedEnvelopes.size(), 2u);
+    EXPECT_NE(s.calls->sealedEnvelopes[1].nonce, s.calls->sealedEnvelopes[0].nonce);
+    EXPECT_TRUE(s.rig.settings.sentDeliveries.empty());
+}
+
+TEST(DeliverySending, OnlyAnUncertainPostKeepsADeliveryPending) {
+    struct Case {
+        FriendsCalls::Result<friends::DeliveryReceipt> receipt;
+        bool pending;
+        std::string title;
+    };
+    for (const auto& [receipt, pending, title] : std::vector<Case>{
+             {unreachable(friends::Reach::notSent), false, "Not sent: can't reach Friends"},
+             {unreachable(friends::Reach::uncertain), true, "Not sure it reached Mia"},
+             // The service took it before its receipt broke.
+             {std::unexpected(friends::EndpointError(core::DecodeError{})), true, "Not sure it reached Mia"},
+             {refused(429, "limit"), false, "Not sent"},
+         }) {
+        Sender s;
+        s.calls->receiptAnswer = receipt;
+        EXPECT_EQ(s.send().title, title);
+        EXPECT_EQ(s.sending.pending().has_value(), pending) << title;
+    }
+}
+
+TEST(DeliverySending, AFailedValidationLeavesThePendingDeliveryAndAPassingOneClearsIt) {
+    Sender s;
+    s.calls->receiptAnswer = unreachable(friends::Reach::uncertain);
+    (void)s.send();
+    DeliveryDraft empty = s.draft();
+    empty.beats.clear();
+    EXPECT_FALSE(s.send(MessageRoute::online, "h-Recipient2", std::nullopt, empty).sent);
+    EXPECT_TRUE(s.sending.pending());
+    s.sending.forgetPass();
+    s.rig.online = false; // passes its checks, then finds no pass it may use
+    EXPECT_EQ(s.send().detail,
+              "Sending needs Online mode for a moment. Switch to Online in Settings \u203A Privacy, then try again.");
+    EXPECT_FALSE(s.sending.pending());
+}
+
+TEST(DeliverySending, AFriendWhoseIdentityChangedIsReachedOnlyOnThisNetwork) {
+    Sender s;
+    s.rig.friends[0].identityChanged = true;
+    EXPECT_EQ(s.send().detail,
+              "Your friend's security identity changed. Check with them, then remove and add the friendship again.");
+    EXPECT_TRUE(s.calls->sealedEnvelopes.empty());
+
+    s.routes.lan = std::nullopt;
+    EXPECT_EQ(s.send(MessageRoute::lan).detail,
+              "Mia isn't on this network right now. Choose Online, or try again when they are.");
+    s.peer = NearbyFriendPeer{.id = core::Bytes(32, 1)};
+    s.nearbyAnswer = NearbySent::rateLimited;
+    const auto tooFast = s.send(MessageRoute::lan);
+    EXPECT_EQ(tooFast.detail, "Too fast. Wait a few seconds and try again.");
+    EXPECT_TRUE(tooFast.retryable);
+    s.nearbyAnswer = NearbySent::sent;
+    EXPECT_EQ(s.send(MessageRoute::lan).title, "Sent to Mia on this network");
+    ASSERT_EQ(s.handedNearby.size(), 2u);
+    const auto envelope = deliveries::DeliveryEnvelope::read(s.handedNearby.back());
+    ASSERT_TRUE(envelope);
+    EXPECT_TRUE(envelope->isSigned(keys::sender().publicKey()));
+    EXPECT_EQ(s.errands, std::vector{s.pip});
+    EXPECT_TRUE(s.rig.settings.sentDeliveries.empty()) << "the network's sends are not the service's";
+}
+
+// --- the sender pass ---
+
+DeliverySending::PassResult askPass(Sender& s, bool renew, bool mayAsk) {
+    std::optional<DeliverySending::PassResult> result;
+    s.sending.currentDeliveryPass("h-Sender1", keys::sender().identity.publicKey, renew, mayAsk,
+                                  [&](DeliverySending::PassResult r) { result = std::move(r); });
+    s.calls->deliver();
+    EXPECT_TRUE(result);
+    return result.value_or(std::unexpected(PassUnavailable::offline));
+}
+
+TEST(DeliverySending, AKeptPassServesWhileFreshEnoughForTheWayItWouldBeRenewed) {
+    struct Case {
+        double endsIn;
+        bool mayAsk;
+        bool renew;
+        bool asksService;
+        bool unavailable;
+    };
+    for (const auto& c : std::vector<Case>{
+             {25 * 3'600, true, false, false, false},
+             {23 * 3'600, true, false, true, false},
+             {25 * 3'600, true, true, true, false},
+             {120, false, false, false, false},
+             {30, false, false, false, true},
+         }) {
+        Sender s;
+        s.calls->passAnswer = friends::DeliveryPass{.pass = std::string(keys::senderPassToken),
+                                                    .until = kNow.adding(c.endsIn)};
+        ASSERT_TRUE(askPass(s, false, true));
+        ASSERT_EQ(s.calls->count("deliveryPass"), 1);
+        const auto again = askPass(s, c.renew, c.mayAsk);
+        EXPECT_EQ(s.calls->count("deliveryPass"), c.asksService ? 2 : 1) << c.endsIn;
+        EXPECT_EQ(!again.has_value(), c.unavailable) << c.endsIn;
+        EXPECT_EQ(again.value_or(""), c.unavailable ? "" : keys::senderPassToken) << c.endsIn;
+    }
+    Sender none;
+    EXPECT_FALSE(askPass(none, false, false));
+    EXPECT_EQ(none.calls->count("deliveryPass"), 0);
+}
+
+TEST(DeliverySending, APassThatDoesNotVouchForThisHouseholdIsRefusedAndNotKept) {
+    struct Case {
+        std::string name;
+        std::function<void(Sender&)> setUp;
+        int status;
+        std::optional<std::string> code;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"no pass key", [](Sender& s) { s.passKey.reset(); }, 403, "pass"},
+             {"another pass key", [](Sender& s) { s.passKey = keys::recipient().identity.publicKey; }, 503,
+              std::nullopt},
+             {"ended", [](Sender& s) { s.rig.now = core::Date::fromSeconds(keys::passUntil); }, 503, std::nullopt},
+             {"a token of nothing",
+              [](Sender& s) { s.calls->passAnswer = friends::DeliveryPass{.pass = "x.y", .until = kNow.adding(9e4)}; },
+              503, std::nullopt},
+         }) {
+        Sender s;
+        c.setUp(s);
+        std::optional<DeliverySending::PassResult> result;
+        s.sending.currentDeliveryPass("h-Sender1", keys::sender().identity.publicKey, false, true,
+                                      [&](DeliverySending::PassResult r) { result = std::move(r); });
+        s.calls->deliver();
+        ASSERT_TRUE(result && !*result) << c.name;
+        const auto* error = std::get_if<friends::EndpointError>(&result->error());
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_EQ(std::get<FriendsError>(*error), FriendsError::server(c.status, "", c.code)) << c.name;
+        EXPECT_FALSE(s.sending.deliveryPass()) << c.name;
+    }
+    Sender other;
+    std::optional<DeliverySending::PassResult> result;
+    other.sending.currentDeliveryPass("h-Other", keys::sender().identity.publicKey, false, true,
+                                      [&](DeliverySending::PassResult r) { result = std::move(r); });
+    other.calls->deliver();
+    EXPECT_TRUE(result && !*result) << "a pass for another household";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app
