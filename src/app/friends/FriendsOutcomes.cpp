@@ -33,6 +33,10 @@ FriendsOutcome failure(std::string title, const friends::EndpointError& error) {
             .retryable = true};
 }
 
+std::string announcement(const FriendsOutcome& outcome) {
+    return outcome.detail ? outcome.title + ". " + *outcome.detail : outcome.title;
+}
+
 std::string describe(const friends::EndpointError& error) {
     if (const auto* client = std::get_if<friends::FriendsError>(&error)) return client->errorDescription();
     if (std::holds_alternative<friends::DeliveryKeyStoreError>(error))

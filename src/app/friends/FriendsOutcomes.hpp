@@ -15,6 +15,8 @@ FriendsOutcome offline(std::string title);
 // The service refused or could not be reached; a request that may have arrived is "unsure".
 FriendsOutcome failure(std::string title, const friends::EndpointError& error);
 
+// What a bubble or a screen reader says of an outcome: its title, then its detail.
+std::string announcement(const FriendsOutcome& outcome);
 // The sentence shown for a failure of the friends client.
 std::string describe(const friends::EndpointError& error);
 // Joining and leaving say these instead of an outcome.

@@ -8,11 +8,14 @@
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/mind/StageEffect.hpp"
+#include "core/Ed25519.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "friends/live/LiveLink.hpp"
 #include "friends/live/PokeSyncer.hpp"
 #include "friends/records/WaitingDelivery.hpp"
+#include "persistence/stores/NoteRecord.hpp"
+#include "stage/types/StagePet.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -32,6 +35,7 @@ class AppDatabase;
 namespace kobble::app {
 
 class AppModel;
+class DeliveryReceiving;
 class HeldClipboard;
 class LiveDeliveries;
 struct AppSettings;
@@ -70,6 +74,10 @@ public:
         // The delivery inbox forgets a friend's deliveries, or all of them, as the household does,
         // while it is there.
         Later& withInbox(std::weak_ptr<LiveDeliveries> inbox);
+        // The deliveries a sync finds waiting are taken in by `receiving`, their sender passes
+        // checked with `passKey` (none: every delivery is dropped).
+        Later& withReceiving(std::shared_ptr<DeliveryReceiving> receiving,
+                             std::optional<core::ed25519::PublicKey> passKey);
     };
 
     using EngineChange = std::function<episodes::EngineEvents(episodes::HouseholdEngine&)>;
@@ -161,6 +169,7 @@ public:
     // --- the live link (LiveFriendsLink.cpp) ---
     void liveLinkTick(const signals::SignalSnapshot& snapshot) override;
     void resetLiveLink() override;
+    LinkState liveLinkState() const override;
     // None until a step found a link wanted.
     const friends::LiveLink* liveLink() const { return link_.get(); }
 
@@ -170,8 +179,8 @@ public:
     static constexpr double leavesReluctantlyAfter = 3.5;
     static constexpr double menuOutcomeSeconds = 6;
     void sendVisit(const core::Uuid& pet, const friends::Friend& to, Outcome done) override;
-    void extendVisit(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override;
-    void sendTreatBack(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override;
+    void extendVisit(const friends::Visit& visit, Outcome done) override;
+    void sendTreatBack(const friends::Visit& visit, Outcome done) override;
     void announceMenuOutcome(const std::string& announcement, const core::Uuid& guest) override;
 
     // --- away pets, visit limits and call back (LiveFriendsAway.cpp) ---
@@ -191,11 +200,62 @@ public:
     static constexpr double guestSettleSeconds = 4.6;
     std::optional<scene::PetMenu> guestMenu(const core::Uuid& guest, const friends::Visit& visit) override;
     std::optional<scene::PetMenu> strayMenu(const core::Uuid& guest, const content::StrayDefinition& stray) override;
-    void sendGuestHome(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override;
+    void sendGuestHome(const friends::Visit& visit, Outcome done) override;
     void beginGuestExit(const friends::Visit& visit, bool endIt) override;
     void guestPetted(const friends::Visit& visit) override;
     std::map<std::string, core::Date> guestExit() const override { return guestExit_; }
     std::set<std::string> settledGuests() const override { return settledGuests_; }
+
+    // --- LAN Mode and the notes with friends, handed to their glue ---
+    // Until it is set, LAN Mode stays off.
+    void setNearby(std::shared_ptr<Friends> nearby) { nearby_ = std::move(nearby); }
+    bool nearbyOn() const override { return nearby_->nearbyOn(); }
+    std::optional<std::string> nearbyStatus() const override { return nearby_->nearbyStatus(); }
+    void setNearbyStatus(std::optional<std::string> status) override {
+        nearby_->setNearbyStatus(std::move(status));
+    }
+    std::vector<NearbyPeer> nearbyPeers() const override { return nearby_->nearbyPeers(); }
+    std::vector<NearbyNote> nearbyNotes() const override { return nearby_->nearbyNotes(); }
+    std::optional<NearbyRoomShown> nearbyRoom() const override { return nearby_->nearbyRoom(); }
+    void startNearby(Refusal done) override { nearby_->startNearby(std::move(done)); }
+    void stopNearby() override { nearby_->stopNearby(); }
+    void joinNearbyRoom(const std::string& typed) override { nearby_->joinNearbyRoom(typed); }
+    void leaveNearbyRoom() override { nearby_->leaveNearbyRoom(); }
+    void deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done) override {
+        nearby_->deliverNearby(said, to, std::move(done));
+    }
+    void inviteNearby(const NearbyPeer& to, Outcome done) override {
+        nearby_->inviteNearby(to, std::move(done));
+    }
+    void blockNearby(const NearbyPeer& peer) override { nearby_->blockNearby(peer); }
+    void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done) override {
+        nearby_->reportNearby(peer, reason, std::move(done));
+    }
+    void openNearbyNote(const core::Uuid& note) override { nearby_->openNearbyNote(note); }
+    std::optional<std::string> lanLimitLine(const std::string& peerKey, const std::string& name,
+                                            core::Date now) const override {
+        return nearby_->lanLimitLine(peerKey, name, now);
+    }
+    std::optional<NearbyNote> nearbyCourier() const override { return nearby_->nearbyCourier(); }
+    std::optional<stage::StagePet> nearbyCourierPet() const override { return nearby_->nearbyCourierPet(); }
+    void nearbyCourierClicked() override { nearby_->nearbyCourierClicked(); }
+    std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const override {
+        return nearby_->noteThread(friendID);
+    }
+    std::vector<friends::Friend> noteFriends() const override { return nearby_->noteFriends(); }
+    std::optional<NearbyPeer> notePeer(const std::string& friendID) const override {
+        return nearby_->notePeer(friendID);
+    }
+    int unreadNotes(const std::string& friendID) const override { return nearby_->unreadNotes(friendID); }
+    int unreadNoteTotal() const override { return nearby_->unreadNoteTotal(); }
+    void markThreadRead(const std::string& friendID) override { nearby_->markThreadRead(friendID); }
+    void sendNote(const std::string& text, const std::string& friendID, Outcome done) override {
+        nearby_->sendNote(text, friendID, std::move(done));
+    }
+    void resendNote(const core::Uuid& note, const std::string& friendID, Outcome done) override {
+        nearby_->resendNote(note, friendID, std::move(done));
+    }
+    void removeNotes(const std::optional<std::string>& friendID) override { nearby_->removeNotes(friendID); }
 
     // --- the model's rounds ---
     void started(bool desktop) override;
@@ -251,6 +311,7 @@ private:
     std::vector<std::function<void()>> forRun_;
     std::vector<std::function<void()>> forNextRun_;
     friends::PokeSyncer syncer_{[this](std::function<void()> finished) { runSync(std::move(finished)); }};
+    std::shared_ptr<Friends> nearby_ = std::make_shared<Friends>();
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

@@ -1,5 +1,6 @@
 #include "app/friends/LiveFriends.hpp"
 
+#include "app/friends/FriendsOutcomes.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
@@ -62,9 +63,8 @@ LiveFriends::EngineChange onGuest(std::string visit, Step step) {
 } // namespace
 
 std::optional<scene::PetMenu> LiveFriends::guestMenu(const core::Uuid& guest, const friends::Visit& visit) {
-    auto announced = guarded([this, guest](std::optional<std::string> outcome) {
-        if (outcome) announceMenuOutcome(*outcome, guest);
-    });
+    auto announced = guarded(
+        [this, guest](const FriendsOutcome& outcome) { announceMenuOutcome(friendsOutcome::announcement(outcome), guest); });
     std::vector<scene::PetMenuItem> first{
         {"guest.treat", L("Send a treat back"), "fork.knife", Tone::normal,
          guarded([this, visit, announced] { sendTreatBack(visit, announced); })}};
@@ -94,13 +94,14 @@ std::optional<scene::PetMenu> LiveFriends::strayMenu(const core::Uuid& /*guest*/
     return scene::PetMenu(L("{name}, a stray", {{"name", stray.name}}), {std::move(first), std::move(second)});
 }
 
-void LiveFriends::sendGuestHome(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) {
+void LiveFriends::sendGuestHome(const friends::Visit& visit, Outcome done) {
     // Queued before the exit's own step, so the brain records the sending home before the stay ends;
     // the farewell chosen below does not yet see it.
     port_.perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestSentHome(brain, id); }),
                   [] {});
     beginGuestExit(visit, true);
-    done(L("Sending {name} home", {{"name", visit.pet.name}}) + ". " + L("They'll say goodbye first."));
+    // Offline too: the goodbye starts here whatever the service hears.
+    done(friendsOutcome::success(L("Sending {name} home", {{"name", visit.pet.name}}), L("They'll say goodbye first.")));
 }
 
 void LiveFriends::beginGuestExit(const friends::Visit& visit, bool endIt) {

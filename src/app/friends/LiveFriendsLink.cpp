@@ -1,8 +1,21 @@
 #include "app/friends/FriendsRules.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "core/Log.hpp"
+#include "core/codec/EnumIds.hpp"
 
 namespace kobble::app {
+
+namespace {
+
+// "visit, friend": what the service said changed, for the log.
+std::string pokedAbout(const friends::LivePokes& pokes) {
+    std::string kinds;
+    for (const friends::LivePoke poke : pokes) kinds += (kinds.empty() ? "" : ", ") + std::string(core::enumId(poke));
+    return kinds.empty() ? "nothing named" : kinds;
+}
+
+} // namespace
 
 // The link is made the first time it is wanted and kept from then on; the conditions open and
 // close its connection.
@@ -16,7 +29,11 @@ void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
         link_ = std::make_unique<friends::LiveLink>(
             port_.sockets, [this](auto made) { calls_->liveRequest(std::move(made)); },
             friends::LiveLink::Listeners{
-                .onPoke = [this](const friends::LivePokes&) { refresh(); },
+                .onPoke =
+                    [this](const friends::LivePokes& pokes) {
+                        core::log(core::LogLevel::info, "friends", "Poked about " + pokedAbout(pokes));
+                        refresh();
+                    },
                 // Whatever changed while no link was open is fetched once it opens.
                 .onConnected = [this] { refresh(); },
             },
@@ -28,6 +45,12 @@ void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
 
 void LiveFriends::resetLiveLink() {
     if (link_) link_->reset();
+}
+
+Friends::LinkState LiveFriends::liveLinkState() const {
+    if (!link_) return LinkState::none;
+    if (link_->isHealthy()) return LinkState::open;
+    return link_->isConnected() ? LinkState::connecting : LinkState::closed;
 }
 
 } // namespace kobble::app

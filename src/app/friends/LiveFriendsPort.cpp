@@ -4,6 +4,7 @@
 #include "app/held/HeldClipboard.hpp"
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/EngineInput.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHooks.hpp"

@@ -13,11 +13,6 @@ using content::L;
 
 namespace {
 
-// What a screen reader, or a card that tells it, says of an outcome.
-std::string sentence(const FriendsOutcome& outcome) {
-    return outcome.detail ? outcome.title + ". " + *outcome.detail : outcome.title;
-}
-
 FriendsOutcome refused(std::string title, std::string detail, bool retryable) {
     return {.kind = FriendsOutcome::Kind::failure,
             .title = std::move(title),
@@ -85,29 +80,26 @@ void LiveFriends::leaveOnVisit(const core::Uuid& pet, const friends::Friend& to,
         guarded([this] { refreshFriends({}); }));
 }
 
-void LiveFriends::extendVisit(const friends::Visit& visit,
-                              std::function<void(std::optional<std::string>)> done) {
+void LiveFriends::extendVisit(const friends::Visit& visit, Outcome done) {
     const std::string title = L("Not asked");
-    if (!port_.online()) return done(sentence(friendsOutcome::offline(title)));
-    calls_->extend(
-        visit.id, guarded([this, title, done](const FriendsCalls::Result<friends::Visit>& extended) {
-            if (!extended) return done(sentence(friendsOutcome::failure(title, extended.error())));
-            refreshFriends([done] { done(sentence(friendsOutcome::success(L("Asked to stay longer")))); });
-        }));
+    if (!port_.online()) return done(friendsOutcome::offline(title));
+    calls_->extend(visit.id, guarded([this, title, done](const FriendsCalls::Result<friends::Visit>& extended) {
+                       if (!extended) return done(friendsOutcome::failure(title, extended.error()));
+                       refreshFriends([done] { done(friendsOutcome::success(L("Asked to stay longer"))); });
+                   }));
 }
 
-void LiveFriends::sendTreatBack(const friends::Visit& visit,
-                                std::function<void(std::optional<std::string>)> done) {
+void LiveFriends::sendTreatBack(const friends::Visit& visit, Outcome done) {
     const std::string title = L("Not sent");
-    if (!port_.online()) return done(sentence(friendsOutcome::offline(title)));
+    if (!port_.online()) return done(friendsOutcome::offline(title));
     calls_->sendTreat(visit.id, guarded([this, visit, title, done](const FriendsCalls::Result<void>& sent) {
-                          if (!sent) return done(sentence(friendsOutcome::failure(title, sent.error())));
+                          if (!sent) return done(friendsOutcome::failure(title, sent.error()));
                           // A guest who already left still gets the treat, only without the heart.
                           if (const auto guest = port_.visits.guestOnStage(visit.id))
                               port_.effect(*guest, brain::StageEffect::heart);
-                          done(sentence(friendsOutcome::success(
-                              L("Treat sent"), L("To {household}'s {name}.", {{"household", visit.fromName},
-                                                                              {"name", visit.pet.name}}))));
+                          done(friendsOutcome::success(L("Treat sent"),
+                                                       L("To {household}'s {name}.", {{"household", visit.fromName},
+                                                                                      {"name", visit.pet.name}})));
                       }));
 }
 

@@ -74,33 +74,24 @@ OutcomeRunner& VisitsScreen::runnerOf(const std::string& visitID) {
 
 OutcomeRunner* VisitsScreen::guestRunner(const QString& visitID) { return &runnerOf(stdUtf8(visitID)); }
 
-void VisitsScreen::runGuest(const QString& visitID, const char* source, std::string done, std::string failed,
+void VisitsScreen::runGuest(const QString& visitID, const char* source,
                             void (app::Friends::*operation)(const friends::Visit&,
-                                                            std::function<void(std::optional<std::string>)>)) {
+                                                            std::function<void(app::FriendsOutcome)>)) {
     const std::string id = stdUtf8(visitID);
     const auto incoming = port_.friends().incomingVisits();
     const auto visit = std::ranges::find(incoming, id, &friends::Visit::id);
     if (visit == incoming.end()) return;
-    (void)runnerOf(id).feedback().run(source, [this, visit = *visit, done = std::move(done), failed = std::move(failed),
-                                               operation](OutcomeFeedback::Done finished) {
-        (port_.friends().*operation)(visit, [done, failed, finished](std::optional<std::string> sentence) {
-            // The service's sentence tells how it went; none means nothing was sent.
-            finished(sentence ? ActionOutcome::success(done, sentence) : ActionOutcome::failure(failed));
-        });
+    (void)runnerOf(id).feedback().run(source, [this, visit = *visit, operation](OutcomeFeedback::Done finished) {
+        (port_.friends().*operation)(
+            visit, [finished](const app::FriendsOutcome& outcome) { finished(social::actionOutcome(outcome)); });
     });
 }
 
-void VisitsScreen::treat(const QString& visitID) {
-    runGuest(visitID, "treat", L("Treat sent"), L("Not sent"), &app::Friends::sendTreatBack);
-}
+void VisitsScreen::treat(const QString& visitID) { runGuest(visitID, "treat", &app::Friends::sendTreatBack); }
 
-void VisitsScreen::longer(const QString& visitID) {
-    runGuest(visitID, "longer", L("Asked"), L("Not asked"), &app::Friends::extendVisit);
-}
+void VisitsScreen::longer(const QString& visitID) { runGuest(visitID, "longer", &app::Friends::extendVisit); }
 
-void VisitsScreen::home(const QString& visitID) {
-    runGuest(visitID, "home", L("Sent home"), L("Not sent"), &app::Friends::sendGuestHome);
-}
+void VisitsScreen::home(const QString& visitID) { runGuest(visitID, "home", &app::Friends::sendGuestHome); }
 
 std::string VisitsScreen::sentence(const friends::CrossLabel& label) {
     const std::string other = label.otherHousehold + "'s " + label.otherPet;

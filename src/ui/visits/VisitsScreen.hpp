@@ -17,6 +17,7 @@
 
 namespace kobble::app {
 class Friends;
+struct FriendsOutcome;
 }
 namespace kobble::brain {
 struct Pet;
@@ -92,9 +93,9 @@ private:
     QVariantList crossLabels() const;
     std::string sendLabel() const;
     OutcomeRunner& runnerOf(const std::string& visitID);
-    // Runs a guest action whose answer is a sentence: there is one when it went.
-    void runGuest(const QString& visitID, const char* source, std::string done, std::string failed,
-                  void (app::Friends::*operation)(const friends::Visit&, std::function<void(std::optional<std::string>)>));
+    // Runs a guest action on its card's runner, which shows the action's outcome as it came.
+    void runGuest(const QString& visitID, const char* source,
+                  void (app::Friends::*operation)(const friends::Visit&, std::function<void(app::FriendsOutcome)>));
     void changedNow();
 
     Port port_;

@@ -161,10 +161,12 @@ TEST(LiveFriendsGuests, TheGuestMenuOffersALongerStayOnlyOnce) {
 
 TEST(LiveFriendsGuests, SendingHomeRecordsItAndSaysGoodbyeOnce) {
     GuestsRig f(householdWith(stayOf(2)));
-    std::vector<std::optional<std::string>> outcomes;
+    std::vector<FriendsOutcome> outcomes;
     f.friends->beginGuestExit(visitOf("v1"), false); // already leaving
-    f.friends->sendGuestHome(visitOf("v1"), [&](std::optional<std::string> o) { outcomes.push_back(std::move(o)); });
-    EXPECT_EQ(outcomes, (std::vector<std::optional<std::string>>{"Sending Rex home. They'll say goodbye first."}));
+    f.friends->sendGuestHome(visitOf("v1"), [&](FriendsOutcome o) { outcomes.push_back(std::move(o)); });
+    EXPECT_EQ(outcomes, (std::vector<FriendsOutcome>{{.kind = FriendsOutcome::Kind::success,
+                                                      .title = "Sending Rex home",
+                                                      .detail = "They'll say goodbye first."}}));
     EXPECT_EQ(f.stage->lines.size(), 1u);
     f.deliver();
     EXPECT_FALSE(f.stay());

@@ -71,6 +71,27 @@ TEST(LiveFriendsLink, PokesAndTheGreetingStartSyncsThroughTheOneRunner) {
     EXPECT_TRUE(f.calls->syncs.empty());
 }
 
+// What the friends views and the mailbox read of the link: never wanted, connecting until the
+// service greets it, open, and closed once the user is away.
+TEST(LiveFriendsLink, ItsStateIsReadAsItStands) {
+    using State = Friends::LinkState;
+    FriendsRig f;
+    f.calls->liveAnswer = request;
+    fiveSeconds(f);
+    EXPECT_EQ(f.friends->liveLinkState(), State::none) << "nobody to hear from";
+    f.syncWith({.friends = {requestTo("a")}});
+    fiveSeconds(f);
+    EXPECT_EQ(f.friends->liveLinkState(), State::connecting);
+    ASSERT_EQ(f.sockets->opened.size(), 1U);
+    f.sockets->opened[0]->events(friends::LiveText{R"({"type":"hello"})"});
+    f.deliver();
+    EXPECT_EQ(f.friends->liveLinkState(), State::open);
+    f.model->setScreenLocked(true);
+    fiveSeconds(f);
+    EXPECT_EQ(f.friends->liveLinkState(), State::closed);
+    EXPECT_EQ(f.friends->pollInterval(), 300) << "without the link the service is polled as before";
+}
+
 TEST(LiveFriendsLink, TheLinkClosesWhenTheUserLeavesAndStaysMade) {
     FriendsRig f;
     f.syncWith({.friends = {friendNamed("a", "Ana")}});

@@ -1,4 +1,5 @@
 #include "app/fixtures/FriendsRig.hpp"
+#include "app/friends/FriendsOutcomes.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
@@ -73,14 +74,13 @@ struct VisitsRig : FriendsRig {
         EXPECT_TRUE(outcome);
         return outcome.value_or(FriendsOutcome{});
     }
-    using Sentence = std::optional<std::string>;
-    Sentence onGuest(void (LiveFriends::*action)(const friends::Visit&, std::function<void(Sentence)>),
-                     const friends::Visit& visit) {
-        std::optional<Sentence> told;
-        ((*friends).*action)(visit, [&](Sentence s) { told = std::move(s); });
+    FriendsOutcome onGuest(void (LiveFriends::*action)(const friends::Visit&, Friends::Outcome),
+                           const friends::Visit& visit) {
+        std::optional<FriendsOutcome> told;
+        ((*friends).*action)(visit, [&](FriendsOutcome o) { told = std::move(o); });
         deliver();
         EXPECT_TRUE(told) << "no answer yet";
-        return told.value_or(Sentence{});
+        return told.value_or(FriendsOutcome{});
     }
 };
 
@@ -201,23 +201,55 @@ TEST(FriendsVisits, OfflineOrRefusedByTheServiceThePetStaysWithoutAWord) {
 
 TEST(FriendsVisits, AGuestAskedToStayLongerIsSyncedBeforeTheAnswer) {
     VisitsRig f;
-    std::optional<std::optional<std::string>> told;
-    f.friends->extendVisit(guest(), [&](std::optional<std::string> s) { told = std::move(s); });
+    std::optional<FriendsOutcome> told;
+    f.friends->extendVisit(guest(), [&](FriendsOutcome o) { told = std::move(o); });
     f.deliver();
     EXPECT_EQ(f.calls->count("extend"), 1);
     EXPECT_FALSE(told) << "the answer waits for the sync";
     f.calls->answerSync(friends::FriendsSnapshot{});
     f.deliver();
-    EXPECT_EQ(told, std::optional<std::string>("Asked to stay longer"));
+    EXPECT_EQ(told, friendsOutcome::success("Asked to stay longer"));
+}
 
-    f.calls->extendAnswer = std::unexpected(friends::FriendsError::server(409, "That visit is over.", {}));
-    const auto refused = f.onGuest(&LiveFriends::extendVisit, guest());
-    ASSERT_TRUE(refused);
-    EXPECT_TRUE(refused->starts_with("Not asked. ")) << *refused;
-
-    VisitsRig offline({}, false);
-    EXPECT_EQ(offline.onGuest(&LiveFriends::extendVisit, guest()),
-              "Not asked. You're in Offline mode. Switch to Online in Settings \u203A Privacy.");
+// The guest card shows each outcome as it came: the service's own refusal with its words, a
+// dropped connection as doubt, Offline mode before anything is asked.
+TEST(FriendsVisits, TheGuestsActionsAnswerTheServicesOwnOutcome) {
+    using Kind = FriendsOutcome::Kind;
+    using Action = void (LiveFriends::*)(const friends::Visit&, Friends::Outcome);
+    const friends::FriendsError refusal = friends::FriendsError::server(409, "That visit is over.", {});
+    const friends::FriendsError dropped = friends::FriendsError::unreachable(friends::Reach::uncertain);
+    struct Row {
+        const char* action;
+        Action call;
+        std::optional<friends::FriendsError> error;
+        bool online;
+        FriendsOutcome expected;
+    };
+    const std::string offlineText = "You're in Offline mode. Switch to Online in Settings \u203A Privacy.";
+    const std::string unsureText = "The connection dropped before Friends answered. Check again in a moment.";
+    const std::vector<Row> rows{
+        {"treat", &LiveFriends::sendTreatBack, std::nullopt, true,
+         {Kind::success, "Treat sent", "To Oak's Rex.", false}},
+        {"treat", &LiveFriends::sendTreatBack, refusal, true,
+         {Kind::failure, "Not sent", refusal.errorDescription(), true}},
+        {"treat", &LiveFriends::sendTreatBack, dropped, true, {Kind::unsure, "Not sure it went through", unsureText}},
+        {"treat", &LiveFriends::sendTreatBack, std::nullopt, false, {Kind::failure, "Not sent", offlineText, false}},
+        {"longer", &LiveFriends::extendVisit, refusal, true,
+         {Kind::failure, "Not asked", refusal.errorDescription(), true}},
+        {"longer", &LiveFriends::extendVisit, dropped, true, {Kind::unsure, "Not sure it went through", unsureText}},
+        {"longer", &LiveFriends::extendVisit, std::nullopt, false, {Kind::failure, "Not asked", offlineText, false}},
+        {"home", &LiveFriends::sendGuestHome, std::nullopt, false,
+         {Kind::success, "Sending Rex home", "They'll say goodbye first.", false}},
+    };
+    for (const Row& row : rows) {
+        VisitsRig f({}, row.online);
+        if (row.error) {
+            f.calls->treatAnswer = std::unexpected(*row.error);
+            f.calls->extendAnswer = std::unexpected(*row.error);
+        }
+        EXPECT_EQ(f.onGuest(row.call, guest()), row.expected) << row.action << (row.online ? "" : " offline");
+        if (!row.online) EXPECT_EQ(f.calls->count("sendTreat") + f.calls->count("extend"), 0) << row.action;
+    }
 }
 
 TEST(FriendsVisits, ATreatSentBackHeartsTheGuestOnlyWhileItIsOnTheDesktop) {
@@ -225,12 +257,23 @@ TEST(FriendsVisits, ATreatSentBackHeartsTheGuestOnlyWhileItIsOnTheDesktop) {
     const core::Uuid rex = core::Uuid::random();
     f.guests["g-1"] = rex;
     for (const char* visit : {"g-1", "g-gone"}) {
-        EXPECT_EQ(f.onGuest(&LiveFriends::sendTreatBack, guest(visit)), "Treat sent. To Oak's Rex.") << visit;
+        EXPECT_EQ(f.onGuest(&LiveFriends::sendTreatBack, guest(visit)).kind, FriendsOutcome::Kind::success) << visit;
     }
     EXPECT_EQ(f.bubbles.effects,
               (std::vector<std::pair<core::Uuid, brain::StageEffect>>{{rex, brain::StageEffect::heart}}));
     EXPECT_EQ(f.calls->count("sendTreat"), 2);
     EXPECT_EQ(f.calls->count("sync"), 0) << "no sync follows a treat";
+}
+
+// The guest's menu keeps telling its outcome in a bubble over the guest, title and detail.
+TEST(FriendsVisits, TheGuestMenusTreatIsToldOverTheGuest) {
+    VisitsRig f;
+    const core::Uuid rex = core::Uuid::random();
+    const auto menu = f.friends->guestMenu(rex, guest());
+    ASSERT_TRUE(menu);
+    menu->items().front().run();
+    f.deliver();
+    EXPECT_EQ(f.bubbles.said, (std::vector<NotedBubbles::Said>{{rex, "Treat sent. To Oak's Rex.", 6.0, true}}));
 }
 
 TEST(FriendsVisits, AMenuOutcomeShowsOverTheGuestForSixSecondsAndIsAnnounced) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
@@ -25,13 +27,14 @@ struct VisitsFriends final : app::Friends {
         calls.push_back("send:" + pet.text() + ":" + to.id);
         done({.kind = app::FriendsOutcome::Kind::success, .title = "On the way"});
     }
-    void sendTreatBack(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override {
-        calls.push_back("treat:" + visit.id);
-        done(offline ? std::nullopt : std::optional<std::string>("To Ana's Rex."));
-    }
-    void sendGuestHome(const friends::Visit& visit, std::function<void(std::optional<std::string>)> done) override {
-        calls.push_back("home:" + visit.id);
-        done("Sending Rex home.");
+    void sendTreatBack(const friends::Visit& visit, Outcome done) override { answer("treat", visit, done); }
+    void extendVisit(const friends::Visit& visit, Outcome done) override { answer("longer", visit, done); }
+    void sendGuestHome(const friends::Visit& visit, Outcome done) override { answer("home", visit, done); }
+    void answer(const std::string& action, const friends::Visit& visit, const Outcome& done) {
+        calls.push_back(action + ":" + visit.id);
+        const auto given = answers.find(action);
+        done(given != answers.end() ? given->second : app::FriendsOutcome{.kind = app::FriendsOutcome::Kind::success,
+                                                                          .title = "Done"});
     }
     void refreshFriends(std::function<void()> done) override {
         calls.emplace_back("sync");
@@ -41,7 +44,8 @@ struct VisitsFriends final : app::Friends {
     std::vector<friends::Friend> list;
     std::vector<friends::Visit> incoming;
     std::vector<std::string> calls;
-    bool offline = false;
+    // By action ("treat", "longer", "home"); a plain success for any other.
+    std::map<std::string, app::FriendsOutcome> answers;
 };
 
 friends::Friend accepted(std::string id, std::string name, std::vector<friends::CrossLabel> labels = {}) {
@@ -129,8 +133,8 @@ TEST_P(VisitsApp, GuestCardsTellWhenTheyLeaveAndAnExtendedStayCannotBeAskedAgain
     EXPECT_FALSE(panel.find("guestCard-over")) << "a visit that has ended is no guest";
     panel.keep("visits-guests-" + look());
 
-    // A treat that reaches nobody fails on its own card; the other cards keep their buttons.
-    service.offline = true;
+    // A treat that fails does so on its own card; the other cards keep their buttons.
+    service.answers["treat"] = {.kind = app::FriendsOutcome::Kind::failure, .title = "Not sent"};
     QQuickItem* first = panel.find("guestCard-v89");
     ASSERT_TRUE(panel.press("guestTreat", first));
     finishRuns();
@@ -139,7 +143,46 @@ TEST_P(VisitsApp, GuestCardsTellWhenTheyLeaveAndAnExtendedStayCannotBeAskedAgain
     EXPECT_EQ(screen.guestRunner("v59")->outcome(), QVariant());
     ASSERT_TRUE(panel.press("guestHome", first));
     finishRuns();
-    EXPECT_EQ(service.calls.back(), "home:v89") << "sending home goes offline too";
+    EXPECT_EQ(service.calls.back(), "home:v89") << "sending home goes after a failed treat too";
+}
+
+// Each action's outcome reaches its card whole: a success with its detail, a doubt, and the
+// service's own refusal, which can be tried again.
+TEST_P(VisitsApp, AGuestCardShowsEachOutcomeAsTheServiceGaveIt) {
+    using Kind = app::FriendsOutcome::Kind;
+    struct Row {
+        const char* button;
+        const char* action;
+        app::FriendsOutcome given;
+        const char* kind;
+    };
+    const std::vector<Row> rows{
+        {"guestTreat", "treat", {Kind::success, "Treat sent", "To Ana's Rex.", false}, "success"},
+        {"guestLonger", "longer",
+         {Kind::unsure, "Not sure it went through", "The connection dropped before Friends answered.", false},
+         "unsure"},
+        {"guestTreat", "treat", {Kind::failure, "Not sent", "That visit is over.", true}, "failure"},
+        {"guestHome", "home", {Kind::success, "Sending Rex home", "They'll say goodbye first.", false}, "success"},
+    };
+    service.list = {accepted("ann", "Ann")};
+    service.incoming = {guestStaying("v1", 3600, false)};
+    ASSERT_TRUE(openVisits());
+    for (const Row& row : rows) {
+        service.answers[row.action] = row.given;
+        QQuickItem* card = panel.find("guestCard-v1");
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(panel.press(row.button, card)) << row.button;
+        finishRuns();
+        EXPECT_EQ(service.calls.back(), std::string(row.action) + ":v1");
+        const QVariantMap shown = screen.guestRunner("v1")->outcome().toMap();
+        EXPECT_EQ(shown.value("kind").toString(), row.kind) << row.action;
+        EXPECT_EQ(shown.value("title").toString().toStdString(), row.given.title) << row.action;
+        EXPECT_EQ(shown.value("detail").toString().toStdString(), row.given.detail.value_or("")) << row.action;
+        EXPECT_EQ(shown.value("retryable").toBool(), row.given.retryable) << row.action;
+        QQuickItem* again = panel.find("tryAgain", card);
+        EXPECT_EQ(again && again->isVisible(), row.given.retryable || row.given.kind == Kind::unsure) << row.action;
+        panel.keep(std::string("visits-guest-") + row.action + "-" + row.kind + "-" + look());
+    }
 }
 
 TEST_P(VisitsApp, BiscuitGoesToTheChosenFriend) {

@@ -1,11 +1,10 @@
 #include "app/friends/debug/FriendsDebugVerbs.hpp"
 
+#include "app/friends/debug/FriendsDebugAnswers.hpp"
+#include "app/friends/debug/VisitsDebugVerbs.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/household/Friends.hpp"
-#include "content/text/CanonicalText.hpp"
 #include "core/codec/EnumIds.hpp"
 
-#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -17,6 +16,8 @@ using core::debug::DebugAnswer;
 using core::debug::DebugReply;
 using core::debug::DebugWords;
 using FriendAction = void (Friends::*)(const friends::Friend&, Friends::Outcome);
+using friendsDebug::named;
+using friendsDebug::replying;
 
 constexpr std::string_view usage =
     "friends join NAME|invite|accept [CODE]|confirm NAME|remove NAME|block NAME|report NAME REASON|leave|"
@@ -26,16 +27,6 @@ std::string joined(DebugWords::const_iterator from, DebugWords::const_iterator t
     std::string text;
     for (auto word = from; word != to; ++word) text += (text.empty() ? "" : " ") + *word;
     return text;
-}
-
-// A success says its title; anything else is refused with what the button would have shown.
-DebugAnswer answerOf(const FriendsOutcome& outcome) {
-    if (outcome.kind == FriendsOutcome::Kind::success) return outcome.title;
-    return std::unexpected(outcome.detail ? outcome.title + ": " + *outcome.detail : outcome.title);
-}
-
-Friends::Outcome replying(DebugReply reply) {
-    return [reply = std::move(reply)](const FriendsOutcome& outcome) { reply(answerOf(outcome)); };
 }
 
 Friends::Refusal replying(DebugReply reply, std::string done) {
@@ -57,18 +48,6 @@ std::string listed(const Friends& friends) {
         lines += std::string(statusWord(friendHome)) + '\t' + friendHome.displayName;
     }
     return lines;
-}
-
-// The one friend with that id or display name; names from the command line are compared in NFC.
-std::expected<friends::Friend, std::string> named(const Friends& friends, const std::string& name) {
-    const auto list = friends.friendsList();
-    if (const auto byID = std::ranges::find(list, name, &friends::Friend::id); byID != list.end()) return *byID;
-    const auto isNamed = [&name](const friends::Friend& f) { return content::canonicallyEqual(f.displayName, name); };
-    switch (std::ranges::count_if(list, isNamed)) {
-    case 0: return std::unexpected("No friend is called " + name + ".");
-    case 1: return *std::ranges::find_if(list, isNamed);
-    default: return std::unexpected("More than one friend is called " + name + "; name one by its id.");
-    }
 }
 
 void onFriend(Friends& friends, const std::string& name, FriendAction action, DebugReply reply) {
@@ -139,6 +118,7 @@ void addFriendsDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
     verbs.add(core::debug::DebugLaterVerb{
         "friends", std::string(usage),
         [&model](const DebugWords& words, DebugReply reply) { run(*model.services().friends, words, std::move(reply)); }});
+    addVisitsDebugVerbs(verbs, model);
 }
 
 } // namespace kobble::app

@@ -10,7 +10,8 @@ class AppModel;
 // `join NAME`, `invite`, `accept [CODE]` (the waiting invitation's code when none is given),
 // `confirm NAME`, `remove NAME`, `block NAME`, `report NAME REASON`, `leave` answer once the
 // service has; `list` (a line per friend: status, a tab, the name), `pending`, `status` and `sync`
-// (asks for one) answer at once. A friend is named by display name or id.
+// (asks for one) answer at once. A friend is named by display name or id. The `visits` verbs
+// come with them (VisitsDebugVerbs.hpp).
 void addFriendsDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model);
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #include "app/glue/visitors/VisitorCards.hpp"
 
+#include "app/friends/FriendsOutcomes.hpp"
 #include "app/services/household/Friends.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
@@ -91,9 +92,9 @@ scene::PetMenuItem VisitorCards::button(std::string id, std::string title, std::
             }};
 }
 
-std::function<void(std::optional<std::string>)> VisitorCards::announceOutcome() {
-    return [alive = std::weak_ptr(alive_), this](std::optional<std::string> outcome) {
-        if (alive.lock() && outcome) roads_.announce(*outcome);
+std::function<void(FriendsOutcome)> VisitorCards::announceOutcome() {
+    return [alive = std::weak_ptr(alive_), this](const FriendsOutcome& outcome) {
+        if (alive.lock()) roads_.announce(friendsOutcome::announcement(outcome));
     };
 }
 

@@ -17,6 +17,7 @@
 namespace kobble::app {
 
 class Friends;
+struct FriendsOutcome;
 
 // The hover cards of the pets from outside the household (the stray and friends' guests), which it
 // answers the stage with. Main thread only; the cards' buttons do nothing once it is gone.
@@ -42,7 +43,7 @@ private:
     scene::PetMenuItem button(std::string id, std::string title, std::string symbol, scene::PetMenuItem::Tone tone,
                               std::function<void(VisitorCards&)> run);
     // Tells how a guest's treat or send-home went.
-    std::function<void(std::optional<std::string>)> announceOutcome();
+    std::function<void(FriendsOutcome)> announceOutcome();
 
     GlueRoads roads_;
     StageCast& cast_;

@@ -20,6 +20,9 @@ void Friends::confirmFriend(const std::string& /*friendID*/, Outcome done) { ref
 void Friends::removeFriend(const friends::Friend& /*friendHome*/, Outcome done) { refuse(done); }
 void Friends::blockFriend(const friends::Friend& /*friendHome*/, Outcome done) { refuse(done); }
 void Friends::sendVisit(const core::Uuid& /*pet*/, const friends::Friend& /*to*/, Outcome done) { refuse(done); }
+void Friends::sendTreatBack(const friends::Visit& /*visit*/, Outcome done) { refuse(done); }
+void Friends::sendGuestHome(const friends::Visit& /*visit*/, Outcome done) { refuse(done); }
+void Friends::extendVisit(const friends::Visit& /*visit*/, Outcome done) { refuse(done); }
 void Friends::reportFriend(const friends::Friend& /*friendHome*/, const std::string& /*reason*/, Outcome done) {
     refuse(done);
 }
