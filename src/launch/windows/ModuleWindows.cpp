@@ -23,8 +23,10 @@
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/helpers/HelpersAppViews.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
+#include "ui/deliveries/DeskAppViews.hpp"
 #include "ui/friends/FriendsViews.hpp"
 #include "ui/visits/VisitsViews.hpp"
+#include "ui/nearby/NearbyViews.hpp"
 #include "ui/social/SocialViews.hpp"
 #include "ui/leaving/LeavingViews.hpp"
 #include "ui/menus/PlainPetMenus.hpp"
@@ -202,6 +204,8 @@ private:
         ui::SocialViews social;
         ui::FriendsViews friends;
         ui::VisitsViews visits;
+        ui::NearbyViews nearby;
+        ui::DeskAppViews deskApp;
         // The share sheets' videos, written on threads of their own.
         platform::QtMainQueue main;
         platform::video::ThreadedVideoRenders videos{main};
@@ -251,6 +255,8 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       social(router, wiring.model),
       friends(router, wiring.model),
       visits(router, wiring.model),
+      nearby(router, wiring.model),
+      deskApp(router, wiring.model),
       share(router, wiring.model, wiring.theme,
             {.videos = videos,
              .reveal = wiring.reveal,

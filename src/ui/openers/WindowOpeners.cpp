@@ -2,6 +2,7 @@
 
 #include "app/services/shell/WindowDoor.hpp"
 #include "ui/deliveries/DeliveryDeskViews.hpp"
+#include "ui/nearby/NoteWindowModel.hpp"
 #include "ui/openers/AreaOpeners.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -15,6 +16,7 @@ void registerWindowOpeners(app::WindowDoor& door, WindowRouter& router, WindowLo
     openers::registerStoryOpeners(door, router, lookups);
     openers::registerProgramOpeners(door, router, lookups);
     registerDeliveryDeskOpener(door, router);
+    NoteWindowModel::registerOpener(door, router);
     door.onClose([&router](std::string_view id) { router.close(std::string(id)); });
 }
 

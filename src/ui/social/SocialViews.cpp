@@ -5,6 +5,7 @@
 #include "app/services/household/Friends.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/nearby/NearbyViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 namespace kobble::ui {
@@ -28,6 +29,7 @@ AgeGateModel::Port ageGatePortOf(app::AppModel& model) {
 
 ReportModel::Port reportPortOf(app::AppModel& model) {
     return {.friends = [&model]() -> app::Friends& { return *model.services().friends; },
+            .reportNearby = nearbyReportOf(model),
             .kindName = [&model](std::string_view kind) {
                 const auto* found = model.content().species.kind(kind);
                 return found ? content::L(found->name) : std::string(kind);

@@ -22,6 +22,9 @@ struct StagePet;
 namespace kobble::signals {
 struct SignalSnapshot;
 }
+namespace kobble::persistence {
+struct NoteRecord;
+}
 
 namespace kobble::app {
 
@@ -34,13 +37,45 @@ struct NearbyPet {
     bool operator==(const NearbyPet&) const = default;
 };
 
+// What a nearby computer said: a note's text, a preset phrase's wire id or an invite's code in
+// `text`; nothing for a wave or a treat.
+struct NearbySaid {
+    enum class Kind { note, preset, invite, wave, treat, other };
+    Kind kind = Kind::other;
+    std::string text;
+    bool operator==(const NearbySaid&) const = default;
+};
+
+// A computer seen in LAN Mode: its identity key's raw bytes, the name it announces and its pet.
+struct NearbyPeer {
+    std::string key;
+    std::string name;
+    NearbyPet pet;
+    bool isFriend = false;
+    bool operator==(const NearbyPeer&) const = default;
+};
+
+// The LAN room joined: its code as shown ("K7M2Q-X9P3H") and when it closes.
+struct NearbyRoomShown {
+    std::string code;
+    core::Date until;
+    bool operator==(const NearbyRoomShown&) const = default;
+};
+
 // A note from a nearby computer that a courier pet brings.
 struct NearbyNote {
     core::Uuid id;
     struct Sender {
         NearbyPet pet;
+        // The sender as it was when the note came; `isFriend` is not judged again.
+        std::string key;
+        std::string name;
+        bool isFriend = false;
         bool operator==(const Sender&) const = default;
     } from;
+    NearbySaid said;
+    core::Date at;
+    bool read = false;
     bool operator==(const NearbyNote&) const = default;
 };
 
@@ -125,6 +160,10 @@ public:
     virtual void resetLiveLink() {}
     // One step of the live link, every fifth second of the model's loop.
     virtual void liveLinkTick(const signals::SignalSnapshot& /*snapshot*/) {}
+    // The live link: never wanted yet, closed, connecting (or not yet greeted), or open and heard
+    // from lately, when pokes reach the household and polls can wait longer.
+    enum class LinkState { none, closed, connecting, open };
+    virtual LinkState liveLinkState() const { return LinkState::none; }
     // The visits check, every fifth second of the model's loop: guests whose time is up say
     // goodbye and trips past their end are ended.
     virtual void visitsTick() {}
@@ -158,23 +197,17 @@ public:
     }
     virtual void guestPetted(const friends::Visit&) {}
     virtual void nearbyCourierClicked() {}
-    // Sends a treat back home with a visiting guest, and sends a guest home; `done` gets the
-    // sentence that tells how it went (or why it did not), none without the friends glue.
-    virtual void sendTreatBack(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
-        done(std::nullopt);
-    }
-    virtual void sendGuestHome(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
-        done(std::nullopt);
-    }
+    // Sends a treat back home with a visiting guest, and sends a guest home; `done` gets the whole
+    // outcome, so that the guest card can show success, doubt or the service's own error.
+    virtual void sendTreatBack(const friends::Visit& visit, Outcome done);
+    virtual void sendGuestHome(const friends::Visit& visit, Outcome done);
     // One of the household's pets sets off to stay with a friend: it says goodbye at once and
     // leaves the desktop a moment later.
     virtual void sendVisit(const core::Uuid& pet, const friends::Friend& to, Outcome done);
     // What a guest's menu action told, in a bubble over the guest and to screen readers.
     virtual void announceMenuOutcome(const std::string& /*announcement*/, const core::Uuid& /*guest*/) {}
     // Asks the guest's household to let it stay an hour longer; `done` as for the treat.
-    virtual void extendVisit(const friends::Visit&, std::function<void(std::optional<std::string>)> done) {
-        done(std::nullopt);
-    }
+    virtual void extendVisit(const friends::Visit& visit, Outcome done);
     // Whether a pet may go to that friend now, within the household's and the friend's limits.
     virtual bool canSendVisit(const friends::Friend& /*friendHome*/) const { return false; }
     // Why no pet may go now (to that friend's, when given); none when one may.
@@ -191,6 +224,48 @@ public:
     virtual void callBack(const core::Uuid& /*pet*/, std::function<void(std::optional<std::string>)> done) {
         done(std::nullopt);
     }
+
+    // --- LAN Mode (FriendsNearby.cpp) ---
+    // Without LAN Mode it is off, nothing is seen or kept, every send is refused and no note opens.
+    virtual bool nearbyOn() const { return false; }
+    virtual std::optional<std::string> nearbyStatus() const { return std::nullopt; }
+    virtual void setNearbyStatus(std::optional<std::string> /*status*/) {}
+    virtual std::vector<NearbyPeer> nearbyPeers() const { return {}; }
+    // Newest first.
+    virtual std::vector<NearbyNote> nearbyNotes() const { return {}; }
+    virtual std::optional<NearbyRoomShown> nearbyRoom() const { return std::nullopt; }
+    // Switching on; `done` gets the refusal, none once on.
+    virtual void startNearby(Refusal done);
+    virtual void stopNearby() {}
+    // The code as typed: one that is no code is refused in the status line.
+    virtual void joinNearbyRoom(const std::string& /*typed*/) {}
+    // Leaves the room on the network, when LAN Mode runs, and forgets it here in any case.
+    virtual void leaveNearbyRoom() {}
+    virtual void deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done);
+    virtual void inviteNearby(const NearbyPeer& to, Outcome done);
+    virtual void blockNearby(const NearbyPeer& /*peer*/) {}
+    // Marks the note read and opens its window.
+    virtual void openNearbyNote(const core::Uuid& /*note*/) {}
+    // How many sends to that peer are left this hour, once few are; none otherwise.
+    virtual std::optional<std::string> lanLimitLine(const std::string& /*peerKey*/, const std::string& /*name*/,
+                                                    core::Date /*now*/) const {
+        return std::nullopt;
+    }
+    // The notes kept with a friend, oldest first.
+    virtual std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const;
+    // Accepted friends, newest conversation first, then those without notes.
+    virtual std::vector<friends::Friend> noteFriends() const { return {}; }
+    // The friend's computer when it is seen on this network now.
+    virtual std::optional<NearbyPeer> notePeer(const std::string& /*friendID*/) const { return std::nullopt; }
+    virtual int unreadNotes(const std::string& /*friendID*/) const { return 0; }
+    virtual void markThreadRead(const std::string& /*friendID*/) {}
+    virtual void sendNote(const std::string& text, const std::string& friendID, Outcome done);
+    virtual void resendNote(const core::Uuid& note, const std::string& friendID, Outcome done);
+    // Blocks the peer, then reports them; they stay blocked whatever the report's outcome.
+    virtual void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done);
+    // One friend's thread, or every thread without a friend.
+    virtual void removeNotes(const std::optional<std::string>& /*friendID*/) {}
+    virtual int unreadNoteTotal() const { return 0; }
 };
 
 } // namespace kobble::app

@@ -1,0 +1,88 @@
+#include "AppOpening.hpp"
+#include "FirstFrame.hpp"
+#include "app/services/household/NearbyNoteWindow.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "core/time/Calendar.hpp"
+#include "ui/fixtures/NearbyFriends.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/nearby/NearbyViews.hpp"
+#include "ui/pets/PetPortraits.hpp"
+#include "ui/social/SocialModel.hpp"
+
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kobble;
+
+const core::Date now = core::Date::fromSeconds(1'800'000'000);
+
+// A friend's note waiting, and fifty conversations of thirty notes each: as full as the note
+// window and the Notes app get.
+struct NearbyWorld {
+    ui::test::NearbyFriends service;
+    ui::test::PanelOnScreen screen;
+    ui::NearbyScreen nearby{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
+    ui::NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+                              .isOnline = [] { return true; }}};
+    ui::NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; },
+                           .now = [] { return now; },
+                           .calendar = [] { return core::Calendar::current(); },
+                           .joined = [] { return true; },
+                           .openFriend = [this] { return screen.router.state().notesFriend(); }}};
+    ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return service; }}};
+
+    NearbyWorld() {
+        service.on = true;
+        const auto mo = ui::test::peer("Mo", true);
+        service.peers = {mo};
+        service.notes = {ui::test::noteFrom(mo, {.kind = app::NearbySaid::Kind::note, .text = "lunch at noon?"}, now)};
+        for (int i = 0; i < 50; ++i) {
+            const std::string id = "f" + std::to_string(i);
+            service.noteFriendList.push_back(ui::test::acceptedFriend(id, "Friend " + std::to_string(i), std::nullopt));
+            auto& thread = service.threads[id];
+            for (int n = 0; n < 30; ++n)
+                thread.push_back(persistence::NoteRecord::make(core::Uuid::random(), id, n % 2 == 0, "note " + std::to_string(n),
+                                                               now.adding(-60.0 * (30 - n)), persistence::NoteState::sent));
+            service.unread[id] = i % 3;
+        }
+        service.list = service.noteFriendList;
+        ui::NearbyViews::registerWith(screen.router, {nearby, note, notes});
+        screen.router.provide(QStringLiteral("social"), &social);
+        screen.router.provideImages(QLatin1String(ui::PetPortraits::id),
+                                    new ui::PetPortraits([](std::string_view) { return std::nullopt; }));
+    }
+};
+
+NearbyWorld& world() {
+    // Kept for the whole process, as the panel's benchmark keeps its panel.
+    static auto* kept = new NearbyWorld;
+    if (!kept->screen.window) kept->screen.open();
+    return *kept;
+}
+
+// From the request to the note window's first frame: the target is 150 ms.
+void BM_NoteWindowFirstFrame(benchmark::State& state) {
+    NearbyWorld& w = world();
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        w.screen.router.door().open(app::windows::NearbyNote{w.service.notes[0].id});
+        total += bench::untilNextFrame(w.screen.router.window(std::string(ui::NoteWindowModel::window)), clock);
+    }
+    state.counters["open_ms"] = total / double(state.iterations());
+    state.counters["target_ms"] = 150;
+}
+BENCHMARK(BM_NoteWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From Home to the Notes app's first frame with fifty conversations: the target is 150 ms.
+void BM_NotesAppFirstFrame(benchmark::State& state) {
+    NearbyWorld& w = world();
+    bench::measureAppOpening(state, w.screen, ui::PanelApp::notes);
+    state.counters["target_ms"] = 150;
+}
+BENCHMARK(BM_NotesAppFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "app/nearby/LiveNearby.hpp"
+
+#include "app/friends/FriendsOutcomes.hpp"
+#include "app/nearby/NearbyKeys.hpp"
+#include "app/nearby/NearbyOutcomes.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+#include "nearby/rooms/NearbyRoom.hpp"
+#include "nearby/text/NearbyText.hpp"
+
+namespace kobble::app {
+
+using content::L;
+
+NearbyLan::~NearbyLan() = default;
+NearbyCalls::~NearbyCalls() = default;
+
+LiveNearby::LiveNearby(Port port) : port_(std::move(port)) {}
+
+// The service says goodbye as it goes.
+LiveNearby::~LiveNearby() = default;
+
+void LiveNearby::setNearbyStatus(std::optional<std::string> status) {
+    status_ = std::move(status);
+}
+
+std::optional<std::string> LiveNearby::cannotStart() const {
+    if (!port_.oldEnough()) return friendsOutcome::tooYoung();
+    if (!port_.settings().friendsDisplayName || !port_.identityPresent() || !port_.calls)
+        return L("Join Friends first.");
+    return std::nullopt;
+}
+
+void LiveNearby::startNearby(Refusal done) {
+    if (lan_ || starting_) return done(std::nullopt);
+    const auto refuse = [this, done](std::string why) {
+        starting_ = false;
+        status_ = std::move(why);
+        done(status_);
+    };
+    if (auto why = cannotStart()) return refuse(std::move(*why));
+    starting_ = true;
+    port_.calls->isRegistered(guarded([this, done, refuse](bool registered) {
+        if (!registered) return refuse(L("Join Friends first."));
+        port_.calls->nearbyIdentity(
+            guarded([this, done, refuse](std::optional<core::ed25519::PrivateKey> key) {
+                // Things may have changed while the keyring answered.
+                if (auto why = cannotStart()) return refuse(std::move(*why));
+                const auto publicKey = key ? core::ed25519::publicKeyOf(*key) : std::nullopt;
+                if (!publicKey) return refuse(L("Join Friends first."));
+                starting_ = false;
+                if (!run({*key, *publicKey})) return refuse(L("LAN Mode couldn't start on this network."));
+                done(std::nullopt);
+            }));
+    }));
+}
+
+bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
+    installNearbyTextRules();
+    auto lan = port_.makeLan ? port_.makeLan(identity, nearbyHello()) : nullptr;
+    if (!lan) return false;
+    lan->onPeersChanged = guarded([this](const std::vector<NearbyPeer>& peers) { peers_ = peers; });
+    lan->onMessage = guarded([this](const NearbyPeer& peer, const nearby::NearbyMessage& message) {
+        receiveNearby(message, peer);
+    });
+    lan->onRoomEnded = guarded([this] {
+        room_.reset();
+        status_ = L("The room closed after an hour.");
+    });
+    lan->setFriends(nearbyFriendKeys());
+    std::set<std::string> blocked;
+    for (const auto& text : port_.settings().nearbyBlocked)
+        if (auto raw = nearbyKeys::raw(text)) blocked.insert(std::move(*raw));
+    lan->setBlocked(blocked);
+    if (!lan->start()) return false;
+    lan_ = std::move(lan);
+    status_.reset();
+    offAt_ = port_.now().adding(lanModeSpan);
+    const std::uint64_t run = ++run_;
+    // Compared with the current limit, so a check of an earlier switch-on never ends a later one.
+    port_.after(lanModeSpan, guarded([this] {
+                    if (!offAt_ || *offAt_ > port_.now()) return;
+                    stopNearby();
+                    status_ = L("LAN Mode turned itself off after two hours.");
+                }));
+    port_.after(1, guarded([this, run] {
+                    if (run == run_) hidingTick();
+                }));
+    return true;
+}
+
+// Every second while LAN Mode is on, a waiting note gets its courier once the desktop is free.
+void LiveNearby::hidingTick() {
+    if (!lan_) return;
+    if (!courier_) showNextCourier();
+    port_.after(1, guarded([this, run = run_] {
+                    if (run == run_) hidingTick();
+                }));
+}
+
+void LiveNearby::stopNearby() {
+    if (lan_) lan_->stop();
+    lan_.reset();
+    ++run_;
+    peers_.clear();
+    notes_.clear();
+    room_.reset();
+    offAt_.reset();
+    if (courier_) {
+        courier_.reset();
+        port_.refreshCast();
+    }
+}
+
+void LiveNearby::joinNearbyRoom(const std::string& typed) {
+    if (!lan_) return;
+    const auto code = lan_->joinRoom(typed);
+    if (!code) {
+        status_ = L("That code isn't right. It's 10 letters and numbers, like K7M2Q-X9P3H.");
+        return;
+    }
+    room_ =
+        NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = port_.now().adding(roomSpan)};
+    status_.reset();
+}
+
+void LiveNearby::leaveNearbyRoom() {
+    if (lan_) lan_->leaveRoom();
+    room_.reset();
+}
+
+nearby::NearbyMessage LiveNearby::nearbyHello() const {
+    const std::string& displayName = port_.settings().friendsDisplayName.value_or(std::string());
+    std::string name = nearby::NearbyText::name(displayName, helloNameLimit).value_or(L("A friend"));
+    std::optional<nearby::NearbyPet> pet;
+    if (auto own = port_.helloPet()) {
+        if (own->outfit.size() > nearby::NearbyLook::outfitLimit)
+            own->outfit.resize(nearby::NearbyLook::outfitLimit);
+        pet = nearby::NearbyPet::make(own->kind, own->coat, own->outfit, own->name);
+    }
+    if (!pet) pet = nearby::NearbyPet::make("cat", "cat.orange", {}, "Tabs");
+    return {nearby::NearbyMessage::Hello{std::move(name), std::move(*pet)}};
+}
+
+std::map<std::string, std::string> LiveNearby::nearbyFriendKeys() const {
+    std::map<std::string, std::string> keys;
+    for (const auto& friendHome : port_.friends()) {
+        if (friendHome.status != friends::Friend::Status::accepted || !friendHome.publicKey) continue;
+        if (auto key = nearbyKeys::raw(*friendHome.publicKey))
+            keys.try_emplace(std::move(*key), friendHome.id);
+    }
+    return keys;
+}
+
+void LiveNearby::friendsChanged() {
+    if (lan_) lan_->setFriends(nearbyFriendKeys());
+}
+
+std::optional<friends::Friend> LiveNearby::friendOf(const std::string& key) const {
+    const std::string text = nearbyKeys::text(key);
+    for (const auto& friendHome : port_.friends())
+        if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == text)
+            return friendHome;
+    return std::nullopt;
+}
+
+void LiveNearby::inviteNearby(const NearbyPeer& to, Outcome done) {
+    if (!port_.online())
+        return done(
+            nearbyOutcome::notSent(L("Becoming friends needs the internet, to make the invite."), false));
+    if (!port_.calls) return done(nearbyOutcome::notSent(L("Friends isn't available right now."), true));
+    port_.calls->createInvite(guarded([this, to, done](std::expected<std::string, std::string> code) {
+        if (!code) return done(nearbyOutcome::notSent(code.error(), true));
+        const FriendsOutcome outcome =
+            deliverNearby(nearby::NearbyMessage{nearby::NearbyMessage::Invite{*code}}, to);
+        if (outcome.kind != FriendsOutcome::Kind::success) status_ = outcome.detail;
+        done(outcome);
+    }));
+}
+
+void LiveNearby::blockNearby(const NearbyPeer& peer) {
+    status_ = L("Blocked {name}.", {{"name", peer.name}});
+    AppSettings settings = port_.settings();
+    settings.nearbyBlocked.insert(nearbyKeys::text(peer.key));
+    port_.setSettings(std::move(settings));
+    if (lan_) lan_->block(peer.key);
+    std::erase_if(notes_, [&](const NearbyNote& note) { return note.from.key == peer.key; });
+    if (courier_ && courier_->from.key == peer.key) dismissCourier();
+}
+
+void LiveNearby::reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done) {
+    blockNearby(peer);
+    const auto unsure = [](std::string detail) {
+        return FriendsOutcome{
+            .kind = FriendsOutcome::Kind::unsure, .title = L("Blocked"), .detail = std::move(detail)};
+    };
+    if (!port_.online() || !port_.calls)
+        return done(unsure(L("The report goes to us once you're online in Privacy settings.")));
+    port_.calls->reportNearby(
+        peer.key, reason, peer.isFriend ? "friend" : "room",
+        [done, unsure](std::optional<std::string> failed) {
+            if (failed) return done(unsure(L("The report didn't reach us. They're still blocked here.")));
+            done(friendsOutcome::success(L("Report sent"), L("They're blocked. Thank you.")));
+        });
+}
+
+} // namespace kobble::app

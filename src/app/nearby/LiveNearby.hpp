@@ -1,0 +1,187 @@
+#pragma once
+
+#include "app/nearby/NearbyCalls.hpp"
+#include "app/nearby/NearbyLan.hpp"
+#include "app/services/household/Friends.hpp"
+#include "content/bundle/ContentFwd.hpp"
+#include "core/time/Date.hpp"
+#include "persistence/stores/NoteRecord.hpp"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::persistence {
+class AppDatabase;
+}
+
+namespace kobble::app {
+
+class AppModel;
+struct AppSettings;
+
+// LAN Mode: meeting friends and rooms on the local network without the friends service, the LAN
+// notes that courier pets bring, every send to a peer, and the notes kept with friends. Only its
+// block of `Friends` is filled; `LiveFriends` hands that block to it. Main thread only.
+class LiveNearby final : public Friends {
+public:
+    static constexpr double lanModeSpan = 7200;
+    static constexpr double roomSpan = 3600;
+    static constexpr std::size_t notesKept = 30;
+    static constexpr std::int64_t helloNameLimit = 32;
+    // The courier's visit, in seconds from its coming.
+    static constexpr double courierArrives = 2;
+    static constexpr std::array<double, 3> courierReminders = {22, 44, 66};
+    static constexpr double courierLeaves = 90;
+    static constexpr double nextCourierAfter = 3;
+    static constexpr double leavesAfterClick = 4;
+    static constexpr double noteAgeLimit = 30.0 * 86400;
+
+    struct Port {
+        std::function<const AppSettings&()> settings;
+        std::function<void(AppSettings)> setSettings;
+        std::function<bool()> online;
+        std::function<bool()> oldEnough;
+        std::function<core::Date()> now;
+        std::function<core::Uuid()> newID;
+        std::function<std::vector<friends::Friend>()> friends;
+        std::function<bool()> identityPresent;
+        // The first pet out, else the first at home; none without pets.
+        std::function<std::optional<NearbyPet>()> helloPet;
+        // Work for the main thread `seconds` from now, dropped once the model is gone.
+        std::function<void(double seconds, std::function<void()> job)> after;
+        std::function<void()> refreshCast;
+        // Full screen, a call, focus or quiet hours; the stage hidden; studio mode.
+        std::function<bool()> desktopBusy;
+        std::function<bool()> stageHidden;
+        std::function<void(const core::Uuid& pet, std::string_view line)> speak;
+        std::function<void(const core::Uuid& pet, bool shown)> noteWaiting;
+        // The arrival's sound, when sounds are allowed now.
+        std::function<void()> ding;
+        std::function<void(const std::string& text)> announce;
+        std::function<void(const core::Uuid& note)> openNoteWindow;
+        // The courier as the stage shows it.
+        std::function<stage::StagePet(const core::Uuid& id, const std::string& name, const NearbyPet& pet)>
+            stagePet;
+        std::function<std::shared_ptr<persistence::AppDatabase>()> database;
+        std::function<void(const std::string& envelope, const NearbyPeer& from)> receiveDelivery;
+        // A pet runs the errand of a note (`treat` false) or of a treat; its result is not used.
+        std::function<void(bool treat)> errand;
+        // The outcome of a send the peer's allowance refused, and the count of one that went.
+        std::function<FriendsOutcome(const std::string& key, core::Date now)> rateLimitedOutcome;
+        std::function<void(const std::string& key, core::Date now)> recordSent;
+        // What is left of the peer's allowance, once little is.
+        std::function<std::optional<std::string>(const std::string& key, const std::string& name,
+                                                 core::Date now)>
+            limitLine;
+        NearbyLanMaker makeLan;
+        std::shared_ptr<NearbyCalls> calls;
+    };
+    // `makeLan`, `calls` and `receiveDelivery` are left to the composition.
+    static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> bundle);
+
+    explicit LiveNearby(Port port);
+    ~LiveNearby() override;
+    LiveNearby(const LiveNearby&) = delete;
+    LiveNearby& operator=(const LiveNearby&) = delete;
+
+    // --- LAN Mode (LiveNearby.cpp) ---
+    bool nearbyOn() const override { return lan_ != nullptr; }
+    std::optional<std::string> nearbyStatus() const override { return status_; }
+    void setNearbyStatus(std::optional<std::string> status) override;
+    std::vector<NearbyPeer> nearbyPeers() const override { return peers_; }
+    std::vector<NearbyNote> nearbyNotes() const override { return notes_; }
+    std::optional<NearbyRoomShown> nearbyRoom() const override { return room_; }
+    std::optional<core::Date> nearbyOffAt() const { return offAt_; }
+    void startNearby(Refusal done) override;
+    void stopNearby() override;
+    void joinNearbyRoom(const std::string& typed) override;
+    void leaveNearbyRoom() override;
+    nearby::NearbyMessage nearbyHello() const;
+    // Accepted friends' raw keys to their ids, the first friend winning a shared key.
+    std::map<std::string, std::string> nearbyFriendKeys() const;
+    // After every friends sync.
+    void friendsChanged();
+    void inviteNearby(const NearbyPeer& to, Outcome done) override;
+    std::optional<std::string> lanLimitLine(const std::string& peerKey, const std::string& name,
+                                            core::Date now) const override {
+        return port_.limitLine(peerKey, name, now);
+    }
+    void blockNearby(const NearbyPeer& peer) override;
+    void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done) override;
+
+    // --- what peers send (LiveNearbyReceive.cpp) ---
+    void receiveNearby(const nearby::NearbyMessage& message, const NearbyPeer& from);
+
+    // --- the courier (LiveNearbyCourier.cpp) ---
+    std::optional<NearbyNote> nearbyCourier() const override { return courier_; }
+    std::optional<stage::StagePet> nearbyCourierPet() const override;
+    void showNextCourier();
+    void dismissCourier();
+    void nearbyCourierClicked() override;
+    void openNearbyNote(const core::Uuid& note) override;
+
+    // --- sending (LiveNearbySend.cpp) ---
+    void deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done) override;
+    FriendsOutcome deliverNearby(const nearby::NearbyMessage& message, const NearbyPeer& to);
+
+    // --- notes with friends (LiveNearbyNotes.cpp) ---
+    void ensureNotesLoaded() const;
+    std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const override;
+    int unreadNotes(const std::string& friendID) const override;
+    int unreadNoteTotal() const override;
+    std::vector<friends::Friend> noteFriends() const override;
+    std::optional<NearbyPeer> notePeer(const std::string& friendID) const override;
+    void markThreadRead(const std::string& friendID) override;
+    void recordNote(persistence::NoteRecord note);
+    void sendNote(const std::string& text, const std::string& friendID, Outcome done) override;
+    void resendNote(const core::Uuid& note, const std::string& friendID, Outcome done) override;
+    void removeNotes(const std::optional<std::string>& friendID) override;
+
+private:
+    // Why LAN Mode may not switch on now; none when it may.
+    std::optional<std::string> cannotStart() const;
+    // Starts the service of one switch-on; false when it cannot run on this network.
+    bool run(const core::ed25519::KeyPair& identity);
+    // The first accepted friend whose key is the peer's.
+    std::optional<friends::Friend> friendOf(const std::string& key) const;
+    void addLanNote(const nearby::NearbyMessage& message, const NearbyPeer& from);
+    void courierStep(const core::Uuid& note, double after, std::function<void()> step);
+    void hidingTick();
+    // `job` runs only while this object exists.
+    template <class Job>
+    auto guarded(Job job) {
+        return [alive = std::weak_ptr(alive_), job = std::move(job)](auto&&... args) mutable {
+            if (alive.lock()) job(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+    Port port_;
+    std::unique_ptr<NearbyLan> lan_;
+    bool starting_ = false;
+    std::vector<NearbyPeer> peers_;
+    std::vector<NearbyNote> notes_;
+    std::optional<std::string> status_;
+    std::optional<NearbyRoomShown> room_;
+    std::optional<core::Date> offAt_;
+    std::optional<NearbyNote> courier_;
+    // No courier comes before this, once one has left.
+    std::optional<core::Date> restUntil_;
+    // Each switch-on's run; the hiding tick of an earlier run stops.
+    std::uint64_t run_ = 0;
+    mutable std::map<std::string, std::vector<persistence::NoteRecord>> threads_;
+    mutable bool notesLoaded_ = false;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+// Lets nearby text through only when it holds no banned word (mean, danger, romance); installing
+// it again is harmless.
+void installNearbyTextRules();
+
+} // namespace kobble::app

@@ -1,0 +1,170 @@
+#include "app/nearby/LiveNearby.hpp"
+#include "app/nearby/NearbyKeys.hpp"
+#include "app/nearby/NearbyOutcomes.hpp"
+#include "content/text/Localization.hpp"
+#include "nearby/text/NearbyText.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace kobble::app {
+
+using content::L;
+using persistence::NoteRecord;
+using persistence::NoteState;
+
+namespace {
+
+int unreadIn(const std::vector<NoteRecord>& thread) {
+    return static_cast<int>(
+        std::ranges::count_if(thread, [](const NoteRecord& note) { return !note.mine && !note.read; }));
+}
+
+} // namespace
+
+// Database failures here only lose what the next launch shows; the threads in memory stay as changed.
+void LiveNearby::ensureNotesLoaded() const {
+    if (notesLoaded_) return;
+    notesLoaded_ = true;
+    const auto db = port_.database();
+    if (!db) return;
+    (void)db->pruneNotes(port_.now().adding(-noteAgeLimit));
+    for (auto& note : db->notes().value_or(std::vector<NoteRecord>{}))
+        threads_[note.friendID].push_back(std::move(note));
+}
+
+std::vector<NoteRecord> LiveNearby::noteThread(const std::string& friendID) const {
+    ensureNotesLoaded();
+    const auto thread = threads_.find(friendID);
+    return thread == threads_.end() ? std::vector<NoteRecord>{} : thread->second;
+}
+
+int LiveNearby::unreadNotes(const std::string& friendID) const {
+    return unreadIn(noteThread(friendID));
+}
+
+int LiveNearby::unreadNoteTotal() const {
+    ensureNotesLoaded();
+    int total = 0;
+    for (const auto& [_, thread] : threads_)
+        total += unreadIn(thread);
+    return total;
+}
+
+std::vector<friends::Friend> LiveNearby::noteFriends() const {
+    ensureNotesLoaded();
+    std::vector<std::pair<core::Date, friends::Friend>> listed;
+    for (const auto& friendHome : port_.friends()) {
+        if (friendHome.status != friends::Friend::Status::accepted) continue;
+        const auto thread = threads_.find(friendHome.id);
+        const bool has = thread != threads_.end() && !thread->second.empty();
+        listed.emplace_back(has ? thread->second.back().at
+                                : core::Date::fromSeconds(std::numeric_limits<double>::lowest()),
+                            friendHome);
+    }
+    std::ranges::stable_sort(listed, [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<friends::Friend> result;
+    for (auto& [_, friendHome] : listed)
+        result.push_back(std::move(friendHome));
+    return result;
+}
+
+std::optional<NearbyPeer> LiveNearby::notePeer(const std::string& friendID) const {
+    for (const auto& friendHome : port_.friends()) {
+        if (friendHome.id != friendID) continue;
+        if (!friendHome.publicKey) return std::nullopt;
+        for (const auto& peer : peers_)
+            if (peer.isFriend && nearbyKeys::text(peer.key) == *friendHome.publicKey) return peer;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void LiveNearby::markThreadRead(const std::string& friendID) {
+    ensureNotesLoaded();
+    const auto thread = threads_.find(friendID);
+    if (thread == threads_.end() || std::ranges::all_of(thread->second, &NoteRecord::read)) return;
+    for (auto& note : thread->second)
+        note.read = true;
+    if (const auto db = port_.database()) (void)db->markNotesRead(friendID);
+}
+
+void LiveNearby::recordNote(NoteRecord note) {
+    ensureNotesLoaded();
+    auto& thread = threads_[note.friendID];
+    if (const auto kept = std::ranges::find(thread, note.id, &NoteRecord::id); kept != thread.end())
+        *kept = note;
+    else
+        thread.push_back(note);
+    std::ranges::stable_sort(thread, {}, &NoteRecord::at);
+    const core::Date oldest = port_.now().adding(-noteAgeLimit);
+    std::erase_if(thread, [&](const NoteRecord& kept) { return kept.at < oldest; });
+    if (thread.size() > NoteRecord::keepPerFriend)
+        thread.erase(thread.begin(), thread.end() - NoteRecord::keepPerFriend);
+    if (const auto db = port_.database()) (void)db->saveNote(note, NoteRecord::keepPerFriend);
+}
+
+void LiveNearby::sendNote(const std::string& text, const std::string& friendID, Outcome done) {
+    ensureNotesLoaded();
+    const auto friends = port_.friends();
+    const auto friendHome = std::ranges::find_if(friends, [&](const friends::Friend& listed) {
+        return listed.id == friendID && listed.status == friends::Friend::Status::accepted;
+    });
+    if (friendHome == friends.end())
+        return done(nearbyOutcome::notSent(L("Pick a friend to send it to."), false));
+    installNearbyTextRules();
+    const auto cleaned = nearby::NearbyText::note(text);
+    if (!cleaned) return done(nearbyOutcome::refusedNote());
+    FriendsOutcome outcome;
+    if (const auto peer = notePeer(friendID))
+        outcome = deliverNearby(nearby::NearbyMessage{nearby::NearbyMessage::Note{*cleaned}}, *peer);
+    else if (lan_)
+        outcome = nearbyOutcome::notHere(friendHome->displayName);
+    else
+        outcome = nearbyOutcome::lanModeOff(false);
+    const bool sent = outcome.kind == FriendsOutcome::Kind::success;
+    recordNote(NoteRecord::make(port_.newID(), friendID, true, *cleaned, port_.now(),
+                                sent ? NoteState::sent : NoteState::notSent));
+    done(outcome);
+}
+
+void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, Outcome done) {
+    const auto thread = noteThread(friendID);
+    const auto note =
+        std::ranges::find_if(thread, [&](const NoteRecord& kept) { return kept.id == id && kept.mine; });
+    const auto friends = port_.friends();
+    const auto friendHome =
+        std::ranges::find_if(friends, [&](const friends::Friend& listed) { return listed.id == friendID; });
+    if (note == thread.end() || friendHome == friends.end())
+        return done(nearbyOutcome::notSent(L("That note is gone."), false));
+    const auto peer = notePeer(friendID);
+    if (!peer) {
+        return done(lan_ ? nearbyOutcome::notHere(friendHome->displayName) : nearbyOutcome::lanModeOff(true));
+    }
+    const FriendsOutcome outcome =
+        deliverNearby(nearby::NearbyMessage{nearby::NearbyMessage::Note{note->text}}, *peer);
+    NoteRecord changed = *note;
+    if (outcome.kind == FriendsOutcome::Kind::success) {
+        changed.state = NoteState::sent;
+        changed.at = port_.now();
+    } else {
+        changed.state = NoteState::notSent;
+    }
+    recordNote(std::move(changed));
+    done(outcome);
+}
+
+void LiveNearby::removeNotes(const std::optional<std::string>& friendID) {
+    ensureNotesLoaded();
+    const auto db = port_.database();
+    if (friendID) {
+        threads_.erase(*friendID);
+        if (db) (void)db->deleteNotes(*friendID);
+    } else {
+        threads_.clear();
+        if (db) (void)db->clearNotes();
+    }
+}
+
+} // namespace kobble::app

@@ -1,0 +1,68 @@
+#include "app/friends/FriendsOutcomes.hpp"
+#include "app/nearby/LiveNearby.hpp"
+#include "app/nearby/NearbyOutcomes.hpp"
+#include "content/text/Localization.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "nearby/text/NearbyText.hpp"
+
+namespace kobble::app {
+
+using content::L;
+
+namespace {
+
+// The message of what the user chose to send; none for a text the note check refuses or a
+// phrase this program does not know.
+std::optional<nearby::NearbyMessage> messageOf(const NearbySaid& said) {
+    using M = nearby::NearbyMessage;
+    switch (said.kind) {
+    case NearbySaid::Kind::preset:
+        if (const auto preset = core::enumFromId<nearby::NearbyPreset>(said.text))
+            return M{M::Preset{*preset}};
+        return std::nullopt;
+    case NearbySaid::Kind::note:
+        if (auto text = nearby::NearbyText::note(said.text)) return M{M::Note{std::move(*text)}};
+        return std::nullopt;
+    case NearbySaid::Kind::invite:
+        return M{M::Invite{said.text}};
+    case NearbySaid::Kind::wave:
+        return M{M::Wave{}};
+    case NearbySaid::Kind::treat:
+        return M{M::Treat{}};
+    case NearbySaid::Kind::other:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void LiveNearby::deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done) {
+    // A reply's text is checked before anything goes, as the receiver would refuse it anyway.
+    installNearbyTextRules();
+    const auto message = messageOf(said);
+    if (!message) return done(nearbyOutcome::refusedNote());
+    done(deliverNearby(*message, to));
+}
+
+FriendsOutcome LiveNearby::deliverNearby(const nearby::NearbyMessage& message, const NearbyPeer& to) {
+    if (!port_.oldEnough()) return nearbyOutcome::notSent(friendsOutcome::tooYoung(), false);
+    if (!lan_) return nearbyOutcome::lanModeOff(false);
+    if (std::ranges::none_of(peers_, [&](const NearbyPeer& peer) { return peer.key == to.key; }))
+        return nearbyOutcome::notHere(to.name);
+    const core::Date now = port_.now();
+    if (const auto sent = lan_->send(message, to.key); !sent) {
+        if (sent.error() == NearbyLan::SendError::rateLimited) return port_.rateLimitedOutcome(to.key, now);
+        return nearbyOutcome::notSent(L("{name} can't be reached right now.", {{"name", to.name}}), true);
+    }
+    status_.reset();
+    port_.recordSent(to.key, now);
+    if (std::holds_alternative<nearby::NearbyMessage::Preset>(message.value) ||
+        std::holds_alternative<nearby::NearbyMessage::Note>(message.value))
+        port_.errand(false);
+    else if (std::holds_alternative<nearby::NearbyMessage::Treat>(message.value))
+        port_.errand(true);
+    return friendsOutcome::success(L("Sent to {name}", {{"name", to.name}}), L("On this network only."));
+}
+
+} // namespace kobble::app

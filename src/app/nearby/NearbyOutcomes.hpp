@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/services/household/Friends.hpp"
+
+#include <string>
+
+namespace kobble::app::nearbyOutcome {
+
+// "Not sent", with why.
+FriendsOutcome notSent(std::string detail, bool retryable);
+FriendsOutcome lanModeOff(bool retryable);
+// The text of a note or reply that may not go: too long, or like contact details or banned words.
+FriendsOutcome refusedNote();
+FriendsOutcome notHere(const std::string& name);
+
+} // namespace kobble::app::nearbyOutcome

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ui/kit/OutcomeRunner.hpp"
+#include "ui/nearby/NearbyTexts.hpp"
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::core {
+struct Date;
+}
+namespace kobble::app {
+class Friends;
+struct NearbyPeer;
+struct NearbySaid;
+}
+
+namespace kobble::ui {
+
+// The Nearby app's view model ("nearbyScreen"): LAN Mode's switch, its notes, the friends on this
+// network, the room and each peer's row with its own runner. It keeps only screen state; LAN Mode
+// itself is the friends service's. Peers are named by their key in base64. Main thread only.
+class NearbyScreen final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(kobble::ui::OutcomeRunner* room READ room CONSTANT)
+
+public:
+    struct Port {
+        std::function<app::Friends&()> friends;
+        std::function<core::Date()> now;
+        // A display name under Friends and a friends identity.
+        std::function<bool()> joined = [] { return false; };
+        std::function<bool()> oldEnough = [] { return false; };
+        // Puts the text on the clipboard; false when the clipboard did not take it.
+        std::function<bool(const std::string&)> copy = [](const std::string&) { return false; };
+        std::function<void(const std::string& friendID)> openNotes = [](const std::string&) {};
+        // The time of day in the user's short style.
+        std::function<std::string(core::Date)> timeOfDay;
+        nearbytexts::LookOf lookOf;
+    };
+
+    explicit NearbyScreen(Port port, QObject* parent = nullptr);
+    // On a clock of the caller's for every runner (tests drive it by hand).
+    NearbyScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    ~NearbyScreen() override;
+
+    int revision() const { return revision_; }
+    OutcomeRunner* room() { return &room_; }
+    // LAN Mode, its peers, notes or room changed: the page reads again, and rows of peers that
+    // left lose their runners.
+    void refresh();
+
+    // {on, canSwitch, hint, status, notes: {title, rows}, friends, others, room, presets}; see
+    // NearbyScreenPage.cpp.
+    Q_INVOKABLE QVariantMap page() const;
+    // The switch was moved: off stops LAN Mode; on starts it, unless the age must be asked first
+    // (then "askAge", and nothing starts).
+    Q_INVOKABLE QString switchTo(bool on);
+    Q_INVOKABLE void startNow();
+
+    Q_INVOKABLE kobble::ui::OutcomeRunner* peerRunner(const QString& key);
+    Q_INVOKABLE void wave(const QString& key);
+    Q_INVOKABLE void treat(const QString& key);
+    Q_INVOKABLE void preset(const QString& key, const QString& preset);
+    Q_INVOKABLE void invite(const QString& key);
+    // The notes app on that friend's thread, for a peer who is an accepted friend.
+    Q_INVOKABLE void notesOf(const QString& key);
+    Q_INVOKABLE void block(const QString& key);
+    Q_INVOKABLE void openNote(const QString& note);
+
+    Q_INVOKABLE void makeRoom();
+    Q_INVOKABLE void join(const QString& typed);
+    Q_INVOKABLE bool canJoin(const QString& typed) const;
+    Q_INVOKABLE void copyCode();
+    Q_INVOKABLE void leave();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantMap peerRow(const app::NearbyPeer& peer) const;
+    QVariantMap notesBlock() const;
+    QVariant roomBlock() const;
+    std::optional<app::NearbyPeer> peerOf(const QString& key) const;
+    void send(const QString& key, const char* source, app::NearbySaid said);
+    OutcomeRunner& runnerOf(const std::string& key);
+    void changedNow();
+
+    Port port_;
+    std::optional<OutcomeFeedback::Clock> clock_;
+    OutcomeRunner room_;
+    std::map<std::string, std::unique_ptr<OutcomeRunner>> peerRunners_;
+    int revision_ = 0;
+    std::shared_ptr<NearbyScreen*> self_;
+};
+
+// A peer's raw key as its rows name it, in standard base64 with padding (as friends' keys are kept).
+std::string peerKeyText(const std::string& key);
+
+} // namespace kobble::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/nearby/NearbyScreen.hpp"
+#include "ui/nearby/NoteWindowModel.hpp"
+#include "ui/nearby/NotesScreen.hpp"
+#include "ui/social/NearbyReports.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The Nearby and Notes apps ("NearbyApp", "NotesApp") and the note window ("NearbyNoteView") with
+// their view models on the application model's friends service. Lives as long as the router and
+// the model.
+class NearbyViews {
+public:
+    NearbyViews(WindowRouter& router, app::AppModel& model);
+
+    struct Models {
+        NearbyScreen& nearby;
+        NoteWindowModel& note;
+        NotesScreen& notes;
+    };
+    static void registerWith(WindowRouter& router, Models models);
+
+private:
+    NearbyScreen nearby_;
+    NoteWindowModel note_;
+    NotesScreen notes_;
+    // A change of the friends service's lists, of LAN Mode or of the settings redraws what is open.
+    std::shared_ptr<const std::function<void()>> watch_;
+    QMetaObject::Connection notesFriend_;
+};
+
+NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router);
+NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router);
+NotesScreen::Port notesPortOf(app::AppModel& model, WindowRouter& router);
+// The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
+// reported, by the friends service.
+social::PartyReport nearbyReportOf(app::AppModel& model);
+
+} // namespace kobble::ui

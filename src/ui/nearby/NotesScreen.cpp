@@ -1,0 +1,122 @@
+#include "ui/nearby/NotesScreen.hpp"
+
+#include "app/services/household/Friends.hpp"
+#include "content/text/Localization.hpp"
+#include "core/time/Date.hpp"
+#include "core/time/Calendar.hpp"
+#include "friends/records/Friend.hpp"
+#include "core/text/Graphemes.hpp"
+#include "helpers/options/DateTexts.hpp"
+#include "persistence/stores/NoteRecord.hpp"
+#include "ui/kit/Utf8.hpp"
+#include "ui/nearby/NearbyTexts.hpp"
+#include "ui/social/FriendsOutcomes.hpp"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace kobble::ui {
+
+NotesScreen::NotesScreen(Port port, QObject* parent)
+    : QObject(parent), port_(std::move(port)), send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}
+
+NotesScreen::NotesScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), port_(std::move(port)), clock_(clock), send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}
+
+NotesScreen::~NotesScreen() = default;
+
+std::unique_ptr<OutcomeRunner> NotesScreen::newRunner() {
+    // Parented, so that QML, which reads it, never takes it for its own to collect.
+    return clock_ ? std::make_unique<OutcomeRunner>(*clock_, this) : std::make_unique<OutcomeRunner>(this);
+}
+
+void NotesScreen::refresh() {
+    // A conversation opened afresh starts with no outcome.
+    if (port_.openFriend() != sendFor_) {
+        sendFor_ = port_.openFriend();
+        send_.release()->deleteLater();
+        send_ = newRunner();
+        for (auto& [note, runner] : retries_) runner.release()->deleteLater();
+        retries_.clear();
+    }
+    changedNow();
+}
+
+void NotesScreen::changedNow() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+std::optional<friends::Friend> NotesScreen::openFriend() const {
+    const auto id = port_.openFriend();
+    if (!id) return std::nullopt;
+    for (auto& friendHome : port_.friends().friendsList())
+        if (friendHome.id == *id) return friendHome;
+    return std::nullopt;
+}
+
+void NotesScreen::open(const QString& friendID) {
+    port_.setOpenFriend(stdUtf8(friendID));
+    port_.openNotes();
+    refresh();
+}
+
+void NotesScreen::back() {
+    port_.setOpenFriend(std::nullopt);
+    refresh();
+}
+
+void NotesScreen::markRead(const QString& friendID) { port_.friends().markThreadRead(stdUtf8(friendID)); }
+
+QString NotesScreen::cut(const QString& draft) const { return nearbytexts::cutDraft(draft); }
+
+bool NotesScreen::canSend(const QString& draft) const { return !nearbytexts::isBlank(draft); }
+
+int NotesScreen::count(const QString& draft) const { return static_cast<int>(core::graphemeCount(stdUtf8(draft))); }
+
+void NotesScreen::sendNote(const QString& draft) {
+    const auto friendHome = openFriend();
+    if (!friendHome || nearbytexts::isBlank(draft) || !port_.friends().notePeer(friendHome->id)) return;
+    (void)send_->feedback().run("send", [this, text = stdUtf8(draft), friendID = friendHome->id](OutcomeFeedback::Done done) {
+        port_.friends().sendNote(text, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+            if (const auto screen = alive.lock(); screen && outcome.kind == app::FriendsOutcome::Kind::success) {
+                Q_EMIT (*screen)->sent();
+                (*screen)->changedNow();
+            }
+            done(social::actionOutcome(outcome));
+        });
+    });
+}
+
+OutcomeRunner* NotesScreen::retryRunner(const QString& note) {
+    auto& runner = retries_[stdUtf8(note)];
+    if (!runner) runner = newRunner();
+    return runner.get();
+}
+
+void NotesScreen::resend(const QString& note) {
+    const auto friendHome = openFriend();
+    const auto id = core::Uuid::parse(stdUtf8(note));
+    if (!friendHome || !id) return;
+    (void)retryRunner(note)->feedback().run(std::nullopt, [this, id = *id, friendID = friendHome->id](OutcomeFeedback::Done done) {
+        port_.friends().resendNote(id, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+            if (const auto screen = alive.lock()) (*screen)->changedNow();
+            done(social::actionOutcome(outcome));
+        });
+    });
+}
+
+std::string NotesScreen::stamp(core::Date at, core::Date now, const core::Calendar& calendar) {
+    const core::Date day = calendar.startOfDay(at);
+    const core::Date today = calendar.startOfDay(now);
+    if (day == today) return helpers::DateTexts{.calendar = calendar, .locale = QLocale().name().toStdString()}.time(at);
+    if (const auto yesterday = calendar.addingDays(today, -1); yesterday && day == calendar.startOfDay(*yesterday))
+        return content::L("Yesterday");
+    // The local day, read as a UTC date so that Qt moves it nowhere.
+    const QDate local = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(calendar.localSeconds(at)), Qt::UTC).date();
+    return stdUtf8(QLocale().toString(local, QStringLiteral("MMM d")));
+}
+
+} // namespace kobble::ui

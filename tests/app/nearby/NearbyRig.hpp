@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/nearby/LiveNearby.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "core/text/Base64.hpp"
+#include "persistence/database/AppDatabase.hpp"
+#include "stage/types/StagePet.hpp"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::app::test {
+
+// The local-network service as the glue sees it: it starts as told, keeps what it is told and
+// answers each send with `sendAnswer`.
+struct FakeLan final : NearbyLan {
+    bool starts = true;
+    bool running = false;
+    std::map<std::string, std::string> friends;
+    std::set<std::string> blocked;
+    std::optional<std::string> room;
+    std::expected<void, SendError> sendAnswer{};
+    std::vector<std::pair<nearby::NearbyMessage, std::string>> sent;
+
+    bool start() override { return running = starts; }
+    void stop() override { running = false; }
+    void setFriends(const std::map<std::string, std::string>& keys) override { friends = keys; }
+    void setBlocked(const std::set<std::string>& keys) override { blocked = keys; }
+    void block(const std::string& key) override { blocked.insert(key); }
+    std::optional<std::string> joinRoom(std::string_view typed) override;
+    void leaveRoom() override { room.reset(); }
+    std::expected<void, SendError> send(const nearby::NearbyMessage& message,
+                                        const std::string& key) override {
+        if (sendAnswer) sent.emplace_back(message, key);
+        return sendAnswer;
+    }
+};
+
+// The friends client's side of LAN Mode, answering at once.
+struct AnsweringCalls final : NearbyCalls {
+    bool registered = true;
+    std::optional<core::ed25519::PrivateKey> identity = core::ed25519::generate().privateKey;
+    std::expected<std::string, std::string> invite = std::string("INVITE42");
+    std::optional<std::string> reportFailure;
+    std::vector<std::tuple<std::string, std::string, std::string>> reports;
+
+    void isRegistered(std::function<void(bool)> done) override { done(registered); }
+    void nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) override {
+        done(identity);
+    }
+    void createInvite(std::function<void(std::expected<std::string, std::string>)> done) override {
+        done(invite);
+    }
+    void reportNearby(std::string key, std::string reason, std::string context, Failure done) override {
+        reports.emplace_back(std::move(key), std::move(reason), std::move(context));
+        done(reportFailure);
+    }
+};
+
+// LAN Mode's glue on a clock that moves only when the test says, over a real note table.
+struct NearbyRig {
+    NearbyRig();
+    ~NearbyRig();
+
+    core::Date now = core::Date::fromSeconds(1'800'000'000);
+    AppSettings settings;
+    bool online = true;
+    bool oldEnough = true;
+    bool identityPresent = true;
+    bool busy = false;
+    bool hidden = false;
+    std::vector<friends::Friend> friendsList;
+    std::optional<NearbyPet> pet;
+    std::filesystem::path folder;
+    std::shared_ptr<persistence::AppDatabase> db;
+    std::shared_ptr<AnsweringCalls> calls = std::make_shared<AnsweringCalls>();
+    // The service of the latest switch-on, and the hello it was made with.
+    FakeLan* lan = nullptr;
+    bool lanMade = true;
+    std::optional<nearby::NearbyMessage> hello;
+
+    // What the glue did to the desktop, in order: "speak nearby.arrive", "mark", "unmark", "ding",
+    // "announce ...", "cast", "window", "errand note", "errand treat", "delivery ...".
+    std::vector<std::string> did;
+    int ids = 0;
+    std::multimap<double, std::function<void()>> jobs;
+
+    std::unique_ptr<LiveNearby> nearby;
+
+    LiveNearby::Port port();
+    // Runs every job due within `seconds`, in time order, the clock standing at each.
+    void advance(double seconds);
+    // LAN Mode on, with `peers` met.
+    void switchOn(std::vector<NearbyPeer> peers = {});
+    std::size_t count(std::string_view what) const;
+};
+
+NearbyPeer peer(std::string name, bool isFriend = false);
+// An accepted friend whose key is the peer's.
+friends::Friend friendOf(const NearbyPeer& peer, std::string id);
+nearby::NearbyMessage noteMessage(std::string text);
+nearby::NearbyMessage wave();
+
+} // namespace kobble::app::test

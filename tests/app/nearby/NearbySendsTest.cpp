@@ -1,0 +1,234 @@
+#include "NearbyRig.hpp"
+#include "content/text/ContentRules.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace {
+
+using persistence::NoteState;
+
+FriendsOutcome deliver(NearbyRig& rig, const NearbySaid& said, const NearbyPeer& to) {
+    std::optional<FriendsOutcome> outcome;
+    rig.nearby->deliverNearby(said, to, [&](FriendsOutcome answer) { outcome = std::move(answer); });
+    return outcome.value();
+}
+
+FriendsOutcome sendNote(NearbyRig& rig, const std::string& text, const std::string& friendID) {
+    std::optional<FriendsOutcome> outcome;
+    rig.nearby->sendNote(text, friendID, [&](FriendsOutcome answer) { outcome = std::move(answer); });
+    return outcome.value();
+}
+
+FriendsOutcome resend(NearbyRig& rig, const core::Uuid& note, const std::string& friendID) {
+    std::optional<FriendsOutcome> outcome;
+    rig.nearby->resendNote(note, friendID, [&](FriendsOutcome answer) { outcome = std::move(answer); });
+    return outcome.value();
+}
+
+TEST(NearbySends, RefuseWithoutSendingWhenTheyCannotGo) {
+    struct Case {
+        const char* name;
+        std::function<void(NearbyRig&)> arrange;
+        NearbySaid said;
+        std::string detail;
+        bool retryable;
+    };
+    const NearbySaid hi{NearbySaid::Kind::preset, "hi"};
+    const std::vector<Case> cases = {
+        {"too young", [](NearbyRig& r) { r.oldEnough = false; }, hi,
+         "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now.", false},
+        {"LAN Mode off", [](NearbyRig& r) { r.nearby->stopNearby(); }, hi,
+         "LAN Mode is off. Turn it on in Nearby to send.", false},
+        {"the peer left", [](NearbyRig& r) { r.lan->onPeersChanged({}); }, hi,
+         "Bo isn't on this network right now.", true},
+        {"unreachable",
+         [](NearbyRig& r) { r.lan->sendAnswer = std::unexpected(NearbyLan::SendError::unreachable); }, hi,
+         "Bo can't be reached right now.", true},
+        {"too fast",
+         [](NearbyRig& r) { r.lan->sendAnswer = std::unexpected(NearbyLan::SendError::rateLimited); }, hi,
+         "Too fast.", false},
+        {"a reply with a link",
+         [](NearbyRig&) {},
+         {NearbySaid::Kind::note, "see www.example.com"},
+         "Notes are up to 140 characters, without links, emails or phone numbers.",
+         false},
+        {"a reply of 141 characters",
+         [](NearbyRig&) {},
+         {NearbySaid::Kind::note, std::string(141, 'a')},
+         "Notes are up to 140 characters, without links, emails or phone numbers.",
+         false},
+        {"a reply with a banned word",
+         [](NearbyRig&) {},
+         {NearbySaid::Kind::note,
+          "you " + std::string(content::ContentRules::banned(content::ContentRules::Category::mean).front())},
+         "Notes are up to 140 characters, without links, emails or phone numbers.",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NearbyRig rig;
+        const NearbyPeer bo = peer("Bo");
+        rig.switchOn({bo});
+        FakeLan& lan = *rig.lan;
+        c.arrange(rig);
+        rig.did.clear();
+        const FriendsOutcome outcome = deliver(rig, c.said, bo);
+        EXPECT_EQ(outcome.kind, FriendsOutcome::Kind::failure);
+        EXPECT_EQ(outcome.detail, c.detail);
+        EXPECT_EQ(outcome.retryable, c.retryable);
+        EXPECT_TRUE(lan.sent.empty());
+        EXPECT_TRUE(rig.did.empty()); // nothing counted, no errand
+    }
+}
+
+TEST(NearbySends, ASendIsCountedAndANoteOrATreatSendsAPetOnItsErrand) {
+    struct Case {
+        NearbySaid said;
+        std::vector<std::string> did;
+    };
+    const std::vector<Case> cases = {
+        {{NearbySaid::Kind::wave, ""}, {"counted Bo"}},
+        {{NearbySaid::Kind::treat, ""}, {"counted Bo", "errand treat"}},
+        {{NearbySaid::Kind::preset, "goodluck"}, {"counted Bo", "errand note"}},
+        {{NearbySaid::Kind::note, "  see you   soon "}, {"counted Bo", "errand note"}},
+    };
+    for (const auto& c : cases) {
+        NearbyRig rig;
+        NearbyPeer bo = peer("Bo");
+        bo.key = "Bo";
+        rig.switchOn({bo});
+        rig.nearby->setNearbyStatus("old news");
+        rig.did.clear();
+        const FriendsOutcome outcome = deliver(rig, c.said, bo);
+        EXPECT_EQ(outcome,
+                  (FriendsOutcome{FriendsOutcome::Kind::success, "Sent to Bo", "On this network only."}));
+        EXPECT_EQ(rig.did, c.did);
+        EXPECT_FALSE(rig.nearby->nearbyStatus());
+        ASSERT_EQ(rig.lan->sent.size(), 1u);
+        if (c.said.kind == NearbySaid::Kind::note)
+            EXPECT_EQ(rig.lan->sent[0].first, noteMessage("see you soon")); // cleaned before it goes
+    }
+}
+
+struct NearbyNotesTest : ::testing::Test {
+    NearbyRig rig;
+    NearbyPeer bo = peer("Bo", true);
+
+    void SetUp() override { rig.friendsList = {friendOf(bo, "bo")}; }
+    std::vector<persistence::NoteRecord> thread() { return rig.nearby->noteThread("bo"); }
+};
+
+TEST_F(NearbyNotesTest, ANoteThatDidNotGoStaysInTheThreadAsNotSent) {
+    const FriendsOutcome off = sendNote(rig, "hello", "bo");
+    EXPECT_EQ(off.detail, "LAN Mode is off. Turn it on in Nearby to send.");
+    EXPECT_FALSE(off.retryable);
+
+    rig.switchOn();
+    const FriendsOutcome away = sendNote(rig, "hello again", "bo");
+    EXPECT_EQ(away.detail, "Bo isn't on this network right now.");
+    EXPECT_TRUE(away.retryable);
+
+    const auto notes = thread();
+    ASSERT_EQ(notes.size(), 2u);
+    for (const auto& note : notes) {
+        EXPECT_TRUE(note.mine);
+        EXPECT_TRUE(note.read);
+        EXPECT_EQ(note.state, NoteState::notSent);
+        EXPECT_EQ(note.at, rig.now);
+    }
+}
+
+TEST_F(NearbyNotesTest, RefusesAnUnknownFriendOrARefusedTextAndKeepsNothing) {
+    rig.switchOn({bo});
+    EXPECT_EQ(sendNote(rig, "hi", "nobody").detail, "Pick a friend to send it to.");
+    EXPECT_EQ(sendNote(rig, "mail me at bo@example.com", "bo").detail,
+              "Notes are up to 140 characters, without links, emails or phone numbers.");
+    EXPECT_TRUE(thread().empty());
+    EXPECT_TRUE(rig.lan->sent.empty());
+}
+
+TEST_F(NearbyNotesTest, AResendThatWorksMovesTheNoteToTheEndAndTheNextLaunchPutsItBack) {
+    rig.switchOn();
+    (void)sendNote(rig, "first", "bo");
+    const core::Uuid first = thread()[0].id;
+    const core::Date firstAt = rig.now;
+    rig.advance(60);
+    rig.lan->onPeersChanged({bo});
+    (void)sendNote(rig, "second", "bo");
+    rig.advance(60);
+
+    rig.lan->sendAnswer = std::unexpected(NearbyLan::SendError::unreachable);
+    EXPECT_EQ(resend(rig, first, "bo").kind, FriendsOutcome::Kind::failure);
+    EXPECT_EQ(thread()[0].id, first);
+    EXPECT_EQ(thread()[0].at, firstAt);
+
+    rig.lan->sendAnswer = {};
+    EXPECT_EQ(resend(rig, first, "bo").kind, FriendsOutcome::Kind::success);
+    EXPECT_EQ(thread().back().id, first);
+    EXPECT_EQ(thread().back().state, NoteState::sent);
+    EXPECT_EQ(thread().back().at, rig.now);
+
+    LiveNearby relaunched(rig.port());
+    const auto kept = relaunched.noteThread("bo");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].id, first);
+    EXPECT_EQ(kept[0].at, firstAt);
+    EXPECT_EQ(kept[0].state, NoteState::sent);
+
+    EXPECT_EQ(resend(rig, core::Uuid::parse("00000000-0000-4000-8000-000000009999").value(), "bo").detail,
+              "That note is gone.");
+}
+
+TEST_F(NearbyNotesTest, KeepsThirtyNotesAFriendForThirtyDays) {
+    rig.switchOn({bo});
+    const core::Date start = rig.now;
+    for (int i = 0; i < 31; ++i) {
+        rig.lan->onMessage(bo, noteMessage("note " + std::to_string(i)));
+        rig.advance(1);
+    }
+    ASSERT_EQ(thread().size(), 30u);
+    EXPECT_EQ(thread().front().text, "note 1");
+    EXPECT_EQ(LiveNearby(rig.port()).noteThread("bo").size(), 30u);
+
+    rig.now = start.adding(30 * 86400 + 10.5);
+    rig.lan->onMessage(bo, noteMessage("a month on"));
+    const auto left = thread();
+    EXPECT_EQ(left.front().text, "note 11");
+    EXPECT_EQ(left.back().text, "a month on");
+}
+
+TEST_F(NearbyNotesTest, ListsFriendsByTheirLatestNoteAndReadsAThreadOnlyWhenItHasUnreadNotes) {
+    const NearbyPeer cy = peer("Cy", true);
+    const NearbyPeer di = peer("Di", true);
+    rig.friendsList = {friendOf(di, "di"), friendOf(bo, "bo"), friendOf(cy, "cy")};
+    rig.switchOn({bo, cy, di});
+    rig.lan->onMessage(bo, noteMessage("from bo"));
+    rig.advance(5);
+    rig.lan->onMessage(cy, noteMessage("from cy"));
+    std::vector<std::string> order;
+    for (const auto& listed : rig.nearby->noteFriends())
+        order.push_back(listed.id);
+    EXPECT_EQ(order, (std::vector<std::string>{"cy", "bo", "di"}));
+    EXPECT_EQ(rig.nearby->unreadNoteTotal(), 2);
+
+    rig.nearby->markThreadRead("bo");
+    EXPECT_EQ(rig.nearby->unreadNotes("bo"), 0);
+    // A note read here but saved unread behind the glue's back shows whether the table is asked again.
+    auto stale = rig.nearby->noteThread("bo")[0];
+    stale.read = false;
+    ASSERT_TRUE(rig.db->saveNote(stale, 30));
+    rig.nearby->markThreadRead("bo");
+    EXPECT_FALSE(rig.db->notes().value()[0].read);
+}
+
+TEST_F(NearbyNotesTest, RemovingAFriendsThreadForgetsItHereAndInTheTable) {
+    rig.switchOn({bo});
+    rig.lan->onMessage(bo, noteMessage("hello"));
+    rig.nearby->removeNotes("bo");
+    EXPECT_TRUE(thread().empty());
+    EXPECT_TRUE(rig.db->notes().value().empty());
+}
+
+} // namespace
+} // namespace kobble::app::test
