@@ -67,7 +67,7 @@ public:
     PreciseFrameTimer(double interval, std::function<void()> body)
         : schedule_(FrameSchedule::onGrid(Nanos(0), Nanos(std::int64_t(std::max(interval, 1e-3) * 1e9)),
                                           monotonicPrecise())),
-          body_(std::move(body)) {
+          body_(std::make_shared<const std::function<void()>>(std::move(body))) {
         SharedWakeUps::here().add(this);
     }
     ~PreciseFrameTimer() override { SharedWakeUps::here().remove(this); }
@@ -80,14 +80,15 @@ public:
     void tickIfDue(Nanos now) {
         if (!schedule_.isDue(now)) return;
         schedule_.advance(now);
-        // A copy: the body may destroy this timer, and with it `body_`.
+        // Held for the call: the body may destroy this timer, and with it `body_`. Sharing it costs
+        // no allocation a tick, where a copy of a body that captures much would.
         const auto body = body_;
-        body();
+        (*body)();
     }
 
 private:
     FrameSchedule schedule_;
-    std::function<void()> body_;
+    std::shared_ptr<const std::function<void()>> body_;
 };
 
 void SharedWakeUps::add(PreciseFrameTimer* timer) {

@@ -1,6 +1,11 @@
 #include "scene/graph/PixelRows.hpp"
 
+#include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kobble::scene {
 
@@ -23,6 +28,62 @@ void clearSpan(uchar* row, int left, int right) {
     std::memset(pixels, 0, std::size_t(count) * pixelBytes);
 }
 
+// The pixel of `from` that lands on `area`'s top left, where its pixel `fromAt` lands on `at`.
+const uchar* landingOn(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) {
+    const QPoint source = area.topLeft() - at + fromAt;
+    return from.constBits() + qsizetype(source.y()) * from.bytesPerLine() + source.x() * pixelBytes;
+}
+
+// Each channel of a premultiplied pixel times `a` / 255, rounded as the painter rounds it, so that a
+// blend here and one through a painter come to the same pixels.
+quint32 scaled(quint32 pixel, quint32 a) {
+    quint32 redBlue = (pixel & 0xff00ff) * a;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * a;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+// One pixel of `over` drawn on one of `under`.
+quint32 sourceOver(quint32 over, quint32 under) {
+    if (over >= 0xff000000) return over;
+    if (over == 0) return under;
+    return over + scaled(under, 255 - (over >> 24));
+}
+
+#if defined(__SSE2__)
+// Four pixels at once, in the same arithmetic on 16-bit lanes; answers how many it blended.
+int sourceOverFours(const quint32* over, quint32* under, int count) {
+    const __m128i colourMask = _mm_set1_epi32(0x00ff00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i opaque = _mm_set1_epi16(0xff);
+    const __m128i alphaMask = _mm_set1_epi32(int(0xff000000));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + x));
+        const __m128i alpha = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xffff) continue;
+        auto* const at = reinterpret_cast<__m128i*>(under + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i left = _mm_sub_epi16(opaque, _mm_or_si128(a, _mm_slli_epi32(a, 16)));
+        const __m128i d = _mm_loadu_si128(at);
+        __m128i redBlue = _mm_mullo_epi16(_mm_and_si128(d, colourMask), left);
+        __m128i alphaGreen = _mm_mullo_epi16(_mm_srli_epi16(d, 8), left);
+        redBlue = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(redBlue, _mm_srli_epi16(redBlue, 8)), half), 8);
+        alphaGreen = _mm_add_epi16(_mm_add_epi16(alphaGreen, _mm_srli_epi16(alphaGreen, 8)), half);
+        alphaGreen = _mm_andnot_si128(colourMask, alphaGreen);
+        _mm_storeu_si128(at, _mm_add_epi32(s, _mm_or_si128(redBlue, alphaGreen)));
+    }
+    return x;
+}
+#else
+int sourceOverFours(const quint32*, quint32*, int) { return 0; }
+#endif
+
 } // namespace
 
 PixelRows PixelRows::of(QImage& image) {
@@ -36,20 +97,30 @@ void PixelRows::clearAround(const QRect& rect, std::span<const QRect> holes) con
         int left = rect.left();
         for (const QRect& hole : holes) {
             if (y < hole.top() || y > hole.bottom()) continue;
-            clearSpan(line, left, hole.left() - 1);
-            left = hole.right() + 1;
+            clearSpan(line, left, std::min(hole.left() - 1, rect.right()));
+            left = std::max(left, hole.right() + 1);
         }
         clearSpan(line, left, rect.right());
     }
 }
 
 void PixelRows::copy(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) const {
-    const QPoint source = area.topLeft() - at + fromAt;
     const auto rowBytes = std::size_t(area.width()) * pixelBytes;
     const qsizetype fromLine = from.bytesPerLine();
-    const uchar* in = from.constBits() + qsizetype(source.y()) * fromLine + source.x() * pixelBytes;
+    const uchar* in = landingOn(area, from, fromAt, at);
     for (int y = area.top(); y <= area.bottom(); ++y, in += fromLine)
         std::memcpy(row(y) + area.left() * pixelBytes, in, rowBytes);
+}
+
+void PixelRows::blend(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) const {
+    const qsizetype fromLine = from.bytesPerLine();
+    const uchar* in = landingOn(area, from, fromAt, at);
+    for (int y = area.top(); y <= area.bottom(); ++y, in += fromLine) {
+        const auto* over = reinterpret_cast<const quint32*>(in);
+        auto* under = reinterpret_cast<quint32*>(row(y)) + area.left();
+        for (int x = sourceOverFours(over, under, area.width()); x < area.width(); ++x)
+            under[x] = sourceOver(over[x], under[x]);
+    }
 }
 
 } // namespace kobble::scene

@@ -16,12 +16,15 @@ public:
     static PixelRows of(QImage& image);
     explicit operator bool() const { return bits_ != nullptr; }
 
-    // Clears every pixel of `rect` outside `holes` (disjoint rectangles within it, in order of
-    // their left edges), which the caller is about to fill whole.
+    // Clears every pixel of `rect` outside `holes` (disjoint rectangles, in order of their left
+    // edges, which may reach past it), which the caller is about to fill whole.
     void clearAround(const QRect& rect, std::span<const QRect> holes) const;
     // Copies the pixels of `from` (premultiplied ARGB) that land on `area` as they are, where
     // `from`'s pixel `fromAt` lands on `at`.
     void copy(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) const;
+    // Draws the same pixels over those of `area` (source over, as a painter blends them), without
+    // a painter: beginning one on the image costs allocations each frame.
+    void blend(const QRect& area, const QImage& from, QPoint fromAt, QPoint at) const;
 
 private:
     PixelRows(uchar* bits, qsizetype bytesPerLine) : bits_(bits), bytesPerLine_(bytesPerLine) {}

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 namespace kobble::scene {
@@ -14,6 +15,9 @@ namespace kobble::scene {
 namespace {
 // Antialiased edges reach a pixel beyond the exact bounds.
 constexpr int edgePixels = 1;
+
+// The most parts of a changed rectangle cleared one by one.
+constexpr std::size_t maxStaleParts = 16;
 
 // The pixels a drawing within `content` may touch under `toPixels`.
 QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
@@ -141,7 +145,7 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
         const bool copied = item.copy && item.clip.isEmpty();
         const QRect area = (copied ? landing(*item.copy) : item.bounds) & rect;
         if (area.isEmpty()) continue;
-        Step step{&item, area, area, fills_.size(), 0};
+        Step step{&item, area, area, fills_.size(), 0, false};
         // Onto pixels nothing else drew on, which are clear, a plain copy is the picture itself:
         // only where earlier drawings lie is it blended.
         if (pixels && copied && item.alpha == 1 &&
@@ -151,6 +155,7 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
                 if (const QRect both = earlier.area & area; !both.isEmpty()) under |= both;
             }
             step.painted = under;
+            step.blended = true;
             if (under.isEmpty()) {
                 fills_.push_back(area);
             } else {
@@ -171,7 +176,34 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
     std::ranges::sort(holes_, {}, &QRect::left);
 }
 
-void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target) {
+void SceneRenderer::findStale(const QRect& rect) {
+    stale_.clear();
+    // As many as the drawings at most: a steady scene's frames then grow it no more.
+    stale_.reserve(last_.capacity());
+    for (const Drawn& node : last_) {
+        if (const QRect part = node.bounds & rect; !part.isEmpty()) stale_.push_back(part);
+    }
+    // Many small drawings (confetti, say) cost more to sort out than to clear around.
+    if (stale_.size() > maxStaleParts) {
+        stale_.assign(1, rect);
+        return;
+    }
+    // Overlapping parts become one, until none overlap: overlapping pictures' pixels are cleared once.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < stale_.size(); ++i) {
+            for (std::size_t j = i + 1; j < stale_.size(); ++j) {
+                if (!stale_[i].intersects(stale_[j])) continue;
+                stale_[i] |= stale_[j];
+                stale_.erase(stale_.begin() + std::ptrdiff_t(j));
+                joined = true;
+                j = i;
+            }
+        }
+    }
+}
+
+void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool fromClear) {
     if (rects.empty()) return;
     const PixelRows pixels = PixelRows::of(target);
     const auto hints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
@@ -198,7 +230,17 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target) {
     // that overlap are still blended once.
     for (const QRect& rect : rects) {
         plan(rect, bool(pixels));
-        if (pixels) {
+        if (pixels && fromClear) {
+            // A changed rectangle that joins pictures apart spans the clear pixels between them.
+            findStale(rect);
+            staleHoles_.reserve(holes_.capacity());
+            for (const QRect& stale : stale_) {
+                staleHoles_.clear();
+                std::ranges::copy_if(holes_, std::back_inserter(staleHoles_),
+                                     [&stale](const QRect& hole) { return hole.intersects(stale); });
+                pixels.clearAround(stale, staleHoles_);
+            }
+        } else if (pixels) {
             pixels.clearAround(rect, holes_);
         } else {
             QPainter& clearing = painterIn(rect, true);
@@ -211,6 +253,10 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target) {
             for (std::size_t i = step.firstFill; i < step.firstFill + step.fills; ++i)
                 pixels.copy(fills_[i], *item.copy->pixels, item.copy->source.topLeft(), item.copy->at);
             if (step.painted.isEmpty()) continue;
+            if (step.blended) {
+                pixels.blend(step.painted, *item.copy->pixels, item.copy->source.topLeft(), item.copy->at);
+                continue;
+            }
             // Onto the clear rectangle the first drawing is copied rather than blended: the same
             // pixels for a fraction of the work.
             const bool first = &step == &steps_.front();
@@ -292,7 +338,7 @@ void SceneRenderer::endFrame() {
 
 void SceneRenderer::drawAll(Scene& scene, QImage& target) {
     collect(scene, target);
-    paint({target.rect()}, target);
+    paint({target.rect()}, target, false);
     endFrame();
 }
 
@@ -309,7 +355,7 @@ QRegion SceneRenderer::covered() const {
 const std::vector<QRect>& SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     collect(scene, target);
     diff();
-    paint(changed_, target);
+    paint(changed_, target, true);
     endFrame();
     return changed_;
 }

@@ -63,12 +63,14 @@ private:
     // An item as a changed rectangle draws it: the pixels it may touch there, the part of them
     // drawn by the painter (where earlier items drew, or all of them for a drawing that is not a
     // plain copy), and the pieces of `fills_` it copies onto clear pixels, filling them whole.
+    // `blended`: its painted part is a plain copy's, blended row by row without the painter.
     struct Step {
         const Item* item;
         QRect area;
         QRect painted;
         std::size_t firstFill;
         std::size_t fills;
+        bool blended;
     };
     struct Drawn {
         std::uint64_t id;
@@ -91,8 +93,12 @@ private:
     void collect(const Node& node, const QTransform& parent, double alpha, double z, const Cut* cut);
     // Fills `changed_` with the few rectangles of `target` that cover every change.
     void diff();
-    // Repaints `rects` of `target`, one after the other: they may overlap.
-    void paint(const std::vector<QRect>& rects, QImage& target);
+    // Repaints `rects` of `target`, one after the other: they may overlap. `fromClear`: `target`
+    // is clear outside the bounds drawn last, so only those are cleared.
+    void paint(const std::vector<QRect>& rects, QImage& target, bool fromClear);
+    // Fills `stale_` with the parts of `rect` that the last frame drew on, as a few disjoint
+    // rectangles: the rest of it is clear already.
+    void findStale(const QRect& rect);
     // Fills `steps_` with what draws in `rect`, in drawing order, `fills_` with the pieces copied
     // onto clear pixels (only with `pixels`, which copies them), and `holes_` with the same pieces
     // in order of their left edges.
@@ -115,6 +121,8 @@ private:
     std::vector<Step> steps_;
     std::vector<QRect> fills_;
     std::vector<QRect> holes_;
+    std::vector<QRect> stale_;
+    std::vector<QRect> staleHoles_; // the holes within one of them
     // Made once, begun on the target for a frame that blends or draws and ended with the frame:
     // a kept painter costs no allocation of its own each frame, where a new one would.
     std::unique_ptr<QPainter> painter_;
