@@ -1,6 +1,6 @@
 // Deliveries received: six waiting deliveries opened, admitted and filed with one write of the
 // inbox (the main thread's share, without the openings, target <= 30 ms) and a 1 MiB inbox file
-// loaded at start (target <= 20 ms).
+// loaded at start (target <= 20 ms), which holds at most 2 MB in memory.
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +147,17 @@ void LoadOneMebibyteInbox(benchmark::State& state) {
         if (read.items.size() != inbox.items.size()) state.SkipWithError("the inbox did not read back");
     }
     std::printf("a %.2f MiB inbox loaded: %.2f ms (target 20 ms, median)\n", bytes / (1024.0 * 1024.0), median(loads));
+
+    // The heap the loaded inbox keeps, as the allocator counts it (its large blocks mapped apart).
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::size_t before = inUse();
+    const DeliveryInbox held = app::DeliveryInboxFile::load(file, kNow);
+    const std::size_t after = inUse();
+    if (held.items.size() != inbox.items.size()) state.SkipWithError("the inbox did not read back");
+    std::printf("the loaded inbox holds %.2f MB in memory (target 2 MB)\n", (after - before) / 1e6);
 }
 BENCHMARK(LoadOneMebibyteInbox)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -164,6 +164,13 @@ TEST(KobbleDeliveries, AFriendsDeliveryArrivesWithItsEnvelopeAndPlaysOnAClick) {
     EXPECT_EQ(birch.say({"debug", "delivery"}).second, "A delivery plays.");
     EXPECT_TRUE(pollUntil([&] { return waitingFor(service, toBirch->id) == 0; }, answerSeconds))
         << "the delivery was not acknowledged";
+    // The courier speaks and puts its envelope on a moment after it arrived.
+    std::string mark;
+    const auto envelopeShows = [&] {
+        mark = birch.say({"debug", "courier-mark"}).second;
+        return mark.ends_with(" shows an envelope.");
+    };
+    EXPECT_TRUE(pollUntil(envelopeShows, answerSeconds)) << mark << birch.log();
     render::test::savePicture(desktop->screenshot(), desktopArtifacts() / "deliveries-1-courier.png");
 
     EXPECT_EQ(birch.say({"debug", "delivery", "open"}).second, "A delivery plays.") << birch.log();

@@ -43,8 +43,6 @@ struct DeliveryInboxPort {
     std::function<void(const Report&, Reported done)> report = &reportingNotBuilt;
     // Tells the service whether this household takes deliveries; the outcome is not awaited.
     std::function<void(bool accepts)> setAcceptsDeliveries = [](bool) {};
-    // Forgets the sender pass, so the next send asks for a fresh one.
-    std::function<void()> clearPass = [] {};
 };
 
 } // namespace kobble::app

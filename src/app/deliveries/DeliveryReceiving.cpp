@@ -162,6 +162,7 @@ void DeliveryReceiving::fileOpened(Run& run) {
     // those deliveries again with the prekeys still there.
     if (!filed.empty() && !port_.headless() && !port_.saveInbox(copy)) return;
     port_.inbox() = std::move(copy);
+    if (!filed.empty()) port_.inboxChanged();
     run.consuming.insert(run.consuming.end(), filed.begin(), filed.end());
 }
 

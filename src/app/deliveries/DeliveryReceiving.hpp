@@ -45,6 +45,8 @@ public:
         std::function<core::Date()> now;
         // Writes the whole inbox; the model keeps a copy that was not written from being stored.
         std::function<bool(const deliveries::DeliveryInbox&)> saveInbox;
+        // The views showing the inbox hear what was filed.
+        std::function<void()> inboxChanged = [] {};
         std::function<void(core::Date)> showNextDelivery;
         // The friends client.
         std::function<void(std::function<void(std::optional<std::string>)>)> householdID;

@@ -31,6 +31,7 @@ DeliveryReceiving::Port DeliveryReceiving::portOf(AppModel& model, std::shared_p
                 const auto file = DeliveryInboxFile::path();
                 return file && DeliveryInboxFile::save(*file, inbox).has_value();
             },
+        .inboxChanged = [deliveries] { deliveries->tellInboxWatchers(); },
         .showNextDelivery = [deliveries](core::Date now) { deliveries->showNextDelivery(now); },
         .householdID = [calls](auto done) { calls->householdID(std::move(done)); },
         .decrypt =

@@ -51,7 +51,7 @@ DeliverySending::Port DeliverySending::portOf(AppModel& model, std::shared_ptr<c
             [&model](const core::Uuid& pet) { (void)model.services().life->startErrand(ErrandKind::delivery, pet); },
         .dateTexts = [&model] { return helpers::DateTexts{.calendar = model.clock()->calendar()}; },
         .nonce = [] { return deliveries::DeliveryEnvelope::makeNonce(); },
-        // LAN Mode is not in this version: no friend's computer is ever found on this network.
+        // Until LAN Mode's glue is given (routeDeliveriesNearby), no friend is on this network.
         .nearbyFriendPeer = [](const std::string&) -> std::optional<NearbyFriendPeer> { return std::nullopt; },
         .sendNearby = [](const NearbyFriendPeer&, std::string,
                          std::function<void(NearbySent)> done) { done(NearbySent::failed); },

@@ -138,6 +138,8 @@ public:
     // The views showing the inbox hear each change of it, and the guest leaving
     // (LiveDeliveriesWatch.cpp).
     void watchInbox(std::weak_ptr<const std::function<void()>> watcher) override;
+    // Every change of the inbox, whoever made it, comes through here.
+    void tellInboxWatchers() const;
 
     // --- arrivals (LiveDeliveriesArrival.cpp) ---
     // Brings the first waiting delivery the moment allows: it plays at once, or a pet arrives
@@ -169,7 +171,6 @@ private:
         port_.inbox.save(inbox_);
         tellInboxWatchers();
     }
-    void tellInboxWatchers() const;
 
     Port port_;
     std::optional<DeliveryGuest> guest_;

@@ -199,7 +199,6 @@ void LiveDeliveries::setDeliveryMode(DeliveryReceiveMode mode) {
 void LiveDeliveries::eraseDeliveries() {
     inbox_ = {};
     port_.inbox.eraseFile();
-    port_.inbox.clearPass();
     if (sending_) sending_->forgetPass();
     tellInboxWatchers();
 }

@@ -35,7 +35,7 @@ MailboxTick::Port MailboxTick::portOf(AppModel& model, std::weak_ptr<LiveFriends
         .linkHealthy =
             [friends] {
                 const auto live = friends.lock();
-                return live && live->liveLink() && live->liveLink()->isHealthy();
+                return live && live->liveLinkState() == Friends::LinkState::open;
             },
         .lastPulse = [friends]() -> std::optional<std::string> {
             const auto live = friends.lock();

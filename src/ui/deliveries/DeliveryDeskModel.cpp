@@ -168,7 +168,8 @@ QVariantMap footerOf(const DeskState& desk) {
              desk.outcome() && desk.outcome()->kind == ActionOutcome::Kind::working ? translated("Sending…")
              : desk.outcome() && desk.outcome()->kind == ActionOutcome::Kind::success ? translated("Sent")
                                                                                       : translated("Send")},
-            {"caption", online ? translated("Online, through Friends") : translated("On this network only")}};
+            {"caption", online ? translated("Online, through Friends") : translated("On this network only")},
+            {"limitLine", fromStd(desk.limitLine().value_or(""))}};
 }
 
 } // namespace

@@ -190,6 +190,11 @@ bool DeskState::canSend() const {
     return to_.has_value() && canPreview() && !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
 }
 
+std::optional<std::string> DeskState::limitLine() const {
+    if (!to_ || route_ != app::MessageRoute::online) return std::nullopt;
+    return port_.deliveries().deliveryLimitLine(*to_);
+}
+
 void DeskState::send(std::function<void()> answered) {
     if (!canSend()) return;
     const auto chosen = pet();

@@ -134,6 +134,8 @@ public:
     void save(const std::string& name);
     void cancelSave() { askingName_ = false; }
     bool canSend() const;
+    // What is left of today's allowance with the friend; none over this network, which counts none.
+    std::optional<std::string> limitLine() const;
     // The outcome shows "Sending…" until the answer comes; `answered` then, unless the desk was
     // opened anew in between.
     void send(std::function<void()> answered);

@@ -77,6 +77,12 @@ struct FromTheSync : ::testing::Test {
                              [call](const std::string& note) { return note.starts_with(call); });
         return notes;
     }
+    // The model's loop up to tick `count`, on a clock that stands.
+    void tickTo(std::int64_t count) {
+        while (rig->model->tickCount() < count)
+            rig->model->secondTick();
+        rig->deliver();
+    }
     deliveries::DeliveryInbox onDisk() const {
         return DeliveryInboxFile::load(*DeliveryInboxFile::path(), rig->clock->now());
     }
@@ -98,6 +104,23 @@ TEST_F(FromTheSync, AFriendsDeliveryIsOpenedFiledConsumedAcknowledgedAndBrought)
     const auto& guest = rig->deliveries->guest();
     ASSERT_TRUE(guest);
     EXPECT_EQ(guest->waiting, inbox().items.front().id);
+}
+
+TEST_F(FromTheSync, TheViewsOfTheInboxHearWhatIsFiledWhileACourierWaits) {
+    int told = 0;
+    const auto watcher = std::make_shared<const std::function<void()>>([&told] { ++told; });
+    rig->deliveries->watchInbox(watcher);
+    sync({waiting("d-1", dt::nonceNumber(1))});
+    ASSERT_TRUE(rig->deliveries->guest());
+    // The courier is out already, so the second delivery is only filed.
+    told = 0;
+    sync({waiting("d-2", dt::nonceNumber(2))});
+    ASSERT_EQ(inbox().items.size(), 2u);
+    EXPECT_GE(told, 1);
+    // A sync that files nothing leaves the views alone.
+    told = 0;
+    sync({});
+    EXPECT_EQ(told, 0);
 }
 
 TEST_F(FromTheSync, WhatNoLaterAttemptCuresIsAcknowledgedAndLeavesNoItem) {
@@ -173,11 +196,6 @@ TEST_F(FromTheSync, TheMailboxIsAskedOnlyWhileTheRegularSyncIsNotNear) {
     sync({}, {test::deliverySender(), test::friendNamed("h-Pal4", "Pal", friends::Friend::Status::pending)});
     rig->calls->asked.clear();
     ASSERT_EQ(rig->friends->pollInterval(), 300);
-    const auto tickTo = [&](int count) {
-        while (rig->model->tickCount() < count)
-            rig->model->secondTick();
-        rig->deliver();
-    };
     rig->model->friendsRefreshed(rig->clock->now().adding(-296));
     tickTo(30);
     EXPECT_TRUE(asked("mailbox").empty());
@@ -190,6 +208,31 @@ TEST_F(FromTheSync, TheMailboxIsAskedOnlyWhileTheRegularSyncIsNotNear) {
     EXPECT_EQ(asked("mailbox").size(), 1u);
     // Something waits: the sync runs at once rather than at its turn.
     EXPECT_EQ(rig->calls->count("sync"), 1);
+}
+
+TEST_F(FromTheSync, AHealthyLiveLinkLeavesTheMailboxToEveryFifthMinute) {
+    sync({});
+    rig->calls->liveAnswer = friends::LiveRequest{.url = "wss://friends.test/v1/live", .headers = {}};
+    tickTo(5);
+    ASSERT_EQ(rig->sockets->opened.size(), 1U);
+    rig->sockets->opened[0]->events(friends::LiveText{R"({"type":"hello"})"});
+    rig->deliver();
+    // The greeting fetches what changed while no link was open.
+    rig->calls->answerSync(friends::FriendsSnapshot{.friends = {test::deliverySender()}});
+    rig->deliver();
+    ASSERT_EQ(rig->friends->liveLinkState(), Friends::LinkState::open);
+
+    rig->model->friendsRefreshed(rig->clock->now().adding(-100));
+    rig->calls->mailboxAnswer = friends::Mailbox{.waiting = 0, .pulse = std::nullopt};
+    rig->calls->asked.clear();
+    std::vector<std::int64_t> askedAt;
+    while (rig->model->tickCount() < 700) {
+        tickTo(rig->model->tickCount() + 1);
+        if (!asked("mailbox").empty()) askedAt.push_back(rig->model->tickCount());
+        rig->calls->asked.clear();
+    }
+    EXPECT_EQ(askedAt, (std::vector<std::int64_t>{30, 330, 630}));
+    ASSERT_EQ(rig->friends->liveLinkState(), Friends::LinkState::open);
 }
 
 } // namespace KOBBLE_TEST_UNIT

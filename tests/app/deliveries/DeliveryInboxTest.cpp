@@ -385,7 +385,6 @@ TEST(DeliveryInbox, ErasingEmptiesEverythingButTheSettings) {
     rig.deliveries->eraseDeliveries();
     EXPECT_EQ(rig.inbox(), DeliveryInbox{});
     EXPECT_EQ(rig.filesErased, 1);
-    EXPECT_EQ(rig.passesCleared, 1);
     EXPECT_EQ(rig.settingsStored, 0);
     EXPECT_TRUE(rig.written.empty());
 }

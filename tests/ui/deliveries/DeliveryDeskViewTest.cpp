@@ -196,6 +196,25 @@ TEST_P(DeskWindow, ShowsFriendsNamesAsTheyStand) {
     screen.keep(name("delivery-desk-friend"));
 }
 
+TEST_P(DeskWindow, ShowsWhatIsLeftOfTodaysAllowanceUnderSend) {
+    d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};
+    d.deliveries.limitLines["f1"] = "Today with Mia: 4 of 5 left";
+    ASSERT_TRUE(show("f1"));
+    QQuickItem* line = screen.find("limitLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->property("text").toString(), "Today with Mia: 4 of 5 left");
+    QQuickItem* send = screen.find("send");
+    ASSERT_NE(send, nullptr);
+    EXPECT_GE(line->mapToScene({0, 0}).y(), send->mapToScene({0, send->height()}).y()) << "under the button";
+    screen.keep(name("delivery-desk-limit"));
+    // Sends over this network count against no allowance of the service's.
+    d.deliveries.availability.lan = std::nullopt;
+    desk.chooseRoute("lan");
+    screen.settle();
+    EXPECT_FALSE(line->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, DeskWindow, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 

@@ -11,6 +11,7 @@
 #include "stage/opps/debug/OppDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
+#include "stage/reactions/debug/CourierMarkDebugVerbs.hpp"
 #include "stage/reactions/debug/ReactionDebugVerbs.hpp"
 #include "stage/replay/debug/MomentDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
@@ -69,6 +70,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addMatchdayDebugVerbs(verbs, stage.sports(), stage.controller());
     stage::addCaseDebugVerbs(verbs, stage.cases(), stage.controller());
     stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
+    stage::addCourierMarkDebugVerbs(verbs, stage.controller());
     stage::addHelperCardDebugVerbs(verbs, stage.moments().cards(), stage.controller());
     stage::addIslandDebugVerbs(verbs, stage.moments().island());
     stage::addMomentDebugVerbs(verbs, stage.moments().offers(), stage.controller(), stage.clock());

@@ -434,6 +434,15 @@ Rectangle {
                 onClicked: desk.send()
             }
             Text { anchors.right: parent.right; text: view.v.footer.caption; textFormat: Text.PlainText; font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
+            Text {
+                objectName: "limitLine"
+                anchors.right: parent.right
+                visible: text !== ""
+                text: view.v.footer.limitLine
+                textFormat: Text.PlainText
+                font: theme.font(11, "regular")
+                color: theme.colors.inkSecondary
+            }
         }
     }
 
