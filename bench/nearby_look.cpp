@@ -1,8 +1,12 @@
-// Looking around: making a run's credential and checking a stranger's (<= 0.5 ms together), and
-// deriving the week's look key (<= 0.2 ms).
+// Looking around: making a run's credential and checking a stranger's (<= 0.5 ms together),
+// deriving the week's look key (<= 0.2 ms), the service's 5-second tick with a full list and a
+// full page of browse results (<= 1 ms), and the service's heap then (<= 3 MB).
 
+#include "heap/HeapCounter.hpp"
+#include "nearby/look/NearbyLookAdvert.hpp"
 #include "nearby/look/NearbyLookIdentity.hpp"
 #include "nearby/look/NearbyLookPass.hpp"
+#include "nearby/look/fixtures/LookComputer.hpp"
 #include "nearby/look/fixtures/LookPasses.hpp"
 
 #include <benchmark/benchmark.h>
@@ -39,5 +43,101 @@ void DeriveWeeklyKey(benchmark::State& state) {
     state.SetLabel("target <= 0.2 ms");
 }
 BENCHMARK(DeriveWeeklyKey)->Unit(benchmark::kMicrosecond);
+
+namespace running {
+
+using namespace kobble::nearby;
+
+// A running service with `maxListed` strangers listed and `browseResults` adverts in view, none of
+// which resolves, so that every tick walks them all and the gate decides on each.
+struct FullStreet {
+    test::FakeLan lan;
+    std::shared_ptr<test::ManualNearbyClock> clock = std::make_shared<test::ManualNearbyClock>(test::sessionStart);
+    lookpasses::Service passes;
+    test::LookComputer alice{lan, "192.168.1.10", "Alice", clock, passes};
+    std::vector<std::unique_ptr<test::LookStranger>> strangers;
+
+    bool fill() {
+        core::PCG32 random = core::PCG32::seeded(7, 11);
+        for (std::size_t i = 0; i < NearbyLookLimits::browseResults; ++i) {
+            std::vector<std::string> txt;
+            for (const auto& [key, value] : NearbyLookAdvert::record(NearbyLookAdvert::newID(random)))
+                txt.push_back(key + "=" + value);
+            lan.extra.push_back({"far" + std::to_string(i), std::move(txt), test::FakeLan::ethIndex, NearbyIpProtocol::v4});
+        }
+        if (!alice.service->start()) return false;
+        lan.pump();
+        for (int i = 0; i < int(NearbyLookLimits::maxListed); ++i) {
+            strangers.push_back(test::dialIn(alice, "192.168.1." + std::to_string(100 + i), passes, "S"));
+            lan.pump();
+        }
+        return alice.service->people().size() == NearbyLookLimits::maxListed;
+    }
+};
+
+void TickWithFullList(benchmark::State& state) {
+    FullStreet street;
+    if (!street.fill()) state.SkipWithError("not all listed");
+    for (auto _ : state) {
+        street.clock->advance(NearbyLookService::tickInterval);
+        street.lan.pump();
+    }
+    if (street.alice.service->people().size() != NearbyLookLimits::maxListed) state.SkipWithError("people lost");
+    state.SetLabel("target <= 1 ms");
+}
+// A run lasts 120 ticks.
+BENCHMARK(TickWithFullList)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// The heap of that street after a minute of ticks, less the strangers' own ends (measured as
+// half of as many bare look-around pairs opened in memory).
+void ServiceHeapWithFullList(benchmark::State& state) {
+    using bench::heapInUse;
+    using bench::heapPeak;
+    std::size_t kept = 0;
+    std::size_t peak = 0;
+    std::size_t farEnds = 0;
+    for (auto _ : state) {
+        const std::size_t idle = heapInUse.load();
+        heapPeak = idle;
+        {
+            FullStreet street;
+            if (!street.fill()) state.SkipWithError("not all listed");
+            for (int i = 0; i < 12; ++i) {
+                street.clock->advance(NearbyLookService::tickInterval);
+                street.lan.pump();
+            }
+            kept = heapInUse.load() - idle;
+        }
+        peak = std::max(peak, heapPeak.load() - idle);
+
+        const std::size_t before = heapInUse.load();
+        {
+            auto clock = std::make_shared<test::ManualNearbyClock>(test::sessionStart);
+            std::vector<std::shared_ptr<test::MemoryWire>> wires;
+            std::vector<std::shared_ptr<NearbySession>> pairs;
+            for (std::size_t i = 0; i < NearbyLookLimits::maxListed; ++i) {
+                auto [near, far] = test::MemoryWire::connect(wires.emplace_back(std::make_shared<test::MemoryWire>()));
+                pairs.push_back(NearbySession::make(std::move(near), core::ed25519::generate(),
+                                                    NearbySession::Role::initiator(NearbyContext::look()),
+                                                    test::vouchingForAnyone(), test::lookProfile("cat", "A"), clock));
+                pairs.push_back(NearbySession::make(std::move(far), core::ed25519::generate(),
+                                                    NearbySession::Role::responder(), test::vouchingForAnyone(),
+                                                    test::lookProfile("dog", "B"), clock));
+                pairs.back()->start();
+                pairs[pairs.size() - 2]->start();
+                wires.back()->pump();
+            }
+            farEnds = (heapInUse.load() - before) / 2;
+            benchmark::DoNotOptimize(pairs);
+        }
+    }
+    state.counters["keptKiB"] = static_cast<double>(kept) / 1024.0;
+    state.counters["peakKiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["serviceKiB"] = static_cast<double>(kept - std::min(kept, farEnds)) / 1024.0;
+    state.SetLabel("target <= 3 MB (3072 KiB) for the service");
+}
+BENCHMARK(ServiceHeapWithFullList)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace running
 
 } // namespace

@@ -36,7 +36,7 @@ void AppModel::networkModeChanged() {
             tellRounds(&ModelRounds::wentOnline);
             break;
         case S::stopLookAround:
-            // No look-around service runs in this program.
+            services_.friends->stopLook();
             break;
         }
     }

@@ -32,7 +32,8 @@ auto sameService(AvahiIfIndex interface, AvahiProtocol protocol, const char* nam
 
 } // namespace
 
-AvahiBrowser::AvahiBrowser(std::shared_ptr<AvahiConnection> connection) : connection_(std::move(connection)) {
+AvahiBrowser::AvahiBrowser(std::shared_ptr<AvahiConnection> connection, std::string serviceType)
+    : connection_(std::move(connection)), serviceType_(std::move(serviceType)) {
     connection_->onLost = [this] { lost(); };
     connection_->onConnected = [this] {
         if (found_) browse(connection_->client());
@@ -65,7 +66,7 @@ bool AvahiBrowser::browse(AvahiClient* client) {
     release();
     generation_ = connection_->generation();
     for (std::size_t i = 0; i < protocols.size(); ++i) {
-        browsers_[i] = avahi_service_browser_new(client, AVAHI_IF_UNSPEC, protocols[i], serviceType, nullptr,
+        browsers_[i] = avahi_service_browser_new(client, AVAHI_IF_UNSPEC, protocols[i], serviceType_.c_str(), nullptr,
                                                  AvahiLookupFlags(0), &AvahiBrowser::serviceEvent, this);
         if (!browsers_[i]) return false;
     }

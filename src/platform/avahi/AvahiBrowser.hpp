@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kobble::platform::avahi {
@@ -16,7 +17,8 @@ namespace kobble::platform::avahi {
 // stays. The current set goes to `found` on every change.
 class AvahiBrowser final : public nearby::NearbyBrowser {
 public:
-    explicit AvahiBrowser(std::shared_ptr<AvahiConnection> connection);
+    // Browses for `serviceType` ("_kobble._tcp").
+    AvahiBrowser(std::shared_ptr<AvahiConnection> connection, std::string serviceType);
     ~AvahiBrowser() override;
     AvahiBrowser(const AvahiBrowser&) = delete;
     AvahiBrowser& operator=(const AvahiBrowser&) = delete;
@@ -49,6 +51,7 @@ private:
     void report();
 
     std::shared_ptr<AvahiConnection> connection_;
+    std::string serviceType_;
     std::function<void(const std::vector<nearby::NearbyBrowseResult>&)> found_;
     std::array<AvahiServiceBrowser*, 2> browsers_{};
     std::uint64_t generation_ = 0;

@@ -6,10 +6,11 @@
 namespace kobble::platform::avahi {
 namespace {
 
-Parts parts() {
+Parts parts(const char* serviceType) {
     auto connection = std::make_shared<AvahiConnection>();
-    return {std::make_shared<AvahiPublisher>(connection), std::make_shared<AvahiBrowser>(connection),
-            std::make_shared<AvahiResolver>(connection)};
+    return {std::make_shared<AvahiPublisher>(connection, serviceType),
+            std::make_shared<AvahiBrowser>(connection, serviceType),
+            std::make_shared<AvahiResolver>(connection, serviceType)};
 }
 
 constexpr Entry entry{.version = entryVersion, .parts = &parts};

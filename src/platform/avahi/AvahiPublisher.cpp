@@ -11,7 +11,8 @@ namespace kobble::platform::avahi {
 
 using nearby::NearbyStartError;
 
-AvahiPublisher::AvahiPublisher(std::shared_ptr<AvahiConnection> connection) : connection_(std::move(connection)) {}
+AvahiPublisher::AvahiPublisher(std::shared_ptr<AvahiConnection> connection, std::string serviceType)
+    : connection_(std::move(connection)), serviceType_(std::move(serviceType)) {}
 
 AvahiPublisher::~AvahiPublisher() { withdraw(); }
 
@@ -23,7 +24,7 @@ std::expected<void, NearbyStartError> AvahiPublisher::publish(const nearby::Near
     if (sameService) {
         const StringsPtr txt = txtList(advert.txt);
         if (avahi_entry_group_update_service_txt_strlst(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
-                                                        AvahiPublishFlags(0), name_.c_str(), serviceType,
+                                                        AvahiPublishFlags(0), name_.c_str(), serviceType_.c_str(),
                                                         nullptr, txt.get()) == 0) {
             advert_ = advert;
             return {};
@@ -59,7 +60,7 @@ void AvahiPublisher::forgetStale() {
 bool AvahiPublisher::add() {
     const StringsPtr txt = txtList(advert_->txt);
     return avahi_entry_group_add_service_strlst(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
-                                                name_.c_str(), serviceType, nullptr, nullptr, advert_->port,
+                                                name_.c_str(), serviceType_.c_str(), nullptr, nullptr, advert_->port,
                                                 txt.get()) == 0 &&
            avahi_entry_group_commit(group_) == 0;
 }

@@ -15,7 +15,8 @@ namespace kobble::platform::avahi {
 // replaces the record alone, so the name is not probed for again on every refresh.
 class AvahiPublisher final : public nearby::NearbyPublisher {
 public:
-    explicit AvahiPublisher(std::shared_ptr<AvahiConnection> connection);
+    // Publishes as `serviceType` ("_kobble._tcp").
+    AvahiPublisher(std::shared_ptr<AvahiConnection> connection, std::string serviceType);
     ~AvahiPublisher() override;
     AvahiPublisher(const AvahiPublisher&) = delete;
     AvahiPublisher& operator=(const AvahiPublisher&) = delete;
@@ -32,6 +33,7 @@ private:
     void forgetStale();
 
     std::shared_ptr<AvahiConnection> connection_;
+    std::string serviceType_;
     AvahiEntryGroup* group_ = nullptr;
     std::uint64_t generation_ = 0;
     std::optional<nearby::NearbyAdvert> advert_;

@@ -51,13 +51,13 @@ public:
     Resolving(const Resolving&) = delete;
     Resolving& operator=(const Resolving&) = delete;
 
-    void start(const nearby::NearbyBrowseResult& result) {
+    void start(const nearby::NearbyBrowseResult& result, const std::string& type) {
         const AvahiProtocol protocol =
             result.protocol == nearby::NearbyIpProtocol::v6 ? AVAHI_PROTO_INET6 : AVAHI_PROTO_INET;
         if (AvahiClient* client = connection_->client()) {
             generation_ = connection_->generation();
             resolver_ = avahi_service_resolver_new(client, result.interfaceIndex, protocol, result.instance.c_str(),
-                                                   serviceType, nullptr, protocol, AvahiLookupFlags(0),
+                                                   type.c_str(), nullptr, protocol, AvahiLookupFlags(0),
                                                    &Resolving::answered, this);
         }
         // The answer comes in a later turn, also when there is none to wait for.
@@ -102,7 +102,7 @@ std::unique_ptr<nearby::NearbyResolving>
 AvahiResolver::resolve(const nearby::NearbyBrowseResult& result,
                        std::function<void(std::optional<NearbyResolved>)> done) {
     auto resolving = std::make_unique<Resolving>(connection_, std::move(done));
-    resolving->start(result);
+    resolving->start(result, serviceType_);
     return resolving;
 }
 

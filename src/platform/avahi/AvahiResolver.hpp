@@ -4,13 +4,16 @@
 #include "platform/avahi/AvahiConnection.hpp"
 
 #include <memory>
+#include <string>
 
 namespace kobble::platform::avahi {
 
-// Resolves a browse result on its own interface and protocol to the address of the same family.
+// Resolves a browse result of `serviceType` on its own interface and protocol to the address of
+// the same family.
 class AvahiResolver final : public nearby::NearbyResolver {
 public:
-    explicit AvahiResolver(std::shared_ptr<AvahiConnection> connection) : connection_(std::move(connection)) {}
+    AvahiResolver(std::shared_ptr<AvahiConnection> connection, std::string serviceType)
+        : connection_(std::move(connection)), serviceType_(std::move(serviceType)) {}
 
     std::unique_ptr<nearby::NearbyResolving>
     resolve(const nearby::NearbyBrowseResult& result,
@@ -18,6 +21,7 @@ public:
 
 private:
     std::shared_ptr<AvahiConnection> connection_;
+    std::string serviceType_;
 };
 
 } // namespace kobble::platform::avahi

@@ -13,7 +13,6 @@
 
 namespace kobble::platform::avahi {
 
-inline constexpr const char* serviceType = "_kobble._tcp";
 // The largest TXT record read: one that fits an Ethernet packet with the rest of its answer, as
 // DNS-SD asks of every record. Ours is about 230 bytes.
 inline constexpr std::size_t txtLimit = 1300;

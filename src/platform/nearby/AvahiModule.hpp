@@ -22,11 +22,12 @@ struct Entry {
     // The module and the program were built together; a stray module of another build is refused.
     int version;
     // Made on the main thread, whose Qt event loop then runs the client. It connects at the first
-    // publish or browse, and again at the next one after the daemon went away.
-    Parts (*parts)();
+    // publish or browse, and again at the next one after the daemon went away. All three serve
+    // one DNS-SD service type ("_kobble._tcp", "_kobble-look._tcp").
+    Parts (*parts)(const char* serviceType);
 };
 
-inline constexpr int entryVersion = 1;
+inline constexpr int entryVersion = 2;
 inline constexpr const char* entrySymbol = "kobble_avahi_entry";
 
 } // namespace kobble::platform::avahi

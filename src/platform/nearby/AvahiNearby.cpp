@@ -42,10 +42,10 @@ private:
 
 } // namespace
 
-avahi::Parts avahiNearby() {
+avahi::Parts avahiNearby(std::string_view serviceType) {
     static const avahi::Entry* const loaded = loadModule<avahi::Entry>(
         KOBBLE_AVAHI_MODULE, avahi::entrySymbol, avahi::entryVersion, "LAN Mode's network discovery");
-    if (loaded) return loaded->parts();
+    if (loaded) return loaded->parts(std::string(serviceType).c_str());
     auto none = std::make_shared<NoDaemon>();
     return {none, none, none};
 }

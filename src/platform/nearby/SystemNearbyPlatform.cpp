@@ -7,8 +7,9 @@
 
 namespace kobble::platform {
 
-nearby::NearbyPlatform systemNearbyPlatform(std::shared_ptr<nearby::NearbyWorker> worker) {
-    avahi::Parts mdns = avahiNearby();
+nearby::NearbyPlatform systemNearbyPlatform(std::shared_ptr<nearby::NearbyWorker> worker,
+                                            std::string_view serviceType) {
+    avahi::Parts mdns = avahiNearby(serviceType);
     return {.publisher = std::move(mdns.publisher),
             .browser = std::move(mdns.browser),
             .resolver = std::move(mdns.resolver),

@@ -17,40 +17,22 @@
 #include "nearby/service/NearbyService.hpp"
 #include "platform/nearby/QueuedNearbyWorker.hpp"
 #include "platform/nearby/SystemNearbyPlatform.hpp"
+#include "platform/nearby/peer/PeerLoop.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTimer>
-
-#include <cstdio>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace kobble;
 using nearby::NearbyBrowseResult;
+using platform::peer::fromHex;
+using platform::peer::say;
 
 constexpr int longestRunMs = 60'000;
-
-void say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-std::optional<nearby::Bytes> fromHex(const std::string& text) {
-    if (text.size() % 2 != 0) return std::nullopt;
-    nearby::Bytes bytes;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const auto digit = [](char c) { return c >= 'a' ? c - 'a' + 10 : c - '0'; };
-        bytes.push_back(std::uint8_t(digit(text[i]) * 16 + digit(text[i + 1])));
-    }
-    return bytes;
-}
 
 // Says which instances the service was shown, once it has taken them in.
 class TellingBrowser final : public nearby::NearbyBrowser {
@@ -164,25 +146,5 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     platform::QtMainQueue main;
     Peer peer(argv[1], main);
-    std::string pending;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char chunk[256];
-        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (got <= 0) {
-            app.quit();
-            return;
-        }
-        pending.append(chunk, std::size_t(got));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-            const std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            if (!peer.obey(line)) {
-                app.quit();
-                return;
-            }
-        }
-    });
-    QTimer::singleShot(longestRunMs, &app, [&] { app.exit(3); });
-    return app.exec();
+    return platform::peer::runOrders(app, [&peer](const std::string& line) { return peer.obey(line); }, longestRunMs);
 }

@@ -1,0 +1,123 @@
+#include "app/nearby/LiveLook.hpp"
+
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+#include "signals/SignalSnapshot.hpp"
+
+#include <algorithm>
+
+namespace kobble::app {
+
+LookRun::~LookRun() = default;
+
+LookPerson lookPersonOf(const nearby::NearbyLookPerson& person) {
+    return {.id = std::string(person.id.begin(), person.id.end()),
+            .look = {.kind = person.look.kind, .coat = person.look.coat, .outfit = person.look.outfit},
+            .nick = person.nick,
+            .resembles = person.resembles};
+}
+
+LiveLook::LiveLook(Port port) : port_(std::move(port)) {}
+
+// A run still going stops with the glue: its callbacks find the glue gone.
+LiveLook::~LiveLook() {
+    if (const auto run = std::exchange(run_, nullptr)) run->stop(LookRun::Stop::user);
+}
+
+void LiveLook::watch(std::weak_ptr<const std::function<void()>> watcher) { watchers_.push_back(std::move(watcher)); }
+
+void LiveLook::changed() {
+    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
+    for (const auto& watcher : std::vector(watchers_))
+        if (const auto told = watcher.lock()) (*told)();
+}
+
+std::vector<LookPerson> LiveLook::lookPeople() const {
+    std::vector<LookPerson> people;
+    people.reserve(people_.size());
+    for (const auto& person : people_) people.push_back(lookPersonOf(person));
+    return people;
+}
+
+std::optional<std::string> LiveLook::lookAroundName() const { return port_.settings().lookAroundName; }
+
+void LiveLook::stopLook() {
+    // Held here: the run reports its end, which drops it, from inside `stop`.
+    if (const auto run = run_) run->stop(LookRun::Stop::user);
+}
+
+void LiveLook::setLookHidden(bool hidden) {
+    hiddenByUser_ = hidden;
+    applyLookVisibility();
+    changed();
+}
+
+void LiveLook::updateLookPause(const signals::SignalSnapshot& snapshot) {
+    if (!run_) return;
+    const bool paused = port_.mustHide(snapshot);
+    if (paused == paused_) return;
+    paused_ = paused;
+    applyLookVisibility();
+    changed();
+}
+
+void LiveLook::pauseTick(const std::shared_ptr<LookRun>& run) {
+    port_.after(1, guarded([this, weak = std::weak_ptr(run)] {
+        const auto still = weak.lock();
+        if (!still || still != run_) return;
+        updateLookPause(port_.snapshot());
+        pauseTick(still);
+    }));
+}
+
+void LiveLook::applyLookVisibility() {
+    if (const auto run = run_) run->hide(hiddenByUser_ || paused_);
+    if (hiddenByUser_ || paused_) people_.clear();
+}
+
+void LiveLook::peopleChanged(const std::vector<nearby::NearbyLookPerson>& people) {
+    for (const auto& person : people) met_.insert_or_assign(std::string(person.id.begin(), person.id.end()), person);
+    // Nobody is shown while this computer keeps out of sight.
+    if (hiddenByUser_ || paused_)
+        people_.clear();
+    else
+        people_ = people;
+    changed();
+}
+
+const nearby::NearbyLookPerson* LiveLook::known(const std::string& id) const {
+    const auto found = met_.find(id);
+    return found == met_.end() ? nullptr : &found->second;
+}
+
+void LiveLook::receiveLook(const nearby::NearbyLookPerson& person, const LookEvent& event) {
+    LookPerson from = lookPersonOf(person);
+    met_.insert_or_assign(from.id, person);
+    std::erase_if(items_, [&](const LookItem& item) {
+        return item.from.id == from.id && item.event.kind == event.kind;
+    });
+    const std::string title = lookTitle(from);
+    items_.insert(items_.begin(), LookItem{.id = port_.newID(), .from = std::move(from), .event = event, .at = port_.now()});
+    port_.announce(event.kind == LookEvent::Kind::invite
+                       ? content::L("{name} asks if you'd like to be friends.", {{"name", title}})
+                       : content::L("{name} waved.", {{"name", title}}));
+    changed();
+}
+
+void LiveLook::lookStopped(LookRun::Stop reason) {
+    run_.reset();
+    people_.clear();
+    met_.clear();
+    items_.clear();
+    deadline_.reset();
+    hiddenByUser_ = false;
+    paused_ = false;
+    switch (reason) {
+    case LookRun::Stop::user: status_.reset(); break;
+    case LookRun::Stop::timeUp: status_ = content::L("Look around turned itself off after 10 minutes."); break;
+    case LookRun::Stop::failed: status_ = content::L("Look around stopped: the network changed or went away."); break;
+    }
+    changed();
+}
+
+} // namespace kobble::app

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "app/nearby/LookCalls.hpp"
+#include "app/nearby/LookRun.hpp"
+#include "app/services/household/Friends.hpp"
+#include "core/time/Date.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+
+class AppModel;
+struct AppSettings;
+
+// Look around: ten minutes of meeting strangers' households on the local network, each computer
+// showing a nickname and one pet. Only its block of `Friends` is filled; `LiveFriends` hands that
+// block to it. Nothing of a run outlives it but the blocklist, the nickname and the cached pass.
+// Main thread only.
+class LiveLook final : public Friends {
+public:
+    static constexpr double runLength = 600;
+    // A pass is used only when it lasts longer than a run and two minutes more.
+    static constexpr double passMargin = runLength + 120;
+    // The pass's week is searched for this long before its end.
+    static constexpr double weekAnchor = 388'800;
+
+    struct Port {
+        std::function<const AppSettings&()> settings;
+        std::function<void(AppSettings)> setSettings;
+        std::function<bool()> online;
+        std::function<bool()> oldEnough;
+        std::function<core::Date()> now;
+        std::function<core::Uuid()> newID;
+        std::function<std::vector<friends::Friend>()> friends;
+        std::function<bool()> identityPresent;
+        // The configured key that signs look passes; none when the build has none.
+        std::function<std::optional<core::ed25519::PublicKey>()> passKey;
+        // The first pet out, else the first at home now; none without pets.
+        std::function<std::optional<LookPet>()> carrierPet;
+        // The name of the first pet out, else of the household's first pet.
+        std::function<std::optional<std::string>()> firstPetName;
+        // A pet kind's name as the species catalog gives it.
+        std::function<std::optional<std::string>(const std::string& kind)> kindName;
+        // The pets must keep out of sight: a call, full screen, focus, quiet hours, the stage
+        // hidden or studio mode.
+        std::function<bool(const signals::SignalSnapshot&)> mustHide;
+        std::function<signals::SignalSnapshot()> snapshot;
+        // Work for the main thread `seconds` from now, dropped once the model is gone.
+        std::function<void(double seconds, std::function<void()> job)> after;
+        std::function<void(const std::string& text)> announce;
+        // Refreshes the withdrawn look keys, then `done`.
+        std::function<void(std::function<void()> done)> checkVersion;
+        std::function<bool(std::span<const std::uint8_t> weekly)> lookRevoked;
+        LookRunMaker makeRun;
+        std::shared_ptr<LookCalls> calls;
+    };
+    // `makeRun`, `calls` and `passKey` are left to the composition. The model stops the run when
+    // the computer sleeps or the screen locks.
+    static Port portOf(AppModel& model);
+
+    explicit LiveLook(Port port);
+    ~LiveLook() override;
+    LiveLook(const LiveLook&) = delete;
+    LiveLook& operator=(const LiveLook&) = delete;
+
+    // Told after every change of the run, its people, items or status line.
+    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
+
+    // --- the run (LiveLook.cpp) ---
+    bool lookOn() const override { return run_ != nullptr; }
+    std::optional<core::Date> lookDeadline() const override { return deadline_; }
+    bool lookHiddenByUser() const override { return hiddenByUser_; }
+    bool lookPaused() const override { return paused_; }
+    std::vector<LookItem> lookItems() const override { return items_; }
+    std::vector<LookPerson> lookPeople() const override;
+    std::optional<std::string> lookStatus() const override { return status_; }
+    std::optional<std::string> lookAroundName() const override;
+    void startLookAround(const std::string& nickname, Refusal done) override;
+    void stopLook() override;
+    void setLookHidden(bool hidden) override;
+    void updateLookPause(const signals::SignalSnapshot& snapshot) override;
+    void applyLookVisibility();
+    void receiveLook(const nearby::NearbyLookPerson& person, const LookEvent& event);
+    void lookStopped(LookRun::Stop reason);
+
+    // --- the pass (LiveLookPass.cpp) ---
+    // The cached pass or a new one with its week's key; none with the status line set (or left,
+    // when the age or the mode forbids).
+    struct Pass {
+        std::string token;
+        core::ed25519::PrivateKey weekly;
+    };
+    void lookAroundPass(const core::ed25519::PrivateKey& household, const core::ed25519::PublicKey& passKey,
+                        std::function<void(std::optional<Pass>)> done);
+
+    // --- names and looks (LiveLookNames.cpp) ---
+    std::string lookDefaultNickname() const override;
+    bool lookNameIsValid(const std::string& nickname) const override;
+    std::string lookTitle(const LookPerson& person) const override;
+    nearby::NearbyLook lookCarrierLook() const;
+    std::vector<std::string> lookReservedNames() const;
+
+    // --- what the user does with a person (LiveLookActions.cpp) ---
+    void sendLook(const LookEvent& event, const LookPerson& to, Outcome done) override;
+    FriendsOutcome sendLook(const nearby::NearbyMessage& message, const LookPerson& to);
+    void inviteLook(const LookPerson& to, Outcome done) override;
+    void dismissLookItem(const core::Uuid& item) override;
+    void blockLook(const LookPerson& person) override;
+    void reportLook(const LookPerson& person, const std::string& reason, Outcome done) override;
+
+private:
+    struct Start {
+        std::string typed;
+        std::string nick;
+        core::ed25519::PrivateKey household;
+        core::ed25519::PublicKey passKey;
+    };
+    // LiveLookStart.cpp: the steps of a start after the checks.
+    void startWithIdentity(Start start, Refusal done);
+    void startWithPass(Start start, Pass pass, Refusal done);
+    void install(Start start, std::shared_ptr<LookRun> run, Refusal done);
+    void wire(LookRun& run);
+    // The start may still go on: old enough, online and no run.
+    bool mayGoOn() const { return port_.oldEnough() && port_.online() && !run_; }
+    void refuse(const Refusal& done, std::string status);
+    // Every second of a run, the pause follows the desktop.
+    void pauseTick(const std::shared_ptr<LookRun>& run);
+    void peopleChanged(const std::vector<nearby::NearbyLookPerson>& people);
+    const nearby::NearbyLookPerson* known(const std::string& id) const;
+    void changed();
+    template <class Job>
+    auto guarded(Job job) {
+        return [alive = std::weak_ptr(alive_), job = std::move(job)](auto&&... args) mutable {
+            if (alive.lock()) job(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+    Port port_;
+    std::shared_ptr<LookRun> run_;
+    std::vector<nearby::NearbyLookPerson> people_;
+    // Everyone this run met, by run key, for blocks and reports of items whose sender left.
+    std::map<std::string, nearby::NearbyLookPerson> met_;
+    std::vector<LookItem> items_;
+    std::optional<std::string> status_;
+    std::optional<core::Date> deadline_;
+    bool hiddenByUser_ = false;
+    bool paused_ = false;
+    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+// A person as the views show them.
+LookPerson lookPersonOf(const nearby::NearbyLookPerson& person);
+
+} // namespace kobble::app

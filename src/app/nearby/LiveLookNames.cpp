@@ -1,0 +1,45 @@
+#include "app/nearby/LiveLook.hpp"
+#include "app/nearby/LiveNearby.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+#include "nearby/text/NearbyText.hpp"
+
+namespace kobble::app {
+
+std::string LiveLook::lookDefaultNickname() const {
+    installNearbyTextRules();
+    if (const auto pet = port_.firstPetName()) {
+        const auto name = nearby::NearbyText::lookName(content::L("{name}'s human", {{"name", *pet}}));
+        if (name && lookNameIsValid(*name)) return *name;
+    }
+    return content::L("Someone nearby");
+}
+
+// A name the cleaning would change in any way is refused rather than shown changed.
+bool LiveLook::lookNameIsValid(const std::string& nickname) const {
+    installNearbyTextRules();
+    return nearby::NearbyText::lookName(nickname) == nickname;
+}
+
+std::string LiveLook::lookTitle(const LookPerson& person) const {
+    if (person.nick) return *person.nick;
+    return content::L("Someone with a {kind}", {{"kind", port_.kindName(person.look.kind).value_or(person.look.kind)}});
+}
+
+nearby::NearbyLook LiveLook::lookCarrierLook() const {
+    if (const auto pet = port_.carrierPet()) {
+        std::vector<std::string> outfit(pet->outfit.begin(),
+                                        pet->outfit.begin() + std::min(pet->outfit.size(), nearby::NearbyLook::outfitLimit));
+        if (auto look = nearby::NearbyLook::make(pet->kind, pet->coat, std::move(outfit))) return *look;
+    }
+    return nearby::NearbyLook{.kind = "cat", .coat = "cat.orange", .outfit = {}};
+}
+
+std::vector<std::string> LiveLook::lookReservedNames() const {
+    std::vector<std::string> names;
+    for (const auto& friendHome : port_.friends()) names.push_back(friendHome.displayName);
+    if (const auto& mine = port_.settings().friendsDisplayName) names.push_back(*mine);
+    return names;
+}
+
+} // namespace kobble::app

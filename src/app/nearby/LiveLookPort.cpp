@@ -1,0 +1,68 @@
+#include "app/model/AppModel.hpp"
+#include "app/nearby/LiveLook.hpp"
+#include "app/nearby/ShownPet.hpp"
+#include "brain/household/Household.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
+
+namespace kobble::app {
+namespace {
+
+std::optional<LookPet> carrierPetOf(AppModel& model) {
+    const auto pet = shownPet(model);
+    if (!pet) return std::nullopt;
+    return LookPet{.kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
+}
+
+std::optional<std::string> firstPetNameOf(AppModel& model) {
+    const brain::Household& household = model.engine()->brain.household;
+    if (const auto out = household.outZida(); !out.empty()) return out.front().name;
+    if (!household.zida.empty()) return household.zida.front().name;
+    return std::nullopt;
+}
+
+} // namespace
+
+LiveLook::Port LiveLook::portOf(AppModel& model) {
+    return {
+        .settings = [&model]() -> const AppSettings& { return model.settings(); },
+        .setSettings = [&model](AppSettings settings) { model.setSettings(std::move(settings)); },
+        .online = [&model] { return model.isOnline(); },
+        .oldEnough = [&model] { return model.ageStatus() == AgeGate::Status::oldEnough; },
+        .now = [&model] { return model.clock()->now(); },
+        .newID = [] { return core::Uuid::random(); },
+        .friends = [&model] { return model.services().friends->friendsList(); },
+        .identityPresent = [&model] { return model.services().friends->identityPresent(); },
+        .passKey = {},
+        .carrierPet = [&model] { return carrierPetOf(model); },
+        .firstPetName = [&model] { return firstPetNameOf(model); },
+        .kindName = [&model](const std::string& kind) -> std::optional<std::string> {
+            if (const auto* definition = model.content().species.kind(kind)) return definition->name;
+            return std::nullopt;
+        },
+        .mustHide =
+            [&model](const signals::SignalSnapshot& snapshot) {
+                const auto& hooks = *model.services().stageHooks;
+                return model.blocked(snapshot) || hooks.controls().isHidden() || hooks.extras().studioRunning();
+            },
+        .snapshot = [&model] { return model.services().hub->snapshot(); },
+        .after = [&model](double seconds,
+                          std::function<void()> job) { model.later(seconds, std::move(job)); },
+        .announce = [&model](const std::string& text) { model.services().shell->announce(text); },
+        .checkVersion = [&model](std::function<void()> done) {
+            model.services().versionGate->check([done = std::move(done)](VersionVerdict) { done(); });
+        },
+        .lookRevoked = [&model](std::span<const std::uint8_t> weekly) {
+            return model.services().versionGate->cachedLookRevoked().contains(weekly);
+        },
+        .makeRun = {},
+        .calls = {},
+    };
+}
+
+} // namespace kobble::app

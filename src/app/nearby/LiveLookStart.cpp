@@ -1,0 +1,116 @@
+#include "app/nearby/LiveLook.hpp"
+#include "app/nearby/LiveNearby.hpp"
+#include "app/nearby/LookBlocklistRecord.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+#include "core/text/Trimmed.hpp"
+#include "nearby/look/NearbyLookPass.hpp"
+
+namespace kobble::app {
+
+void LiveLook::refuse(const Refusal& done, std::string status) {
+    status_ = status;
+    changed();
+    done(std::move(status));
+}
+
+// Every check that can fail before the network is asked comes first; each wait is followed by the
+// checks again, since the age, the mode or another start may have changed meanwhile.
+void LiveLook::startLookAround(const std::string& nickname, Refusal done) {
+    if (run_) return done(std::nullopt);
+    if (!port_.oldEnough())
+        return refuse(done,
+                      content::L("Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."));
+    if (!port_.online())
+        return refuse(done, content::L("Look around is off while Kobble is in Offline mode (Settings \u203A Privacy)."));
+    if (!port_.settings().friendsDisplayName || !port_.identityPresent())
+        return refuse(done, content::L("Join Friends first."));
+    port_.calls->isRegistered(guarded([this, nickname, done](bool registered) {
+        if (!registered) return refuse(done, content::L("Join Friends first."));
+        port_.calls->nearbyIdentity(guarded([this, nickname, done](std::optional<core::ed25519::PrivateKey> key) {
+            if (!key) return refuse(done, content::L("Join Friends first."));
+            const auto passKey = port_.passKey();
+            if (!passKey) return refuse(done, content::L("Look around isn't available in this version yet."));
+            installNearbyTextRules();
+            const std::string typed(core::trimmed(nickname, " \t\r\n\v\f"));
+            if (!typed.empty() && !lookNameIsValid(typed))
+                return refuse(done, content::L("Pick a nickname of up to 20 letters or numbers, without links, numbers "
+                                               "that look like a phone number, or words we don't allow."));
+            startWithIdentity({.typed = typed,
+                               .nick = typed.empty() ? lookDefaultNickname() : typed,
+                               .household = *key,
+                               .passKey = *passKey},
+                              done);
+        }));
+    }));
+}
+
+void LiveLook::startWithIdentity(Start start, Refusal done) {
+    const auto household = start.household;
+    const auto passKey = start.passKey;
+    lookAroundPass(household, passKey, guarded([this, start = std::move(start), done](std::optional<Pass> pass) {
+        if (!pass) return done(status_);
+        if (!mayGoOn()) return done(std::nullopt);
+        startWithPass(start, std::move(*pass), done);
+    }));
+}
+
+void LiveLook::startWithPass(Start start, Pass pass, Refusal done) {
+    const core::ed25519::KeyPair identity = core::ed25519::generate();
+    const auto weekly = core::ed25519::publicKeyOf(pass.weekly);
+    const auto credential =
+        weekly ? nearby::NearbyLookPass::credential(pass.token, pass.weekly, identity.publicKey, port_.now())
+               : std::nullopt;
+    std::shared_ptr<LookRun> run;
+    if (credential)
+        run = port_.makeRun({.identity = identity,
+                             .weekly = core::Bytes(weekly->begin(), weekly->end()),
+                             .credential = *credential,
+                             .passKey = core::Bytes(start.passKey.begin(), start.passKey.end()),
+                             .nick = start.nick,
+                             .look = lookCarrierLook(),
+                             .blocklist = lookBlocklistOf(port_.settings().lookBlocklist)});
+    if (!run) return refuse(done, content::L("Pick a different nickname for Look around."));
+    // The check keeps the withdrawn look keys fresh; its verdict is not this run's business.
+    port_.checkVersion(guarded([this, start = std::move(start), run = std::move(run), done]() mutable {
+        if (!mayGoOn()) return done(std::nullopt);
+        install(std::move(start), std::move(run), done);
+    }));
+}
+
+void LiveLook::install(Start start, std::shared_ptr<LookRun> run, Refusal done) {
+    wire(*run);
+    run->setReservedNames(lookReservedNames());
+    if (!run->start()) return refuse(done, content::L("Look around couldn't start on this network."));
+    AppSettings settings = port_.settings();
+    settings.lookAroundName = start.typed.empty() ? std::nullopt : std::optional(start.typed);
+    port_.setSettings(std::move(settings));
+    run_ = std::move(run);
+    status_.reset();
+    items_.clear();
+    hiddenByUser_ = false;
+    paused_ = false;
+    deadline_ = run_->deadline();
+    updateLookPause(port_.snapshot());
+    pauseTick(run_);
+    changed();
+    done(std::nullopt);
+}
+
+void LiveLook::wire(LookRun& run) {
+    run.wire({
+        .isRevoked = [revoked = port_.lookRevoked](std::span<const std::uint8_t> weekly) { return revoked(weekly); },
+        .peopleChanged = guarded([this](const std::vector<nearby::NearbyLookPerson>& people) { peopleChanged(people); }),
+        .event = guarded([this](const nearby::NearbyLookPerson& person, const LookEvent& event) {
+            receiveLook(person, event);
+        }),
+        .blocklistChanged = guarded([this](const nearby::NearbyLookBlocklist& blocklist) {
+            AppSettings settings = port_.settings();
+            settings.lookBlocklist = storedLookBlocklist(blocklist);
+            port_.setSettings(std::move(settings));
+        }),
+        .stopped = guarded([this](LookRun::Stop reason) { lookStopped(reason); }),
+    });
+}
+
+} // namespace kobble::app

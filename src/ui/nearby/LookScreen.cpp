@@ -1,0 +1,157 @@
+#include "ui/nearby/LookScreen.hpp"
+
+#include "app/services/household/Friends.hpp"
+#include "core/text/Graphemes.hpp"
+#include "core/time/Date.hpp"
+#include "ui/kit/Utf8.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/social/FriendsOutcomes.hpp"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::ui {
+
+std::string lookKeyText(const std::string& id) {
+    return QByteArray(id.data(), static_cast<qsizetype>(id.size())).toBase64().toStdString();
+}
+
+std::string lookTimeLeft(const std::optional<core::Date>& deadline, core::Date now) {
+    const double left = std::ceil(deadline.value_or(now).since(now));
+    // A deadline far off or not a number cannot come from a 10-minute run; it shows as none left.
+    const auto seconds = std::isfinite(left) && left >= 1 && left < 86'400 ? static_cast<int>(left) : 0;
+    const int rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+LookScreen::LookScreen(Port port, QObject* parent)
+    : QObject(parent), port_(std::move(port)), self_(std::make_shared<LookScreen*>(this)) {}
+
+LookScreen::LookScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), port_(std::move(port)), feedback_(clock), self_(std::make_shared<LookScreen*>(this)) {}
+
+LookScreen::~LookScreen() = default;
+
+void LookScreen::refresh() { changedNow(); }
+
+void LookScreen::changedNow() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QString LookScreen::cut(const QString& nickname) const {
+    const std::string text = stdUtf8(nickname);
+    if (core::graphemeCount(text, nicknameLimit + 1) <= nicknameLimit) return nickname;
+    return qUtf8(core::firstGraphemes(text, nicknameLimit));
+}
+
+QString LookScreen::savedNickname() const { return qUtf8(port_.friends().lookAroundName().value_or("")); }
+
+QString LookScreen::switchTo(bool on, const QString& nickname) {
+    if (!on) {
+        stop();
+        return {};
+    }
+    if (!port_.oldEnough()) return QStringLiteral("askAge");
+    startNow(nickname);
+    return {};
+}
+
+void LookScreen::startNow(const QString& nickname) {
+    // The switch follows the service: it turns on only once look around has started.
+    port_.friends().startLookAround(stdUtf8(nickname), [alive = std::weak_ptr(self_)](std::optional<std::string>) {
+        if (const auto screen = alive.lock()) (*screen)->changedNow();
+    });
+}
+
+void LookScreen::stop() {
+    port_.friends().stopLook();
+    changedNow();
+}
+
+void LookScreen::toggleHidden() {
+    app::Friends& friends = port_.friends();
+    friends.setLookHidden(!friends.lookHiddenByUser());
+    changedNow();
+}
+
+std::optional<app::LookPerson> LookScreen::personOf(const QString& key) const {
+    const std::string wanted = stdUtf8(key);
+    for (auto& person : port_.friends().lookPeople())
+        if (lookKeyText(person.id) == wanted) return person;
+    return std::nullopt;
+}
+
+std::optional<app::LookItem> LookScreen::itemOf(const QString& id) const {
+    const auto wanted = core::Uuid::parse(stdUtf8(id));
+    if (!wanted) return std::nullopt;
+    for (auto& item : port_.friends().lookItems())
+        if (item.id == *wanted) return item;
+    return std::nullopt;
+}
+
+app::LookPerson LookScreen::currentOf(const app::LookItem& item) const {
+    for (auto& person : port_.friends().lookPeople())
+        if (person.id == item.from.id) return person;
+    return item.from;
+}
+
+void LookScreen::sendWave(const std::string& source, const app::LookPerson& to) {
+    (void)feedback_.feedback().run(source, [this, to](OutcomeFeedback::Done done) {
+        port_.friends().sendLook({.kind = app::LookEvent::Kind::wave}, to, [done = std::move(done)](app::FriendsOutcome outcome) {
+            done(social::actionOutcome(outcome));
+        });
+    });
+}
+
+void LookScreen::wave(const QString& person) {
+    if (const auto to = personOf(person)) sendWave("wave-" + lookKeyText(to->id), *to);
+}
+
+void LookScreen::invite(const QString& person) {
+    const auto to = personOf(person);
+    // Asked only of someone whose nickname both sides saw.
+    if (!to || !to->nick) return;
+    (void)feedback_.feedback().run("invite-" + lookKeyText(to->id), [this, to = *to](OutcomeFeedback::Done done) {
+        port_.friends().inviteLook(to, [done = std::move(done)](app::FriendsOutcome outcome) {
+            done(social::actionOutcome(outcome));
+        });
+    });
+}
+
+void LookScreen::block(const QString& person) {
+    if (const auto who = personOf(person)) port_.friends().blockLook(*who);
+    changedNow();
+}
+
+void LookScreen::waveBack(const QString& item) {
+    const auto found = itemOf(item);
+    if (!found || found->event.kind != app::LookEvent::Kind::wave) return;
+    const auto to = personOf(qUtf8(lookKeyText(found->from.id)));
+    // The sender left: there is nobody to wave back at.
+    if (!to) return;
+    sendWave("back-" + found->id.text(), *to);
+}
+
+void LookScreen::befriend(const QString& item) {
+    const auto found = itemOf(item);
+    if (!found || found->event.kind != app::LookEvent::Kind::invite || !port_.online()) return;
+    app::Friends& friends = port_.friends();
+    friends.receiveInvite({.code = found->event.code});
+    friends.dismissLookItem(found->id);
+    changedNow();
+    port_.openFriends();
+}
+
+void LookScreen::dismiss(const QString& item) {
+    if (const auto found = itemOf(item)) port_.friends().dismissLookItem(found->id);
+    changedNow();
+}
+
+void LookScreen::registerWith(WindowRouter& router, LookScreen& screen) {
+    router.provide(QStringLiteral("lookScreen"), &screen);
+}
+
+} // namespace kobble::ui

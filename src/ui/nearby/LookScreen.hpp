@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ui/kit/OutcomeRunner.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::core {
+struct Date;
+}
+namespace kobble::render {
+struct PetLook;
+}
+namespace kobble::app {
+class Friends;
+struct LookPet;
+struct LookPerson;
+struct LookItem;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The Nearby app's look-around section ("lookScreen"): the switch and its nickname, the countdown,
+// hiding and stopping, the waves and invites received and the people here, each with its wave and
+// befriend buttons on one shared runner. Look around itself is the friends service's; this keeps
+// only screen state. People are named by their id in base64, items by their id. Main thread only.
+class LookScreen final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(kobble::ui::OutcomeRunner* feedback READ feedback CONSTANT)
+
+public:
+    struct Port {
+        std::function<app::Friends&()> friends;
+        std::function<core::Date()> now;
+        // A display name under Friends and a friends identity.
+        std::function<bool()> joined = [] { return false; };
+        std::function<bool()> oldEnough = [] { return false; };
+        std::function<bool()> online = [] { return false; };
+        // Opens the Friends app, which offers the invitation left pending.
+        std::function<void()> openFriends = [] {};
+        std::function<render::PetLook(const app::LookPet&)> lookOf;
+    };
+
+    // Nicknames are cut to this many characters as they are typed.
+    static constexpr std::int64_t nicknameLimit = 20;
+
+    explicit LookScreen(Port port, QObject* parent = nullptr);
+    // On a clock of the caller's for the runner (tests drive it by hand).
+    LookScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    ~LookScreen() override;
+
+    int revision() const { return revision_; }
+    OutcomeRunner* feedback() { return &feedback_; }
+    // Look around, its people or its items changed: the section reads again.
+    void refresh();
+
+    // {on, canSwitch, status, ...}; see LookScreenPage.cpp. `nickname` is the field's text.
+    Q_INVOKABLE QVariantMap page(const QString& nickname) const;
+    // "Switches off in 9:59", split around the time so that its digits can be set apart.
+    Q_INVOKABLE QVariantMap countdown() const;
+    Q_INVOKABLE QString cut(const QString& nickname) const;
+    Q_INVOKABLE QString savedNickname() const;
+
+    // The switch was moved: off stops look around; on starts it, unless the age must be asked
+    // first (then "askAge", and nothing starts).
+    Q_INVOKABLE QString switchTo(bool on, const QString& nickname);
+    Q_INVOKABLE void startNow(const QString& nickname);
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void toggleHidden();
+
+    Q_INVOKABLE void wave(const QString& person);
+    Q_INVOKABLE void invite(const QString& person);
+    Q_INVOKABLE void block(const QString& person);
+    Q_INVOKABLE void waveBack(const QString& item);
+    Q_INVOKABLE void befriend(const QString& item);
+    Q_INVOKABLE void dismiss(const QString& item);
+
+    static void registerWith(WindowRouter& router, LookScreen& screen);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantMap personRow(const app::LookPerson& person) const;
+    QVariantMap itemRow(const app::LookItem& item) const;
+    std::optional<app::LookPerson> personOf(const QString& key) const;
+    std::optional<app::LookItem> itemOf(const QString& id) const;
+    // The person as the list shows them now, else as they were when the item came.
+    app::LookPerson currentOf(const app::LookItem& item) const;
+    void sendWave(const std::string& source, const app::LookPerson& to);
+    void changedNow();
+
+    Port port_;
+    OutcomeRunner feedback_;
+    int revision_ = 0;
+    std::shared_ptr<LookScreen*> self_;
+};
+
+// The time left as the countdown shows it, "%d:%02d": whole seconds rounded up, none below zero;
+// no deadline counts as none left.
+std::string lookTimeLeft(const std::optional<core::Date>& deadline, core::Date now);
+// A look-around person's id as the rows name it, in standard base64 with padding.
+std::string lookKeyText(const std::string& id);
+
+} // namespace kobble::ui

@@ -1,0 +1,101 @@
+#include "ui/nearby/LookScreen.hpp"
+
+#include "app/services/household/Friends.hpp"
+#include "content/text/Localization.hpp"
+#include "core/time/Date.hpp"
+#include "render/look/PetLook.hpp"
+#include "ui/kit/Utf8.hpp"
+#include "ui/nearby/NearbyTexts.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui {
+
+using content::L;
+
+namespace {
+
+// Stands for the time in the countdown's sentence, so that the time can be set apart from its words.
+constexpr std::string_view timeMark = "\x1F";
+
+} // namespace
+
+QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
+    const std::string title = port_.friends().lookTitle(person);
+    const std::string subtitle = person.resembles ? L("Not your friend {name}", {{"name", *person.resembles}})
+                           : person.nick    ? L("Not a friend")
+                                            : L("Wave to see their nickname");
+    return {{"key", qUtf8(lookKeyText(person.id))},
+            {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(person.look)) : QString()},
+            {"title", qUtf8(title)},
+            {"subtitle", qUtf8(subtitle)},
+            {"warn", person.resembles.has_value()},
+            // What the report sheet reads of them.
+            {"nick", qUtf8(person.nick.value_or(""))},
+            {"kind", qUtf8(person.look.kind)},
+            {"canInvite", person.nick.has_value()},
+            {"waveLabel", qUtf8(L("Wave at {name}", {{"name", title}}))},
+            {"askLabel", qUtf8(L("Ask {name} to be friends", {{"name", title}}))},
+            {"more", qUtf8(L("More for {name}", {{"name", title}}))}};
+}
+
+QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
+    const app::LookPerson current = currentOf(item);
+    const bool invite = item.event.kind == app::LookEvent::Kind::invite;
+    const auto people = port_.friends().lookPeople();
+    const bool here = std::ranges::find(people, item.from.id, &app::LookPerson::id) != people.end();
+    const QVariantMap person = personRow(current);
+    return {{"id", qUtf8(item.id.text())},
+            // The pet as it came with the item; the title as the list knows the person now.
+            {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(item.from.look)) : QString()},
+            {"title", person.value("title")},
+            {"text", qUtf8(invite ? L("asks if you'd like to be friends") : L("waved at you"))},
+            {"invite", invite},
+            {"canAccept", invite && port_.online()},
+            {"canWaveBack", !invite && here},
+            {"person", person}};
+}
+
+QVariantMap LookScreen::countdown() const {
+    const app::Friends& friends = port_.friends();
+    const std::string time = lookTimeLeft(friends.lookDeadline(), port_.now());
+    const std::string sentence = L("Switches off in {time}", {{"time", std::string(timeMark)}});
+    const auto mark = sentence.find(timeMark);
+    const std::string lead = mark == std::string::npos ? sentence : sentence.substr(0, mark);
+    const std::string trail = mark == std::string::npos ? std::string() : sentence.substr(mark + timeMark.size());
+    // The words are laid out apart from the time, a space between, in the reading direction.
+    return {{"lead", qUtf8(lead).trimmed()},
+            {"time", qUtf8(time)},
+            {"trail", qUtf8(trail).trimmed()},
+            {"text", qUtf8(lead + time + trail)}};
+}
+
+QVariantMap LookScreen::page(const QString& nickname) const {
+    const app::Friends& friends = port_.friends();
+    const bool on = friends.lookOn();
+    const std::string typed = stdUtf8(nickname);
+    const bool rejected = !typed.empty() && !friends.lookNameIsValid(typed);
+    QVariantMap page{
+        {"on", on},
+        // A run can always be stopped; an empty field takes the default nickname.
+        {"canSwitch", port_.joined() && (on || !rejected)},
+        {"nameRejected", !on && rejected},
+        {"placeholder", qUtf8(L("Nickname (optional): {name}", {{"name", friends.lookDefaultNickname()}}))},
+        {"status", qUtf8(friends.lookStatus().value_or(""))},
+    };
+    if (!on) return page;
+    const bool paused = friends.lookPaused();
+    const bool hidden = friends.lookHiddenByUser();
+    QVariantList items;
+    for (const auto& item : friends.lookItems()) items.push_back(itemRow(item));
+    QVariantList people;
+    for (const auto& person : friends.lookPeople()) people.push_back(personRow(person));
+    page.insert("paused", paused);
+    page.insert("hidden", hidden);
+    page.insert("items", items);
+    page.insert("people", people);
+    page.insert("nobody", paused || hidden ? QString() : qUtf8(L("Nobody else has Look around on yet.")));
+    return page;
+}
+
+} // namespace kobble::ui

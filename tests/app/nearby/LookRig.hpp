@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/nearby/LiveLook.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "signals/SignalSnapshot.hpp"
+
+#include <deque>
+#include <map>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::app::test {
+
+// One run as the glue sees it: it starts as told, keeps what it is told and answers each send
+// with `sendAnswer`. Its deadline is ten minutes from its start on the rig's clock.
+struct FakeLookRun final : LookRun {
+    Setup setup;
+    Handlers handlers;
+    std::vector<std::string> reserved;
+    bool starts = true;
+    bool running = false;
+    std::optional<bool> hidden;
+    std::optional<core::Date> startedAt;
+    std::expected<void, SendError> sendAnswer{};
+    std::vector<std::pair<nearby::NearbyMessage, core::Bytes>> sent;
+    std::vector<core::Bytes> blocked;
+    std::function<core::Date()> clock;
+
+    void wire(Handlers given) override { handlers = std::move(given); }
+    void setReservedNames(const std::vector<std::string>& names) override { reserved = names; }
+    bool start() override;
+    // Reports the end as the service does, from inside the call.
+    void stop(Stop reason) override;
+    void hide(bool hide) override { hidden = hide; }
+    std::expected<void, SendError> send(const nearby::NearbyMessage& message, const core::Bytes& to) override;
+    void block(const nearby::NearbyLookPerson& person) override { blocked.push_back(person.id); }
+    std::optional<core::Date> deadline() const override;
+};
+
+// The friends client's side of look around. Passes are answered when the test says
+// (`answerPass`); everything else at once.
+struct HeldLookCalls final : LookCalls {
+    bool registered = true;
+    std::optional<core::ed25519::PrivateKey> identity = core::ed25519::generate().privateKey;
+    std::deque<std::function<void(std::expected<Pass, PassRefused>)>> passAsks;
+    std::vector<core::ed25519::PublicKey> passKeys;
+    std::expected<std::string, FriendsOutcome> invite = std::string("INVITE42");
+    bool reportReaches = true;
+    struct Report {
+        core::Bytes session;
+        std::string reason;
+        std::string pass;
+        std::int64_t until;
+        std::string certificate;
+    };
+    std::vector<Report> reports;
+
+    void isRegistered(std::function<void(bool)> done) override { done(registered); }
+    void nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) override {
+        done(identity);
+    }
+    void lookAroundPass(core::ed25519::PublicKey key,
+                        std::function<void(std::expected<Pass, PassRefused>)> done) override {
+        passKeys.push_back(key);
+        passAsks.push_back(std::move(done));
+    }
+    void createInvite(std::function<void(std::expected<std::string, FriendsOutcome>)> done) override {
+        done(invite);
+    }
+    void reportLook(core::Bytes session, std::string reason, std::string pass, std::int64_t until,
+                    std::string certificate, std::function<void(bool)> done) override {
+        reports.push_back({std::move(session), std::move(reason), std::move(pass), until, std::move(certificate)});
+        done(reportReaches);
+    }
+    void answerPass(std::expected<Pass, PassRefused> answer);
+};
+
+// Look around's glue on a clock that moves only when the test says, with a real pass key that
+// signs the passes the test hands out.
+struct LookRig {
+    LookRig();
+    ~LookRig();
+
+    core::Date now = core::Date::fromSeconds(1'800'000'000);
+    AppSettings settings;
+    bool online = true;
+    bool oldEnough = true;
+    bool identityPresent = true;
+    bool mustHide = false;
+    bool runMade = true;
+    bool runStarts = true;
+    std::optional<LookPet> pet = LookPet{.kind = "dog", .coat = "dog.brown", .outfit = {}};
+    std::optional<std::string> petName = "Mochi";
+    std::vector<friends::Friend> friendsList;
+    core::ed25519::KeyPair passKey = core::ed25519::generate();
+    std::optional<core::ed25519::PublicKey> configuredPassKey = passKey.publicKey;
+    std::shared_ptr<HeldLookCalls> calls = std::make_shared<HeldLookCalls>();
+    // Version checks waiting for their answer.
+    std::deque<std::function<void()>> versionChecks;
+    bool answerVersionAtOnce = true;
+    std::vector<std::string> announced;
+    std::shared_ptr<FakeLookRun> run;
+    std::multimap<double, std::function<void()>> jobs;
+    int ids = 0;
+
+    std::unique_ptr<LiveLook> look;
+
+    LiveLook::Port port();
+    // A pass on this week's key of the household (or on `weekly`), signed by the pass key.
+    std::string passFor(std::int64_t until, std::optional<core::ed25519::PrivateKey> weekly = std::nullopt) const;
+    LookCalls::Pass newPass(double lasting) const;
+    // The status line of the start, none when it went or gave up quietly.
+    std::optional<std::string> start(const std::string& nickname = "Bee");
+    // Runs every job due within `seconds`, in time order, the clock standing at each.
+    void advance(double seconds);
+    // A run on, its pass answered.
+    void switchOn(const std::string& nickname = "Bee");
+};
+
+nearby::NearbyLookPerson stranger(std::uint8_t id, std::optional<std::string> nick, std::string kind = "cat");
+LookEvent waved();
+LookEvent invited(std::string code);
+
+} // namespace kobble::app::test
