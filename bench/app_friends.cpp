@@ -196,6 +196,13 @@ struct CountedCalls final : app::FriendsCalls {
         answer(std::move(done),
                Result<core::ed25519::Signature>(std::unexpected(friends::FriendsError::notRegistered())));
     }
+    // Nobody looks around in these benchmarks.
+    void lookAroundPass(core::ed25519::PublicKey, Done<friends::LookPass> done) override {
+        answer(std::move(done), Result<friends::LookPass>(std::unexpected(friends::badPath())));
+    }
+    void reportLook(core::Bytes, std::string, std::string, std::int64_t, std::string, Done<void> done) override {
+        sent(std::move(done));
+    }
 
 private:
     void sent(Done<void> done) {

@@ -1,6 +1,8 @@
 // LAN Mode's glue: a note that came while a call kept the pets away reaches the desktop by courier
 // at most 1 s after the call ends (simulated clock; the glue's own work then <= 5 ms), and the
-// peers the service publishes, twelve at once, taken in and read back by the views (<= 2 ms).
+// peers the service publishes, twelve at once, taken in and read back by the views (<= 2 ms), and
+// what the glue holds with LAN Mode on, twelve peers met, thirty notes in and a courier out (<= 5 MB
+// of heap above LAN Mode off; the service's own sessions are bench/nearby_service.cpp's).
 
 #include "app/nearby/NearbyRig.hpp"
 
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -75,5 +78,36 @@ void PublishTwelvePeers(benchmark::State& state) {
     std::printf("12 peers published and read: %.4f ms (target 2 ms, median)\n", median(took));
 }
 BENCHMARK(PublishTwelvePeers)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The bytes the heap holds now, read from the allocator: this binary has no counting operator new.
+double heapBytes() {
+    return double(mallinfo2().uordblks);
+}
+
+void LanModeHeld(benchmark::State& state) {
+    double held = 0;
+    for (auto _ : state) {
+        app::test::NearbyRig rig;
+        std::vector<app::NearbyPeer> peers;
+        for (int i = 0; i < 12; ++i)
+            peers.push_back(app::test::peer("Peer " + std::to_string(i), i % 2 == 0));
+        // The longest note there is, so the thirty kept are as large as they get.
+        const std::string text(140, 'n');
+        const double off = heapBytes();
+        rig.switchOn(peers);
+        for (int i = 0; i < 30; ++i)
+            rig.lan->onMessage(peers[std::size_t(i) % peers.size()], app::test::noteMessage(text));
+        rig.advance(app::LiveNearby::courierArrives);
+        held = heapBytes() - off;
+        if (rig.nearby->nearbyNotes().size() != 30 || !rig.nearby->nearbyCourier())
+            state.SkipWithError("the notes or the courier are missing");
+    }
+    const double megabytes = held / (1024.0 * 1024.0);
+    state.counters["held_MB"] = megabytes;
+    state.SetLabel("target <= 5 MB");
+    std::printf("LAN Mode on, 12 peers, 30 notes, a courier out: %.3f MB of heap above off (target 5 MB)\n",
+                megabytes);
+}
+BENCHMARK(LanModeHeld)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

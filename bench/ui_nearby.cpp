@@ -1,16 +1,21 @@
 #include "AppOpening.hpp"
 #include "FirstFrame.hpp"
+#include "ResidentMemory.hpp"
+#include "app/glue/cast/NearbyLook.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
+#include "ui/fixtures/LookFriends.hpp"
 #include "ui/fixtures/NearbyFriends.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/ShippedContent.hpp"
 #include "ui/nearby/NearbyViews.hpp"
 #include "ui/pets/PetPortraits.hpp"
 #include "ui/social/SocialModel.hpp"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -62,6 +67,29 @@ NearbyWorld& world() {
     return *kept;
 }
 
+// What the process holds resident while the note window is open, against the moment before it first
+// opened, its panel open already as the program's would be: the target is 15 MB.
+void BM_NoteWindowResident(benchmark::State& state) {
+    NearbyWorld& w = world();
+    static const double grew = [&w] {
+        const double before = bench::residentMegabytes();
+        QElapsedTimer clock;
+        clock.start();
+        w.screen.router.door().open(app::windows::NearbyNote{w.service.notes[0].id});
+        if (bench::untilNextFrame(w.screen.router.window(std::string(ui::NoteWindowModel::window)), clock) < 0)
+            return -1.0;
+        return bench::residentMegabytes() - before;
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grew);
+    if (grew < 0) state.SkipWithError("the note window never drew a frame");
+    state.counters["resident_MB"] = grew;
+    state.counters["target_MB"] = 15;
+    std::printf("the note window open: %.1f MB resident above before it opened (target 15 MB)\n", grew);
+}
+// First, so that it measures the window's first opening.
+BENCHMARK(BM_NoteWindowResident)->Iterations(1);
+
 // From the request to the note window's first frame: the target is 150 ms.
 void BM_NoteWindowFirstFrame(benchmark::State& state) {
     NearbyWorld& w = world();
@@ -84,5 +112,46 @@ void BM_NotesAppFirstFrame(benchmark::State& state) {
     state.counters["target_ms"] = 150;
 }
 BENCHMARK(BM_NotesAppFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Look around running with thirty people here, a few of them waving, under LAN Mode switched off.
+struct LookWorld {
+    ui::test::LookFriends service;
+    ui::test::PanelOnScreen screen;
+    ui::LookScreen look{{.friends = [this]() -> app::Friends& { return service; },
+                         .now = [] { return now; },
+                         .joined = [] { return true; },
+                         .online = [] { return true; },
+                         .lookOf = [](const app::LookPet& pet) {
+                             return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit},
+                                                    *ui::test::shippedContent());
+                         }}};
+    ui::NearbyScreen nearby{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+                             .joined = [] { return true; }}};
+    ui::NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
+    ui::NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+                           .calendar = [] { return core::Calendar::current(); }}};
+
+    LookWorld() {
+        service.on = true;
+        service.deadline = now.adding(600);
+        for (int i = 0; i < 30; ++i) service.people.push_back(ui::test::lookPerson("Person " + std::to_string(i), i % 2 == 0));
+        for (int i = 0; i < 4; ++i)
+            service.items.push_back(ui::test::lookItem(service.people[i], {.kind = app::LookEvent::Kind::wave}, now.adding(-i)));
+        ui::NearbyViews::registerWith(screen.router, {nearby, note, notes});
+        ui::LookScreen::registerWith(screen.router, look);
+        screen.router.provideImages(QLatin1String(ui::PetPortraits::id),
+                                    new ui::PetPortraits([](std::string_view) { return std::nullopt; }));
+    }
+};
+
+// From Home to the Nearby app's first frame with its look-around section and thirty people: the
+// target is 150 ms.
+void BM_LookAroundFirstFrame(benchmark::State& state) {
+    static auto* kept = new LookWorld;
+    if (!kept->screen.window) kept->screen.open();
+    bench::measureAppOpening(state, kept->screen, ui::PanelApp::nearby);
+    state.counters["target_ms"] = 150;
+}
+BENCHMARK(BM_LookAroundFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

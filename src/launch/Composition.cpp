@@ -33,6 +33,7 @@
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
 #include "app/deliveries/debug/DeliveryDebugVerbs.hpp"
 #include "app/friends/debug/FriendsDebugVerbs.hpp"
+#include "app/nearby/debug/NearbyDebugVerbs.hpp"
 #include "app/glue/cases/debug/MoveOutDebugVerbs.hpp"
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
 #include "app/shell/debug/WindowDebugVerbs.hpp"
@@ -146,7 +147,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                                                  app::HelperCards::Options::offstage(),
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
-    installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, service.deliveryPassKey, content_.bundle,
+    installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, service.deliveryPassKey,
+                        service.lookAroundPassKey, content_.bundle,
                         stage_.get(), offstageReports_, scores_->scores);
 
     // The stage and the panel move less as soon as the desktop asks.
@@ -397,6 +399,7 @@ void Composition::offerDebugVerbs() {
     app::addMoveOutDebugVerbs(debugVerbs_, model_);
     app::addDeliveryDebugVerbs(debugVerbs_, model_);
     app::addFriendsDebugVerbs(debugVerbs_, model_);
+    app::addNearbyDebugVerbs(debugVerbs_, model_);
     app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);

@@ -1,5 +1,6 @@
 #include "launch/LiveFeatures.hpp"
 #include "launch/LanMode.hpp"
+#include "launch/LookAround.hpp"
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
@@ -7,7 +8,9 @@
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
+#include "app/nearby/LiveLook.hpp"
 #include "app/nearby/LiveNearby.hpp"
+#include "app/nearby/NearbyDeliveryRoute.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/helpers/runs/SitUp.hpp"
 #include "app/life/LiveLife.hpp"
@@ -54,17 +57,21 @@ std::shared_ptr<app::FriendsCalls> friendsCalls(core::MainQueue& main, const std
 void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCalls>& calls,
                     const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
                     std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries,
-                    const std::shared_ptr<app::LiveNearby>& nearby) {
+                    const std::shared_ptr<app::LiveNearby>& nearby, const std::shared_ptr<app::LiveLook>& look) {
     auto port =
         app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>());
     port.later.nearbyFriends = [weak = std::weak_ptr(nearby)](const std::vector<friends::Friend>&) {
         if (const auto live = weak.lock()) live->friendsChanged();
+    };
+    port.later.stopLookAround = [weak = std::weak_ptr(look)] {
+        if (const auto live = weak.lock()) live->stopLook();
     };
     port.later.withInbox(deliveries).withReceiving(
         std::make_shared<app::DeliveryReceiving>(app::DeliveryReceiving::portOf(model, deliveries, calls)),
         deliveryPassKey);
     auto friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
     friends->setNearby(nearby);
+    friends->setLook(look);
     deliveries->askMailbox(app::MailboxTick::portOf(model, friends, calls));
     model.setFriends(friends);
     model.follow(friends);
@@ -76,6 +83,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const std::optional<std::string>& serviceBase,
                          const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
+                         const std::optional<core::ed25519::PublicKey>& lookAroundPassKey,
                          const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores) {
     auto helpersPort = app::LiveHelpers::portOf(model);
@@ -121,11 +129,15 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     if (const auto inbox = app::DeliveryInboxFile::path())
         deliveries->deliveryInbox() = app::DeliveryInboxFile::load(*inbox, model.clock()->now());
     model.setDeliveries(deliveries);
-    if (calls) deliveries->sendWith(app::DeliverySending::portOf(model, bundle, deliveryPassKey), calls);
     // Without a service the model keeps the friends that do nothing.
-    if (calls)
-        installFriends(model, calls, deliveryPassKey, clipboard, deliveries,
-                       makeLanMode(model, main, calls, bundle, deliveries));
+    if (calls) {
+        const auto nearby = makeLanMode(model, main, calls, bundle, deliveries);
+        auto sending = app::DeliverySending::portOf(model, bundle, deliveryPassKey);
+        app::routeDeliveriesNearby(sending, nearby);
+        deliveries->sendWith(std::move(sending), calls);
+        installFriends(model, calls, deliveryPassKey, clipboard, deliveries, nearby,
+                       makeLookAround(model, main, calls, lookAroundPassKey));
+    }
 }
 
 } // namespace kobble

@@ -33,6 +33,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const std::optional<std::string>& serviceBase,
                          const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
+                         const std::optional<core::ed25519::PublicKey>& lookAroundPassKey,
                          const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores);
 

@@ -171,6 +171,7 @@ int Program::run(std::shared_ptr<Start> start) {
         .serviceBase = serviceAt ? std::optional(serviceAt->toString().toStdString()) : std::nullopt,
         .packsKey = config ? config->packsKey() : std::nullopt,
         .deliveryPassKey = config ? config->deliveryPassKey() : std::nullopt,
+        .lookAroundPassKey = config ? config->lookAroundPassKey() : std::nullopt,
     };
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is

@@ -27,6 +27,8 @@ struct ServiceParts {
     std::optional<core::ed25519::PublicKey> packsKey;   // none: no content pack verifies
     // The service's key for sender passes; none: no friend's delivery is taken.
     std::optional<core::ed25519::PublicKey> deliveryPassKey;
+    // The service's key for look passes; none: look around does not start.
+    std::optional<core::ed25519::PublicKey> lookAroundPassKey;
 };
 
 } // namespace kobble

@@ -7,6 +7,7 @@
 #include "deliveries/envelope/EncryptedDelivery.hpp"
 #include "friends/endpoints/DeliveryEndpoints.hpp"
 #include "friends/endpoints/EndpointError.hpp"
+#include "friends/endpoints/LookEndpoints.hpp"
 #include "friends/keys/DeliveryKeysError.hpp"
 #include "friends/live/LiveSocket.hpp"
 #include "friends/records/CrossLabel.hpp"
@@ -93,6 +94,11 @@ public:
     virtual void nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) = 0;
     // The household key's signature of an envelope's signed message.
     virtual void signDelivery(core::Bytes message, Done<core::ed25519::Signature> done) = 0;
+    // Look around: a pass on the week's look public key, unchecked, and a stranger reported by
+    // their run key with the credential they showed.
+    virtual void lookAroundPass(core::ed25519::PublicKey key, Done<friends::LookPass> done) = 0;
+    virtual void reportLook(core::Bytes session, std::string reason, std::string pass, std::int64_t until,
+                            std::string certificate, Done<void> done) = 0;
 
     // The delivery end-to-end keys; only the friend's pinned identity key is ever used. A refusal
     // of the key checks is a `FriendsError` with the code "identity" or "encryption".

@@ -207,8 +207,8 @@ public:
     std::set<std::string> settledGuests() const override { return settledGuests_; }
 
     // --- LAN Mode and the notes with friends, handed to their glue ---
-    // Until it is set, LAN Mode stays off.
-    void setNearby(std::shared_ptr<Friends> nearby) { nearby_ = std::move(nearby); }
+    // Until it is set, LAN Mode stays off. Its changes are told to this service's watchers.
+    void setNearby(std::shared_ptr<Friends> nearby);
     bool nearbyOn() const override { return nearby_->nearbyOn(); }
     std::optional<std::string> nearbyStatus() const override { return nearby_->nearbyStatus(); }
     void setNearbyStatus(std::optional<std::string> status) override {
@@ -239,6 +239,7 @@ public:
     std::optional<NearbyNote> nearbyCourier() const override { return nearby_->nearbyCourier(); }
     std::optional<stage::StagePet> nearbyCourierPet() const override { return nearby_->nearbyCourierPet(); }
     void nearbyCourierClicked() override { nearby_->nearbyCourierClicked(); }
+    void dismissCourier() override { nearby_->dismissCourier(); }
     std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const override {
         return nearby_->noteThread(friendID);
     }
@@ -256,6 +257,30 @@ public:
         nearby_->resendNote(note, friendID, std::move(done));
     }
     void removeNotes(const std::optional<std::string>& friendID) override { nearby_->removeNotes(friendID); }
+
+    // --- look around, handed to its glue (LiveFriendsLook.cpp) ---
+    // Until it is set, no run starts. Its changes are told to this service's watchers.
+    void setLook(std::shared_ptr<Friends> look);
+    bool lookOn() const override { return look_->lookOn(); }
+    std::optional<core::Date> lookDeadline() const override { return look_->lookDeadline(); }
+    bool lookHiddenByUser() const override { return look_->lookHiddenByUser(); }
+    bool lookPaused() const override { return look_->lookPaused(); }
+    std::vector<LookItem> lookItems() const override { return look_->lookItems(); }
+    std::vector<LookPerson> lookPeople() const override { return look_->lookPeople(); }
+    std::optional<std::string> lookStatus() const override { return look_->lookStatus(); }
+    std::optional<std::string> lookAroundName() const override { return look_->lookAroundName(); }
+    std::string lookDefaultNickname() const override { return look_->lookDefaultNickname(); }
+    bool lookNameIsValid(const std::string& nickname) const override { return look_->lookNameIsValid(nickname); }
+    std::string lookTitle(const LookPerson& person) const override { return look_->lookTitle(person); }
+    void startLookAround(const std::string& nickname, Refusal done) override;
+    void stopLook() override { look_->stopLook(); }
+    void setLookHidden(bool hidden) override { look_->setLookHidden(hidden); }
+    void updateLookPause(const signals::SignalSnapshot& snapshot) override { look_->updateLookPause(snapshot); }
+    void sendLook(const LookEvent& event, const LookPerson& to, Outcome done) override;
+    void inviteLook(const LookPerson& to, Outcome done) override;
+    void dismissLookItem(const core::Uuid& item) override { look_->dismissLookItem(item); }
+    void blockLook(const LookPerson& person) override { look_->blockLook(person); }
+    void reportLook(const LookPerson& person, const std::string& reason, Outcome done) override;
 
     // --- the model's rounds ---
     void started(bool desktop) override;
@@ -312,6 +337,7 @@ private:
     std::vector<std::function<void()>> forNextRun_;
     friends::PokeSyncer syncer_{[this](std::function<void()> finished) { runSync(std::move(finished)); }};
     std::shared_ptr<Friends> nearby_ = std::make_shared<Friends>();
+    std::shared_ptr<Friends> look_ = std::make_shared<Friends>();
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

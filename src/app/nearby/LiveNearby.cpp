@@ -20,8 +20,19 @@ LiveNearby::LiveNearby(Port port) : port_(std::move(port)) {}
 // The service says goodbye as it goes.
 LiveNearby::~LiveNearby() = default;
 
+void LiveNearby::watch(std::weak_ptr<const std::function<void()>> watcher) {
+    watchers_.push_back(std::move(watcher));
+}
+
+void LiveNearby::changed() {
+    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
+    for (const auto& watcher : std::vector(watchers_))
+        if (const auto told = watcher.lock()) (*told)();
+}
+
 void LiveNearby::setNearbyStatus(std::optional<std::string> status) {
     status_ = std::move(status);
+    changed();
 }
 
 std::optional<std::string> LiveNearby::cannotStart() const {
@@ -36,6 +47,7 @@ void LiveNearby::startNearby(Refusal done) {
     const auto refuse = [this, done](std::string why) {
         starting_ = false;
         status_ = std::move(why);
+        changed();
         done(status_);
     };
     if (auto why = cannotStart()) return refuse(std::move(*why));
@@ -50,6 +62,7 @@ void LiveNearby::startNearby(Refusal done) {
                 if (!publicKey) return refuse(L("Join Friends first."));
                 starting_ = false;
                 if (!run({*key, *publicKey})) return refuse(L("LAN Mode couldn't start on this network."));
+                changed();
                 done(std::nullopt);
             }));
     }));
@@ -59,13 +72,18 @@ bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
     installNearbyTextRules();
     auto lan = port_.makeLan ? port_.makeLan(identity, nearbyHello()) : nullptr;
     if (!lan) return false;
-    lan->onPeersChanged = guarded([this](const std::vector<NearbyPeer>& peers) { peers_ = peers; });
+    lan->onPeersChanged = guarded([this](const std::vector<NearbyPeer>& peers) {
+        peers_ = peers;
+        changed();
+    });
     lan->onMessage = guarded([this](const NearbyPeer& peer, const nearby::NearbyMessage& message) {
         receiveNearby(message, peer);
     });
+    lan->onRoomJoined = guarded([this](const std::optional<std::string>& code) { roomJoined(code); });
     lan->onRoomEnded = guarded([this] {
         room_.reset();
         status_ = L("The room closed after an hour.");
+        changed();
     });
     lan->setFriends(nearbyFriendKeys());
     std::set<std::string> blocked;
@@ -81,7 +99,7 @@ bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
     port_.after(lanModeSpan, guarded([this] {
                     if (!offAt_ || *offAt_ > port_.now()) return;
                     stopNearby();
-                    status_ = L("LAN Mode turned itself off after two hours.");
+                    setNearbyStatus(L("LAN Mode turned itself off after two hours."));
                 }));
     port_.after(1, guarded([this, run] {
                     if (run == run_) hidingTick();
@@ -110,23 +128,37 @@ void LiveNearby::stopNearby() {
         courier_.reset();
         port_.refreshCast();
     }
+    changed();
 }
 
 void LiveNearby::joinNearbyRoom(const std::string& typed) {
     if (!lan_) return;
     const auto code = lan_->joinRoom(typed);
-    if (!code) {
-        status_ = L("That code isn't right. It's 10 letters and numbers, like K7M2Q-X9P3H.");
-        return;
-    }
+    if (!code)
+        return setNearbyStatus(L("That code isn't right. It's 10 letters and numbers, like K7M2Q-X9P3H."));
     room_ =
         NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = port_.now().adding(roomSpan)};
     status_.reset();
+    changed();
+}
+
+// The room's hour starts once its key is made. Without the key there is no room: one joined
+// earlier is left too, so the service and what shows agree.
+void LiveNearby::roomJoined(const std::optional<std::string>& code) {
+    if (!code) {
+        if (lan_) lan_->leaveRoom();
+        room_.reset();
+        return setNearbyStatus(L("That room couldn't be joined. Try again."));
+    }
+    room_ =
+        NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = port_.now().adding(roomSpan)};
+    changed();
 }
 
 void LiveNearby::leaveNearbyRoom() {
     if (lan_) lan_->leaveRoom();
     room_.reset();
+    changed();
 }
 
 nearby::NearbyMessage LiveNearby::nearbyHello() const {
@@ -173,7 +205,7 @@ void LiveNearby::inviteNearby(const NearbyPeer& to, Outcome done) {
         if (!code) return done(nearbyOutcome::notSent(code.error(), true));
         const FriendsOutcome outcome =
             deliverNearby(nearby::NearbyMessage{nearby::NearbyMessage::Invite{*code}}, to);
-        if (outcome.kind != FriendsOutcome::Kind::success) status_ = outcome.detail;
+        if (outcome.kind != FriendsOutcome::Kind::success) setNearbyStatus(outcome.detail);
         done(outcome);
     }));
 }
@@ -186,6 +218,7 @@ void LiveNearby::blockNearby(const NearbyPeer& peer) {
     if (lan_) lan_->block(peer.key);
     std::erase_if(notes_, [&](const NearbyNote& note) { return note.from.key == peer.key; });
     if (courier_ && courier_->from.key == peer.key) dismissCourier();
+    changed();
 }
 
 void LiveNearby::reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done) {

@@ -92,6 +92,8 @@ public:
     LiveNearby& operator=(const LiveNearby&) = delete;
 
     // --- LAN Mode (LiveNearby.cpp) ---
+    // Told after every change of LAN Mode, its peers, room, notes, status, courier or note threads.
+    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
     bool nearbyOn() const override { return lan_ != nullptr; }
     std::optional<std::string> nearbyStatus() const override { return status_; }
     void setNearbyStatus(std::optional<std::string> status) override;
@@ -123,13 +125,20 @@ public:
     std::optional<NearbyNote> nearbyCourier() const override { return courier_; }
     std::optional<stage::StagePet> nearbyCourierPet() const override;
     void showNextCourier();
-    void dismissCourier();
+    void dismissCourier() override;
     void nearbyCourierClicked() override;
     void openNearbyNote(const core::Uuid& note) override;
 
     // --- sending (LiveNearbySend.cpp) ---
     void deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done) override;
     FriendsOutcome deliverNearby(const nearby::NearbyMessage& message, const NearbyPeer& to);
+
+    // --- the delivery desk's route "On this network" (LiveNearbyDeliveries.cpp) ---
+    // The accepted friend's computer among the peers met, while LAN Mode is on.
+    std::optional<NearbyPeer> nearbyFriendPeer(const std::string& friendID) const;
+    // Hands a signed envelope to the peer with that raw key; unreachable while LAN Mode is off.
+    [[nodiscard]] std::expected<void, NearbyLan::SendError> sendNearbyDelivery(std::string envelope,
+                                                                              const std::string& key);
 
     // --- notes with friends (LiveNearbyNotes.cpp) ---
     void ensureNotesLoaded() const;
@@ -154,6 +163,9 @@ private:
     void addLanNote(const nearby::NearbyMessage& message, const NearbyPeer& from);
     void courierStep(const core::Uuid& note, double after, std::function<void()> step);
     void hidingTick();
+    // The room as the service joined it, or its key not made.
+    void roomJoined(const std::optional<std::string>& code);
+    void changed();
     // `job` runs only while this object exists.
     template <class Job>
     auto guarded(Job job) {
@@ -177,6 +189,7 @@ private:
     std::uint64_t run_ = 0;
     mutable std::map<std::string, std::vector<persistence::NoteRecord>> threads_;
     mutable bool notesLoaded_ = false;
+    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

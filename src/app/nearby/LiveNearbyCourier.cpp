@@ -29,6 +29,7 @@ void LiveNearby::showNextCourier() {
     if (unread == notes_.end()) return;
     courier_ = *unread;
     port_.refreshCast();
+    changed();
     const NearbyNote note = *unread;
     const core::Uuid pet = courierID(note);
     courierStep(note.id, courierArrives, [this, note, pet] {
@@ -58,6 +59,7 @@ void LiveNearby::dismissCourier() {
     if (courier_) port_.noteWaiting(courierID(*courier_), false);
     courier_.reset();
     port_.refreshCast();
+    changed();
     // The once-a-second retry waits for this too, so the desktop gets its pause between couriers.
     restUntil_ = port_.now().adding(nextCourierAfter);
     port_.after(nextCourierAfter, guarded([this] {
@@ -78,6 +80,7 @@ void LiveNearby::openNearbyNote(const core::Uuid& id) {
     note->read = true;
     if (note->from.isFriend)
         if (const auto friendHome = friendOf(note->from.key)) markThreadRead(friendHome->id);
+    changed();
     if (port_.openNoteWindow) port_.openNoteWindow(id);
 }
 

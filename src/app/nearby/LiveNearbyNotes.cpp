@@ -88,6 +88,7 @@ void LiveNearby::markThreadRead(const std::string& friendID) {
     for (auto& note : thread->second)
         note.read = true;
     if (const auto db = port_.database()) (void)db->markNotesRead(friendID);
+    changed();
 }
 
 void LiveNearby::recordNote(NoteRecord note) {
@@ -103,6 +104,7 @@ void LiveNearby::recordNote(NoteRecord note) {
     if (thread.size() > NoteRecord::keepPerFriend)
         thread.erase(thread.begin(), thread.end() - NoteRecord::keepPerFriend);
     if (const auto db = port_.database()) (void)db->saveNote(note, NoteRecord::keepPerFriend);
+    changed();
 }
 
 void LiveNearby::sendNote(const std::string& text, const std::string& friendID, Outcome done) {
@@ -165,6 +167,7 @@ void LiveNearby::removeNotes(const std::optional<std::string>& friendID) {
         threads_.clear();
         if (db) (void)db->clearNotes();
     }
+    changed();
 }
 
 } // namespace kobble::app

@@ -1,8 +1,8 @@
-#include "app/friends/FriendsAway.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/NearbyKeys.hpp"
+#include "app/nearby/ShownPet.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/household/Household.hpp"
@@ -19,17 +19,12 @@ namespace kobble::app {
 namespace {
 
 std::optional<NearbyPet> helloPetOf(AppModel& model) {
-    const brain::Household& household = model.engine()->brain.household;
-    auto pets = household.outZida();
-    if (pets.empty())
-        pets = friendsAway::zidaHere(
-            household, [&model](const core::Uuid& pet) { return model.services().life->onErrand(pet); });
-    if (pets.empty()) return std::nullopt;
-    const brain::Pet& pet = pets.front();
-    return NearbyPet{.name = pet.name,
-                     .kind = std::string(core::enumId(pet.kind)),
-                     .coat = pet.coat,
-                     .outfit = pet.outfit};
+    const auto pet = shownPet(model);
+    if (!pet) return std::nullopt;
+    return NearbyPet{.name = pet->name,
+                     .kind = std::string(core::enumId(pet->kind)),
+                     .coat = pet->coat,
+                     .outfit = pet->outfit};
 }
 
 } // namespace

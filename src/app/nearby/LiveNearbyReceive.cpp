@@ -52,6 +52,7 @@ void LiveNearby::addLanNote(const nearby::NearbyMessage& message, const NearbyPe
     note.from = {.pet = from.pet, .key = from.key, .name = from.name, .isFriend = from.isFriend};
     notes_.insert(notes_.begin(), std::move(note));
     if (notes_.size() > notesKept) notes_.resize(notesKept);
+    changed();
     showNextCourier();
 }
 

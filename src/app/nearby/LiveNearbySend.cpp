@@ -55,7 +55,7 @@ FriendsOutcome LiveNearby::deliverNearby(const nearby::NearbyMessage& message, c
         if (sent.error() == NearbyLan::SendError::rateLimited) return port_.rateLimitedOutcome(to.key, now);
         return nearbyOutcome::notSent(L("{name} can't be reached right now.", {{"name", to.name}}), true);
     }
-    status_.reset();
+    if (status_) setNearbyStatus(std::nullopt);
     port_.recordSent(to.key, now);
     if (std::holds_alternative<nearby::NearbyMessage::Preset>(message.value) ||
         std::holds_alternative<nearby::NearbyMessage::Note>(message.value))

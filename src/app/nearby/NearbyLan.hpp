@@ -39,6 +39,8 @@ public:
 
     std::function<void(const std::vector<NearbyPeer>&)> onPeersChanged;
     std::function<void(const NearbyPeer&, const nearby::NearbyMessage&)> onMessage;
+    // The latest room joined, by its canonical code once its key is made; none when it could not be.
+    std::function<void(const std::optional<std::string>&)> onRoomJoined;
     std::function<void()> onRoomEnded;
 };
 

@@ -38,6 +38,9 @@ public:
         service_->onMessage = [this](const NearbyService::Peer& peer, const nearby::NearbyMessage& message) {
             if (onMessage) onMessage(peerOf(peer), message);
         };
+        service_->onRoomJoined = [this](const std::expected<std::string, nearby::NearbyError>& room) {
+            if (onRoomJoined) onRoomJoined(room ? std::optional(*room) : std::nullopt);
+        };
         service_->onRoomEnded = [this] {
             if (onRoomEnded) onRoomEnded();
         };
@@ -46,6 +49,7 @@ public:
     ~ServiceLan() override {
         service_->onPeersChanged = nullptr;
         service_->onMessage = nullptr;
+        service_->onRoomJoined = nullptr;
         service_->onRoomEnded = nullptr;
         service_->stop();
     }

@@ -49,6 +49,10 @@ public:
     void publicKey(std::function<void(std::optional<core::ed25519::PublicKey>)> done) override;
     void nearbyIdentity(std::function<void(std::optional<core::ed25519::PrivateKey>)> done) override;
     void signDelivery(core::Bytes message, Done<core::ed25519::Signature> done) override;
+    // ClientFriendsCallsLook.cpp
+    void lookAroundPass(core::ed25519::PublicKey key, Done<kobble::friends::LookPass> done) override;
+    void reportLook(core::Bytes session, std::string reason, std::string pass, std::int64_t until,
+                    std::string certificate, Done<void> done) override;
     void encryptDelivery(kobble::deliveries::DeliveryEnvelope envelope, core::Bytes recipientIdentity,
                          core::Date now, std::function<void(KeysResult<std::string>)> done) override;
     void decryptDelivery(kobble::deliveries::EncryptedDelivery sealed, core::Bytes senderIdentity,

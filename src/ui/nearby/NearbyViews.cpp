@@ -83,12 +83,15 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
 }
 
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
-    : nearby_(nearbyPortOf(model, router)), note_(noteWindowPortOf(model, router)), notes_(notesPortOf(model, router)) {
+    : nearby_(nearbyPortOf(model, router)), note_(noteWindowPortOf(model, router)), notes_(notesPortOf(model, router)),
+      look_(lookPortOf(model, router)) {
     registerWith(router, {nearby_, note_, notes_});
+    LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {
         nearby_.refresh();
         note_.refresh();
         notes_.refresh();
+        look_.refresh();
     });
     model.services().friends->watch(watch_);
     model.watchSettings(watch_);

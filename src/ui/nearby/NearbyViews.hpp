@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/nearby/LookScreen.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
 #include "ui/nearby/NoteWindowModel.hpp"
 #include "ui/nearby/NotesScreen.hpp"
@@ -34,6 +35,7 @@ private:
     NearbyScreen nearby_;
     NoteWindowModel note_;
     NotesScreen notes_;
+    LookScreen look_;
     // A change of the friends service's lists, of LAN Mode or of the settings redraws what is open.
     std::shared_ptr<const std::function<void()>> watch_;
     QMetaObject::Connection notesFriend_;
@@ -42,8 +44,11 @@ private:
 NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router);
 NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router);
 NotesScreen::Port notesPortOf(app::AppModel& model, WindowRouter& router);
+LookScreen::Port lookPortOf(app::AppModel& model, WindowRouter& router);
 // The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
 // reported, by the friends service.
 social::PartyReport nearbyReportOf(app::AppModel& model);
+// The look report sheet's report of a person as look around's rows name them ({key, nick, kind}).
+social::PartyReport lookReportOf(app::AppModel& model);
 
 } // namespace kobble::ui

@@ -29,6 +29,7 @@ AgeGateModel::Port ageGatePortOf(app::AppModel& model) {
 
 ReportModel::Port reportPortOf(app::AppModel& model) {
     return {.friends = [&model]() -> app::Friends& { return *model.services().friends; },
+            .reportLook = lookReportOf(model),
             .reportNearby = nearbyReportOf(model),
             .kindName = [&model](std::string_view kind) {
                 const auto* found = model.content().species.kind(kind);

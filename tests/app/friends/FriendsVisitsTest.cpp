@@ -3,6 +3,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -37,6 +37,8 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
                          .timeOfDay = [](core::Date) { return std::string("14:20"); },
                          .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); }},
                         time.clock()};
+    // The look-around section under LAN Mode's, off.
+    LookScreen lookAround{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
     NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
     NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
                        .calendar = [] { return core::Calendar::current(); }}};
@@ -52,6 +54,7 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
 
     NearbySection() {
         NearbyViews::registerWith(panel.router, {screen, note, notes});
+        LookScreen::registerWith(panel.router, lookAround);
         panel.router.provide(QStringLiteral("ageGate"), &ageGate);
         panel.router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits([](std::string_view) { return std::nullopt; }));
     }

@@ -106,6 +106,41 @@ struct PendingInvite {
     bool operator==(const PendingInvite&) const = default;
 };
 
+// The pet a stranger shows while looking around.
+struct LookPet {
+    std::string kind;
+    std::string coat;
+    std::vector<std::string> outfit;
+    bool operator==(const LookPet&) const = default;
+};
+
+// A stranger met while looking around: their key of this run's raw bytes (who they are in lists),
+// their pet, the nickname shown once revealed and the reserved name it passes for, if any.
+struct LookPerson {
+    std::string id;
+    LookPet look;
+    std::optional<std::string> nick;
+    std::optional<std::string> resembles;
+    bool operator==(const LookPerson&) const = default;
+};
+
+// What a stranger sent while looking around: a wave, or an offer to be friends with its code.
+struct LookEvent {
+    enum class Kind { invite, wave };
+    Kind kind = Kind::wave;
+    std::string code;
+    bool operator==(const LookEvent&) const = default;
+};
+
+// A wave or an invitation received in this run.
+struct LookItem {
+    core::Uuid id;
+    LookPerson from;
+    LookEvent event;
+    core::Date at;
+    bool operator==(const LookItem&) const = default;
+};
+
 // The friends client and its glue. Without them nothing is polled, no friend is listed, nobody
 // joins, invites or is invited, nobody visits, no courier walks, guests have no menus, take no
 // treats and are not sent home, and no visiting pet can be called back.
@@ -197,6 +232,8 @@ public:
     }
     virtual void guestPetted(const friends::Visit&) {}
     virtual void nearbyCourierClicked() {}
+    // The courier pet out, if any, leaves now (studio mode starting); the next waits its pause.
+    virtual void dismissCourier() {}
     // Sends a treat back home with a visiting guest, and sends a guest home; `done` gets the whole
     // outcome, so that the guest card can show success, doubt or the service's own error.
     virtual void sendTreatBack(const friends::Visit& visit, Outcome done);
@@ -266,6 +303,40 @@ public:
     // One friend's thread, or every thread without a friend.
     virtual void removeNotes(const std::optional<std::string>& /*friendID*/) {}
     virtual int unreadNoteTotal() const { return 0; }
+    // --- Look around (FriendsLook.cpp) ---
+    // Without it no run starts, nobody is seen and every send is refused.
+    virtual bool lookOn() const { return false; }
+    // When the current run ends.
+    virtual std::optional<core::Date> lookDeadline() const { return std::nullopt; }
+    virtual bool lookHiddenByUser() const { return false; }
+    // The pets must keep out of sight (a call, full screen, studio mode...).
+    virtual bool lookPaused() const { return false; }
+    // Newest first, one per person and kind.
+    virtual std::vector<LookItem> lookItems() const { return {}; }
+    virtual std::vector<LookPerson> lookPeople() const { return {}; }
+    // The one line the look-around section shows, until something replaces it.
+    virtual std::optional<std::string> lookStatus() const { return std::nullopt; }
+    // The nickname last typed, none when the default was used.
+    virtual std::optional<std::string> lookAroundName() const { return std::nullopt; }
+    virtual std::string lookDefaultNickname() const { return {}; }
+    // Acceptable exactly as typed: a name that needs any cleaning is refused.
+    virtual bool lookNameIsValid(const std::string& /*nickname*/) const { return false; }
+    // How a person is named in every text.
+    virtual std::string lookTitle(const LookPerson& person) const;
+    // `done` gets the status line of a refused start, none once running or when it gave up quietly.
+    virtual void startLookAround(const std::string& nickname, Refusal done);
+    virtual void stopLook() {}
+    // The user hides this computer from others, or shows it again.
+    virtual void setLookHidden(bool /*hidden*/) {}
+    // The once-a-second hiding step: pauses or resumes a run.
+    virtual void updateLookPause(const signals::SignalSnapshot& /*snapshot*/) {}
+    virtual void sendLook(const LookEvent& event, const LookPerson& to, Outcome done);
+    // Makes a friends invitation and sends its code to the person.
+    virtual void inviteLook(const LookPerson& to, Outcome done);
+    virtual void dismissLookItem(const core::Uuid& /*item*/) {}
+    virtual void blockLook(const LookPerson& /*person*/) {}
+    // Blocks the person, then reports them; they stay blocked whatever the report's outcome.
+    virtual void reportLook(const LookPerson& person, const std::string& reason, Outcome done);
 };
 
 } // namespace kobble::app

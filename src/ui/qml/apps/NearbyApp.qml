@@ -1,8 +1,9 @@
 import QtQuick
 import "../social"
+import "../settings"
 
-// The Nearby app: LAN Mode's section for a household that joined Friends (meeting people nearby
-// uses its Friends identity), else the way to Friends.
+// The Nearby app: LAN Mode's section and, under a divider, look around, for a household that joined
+// Friends (meeting people nearby uses its Friends identity), else the way to Friends.
 Column {
     id: app
 
@@ -24,5 +25,14 @@ Column {
         active: app.joined
         visible: active
         sourceComponent: NearbySection {}
+    }
+    Divider {
+        visible: app.joined
+    }
+    Loader {
+        width: parent.width
+        active: app.joined
+        visible: active
+        sourceComponent: LookAroundSection {}
     }
 }

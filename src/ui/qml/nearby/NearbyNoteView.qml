@@ -149,7 +149,7 @@ Rectangle {
                     runner: view.runner
                     source: "wave"
                     idle: panel.text("Wave back")
-                    symbol: "hand.tap"
+                    symbol: "hand.wave"
                     kind: "outlined"
                     onRun: nearbyNote.wave(view.runner, view.note)
                 }

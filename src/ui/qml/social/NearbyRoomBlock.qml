@@ -105,7 +105,7 @@ Column {
                     runner: nearbyScreen.room
                     source: "copy"
                     idle: panel.text("Copy code")
-                    symbol: "square.on.square"
+                    symbol: "doc.on.doc"
                     working: panel.text("Copying…")
                     done: panel.text("Copied")
                     failed: panel.text("Not copied")

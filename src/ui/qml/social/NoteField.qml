@@ -7,6 +7,8 @@ Rectangle {
 
     property string text
     property string placeholder
+    // What screen readers call the field, when the placeholder does not say it.
+    property string label: placeholder
     property int maximumLength: 400
     readonly property alias input: input
     signal edited(string text)
@@ -32,7 +34,7 @@ Rectangle {
         font: theme.font(14, "regular")
         horizontalAlignment: TextInput.AlignLeft
         Accessible.role: Accessible.EditableText
-        Accessible.name: field.placeholder
+        Accessible.name: field.label
         onTextEdited: field.edited(text)
         onAccepted: field.accepted()
         Text {

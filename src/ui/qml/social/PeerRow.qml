@@ -61,17 +61,30 @@ Column {
                 runner: row.runner
                 source: "wave"
                 idle: panel.text("Wave")
-                symbol: "hand.tap"
+                symbol: "hand.wave"
                 kind: "outlined"
                 onRun: nearbyScreen.wave(row.peer.key)
             }
             PillButton {
+                id: note
                 objectName: "note"
                 visible: row.friendRow
                 look: theme.pill("outlined", true)
                 reduceMotion: theme.reduceMotion
-                text: panel.text("Note")
+                text: ""
+                implicitWidth: noteLabel.implicitWidth + leftPadding + rightPadding
+                implicitHeight: Math.max(look.minimumHeight, noteLabel.implicitHeight)
+                Accessible.name: noteLabel.idle
                 onClicked: nearbyScreen.notesOf(row.peer.key)
+
+                ActionLabel {
+                    id: noteLabel
+                    anchors.centerIn: parent
+                    idle: panel.text("Note")
+                    idleSymbol: "square.and.pencil"
+                    color: note.look.label
+                    font: note.look.font
+                }
             }
             SendButton {
                 objectName: "treat"

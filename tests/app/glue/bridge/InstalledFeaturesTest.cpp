@@ -1,5 +1,6 @@
 #include "app/fixtures/BridgeFixture.hpp"
 #include "stage/hooks/ShowEngine.hpp"
+#include "app/services/household/Friends.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,32 @@ TEST(InstalledFeatures, StudioAndLaserHotKeysWorkTheStage) {
     EXPECT_TRUE(features.laser.laserOn());
     features.laserReleased();
     EXPECT_FALSE(f.laser->holding);
+}
+
+TEST(InstalledFeatures, StartingStudioModeSendsAWaitingCourierAway) {
+    struct Courier final : Friends {
+        std::optional<NearbyNote> out;
+        int dismissed = 0;
+        std::optional<NearbyNote> nearbyCourier() const override { return out; }
+        void dismissCourier() override {
+            ++dismissed;
+            out.reset();
+        }
+    };
+    BridgeFixture f(1);
+    auto friends = std::make_shared<Courier>();
+    f.model->setFriends(friends);
+    auto& features = f.bridge->features();
+
+    EXPECT_TRUE(features.hotkeyPressed(HotkeyAction::studio));
+    EXPECT_EQ(friends->dismissed, 0) << "no courier out, none sent away (nor the next one kept waiting)";
+    EXPECT_TRUE(features.hotkeyPressed(HotkeyAction::studio));
+    features.studio.stageStudioEnded();
+
+    friends->out = NearbyNote{.id = core::Uuid::parse("00000000-0000-4000-8000-000000000001").value()};
+    EXPECT_TRUE(features.hotkeyPressed(HotkeyAction::studio));
+    EXPECT_TRUE(features.studio.studioOn());
+    EXPECT_EQ(friends->dismissed, 1);
 }
 
 TEST(InstalledFeatures, VisitorsKeepAwayFromTroubleAndGentleDays) {
