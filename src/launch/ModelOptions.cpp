@@ -12,7 +12,7 @@
 #include "platform/network/ScoresGet.hpp"
 #include "platform/notifications/DesktopShell.hpp"
 #include "platform/portal/PortalFileChooser.hpp"
-#include "platform/session/LogindSession.hpp"
+#include "platform/session/DesktopSystemEvents.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 
 #include <QCoreApplication>
@@ -56,7 +56,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
         .later = [](double after, std::function<void()> job) {
             QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
         },
-        .systemEvents = std::make_shared<platform::LogindSession>(),
+        .systemEvents = std::make_shared<platform::DesktopSystemEvents>(std::make_unique<platform::LogindSession>(),
+                                                                        std::make_unique<platform::ScreenSaverWatch>()),
         .registerHotkeys = std::move(registerHotkeys),
         .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
         .usagePingSender = std::move(service.usagePingSender),

@@ -14,6 +14,9 @@ void AppModel::observeSystem() {
     handlers.didWake = guarded([this] { didWake(); });
     handlers.screenLocked = guarded([this] { screenLockChanged(true); });
     handlers.screenUnlocked = guarded([this] { screenLockChanged(false); });
+    // Nobody sees the pets while another session is in front or the screens are dark.
+    handlers.sessionLeft = guarded([this] { services_.friends->stopLook(); });
+    handlers.screensSlept = guarded([this] { services_.friends->stopLook(); });
     systemEvents_->observe(std::move(handlers));
     // A screen already locked at the start counts as an absence from the last active second.
     if (systemEvents_->isScreenLocked()) screenLockChanged(true);
@@ -22,6 +25,8 @@ void AppModel::observeSystem() {
 // Sleep waits for this: the household is on disk before the computer sleeps.
 void AppModel::willSleep() {
     if (!awayStart_) awayStart_ = lastActiveAt_;
+    // Strangers nearby must not keep seeing a computer nobody sits at.
+    services_.friends->stopLook();
     save(true);
 }
 
@@ -35,6 +40,7 @@ void AppModel::didWake() {
 // Unlocking alone ends no absence: the first input after it does.
 void AppModel::screenLockChanged(bool locked) {
     screenLocked_ = locked;
+    if (locked) services_.friends->stopLook();
     if (locked && !awayStart_) awayStart_ = lastActiveAt_;
 }
 

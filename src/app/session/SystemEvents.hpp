@@ -4,8 +4,8 @@
 
 namespace kobble::app {
 
-// What the model is told about the computer's sleep and the screen lock. Every handler runs on
-// the main thread; a missing handler is skipped.
+// What the model is told about the computer's sleep, the screens, the screen lock and the user's
+// session. Every handler runs on the main thread; a missing handler is skipped.
 struct SystemEventHandlers {
     // The computer is about to sleep. Sleep waits (for a short while at most) until `done` is
     // called, so the model saves first; `done` may be called at once, later, or more than once.
@@ -13,6 +13,10 @@ struct SystemEventHandlers {
     std::function<void()> didWake;
     std::function<void()> screenLocked;
     std::function<void()> screenUnlocked;
+    // The user switched to another session; ours goes on in the background.
+    std::function<void()> sessionLeft;
+    // The screens went to sleep or the screensaver came on.
+    std::function<void()> screensSlept;
 };
 
 // The source of that news: the desktop session on Linux, an in-memory stand-in in tests.

@@ -1,6 +1,6 @@
 #include "platform/session/LogindSession.hpp"
 
-#include "platform/dbus/WhenAnswered.hpp"
+#include "platform/dbus/NameOwner.hpp"
 #include "platform/session/LogindInhibit.hpp"
 
 #include <QDBusObjectPath>
@@ -17,6 +17,7 @@ const QString managerInterface = QStringLiteral("org.freedesktop.login1.Manager"
 const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString lockedHint = QStringLiteral("LockedHint");
+const QString activeProperty = QStringLiteral("Active");
 
 QDBusMessage logindCall(const QString& path, const QString& interface, const QString& method) {
     return QDBusMessage::createMethodCall(logindService, path, interface, method);
@@ -41,14 +42,8 @@ bool LogindSession::fromLogind(const QDBusMessage& message) const {
 }
 
 void LogindSession::askOwner() {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                       QStringLiteral("/org/freedesktop/DBus"),
-                                                       QStringLiteral("org.freedesktop.DBus"),
-                                                       QStringLiteral("GetNameOwner"));
-    call << logindService;
-    whenAnswered(this, bus_.asyncCall(call), [this](const QDBusMessage& answer) {
-        if (repliedWithValue(answer)) ownerChanged(logindService, owner_, answer.arguments().front().toString());
-    });
+    askNameOwner(this, bus_, logindService,
+                 [this](const QString& owner) { ownerChanged(logindService, owner_, owner); });
 }
 
 void LogindSession::ownerChanged(const QString&, const QString&, const QString& newOwner) {
@@ -80,7 +75,8 @@ void LogindSession::findSession() {
         if (!sessionPath_.isEmpty()) followSession(false);
         sessionPath_ = path;
         followSession(true);
-        readLockedHint();
+        readSessionFlag(lockedHint);
+        readSessionFlag(activeProperty);
     });
 }
 
@@ -98,14 +94,23 @@ void LogindSession::followSession(bool follow) {
          SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
 }
 
-void LogindSession::readLockedHint() {
+void LogindSession::readSessionFlag(const QString& name) {
     QDBusMessage call = logindCall(sessionPath_, propertiesInterface, QStringLiteral("Get"));
-    call << sessionInterface << lockedHint;
-    whenAnswered(this, bus_.asyncCall(call), [this](const QDBusMessage& answer) {
-        if (!repliedWithValue(answer)) return;
+    call << sessionInterface << name;
+    whenAnswered(this, bus_.asyncCall(call), [this, name, news = flagNews_.value(name)](const QDBusMessage& answer) {
+        // A signal about the flag that came meanwhile is newer than this answer.
+        if (news != flagNews_.value(name) || !repliedWithValue(answer)) return;
         const QVariant value = qvariant_cast<QDBusVariant>(answer.arguments().front()).variant();
-        if (value.metaType() == QMetaType::fromType<bool>()) setLocked(value.toBool());
+        if (value.metaType() == QMetaType::fromType<bool>()) setSessionFlag(name, value.toBool());
     });
+}
+
+void LogindSession::setSessionFlag(const QString& name, bool value) {
+    if (name == lockedHint) {
+        setLocked(value);
+    } else if (name == activeProperty) {
+        setActive(value);
+    }
 }
 
 void LogindSession::prepareForSleep(bool starting, const QDBusMessage& message) {
@@ -129,21 +134,29 @@ void LogindSession::prepareForSleep(bool starting, const QDBusMessage& message) 
 }
 
 void LogindSession::lockRequested(const QDBusMessage& message) {
-    if (fromLogind(message)) setLocked(true);
+    if (!fromLogind(message)) return;
+    ++flagNews_[lockedHint];
+    setLocked(true);
 }
 
 void LogindSession::unlockRequested(const QDBusMessage& message) {
-    if (fromLogind(message)) setLocked(false);
+    if (!fromLogind(message)) return;
+    ++flagNews_[lockedHint];
+    setLocked(false);
 }
 
 void LogindSession::sessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                              const QStringList& invalidated, const QDBusMessage& message) {
     if (!fromLogind(message) || interface != sessionInterface) return;
-    const auto hint = changed.find(lockedHint);
-    if (hint != changed.end() && hint->metaType() == QMetaType::fromType<bool>()) {
-        setLocked(hint->toBool());
-    } else if (invalidated.contains(lockedHint)) {
-        readLockedHint();
+    for (const QString& name : {lockedHint, activeProperty}) {
+        const auto value = changed.find(name);
+        if (value != changed.end() && value->metaType() == QMetaType::fromType<bool>()) {
+            ++flagNews_[name];
+            setSessionFlag(name, value->toBool());
+        } else if (invalidated.contains(name)) {
+            ++flagNews_[name];
+            readSessionFlag(name);
+        }
     }
 }
 
@@ -153,6 +166,13 @@ void LogindSession::setLocked(bool locked) {
     // A copy: the handler may replace the handlers while it runs.
     const auto handler = locked ? handlers_.screenLocked : handlers_.screenUnlocked;
     if (handler) handler();
+}
+
+void LogindSession::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    const auto handler = handlers_.sessionLeft;
+    if (!active && handler) handler();
 }
 
 } // namespace kobble::platform

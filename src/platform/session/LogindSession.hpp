@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -17,9 +18,10 @@ namespace kobble::platform {
 // Sleep, wake and the screen lock from logind on the system bus. While running it holds a sleep
 // "delay" inhibitor, so that the computer waits for the model's save before it sleeps; the
 // inhibitor is let go when the model says its save is done and taken again after waking. The
-// screen lock follows our session's Lock and Unlock signals and its LockedHint. News is accepted
-// only from the bus name that owns "org.freedesktop.login1": anyone on the bus can send a signal
-// with logind's path and interface.
+// screen lock follows our session's Lock and Unlock signals and its LockedHint; its Active turning
+// false says the user switched to another session. News is accepted only from the bus name that
+// owns "org.freedesktop.login1": anyone on the bus can send a signal with logind's path and
+// interface.
 class LogindSession : public QObject, public app::SystemEvents {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ public:
 
     void observe(app::SystemEventHandlers handlers) override { handlers_ = std::move(handlers); }
     bool isScreenLocked() const override { return locked_; }
+    // Whether our session is the one in front, as far as logind has said.
+    bool isSessionActive() const { return active_; }
 
     // Whether a sleep inhibitor is held now.
     bool holdsSleepDelay() const { return inhibitor_.isValid(); }
@@ -51,8 +55,11 @@ private:
     void findSession();
     // Connects to (or away from) the signals of the session at sessionPath_.
     void followSession(bool follow);
-    void readLockedHint();
+    // Reads one of the session's flags (LockedHint, Active) once, as when it was invalidated.
+    void readSessionFlag(const QString& name);
+    void setSessionFlag(const QString& name, bool value);
     void setLocked(bool locked);
+    void setActive(bool active);
 
     QDBusConnection bus_;
     QDBusServiceWatcher* ownerWatcher_;
@@ -62,8 +69,13 @@ private:
     // Counts sleep and wake announcements, so that a late `done` of an earlier sleep cannot let
     // go of the inhibitor taken after waking.
     unsigned sleepPhase_ = 0;
+    // Counts the signals about each of the session's flags, so that a read of a flag answered after
+    // newer news of it is dropped.
+    QHash<QString, unsigned> flagNews_;
     bool sleeping_ = false;
     bool locked_ = false;
+    // Our session is taken as the one in front until logind says otherwise.
+    bool active_ = true;
     app::SystemEventHandlers handlers_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/session/LogindSession.hpp"
 
+#include "platform/fixtures/BusDrain.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
@@ -22,7 +23,7 @@ const QString managerPath = QStringLiteral("/org/freedesktop/login1");
 const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/_3");
 
 // A logind that hands out sleep inhibitors as pipes (it sees an inhibitor let go when the pipe's
-// writing end is closed everywhere), names one session and answers its LockedHint. It runs on a
+// writing end is closed everywhere), names one session and answers its LockedHint (and Active: true). It runs on a
 // thread of its own, as the real one is another process.
 class FakeLogind : public QDBusVirtualObject {
 public:
@@ -52,7 +53,8 @@ public:
             return true;
         }
         if (message.member() == QStringLiteral("Get") && message.path() == sessionPath) {
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(lockedHint_))));
+            const bool value = message.arguments().value(1).toString() == QStringLiteral("LockedHint") ? lockedHint_ : true;
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
             return true;
         }
         return false;
@@ -92,13 +94,15 @@ QDBusMessage sessionSignal(const char* name) {
                                       QString::fromUtf8(name));
 }
 
-QDBusMessage lockedHintChanged(bool locked) {
+QDBusMessage sessionFlagChanged(const char* name, bool value) {
     QDBusMessage signal = QDBusMessage::createSignal(sessionPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                      QStringLiteral("PropertiesChanged"));
-    signal << QStringLiteral("org.freedesktop.login1.Session") << QVariantMap{{QStringLiteral("LockedHint"), locked}}
+    signal << QStringLiteral("org.freedesktop.login1.Session") << QVariantMap{{QString::fromUtf8(name), value}}
            << QStringList{};
     return signal;
 }
+
+QDBusMessage lockedHintChanged(bool locked) { return sessionFlagChanged("LockedHint", locked); }
 
 // A system bus with the fake logind on it, and a session adapter connected to it.
 struct LogindWorld {
@@ -119,6 +123,7 @@ struct LogindWorld {
             .didWake = [this] { seen.emplace_back("wake"); },
             .screenLocked = [this] { seen.emplace_back("locked"); },
             .screenUnlocked = [this] { seen.emplace_back("unlocked"); },
+            .sessionLeft = [this] { seen.emplace_back("left"); },
         });
     }
     ~LogindWorld() {
@@ -188,6 +193,30 @@ TEST(LogindSession, FollowsTheScreenLockAndIgnoresSignalsFromOtherSenders) {
 
     EXPECT_EQ(world.seen, (std::vector<std::string>{"locked", "unlocked", "locked", "unlocked"}));
     EXPECT_TRUE(world.session->holdsSleepDelay());
+}
+
+TEST(LogindSession, TellsWhenTheUserSwitchesAwayOnlyFromLogind) {
+    LogindWorld world(false);
+    ASSERT_FALSE(world.bus.address().isEmpty()) << "dbus-daemon did not start";
+    ASSERT_TRUE(runUntil([&] { return !world.session->sessionPath().isEmpty(); }));
+
+    // Sent at once: logind's first answer about Active, older than this, must not undo it.
+    world.server.send(sessionFlagChanged("Active", false));
+    ASSERT_TRUE(runUntil([&] { return !world.seen.empty(); }));
+    world.server.send(sessionFlagChanged("Active", false)); // still away: nothing new
+    world.server.send(sessionFlagChanged("Active", true));
+    ASSERT_TRUE(runUntil([&] { return world.session->isSessionActive(); }));
+
+    QDBusConnection impostor = QDBusConnection::connectToBus(world.bus.address(), QStringLiteral("kobble-impostor"));
+    impostor.send(sessionFlagChanged("Active", false));
+    ASSERT_FALSE(impostor.interface()->serviceOwner(QStringLiteral("org.freedesktop.login1")).value().isEmpty());
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-impostor"));
+    ASSERT_TRUE(test::drain(QDBusConnection(QStringLiteral("kobble-logind-session"))));
+    EXPECT_EQ(world.seen, (std::vector<std::string>{"left"}));
+
+    world.server.send(sessionFlagChanged("Active", false));
+    ASSERT_TRUE(runUntil([&] { return world.seen.size() == 2; }));
+    EXPECT_EQ(world.seen, (std::vector<std::string>{"left", "left"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/session/SystemEvents.hpp"
+#include "platform/session/LogindSession.hpp"
+#include "platform/session/ScreenSaverWatch.hpp"
+
+#include <memory>
+
+namespace kobble::platform {
+
+// The model's one source of system news: sleep, the lock and the session from logind, the screens
+// from the desktop's screensaver.
+class DesktopSystemEvents : public app::SystemEvents {
+public:
+    DesktopSystemEvents(std::unique_ptr<LogindSession> logind, std::unique_ptr<ScreenSaverWatch> saver)
+        : logind_(std::move(logind)), saver_(std::move(saver)) {}
+
+    void observe(app::SystemEventHandlers handlers) override {
+        saver_->observe(handlers.screensSlept);
+        logind_->observe(std::move(handlers));
+    }
+    bool isScreenLocked() const override { return logind_->isScreenLocked(); }
+
+private:
+    std::unique_ptr<LogindSession> logind_;
+    std::unique_ptr<ScreenSaverWatch> saver_;
+};
+
+} // namespace kobble::platform
