@@ -33,6 +33,7 @@
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
 #include "app/deliveries/debug/DeliveryDebugVerbs.hpp"
 #include "app/friends/debug/FriendsDebugVerbs.hpp"
+#include "app/nearby/debug/LookDebugVerbs.hpp"
 #include "app/nearby/debug/NearbyDebugVerbs.hpp"
 #include "app/glue/cases/debug/MoveOutDebugVerbs.hpp"
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
@@ -400,6 +401,7 @@ void Composition::offerDebugVerbs() {
     app::addDeliveryDebugVerbs(debugVerbs_, model_);
     app::addFriendsDebugVerbs(debugVerbs_, model_);
     app::addNearbyDebugVerbs(debugVerbs_, model_);
+    app::addLookDebugVerbs(debugVerbs_, model_);
     app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);

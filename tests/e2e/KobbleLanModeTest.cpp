@@ -1,85 +1,34 @@
 #include "e2e/fixtures/FriendsHouseholds.hpp"
+#include "e2e/fixtures/LinkedHouseholds.hpp"
 #include "e2e/fixtures/PollUntil.hpp"
 #include "e2e/fixtures/WindowSearch.hpp"
-#include "platform/nearby/fixtures/LanNamespaces.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
-namespace fs = std::filesystem;
-using platform::test::LanNamespaces;
 using platform::test::XDesktop;
-
-std::vector<std::string> wordsOf(const QStringList& list) {
-    std::vector<std::string> words;
-    for (const QString& word : list) words.push_back(word.toStdString());
-    return words;
-}
-
-// The friends service answers on the test's own loopback only; a household in a namespace of its
-// own reaches it at its own 127.0.0.1 through a bridge: a listener there carries each connection
-// over a Unix socket in the test's folder to the one bridge here, which goes on to the service.
-class ServiceBridges {
-public:
-    ServiceBridges(const fs::path& folder, int port) : folder_(folder), port_(std::to_string(port)) {}
-
-    // The bridge here, listening once it says so.
-    ::testing::AssertionResult start() {
-        return started(here_.emplace(std::vector<std::string>{KOBBLE_LOOPBACK_BRIDGE, "unix", socket(), port_},
-                                     std::vector<std::string>{}, folder_ / "bridge.log"));
-    }
-    // A listener in the namespace `enter` runs programs in.
-    ::testing::AssertionResult reach(const QStringList& enter) {
-        std::vector<std::string> command = wordsOf(enter);
-        command.insert(command.end(), {KOBBLE_LOOPBACK_BRIDGE, "tcp", port_, socket()});
-        const fs::path log = folder_ / ("bridge-" + std::to_string(there_.size()) + ".log");
-        return started(*there_.emplace_back(std::make_unique<Program>(std::move(command),
-                                                                      std::vector<std::string>{}, log)));
-    }
-
-private:
-    std::string socket() const { return (folder_ / "service.socket").string(); }
-    static ::testing::AssertionResult started(Program& bridge) {
-        if (pollUntil([&] { return bridge.output().starts_with("listening"); }, householdStartSeconds))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "a bridge to the service did not listen: " << bridge.output();
-    }
-
-    fs::path folder_;
-    std::string port_;
-    std::optional<Program> here_;
-    std::vector<std::unique_ptr<Program>> there_;
-};
 
 // `kobble debug nearby WORDS...`, its answer or why it was refused.
 std::string nearby(const Household& household, std::vector<std::string> words) {
-    words.insert(words.begin(), {"debug", "nearby"});
-    const auto [status, said] = household.say(std::move(words));
-    return status == 0 ? said : "refused: " + said;
-}
-
-bool hasLine(const std::string& said, const std::string& line) {
-    return ('\n' + said + '\n').find('\n' + line + '\n') != std::string::npos;
+    words.insert(words.begin(), "nearby");
+    return debugSaid(household, std::move(words));
 }
 
 // Asks until the answer of `words` holds `line` among its lines (or, with `present` false, no
 // longer does); the answer last read.
 std::string nearbyUntil(const Household& household, const std::vector<std::string>& words, const std::string& line,
                         bool present = true) {
-    std::string said;
-    pollUntil([&] { return hasLine(said = nearby(household, words), line) == present; }, answerSeconds);
-    return said;
+    std::vector<std::string> asked{"nearby"};
+    asked.insert(asked.end(), words.begin(), words.end());
+    return debugUntil(household, asked, line, present);
 }
 
 // Three households, each in a network namespace of its own on one local link, with its own
@@ -92,34 +41,14 @@ TEST(KobbleLanMode, FriendsMeetOnTheLinkTradeNotesAndAStrangerJoinsARoomUntilBlo
     if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
     // The namespaces' daemons are waited for on this process's event loop.
     hazelsDesktop->startQt();
-    auto lan = LanNamespaces::make(3, QDeadlineTimer(30'000));
-    if (!lan && lan.error().skip) GTEST_SKIP() << lan.error().reason;
-    ASSERT_TRUE(lan) << lan.error().reason;
-    // The desktops run here, reached from the namespaces through their socket files: an X server
-    // inside a namespace finds the display numbers of this one's free and takes their sockets over.
-    const std::unique_ptr<XDesktop> birchsDesktop = XDesktop::own();
-    const std::unique_ptr<XDesktop> cedarsDesktop = XDesktop::own();
-    ASSERT_TRUE(birchsDesktop && cedarsDesktop) << "a desktop did not start";
-
-    LoopbackFriends loopback;
-    ASSERT_TRUE(loopback.start());
-    ServiceBridges bridges(loopback.folder.path().toStdString(), loopback.service.port());
-    ASSERT_TRUE(bridges.start());
-    const std::array<std::string, 3> displays{hazelsDesktop->display(), birchsDesktop->display(),
-                                              cedarsDesktop->display()};
-    const std::array<std::string, 3> names{"Hazel", "Birch", "Cedar"};
-    std::vector<std::unique_ptr<Household>> households;
-    for (int index = 0; index < 3; ++index) {
-        ASSERT_TRUE(bridges.reach((*lan)->enter(index)));
-        const std::string systemBus = "DBUS_SYSTEM_BUS_ADDRESS=" + (*lan)->systemBus(index).toStdString();
-        auto& household = households.emplace_back(std::make_unique<Household>(
-            names[std::size_t(index)], displays[std::size_t(index)], loopback.config, std::vector{systemBus}));
-        household->launchThrough(wordsOf((*lan)->enter(index)));
-        ASSERT_TRUE(household->start());
-    }
-    Household& hazel = *households[0];
-    Household& birch = *households[1];
-    Household& cedar = *households[2];
+    auto linked = LinkedHouseholds::start(*hazelsDesktop, {"Hazel", "Birch", "Cedar"});
+    if (!linked && linked.error().skip) GTEST_SKIP() << linked.error().reason;
+    ASSERT_TRUE(linked) << linked.error().reason;
+    const std::vector<std::unique_ptr<Household>>& households = (**linked).households();
+    XDesktop* birchsDesktop = &(**linked).desktop(1);
+    Household& hazel = (**linked)[0];
+    Household& birch = (**linked)[1];
+    Household& cedar = (**linked)[2];
     ASSERT_TRUE(hazel.befriend(birch));
     ASSERT_EQ(cedar.done({"join", "Cedar"}), "Joined as Cedar.") << cedar.log();
 

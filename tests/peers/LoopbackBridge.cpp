@@ -6,45 +6,58 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QLocalServer>
+#include <QPointer>
 #include <QLocalSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
 
+// Ends a side once what it still has to write has gone.
+void endGracefully(QIODevice* side) {
+    if (auto* tcp = qobject_cast<QTcpSocket*>(side)) tcp->disconnectFromHost();
+    else if (auto* local = qobject_cast<QLocalSocket*>(side)) local->disconnectFromServer();
+}
+
+template <class Socket>
+void onEnd(Socket* socket, std::function<void()> ended) {
+    QObject::connect(socket, &Socket::disconnected, socket, std::move(ended));
+}
+
 // Joins a connection to the one it was carried on to, once that one is up: what came first goes at
-// once. Both go once either closes.
-void pipe(QIODevice* incoming, QIODevice* outgoing) {
+// once. When either side ends, what it sent last still goes on and the other ends after writing
+// it: a service that answers and closes must not lose the answer in the bridge.
+template <class Incoming, class Outgoing>
+void pipe(Incoming* incoming, Outgoing* outgoing) {
+    auto joined = std::make_shared<bool>(false);
     const auto carry = [](QIODevice* from, QIODevice* to) {
         QObject::connect(from, &QIODevice::readyRead, to, [from, to] { to->write(from->readAll()); });
     };
-    for (QIODevice* side : {incoming, outgoing})
-        QObject::connect(side, &QIODevice::aboutToClose, side, [incoming, outgoing] {
-            incoming->deleteLater();
-            outgoing->deleteLater();
-        });
-    const auto joined = [incoming, outgoing, carry] {
+    const auto ending = [joined](QIODevice* side, QIODevice* other) {
+        return [side, partner = QPointer<QIODevice>(other), joined] {
+            if (partner && *joined) partner->write(side->readAll());
+            if (partner) endGracefully(partner);
+            side->deleteLater();
+        };
+    };
+    onEnd(incoming, ending(incoming, outgoing));
+    onEnd(outgoing, ending(outgoing, incoming));
+    QObject::connect(outgoing, &Outgoing::connected, outgoing, [incoming, outgoing, carry, joined] {
+        *joined = true;
         carry(incoming, outgoing);
         carry(outgoing, incoming);
         outgoing->write(incoming->readAll());
-    };
-    if (auto* local = qobject_cast<QLocalSocket*>(outgoing)) {
-        QObject::connect(local, &QLocalSocket::connected, local, joined);
-        QObject::connect(local, &QLocalSocket::errorOccurred, incoming, &QIODevice::close);
-    } else if (auto* tcp = qobject_cast<QTcpSocket*>(outgoing)) {
-        QObject::connect(tcp, &QTcpSocket::connected, tcp, joined);
-        QObject::connect(tcp, &QTcpSocket::errorOccurred, incoming, &QIODevice::close);
-    }
-}
-
-void closeOnEnd(QTcpSocket* socket) {
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QTcpSocket::close);
-}
-
-void closeOnEnd(QLocalSocket* socket) {
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QLocalSocket::close);
+    });
+    // Never reached: the incoming side goes, and this one with it.
+    QObject::connect(outgoing, &Outgoing::errorOccurred, incoming, [incoming, outgoing, joined] {
+        if (*joined) return;
+        endGracefully(incoming);
+        outgoing->deleteLater();
+    });
 }
 
 bool listenTcp(quint16 port, const QString& socketPath, QObject& owner) {
@@ -52,8 +65,6 @@ bool listenTcp(quint16 port, const QString& socketPath, QObject& owner) {
     QObject::connect(server, &QTcpServer::newConnection, server, [server, socketPath] {
         while (QTcpSocket* incoming = server->nextPendingConnection()) {
             auto* outgoing = new QLocalSocket;
-            closeOnEnd(incoming);
-            closeOnEnd(outgoing);
             pipe(incoming, outgoing);
             outgoing->connectToServer(socketPath);
         }
@@ -66,8 +77,6 @@ bool listenUnix(const QString& socketPath, quint16 port, QObject& owner) {
     QObject::connect(server, &QLocalServer::newConnection, server, [server, port] {
         while (QLocalSocket* incoming = server->nextPendingConnection()) {
             auto* outgoing = new QTcpSocket;
-            closeOnEnd(incoming);
-            closeOnEnd(outgoing);
             pipe(incoming, outgoing);
             outgoing->connectToHost(QHostAddress::LocalHost, port);
         }

@@ -17,7 +17,8 @@ TEST_F(FriendRoutes, AnInvitationBecomesAFriendshipTheInviterConfirms) {
     ASSERT_EQ(invite->status, 200);
     const json made = json::parse(invite->body);
     const std::string code = made.at("code");
-    EXPECT_TRUE(std::regex_match(code, std::regex("[A-Za-z0-9-]{1,32}"))) << code;
+    // Also sent to a stranger on the local link, whose reader takes upper case and digits alone.
+    EXPECT_TRUE(std::regex_match(code, std::regex("[A-Z0-9]{6,16}"))) << code;
     EXPECT_EQ(made.at("url"), "kobble://friend/" + code);
     EXPECT_GT(made.at("expiresAt").get<std::int64_t>(), TestSigner::nowSeconds() * 1000);
 

@@ -56,7 +56,7 @@ http::HttpResponse notAFriend() {
 
 http::HttpResponse createInvite(const Call& call) {
     if (auto bad = refuseBadEmptyBody(call)) return *bad;
-    const records::Invite invite{.code = randomId(kInviteCodeLength),
+    const records::Invite invite{.code = randomCode(kInviteCodeLength),
                                  .url = {},
                                  .expiresAt = call.context.now() + call.context.inviteLifetime};
     if (auto added = call.context.store.addInvite({invite.code, call.household->id, invite.expiresAt});

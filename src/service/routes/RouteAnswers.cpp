@@ -15,6 +15,13 @@ bool hasControl(std::string_view text) {
                                [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
+std::string randomOf(std::string_view alphabet, std::size_t length) {
+    std::string id(length, '0');
+    for (char& c : id)
+        c = alphabet[QRandomGenerator::system()->bounded(static_cast<int>(alphabet.size()))];
+    return id;
+}
+
 } // namespace
 
 bool isShortText(std::string_view text, std::int64_t limit) {
@@ -33,12 +40,9 @@ bool isDisplayName(std::string_view name) {
 }
 
 std::string randomId(std::size_t length) {
-    static constexpr std::string_view alphabet =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string id(length, '0');
-    for (char& c : id)
-        c = alphabet[QRandomGenerator::system()->bounded(static_cast<int>(alphabet.size()))];
-    return id;
+    return randomOf("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", length);
 }
+
+std::string randomCode(std::size_t length) { return randomOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", length); }
 
 } // namespace kobble::service::routes

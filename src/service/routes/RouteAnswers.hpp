@@ -35,7 +35,10 @@ bool isDisplayName(std::string_view name);
 bool isPetName(std::string_view name);
 // A reason or note of at most 200 characters.
 bool isShortText(std::string_view text, std::int64_t limit = 200);
-// Fresh random letters and digits for ids and codes.
+// Fresh random letters and digits for ids.
 std::string randomId(std::size_t length);
+// Fresh random upper-case letters and digits for invite codes: a code also travels to a stranger
+// on the local link, whose reader takes no other characters.
+std::string randomCode(std::size_t length);
 
 } // namespace kobble::service::routes

@@ -1,0 +1,108 @@
+#include "e2e/fixtures/LinkedHouseholds.hpp"
+#include "e2e/fixtures/PollUntil.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
+#include "render/fixtures/PictureFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+using platform::test::XDesktop;
+
+constexpr std::string_view stranger = "Someone with a ";
+
+// `kobble debug look WORDS...`, its answer or why it was refused.
+std::string look(Household& household, std::vector<std::string> words) {
+    words.insert(words.begin(), "look");
+    return debugSaid(household, std::move(words));
+}
+
+bool went(const std::string& answer) { return !answer.starts_with("refused"); }
+
+// The names of the strangers of `people` not yet named.
+std::vector<std::string> unnamedIn(const std::string& people) {
+    std::vector<std::string> found;
+    std::size_t from = 0;
+    while (from <= people.size()) {
+        const std::size_t end = std::min(people.find('\n', from), people.size());
+        const std::string line = people.substr(from, end - from);
+        if (line.starts_with(stranger)) found.push_back(line.substr(0, line.find('\t')));
+        from = end + 1;
+    }
+    return found;
+}
+
+// The one stranger `household` sees without a name, once they see one.
+std::string unnamedSeenBy(Household& household) {
+    std::vector<std::string> found;
+    pollUntil([&] { return (found = unnamedIn(look(household, {"people"}))).size() == 1; }, answerSeconds);
+    return found.size() == 1 ? found.front() : "";
+}
+
+// Hazel and Birch, strangers, look around with their nicknames: each sees the other's pet, both
+// wave and so learn each other's nickname, and Hazel's invitation reaches Birch. Cedar, a third
+// household, looks around too and is seen by Birch, until Birch blocks them.
+TEST(KobbleLookAround, StrangersWaveToLearnNamesInviteAndOneIsBlocked) {
+    XDesktop* shared = XDesktop::shared();
+    if (!shared) GTEST_SKIP() << "Xvfb is not installed";
+    // The namespaces' daemons are waited for on this process's event loop.
+    shared->startQt();
+    auto linked = LinkedHouseholds::start(*shared, {"Hazel", "Birch", "Cedar"});
+    if (!linked && linked.error().skip) GTEST_SKIP() << linked.error().reason;
+    ASSERT_TRUE(linked) << linked.error().reason;
+    Household& hazel = (**linked)[0];
+    Household& birch = (**linked)[1];
+    Household& cedar = (**linked)[2];
+    // Looking around needs an account with the service, though not a friend.
+    for (const auto& [household, name] : {std::pair{&hazel, "Hazel"}, {&birch, "Birch"}, {&cedar, "Cedar"}})
+        ASSERT_EQ(household->done({"join", name}), "Joined as " + std::string(name) + ".") << household->log();
+
+    ASSERT_EQ(look(hazel, {"on", "Hazel"}), "Look around is on.") << hazel.log() << (**linked).serviceLog();
+    ASSERT_EQ(look(birch, {"on", "Birch"}), "Look around is on.") << birch.log() << (**linked).serviceLog();
+    const std::string birchAsSeen = unnamedSeenBy(hazel);
+    const std::string hazelAsSeen = unnamedSeenBy(birch);
+    ASSERT_FALSE(birchAsSeen.empty()) << look(hazel, {"people"}) << hazel.log();
+    ASSERT_FALSE(hazelAsSeen.empty()) << look(birch, {"people"}) << birch.log();
+    render::test::savePicture((**linked).desktop(0).screenshot(), desktopArtifacts() / "look-1-stranger.png");
+
+    // A wave each way is mutual: each then shows the other its nickname.
+    EXPECT_PRED1(went, look(hazel, {"wave", birchAsSeen})) << hazel.log();
+    EXPECT_TRUE(hasLine(debugUntil(birch, {"look", "items"}, "wave\t" + hazelAsSeen), "wave\t" + hazelAsSeen))
+        << birch.log();
+    EXPECT_PRED1(went, look(birch, {"wave", hazelAsSeen})) << birch.log();
+    const auto named = [](const std::string& said, const std::string& name) {
+        return said.starts_with(name + '\t') || said.find('\n' + name + '\t') != std::string::npos;
+    };
+    std::string hazelSees, birchSees;
+    EXPECT_TRUE(pollUntil([&] { return named(hazelSees = look(hazel, {"people"}), "Birch"); }, answerSeconds))
+        << hazelSees << hazel.log();
+    EXPECT_TRUE(pollUntil([&] { return named(birchSees = look(birch, {"people"}), "Hazel"); }, answerSeconds))
+        << birchSees << birch.log();
+
+    EXPECT_PRED1(went, look(hazel, {"invite", "Birch"})) << hazel.log();
+    std::string items;
+    EXPECT_TRUE(pollUntil([&] { return named(items = look(birch, {"items"}), "invite\tHazel"); }, answerSeconds))
+        << items << birch.log();
+
+    // Cedar is a stranger to Birch still; blocked, they are no longer among Birch's people.
+    ASSERT_EQ(look(cedar, {"on", "Cedar"}), "Look around is on.") << cedar.log() << (**linked).serviceLog();
+    const std::string cedarAsSeen = unnamedSeenBy(birch);
+    ASSERT_FALSE(cedarAsSeen.empty()) << look(birch, {"people"}) << birch.log();
+    EXPECT_EQ(look(birch, {"block", cedarAsSeen}), "Blocked " + cedarAsSeen);
+    EXPECT_TRUE(pollUntil([&] { return unnamedIn(look(birch, {"people"})).empty(); }, answerSeconds))
+        << look(birch, {"people"});
+    EXPECT_TRUE(named(look(birch, {"people"}), "Hazel"));
+
+    for (const auto& household : (**linked).households())
+        EXPECT_EQ(household->terminate(), 0) << household->log();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e
