@@ -3,6 +3,7 @@
 // full page of browse results (<= 1 ms), and the service's heap then (<= 3 MB).
 
 #include "heap/HeapCounter.hpp"
+#include "heap/ServiceHeap.hpp"
 #include "nearby/look/NearbyLookAdvert.hpp"
 #include "nearby/look/NearbyLookIdentity.hpp"
 #include "nearby/look/NearbyLookPass.hpp"
@@ -131,10 +132,7 @@ void ServiceHeapWithFullList(benchmark::State& state) {
             benchmark::DoNotOptimize(pairs);
         }
     }
-    state.counters["keptKiB"] = static_cast<double>(kept) / 1024.0;
-    state.counters["peakKiB"] = static_cast<double>(peak) / 1024.0;
-    state.counters["serviceKiB"] = static_cast<double>(kept - std::min(kept, farEnds)) / 1024.0;
-    state.SetLabel("target <= 3 MB (3072 KiB) for the service");
+    bench::reportServiceHeap(state, kept, peak, farEnds, "target <= 3 MB (3072 KiB) for the service");
 }
 BENCHMARK(ServiceHeapWithFullList)->Iterations(2)->Unit(benchmark::kMillisecond);
 

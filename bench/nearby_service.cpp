@@ -2,6 +2,7 @@
 // heap with its most sessions open (<= 1 MB).
 
 #include "heap/HeapCounter.hpp"
+#include "heap/ServiceHeap.hpp"
 #include "nearby/service/fixtures/FakeComputer.hpp"
 
 #include <benchmark/benchmark.h>
@@ -78,10 +79,7 @@ void ServiceHeapWithMostSessions(benchmark::State& state) {
             benchmark::DoNotOptimize(pairs);
         }
     }
-    state.counters["keptKiB"] = static_cast<double>(kept) / 1024.0;
-    state.counters["peakKiB"] = static_cast<double>(peak) / 1024.0;
-    state.counters["serviceKiB"] = static_cast<double>(kept - std::min(kept, farEnds)) / 1024.0;
-    state.SetLabel("target <= 1 MB (1024 KiB) for the service");
+    bench::reportServiceHeap(state, kept, peak, farEnds, "target <= 1 MB (1024 KiB) for the service");
 }
 BENCHMARK(ServiceHeapWithMostSessions)->Iterations(2)->Unit(benchmark::kMillisecond);
 
