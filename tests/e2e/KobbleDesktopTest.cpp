@@ -299,6 +299,9 @@ protected:
     QRect bottom() const { return QRect(0, screen().height() - 200, screen().width(), 200); }
     // Where the pets stand: the screen's lowest strip, no taller than a pet.
     QRect floor() const { return QRect(0, screen().height() - 60, screen().width(), 60); }
+    // The floor's lowest part, below the first-run hint that stands beside a pet at head height:
+    // a figure found there is pets alone, and its middle is on one of them.
+    QRect paws() const { return QRect(0, screen().height() - 24, screen().width(), 24); }
 
     // Whether a window takes the pointer where it now is: the overlays take it only over a pet.
     bool pointerTaken() {
@@ -475,10 +478,10 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
         verb,
         [&] {
             const QImage shot = desktop->screenshot();
-            const auto widest = screenPets.widestFigure(shot, floor());
+            const auto widest = screenPets.widestFigure(shot, paws());
             if (!widest || widest->width() < 20) return false;
             pet = *widest;
-            above = QRect(pet.center().x() - 300, pet.top() - 260, 600, 258);
+            above = QRect(pet.center().x() - 300, floor().top() - 260, 600, 258);
             // Only a bubble the click brings counts.
             return screenPets.flatPixels(shot, above) <= bubbleFill / 4;
         },
@@ -1039,7 +1042,7 @@ TEST_F(KobbleDesktop, underReducedMotionAPhonesThreadShowsAllItsLinesAtOnce) {
 }
 
 bool KobbleDesktop::openPhoneFromMenu(const std::string& name, Misses& misses) {
-    const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
+    const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
     if (!pet || pet->width() < 20) return misses("no pet in view");
     const auto card = openCard(pet->center(), name, misses);
     if (!card) return false;
@@ -1642,7 +1645,7 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
                 const QImage shot = desktop->screenshot();
                 if (lit(shot)) return render::test::savePicture(shot, artifacts() / "drop-3-lit.png"), true;
                 render::test::savePicture(shot, artifacts() / "drop-2-targets.png");
-                const auto pet = screenPets.widestFigure(shot, floor());
+                const auto pet = screenPets.widestFigure(shot, paws());
                 if (!pet) return false;
                 const QPoint onPet = pet->center() + QPoint(at.x() % 2 ? 2 : -2, -8);
                 for (QPoint step = at; step != onPet;) {
@@ -1941,15 +1944,12 @@ void KobbleDesktop::answerInTheShowPanel(BusRun& run, const std::string& show, c
     ASSERT_EQ(start.waitForExit(startSeconds), 0) << start.output();
     const QRect abovePets(0, screen().height() - 340, screen().width(), 240);
     std::optional<QPoint> answer;
-    ASSERT_TRUE(waitForScreen(
-        name + "-2-question",
-        [&](const QImage& shot) {
-            const auto panel = drawnBounds(shot, abovePets);
-            answer = panel ? firstAnswer(shot, *panel) : std::nullopt;
-            return answer.has_value();
-        },
-        20))
-        << kobble.session.output();
+    const auto findAnswer = [&](const QImage& shot) {
+        const auto panel = drawnBounds(shot, abovePets);
+        answer = panel ? firstAnswer(shot, *panel) : std::nullopt;
+        return answer.has_value();
+    };
+    ASSERT_TRUE(waitForScreen(name + "-2-question", findAnswer, 20)) << kobble.session.output();
     // Pixels of one colour in the band above the pets.
     const auto painted = [&](const QImage& shot, QRgb colour) {
         int count = 0;
@@ -1957,9 +1957,20 @@ void KobbleDesktop::answerInTheShowPanel(BusRun& run, const std::string& show, c
             for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == colour;
         return count;
     };
-    // The pick: the answer is marked as the user's until the reveal.
-    ASSERT_TRUE(clickUntil(*answer, name + "-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }))
-        << kobble.session.output();
+    // The stage is held while the question stands, so a busy machine's click still comes before
+    // the round ends. The pick: the answer is marked as the user's until the reveal. A screen
+    // lagging the held stage can show the panel a few frames back: each try looks for the answer
+    // on a new screenshot, and clicks once the overlay takes the pointer there.
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    ASSERT_TRUE(holdOnceReady(verb, [&] { return findAnswer(desktop->screenshot()); }, startSeconds));
+    const auto pick = [&] {
+        return findAnswer(desktop->screenshot()) &&
+               xdotool({"mousemove", std::to_string(answer->x()), std::to_string(answer->y())}) &&
+               pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) &&
+               waitForScreen(name + "-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }, 2);
+    };
+    ASSERT_TRUE(pollUntil(pick, startSeconds)) << kobble.session.output();
+    verb({"hold", "off"});
     // The reveal: the right answer turns green.
     EXPECT_TRUE(waitForScreen(name + "-4-reveal", [&](const QImage& shot) { return painted(shot, qRgb(0xDD, 0xF5, 0xE5)) > 200; }, 40))
         << kobble.session.output();
@@ -2286,7 +2297,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     };
     // The menu's last row is "Send away for good…"; both questions are answered with their first button.
     const auto sendAway = [&](const std::string& name, Misses& misses) {
-        const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
+        const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
         if (!pet || pet->width() < 20) return misses("no pet in view");
         const auto card = openCard(pet->center(), name + "-menu", misses);
         if (!card || card->height() < 300) return misses("not the pet's own menu");
