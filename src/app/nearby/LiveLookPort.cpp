@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 #include "app/nearby/LiveLook.hpp"
+#include "app/nearby/NearbyModelReads.hpp"
 #include "app/nearby/ShownPet.hpp"
 #include "brain/household/Household.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -29,15 +30,7 @@ std::optional<std::string> firstPetNameOf(AppModel& model) {
 } // namespace
 
 LiveLook::Port LiveLook::portOf(AppModel& model) {
-    return {
-        .settings = [&model]() -> const AppSettings& { return model.settings(); },
-        .setSettings = [&model](AppSettings settings) { model.setSettings(std::move(settings)); },
-        .online = [&model] { return model.isOnline(); },
-        .oldEnough = [&model] { return model.ageStatus() == AgeGate::Status::oldEnough; },
-        .now = [&model] { return model.clock()->now(); },
-        .newID = [] { return core::Uuid::random(); },
-        .friends = [&model] { return model.services().friends->friendsList(); },
-        .identityPresent = [&model] { return model.services().friends->identityPresent(); },
+    Port port{
         .passKey = {},
         .carrierPet = [&model] { return carrierPetOf(model); },
         .firstPetName = [&model] { return firstPetNameOf(model); },
@@ -51,9 +44,6 @@ LiveLook::Port LiveLook::portOf(AppModel& model) {
                 return model.blocked(snapshot) || hooks.controls().isHidden() || hooks.extras().studioRunning();
             },
         .snapshot = [&model] { return model.services().hub->snapshot(); },
-        .after = [&model](double seconds,
-                          std::function<void()> job) { model.later(seconds, std::move(job)); },
-        .announce = [&model](const std::string& text) { model.services().shell->announce(text); },
         .checkVersion = [&model](std::function<void()> done) {
             model.services().versionGate->check([done = std::move(done)](VersionVerdict) { done(); });
         },
@@ -63,6 +53,8 @@ LiveLook::Port LiveLook::portOf(AppModel& model) {
         .makeRun = {},
         .calls = {},
     };
+    readModelInto(port, model);
+    return port;
 }
 
 } // namespace kobble::app

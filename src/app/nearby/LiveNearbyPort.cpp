@@ -2,6 +2,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/NearbyKeys.hpp"
+#include "app/nearby/NearbyModelReads.hpp"
 #include "app/nearby/ShownPet.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "audio/names/SoundEffect.hpp"
@@ -30,18 +31,8 @@ std::optional<NearbyPet> helloPetOf(AppModel& model) {
 } // namespace
 
 LiveNearby::Port LiveNearby::portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> bundle) {
-    return {
-        .settings = [&model]() -> const AppSettings& { return model.settings(); },
-        .setSettings = [&model](AppSettings settings) { model.setSettings(std::move(settings)); },
-        .online = [&model] { return model.isOnline(); },
-        .oldEnough = [&model] { return model.ageStatus() == AgeGate::Status::oldEnough; },
-        .now = [&model] { return model.clock()->now(); },
-        .newID = [] { return core::Uuid::random(); },
-        .friends = [&model] { return model.services().friends->friendsList(); },
-        .identityPresent = [&model] { return model.services().friends->identityPresent(); },
+    Port port{
         .helloPet = [&model] { return helloPetOf(model); },
-        .after = [&model](double seconds,
-                          std::function<void()> job) { model.later(seconds, std::move(job)); },
         .refreshCast = [&model] { model.services().cast->refreshStageZida(); },
         .desktopBusy =
             [&model] {
@@ -67,7 +58,6 @@ LiveNearby::Port LiveNearby::portOf(AppModel& model, std::shared_ptr<const conte
                 if (model.services().stage->soundsAllowedNow())
                     model.services().sounds->play(audio::SoundEffect::ding);
             },
-        .announce = [&model](const std::string& text) { model.services().shell->announce(text); },
         .openNoteWindow =
             [&model](const core::Uuid& note) { model.services().windows->open(windows::NearbyNote{note}); },
         .stagePet =
@@ -109,6 +99,8 @@ LiveNearby::Port LiveNearby::portOf(AppModel& model, std::shared_ptr<const conte
         .makeLan = {},
         .calls = {},
     };
+    readModelInto(port, model);
+    return port;
 }
 
 } // namespace kobble::app
