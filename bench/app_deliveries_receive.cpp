@@ -132,11 +132,19 @@ void LoadOneMebibyteInbox(benchmark::State& state) {
         inbox.seen[key] = kNow;
         (*inbox.consumedPrekeys)[key] = nonce(static_cast<int>(i));
     }
-    // Padded to just under the limit with the longest names the file may hold.
-    while (inbox.text()->size() + 64 < DeliveryInbox::maxFileBytes && inbox.met.size() < DeliveryInbox::maxMet) {
-        inbox.met.insert("h-" + nonce(static_cast<int>(inbox.met.size())));
+    // Padded to just under the limit with the longest household ids a delivery may carry (64
+    // characters), each of which adds its quotes and a comma to the file.
+    const auto longestID = [](std::size_t n) {
+        const std::string digits = std::to_string(n);
+        return "h-" + std::string(62 - digits.size(), '0') + digits;
+    };
+    std::size_t bytes = inbox.text()->size();
+    while (bytes + longestID(0).size() + 3 < DeliveryInbox::maxFileBytes && inbox.met.size() < DeliveryInbox::maxMet) {
+        bytes += longestID(0).size() + 3;
+        inbox.met.insert(longestID(inbox.met.size()));
     }
-    const std::size_t bytes = inbox.text()->size();
+    if (inbox.text()->size() != bytes - (inbox.met.empty() ? 0 : 1)) state.SkipWithError("the padding was miscounted");
+    bytes = inbox.text()->size();
     if (!app::DeliveryInboxFile::save(file, inbox)) state.SkipWithError("the inbox was not written");
 
     std::vector<double> loads;

@@ -1,10 +1,12 @@
 // The delivery inbox file as the program reads it back at start: whatever it accepts lies within
 // the inbox's bounds and its week, holds only envelopes that read, writes a text that reads back to
-// itself, and keeps its waiting cap and play allowance when a delivery is added.
+// itself, keeps its waiting cap and play allowance when a delivery is added, and reads what the
+// record codec's tree reads.
 
 #include "FuzzCheck.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "deliveries/inbox/DeliveryInbox.hpp"
+#include "deliveries/inbox/DeliveryInboxReader.hpp"
 
 #include <algorithm>
 
@@ -34,9 +36,21 @@ void checkWithinItsWeek(const DeliveryInbox& inbox) {
     }
 }
 
+// The one-pass reader takes nothing the tree refuses and reads it the same; the tree alone takes a
+// key repeated in one object.
+void checkLikeTheTree(std::string_view text) {
+    const auto read = kobble::deliveries::readInboxText(text);
+    if (!read) return;
+    auto tree = core::decodeText<DeliveryInbox>(text);
+    require(tree.has_value(), "what the reader takes the tree decodes");
+    std::erase_if(tree->items, [](const DeliveryInbox::Item& item) { return !DeliveryEnvelope::read(item.envelope); });
+    require(*tree == *read, "the reader and the tree read the same inbox");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    checkLikeTheTree(kobble::fuzz::textOf(data, size));
     DeliveryInbox inbox = DeliveryInbox::read(kobble::fuzz::textOf(data, size), kNow);
     checkWithinItsWeek(inbox);
 

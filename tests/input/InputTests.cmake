@@ -50,7 +50,7 @@ list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")
 # the inbox file.
 set(deliveries_tests script/DeliveryValidatorTest text/DeliveryTextTest draft/DeliveryDraftTest
   envelope/DeliveryEnvelopeTest envelope/SenderPassTest envelope/DeliveryPrekeyTest envelope/EncryptedDeliveryTest
-  inbox/DeliveryInboxTest fixtures/DeliveryKeys)
+  inbox/DeliveryInboxTest inbox/DeliveryInboxReaderTest fixtures/DeliveryKeys)
 list(TRANSFORM deliveries_tests REPLACE "(.+)" "${tests}/deliveries/\\1.cpp")
 
 # The feed reader of the platform's web sources, and the reader of sway's window tree.

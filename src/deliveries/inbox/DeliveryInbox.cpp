@@ -1,7 +1,7 @@
 #include "deliveries/inbox/DeliveryInbox.hpp"
 
 #include "core/codec/Json.hpp"
-#include "deliveries/envelope/DeliveryEnvelope.hpp"
+#include "deliveries/inbox/DeliveryInboxReader.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,16 +13,6 @@ KOBBLE_CODEC_DEFINE(kobble::deliveries::DeliveryInbox);
 
 namespace kobble::deliveries {
 
-namespace {
-
-bool withinBounds(const DeliveryInbox& inbox) {
-    return inbox.items.size() <= DeliveryInbox::maxItems && inbox.seen.size() <= DeliveryInbox::maxSeen &&
-           inbox.plays.size() <= DeliveryInbox::maxPlays && inbox.met.size() <= DeliveryInbox::maxMet &&
-           (!inbox.consumedPrekeys || inbox.consumedPrekeys->size() <= DeliveryInbox::maxConsumedPrekeys);
-}
-
-} // namespace
-
 std::string DeliveryInbox::seenKey(std::string_view from, std::string_view nonce) {
     std::string key;
     key.reserve(from.size() + 1 + nonce.size());
@@ -32,12 +22,10 @@ std::string DeliveryInbox::seenKey(std::string_view from, std::string_view nonce
 
 DeliveryInbox DeliveryInbox::read(std::string_view bytes, core::Date now) {
     if (bytes.size() > maxFileBytes) return {};
-    auto decoded = core::decodeText<DeliveryInbox>(bytes);
-    if (!decoded || !withinBounds(*decoded)) return {};
-    DeliveryInbox inbox = std::move(*decoded);
-    std::erase_if(inbox.items, [](const Item& item) { return !DeliveryEnvelope::read(item.envelope); });
-    inbox.prune(now);
-    return inbox;
+    auto inbox = readInboxText(bytes);
+    if (!inbox) return {};
+    inbox->prune(now);
+    return std::move(*inbox);
 }
 
 std::expected<std::string, core::EncodeError> DeliveryInbox::text() const { return core::encodeText(*this); }
@@ -46,9 +34,9 @@ void DeliveryInbox::prune(core::Date now) {
     const core::Date cutoff = now.adding(-itemLife);
     std::erase_if(items, [&](const Item& item) { return item.received < cutoff; });
     const core::Date seenCutoff = now.adding(-seenLife);
-    std::erase_if(seen, [&](const auto& entry) { return entry.second < seenCutoff; });
+    erase_if(seen, [&](const auto& entry) { return entry.second < seenCutoff; });
     if (consumedPrekeys) {
-        std::erase_if(*consumedPrekeys, [&](const auto& entry) { return !seen.contains(entry.first); });
+        erase_if(*consumedPrekeys, [&](const auto& entry) { return !seen.contains(entry.first); });
     }
     const core::Date playCutoff = now.adding(-playLife);
     std::erase_if(plays, [&](const Play& play) { return play.at < playCutoff; });

@@ -4,12 +4,11 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/time/Date.hpp"
+#include "deliveries/inbox/FlatStrings.hpp"
 
 #include <cstddef>
 #include <expected>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,13 +67,13 @@ struct DeliveryInbox {
     static constexpr std::size_t maxConsumedPrekeys = 4'096;
     static constexpr std::size_t maxMet = 4'096;
 
-    std::vector<Item> items;            // arrival order
-    std::map<std::string, core::Date> seen; // seen key -> when it was taken or refused
+    std::vector<Item> items;        // arrival order
+    FlatStringMap<core::Date> seen; // seen key -> when it was taken or refused
     std::vector<Play> plays;
-    std::set<std::string> met; // senders one of whose deliveries has played
+    FlatStringSet met; // senders one of whose deliveries has played
     // Seen key -> id of the one-time key that opened that delivery; absent until the mailbox
     // records its first.
-    std::optional<std::map<std::string, std::string>> consumedPrekeys;
+    std::optional<FlatStringMap<std::string>> consumedPrekeys;
 
     bool operator==(const DeliveryInbox&) const = default;
     template <class Self = DeliveryInbox>
@@ -88,8 +87,8 @@ struct DeliveryInbox {
     static std::string seenKey(std::string_view from, std::string_view nonce);
 
     // The inbox the file's bytes hold, pruned at `now`. Anything that is not a well-formed inbox
-    // within the bounds reads as the empty inbox; an item whose envelope no longer reads is dropped
-    // alone.
+    // within the bounds reads as the empty inbox, and so does a key repeated in one object; an item
+    // whose envelope no longer reads is dropped alone. Unknown keys are passed over.
     static DeliveryInbox read(std::string_view bytes, core::Date now);
     // The file form: compact JSON of the whole value.
     [[nodiscard]] std::expected<std::string, core::EncodeError> text() const;
