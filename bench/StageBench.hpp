@@ -2,6 +2,8 @@
 
 #include "SceneBenchTheme.hpp"
 #include "core/time/Calendar.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
+#include "scene/textures/PetCanvas.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
@@ -11,6 +13,7 @@
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
 
+#include <random>
 #include <vector>
 
 namespace kobble::stage::bench {
@@ -34,22 +37,44 @@ struct TenPetStage {
     }
 };
 
+// The stage's chances drawn the same on every run, so that a benchmark's figures repeat.
+class SeededWorldRandom final : public WorldRandom {
+public:
+    result_type operator()() override { return engine_(); }
+
+private:
+    std::mt19937_64 engine_{20261231};
+};
+
+// The pets' own pictures, drawn by their artist: what a benchmark that draws the stage shows. The
+// fake art's pictures, a few pixels each, would all be scaled through the painter.
+struct PetDrawings {
+    scene::ArtworkPetArtist artist;
+    scene::TextureCache cache{[this](const scene::PetPicture& picture, double size, double scale) {
+        return scene::PetCanvas::image(artist, picture, size, scale);
+    }};
+    StageArt art() { return {cache, artist}; }
+};
+
 // Ten sample pets idle in a row on the floor of one 1920 x 1080 display, 170 points apart from
 // x 150, with the stage's world: what a stage feature's frames are measured on. The feature is
-// installed in `hooks` before `start`.
+// installed in `hooks` before `start`. `drawn`: the pets wear their own pictures, not the fake art.
 struct IdleRow {
     test::FakeDesktop desktop;
     test::ManualStageClock clock;
     test::FakeArt art;
+    PetDrawings drawings;
     StageHooks hooks;
-    SystemWorldRandom random;
-    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1};
+    SeededWorldRandom random;
+    StageController stage;
     StageWorld world{stage, hooks, clock, random, core::Calendar::current()};
     test::FakeOverlayViews bubbles;
     StageSpeech speech{stage, hooks, clock, bubbles, 1}; // installed in no hook
     std::vector<StagePet> pets;
 
-    explicit IdleRow(std::vector<WindowInfo> windows = {}) {
+    explicit IdleRow(std::vector<WindowInfo> windows = {}, bool drawn = false)
+        : stage{StageDesktop{desktop, desktop, desktop, clock}, drawn ? drawings.art() : art.art(), hooks,
+                1} {
         desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
         desktop.windowList = std::move(windows);
         hooks.install(world);

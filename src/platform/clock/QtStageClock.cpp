@@ -3,10 +3,15 @@
 #include "platform/clock/FrameSchedule.hpp"
 
 #include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,16 +31,76 @@ Nanos monotonicPrecise() {
     return Nanos(sinceStart.nsecsElapsed());
 }
 
-int millisecondsUntil(Nanos due, Nanos now) {
-    const double ms = std::chrono::duration<double, std::milli>(due - now).count();
-    return std::max(0, int(std::floor(ms)));
-}
-
 class PreciseFrameTimer;
 
-// This thread's repeating timers, woken by one precise single-shot Qt timer at the first of their
-// wake-ups: timers due together run in one wake-up of the program, which separate Qt timers,
-// each rounded to milliseconds from the moment it was set, would not.
+// A kernel timer on the monotonic clock that QElapsedTimer reads, watched on the event loop. Set
+// again for every wake-up, it allocates nothing, where restarting a Qt timer registers a new
+// record with the event loop each time; and it wakes to the nanosecond, not the millisecond.
+// Without a descriptor to spare, a precise Qt timer stands in.
+class WakeUpTimer {
+public:
+    // `woken` may destroy this timer: it is kept by the signal's connection, which outlives the
+    // call, and the timer does nothing after it.
+    explicit WakeUpTimer(std::function<void()> woken)
+        : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+        if (fd_ < 0) {
+            fallback_ = std::make_unique<QTimer>();
+            fallback_->setSingleShot(true);
+            fallback_->setTimerType(Qt::PreciseTimer);
+            QObject::connect(fallback_.get(), &QTimer::timeout, [this, woken = std::move(woken)] {
+                inWakeUp_ = true;
+                woken();
+            });
+            return;
+        }
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this, woken = std::move(woken)] {
+            std::uint64_t expirations = 0;
+            if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations) return;
+            inWakeUp_ = true;
+            woken();
+        });
+    }
+    ~WakeUpTimer() {
+        if (inWakeUp_) {
+            // Still sending the signal that woke it: deleted later.
+            if (notifier_) {
+                notifier_->setEnabled(false);
+                notifier_.release()->deleteLater();
+            }
+            if (fallback_) fallback_.release()->deleteLater();
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WakeUpTimer(const WakeUpTimer&) = delete;
+    WakeUpTimer& operator=(const WakeUpTimer&) = delete;
+
+    // Wakes once, `wait` from now (at once when that has passed).
+    void wakeIn(Nanos wait) {
+        inWakeUp_ = false;
+        if (fallback_) {
+            fallback_->start(int(std::max<std::int64_t>(0, wait.count() / 1'000'000)));
+            return;
+        }
+        // An all-zero time would disarm the timer instead.
+        const std::int64_t ns = std::max<std::int64_t>(1, wait.count());
+        itimerspec spec{};
+        spec.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+        spec.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+        timerfd_settime(fd_, 0, &spec, nullptr);
+    }
+
+private:
+    int fd_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QTimer> fallback_;
+    // Set from a wake-up until the timer is set again, which ends every wake-up that keeps it.
+    bool inWakeUp_ = false;
+};
+
+// This thread's repeating timers, woken by one precise timer at the first of their wake-ups:
+// timers due together run in one wake-up of the program, which separate Qt timers, each rounded
+// to milliseconds from the moment it was set, would not.
 class SharedWakeUps {
 public:
     static SharedWakeUps& here() {
@@ -54,7 +119,7 @@ private:
     std::vector<PreciseFrameTimer*> woken_;
     std::vector<const FrameSchedule*> schedules_;
     // Made with the first timer and gone with the last, so none outlives the event loop.
-    std::unique_ptr<QTimer> qtTimer_;
+    std::unique_ptr<WakeUpTimer> wakeUp_;
     bool waking_ = false;
 };
 
@@ -93,12 +158,7 @@ private:
 
 void SharedWakeUps::add(PreciseFrameTimer* timer) {
     timers_.push_back(timer);
-    if (!qtTimer_) {
-        qtTimer_ = std::make_unique<QTimer>();
-        qtTimer_->setSingleShot(true);
-        qtTimer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qtTimer_.get(), &QTimer::timeout, [this] { wake(); });
-    }
+    if (!wakeUp_) wakeUp_ = std::make_unique<WakeUpTimer>([this] { wake(); });
     if (!waking_) arm();
 }
 
@@ -106,7 +166,7 @@ void SharedWakeUps::remove(PreciseFrameTimer* timer) {
     std::erase(timers_, timer);
     if (waking_) return;
     if (timers_.empty()) {
-        qtTimer_.reset();
+        wakeUp_.reset();
         return;
     }
     arm();
@@ -125,8 +185,7 @@ void SharedWakeUps::wake() {
     woken_ = std::move(woken);
     waking_ = false;
     if (timers_.empty()) {
-        // Still sending the signal that woke this: deleted later.
-        qtTimer_.release()->deleteLater();
+        wakeUp_.reset();
         return;
     }
     arm();
@@ -139,7 +198,7 @@ void SharedWakeUps::arm() {
     Nanos first = Nanos::max();
     for (const FrameSchedule* schedule : schedules_)
         first = std::min(first, schedule->wakeTime(schedules_));
-    qtTimer_->start(millisecondsUntil(first, monotonicPrecise()));
+    wakeUp_->wakeIn(first - monotonicPrecise());
 }
 
 } // namespace

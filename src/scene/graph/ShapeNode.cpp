@@ -37,6 +37,9 @@ void ShapeNode::setPath(QPainterPath path) {
 void ShapeNode::setStyle(const Style& style) {
     if (style == style_) return;
     style_ = style;
+    fill_ = style.fill ? QBrush(*style.fill) : QBrush();
+    stroke_ = style.stroke ? QPen(*style.stroke, style.lineWidth, Qt::SolidLine, style.cap, style.join)
+                           : QPen(Qt::NoPen);
     touch();
 }
 
@@ -48,11 +51,9 @@ QRectF ShapeNode::contentBounds() const {
 }
 
 void ShapeNode::drawContent(QPainter& painter) const {
-    if (style_.fill && style_.fill->alpha() > 0) painter.fillPath(path_, *style_.fill);
-    if (style_.stroke && style_.stroke->alpha() > 0 && style_.lineWidth > 0) {
-        QPen pen(*style_.stroke, style_.lineWidth, Qt::SolidLine, style_.cap, style_.join);
-        painter.strokePath(path_, pen);
-    }
+    if (style_.fill && style_.fill->alpha() > 0) painter.fillPath(path_, fill_);
+    if (style_.stroke && style_.stroke->alpha() > 0 && style_.lineWidth > 0)
+        painter.strokePath(path_, stroke_);
 }
 
 } // namespace kobble::scene

@@ -2,8 +2,10 @@
 
 #include "scene/graph/Node.hpp"
 
+#include <QBrush>
 #include <QColor>
 #include <QPainterPath>
+#include <QPen>
 #include <optional>
 
 namespace kobble::scene {
@@ -43,6 +45,10 @@ public:
 private:
     QPainterPath path_;
     Style style_;
+    // Made with the style: a brush or a pen made from a colour allocates, and a shape may be drawn
+    // on every frame.
+    QBrush fill_;
+    QPen stroke_{Qt::NoPen};
 };
 
 } // namespace kobble::scene

@@ -56,6 +56,7 @@ void SpriteNode::settle() const {
 
 void SpriteNode::take(Texture texture) const {
     texture_ = std::move(texture);
+    canvas_ = QImage();
     const QRect inPixels = knownVisiblePixels(texture_.pixels());
     if (inPixels.isNull()) {
         clearEdges_ = false;
@@ -171,7 +172,8 @@ void SpriteNode::drawTransformed(QPainter& painter) const {
     // Filtered from the whole canvas: the painter works out where to sample at the start of each
     // run of pixels it fills and steps on from there, so the cut alone, whose runs start elsewhere,
     // would come out a level apart here and there.
-    const QImage canvas = texture_.canvasImage();
+    if (canvas_.isNull()) canvas_ = texture_.canvasImage();
+    const QImage& canvas = canvas_;
     const QTransform toDevice = painter.worldTransform();
     const QRect area = toDevice.mapRect(rectOf(shown_)).toAlignedRect();
     for (int top = area.top(); top <= area.bottom(); top += rows) {

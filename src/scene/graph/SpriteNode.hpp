@@ -81,6 +81,9 @@ private:
     // around it, within the texture's pixels. Only this part is drawn, and only its place is
     // repainted when the sprite moves.
     mutable QRect shown_;
+    // The texture's whole canvas, made on the first drawing through a transform and kept until the
+    // texture changes: a hop or a squash draws the same picture so for many frames.
+    mutable QImage canvas_;
     QSizeF size_;
     QPointF anchor_{0.5, 0.5};
 };

@@ -15,7 +15,7 @@ constexpr double rankCost = 60;
 constexpr double stayBonus = 40;
 constexpr double tailWidth = 16;
 
-std::optional<double> highestTop(const std::vector<QRectF>& rects) {
+std::optional<double> highestTop(std::span<const QRectF> rects) {
     std::optional<double> top;
     for (const QRectF& r : rects)
         top = std::max(top.value_or(maxY(r)), maxY(r));
@@ -30,7 +30,8 @@ double overlap(const QRectF& a, const QRectF& b) {
 
 } // namespace
 
-std::vector<BubbleSpot> bubbleSpots(const BubbleSubject& s) {
+void bubbleSpots(const BubbleSubject& s, std::vector<BubbleSpot>& spots) {
+    spots.clear();
     const double w = s.size.width();
     const double h = s.size.height();
     const QRectF& d = s.drawn;
@@ -38,21 +39,24 @@ std::vector<BubbleSpot> bubbleSpots(const BubbleSubject& s) {
     using enum BubbleTail;
     if (s.swinging) {
         const double g = s.sideGap;
-        return {{{maxX(d) + g, midY - h / 2}, left},
-                {{minX(d) - w - g, midY - h / 2}, right},
-                {{maxX(d) + g, minY(d) - h}, left},
-                {{minX(d) - w - g, minY(d) - h}, right}};
+        spots.insert(spots.end(), {{{maxX(d) + g, midY - h / 2}, left},
+                                   {{minX(d) - w - g, midY - h / 2}, right},
+                                   {{maxX(d) + g, minY(d) - h}, left},
+                                   {{minX(d) - w - g, minY(d) - h}, right}});
+        return;
     }
     const double m = midX(d);
     const double base = maxY(d) + 2;
     const double nudge = s.facingLeft ? -10 : 10;
 
-    std::vector<BubbleSpot> spots;
-    std::vector<QRectF> near = s.ownProps;
+    // The highest of its own props and of the others' within a bubble's width of its middle.
+    const std::optional<double> ownTop = highestTop(s.ownProps);
+    std::optional<double> nearTop = ownTop;
     for (const QRectF& prop : s.otherProps) {
-        if (maxX(prop) > m - w && minX(prop) < m + w) near.push_back(prop);
+        if (maxX(prop) > m - w && minX(prop) < m + w)
+            nearTop = std::max(nearTop.value_or(maxY(prop)), maxY(prop));
     }
-    for (const auto level : {highestTop(s.ownProps), highestTop(near)}) {
+    for (const auto level : {ownTop, nearTop}) {
         if (!level || *level + 4 <= base) continue;
         const double y = *level + 4;
         spots.insert(spots.end(),
@@ -70,7 +74,6 @@ std::vector<BubbleSpot> bubbleSpots(const BubbleSubject& s) {
                                {{maxX(d) + 4, base}, left},
                                {{minX(d) - w - 4, base}, right},
                                {{m - w / 2, base + 2 * (h + 8)}, down}});
-    return spots;
 }
 
 BubbleSpot clampSpot(BubbleSpot spot, QSizeF size, double displayWidth, double ceiling) {
@@ -79,7 +82,7 @@ BubbleSpot clampSpot(BubbleSpot spot, QSizeF size, double displayWidth, double c
     return spot;
 }
 
-BubbleSpot bestSpot(const std::vector<BubbleSpot>& spots, QSizeF size, const std::vector<QRectF>& obstacles,
+BubbleSpot bestSpot(std::span<const BubbleSpot> spots, QSizeF size, std::span<const QRectF> obstacles,
                     QPointF current, const TailReach& tail) {
     BubbleSpot best;
     double bestScore = std::numeric_limits<double>::infinity();

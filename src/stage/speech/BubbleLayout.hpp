@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <span>
 #include <vector>
 
 namespace kobble::stage {
@@ -23,13 +24,15 @@ struct BubbleSubject {
     bool facingLeft = false;
     bool swinging = false;
     double sideGap = 40; // beside a swinging pet
-    std::vector<QRectF> ownProps;
-    std::vector<QRectF> otherProps; // held by the other pets on the display
+    std::span<const QRectF> ownProps;
+    std::span<const QRectF> otherProps; // held by the other pets on the display
 };
 
 // The places a bubble may take, best first: over props taller than the pet, over its head (nudged
 // toward where it faces), stacked higher, then beside it; a swinging pet gets only side spots.
-std::vector<BubbleSpot> bubbleSpots(const BubbleSubject& subject);
+// Written into `spots`, cleared first: the caller keeps the buffer, so that placing a bubble on
+// every frame allocates nothing.
+void bubbleSpots(const BubbleSubject& subject, std::vector<BubbleSpot>& spots);
 
 // Keeps a spot 8 points inside the display's sides and between 4 points above its bottom and
 // `ceiling`.
@@ -40,13 +43,13 @@ BubbleSpot clampSpot(BubbleSpot spot, QSizeF size, double displayWidth, double c
 // pet.
 struct TailReach {
     double headLine = 0;
-    std::vector<QRectF> crossings;
+    std::span<const QRectF> crossings;
 };
 
 // The spot whose bubble, and whose tail on its way down to the pet, covers least of the
 // obstacles, each later spot paying 60 for its rank and the current place earning 40 (so bubbles
 // do not flicker between near-equal spots). Ties go to the earlier spot.
-BubbleSpot bestSpot(const std::vector<BubbleSpot>& spots, QSizeF size, const std::vector<QRectF>& obstacles,
+BubbleSpot bestSpot(std::span<const BubbleSpot> spots, QSizeF size, std::span<const QRectF> obstacles,
                     QPointF current, const TailReach& tail = {});
 
 } // namespace kobble::stage

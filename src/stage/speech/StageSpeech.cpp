@@ -111,77 +111,87 @@ void StageSpeech::setBubblesHidden(bool hidden) {
     if (hint_) hint_->item->hosting->setHidden(hidden);
 }
 
-std::vector<QRectF> StageSpeech::overlayObstacles(DisplayID display) const {
-    std::vector<const OverlayItem*> items{hint_ ? hint_->item.get() : nullptr,
-                                          hooks_.moments().helperCardItem(),
-                                          hooks_.surprises().choiceCardItem()};
+void StageSpeech::overlayObstacles(DisplayID display, std::vector<QRectF>& frames) const {
+    const auto add = [display, &frames](const OverlayItem* item) {
+        if (item && item->display == display) frames.push_back(item->frame);
+    };
+    add(hint_ ? hint_->item.get() : nullptr);
+    add(hooks_.moments().helperCardItem());
+    add(hooks_.surprises().choiceCardItem());
     for (const OverlayItem* card : hooks_.cases().timeOutCardItems())
-        items.push_back(card);
+        add(card);
     for (const OverlayItem* item :
          {hooks_.moments().momentCardItem(), hooks_.menus().menuItem(), hooks_.extras().visitorHoverItem(),
           hooks_.banners().bannerItem(), hooks_.shows().showPanelItem()})
-        items.push_back(item);
-    std::vector<QRectF> frames;
-    for (const OverlayItem* item : items) {
-        if (item && item->display == display) frames.push_back(item->frame);
-    }
-    return frames;
+        add(item);
 }
 
 void StageSpeech::layoutBubbles() {
-    std::vector<core::Uuid> order;
-    for (const auto& [pet, item] : bubbles_)
-        order.push_back(pet);
-    const auto shown = [this](const core::Uuid& pet) {
+    // Oldest first; bubbles shown at the same moment in the order of their pets.
+    auto& order = buffers_.order;
+    order.clear();
+    for (const auto& [pet, item] : bubbles_) {
         const auto text = bubbleText_.find(pet);
-        return text == bubbleText_.end() ? core::Date::fromSeconds(-1e12) : text->second.shown;
-    };
-    std::ranges::stable_sort(order, {}, shown);
-    std::map<DisplayID, std::vector<QRectF>> placed;
-    for (const core::Uuid& pet : order)
-        placeBubble(pet, placed);
+        order.emplace_back(text == bubbleText_.end() ? core::Date::fromSeconds(-1e12) : text->second.shown,
+                           pet);
+    }
+    std::ranges::sort(order);
+    buffers_.placed.clear();
+    for (const auto& [shown, pet] : order)
+        placeBubble(pet);
 }
 
-void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::vector<QRectF>>& placed) {
+void StageSpeech::placeBubble(const core::Uuid& pet) {
     OverlayItem& item = *bubbles_.at(pet);
     const PetActor* actor = stage_.actor(pet);
     const DisplayInfo* display = actor ? displayOf(actor->display) : nullptr;
     if (!display) return;
     if (item.display != actor->display) moveTo(item, actor->display);
 
+    LayoutBuffers& b = buffers_;
     const auto now = clock_.now();
-    BubbleSubject subject{.size = item.frame.size(),
-                          .drawn = actor->drawnRect(now),
-                          .facingLeft = actor->facingLeft,
-                          .swinging = std::holds_alternative<mode::Swinging>(actor->mode),
-                          .sideGap = stage_.settings().petSize == PetSize::large ? 48.0 : 40.0,
-                          .ownProps = hooks_.heldItems().heldPropFrames(*actor),
-                          .otherProps = {}};
     // Its own name tag stands over what it holds: the bubble goes above both.
-    if (const auto tag = hooks_.heldItems().heldTagFrame(*actor)) subject.ownProps.push_back(*tag);
-    std::vector<QRectF> obstacles = placed[display->id];
+    const std::vector<QRectF> held = hooks_.heldItems().heldPropFrames(*actor);
+    b.ownProps.assign(held.begin(), held.end());
+    if (const auto tag = hooks_.heldItems().heldTagFrame(*actor)) b.ownProps.push_back(*tag);
+    b.otherProps.clear();
+    b.obstacles.clear();
+    b.crossings.clear();
+    for (const auto& [id, frame] : b.placed) {
+        if (id == display->id) b.obstacles.push_back(frame);
+    }
+    // The tail must not cross the bubbles placed before it either.
+    b.crossings.assign(b.obstacles.begin(), b.obstacles.end());
     for (const auto& [id, other] : stage_.actors()) {
         if (other.get() == actor || other->hidden || other->display != actor->display) continue;
         const QRectF drawn = other->drawnRect(now);
         // Covering a pet costs twice its area.
-        obstacles.insert(obstacles.end(), {drawn, drawn});
+        b.obstacles.insert(b.obstacles.end(), {drawn, drawn});
         for (const QRectF& prop : hooks_.heldItems().heldPropFrames(*other))
-            subject.otherProps.push_back(prop);
+            b.otherProps.push_back(prop);
         // A bubble over another's name tag hides what that pet holds.
-        if (const auto tag = hooks_.heldItems().heldTagFrame(*other)) obstacles.push_back(*tag);
+        if (const auto tag = hooks_.heldItems().heldTagFrame(*other)) b.obstacles.push_back(*tag);
     }
-    obstacles.insert(obstacles.end(), subject.ownProps.begin(), subject.ownProps.end());
-    obstacles.insert(obstacles.end(), subject.otherProps.begin(), subject.otherProps.end());
-    const auto others = overlayObstacles(display->id);
-    obstacles.insert(obstacles.end(), others.begin(), others.end());
-    TailReach tail{maxY(subject.drawn) + 2, placed[display->id]};
-    tail.crossings.insert(tail.crossings.end(), others.begin(), others.end());
+    b.obstacles.insert(b.obstacles.end(), b.ownProps.begin(), b.ownProps.end());
+    b.obstacles.insert(b.obstacles.end(), b.otherProps.begin(), b.otherProps.end());
+    b.overlays.clear();
+    overlayObstacles(display->id, b.overlays);
+    b.obstacles.insert(b.obstacles.end(), b.overlays.begin(), b.overlays.end());
+    b.crossings.insert(b.crossings.end(), b.overlays.begin(), b.overlays.end());
 
-    std::vector<BubbleSpot> spots = bubbleSpots(subject);
-    for (BubbleSpot& spot : spots)
+    const BubbleSubject subject{.size = item.frame.size(),
+                                .drawn = actor->drawnRect(now),
+                                .facingLeft = actor->facingLeft,
+                                .swinging = std::holds_alternative<mode::Swinging>(actor->mode),
+                                .sideGap = stage_.settings().petSize == PetSize::large ? 48.0 : 40.0,
+                                .ownProps = b.ownProps,
+                                .otherProps = b.otherProps};
+    const TailReach tail{maxY(subject.drawn) + 2, b.crossings};
+    bubbleSpots(subject, b.spots);
+    for (BubbleSpot& spot : b.spots)
         spot =
             clampSpot(spot, subject.size, display->frame.width(), ceiling(*display, subject.size.height()));
-    const BubbleSpot best = bestSpot(spots, subject.size, obstacles, item.frame.topLeft(), tail);
+    const BubbleSpot best = bestSpot(b.spots, subject.size, b.obstacles, item.frame.topLeft(), tail);
     item.setOrigin({std::round(best.origin.x()), std::round(best.origin.y())});
 
     const auto text = bubbleText_.find(pet);
@@ -195,7 +205,7 @@ void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::ve
         item.setSize(view.size);
         text->second.tail = best.tail;
     }
-    placed[display->id].push_back(item.frame);
+    b.placed.emplace_back(display->id, item.frame);
 }
 
 void StageSpeech::positionAbove(OverlayItem& item, const PetActor& actor, double extra) {

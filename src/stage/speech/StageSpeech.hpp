@@ -3,6 +3,7 @@
 #include "core/PCG32.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageBubbles.hpp"
+#include "stage/speech/BubbleLayout.hpp"
 #include "stage/speech/OverlayViews.hpp"
 #include "stage/types/OverlayItem.hpp"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kobble::stage {
@@ -58,8 +60,8 @@ public:
     void layoutBubbles();
     // Centres the item `extra` points above the pet's head, inside the display.
     void positionAbove(OverlayItem& item, const PetActor& actor, double extra);
-    // The frames of the other overlay views on a display, which bubbles keep clear of.
-    std::vector<QRectF> overlayObstacles(DisplayID display) const;
+    // Adds to `frames` those of the other overlay views on a display, which bubbles keep clear of.
+    void overlayObstacles(DisplayID display, std::vector<QRectF>& frames) const;
 
     void showHint(const core::Uuid& pet) override;
     void removeHint() override;
@@ -82,8 +84,18 @@ private:
     static double ceiling(const DisplayInfo& display, double height);
     void moveTo(OverlayItem& item, DisplayID display);
     void show(OverlayItem& item);
-    void placeBubble(const core::Uuid& pet, std::map<DisplayID, std::vector<QRectF>>& placed);
+    void placeBubble(const core::Uuid& pet);
     void placeHint(core::Date now);
+
+    // What a layout works in, kept between frames: laying bubbles out on every tick allocates
+    // nothing once these have grown to the stage's size.
+    struct LayoutBuffers {
+        std::vector<std::pair<core::Date, core::Uuid>> order;
+        // The frames of the bubbles placed so far in this layout, by display.
+        std::vector<std::pair<DisplayID, QRectF>> placed;
+        std::vector<QRectF> ownProps, otherProps, obstacles, overlays, crossings;
+        std::vector<BubbleSpot> spots;
+    };
 
     StageController& stage_;
     StageHooks& hooks_;
@@ -96,6 +108,7 @@ private:
     core::Date lastBubbleAt_ = core::Date::fromSeconds(-1e12);
     std::optional<Hint> hint_;
     bool hidden_ = false;
+    LayoutBuffers buffers_;
 };
 
 } // namespace kobble::stage

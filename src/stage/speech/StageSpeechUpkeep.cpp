@@ -5,6 +5,7 @@
 #include "stage/speech/StageSpeech.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace kobble::stage {
 
@@ -48,14 +49,15 @@ void StageSpeech::placeHint(core::Date now) {
     // Beside its pet at head height: on the left, its right edge half a pet's size from the pet,
     // unless that covers a pet (its own, pushed against the display's left edge, or a neighbour)
     // or a bubble, whose tail would then seem to point at the hint's pet.
-    std::vector<QRectF> covered;
+    std::vector<QRectF>& covered = buffers_.obstacles;
+    covered.clear();
     for (const auto& [id, other] : stage_.actors()) {
         if (!other->hidden && other->display == actor->display) covered.push_back(other->drawnRect(now));
     }
     for (const auto& [pet, bubble] : bubbles_) {
         if (bubble->display == actor->display) covered.push_back(bubble->frame);
     }
-    std::vector<BubbleSpot> sides{{{p.x() - size.width() - gap, y}}, {{p.x() + gap, y}}};
+    std::array<BubbleSpot, 2> sides{{{{p.x() - size.width() - gap, y}}, {{p.x() + gap, y}}}};
     for (BubbleSpot& side : sides)
         side = clampSpot(side, size, display->frame.width(), ceiling(*display, size.height()));
     item.setOrigin(bestSpot(sides, size, covered, item.frame.topLeft()).origin);

@@ -41,6 +41,23 @@ TEST(QtStageClock, aFrameTimerMayBeReplacedFromItsOwnTick) {
     EXPECT_FALSE(timer);
 }
 
+// The wake-ups of the last timer go with it, even from within its own tick; the next timer made
+// has wake-ups of its own that still come.
+TEST(QtStageClock, aTimerMadeAfterTheLastOneEndedItselfStillTicks) {
+    ensureApplication();
+    QtStageClock clock;
+    int first = 0, second = 0;
+    std::unique_ptr<stage::FrameTimer> timer;
+    timer = clock.repeating(0.002, [&] {
+        ++first;
+        timer.reset();
+    });
+    ASSERT_TRUE(test::runUntil([&] { return first == 1; }));
+    timer = clock.repeating(0.002, [&] { ++second; });
+    ASSERT_TRUE(test::runUntil([&] { return second >= 3; }));
+    EXPECT_EQ(first, 1);
+}
+
 // Held, the time stands still and delayed calls wait, those asked for before the hold and during it,
 // while frames go on; let go, the time goes on from where it stood and the calls come.
 TEST(QtStageClock, aHeldClockStandsStillAndItsCallsWaitUntilItGoesOn) {

@@ -84,9 +84,8 @@ BrainEvents Brain::tick() {
     append(events, travel::endDueVacations(*this));
     if (household.stray && household.stray->day < household.day) household.stray.reset();
     append(events, cooledOffSimmers());
-    std::vector<core::Uuid> ids;
-    for (const Pet& pet : household.zida) ids.push_back(pet.id);
-    for (const core::Uuid& id : ids) append(events, refreshMood(id));
+    // A mood changes in place; no pet comes or goes meanwhile.
+    for (const Pet& pet : household.zida) append(events, refreshMood(pet.id));
     return events;
 }
 
