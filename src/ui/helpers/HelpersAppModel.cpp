@@ -5,6 +5,7 @@
 
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
+#include "helpers/centre/RecentItem.hpp"
 #include "ui/helpers/HelperSearch.hpp"
 #include "ui/home/HelperTiles.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
