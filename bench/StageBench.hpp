@@ -13,7 +13,6 @@
 #include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
 
-#include <random>
 #include <vector>
 
 namespace kobble::stage::bench {
@@ -37,15 +36,6 @@ struct TenPetStage {
     }
 };
 
-// The stage's chances drawn the same on every run, so that a benchmark's figures repeat.
-class SeededWorldRandom final : public WorldRandom {
-public:
-    result_type operator()() override { return engine_(); }
-
-private:
-    std::mt19937_64 engine_{20261231};
-};
-
 // The pets' own pictures, drawn by their artist: what a benchmark that draws the stage shows. The
 // fake art's pictures, a few pixels each, would all be scaled through the painter.
 struct PetDrawings {
@@ -65,7 +55,7 @@ struct IdleRow {
     test::FakeArt art;
     PetDrawings drawings;
     StageHooks hooks;
-    SeededWorldRandom random;
+    SystemWorldRandom random{20261231}; // seeded: the figures repeat
     StageController stage;
     StageWorld world{stage, hooks, clock, random, core::Calendar::current()};
     test::FakeOverlayViews bubbles;

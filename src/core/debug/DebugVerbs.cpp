@@ -6,6 +6,12 @@
 
 namespace kobble::core::debug {
 
+std::string joinedWords(DebugWords::const_iterator from, DebugWords::const_iterator to) {
+    std::string text;
+    for (auto word = from; word != to; ++word) text += (text.empty() ? "" : " ") + *word;
+    return text;
+}
+
 void DebugVerbs::add(DebugVerb verb) {
     auto run = std::move(verb.run);
     add(DebugLaterVerb{std::move(verb.name), std::move(verb.usage),

@@ -16,6 +16,10 @@ using DebugAnswer = std::expected<std::string, std::string>;
 // Where a verb's answer goes, called exactly once, on the main thread.
 using DebugReply = std::function<void(DebugAnswer)>;
 
+// The words from `from` to `to` with a space between each two: a name or a sentence typed after
+// a verb's first words.
+std::string joinedWords(DebugWords::const_iterator from, DebugWords::const_iterator to);
+
 struct DebugVerb {
     std::string name;
     // The verb's words as `kobble debug` lists them ("chase TRICK").

@@ -27,6 +27,8 @@ public:
 class SystemWorldRandom final : public WorldRandom {
 public:
     SystemWorldRandom() : engine_(std::random_device{}()) {}
+    // Draws the same on every run: a benchmark's figures repeat.
+    explicit SystemWorldRandom(result_type seed) : engine_(seed) {}
     result_type operator()() override { return engine_(); }
 
 private:

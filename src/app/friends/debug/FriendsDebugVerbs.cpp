@@ -15,6 +15,7 @@ namespace {
 using core::debug::DebugAnswer;
 using core::debug::DebugReply;
 using core::debug::DebugWords;
+using core::debug::joinedWords;
 using FriendAction = void (Friends::*)(const friends::Friend&, Friends::Outcome);
 using friendsDebug::named;
 using friendsDebug::replying;
@@ -22,12 +23,6 @@ using friendsDebug::replying;
 constexpr std::string_view usage =
     "friends join NAME|invite|accept [CODE]|confirm NAME|remove NAME|block NAME|report NAME REASON|leave|"
     "list|pending|status|sync";
-
-std::string joined(DebugWords::const_iterator from, DebugWords::const_iterator to) {
-    std::string text;
-    for (auto word = from; word != to; ++word) text += (text.empty() ? "" : " ") + *word;
-    return text;
-}
 
 Friends::Refusal replying(DebugReply reply, std::string done) {
     return [reply = std::move(reply), done = std::move(done)](const std::optional<std::string>& refusal) {
@@ -81,13 +76,13 @@ void report(Friends& friends, const DebugWords& words, DebugReply reply) {
     if (words.size() < 3) return reply(std::unexpected(std::string("Say friends report NAME REASON.")));
     auto found = named(friends, words[1]);
     if (!found) return reply(std::unexpected(found.error()));
-    friends.reportFriend(*found, joined(words.begin() + 2, words.end()), replying(std::move(reply)));
+    friends.reportFriend(*found, joinedWords(words.begin() + 2, words.end()), replying(std::move(reply)));
 }
 
 void run(Friends& friends, const DebugWords& words, DebugReply reply) {
     const std::string verb = words.empty() ? "" : words.front();
     const bool alone = words.size() == 1;
-    const std::string rest = words.empty() ? "" : joined(std::next(words.begin()), words.end());
+    const std::string rest = words.empty() ? "" : joinedWords(std::next(words.begin()), words.end());
     if (verb == "list" && alone) return reply(listed(friends));
     if (verb == "pending" && alone) return reply(pending(friends));
     if (verb == "status" && alone) return reply(status(friends));

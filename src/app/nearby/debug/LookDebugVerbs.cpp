@@ -15,14 +15,9 @@ namespace {
 using core::debug::DebugAnswer;
 using core::debug::DebugReply;
 using core::debug::DebugWords;
+using core::debug::joinedWords;
 
 constexpr std::string_view usage = "look on NICK|off|people|items|wave NAME|invite NAME|block NAME|report NAME";
-
-std::string joined(DebugWords::const_iterator from, DebugWords::const_iterator to) {
-    std::string text;
-    for (auto word = from; word != to; ++word) text += (text.empty() ? "" : " ") + *word;
-    return text;
-}
 
 std::string people(const Friends& friends) {
     std::string text;
@@ -87,7 +82,7 @@ void run(Friends& friends, const DebugWords& words, DebugReply reply) {
         if (verb == "items") return reply(items(friends));
     }
     if (words.size() > 1) {
-        const std::string rest = joined(std::next(words.begin()), words.end());
+        const std::string rest = joinedWords(std::next(words.begin()), words.end());
         if (verb == "on") return start(friends, rest, std::move(reply));
         if (verb == "wave" || verb == "invite" || verb == "block" || verb == "report")
             return toPerson(friends, verb, rest, std::move(reply));

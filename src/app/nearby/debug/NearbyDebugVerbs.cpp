@@ -18,15 +18,10 @@ namespace {
 using core::debug::DebugAnswer;
 using core::debug::DebugReply;
 using core::debug::DebugWords;
+using core::debug::joinedWords;
 
 constexpr std::string_view usage =
     "nearby on|off|status|peers|room|open|join CODE|leave|block NAME|note FRIEND TEXT|notes|courier|click|thread FRIEND";
-
-std::string joined(DebugWords::const_iterator from, DebugWords::const_iterator to) {
-    std::string text;
-    for (auto word = from; word != to; ++word) text += (text.empty() ? "" : " ") + *word;
-    return text;
-}
 
 template <class Item, class Line>
 std::string lines(const std::vector<Item>& items, Line line) {
@@ -86,12 +81,12 @@ void note(Friends& friends, const DebugWords& words, DebugReply reply) {
     if (words.size() < 3) return reply(std::unexpected(std::string("Say nearby note FRIEND TEXT.")));
     auto found = friendsDebug::named(friends, words[1]);
     if (!found) return reply(std::unexpected(found.error()));
-    friends.sendNote(joined(words.begin() + 2, words.end()), found->id, friendsDebug::replying(std::move(reply)));
+    friends.sendNote(joinedWords(words.begin() + 2, words.end()), found->id, friendsDebug::replying(std::move(reply)));
 }
 
 void run(Friends& friends, const DebugWords& words, DebugReply reply) {
     const std::string verb = words.empty() ? "" : words.front();
-    const std::string rest = words.empty() ? "" : joined(std::next(words.begin()), words.end());
+    const std::string rest = words.empty() ? "" : joinedWords(std::next(words.begin()), words.end());
     if (verb == "note") return note(friends, words, std::move(reply));
     if (words.size() == 1) {
         if (verb == "on")
