@@ -34,7 +34,7 @@ public:
     std::string heldTag(const core::Uuid& pet) const override;
     void tickCarry(PetActor& actor, double dt) override;
     void rightClickedPet(PetActor& actor, bool onItem, DisplayID display) override;
-    std::vector<QRectF> heldPropFrames(const PetActor& actor) const override;
+    HeldFrames heldPropFrames(const PetActor& actor) const override;
     std::optional<QRectF> heldTagFrame(const PetActor& actor) const override;
     PetActor* heldActor(QPointF point, bool halo) override;
     void updateHeldHover(QPointF pointer) override;

@@ -19,12 +19,12 @@ constexpr double visibleAlpha = 0.5;
 
 } // namespace
 
-std::vector<QRectF> HeldStage::heldPropFrames(const PetActor& actor) const {
+HeldFrames HeldStage::heldPropFrames(const PetActor& actor) const {
     const auto held = actor.sprite->childNamed("heldItem");
     if (!held || held->hidden() || held->alpha() < 0.05) return {};
     // The item and its mount take the pointer; the arms and the tag do not.
     const QTransform toScene = held->localTransform() * actor.sprite->localTransform();
-    std::vector<QRectF> frames;
+    HeldFrames frames;
     for (const auto& part : held->children()) {
         if (part->name() != "heldGrip" || part->hidden()) continue;
         if (const QRectF frame = drawnFrame(*part, toScene); !frame.isEmpty()) frames.push_back(frame);

@@ -2,6 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/held/HeldFrames.hpp"
 #include "stage/held/carry/HeldProp.hpp"
 #include "stage/types/OverlayItem.hpp"
 
@@ -38,7 +39,7 @@ public:
     // Opens the pet's menu, or its held item's.
     virtual void rightClickedPet(PetActor&, bool /*onItem*/, DisplayID) {}
     // Where the pet's held props are drawn, in its display's points.
-    virtual std::vector<QRectF> heldPropFrames(const PetActor&) const { return {}; }
+    virtual HeldFrames heldPropFrames(const PetActor&) const { return {}; }
     // The name tag of the item the pet holds; empty without one.
     virtual std::string heldTag(const core::Uuid&) const { return {}; }
     // Where that tag is drawn, in its display's points; none without one.

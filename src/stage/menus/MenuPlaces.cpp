@@ -6,7 +6,7 @@
 
 namespace kobble::stage {
 
-QRectF menuAnchorRect(const PetActor& actor, const std::vector<QRectF>& heldFrames, core::Date now) {
+QRectF menuAnchorRect(const PetActor& actor, std::span<const QRectF> heldFrames, core::Date now) {
     QRectF anchor = actor.drawnRect(now);
     for (const QRectF& frame : heldFrames) anchor = anchor.united(frame);
     return anchor;

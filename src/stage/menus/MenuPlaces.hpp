@@ -4,14 +4,14 @@
 #include "stage/geometry/DisplayInfo.hpp"
 
 #include <QRectF>
-#include <vector>
+#include <span>
 
 namespace kobble::stage {
 
 class PetActor;
 
 // What a card beside the pet keeps clear of: its drawing and the props it holds (scene points).
-QRectF menuAnchorRect(const PetActor& actor, const std::vector<QRectF>& heldFrames, core::Date now);
+QRectF menuAnchorRect(const PetActor& actor, std::span<const QRectF> heldFrames, core::Date now);
 // Where a card beside `anchor` may lie on the display (display points): under the top panels,
 // above the bottom panel unless the pet stands beside that panel's bar rather than over it.
 QRectF menuBounds(const DisplayInfo& display, const QRectF& anchor);

@@ -151,7 +151,7 @@ void StageSpeech::placeBubble(const core::Uuid& pet) {
     LayoutBuffers& b = buffers_;
     const auto now = clock_.now();
     // Its own name tag stands over what it holds: the bubble goes above both.
-    const std::vector<QRectF> held = hooks_.heldItems().heldPropFrames(*actor);
+    const HeldFrames held = hooks_.heldItems().heldPropFrames(*actor);
     b.ownProps.assign(held.begin(), held.end());
     if (const auto tag = hooks_.heldItems().heldTagFrame(*actor)) b.ownProps.push_back(*tag);
     b.otherProps.clear();

@@ -27,8 +27,11 @@ struct ProjectHooks final : StageProjects, StageHeldItems {
         if (byYou) packedAway.push_back(id);
     }
     std::string heldTag(const core::Uuid& pet) const override { return tags.contains(pet) ? tags.at(pet) : ""; }
-    std::vector<QRectF> heldPropFrames(const PetActor& actor) const override {
-        return grips.contains(actor.pet.id) ? grips.at(actor.pet.id) : std::vector<QRectF>{};
+    HeldFrames heldPropFrames(const PetActor& actor) const override {
+        HeldFrames frames;
+        if (grips.contains(actor.pet.id))
+            for (const QRectF& grip : grips.at(actor.pet.id)) frames.push_back(grip);
+        return frames;
     }
 };
 
