@@ -19,12 +19,15 @@ Item {
         sourceSize: Qt.size(Math.ceil(icon.width * Screen.devicePixelRatio), Math.ceil(icon.height * Screen.devicePixelRatio))
         smooth: true
     }
-    Text {
+    // Made only for a name without a drawing: nearly every icon has one.
+    Loader {
         anchors.centerIn: parent
-        visible: icon.source === ""
-        text: icon.fallback.length > 0 ? icon.fallback.charAt(0).toUpperCase() : ""
-        textFormat: Text.PlainText
-        color: icon.color
-        font: theme.font(icon.height * 0.9, "bold")
+        active: icon.source === ""
+        sourceComponent: Text {
+            text: icon.fallback.length > 0 ? icon.fallback.charAt(0).toUpperCase() : ""
+            textFormat: Text.PlainText
+            color: icon.color
+            font: theme.font(icon.height * 0.9, "bold")
+        }
     }
 }

@@ -1,30 +1,34 @@
 import QtQuick
 
-// A tile's help, shown under it after the pointer rests there a moment.
-Rectangle {
+// A tile's help, shown under it after the pointer rests there a moment. Its box is made only
+// then: most tiles never show theirs, and a panel holds dozens of them.
+Loader {
     id: tip
 
     property string text
     property bool shown: false
 
-    visible: shown && text !== "" && rest.done
+    active: rest.done && text !== ""
+    visible: active
     z: 10
     anchors.top: parent.bottom
     anchors.horizontalCenter: parent.horizontalCenter
-    width: Math.min(label.implicitWidth + 16, 260)
-    height: label.implicitHeight + 10
-    radius: 8
-    color: theme.colors.ink
-    Text {
-        id: label
-        anchors.centerIn: parent
-        width: parent.width - 16
-        text: tip.text
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignLeft
-        color: theme.colors.surface
-        font: theme.font(11, "regular")
-        wrapMode: Text.Wrap
+    sourceComponent: Rectangle {
+        width: Math.min(label.implicitWidth + 16, 260)
+        height: label.implicitHeight + 10
+        radius: 8
+        color: theme.colors.ink
+        Text {
+            id: label
+            anchors.centerIn: parent
+            width: parent.width - 16
+            text: tip.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            color: theme.colors.surface
+            font: theme.font(11, "regular")
+            wrapMode: Text.Wrap
+        }
     }
     Timer {
         id: rest

@@ -147,5 +147,36 @@ TEST(HomePageView, DarkAndRightToLeft) {
     keepWhole(p, "home-cards-rtl");
 }
 
+// How many items named `name` are at or under `item`, shown or hidden.
+int madeNamed(const QQuickItem* item, const QString& name) {
+    int made = item->objectName() == name ? 1 : 0;
+    for (const QQuickItem* child : item->childItems()) made += madeNamed(child, name);
+    return made;
+}
+
+// The panel keeps a view made ahead for its next opening, so whatever the page makes and hides
+// stays in memory: a card with nothing to say, or a preview's other miniatures, is not made.
+TEST(HomePageView, MakesOnlyTheCardsAndMiniaturesItShows) {
+    const QStringList attention{"oppCard",      "permissionsCard", "momentCard", "buildsCard",
+                                "boxCard",      "timeOuts",        "farewellCard", "postcardCard",
+                                "strayCard",    "borrowedReports"};
+    {
+        // A household new to the panel: nothing asks for an answer, the layout is still to choose.
+        PanelOnScreen p;
+        QQuickWindow* window = p.open();
+        ASSERT_TRUE(window);
+        for (const QString& card : attention) EXPECT_EQ(madeNamed(window->contentItem(), card), 0) << card.toStdString();
+        for (const char* miniature : {"railMiniature", "tabsMiniature", "foldersMiniature", "allMiniature"})
+            EXPECT_EQ(madeNamed(window->contentItem(), QString::fromLatin1(miniature)), 1) << miniature << ": one preview each";
+    }
+    PanelOnScreen p;
+    p.world.cards.attention.oppName = "the fox";
+    QQuickWindow* window = p.open();
+    ASSERT_TRUE(window);
+    for (const QString& card : attention)
+        EXPECT_EQ(madeNamed(window->contentItem(), card), card == "oppCard" ? 1 : 0) << card.toStdString();
+    EXPECT_TRUE(p.find(QStringLiteral("shoo")));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui

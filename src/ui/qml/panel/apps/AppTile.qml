@@ -46,55 +46,63 @@ Item {
                 border.width: 1
                 border.color: Qt.rgba(0, 0, 0, 0.12)
             }
-            Rectangle { // the count
-                objectName: "count"
-                visible: tile.info.count !== ""
+            // The count, the dot and the pill are made only on the few tiles that show them: a
+            // panel holds dozens of tiles.
+            Loader { // the count
+                active: tile.info.count !== ""
                 x: parent.width - width / 2 - 4
                 y: -height / 2 + 4
-                height: 16
-                width: Math.max(16, countText.implicitWidth + 10)
-                radius: 8
-                color: theme.colors.danger
-                border.width: 2
-                border.color: theme.colors.surface
-                Text {
-                    id: countText
-                    anchors.centerIn: parent
-                    text: tile.info.count
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font: theme.font(10, "bold")
+                sourceComponent: Rectangle {
+                    objectName: "count"
+                    height: 16
+                    width: Math.max(16, countText.implicitWidth + 10)
+                    radius: 8
+                    color: theme.colors.danger
+                    border.width: 2
+                    border.color: theme.colors.surface
+                    Text {
+                        id: countText
+                        anchors.centerIn: parent
+                        text: tile.info.count
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font: theme.font(10, "bold")
+                    }
                 }
             }
-            Rectangle { // the dot
-                visible: tile.info.dot
+            Loader { // the dot
+                active: tile.info.dot === true
                 x: parent.width - 9
                 y: -3
-                width: 12
-                height: 12
-                radius: 6
-                color: theme.colors.primary
-                border.width: 2
-                border.color: theme.colors.surface
+                sourceComponent: Rectangle {
+                    width: 12
+                    height: 12
+                    radius: 6
+                    color: theme.colors.primary
+                    border.width: 2
+                    border.color: theme.colors.surface
+                }
             }
-            Rectangle { // the pill
-                visible: tile.info.pill !== ""
+            Loader { // the pill
+                active: tile.info.pill !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height - height / 2 + 6
-                width: pillText.implicitWidth + 10
-                height: pillText.implicitHeight + 3
-                radius: height / 2
-                color: tile.info.pillKind === "paused" ? theme.colors.gold
-                     : tile.info.pillKind === "soon" ? theme.colors.surface : theme.colors.toggleOn
-                border.width: tile.info.pillKind === "paused" ? 0 : tile.info.pillKind === "soon" ? 1 : 1.5
-                border.color: tile.info.pillKind === "soon" ? theme.colors.line : theme.colors.surface
-                Text {
-                    id: pillText
-                    anchors.centerIn: parent
-                    text: tile.info.pill
-                    textFormat: Text.PlainText
-                    color: tile.info.pillKind === "on" ? "white" : theme.colors.ink
-                    font: theme.font(8, "bold")
+                sourceComponent: Rectangle {
+                    width: pillText.implicitWidth + 10
+                    height: pillText.implicitHeight + 3
+                    radius: height / 2
+                    color: tile.info.pillKind === "paused" ? theme.colors.gold
+                         : tile.info.pillKind === "soon" ? theme.colors.surface : theme.colors.toggleOn
+                    border.width: tile.info.pillKind === "paused" ? 0 : tile.info.pillKind === "soon" ? 1 : 1.5
+                    border.color: tile.info.pillKind === "soon" ? theme.colors.line : theme.colors.surface
+                    Text {
+                        id: pillText
+                        anchors.centerIn: parent
+                        text: tile.info.pill
+                        textFormat: Text.PlainText
+                        color: tile.info.pillKind === "on" ? "white" : theme.colors.ink
+                        font: theme.font(8, "bold")
+                    }
                 }
             }
         }
