@@ -2,11 +2,11 @@
 
 #include "platform/clock/FrameSchedule.hpp"
 
-#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <sys/timerfd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,20 +22,18 @@ namespace {
 
 using Nanos = FrameSchedule::Nanos;
 
+// The monotonic clock in nanoseconds, the kernel timer's own.
 Nanos monotonicPrecise() {
-    static QElapsedTimer sinceStart = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return Nanos(sinceStart.nsecsElapsed());
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return Nanos(std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
 }
 
 class PreciseFrameTimer;
 
-// A kernel timer on the monotonic clock that QElapsedTimer reads, watched on the event loop. Set
-// again for every wake-up, it allocates nothing, where restarting a Qt timer registers a new
-// record with the event loop each time; and it wakes to the nanosecond, not the millisecond.
+// A kernel timer on the monotonic clock, watched on the event loop. Set again for a wake-up, it
+// allocates nothing, where restarting a Qt timer registers a new record with the event loop each
+// time; and it wakes to the nanosecond, not the millisecond.
 // Without a descriptor to spare, a precise Qt timer stands in.
 class WakeUpTimer {
 public:
@@ -57,6 +55,7 @@ public:
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this, woken = std::move(woken)] {
             std::uint64_t expirations = 0;
             if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations) return;
+            expired(expirations);
             inWakeUp_ = true;
             woken();
         });
@@ -75,25 +74,39 @@ public:
     WakeUpTimer(const WakeUpTimer&) = delete;
     WakeUpTimer& operator=(const WakeUpTimer&) = delete;
 
-    // Wakes once, `wait` from now (at once when that has passed).
-    void wakeIn(Nanos wait) {
+    // Wakes at `when` on the monotonic clock (at once when that has passed), and every `period`
+    // after it until set again. A steady run of frames asks for the wake-up the kernel already
+    // has coming: the timer is then left as it is, and a frame costs no call to set it.
+    void wakeAt(Nanos when, Nanos period) {
         inWakeUp_ = false;
         if (fallback_) {
+            const auto wait = when - monotonicPrecise();
             fallback_->start(int(std::max<std::int64_t>(0, wait.count() / 1'000'000)));
             return;
         }
+        if (period == period_ && when == nextExpiry_) return;
         // An all-zero time would disarm the timer instead.
-        const std::int64_t ns = std::max<std::int64_t>(1, wait.count());
+        const std::int64_t ns = std::max<std::int64_t>(1, when.count());
         itimerspec spec{};
         spec.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
         spec.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
-        timerfd_settime(fd_, 0, &spec, nullptr);
+        spec.it_interval.tv_sec = static_cast<time_t>(period.count() / 1'000'000'000);
+        spec.it_interval.tv_nsec = static_cast<long>(period.count() % 1'000'000'000);
+        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+        nextExpiry_ = Nanos(ns);
+        period_ = period;
     }
 
 private:
+    // The kernel counts the expirations since the last read: the next comes that many periods on.
+    void expired(std::uint64_t expirations) { nextExpiry_ += period_ * std::int64_t(expirations); }
+
     int fd_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> fallback_;
+    // When the kernel timer fires next and how often it repeats; none before it is first set.
+    Nanos nextExpiry_{-1};
+    Nanos period_{0};
     // Set from a wake-up until the timer is set again, which ends every wake-up that keeps it.
     bool inWakeUp_ = false;
 };
@@ -195,10 +208,14 @@ void SharedWakeUps::arm() {
     schedules_.clear();
     for (const PreciseFrameTimer* timer : timers_)
         schedules_.push_back(&timer->schedule());
+    // Every wake-up sits on the grid of the fastest timer, which the kernel timer then repeats.
     Nanos first = Nanos::max();
-    for (const FrameSchedule* schedule : schedules_)
+    Nanos fastest = Nanos::max();
+    for (const FrameSchedule* schedule : schedules_) {
         first = std::min(first, schedule->wakeTime(schedules_));
-    wakeUp_->wakeIn(first - monotonicPrecise());
+        fastest = std::min(fastest, schedule->interval());
+    }
+    wakeUp_->wakeAt(first, fastest);
 }
 
 } // namespace

@@ -87,7 +87,9 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller().screensChanged();
         controller().panelsChanged();
     });
-    pointer_.readEventsWith([this] { takeEvents(true); });
+    // The frame and the stage's other timers of one wake-up ask in turn: the first read of the
+    // socket serves them all, and what comes meanwhile waits for the next wake-up.
+    pointer_.readEventsWith([this] { takeEvents(socketReadDue()); });
     // At rest the server's reports are read as they come: the stage hears the pointer move at once.
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_->get()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
@@ -143,12 +145,17 @@ void DesktopStage::takeEvents(bool fromSocket) {
     };
     takeRead();
     if (!fromSocket) return;
+    socketReadAt_ = std::chrono::steady_clock::now();
     // One read of the socket a call: a second would nearly always find it empty, and whatever a
     // full buffer left waiting is read by the next call.
     if (auto event = connection_->pollEvent(true)) {
         take(*event);
         takeRead();
     }
+}
+
+bool DesktopStage::socketReadDue() const {
+    return std::chrono::steady_clock::now() - socketReadAt_ >= socketReadEvery;
 }
 
 // Outside the reads: the stage's answer asks the pointer, which may read the connection again.
@@ -161,7 +168,7 @@ void DesktopStage::frame() {
     // the server's word that it read the last frame's pixels would otherwise wake the program a
     // second time each frame, and the pointer is heard soon enough.
     if (!notifier_->isEnabled()) {
-        takeEvents(true);
+        takeEvents(socketReadDue());
         tellPointerMoved();
     }
     // The pointer is asked for first and looked at once the frame is drawn: by then its answer has

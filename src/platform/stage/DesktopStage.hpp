@@ -10,6 +10,7 @@
 #include "scene/graph/SceneRenderer.hpp"
 
 #include <QPointF>
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -98,6 +99,9 @@ private:
     // The server's reports on the overlays' connection: which canvases it has read, and raw
     // pointer input. `fromSocket` reads what waits on the socket too, else only what was read.
     void takeEvents(bool fromSocket);
+    // Whether a read of the socket is worth its call: none was made within `socketReadEvery`.
+    bool socketReadDue() const;
+    static constexpr std::chrono::microseconds socketReadEvery{1000};
     // Tells the stage of raw motion the reads took in.
     void tellPointerMoved();
     // One overlay per display of the controller, each with a canvas as large as its scene.
@@ -122,6 +126,7 @@ private:
     std::map<stage::DisplayID, Canvas> canvases_;
     bool compositorChanged_ = false;
     bool pointerMoved_ = false; // raw motion read and not yet told to the stage
+    std::chrono::steady_clock::time_point socketReadAt_; // the last read of the socket
     QPointF seenAt_;            // where the overlays' last mouse event had the pointer
     std::unique_ptr<QSocketNotifier> notifier_;
 };

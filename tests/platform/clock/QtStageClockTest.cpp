@@ -3,8 +3,13 @@
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <functional>
 #include <memory>
 
 namespace kobble::platform {
@@ -33,12 +38,13 @@ TEST(QtStageClock, aFrameTimerMayBeReplacedFromItsOwnTick) {
             if (fastTicks == 3) timer.reset(); // and one destroyed by its own tick
         });
     });
+    ASSERT_TRUE(test::runUntil([&] { return !timer; }));
+    // Gone, it ticks no more: a call a few of its ticks later finds the counts as they were.
     bool later = false;
-    clock.after(0.05, [&] { later = true; });
+    clock.after(0.01, [&] { later = true; });
     ASSERT_TRUE(test::runUntil([&] { return later; }));
     EXPECT_EQ(slowTicks, 1);
     EXPECT_EQ(fastTicks, 3);
-    EXPECT_FALSE(timer);
 }
 
 // The wake-ups of the last timer go with it, even from within its own tick; the next timer made
@@ -56,6 +62,70 @@ TEST(QtStageClock, aTimerMadeAfterTheLastOneEndedItselfStillTicks) {
     timer = clock.repeating(0.002, [&] { ++second; });
     ASSERT_TRUE(test::runUntil([&] { return second >= 3; }));
     EXPECT_EQ(first, 1);
+}
+
+// How often this thread has slept and been woken so far.
+long wakeUps() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// Runs the event loop, sleeping between events, until `done` is called; false after ten seconds.
+bool runUntilDone(const std::function<void(std::function<void()> done)>& start) {
+    QEventLoop loop;
+    bool finished = false;
+    start([&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    if (!finished) loop.exec();
+    return finished;
+}
+
+// The frames wake the thread once a tick, and a rate that drops leaves no wake-ups of the former
+// one behind: the kernel timer repeats at the rate of the fastest timer, and only that.
+TEST(QtStageClock, aFrameTimerWakesOnceATickAtTheRateItRunsAt) {
+    ensureApplication();
+    QtStageClock clock;
+    struct Case {
+        const char* name;
+        double fastFirst; // a timer this fast runs first and gives way from its own tick; 0: none
+        double interval;
+    };
+    const Case cases[] = {
+        {"steady frames", 0, 0.005},
+        {"frames that slowed down", 0.002, 0.02},
+    };
+    constexpr int ticks = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<stage::FrameTimer> timer;
+        long before = 0;
+        int counted = -1; // the first tick starts the count
+        const auto measured = [&](std::function<void()> done) {
+            return [&, done] {
+                if (counted < 0) before = wakeUps();
+                if (++counted == ticks) done();
+            };
+        };
+        ASSERT_TRUE(runUntilDone([&](std::function<void()> done) {
+            if (c.fastFirst == 0) {
+                timer = clock.repeating(c.interval, measured(done));
+                return;
+            }
+            int fast = 0;
+            timer = clock.repeating(c.fastFirst, [&, done, fast]() mutable {
+                if (++fast == 3) timer = clock.repeating(c.interval, measured(done));
+            });
+        }));
+        const long woken = wakeUps() - before;
+        timer.reset();
+        // A wake-up or two from elsewhere in the process may fall within the count.
+        EXPECT_GE(woken, ticks - 1);
+        EXPECT_LE(woken, ticks + 2);
+    }
 }
 
 // Held, the time stands still and delayed calls wait, those asked for before the hold and during it,
