@@ -95,7 +95,7 @@ AtlasFoamStrip::AtlasFoamStrip(std::span<const QPainterPath> coasts, const QTran
     std::ranges::stable_sort(pixels_, {}, wholePixelsAway);
 }
 
-void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint) const {
+void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint) {
     // The strip's indices are the pixels' own in rows packed one after the other.
     if (image.size() != size_ || image.format() != QImage::Format_ARGB32_Premultiplied ||
         image.bytesPerLine() != qsizetype(size_.width()) * 4)
@@ -114,10 +114,17 @@ void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixe
     const float edge = halfWidth + 0.5F;
     const auto reached = std::ranges::partition_point(
         pixels_, [edge](const Pixel& pixel) { return static_cast<float>(wholePixelsAway(pixel)) < edge; });
-    for (const Pixel& pixel : std::ranges::subrange(pixels_.begin(), reached)) {
+    if (period != phasedFor_) {
+        phasedFor_ = period;
+        phased_.clear();
+        for (const Pixel& pixel : pixels_) phased_.push_back(static_cast<float>(std::fmod(double(pixel.along), period)));
+    }
+    const auto count = static_cast<std::size_t>(reached - pixels_.begin());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Pixel& pixel = pixels_[i];
         // Where the pixel falls in the dash pattern, and how far inside the dash it lies.
-        float at = pixel.along + shift;
-        at -= every * std::floor(at / every);
+        float at = phased_[i] + shift;
+        if (at >= every) at -= every;
         const float inDash = at < dash ? std::min(at, dash - at) : -std::min(at - dash, every - at);
         const float alpha = opacity * covered(inDash) * covered(halfWidth - pixel.away);
         const auto value = static_cast<quint32>(alpha + 0.5F);

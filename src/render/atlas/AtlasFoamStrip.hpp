@@ -26,7 +26,7 @@ public:
 
     // Writes the foam `line`, its lengths in points of `pixelsPerPoint` pixels, over a cleared
     // premultiplied image of the strip's size.
-    void paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint) const;
+    void paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint);
 
 private:
     struct Pixel {
@@ -38,6 +38,10 @@ private:
     static int wholePixelsAway(const Pixel& pixel) { return static_cast<int>(pixel.away); }
     std::vector<Pixel> pixels_;
     QSize size_;
+    // Each pixel's place along its coast within the dash pattern's period, for the period last
+    // painted: a frame then only adds its phase.
+    double phasedFor_ = 0;
+    std::vector<float> phased_;
 };
 
 } // namespace kobble::render::atlas

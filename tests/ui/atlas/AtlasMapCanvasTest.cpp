@@ -439,6 +439,59 @@ TEST(AtlasMapCanvas, TheLifeRunsOnlyWhileItIsWorthIt) {
     EXPECT_DOUBLE_EQ(life->lifeTime(), 7);
 }
 
+// The map ready: its terrain painted and shown.
+void terrainShown(MapOnScreen& screen) {
+    screen.settle();
+    QCoreApplication::processEvents();
+    screen.map.works()->drain();
+    screen.settle();
+}
+
+int pixelsApart(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + b.width() * b.height();
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) apart += a.pixel(x, y) != b.pixel(x, y);
+    return apart;
+}
+
+// Frame after frame, the map shows what a window painting it afresh shows: nothing of an earlier
+// frame stays.
+TEST(AtlasMapCanvas, EachFrameOfTheLifeShowsAsAFreshWindowShowsIt) {
+    const QStringList trails{QStringLiteral("pebble-lake"), QStringLiteral("sunny-cove")};
+    MapOnScreen running;
+    ASSERT_NE(running.view, nullptr);
+    terrainShown(running);
+    AtlasLife* life = running.life();
+    ASSERT_NE(life, nullptr);
+    double now = 0;
+    life->setClock([&now] { return now; });
+    life->setReduceMotion(false);
+    QImage before = running.settle();
+    for (int frame = 0; frame < 12; ++frame) {
+        now += 0.35;
+        life->setTrails(frame % 2 == 0 ? trails : QStringList{QStringLiteral("pebble-lake")});
+        running.lifeCatchesUp();
+        const QImage shown = running.settle();
+        EXPECT_GT(pixelsApart(before, shown), 0) << "frame " << frame << " moved";
+        before = shown;
+    }
+    life->setTrails(trails);
+    running.lifeCatchesUp();
+    const double shownAt = life->lifeTime();
+    const QImage renewed = running.settle();
+
+    MapOnScreen whole;
+    terrainShown(whole);
+    double then = 0;
+    whole.life()->setClock([&then] { return then; });
+    whole.life()->setReduceMotion(false);
+    then = shownAt;
+    whole.life()->setTrails(trails);
+    whole.lifeCatchesUp();
+    EXPECT_EQ(pixelsApart(renewed, whole.settle()), 0);
+}
+
 // Under reduce motion the life stands still at its start.
 TEST(AtlasMapCanvas, ReduceMotionShowsTheLifeStill) {
     MapOnScreen screen;

@@ -2,6 +2,7 @@
 
 #include "content/atlas/AtlasPlaces.hpp"
 #include "render/atlas/AtlasLifeCanvas.hpp"
+#include "ui/atlas/map/AtlasPictureNode.hpp"
 #include "ui/atlas/scenery/AtlasMapContext.hpp"
 
 #include <QQmlContext>
@@ -186,7 +187,7 @@ void AtlasLife::take(QImage image) {
 }
 
 QSGNode* AtlasLife::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    return imageNode(*this, node, image_, imageChanged_);
+    return pictureNode(*this, node, image_, imageChanged_);
 }
 
 } // namespace kobble::ui

@@ -17,8 +17,10 @@ struct PictureNode : QSGNode {
     std::unique_ptr<QSGTexture> texture;
 };
 
-// Whether each of the image's pixels falls on one of the screen's: then smoothing changes nothing,
-// and leaving it off spares the software renderer a filtered draw of the whole picture.
+} // namespace
+
+// Pixel for pixel, smoothing changes nothing, and leaving it off spares the software renderer a
+// filtered draw of the whole picture.
 bool pixelForPixel(const QQuickItem& item, const QImage& image, const QQuickWindow& window) {
     const double ratio = window.effectiveDevicePixelRatio();
     if (image.devicePixelRatio() != ratio) return false;
@@ -26,8 +28,6 @@ bool pixelForPixel(const QQuickItem& item, const QImage& image, const QQuickWind
     const auto whole = [ratio](double points) { return points * ratio == std::round(points * ratio); };
     return shown.size() == image.deviceIndependentSize() && whole(shown.x()) && whole(shown.y());
 }
-
-} // namespace
 
 AtlasPictureQueue::AtlasPictureQueue(QObject& owner) : mailbox_(std::make_shared<Mailbox>()) {
     mailbox_->owner = &owner;

@@ -9,6 +9,7 @@
 #include <mutex>
 
 class QQuickItem;
+class QQuickWindow;
 class QSGNode;
 
 namespace kobble::ui {
@@ -41,6 +42,9 @@ private:
     };
     std::shared_ptr<Mailbox> mailbox_;
 };
+
+// Whether each of the image's pixels, shown at the item's corner, falls on one of the screen's.
+bool pixelForPixel(const QQuickItem& item, const QImage& image, const QQuickWindow& window);
 
 // The node that shows `image` over the item's `rect`; its texture is made anew when `changed`,
 // which it clears. Smoothed unless its pixels fall on the screen's one for one. None while there

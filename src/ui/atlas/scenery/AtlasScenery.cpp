@@ -2,6 +2,7 @@
 
 #include "content/text/Localizer.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
+#include "ui/atlas/map/AtlasPictureNode.hpp"
 #include "ui/atlas/map/AtlasPictureQueue.hpp"
 #include "ui/atlas/scenery/AtlasMapContext.hpp"
 
@@ -197,7 +198,7 @@ QSGNode* AtlasScenery::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         shown_ = shownTerrain(image_, view.rect, view.size, view.ratio, view.dark);
         shownFor_ = view;
     }
-    QSGNode* map = imageNode(*this, scenery->map, shown_, changed);
+    QSGNode* map = pictureNode(*this, scenery->map, shown_, changed);
     if (map != scenery->map) {
         // A node that could not be drawn goes; a new one joins with its picture in it.
         scenery->map = map;
