@@ -387,7 +387,8 @@ TEST(DesktopStage, aCarriedPetFollowsThePointerAndAFlickThrowsIt) {
     });
 
     // xdotool's absolute moves are warps, which send no raw input: the stage must go by the
-    // overlay's own events. The hand moves 400 pixels right in about a fifth of a second.
+    // overlay's own events. The hand moves 400 pixels right in about a twelfth of a second: on a
+    // busy machine xdotool's steps come late and the flick slows, and it must still be a throw.
     const QPoint grip = onScreen(actor->sprite->hitRect()).center();
     ASSERT_EQ(moveMouse(grip), 0);
     const OverlayWindow& overlay = *stage.overlay(display);
@@ -395,7 +396,7 @@ TEST(DesktopStage, aCarriedPetFollowsThePointerAndAFlickThrowsIt) {
     const QPointF offset = controller.space().toStage(QPointF(grip)) - actor->position;
     std::string flick = "xdotool mousedown 1 sleep 0.1";
     for (int step = 1; step <= 8; ++step)
-        flick += " mousemove " + std::to_string(grip.x() + 50 * step) + " " + std::to_string(grip.y()) + " sleep 0.025";
+        flick += " mousemove " + std::to_string(grip.x() + 50 * step) + " " + std::to_string(grip.y()) + " sleep 0.01";
     ASSERT_EQ(std::system((flick + " mouseup 1 &").c_str()), 0);
     ASSERT_TRUE(desktop->waitFor([&] { return thrownAt.has_value(); })) << "the flick only dropped the pet";
     // Let go where the pointer was, the grip kept.
