@@ -77,6 +77,28 @@ TEST(ProxyWeatherProvider, AsksTheServiceForThePlaceAndReadsItsAnswerWhateverThe
     }
 }
 
+// A source that goes while its request is out leaves the one waiting holding the transport; that
+// last hold goes with the answer, and the transport with it, its replies and all.
+TEST(QtHttpTransport, HeldOnlyByTheOneWaitingGoesCleanlyWithTheAnswer) {
+    test::ensureCoreApplication();
+    const struct {
+        const char* what;
+        QByteArray body;
+        std::optional<int> status; // none: too large
+    } cases[] = {{"an answer", "{}", 200}, {"a body past the limit", QByteArray(QtHttpTransport::maxBody * 2, ' '), std::nullopt}};
+    for (const auto& c : cases) {
+        test::RecordedServer server(200, c.body);
+        auto transport = std::make_shared<QtHttpTransport>();
+        const std::weak_ptr<QtHttpTransport> gone = transport;
+        std::optional<std::expected<HttpReply, HttpTransport::Error>> answer;
+        transport->get(server.base() + "/v1/weather", [&answer, held = transport](auto reply) { answer = std::move(reply); });
+        transport.reset();
+        ASSERT_TRUE(test::runUntil([&] { return answer.has_value() && gone.expired(); })) << c.what;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(*answer ? std::optional(answer->value().status) : std::nullopt, c.status) << c.what;
+    }
+}
+
 TEST(LocationWeatherSource, RoundsTheGivenPlaceHalvesAwayFromZero) {
     using signals::RoughLocation;
     EXPECT_EQ(LocationWeatherSource::rounded({52.5167, 13.3833}), (RoughLocation{52.5, 13.4}));

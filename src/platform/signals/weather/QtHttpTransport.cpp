@@ -48,23 +48,29 @@ void QtHttpTransport::get(const std::string& url, Done done) {
             QTimer::singleShot(options_.timeoutMs, reply, [reply] { reply->abort(); });
             auto answer = std::make_shared<Done>(std::move(done));
             // Unread, the answer waits in the reply.
-            capAnswer(*reply, options_.bodyLimit, [answer] {
-                if (*answer) std::exchange(*answer, nullptr)(std::unexpected(Error::tooLarge));
+            capAnswer(*reply, options_.bodyLimit, [this, answer] {
+                if (*answer) answerLater(std::exchange(*answer, nullptr), std::unexpected(Error::tooLarge));
             });
             QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer] {
                 reply->deleteLater();
                 if (!*answer) return;
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
                 if (!status.isValid() || brokeOff(reply->error())) {
-                    (*answer)(std::unexpected(Error::unreachable));
+                    answerLater(std::exchange(*answer, nullptr), std::unexpected(Error::unreachable));
                     return;
                 }
                 HttpReply answered{status.toInt(), reply->read(options_.bodyLimit + 1).toStdString()};
                 for (const auto& [name, value] : reply->rawHeaderPairs())
                     answered.headers.emplace(name.toLower().toStdString(), value.toStdString());
-                (*answer)(std::move(answered));
+                answerLater(std::exchange(*answer, nullptr), std::move(answered));
             });
         },
+        Qt::QueuedConnection);
+}
+
+void QtHttpTransport::answerLater(Done done, std::expected<HttpReply, Error> answer) {
+    QMetaObject::invokeMethod(
+        &mainThread_, [done = std::move(done), answer = std::move(answer)]() mutable { done(std::move(answer)); },
         Qt::QueuedConnection);
 }
 

@@ -33,6 +33,10 @@ public:
     void get(const std::string& url, Done done) override;
 
 private:
+    // Hands an answer on from the event loop, not from inside its reply's signals: the one waiting
+    // may let go of the last hold on this transport, whose replies go with it.
+    void answerLater(Done done, std::expected<HttpReply, Error> answer);
+
     // Declared first, destroyed last: requests handed over after it is gone are dropped.
     QObject mainThread_;
     QNetworkAccessManager network_;
