@@ -1,4 +1,5 @@
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 #include "platform/wayland/SwayTree.hpp"
 #include "platform/wayland/SwayWindows.hpp"
 
@@ -64,8 +65,7 @@ std::optional<std::vector<stage::WindowID>> readOnce(SwayWindows& windows) {
         answered.emplace();
         for (const auto& w : found) answered->push_back(w.id);
     });
-    QDeadlineTimer deadline(5000);
-    while (!answered && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    test::runUntil([&] { return answered.has_value(); }, QDeadlineTimer(5000));
     return answered;
 }
 

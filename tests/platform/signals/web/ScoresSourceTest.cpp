@@ -205,6 +205,9 @@ TEST(ScoresSource, PingsTheStreamAndDropsItWhenTheServiceFallsSilent) {
     ASSERT_TRUE(test::runUntil([&] { return f.games().size() == 1; }));
     f.clock.advance(5);
     ASSERT_TRUE(test::runUntil([&] { return f.server.streaming(); }));
+    // The server has the stream before the client does: a frame read tells the client has it too,
+    // so the ping is not sent into a stream still opening.
+    f.play(frame("snapshot", {harbourGame(Status::live)}), [](auto& g) { return g.status == Status::live; });
     f.clock.advance(25);
     ASSERT_TRUE(test::runUntil([&] { return f.server.received.size() == 1; }));
     EXPECT_EQ(f.server.received[0], "ping");

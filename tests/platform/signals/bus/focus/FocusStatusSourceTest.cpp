@@ -2,13 +2,12 @@
 
 #include "app/fixtures/LogCapture.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
 
-#include <QCoreApplication>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <gtest/gtest.h>
 
 namespace kobble::platform {
@@ -42,10 +41,8 @@ TEST(FocusStatusSourceLive, FollowsTheServersInhibitedWhereItHasOne) {
             for (QDeadlineTimer deadline(10'000); !deadline.hasExpired();) {
                 server.control(serverPath, QStringLiteral("UpdateProperties"),
                                {serverInterface, QVariantMap{{QStringLiteral("Inhibited"), inhibited}}});
-                for (QDeadlineTimer round(200); !round.hasExpired();) {
-                    if (hub.snapshot().focusOn == inhibited) return true;
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-                }
+                if (test::runUntil([&] { return hub.snapshot().focusOn == inhibited; }, QDeadlineTimer(200)))
+                    return true;
             }
             return false;
         };
