@@ -1,5 +1,6 @@
 #include "ui/panel/PetAvatars.hpp"
 
+#include "render/paint/KeptPicture.hpp"
 #include "render/pet/PetArtwork.hpp"
 
 #include <QPainter>
@@ -20,7 +21,10 @@ constexpr double canvasPerArt = 140.0 / 120.0;
 QImage petAvatar(const AvatarPet& pet, int pixels) {
     QImage avatar(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     avatar.fill(Qt::transparent);
-    QPainter painter(&avatar);
+    // The views' image cache keeps avatars after their view went: the clipping paint engine,
+    // several times their pixels, must not stay with them.
+    QImage view = render::paintView(avatar);
+    QPainter painter(&view);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath circle;
     circle.addEllipse(QRectF(0, 0, pixels, pixels));
@@ -32,6 +36,7 @@ QImage petAvatar(const AvatarPet& pet, int pixels) {
         const QRectF place((pixels - drawn) / 2, (pixels - drawn) / 2 + 0.06 * pixels, drawn, drawn);
         painter.drawImage(place, *art);
     }
+    painter.end();
     return avatar;
 }
 

@@ -1,10 +1,10 @@
 #include "scene/textures/PetCanvas.hpp"
 
+#include "core/fixtures/HeapInUse.hpp"
 #include "scene/fixtures/Gui.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <vector>
 
 namespace kobble::scene {
@@ -12,12 +12,6 @@ namespace KOBBLE_TEST_UNIT {
 
 using core::Kind;
 using core::Pose;
-
-// Heap bytes in use, by the allocator's own count.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // The texture cache keeps hundreds of drawn pictures all day and budgets them by their pixels, so
 // a picture must hold nothing more of any size: not the paint engine that drew it.
@@ -46,12 +40,12 @@ TEST(PetCanvas, AKeptPictureHoldsItsPixelsAndLittleElse) {
     std::vector<QImage> kept;
     kept.reserve(pictures.size());
     std::size_t pixels = 0;
-    const std::size_t before = heapInUse();
+    const std::size_t before = core::testing::heapInUse();
     for (const PetPicture& picture : pictures) {
         kept.push_back(*PetCanvas::image(artist, picture, 48, 1));
         pixels += static_cast<std::size_t>(kept.back().sizeInBytes());
     }
-    const std::size_t held = heapInUse() - before;
+    const std::size_t held = core::testing::heapInUse() - before;
     EXPECT_LT(held, pixels + pixels / 10) << "pixels " << pixels << ", held " << held;
 }
 

@@ -1,8 +1,11 @@
 #include "ui/panel/PetAvatars.hpp"
 
+#include "core/fixtures/HeapInUse.hpp"
 #include "render/fixtures/Canvas.hpp"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -24,6 +27,28 @@ TEST(PetAvatars, ThePetSitsLowInItsRoundTintedDisc) {
     const QImage none = avatars.requestImage(QStringLiteral("gone/3"), &size, QSize(40, 40));
     EXPECT_EQ(size, QSize(40, 40));
     EXPECT_EQ(none.pixelColor(20, 20).alpha(), 0);
+}
+
+// The views' image cache keeps every avatar a panel opening asked for, after its view went: an
+// avatar must hold its pixels, not the paint engine that clipped it to its disc.
+TEST(PetAvatars, AKeptAvatarHoldsItsPixelsAndLittleElse) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
+#endif
+    render::test::ensureGuiApplication();
+    const AvatarPet pet{{.kind = core::Kind::dog, .fur = "#F2994A"}, core::Mood::happy, render::RGB::opaque(0xF1EEF4)};
+    // Drawn once first, so what drawing keeps for good (parsed paths, fonts) is already there.
+    for (const int pixels : {38, 56}) petAvatar(pet, pixels);
+    std::vector<QImage> kept;
+    std::size_t pixels = 0;
+    kept.reserve(20);
+    const std::size_t before = core::testing::heapInUse();
+    for (int n = 0; n < 20; ++n) {
+        kept.push_back(petAvatar(pet, n % 2 == 0 ? 38 : 56));
+        pixels += static_cast<std::size_t>(kept.back().sizeInBytes());
+    }
+    const std::size_t held = core::testing::heapInUse() - before;
+    EXPECT_LT(held, pixels + pixels / 5) << "pixels " << pixels << ", held " << held;
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import ".."
 import "../panel"
 
@@ -37,7 +36,7 @@ Item {
             anchors { left: parent.left; leftMargin: button.look.horizontalInset; verticalCenter: parent.verticalCenter }
         }
     }
-    T.Popup {
+    Floating {
         id: popup
         y: menu.opensDown ? button.height + 4 : -implicitHeight - 4
         width: 220

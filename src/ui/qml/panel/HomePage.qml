@@ -32,6 +32,8 @@ Column {
             // The revision in the address asks again when the pet's mood or look may have changed.
             source: visible ? "image://pets/" + header.resident.id + "/" + home.revision : ""
             sourceSize: Qt.size(Math.ceil(56 * Screen.devicePixelRatio), Math.ceil(56 * Screen.devicePixelRatio))
+            // Every revision is a new address: kept, the past ones would fill the image cache.
+            cache: false
             Accessible.ignored: true
         }
         Column {

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
+import ".."
 
 // A small menu of the panel: rows of text, some of them section headings, the current one
 // ticked. Choosing a row closes it and says which.
-T.Popup {
+Floating {
     id: menu
 
     // Each entry: {label, key, header (a heading, not chosen), enabled, checked}.
@@ -13,8 +13,6 @@ T.Popup {
     padding: 6
     width: 240
     height: Math.min(list.contentHeight + 12, 360)
-    modal: false
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     // Kept inside its window, which cuts off whatever stands beyond its edges.
     margins: 6
 

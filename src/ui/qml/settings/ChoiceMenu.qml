@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import ".."
 
 // A pop-up choice: a pill naming the chosen option that opens the list of all of them. Each
@@ -44,7 +43,7 @@ Item {
             popup.open()
         }
     }
-    T.Popup {
+    Floating {
         id: popup
         width: menu.width
         implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Templates as T
+import "../kit"
 
 // The pets' volume; every position is stored as it moves.
 Row {
@@ -9,34 +9,14 @@ Row {
     signal moved(real value)
     signal released()
 
-    T.Slider {
+    LevelSlider {
         id: slider
         objectName: "volumeSlider"
         width: 180
         height: 24
-        from: 0
-        to: 1
         Accessible.name: settingsModel.text("Pet volume")
-        Accessible.description: Math.round(value * 100) + " %"
-        onMoved: group.moved(value)
+        Accessible.description: Math.round(level * 100) + " %"
+        onMoved: (level) => group.moved(level)
         onPressedChanged: if (!pressed) group.released()
-        background: Rectangle {
-            x: slider.leftPadding
-            y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: slider.availableWidth
-            height: 4
-            radius: 2
-            color: theme.colors.track
-            Rectangle { width: slider.visualPosition * parent.width; height: parent.height; radius: 2; color: theme.colors.primary }
-        }
-        handle: Rectangle {
-            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-            y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: 18
-            height: 18
-            radius: 9
-            color: "white"
-            border.color: theme.colors.line
-        }
     }
 }

@@ -44,6 +44,8 @@ Column {
                     height: 34
                     source: visible ? "image://pets/" + item.modelData.pet + "/" + cards.revision : ""
                     sourceSize: Qt.size(Math.ceil(34 * Screen.devicePixelRatio), Math.ceil(34 * Screen.devicePixelRatio))
+                    // Every revision is a new address: kept, the past ones would fill the image cache.
+                    cache: false
                     Accessible.ignored: true
                 }
                 Column {

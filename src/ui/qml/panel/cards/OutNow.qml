@@ -27,6 +27,8 @@ Column {
                 height: 38
                 source: "image://pets/" + modelData.id + "/" + cards.revision
                 sourceSize: Qt.size(Math.ceil(38 * Screen.devicePixelRatio), Math.ceil(38 * Screen.devicePixelRatio))
+                // Every revision is a new address: kept, the past ones would fill the image cache.
+                cache: false
                 Accessible.role: Accessible.Button
                 Accessible.name: panel.text("{name}, on the desktop", {name: modelData.name})
                 MouseArea { anchors.fill: parent; onClicked: cards.showProfile(modelData.id) }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import "../../kit"
 import ".."
 
@@ -102,7 +101,7 @@ Rectangle {
                 secondary: !quick.s.soundsOn
                 wrapMode: Text.NoWrap
             }
-            T.Slider {
+            LevelSlider {
                 id: slider
                 objectName: "volume"
                 anchors.left: volumeTitle.right
@@ -110,34 +109,13 @@ Rectangle {
                 width: parent.width - 40 - volumeTitle.width - 10 - 48
                 height: 24
                 anchors.verticalCenter: parent.verticalCenter
-                from: 0
-                to: 1
                 value: quick.s.volume || 0
                 enabled: quick.s.soundsOn === true
                 opacity: enabled ? 1 : 0.45
                 Accessible.name: panel.text("Pet volume")
                 Accessible.description: quick.s.percentSpoken || ""
-                onMoved: cards.setVolume(value)
+                onMoved: (level) => cards.setVolume(level)
                 onPressedChanged: if (!pressed) cards.volumeReleased()
-                background: Rectangle {
-                    x: slider.leftPadding
-                    y: slider.topPadding + slider.availableHeight / 2 - height / 2
-                    width: slider.availableWidth
-                    height: 4
-                    radius: 2
-                    color: theme.colors.track
-                    // From the reading start, so it grows from the right on a right-to-left page.
-                    Rectangle { anchors.left: parent.left; width: slider.position * parent.width; height: parent.height; radius: 2; color: theme.colors.primary }
-                }
-                handle: Rectangle {
-                    x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-                    y: slider.topPadding + slider.availableHeight / 2 - height / 2
-                    width: 18
-                    height: 18
-                    radius: 9
-                    color: "white"
-                    border.color: theme.colors.line
-                }
             }
             Text {
                 anchors.right: parent.right
