@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
 
@@ -31,6 +32,19 @@ std::string refusal(std::string_view sentence) { return content::L(sentence); }
 // width of the monitor, until then; a walking pet crosses about a hundred pixels meanwhile, so
 // little is taken again and given back each time. Each time looks only at the rows drawn since.
 constexpr double releaseEvery = 2;
+
+// A socket stops polling writable once a quarter of its send buffer waits unread, about 53 KB by
+// default, and xcb polls before it writes: a frame in which every sleeping pet turns over at once
+// sends more than that, and waited for the server to read it, a second wake-up each frame. With
+// this much room (the kernel may cap it lower, at net.core.wmem_max) such a frame goes out in one go.
+constexpr int sendBufferBytes = 512 * 1024;
+
+void makeRoomForFrames(XcbConnection& connection) {
+    const int fd = xcb_get_file_descriptor(connection.get());
+    if (setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes) != 0) {
+        core::log(core::LogLevel::info, "stage", "The overlays' connection keeps its default send buffer");
+    }
+}
 
 } // namespace
 
@@ -90,6 +104,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     // The frame and the stage's other timers of one wake-up ask in turn: the first read of the
     // socket serves them all, and what comes meanwhile waits for the next wake-up.
     pointer_.readEventsWith([this] { takeEvents(socketReadDue()); });
+    makeRoomForFrames(*connection_);
     // At rest the server's reports are read as they come: the stage hears the pointer move at once.
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_->get()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {

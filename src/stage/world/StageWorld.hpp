@@ -139,6 +139,8 @@ private:
     void endStudioIfDue(core::Date now);
     bool keepsMoving(core::Date now) const;
     bool effectsShowing() const;
+    // Ticks a second while nothing moves: fewer while every pet shown sleeps.
+    int restRate(core::Date now) const;
     void settle(PetActor& actor, const std::string& surfaceID);
     // Climbs up or down a window side toward the target when the height calls for it and a plan
     // exists; false when the pet goes another way.

@@ -29,6 +29,9 @@ constexpr double maxStep = 0.1;   // seconds a tick may advance, however long th
 constexpr double stallAfter = 2;  // seconds without a tick before the watchdog steps in
 constexpr double stallPause = 60; // seconds frame driving stays off after a stall
 constexpr int idleRate = 2;
+// A sleeping pose's frames last 0.9 s, so at either rate a sleeper's picture changes once a second:
+// a stage where every pet shown sleeps wakes the program half as often.
+constexpr int sleepingRate = 1;
 
 } // namespace
 
@@ -69,14 +72,15 @@ void StageWorld::scheduleWorld(bool fast) {
         return;
     }
     framesDriveWorld_ = false;
-    const double interval = 1.0 / (fast ? stage_.movingFPS() : idleRate);
+    const int rate = fast ? stage_.movingFPS() : restRate(now);
+    const double interval = 1.0 / rate;
     if (worldTimer_ && std::abs(worldTimer_->interval() - interval) < 0.001) return;
     worldTimer_.reset();
     lastTick_ = now;
     worldTimer_ = clock_.repeating(interval, later_.guarded([this] { tick(); }));
     stage_.schedulePointer(fast || now.since(lastMouseMove_) < 2);
     if (!fast) {
-        setViewFPS(idleRate);
+        setViewFPS(rate);
         return;
     }
     // Falls and drags look choppy below 60 frames even when the world ticks slower.
@@ -117,6 +121,27 @@ bool StageWorld::effectsShowing() const {
         const auto scene = stage_.scene(d.id);
         return scene && !scene->effects().children().empty();
     });
+}
+
+int StageWorld::restRate(core::Date now) const {
+    // A sleeper on a window follows it as the window moves, on the ticks that look at the windows.
+    if (stage_.isHidden() || stage_.surfacePollInterval() < 1.0 / sleepingRate) return idleRate;
+    // A nap ending within the slower tick would end up to a second late: the last ticks before
+    // it come at the idle rate.
+    constexpr double napEndsWithin = 1.0 / sleepingRate + 1.0 / idleRate;
+    bool anyShown = false;
+    for (const auto& [id, actor] : stage_.actors()) {
+        if (actor->hidden) continue;
+        const auto* nap = std::get_if<mode::Napping>(&actor->mode);
+        if (!nap || actor->pose() != core::Pose::sleep || nap->until.since(now) <= napEndsWithin) return idleRate;
+        anyShown = true;
+    }
+    // Bubbles, hints and cards keep the idle rate: they end and move on its ticks.
+    const bool overlaysShown = std::ranges::any_of(stage_.displays(), [this](const DisplayInfo& d) {
+        const auto scene = stage_.scene(d.id);
+        return scene && !scene->overlay().children().empty();
+    });
+    return anyShown && !overlaysShown ? sleepingRate : idleRate;
 }
 
 bool StageWorld::keepsMoving(core::Date now) const {

@@ -131,6 +131,13 @@ TEST(LaserGame, TheDotMovesToTheDisplayUnderThePointer) {
 TEST(LaserGame, AfterTheGameThePointerAndTheWorldRestAgain) {
     LaserFixture f;
     f.desktop.tellsOfMotion = true; // the pointer is then read on the world's idle ticks
+    const auto napBoth = [&] {
+        for (PetActor* pet : {&f.chaser, &f.onlooker}) {
+            pet->mode = mode::Napping{f.clock.now().adding(600)};
+            pet->setPose(core::Pose::sleep, f.clock.now());
+        }
+    };
+    napBoth();
     f.stage.schedulePointer(false);
     f.run(5);
     const auto resting = [&] {
@@ -148,10 +155,7 @@ TEST(LaserGame, AfterTheGameThePointerAndTheWorldRestAgain) {
     f.desktop.keysDown = {};
     f.run(0.1);
     ASSERT_FALSE(f.chases.laserRunning());
-    for (PetActor* pet : {&f.chaser, &f.onlooker}) {
-        pet->mode = mode::Napping{f.clock.now().adding(600)};
-        pet->setPose(core::Pose::sleep, f.clock.now());
-    }
+    napBoth();
     f.run(15);
     EXPECT_EQ(resting(), before);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
@@ -91,6 +93,74 @@ TEST(WorldLoop, ADesktopThatTellsOfMovesWakesTheRestingStageOnlyForTheWorld) {
     f.clock.advance(10);
     EXPECT_EQ(f.clock.firings() - before, 20) << "twice a second, the pointer read on the same ticks";
     EXPECT_GE(f.desktop.askedAhead, 20) << "each tick asks for the pointer before its work, to look after it";
+}
+
+TEST(WorldLoop, AStageWhereEveryPetSleepsTicksOnceASecondAndItsNapsStillEndOnTime) {
+    WorldFixture f;
+    f.desktop.tellsOfMotion = true; // the pointer is read on the world's ticks, with no timer of its own
+    PetActor& first = f.place(1, "floor-1", 500);
+    PetActor& second = f.place(2, "floor-1", 900);
+    ASSERT_TRUE(f.world.nap(second.pet.id, 120));
+    EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12) << "one pet still awake";
+    // Off the whole second, so that a tick once a second would find the nap over 0.7 s late.
+    const core::Date ends = f.clock.now().adding(30.3);
+    ASSERT_TRUE(f.world.nap(first.pet.id, 30.3));
+    EXPECT_NEAR(*f.world.timerInterval(), 1.0, 1e-12);
+    EXPECT_EQ(f.world.viewFPS(), 1) << "the frames follow";
+    const int before = f.clock.firings();
+    f.clock.advance(10);
+    EXPECT_EQ(f.clock.firings() - before, 10);
+
+    f.clock.advance(ends.since(f.clock.now()) - 0.05);
+    EXPECT_TRUE(std::holds_alternative<mode::Napping>(first.mode));
+    EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12) << "the last ticks before a nap ends";
+    f.clock.advance(0.55); // as late as a nap ends at the idle rate
+    EXPECT_FALSE(std::holds_alternative<mode::Napping>(first.mode));
+    EXPECT_TRUE(std::holds_alternative<mode::Napping>(second.mode));
+}
+
+TEST(WorldLoop, OnlyPetsAsleepAndNothingElseShownSlowTheStageDown) {
+    struct Case {
+        const char* what;
+        std::function<void(WorldFixture&, PetActor& other)> then;
+        double interval;
+    };
+    const Case cases[] = {
+        {"both asleep", [](WorldFixture& f, PetActor& other) { f.world.nap(other.pet.id, 60); }, 1.0},
+        {"the other hidden", [](WorldFixture&, PetActor& other) { other.hidden = true; }, 1.0},
+        {"the other awake", [](WorldFixture&, PetActor&) {}, 0.5},
+        {"the other's nap about to end", [](WorldFixture& f, PetActor& other) { f.world.nap(other.pet.id, 1.2); }, 0.5},
+        {"a bubble showing",
+         [](WorldFixture& f, PetActor& other) {
+             f.world.nap(other.pet.id, 60);
+             f.stage.scene(1)->overlay().addChild(scene::Node::make());
+         },
+         0.5},
+        {"the stage hidden",
+         [](WorldFixture& f, PetActor& other) {
+             f.world.nap(other.pet.id, 60);
+             f.stage.setHidden(true, HideReason::fullScreen);
+         },
+         0.5},
+        {"the other asleep on a window",
+         [](WorldFixture& f, PetActor& other) {
+             f.addWindow(5, QRectF(400, 480, 600, 300));
+             other.surfaceID = "win-5-0";
+             f.world.nap(other.pet.id, 60);
+         },
+         0.5},
+    };
+    for (const Case& c : cases) {
+        WorldFixture f;
+        PetActor& sleeper = f.place(1, "floor-1", 500);
+        PetActor& other = f.place(2, "floor-1", 900);
+        ASSERT_TRUE(f.world.nap(sleeper.pet.id, 60));
+        c.then(f, other);
+        f.world.scheduleWorld(false);
+        ASSERT_TRUE(f.world.timerInterval()) << c.what;
+        EXPECT_NEAR(*f.world.timerInterval(), c.interval, 1e-12) << c.what;
+        EXPECT_EQ(f.world.viewFPS(), int(1 / c.interval)) << c.what;
+    }
 }
 
 TEST(WorldLoop, ALongPauseMovesPetsOnlyATenthOfASecond) {
