@@ -26,7 +26,12 @@ std::vector<HeldItem> HeldItemsStore::load() {
         warn("The held items could not be read: " + text.error().describe());
         return items;
     }
-    if (!*text) return items;
+    if (!*text) {
+        // No entry holds what an empty list would.
+        if (auto empty = core::dumpJson(core::Json::array())) written_ = *std::move(empty);
+        return items;
+    }
+    written_ = **text;
     items = decodeHeldItems(**text);
     for (auto& item : items) {
         if (!item.secret) continue;
@@ -34,6 +39,7 @@ std::vector<HeldItem> HeldItemsStore::load() {
         if (item.text || !secrets_) continue;
         if (auto kept = secrets_(item.id)->load(); kept && *kept) {
             item.text = **kept;
+            keptSecrets_[item.id] = **kept;
         } else if (!kept) {
             warn("The text of a private held item could not be read: " + kept.error().reason);
         }
@@ -50,15 +56,16 @@ void HeldItemsStore::store(const std::vector<HeldItem>& items) {
             continue;
         }
         secretsNow.insert(item.id);
-        if (item.text && secrets_ && !secrets_(item.id)->save(*item.text))
-            warn("The text of a private held item is kept for this run only");
+        if (item.text && secrets_) keepSecret(item.id, *item.text);
         HeldItem withoutText = item;
         withoutText.text.reset();
         withoutText.title = content::L("A private thing");
         list.push_back(core::encodeValue<HeldItem>(withoutText));
     }
     for (const auto& gone : storedSecrets_) {
-        if (!secretsNow.contains(gone) && secrets_) secrets_(gone)->clear();
+        if (secretsNow.contains(gone)) continue;
+        keptSecrets_.erase(gone);
+        if (secrets_) secrets_(gone)->clear();
     }
     storedSecrets_ = std::move(secretsNow);
     if (!database_) return;
@@ -70,17 +77,31 @@ void HeldItemsStore::store(const std::vector<HeldItem>& items) {
     write(*std::move(text));
 }
 
+void HeldItemsStore::keepSecret(const core::Uuid& id, const std::string& text) {
+    if (const auto kept = keptSecrets_.find(id); kept != keptSecrets_.end() && kept->second == text) return;
+    if (!secrets_(id)->save(text)) {
+        warn("The text of a private held item is kept for this run only");
+        return;
+    }
+    keptSecrets_[id] = text;
+}
+
 void HeldItemsStore::retry() {
     if (unsaved_ && database_) write(*unsaved_);
 }
 
 void HeldItemsStore::write(std::string text) {
+    if (text == written_) {
+        unsaved_.reset();
+        return;
+    }
     if (auto saved = database_->setValue(text, HeldItemsRecord::key); !saved) {
         if (!unsaved_) warn("The held items could not be stored; they are tried again: " + saved.error().describe());
         unsaved_ = std::move(text);
         return;
     }
     unsaved_.reset();
+    written_ = std::move(text);
 }
 
 } // namespace kobble::app

@@ -3,6 +3,7 @@
 #include "app/held/HeldItem.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,18 +33,24 @@ public:
     std::vector<HeldItem> load();
     // Writes the whole list, keeps each secret's text in its store and clears the stores of
     // secrets the list no longer has. A failed write is logged once; the list in memory stays and
-    // waits for `retry`.
+    // waits for `retry`. A list as it was loaded or last written is not written again, nor a
+    // secret's text its store already holds: the first write after a checkpoint syncs the
+    // database's log, a pause at every start for nothing.
     void store(const std::vector<HeldItem>& items);
     // Writes the list the database last refused (a full disk, say), if one waits.
     void retry();
 
 private:
+    void keepSecret(const core::Uuid& id, const std::string& text);
     void write(std::string text);
 
     std::shared_ptr<persistence::AppDatabase> database_;
     Secrets secrets_;
     std::set<core::Uuid> storedSecrets_; // secret items of the last store or load
-    std::optional<std::string> unsaved_;  // the list's text the database refused
+    // The texts the secret stores hold, as loaded from them or saved there by this store.
+    std::map<core::Uuid, std::string> keptSecrets_;
+    std::optional<std::string> written_; // the list's text the database holds, once known
+    std::optional<std::string> unsaved_; // the list's text the database refused
 };
 
 } // namespace kobble::app

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
@@ -108,6 +112,80 @@ TEST(HeldItemsStore, MovesAnOldSecretsTextIntoItsStore) {
     store.store(loaded);
     EXPECT_FALSE(rig.stored()[0].contains("text"));
     EXPECT_EQ(rig.vault.store(loaded[0].id)->load(), "0ldSecretText");
+}
+
+// A keyring that counts what it is asked to save.
+class Counting final : public SecretStore {
+public:
+    explicit Counting(int& saves) : saves_(saves) {}
+    SecretLoad load() const override { return text_; }
+    bool save(std::string_view text) override {
+        ++saves_;
+        text_ = std::string(text);
+        return true;
+    }
+    void clear() override { text_.reset(); }
+
+private:
+    int& saves_;
+    std::optional<std::string> text_;
+};
+
+TEST(HeldItemsStore, WritesNothingForTheListItHolds) {
+    auto carried = text("plain words", false);
+    carried.carry = stage::CarryStyle::pole;
+    const std::vector<std::pair<const char*, std::vector<HeldItem>>> cases{
+        {"no entry", {}},
+        {"a plain and a private item", {carried, text("s3cretPassw0rd", true)}},
+    };
+    for (const auto& [name, items] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig;
+        int saves = 0;
+        std::map<core::Uuid, std::shared_ptr<SecretStore>> stores;
+        rig.secrets = [&](const core::Uuid& id) {
+            auto& store = stores[id];
+            if (!store) store = std::make_shared<Counting>(saves);
+            return store;
+        };
+        if (!items.empty()) rig.restart().store(items);
+        saves = 0;
+
+        auto store = rig.restart();
+        const auto loaded = store.load();
+        // Whatever the store wrote would replace this.
+        ASSERT_TRUE(rig.db->setValue(std::string("untouched"), "heldItems"));
+        store.store(loaded);
+        EXPECT_EQ(rig.db->value("heldItems").value(), "untouched");
+        EXPECT_EQ(saves, 0) << "a private text is saved again though its store holds it";
+
+        // A change is written, and once written is not written again.
+        auto changed = loaded;
+        changed.push_back(text("one more", false));
+        store.store(changed);
+        EXPECT_EQ(rig.stored().size(), changed.size());
+        ASSERT_TRUE(rig.db->setValue(std::string("untouched"), "heldItems"));
+        store.store(changed);
+        EXPECT_EQ(rig.db->value("heldItems").value(), "untouched");
+    }
+}
+
+TEST(HeldItemsStore, SavesAPrivateTextThatChanged) {
+    Rig rig;
+    int saves = 0;
+    auto keyring = std::make_shared<Counting>(saves);
+    rig.secrets = [&](const core::Uuid&) { return keyring; };
+    auto secret = text("first", true);
+    auto store = rig.restart();
+    store.store({secret});
+    secret.text = "second";
+    store.store({secret});
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(keyring->load(), "second");
+    // Taken back and held again: its store was cleared, so the text goes back in.
+    store.store({});
+    store.store({secret});
+    EXPECT_EQ(keyring->load(), "second");
 }
 
 // A keyring that refuses every save, as when no Secret Service runs.
