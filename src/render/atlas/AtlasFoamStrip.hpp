@@ -1,12 +1,14 @@
 #pragma once
 
 #include "render/atlas/AtlasPainter.hpp"
+#include "render/atlas/AtlasStripPixels.hpp"
 
 #include <QImage>
 #include <QPainterPath>
 #include <QSize>
 #include <QTransform>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -27,16 +29,15 @@ public:
     // Writes the foam `line`, its lengths in points of `pixelsPerPoint` pixels, over a cleared
     // premultiplied image of the strip's size.
     void paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint);
+    // What it holds, in bytes.
+    std::size_t bytes() const {
+        return pixels_.capacity() * sizeof(AtlasStripPixel) + phased_.capacity() * sizeof(float);
+    }
 
 private:
-    struct Pixel {
-        int index;
-        float away; // from the coast line
-        float along; // the nearest point's distance from its coast's start
-    };
     // The order of the strip.
-    static int wholePixelsAway(const Pixel& pixel) { return static_cast<int>(pixel.away); }
-    std::vector<Pixel> pixels_;
+    static int wholePixelsAway(const AtlasStripPixel& pixel) { return static_cast<int>(pixel.away); }
+    std::vector<AtlasStripPixel> pixels_;
     QSize size_;
     // Each pixel's place along its coast within the dash pattern's period, for the period last
     // painted: a frame then only adds its phase.

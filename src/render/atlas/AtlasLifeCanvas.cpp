@@ -14,23 +14,8 @@ namespace {
 
 // Images kept for frames to come: one on screen, one on its way there, one to paint.
 constexpr std::size_t kKeptImages = 3;
-// A cloud's picture is drawn for each quarter of a pixel its centre can fall on.
-constexpr int kQuarters = 4;
 
 double finiteOr(double value, double otherwise) { return std::isfinite(value) ? value : otherwise; }
-
-// The bounds of what `commands` fill or stroke, strokes grown by their half width.
-QRectF boundsOf(const AtlasTerrainCommands& commands) {
-    QRectF bounds;
-    for (const AtlasTerrainCommand& command : commands) {
-        if (const auto* fill = std::get_if<AtlasTerrainCommand::Fill>(&command.mark))
-            bounds |= fill->path.controlPointRect();
-        else if (const auto* stroke = std::get_if<AtlasTerrainCommand::Stroke>(&command.mark))
-            bounds |= stroke->path.controlPointRect().adjusted(-stroke->style.width, -stroke->style.width,
-                                                              stroke->style.width, stroke->style.width);
-    }
-    return bounds;
-}
 
 } // namespace
 
@@ -78,12 +63,16 @@ QImage AtlasLifeCanvas::paint(const AtlasLifeFrame& frame, double pixelRatio) {
 
     // Drawn in the image's own pixels, so the clouds' pictures land on whole ones.
     image.setDevicePixelRatio(1);
+    const QTransform toPixels = QTransform::fromScale(pixelRatio, pixelRatio).translate(-o.x(), -o.y()).scale(s, s);
+    trails_.begin(image, toPixels);
+    life.trailDashes = &trails_;
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QTransform toPixels = QTransform::fromScale(pixelRatio, pixelRatio).translate(-o.x(), -o.y()).scale(s, s);
         painter.setTransform(toPixels);
         life.context = AtlasPaintContext::live(painter);
+        stamps_.begin(painter, toPixels, life.u, life.dark);
+        life.stamps = &stamps_;
         life.lifeBetween(frame.t, frame.trails);
         painter.resetTransform();
         const std::vector<AtlasCloudPlace> shown = life.cloudsAt(frame.t);
@@ -91,15 +80,9 @@ QImage AtlasLifeCanvas::paint(const AtlasLifeFrame& frame, double pixelRatio) {
             return std::ranges::none_of(shown, [&](const AtlasCloudPlace& cloud) { return cloud.index == picture.index; });
         });
         for (const AtlasCloudPlace& cloud : shown) {
-            const QPointF centre = toPixels.map(cloud.at);
-            const QPoint pixel(static_cast<int>(std::floor(centre.x())), static_cast<int>(std::floor(centre.y())));
-            const QPoint quarters(static_cast<int>(std::lround((centre.x() - pixel.x()) * kQuarters)),
-                                  static_cast<int>(std::lround((centre.y() - pixel.y()) * kQuarters)));
-            // A centre that rounds up to the next pixel is drawn from there.
-            const QPoint whole(quarters.x() / kQuarters, quarters.y() / kQuarters);
-            const CloudPicture& picture =
-                cloudPicture(life, cloud, quarters - whole * kQuarters, pixelsPerPoint);
-            painter.drawImage(pixel + whole + picture.corner, picture.image);
+            const AtlasQuarterPlace place = atlasQuarterPlace(toPixels.map(cloud.at));
+            const CloudPicture& picture = cloudPicture(life, cloud, place, pixelsPerPoint);
+            painter.drawImage(place.pixel + picture.corner, picture.image);
         }
     }
     image.setDevicePixelRatio(pixelRatio);
@@ -107,8 +90,16 @@ QImage AtlasLifeCanvas::paint(const AtlasLifeFrame& frame, double pixelRatio) {
     return image;
 }
 
+std::size_t AtlasLifeCanvas::keptBytes() const {
+    std::size_t bytes = strip_.bytes() + stamps_.bytes() + trails_.bytes();
+    for (const QImage& image : images_) bytes += static_cast<std::size_t>(image.sizeInBytes());
+    for (const CloudPicture& cloud : clouds_) bytes += static_cast<std::size_t>(cloud.image.sizeInBytes());
+    return bytes;
+}
+
 const AtlasLifeCanvas::CloudPicture& AtlasLifeCanvas::cloudPicture(const AtlasPainter& painter,
-                                                                   const AtlasCloudPlace& cloud, QPoint quarter,
+                                                                   const AtlasCloudPlace& cloud,
+                                                                   const AtlasQuarterPlace& place,
                                                                    double pixelsPerPoint) {
     const CloudLook look{.pixelsPerPoint = pixelsPerPoint, .unit = painter.u, .dark = painter.dark};
     if (!(look == cloudLook_)) {
@@ -116,7 +107,7 @@ const AtlasLifeCanvas::CloudPicture& AtlasLifeCanvas::cloudPicture(const AtlasPa
         cloudLook_ = look;
     }
     const auto found = std::ranges::find_if(clouds_, [&](const CloudPicture& picture) {
-        return picture.index == cloud.index && picture.quarter == quarter;
+        return picture.index == cloud.index && picture.quarter == place.quarter;
     });
     if (found != clouds_.end()) return *found;
 
@@ -124,25 +115,13 @@ const AtlasLifeCanvas::CloudPicture& AtlasLifeCanvas::cloudPicture(const AtlasPa
     AtlasPainter recording = painter;
     recording.context = AtlasPaintContext::recording(recorder);
     recording.cloud(QPointF(), cloud.size);
-    const QPointF offset(static_cast<double>(quarter.x()) / kQuarters, static_cast<double>(quarter.y()) / kQuarters);
-    const QRectF bounds = boundsOf(recorder->commands);
-    const QRectF reach(offset + bounds.topLeft() * pixelsPerPoint, bounds.size() * pixelsPerPoint);
-    const QPoint corner(static_cast<int>(std::floor(reach.left())) - 1, static_cast<int>(std::floor(reach.top())) - 1);
-    const QSize size(static_cast<int>(std::ceil(reach.right())) + 1 - corner.x(),
-                     static_cast<int>(std::ceil(reach.bottom())) + 1 - corner.y());
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter sprite(&image);
-        sprite.setRenderHint(QPainter::Antialiasing);
-        sprite.translate(offset - QPointF(corner));
-        sprite.scale(pixelsPerPoint, pixelsPerPoint);
-        replay(recorder->commands, sprite);
-    }
+    AtlasMarksPicture drawn = atlasMarksPicture(recorder->commands, place.fraction(), pixelsPerPoint);
     // Drifting east, a cloud comes round the quarters of one row; a pan starts another row.
     const auto sameCloud = [&](const CloudPicture& picture) { return picture.index == cloud.index; };
-    if (std::ranges::count_if(clouds_, sameCloud) >= kQuarters) clouds_.erase(std::ranges::find_if(clouds_, sameCloud));
-    clouds_.push_back({.index = cloud.index, .quarter = quarter, .image = std::move(image), .corner = corner});
+    if (std::ranges::count_if(clouds_, sameCloud) >= AtlasQuarterPlace::quarters)
+        clouds_.erase(std::ranges::find_if(clouds_, sameCloud));
+    clouds_.push_back(
+        {.index = cloud.index, .quarter = place.quarter, .image = std::move(drawn.image), .corner = drawn.corner});
     return clouds_.back();
 }
 

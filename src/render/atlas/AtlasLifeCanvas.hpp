@@ -2,23 +2,29 @@
 
 #include "render/atlas/AtlasFoamStrip.hpp"
 #include "render/atlas/AtlasLifeFrame.hpp"
+#include "render/atlas/AtlasStamps.hpp"
+#include "render/atlas/AtlasTrailDashes.hpp"
 
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 
+#include <cstddef>
 #include <vector>
 
 namespace kobble::render::atlas {
 
 // Paints the frames of the map's life, keeping what the next frame can use again: the coasts'
-// strip the foam runs in, each cloud as a picture, and the images that the view has let go of.
-// Its frames look as `AtlasPainter::life` draws them; a cloud stands within an eighth of a pixel
-// of its place. Used by one thread at a time.
+// strip the foam runs in, the pixels near each trail, each cloud and small mover as a picture, and
+// the images that the view has let go of. Its frames look as `AtlasPainter::life` draws them; what
+// is drawn from a picture stands within an eighth of a pixel of its place. Used by one thread at a
+// time.
 class AtlasLifeCanvas {
 public:
     // A null image when the view has no area or is larger than any screen.
     QImage paint(const AtlasLifeFrame& frame, double pixelRatio);
+    // What it keeps for the frames to come, in bytes.
+    std::size_t keptBytes() const;
 
 private:
     // What the foam's strip was measured for.
@@ -45,8 +51,8 @@ private:
 
     QImage cleared(QSizeF size, double pixelRatio);
     void keep(const QImage& image);
-    const CloudPicture& cloudPicture(const AtlasPainter& painter, const AtlasCloudPlace& cloud, QPoint quarter,
-                                     double pixelsPerPoint);
+    const CloudPicture& cloudPicture(const AtlasPainter& painter, const AtlasCloudPlace& cloud,
+                                     const AtlasQuarterPlace& place, double pixelsPerPoint);
 
     std::vector<QImage> images_;
     QSizeF imagesSize_;
@@ -55,6 +61,8 @@ private:
     AtlasFoamStrip strip_;
     CloudLook cloudLook_;
     std::vector<CloudPicture> clouds_;
+    AtlasStamps stamps_;
+    AtlasTrailDashes trails_;
 };
 
 } // namespace kobble::render::atlas

@@ -1,10 +1,12 @@
 #include "render/atlas/AtlasLifeGeometry.hpp"
 #include "render/atlas/AtlasTown.hpp"
+#include "render/atlas/AtlasTrailDashes.hpp"
 
 #include <QString>
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace kobble::render::atlas {
@@ -33,10 +35,12 @@ void AtlasPainter::trailsMoving(double t, std::span<const content::atlas::Place>
         const QColor tint = asWritten(place.tint);
         AtlasStrokeStyle dashes = atlasLine(3.2 * u, Qt::RoundCap, Qt::MiterJoin, {2 * u, 8 * u});
         dashes.dashPhase = -14 * u * t;
-        context.stroke(trail, tint, dashes);
-        const QPointF d = alongCurve(s, c, e, p);
-        fillEllipse(d, 4.5 * u, 4.5 * u, white(1));
-        context.stroke(ellipse(d, 4.5 * u, 4.5 * u), tint, atlasLine(2 * u));
+        if (trailDashes == nullptr || !trailDashes->dash(trail, tint, dashes)) context.stroke(trail, tint, dashes);
+        stamp({.kind = AtlasStampKey::Kind::trailDot, .colour = std::string(place.tint)}, alongCurve(s, c, e, p),
+              [tint](const AtlasPainter& on, QPointF d) {
+                  on.fillEllipse(d, 4.5 * on.u, 4.5 * on.u, white(1));
+                  on.context.stroke(ellipse(d, 4.5 * on.u, 4.5 * on.u), tint, atlasLine(2 * on.u));
+              });
     }
 }
 
@@ -59,8 +63,11 @@ void AtlasPainter::smoke(double t) const {
         for (int j = 0; j < 3; ++j) {
             const double f = frac(j / 3.0 + 0.22 * t + 0.37 * n);
             const double r = (1.6 + 3.4 * f) * u;
-            fillEllipse({chimney.x() + 3 * u * std::sin(5 * f + n) + 5 * f * u, chimney.y() - 20 * f * u}, r, r,
-                        white((1 - f) * a0));
+            sizedStamp({.kind = AtlasStampKey::Kind::puff},
+                       {chimney.x() + 3 * u * std::sin(5 * f + n) + 5 * f * u, chimney.y() - 20 * f * u}, r,
+                       (1 - f) * a0, [](const AtlasPainter& on, QPointF at, double radius, const QColor& colour) {
+                           on.fillEllipse(at, radius, radius, colour);
+                       });
         }
     }
 }

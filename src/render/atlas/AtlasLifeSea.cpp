@@ -1,6 +1,7 @@
 #include "render/atlas/AtlasLifeGeometry.hpp"
 
 #include <cmath>
+#include <string>
 
 namespace kobble::render::atlas {
 namespace {
@@ -81,8 +82,11 @@ void AtlasPainter::glints(double t) const {
 void AtlasPainter::sailing(double t) const {
     const auto sail = [&](QPointF q, std::string_view colour) {
         if (!nearView(*this, q, 18 * u)) return;
-        wake(q, u);
-        boat(q, 6 * u, colour);
+        stamp({.kind = AtlasStampKey::Kind::boat, .colour = std::string(colour)}, q,
+              [colour](const AtlasPainter& at, QPointF p) {
+                  at.wake(p, at.u);
+                  at.boat(p, 6 * at.u, colour);
+              });
     };
     const Ferry ferries[] = {{{0.5, 0.245}, {0.53, 0.175}, {0.5, 0.105}, 0},
                              {{0.56, 0.835}, {0.595, 0.8725}, {0.57, 0.91}, 2}};

@@ -23,6 +23,19 @@ struct Puff {
 };
 constexpr Puff kPuffs[] = {{-18, 2, 15, 8}, {-4, -4, 17, 11}, {12, -1, 16, 9}, {24, 3, 13, 7}, {3, 4, 26, 7}};
 
+// A gull of wing span 2s, its wings flapped by `flap` (-1 to 1), its body at `at`.
+void gull(const AtlasPainter& on, QPointF at, double s, double flap) {
+    const double x = at.x(), y = at.y();
+    const double ty = y - 0.7 * s * flap, cy = y - s / 2 - 0.3 * s * flap;
+    QPainterPath gull;
+    gull.moveTo(x - s, ty);
+    gull.quadTo(x - s / 2, cy, x, y);
+    gull.quadTo(x + s / 2, cy, x + s, ty);
+    on.context.stroke(gull, AtlasPainter::black(0.15), atlasLine(2.4 * on.u, Qt::RoundCap, Qt::RoundJoin));
+    on.context.stroke(gull.translated(0, -1), AtlasPainter::white(0.95),
+                      atlasLine(1.8 * on.u, Qt::RoundCap, Qt::RoundJoin));
+}
+
 } // namespace
 
 // Three kites dancing over the windy cliff, culled together.
@@ -35,28 +48,32 @@ void AtlasPainter::kites(double t) const {
         const Kite& kite = kKites[i];
         const QPointF q(p.x() + kite.dx * u + 5 * u * std::sin(1.1 * t + 2 * i),
                         p.y() + kite.dy * u + 3 * u * std::sin(1.7 * t + i));
-        this->kite(q, kite.size * u, kite.cloth);
+        stamp({.kind = AtlasStampKey::Kind::kite, .shape = i}, q,
+              [&kite](const AtlasPainter& at, QPointF p) { at.kite(p, kite.size * at.u, kite.cloth); });
     }
 }
 
 // Gulls crossing from west to east, each at its own pace, flapping; more of them with detail. The
-// last two fly below the map's foot, seen only when the view reaches past it.
+// last two fly below the map's foot, seen only when the view reaches past it. Through stamps their
+// wing tips stand on quarter pixels, so a flap is drawn from a few dozen pictures.
 void AtlasPainter::gulls(double t) const {
     const int n = detail != 0 ? 8 : 5;
     for (int i = 0; i < n; ++i) {
         const double f = frac((0.011 + 0.002 * i) * t + 0.23 * i);
-        const double x = (1.16 * f - 0.08) * w;
-        const double y = (0.12 + 0.17 * i + 0.02 * std::sin(0.6 * t + i)) * h;
-        if (!nearView(*this, QPointF(x, y), 10 * u)) continue;
+        const QPointF at((1.16 * f - 0.08) * w, (0.12 + 0.17 * i + 0.02 * std::sin(0.6 * t + i)) * h);
+        if (!nearView(*this, at, 10 * u)) continue;
         const double flap = std::sin(1.3 * i + 7 * t);
         const double s = (5 + 1.5 * (i % 2)) * u;
-        const double ty = y - 0.7 * s * flap, cy = y - s / 2 - 0.3 * s * flap;
-        QPainterPath gull;
-        gull.moveTo(x - s, ty);
-        gull.quadTo(x - s / 2, cy, x, y);
-        gull.quadTo(x + s / 2, cy, x + s, ty);
-        context.stroke(gull, black(0.15), atlasLine(2.4 * u, Qt::RoundCap, Qt::RoundJoin));
-        context.stroke(gull.translated(0, -1), white(0.95), atlasLine(1.8 * u, Qt::RoundCap, Qt::RoundJoin));
+        if (stamps == nullptr) {
+            gull(*this, at, s, flap);
+            continue;
+        }
+        const double quarter = 1 / (0.7 * s * 4 * stamps->pixelsPerPoint());
+        const long pose = std::lround(flap / quarter);
+        stamp({.kind = AtlasStampKey::Kind::gull, .shape = i % 2, .pose = pose}, at,
+              [s, flap = static_cast<double>(pose) * quarter](const AtlasPainter& on, QPointF p) {
+                  gull(on, p, s, flap);
+              });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/atlas/AtlasPlaces.hpp"
 #include "render/atlas/AtlasPaintContext.hpp"
+#include "render/atlas/AtlasStampKey.hpp"
 
 #include <QColor>
 #include <QFont>
@@ -24,6 +25,8 @@ class FontLibrary;
 
 namespace kobble::render::atlas {
 
+class AtlasStamps;
+class AtlasTrailDashes;
 using content::atlas::Landmass;
 using content::atlas::MapPoint;
 using content::atlas::Region;
@@ -59,6 +62,10 @@ struct AtlasPainter {
     // The faces region names and the compass are lettered in; without them the default font.
     std::shared_ptr<const FontLibrary> fonts;
     std::string language = "en";
+    // Where the life's small movers are drawn from pictures; without it they are drawn live.
+    AtlasStamps* stamps = nullptr;
+    // Where the trails are dashed from the pixels measured near them; without it they are stroked.
+    AtlasTrailDashes* trailDashes = nullptr;
 
     // A painter of the whole w × h canvas in the map's unit.
     static AtlasPainter over(AtlasPaintContext context, double w, double h, bool dark, int detail);
@@ -166,6 +173,14 @@ struct AtlasPainter {
     static QColor withOpacity(QColor colour, double opacity);
     void fillEllipse(QPointF centre, double rx, double ry, const QBrush& shading) const;
     void fillPolygon(std::initializer_list<QPointF> points, const QBrush& shading) const;
+    // Draws what `marks` draws around the point it is given at `at`, at `opacity`, from a picture
+    // when there are stamps; `key` names what the marks look like.
+    using Stamped = std::function<void(const AtlasPainter&, QPointF)>;
+    void stamp(const AtlasStampKey& key, QPointF at, const Stamped& marks, double opacity = 1) const;
+    // A white shape of `radius` points at `opacity`: `shape` draws it around the point, of the
+    // radius and in the colour it is given; `key` names the shape, whatever its size.
+    using Sized = std::function<void(const AtlasPainter&, QPointF, double, const QColor&)>;
+    void sizedStamp(AtlasStampKey key, QPointF at, double radius, double opacity, const Sized& shape) const;
     QFont letteringFont(std::string_view face, double pixelSize, double tracking) const;
 };
 

@@ -2,6 +2,7 @@
 #include "render/atlas/AtlasPainter.hpp"
 
 #include "render/atlas/AtlasFixture.hpp"
+#include "render/fixtures/PictureFile.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,10 @@ TEST(AtlasLifeCanvas, PaintsTheLifeAsThePaintersDrawIt) {
         const QImage painted = canvas.paint(c.frame, c.pixelRatio);
         const QImage live = drawnLive(c.frame, c.pixelRatio);
         ASSERT_EQ(painted.size(), live.size()) << c.name;
+        // Kept to look at side by side.
+        const std::string file = std::string(c.name).substr(0, std::string(c.name).find(','));
+        EXPECT_TRUE(render::test::savePicture(painted, test::atlasOutputDir() / ("life canvas " + file + ".png")));
+        EXPECT_TRUE(render::test::savePicture(live, test::atlasOutputDir() / ("life live " + file + ".png")));
         const Difference d = between(painted, live);
         EXPECT_GT(d.lit, 1000) << c.name;
         EXPECT_LT(d.far, d.lit / 200) << c.name;

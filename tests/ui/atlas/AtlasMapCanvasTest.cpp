@@ -439,6 +439,34 @@ TEST(AtlasMapCanvas, TheLifeRunsOnlyWhileItIsWorthIt) {
     EXPECT_DOUBLE_EQ(life->lifeTime(), 7);
 }
 
+// Hidden, the life lets go of the pictures it keeps for frames to come (the foam's strip, clouds,
+// boats and the images it paints into); shown again, its next frame makes them anew.
+TEST(AtlasMapCanvas, TheLifeKeepsNoPicturesWhileItsWindowIsHidden) {
+    MapOnScreen screen;
+    ASSERT_NE(screen.view, nullptr);
+    AtlasLife* life = screen.life();
+    ASSERT_NE(life, nullptr);
+    double now = 30;
+    life->setClock([&now] { return now; });
+    life->setReduceMotion(false);
+    life->setTrails({QStringLiteral("pebble-lake")});
+    screen.lifeCatchesUp();
+    EXPECT_GT(life->keptBytes(), 0u);
+
+    screen.own.hide();
+    QCoreApplication::processEvents();
+    life->drain();
+    EXPECT_EQ(life->keptBytes(), 0u);
+
+    screen.own.show();
+    QCoreApplication::processEvents();
+    now += 1;
+    life->setTrails({QStringLiteral("sunny-cove")});
+    screen.lifeCatchesUp();
+    EXPECT_GT(life->keptBytes(), 0u);
+    EXPECT_FALSE(life->image().isNull());
+}
+
 // The map ready: its terrain painted and shown.
 void terrainShown(MapOnScreen& screen) {
     screen.settle();

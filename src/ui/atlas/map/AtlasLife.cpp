@@ -137,6 +137,9 @@ void AtlasLife::reconsider() {
                           shownIn->visibility() != QWindow::Minimized && shownIn->visibility() != QWindow::Hidden &&
                           isVisible();
     const bool run = !reduceMotion_ && !interacting_ && onScreen;
+    // Unseen, it keeps no pictures for frames to come; a frame still painting keeps the old canvas
+    // until it ends.
+    if (!onScreen && std::exchange(canvasUsed_, false)) canvas_ = std::make_shared<render::atlas::AtlasLifeCanvas>();
     const double now = clock_();
     if (run && !life_.started) life_.started = now;
     if (!run) life_ = {.elapsed = life_.at(now), .started = std::nullopt};
@@ -174,9 +177,12 @@ void AtlasLife::requestFrame() {
     for (const QString& id : trails_)
         if (const auto place = content::atlas::Place::withID(id.toStdString())) frame.trails.push_back(*place);
     const double ratio = window()->effectiveDevicePixelRatio();
+    canvasUsed_ = true;
     pictures_.request([frame = std::move(frame), ratio, canvas = canvas_] { return canvas->paint(frame, ratio); },
                       [this](QImage image) { take(std::move(image)); });
 }
+
+std::size_t AtlasLife::keptBytes() const { return canvas_->keptBytes(); }
 
 void AtlasLife::take(QImage image) {
     inFlight_ = false;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +24,8 @@ namespace kobble::ui {
 // lighthouse's beam, gulls and clouds. It runs at 24 frames a second, 8 while the computer saves
 // power, and stops while the user zooms or pans, while its window is hidden or minimized (the
 // panel closed), while it is not shown, and under reduce motion, which shows it still at its
-// start. Its clock goes on where it stopped. Frames are painted one at a time, off the item's thread.
+// start. Its clock goes on where it stopped. Frames are painted one at a time, off the item's thread;
+// what they keep for the next ones is let go of while the map is not on the screen.
 class AtlasLife : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QStringList trails READ trails WRITE setTrails NOTIFY frameChanged)
@@ -70,6 +72,8 @@ public:
     void setLowPower(std::function<bool()> lowPower);
     // Returns once the frames asked for are painted; their images come with the next events.
     void drain() { pictures_.drain(); }
+    // What it keeps for frames to come, in bytes; asked while no frame paints (after `drain`).
+    std::size_t keptBytes() const;
     const QImage& image() const { return image_; }
 
 Q_SIGNALS:
@@ -114,6 +118,7 @@ private:
     bool wanted_ = false;
     // Lent to the queue with each frame: what one frame paints, the next can use again.
     std::shared_ptr<render::atlas::AtlasLifeCanvas> canvas_;
+    bool canvasUsed_ = false;
     QImage image_;
     bool imageChanged_ = false;
     // Last, so it is cut off first: a frame still painting keeps its canvas and goes to no one.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPolygonF>
+#include <QSize>
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace kobble::render::atlas {
+
+// A pixel of an image near a line: its index in the image's rows packed one after the other, how
+// far its centre lies from the line, and how far along the line the nearest point lies.
+struct AtlasStripPixel {
+    int index;
+    float away;
+    float along;
+};
+
+// The pixels of an image of `pixels` that lie less than `reach` from one of the `lines` (in the
+// image's pixels, each measured along from its first point), in the image's order, each with its
+// nearest line. A frame can then draw a line's dashes in one pass over these pixels.
+std::vector<AtlasStripPixel> atlasStripPixels(std::span<const QPolygonF> lines, QSize pixels, double reach);
+
+// How much of a pixel `inside` from an edge (negative: outside) the edge's side covers.
+inline float atlasCovered(float inside) { return std::clamp(inside + 0.5F, 0.0F, 1.0F); }
+
+} // namespace kobble::render::atlas
