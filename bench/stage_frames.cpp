@@ -25,6 +25,9 @@ struct WalkingFloor {
     scene::SceneRenderer renderer{1};
     QImage image;
     double time = 0;
+    // The pixels of the rectangles drawn and sent so far (overlaps counted in each): what the
+    // server reads and composites.
+    qint64 pixelsSent = 0;
 
     explicit WalkingFloor(std::vector<WindowInfo> windows = {}) : row(std::move(windows), true) {
         row.hooks.install(speech);
@@ -43,7 +46,8 @@ struct WalkingFloor {
         time += 1.0 / 60;
         row.clock.advance(1.0 / 60);
         scene().update(time);
-        benchmark::DoNotOptimize(renderer.drawChanges(scene(), image));
+        for (const QRect& rect : renderer.drawChanges(scene(), image))
+            pixelsSent += qint64(rect.width()) * rect.height();
     }
 };
 
@@ -62,6 +66,7 @@ void runFrames(benchmark::State& state, WalkingFloor& floor, Each each) {
     int frames = 0;
     std::size_t allocations = 0;
     std::size_t drawn = 0;
+    qint64 pixels = 0;
     for (auto _ : state) {
         each(frames);
         if (frames < warmFrames) {
@@ -70,6 +75,7 @@ void runFrames(benchmark::State& state, WalkingFloor& floor, Each each) {
             if (frames == warmFrames) {
                 allocations = heapAllocations;
                 drawn = pictures.misses();
+                pixels = floor.pixelsSent;
             }
             measuredFrame(floor);
         }
@@ -78,6 +84,7 @@ void runFrames(benchmark::State& state, WalkingFloor& floor, Each each) {
     state.counters["allocations_per_frame"] = double(heapAllocations - allocations) / steadyFrames;
     state.counters["allocations_per_frame_target"] = 0;
     state.counters["pictures_drawn"] = double(pictures.misses() - drawn);
+    state.counters["pixels_sent_per_frame"] = double(floor.pixelsSent - pixels) / steadyFrames;
 }
 
 void StageFrameTenWalkingPets(benchmark::State& state) {

@@ -91,16 +91,31 @@ PixelRows PixelRows::of(QImage& image) {
     return {image.bits(), image.bytesPerLine()};
 }
 
+// Band by band: the rows between two hole edges have the same holes, so their spans are found
+// once, and a moved picture's rows cost only the clearing of the strip it left.
 void PixelRows::clearAround(const QRect& rect, std::span<const QRect> holes) const {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        uchar* const line = row(y);
+    const auto clearRows = [this](int top, int bottom, int left, int right) {
+        if (right < left) return;
+        for (int y = top; y <= bottom; ++y)
+            clearSpan(row(y), left, right);
+    };
+    for (int top = rect.top(); top <= rect.bottom();) {
+        int bottom = rect.bottom();
+        for (const QRect& hole : holes) {
+            if (hole.top() > top) {
+                bottom = std::min(bottom, hole.top() - 1);
+            } else if (hole.bottom() >= top) {
+                bottom = std::min(bottom, hole.bottom());
+            }
+        }
         int left = rect.left();
         for (const QRect& hole : holes) {
-            if (y < hole.top() || y > hole.bottom()) continue;
-            clearSpan(line, left, std::min(hole.left() - 1, rect.right()));
+            if (top < hole.top() || top > hole.bottom()) continue;
+            clearRows(top, bottom, left, std::min(hole.left() - 1, rect.right()));
             left = std::max(left, hole.right() + 1);
         }
-        clearSpan(line, left, rect.right());
+        clearRows(top, bottom, left, rect.right());
+        top = bottom + 1;
     }
 }
 

@@ -59,7 +59,9 @@ void SceneRenderer::collect(Scene& scene, const QImage& target) {
     // Sorted in place: a stable sort would take a buffer each frame.
     std::ranges::sort(
         items_, [](const Item& l, const Item& r) { return std::tie(l.z, l.order) < std::tie(r.z, r.order); });
-    std::ranges::sort(now_, {}, &Drawn::id);
+    // The walk meets nodes mostly in the order they were made, which is their ids' order, and even
+    // then a sort moves every drawing and its transform out of place and back: a look costs less.
+    if (!std::ranges::is_sorted(now_, {}, &Drawn::id)) std::ranges::sort(now_, {}, &Drawn::id);
 }
 
 void SceneRenderer::collect(const Node& node, const QTransform& parent, double alpha, double z, const Cut* cut) {
@@ -70,23 +72,23 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
     const QRectF content = node.contentBounds();
     if (!content.isEmpty()) {
         const QTransform drawing = node.drawingTransform(world);
-        QRect bounds = touchedPixels(drawing, content);
+        const bool keeps = node.keptUnder(drawing);
+        std::optional<Node::PixelCopy> copy = keeps ? std::nullopt : node.pixelCopy(drawing);
+        // A copy lands on whole pixels and touches none beside them: a pixel grown around it for
+        // antialiased edges would only be cleared and sent again each frame.
+        QRect bounds = copy ? landing(*copy) : touchedPixels(drawing, content);
         if (cut) bounds &= cut->bounds;
         // A kept drawing knows which of its pixels it inks: only those change the frame. One off
         // the target is neither kept nor drawn.
         const bool onTarget = bounds.intersects(target_);
-        const Kept* keptDrawing = onTarget && node.keptUnder(drawing) ? &kept(node, drawing) : nullptr;
+        const Kept* keptDrawing = onTarget && keeps ? &kept(node, drawing) : nullptr;
         const QPoint at(qRound(drawing.dx()), qRound(drawing.dy()));
-        if (keptDrawing) bounds &= keptDrawing->inked.translated(at);
+        if (keptDrawing) {
+            bounds &= keptDrawing->inked.translated(at);
+            copy = Node::PixelCopy{&keptDrawing->pixels, keptDrawing->pixels.rect(), at + keptDrawing->origin};
+        }
         if (!bounds.isEmpty()) {
             if (onTarget) {
-                std::optional<Node::PixelCopy> copy;
-                if (keptDrawing) {
-                    copy = Node::PixelCopy{&keptDrawing->pixels, keptDrawing->pixels.rect(),
-                                           at + keptDrawing->origin};
-                } else {
-                    copy = node.pixelCopy(drawing);
-                }
                 items_.push_back({&node, drawing, a, depth, bounds, cut ? cut->path : QPainterPath(), copy,
                                   items_.size()});
             }

@@ -61,9 +61,11 @@ void SpriteNode::take(Texture texture) const {
     if (inPixels.isNull()) {
         clearEdges_ = false;
         shown_ = QRect();
+        visible_ = QRect();
         return;
     }
     const QRect visible = inPixels.translated(texture_.place().topLeft());
+    visible_ = visible;
     const QSize canvas = texture_.canvas();
     clearEdges_ = visible.left() > 0 && visible.top() > 0 && visible.right() < canvas.width() - 1 &&
                   visible.bottom() < canvas.height() - 1;
@@ -135,8 +137,8 @@ std::optional<SpriteNode::PixelCopy> SpriteNode::ownSizeCopy(const QTransform& t
     const auto device = ownSizeRect(toDevice);
     if (!device) return std::nullopt;
     const QPoint at(qRound(device->x()), qRound(device->y()));
-    return PixelCopy{&texture_.pixels(), shown_.translated(-texture_.place().topLeft()),
-                     at + shown_.topLeft()};
+    return PixelCopy{&texture_.pixels(), visible_.translated(-texture_.place().topLeft()),
+                     at + visible_.topLeft()};
 }
 
 std::optional<SpriteNode::PixelCopy> SpriteNode::pixelCopy(const QTransform& toPixels) const {

@@ -67,7 +67,7 @@ private:
     // The picture's rectangle in device pixels when `toDevice` shows it upright at its own pixel
     // size; nothing otherwise.
     std::optional<QRectF> ownSizeRect(const QTransform& toDevice) const;
-    // The copy of the shown pixels that `toDevice` makes when it shows the picture at its own size.
+    // The copy of the visible pixels that `toDevice` makes when it shows the picture at its own size.
     std::optional<PixelCopy> ownSizeCopy(const QTransform& toDevice) const;
     // Filtered through the painter's transform.
     void drawTransformed(QPainter& painter) const;
@@ -81,6 +81,9 @@ private:
     // around it, within the texture's pixels. Only this part is drawn, and only its place is
     // repainted when the sprite moves.
     mutable QRect shown_;
+    // What is not transparent, in the canvas's pixels: all that a copy at the picture's own size
+    // needs, since it blends nothing into the clear pixels around it.
+    mutable QRect visible_;
     // The texture's whole canvas, made on the first drawing through a transform and kept until the
     // texture changes: a hop or a squash draws the same picture so for many frames.
     mutable QImage canvas_;

@@ -61,8 +61,9 @@ TEST(SceneRenderer, AMovingSpriteRepaintsItsOldAndNewPlaceOnly) {
     scene->advance(0);
     scene->advance(1);
     const QRegion dirty = unionOf(renderer.drawChanges(*scene, image));
-    // Old place x 20...40, new 30...50, rows 40...60 (y down), each grown by a pixel.
-    EXPECT_EQ(dirty.boundingRect(), QRect(QPoint(19, 39), QPoint(50, 60)));
+    // Old place x 20...39, new 30...49, rows 40...59 (y down): a picture copied at its own pixel
+    // size touches no pixel beside it.
+    EXPECT_EQ(dirty.boundingRect(), QRect(QPoint(20, 40), QPoint(49, 59)));
     EXPECT_FALSE(dirty.intersects(QRect(140, 40, 20, 20)));
     EXPECT_EQ(image.pixelColor(22, 50).alpha(), 0);       // the trail is cleared
     EXPECT_EQ(image.pixelColor(45, 50), QColor(Qt::red)); // the sprite is in its new place
@@ -112,10 +113,10 @@ TEST(SceneRenderer, OnlyThePartOfAPictureThatShowsIsRepainted) {
     renderer.drawAll(*scene, image);
 
     sprite->setPosition({55, 50});
-    // The block went from x 50...59 to 55...64, rows 55...64; a pixel of margin around the
-    // picture's shown part and one for antialiased edges.
+    // The block went from x 50...59 to 55...64, rows 55...64: copied at its own size, the picture
+    // touches no pixel beside what shows of it.
     EXPECT_EQ(unionOf(renderer.drawChanges(*scene, image)).boundingRect(),
-              QRect(QPoint(48, 53), QPoint(66, 66)));
+              QRect(QPoint(50, 55), QPoint(64, 64)));
     QImage fresh = renderer.blankImage(*scene);
     SceneRenderer().drawAll(*scene, fresh);
     EXPECT_EQ(image, fresh);
