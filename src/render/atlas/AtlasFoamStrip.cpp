@@ -42,10 +42,7 @@ void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixe
     if (!(period > 0) || !std::isfinite(line.phase)) return;
     const auto halfWidth = static_cast<float>(line.width * pixelsPerPoint / 2);
     const auto dash = static_cast<float>(line.dash * pixelsPerPoint), every = static_cast<float>(period);
-    // The phase within one period keeps the sums below small enough for single precision.
-    double phase = std::fmod(line.phase * pixelsPerPoint, period);
-    if (phase < 0) phase += period;
-    const auto shift = static_cast<float>(phase);
+    const float shift = atlasDashShift(line.phase * pixelsPerPoint, period);
     const auto opacity = static_cast<float>(std::clamp(line.opacity, 0.0, 1.0) * 255);
     auto* bits = reinterpret_cast<quint32*>(image.bits());
     // A pixel half a pixel or more beyond the line's edge gets none of it.
@@ -54,8 +51,7 @@ void AtlasFoamStrip::paint(QImage& image, const AtlasFoamLine& line, double pixe
         pixels_, [edge](const AtlasStripPixel& pixel) { return static_cast<float>(wholePixelsAway(pixel)) < edge; });
     if (period != phasedFor_) {
         phasedFor_ = period;
-        phased_.clear();
-        for (const AtlasStripPixel& pixel : pixels_) phased_.push_back(static_cast<float>(std::fmod(double(pixel.along), period)));
+        phased_ = atlasDashPlaces(pixels_, period);
     }
     const auto count = static_cast<std::size_t>(reached - pixels_.begin());
     for (std::size_t i = 0; i < count; ++i) {

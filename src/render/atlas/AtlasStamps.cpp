@@ -34,6 +34,15 @@ QRect reachOf(const AtlasTerrainCommands& commands, QPointF fraction, double pix
     return {corner, QSize(end.x() - corner.x(), end.y() - corner.y())};
 }
 
+// Replays `commands` smoothed, from map points to pixels, with their origin at `origin` on the
+// painter's device.
+void replayFrom(QPainter& painter, const AtlasTerrainCommands& commands, QPointF origin, double pixelsPerPoint) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(origin);
+    painter.scale(pixelsPerPoint, pixelsPerPoint);
+    replay(commands, painter);
+}
+
 } // namespace
 
 AtlasQuarterPlace atlasQuarterPlace(QPointF pixels) {
@@ -51,10 +60,7 @@ AtlasMarksPicture atlasMarksPicture(const AtlasTerrainCommands& commands, QPoint
     image.fill(Qt::transparent);
     {
         QPainter sprite(&image);
-        sprite.setRenderHint(QPainter::Antialiasing);
-        sprite.translate(fraction - QPointF(reach.topLeft()));
-        sprite.scale(pixelsPerPoint, pixelsPerPoint);
-        replay(commands, sprite);
+        replayFrom(sprite, commands, fraction - QPointF(reach.topLeft()), pixelsPerPoint);
     }
     return {.image = std::move(image), .corner = reach.topLeft()};
 }
@@ -80,11 +86,8 @@ std::optional<AtlasStamps::Picture> AtlasStamps::drawn(const AtlasTerrainCommand
     const std::optional<AtlasSheetCell> room = sheets_.room(reach.size());
     if (!room) return std::nullopt;
     QPainter sprite(&sheets_.sheet(room->sheet));
-    sprite.setRenderHint(QPainter::Antialiasing);
     sprite.setClipRect(room->cell);
-    sprite.translate(QPointF(room->cell.topLeft() - reach.topLeft()) + fraction);
-    sprite.scale(look_.pixelsPerPoint, look_.pixelsPerPoint);
-    replay(commands, sprite);
+    replayFrom(sprite, commands, QPointF(room->cell.topLeft() - reach.topLeft()) + fraction, look_.pixelsPerPoint);
     return Picture{.at = *room, .corner = reach.topLeft()};
 }
 
@@ -108,21 +111,20 @@ void AtlasStamps::stamp(const AtlasStampKey& key, QPointF at, const Marks& marks
     if (found == pictures_.end()) {
         auto recorder = std::make_shared<AtlasTerrainRecorder>();
         marks(AtlasPaintContext::recording(recorder));
-        std::optional<Picture> picture = drawn(recorder->commands, place.fraction());
-        // Full, as at the closest zooms with their many large puffs: the rest is drawn live
-        // rather than forgetting pictures the next frame needs again.
-        if (!picture) {
+        if (const std::optional<Picture> picture = drawn(recorder->commands, place.fraction())) {
+            found = pictures_.emplace(std::move(kept), *picture).first;
+        } else {
+            // Full, as at the closest zooms with their many large puffs: the rest is drawn live
+            // rather than forgetting pictures the next frame needs again.
             painter_->setTransform(QTransform::fromTranslate(at.x(), at.y()) * toPixels_);
             replay(recorder->commands, *painter_);
-            painter_->setOpacity(painterOpacity);
-            painter_->setTransform(transform);
-            return;
         }
-        found = pictures_.emplace(std::move(kept), *picture).first;
     }
-    const Picture& picture = found->second;
-    painter_->resetTransform();
-    painter_->drawImage(place.pixel + picture.corner, sheets_.sheet(picture.at.sheet), picture.at.cell);
+    if (found != pictures_.end()) {
+        const Picture& picture = found->second;
+        painter_->resetTransform();
+        painter_->drawImage(place.pixel + picture.corner, sheets_.sheet(picture.at.sheet), picture.at.cell);
+    }
     painter_->setOpacity(painterOpacity);
     painter_->setTransform(transform);
 }

@@ -88,4 +88,17 @@ std::vector<AtlasStripPixel> atlasStripPixels(std::span<const QPolygonF> lines, 
     return strip;
 }
 
+std::vector<float> atlasDashPlaces(std::span<const AtlasStripPixel> pixels, double period) {
+    std::vector<float> places;
+    places.reserve(pixels.size());
+    for (const AtlasStripPixel& pixel : pixels) places.push_back(static_cast<float>(std::fmod(double(pixel.along), period)));
+    return places;
+}
+
+float atlasDashShift(double phase, double period) {
+    double shift = std::fmod(phase, period);
+    if (shift < 0) shift += period;
+    return static_cast<float>(shift);
+}
+
 } // namespace kobble::render::atlas

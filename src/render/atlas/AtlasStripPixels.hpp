@@ -22,6 +22,14 @@ struct AtlasStripPixel {
 // nearest line. A frame can then draw a line's dashes in one pass over these pixels.
 std::vector<AtlasStripPixel> atlasStripPixels(std::span<const QPolygonF> lines, QSize pixels, double reach);
 
+// Each pixel's place along its line within a dash pattern of `period` pixels: a frame then only
+// adds its phase.
+std::vector<float> atlasDashPlaces(std::span<const AtlasStripPixel> pixels, double period);
+
+// A dash pattern's `phase` in pixels as a shift within one `period`, from 0 up to it: small enough
+// to add in single precision.
+float atlasDashShift(double phase, double period);
+
 // How much of a pixel `inside` from an edge (negative: outside) the edge's side covers.
 inline float atlasCovered(float inside) { return std::clamp(inside + 0.5F, 0.0F, 1.0F); }
 

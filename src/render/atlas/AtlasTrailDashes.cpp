@@ -39,9 +39,7 @@ AtlasTrailDashes::Strip& AtlasTrailDashes::stripOf(const QPainterPath& trail, do
     }
     if (found->phasedFor != period) {
         found->phasedFor = period;
-        found->phased.clear();
-        for (const AtlasStripPixel& pixel : found->pixels)
-            found->phased.push_back(static_cast<float>(std::fmod(double(pixel.along), period)));
+        found->phased = atlasDashPlaces(found->pixels, period);
     }
     return *found;
 }
@@ -55,10 +53,7 @@ bool AtlasTrailDashes::dash(const QPainterPath& trail, const QColor& tint, const
     const Strip& strip = stripOf(trail, width, period);
     const auto dash = static_cast<float>(style.dash[0] * pixelsPerPoint), every = static_cast<float>(period);
     const auto halfWidth = static_cast<float>(width / 2);
-    // The phase within one period keeps the sums below small enough for single precision.
-    double phase = std::fmod(style.dashPhase * pixelsPerPoint, period);
-    if (phase < 0) phase += period;
-    const auto shift = static_cast<float>(phase);
+    const float shift = atlasDashShift(style.dashPhase * pixelsPerPoint, period);
     const QColor colour = tint.toRgb();
     const float red = colour.redF(), green = colour.greenF(), blue = colour.blueF(), alpha = colour.alphaF();
     for (std::size_t i = 0; i < strip.pixels.size(); ++i) {
