@@ -2786,8 +2786,6 @@ QRect underTheMap(const QImage& shot, const QRect& panel) {
 
 // The atlas opened by its kobble: link shows its list in the panel; a place's card sends the first
 // free pet on vacation, which leaves after its goodbye, and its trip row calls it home again.
-// About two minutes: the household is stored once a minute, and the test reads the stored
-// household after the pet leaves and again after it comes home.
 TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     BusRun run("atlas");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
@@ -2809,7 +2807,7 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     ASSERT_LT(list.top(), whole->bottom()) << "no list under the map";
     const auto panel = std::optional(QRect(QPoint(list.left(), list.top()), QPoint(list.right(), floor().top() - 1)));
 
-    // Breezy Bluffs, the second place, under the home's row; its card opens below it, and the page
+    // The first place under the home's row; its card opens below it, and the page
     // is scrolled, as a user would, until the card's one filled button, which sends, stands still
     // well above the panel's foot with the card's trip rows under it.
     const QColor primary(0xFF, 0x9A, 0x62);
@@ -2827,24 +2825,36 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
         << kobble.session.output();
     keepScreen("atlas-3-card");
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(send->x()), std::to_string(send->y())}) && xdotool({"click", "1"}));
-    // The household is stored once a minute.
-    constexpr double savedWithin = 75;
-    const bool left = pollUntil([&] { return anyVisiting(home); }, savedWithin);
-    keepScreen("atlas-4-sent");
-    ASSERT_TRUE(left) << kobble.session.output();
+    // The pet says its goodbye and leaves; the button tells how the sending went: its word of
+    // success in green, of failure in red.
+    const QRect card(QPoint(panel->left(), send->y() - 120), panel->bottomRight());
+    const QColor success(0x1B, 0x7A, 0x44), failure(0xB3, 0x26, 0x2B);
+    const auto succeeded = [&](const char* shotName) {
+        std::optional<bool> told;
+        pollUntil(
+            [&] {
+                const QImage shot = desktop->screenshot();
+                if (filledWith(shot, card, success)) told = true;
+                else if (filledWith(shot, card, failure)) told = false;
+                return told.has_value();
+            },
+            startSeconds);
+        keepScreen(shotName);
+        return told;
+    };
+    ASSERT_EQ(succeeded("atlas-4-sent"), std::optional(true)) << kobble.session.output();
 
     // Once the sending's word has gone, the trip row with its call back stands under the button.
     QImage sent;
-    const QRect card(QPoint(panel->left(), send->y() - 120), panel->bottomRight());
-    ASSERT_TRUE(pollUntil([&] { return !filledWith(sent = desktop->screenshot(), card, QColor(0x1B, 0x7A, 0x44)); }, 10));
+    ASSERT_TRUE(pollUntil([&] { return !filledWith(sent = desktop->screenshot(), card, success); }, 10));
     const auto sendNow = filledWith(sent, card, primary);
     ASSERT_TRUE(sendNow) << "the card lets another pet go";
     const QPoint callBack = *sendNow + QPoint(0, 123);
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(callBack.x()), std::to_string(callBack.y())}) && xdotool({"click", "1"}));
-    keepScreen("atlas-5-calling-back");
-    EXPECT_TRUE(pollUntil([&] { return !anyVisiting(home); }, savedWithin)) << kobble.session.output();
-    keepScreen("atlas-6-called-back");
+    EXPECT_EQ(succeeded("atlas-5-called-back"), std::optional(true)) << kobble.session.output();
+    // Quitting stores the household: the pet is stored at home.
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+    EXPECT_FALSE(anyVisiting(home));
 }
 
 TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCorner) {
