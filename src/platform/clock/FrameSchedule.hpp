@@ -13,31 +13,43 @@ namespace kobble::platform {
 class FrameSchedule {
 public:
     using Nanos = std::chrono::nanoseconds;
+    // Kept to a fraction of a nanosecond: on a grid from the clock's zero (the boot), intervals cut
+    // to whole nanoseconds drift apart by their remainders each tick (1/60 s twice is 2 ns short of
+    // 1/30 s), and after hours of uptime the frames and a timer at half their rate no longer fell
+    // due within a millisecond of one another, so each woke the program on its own.
+    using Interval = std::chrono::duration<double, std::nano>;
+    // A wake-up this close before the due time counts as on time: timers round to milliseconds.
+    static constexpr Nanos early = std::chrono::milliseconds(1);
 
     // `interval` must be positive.
-    FrameSchedule(Nanos start, Nanos interval) : start_(start), interval_(interval) {}
+    FrameSchedule(Nanos start, Interval interval) : start_(start), interval_(interval) {}
     // A timer made at `now` whose ticks sit on the grid of `epoch`: timers sharing an epoch, with
     // intervals that are multiples of one another, fall due together and share their wake-ups.
     // The first tick comes half an interval to one and a half intervals from now.
-    static FrameSchedule onGrid(Nanos epoch, Nanos interval, Nanos now);
+    static FrameSchedule onGrid(Nanos epoch, Interval interval, Nanos now);
 
-    Nanos interval() const { return interval_; }
-    Nanos due() const { return start_ + interval_ * next_; }
-    // A wake-up this close before the due time counts as on time: timers round to milliseconds.
-    bool isDue(Nanos now) const { return now + std::chrono::milliseconds(1) > due(); }
+    // To the nearest nanosecond.
+    Nanos interval() const;
+    Nanos due() const { return tick(next_); }
+    bool isDue(Nanos now) const { return now + early > due(); }
     // A tick ran at `now`: the next one is due on the first grid point after it. Answers the
     // number of frames skipped.
     std::int64_t advance(Nanos now);
     // The first tick, from the next one on, at or after `time`.
     Nanos dueAtOrAfter(Nanos time) const;
-    // When to wake for the next tick: a tick may come up to a fifth of an interval late, so when
-    // one of `others` that ticks more often (and so wakes anyway) has a tick within that, the two
-    // share a wake-up at the first such; else at the due time.
+    // When to wake for the next tick: a tick may come up to a fifth of an interval late, or as
+    // early as still counts as on time, so when one of `others` that ticks more often (and so
+    // wakes anyway) has a tick within that, the two share a wake-up at the first such; else at
+    // the due time.
     Nanos wakeTime(const std::vector<const FrameSchedule*>& others) const;
 
 private:
+    Nanos tick(std::int64_t k) const;
+    // Whole intervals from the start to `time`, rounded down.
+    std::int64_t intervalsTo(Nanos time) const;
+
     Nanos start_;
-    Nanos interval_;
+    Interval interval_;
     std::int64_t next_ = 1;
 };
 

@@ -76,7 +76,9 @@ public:
 
     // Wakes at `when` on the monotonic clock (at once when that has passed), and every `period`
     // after it until set again. A steady run of frames asks for the wake-up the kernel already
-    // has coming: the timer is then left as it is, and a frame costs no call to set it.
+    // has coming (to within `slack`: the frames' grid keeps the fraction of a nanosecond that the
+    // kernel's period leaves out): the timer is then left as it is, and a frame costs no call to
+    // set it.
     void wakeAt(Nanos when, Nanos period) {
         inWakeUp_ = false;
         if (fallback_) {
@@ -84,7 +86,7 @@ public:
             fallback_->start(int(std::max<std::int64_t>(0, wait.count() / 1'000'000)));
             return;
         }
-        if (period == period_ && when == nextExpiry_) return;
+        if (period == period_ && std::chrono::abs(when - nextExpiry_) <= slack) return;
         // An all-zero time would disarm the timer instead.
         const std::int64_t ns = std::max<std::int64_t>(1, when.count());
         itimerspec spec{};
@@ -98,6 +100,8 @@ public:
     }
 
 private:
+    static constexpr Nanos slack = std::chrono::microseconds(50);
+
     // The kernel counts the expirations since the last read: the next comes that many periods on.
     void expired(std::uint64_t expirations) { nextExpiry_ += period_ * std::int64_t(expirations); }
 
@@ -143,7 +147,7 @@ private:
 class PreciseFrameTimer final : public stage::FrameTimer {
 public:
     PreciseFrameTimer(double interval, std::function<void()> body)
-        : schedule_(FrameSchedule::onGrid(Nanos(0), Nanos(std::int64_t(std::max(interval, 1e-3) * 1e9)),
+        : schedule_(FrameSchedule::onGrid(Nanos(0), FrameSchedule::Interval(std::max(interval, 1e-3) * 1e9),
                                           monotonicPrecise())),
           body_(std::make_shared<const std::function<void()>>(std::move(body))) {
         SharedWakeUps::here().add(this);

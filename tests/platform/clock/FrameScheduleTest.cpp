@@ -74,6 +74,56 @@ TEST(FrameSchedule, aTickWaitsUpToAFifthOfItsIntervalToShareAWakeUp) {
     EXPECT_EQ(a.dueAtOrAfter(0ms), 30ms) << "never before the next tick";
 }
 
+// Wakes the way the stage clock does, from `from` until `until`: at the first of the timers'
+// wake times, ticking each that is due then. Answers the wake-ups and each timer's ticks.
+struct Woken {
+    int wakeUps = 0;
+    std::vector<int> ticks;
+};
+Woken wakeUntil(std::vector<FrameSchedule>& timers, Nanos until) {
+    Woken woken{.ticks = std::vector<int>(timers.size())};
+    std::vector<const FrameSchedule*> all;
+    for (const FrameSchedule& timer : timers) all.push_back(&timer);
+    for (;;) {
+        Nanos wake = Nanos::max();
+        for (const FrameSchedule& timer : timers) wake = std::min(wake, timer.wakeTime(all));
+        if (wake > until) return woken;
+        ++woken.wakeUps;
+        for (std::size_t i = 0; i < timers.size(); ++i) {
+            if (!timers[i].isDue(wake)) continue;
+            EXPECT_EQ(timers[i].advance(wake), 0) << "no tick skipped at " << wake.count();
+            ++woken.ticks[i];
+        }
+    }
+}
+
+TEST(FrameSchedule, timersAtMultiplesOfTheFrameRateShareItsWakeUpsAfterDaysOfUptime) {
+    using Seconds = std::chrono::duration<double>;
+    const auto interval = [](double seconds) { return FrameSchedule::Interval(Seconds(seconds)); };
+    struct Case {
+        const char* name;
+        double frame;
+        double slower;
+        std::chrono::hours uptime;
+    };
+    const Case cases[] = {
+        {"frames and the pointer at half their rate", 1.0 / 60, 1.0 / 30, 72h},
+        {"frames and the resting pointer", 1.0 / 60, 0.2, 72h},
+        {"frames and the second ticks, a month up", 1.0 / 60, 1, 24h * 30},
+        {"fast frames and frames", 1.0 / 120, 1.0 / 60, 72h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Nanos now = c.uptime + 123'456'789ns;
+        std::vector<FrameSchedule> timers{FrameSchedule::onGrid(0s, interval(c.frame), now),
+                                          FrameSchedule::onGrid(0s, interval(c.slower), now + 3ms)};
+        const Woken woken = wakeUntil(timers, now + 10s);
+        EXPECT_EQ(woken.wakeUps, woken.ticks[0]) << "the slower timer wakes with the frames";
+        EXPECT_NEAR(woken.ticks[0], 10 / c.frame, 1);
+        EXPECT_NEAR(woken.ticks[1], 10 / c.slower, 1);
+    }
+}
+
 TEST(FrameSchedule, anEarlyTickStillMovesOnByOneFrame) {
     FrameSchedule schedule(0s, 10ms);
     EXPECT_EQ(schedule.advance(9500us), 0);
