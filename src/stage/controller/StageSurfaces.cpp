@@ -205,17 +205,21 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
 }
 
 std::optional<Surface> StageController::surface(PetActor& actor) {
-    if (!actor.surfaceID) return std::nullopt;
-    if (auto found = surfacesByID_.find(*actor.surfaceID); found != surfacesByID_.end()) return found->second;
-    if (!actor.surfaceID->starts_with("floor-")) return std::nullopt;
+    if (const Surface* found = surfaceOf(actor)) return *found;
+    return std::nullopt;
+}
+
+const Surface* StageController::surfaceOf(PetActor& actor) {
+    if (!actor.surfaceID) return nullptr;
+    if (const Surface* found = surfaceByID(*actor.surfaceID)) return found;
+    if (!actor.surfaceID->starts_with("floor-")) return nullptr;
     const Surface* best = nullptr;
     for (const Surface& s : surfaces_) {
         if (s.kind != Surface::Kind::floor || s.display != actor.display) continue;
         if (!best || s.distance(actor.position.x()) < best->distance(actor.position.x())) best = &s;
     }
-    if (!best) return std::nullopt;
-    actor.surfaceID = best->id;
-    return *best;
+    if (best) actor.surfaceID = best->id;
+    return best;
 }
 
 std::optional<Surface> StageController::floor(DisplayID display) const {

@@ -26,6 +26,7 @@ PetActor& StageController::adopt(std::unique_ptr<PetActor> actor) {
     adopted.isOutsider = true;
     adopted.sprite->setBackingScale(backingScale_);
     actors_[adopted.pet.id] = std::move(actor);
+    ++castChanges_;
     attach(adopted);
     return adopted;
 }
@@ -104,6 +105,7 @@ void StageController::add(const StagePet& pet) {
     actor.surfaceID = d.floorID(startX);
     actor.sprite->setBackingScale(backingScale_);
     actors_[pet.id] = std::move(created);
+    ++castChanges_;
     attach(actor);
     actor.markStyle = settings_.visitorMarks;
     actor.syncMark(now);
@@ -164,6 +166,7 @@ void StageController::unregister(PetActor& actor) {
     hooks_.bubbles().removeBubble(id);
     hooks_.shows().petLeaving(id);
     actors_.erase(id); // `actor` is gone from here on
+    ++castChanges_;
 }
 
 void StageController::depart(PetActor& actor) {

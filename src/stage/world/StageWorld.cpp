@@ -40,10 +40,19 @@ std::function<void()> StageWorld::withPet(const PetID& pet, std::function<void(P
 }
 
 void StageWorld::settle(PetActor& actor, const std::string& surfaceID) {
+    if (const Surface* s = stage_.surfaceByID(surfaceID)) {
+        settle(actor, *s);
+        return;
+    }
     actor.surfaceID = surfaceID;
-    const Surface* s = stage_.surfaceByID(surfaceID);
-    if (s && s->windowMinX)
-        actor.windowOffset = actor.position.x() - *s->windowMinX;
+    actor.windowOffset.reset();
+}
+
+void StageWorld::settle(PetActor& actor, const Surface& surface) {
+    // A walker settles on its surface each step: the id is written only when it changes.
+    if (actor.surfaceID != surface.id) actor.surfaceID = surface.id;
+    if (surface.windowMinX)
+        actor.windowOffset = actor.position.x() - *surface.windowMinX;
     else
         actor.windowOffset.reset();
 }

@@ -142,6 +142,7 @@ private:
     // Ticks a second while nothing moves: fewer while every pet shown sleeps.
     int restRate(core::Date now) const;
     void settle(PetActor& actor, const std::string& surfaceID);
+    void settle(PetActor& actor, const Surface& surface);
     // Climbs up or down a window side toward the target when the height calls for it and a plan
     // exists; false when the pet goes another way.
     bool climbThere(PetActor& actor, const Surface& to, double x, std::optional<double> speed,
@@ -176,8 +177,13 @@ private:
     int viewFPS_ = 0;
     std::vector<ClearZone> clearZones_;
     WallClimbing climbing_;
-    // The pets a tick walks, held between ticks so that a tick allocates none.
-    std::vector<PetID> tickIDs_;
+    // The pets a tick walks, as they stood when it began; held between ticks so that a tick
+    // allocates none.
+    struct Cast {
+        PetID id;
+        PetActor* actor;
+    };
+    std::vector<Cast> tickCast_;
 };
 
 } // namespace kobble::stage

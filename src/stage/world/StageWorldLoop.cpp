@@ -180,16 +180,26 @@ void StageWorld::tick() {
     lastTick_ = now;
     bool moving = false;
 
-    // Steps may add or remove pets through completions: walk a snapshot of ids.
-    std::vector<PetID> ids = std::move(tickIDs_);
-    ids.clear();
-    for (const auto& [id, actor] : stage_.actors())
-        ids.push_back(id);
-    for (const PetID& id : ids) {
-        PetActor* actor = stage_.actor(id);
+    // Steps may add or remove pets through completions: walk a snapshot, whose actors stand until
+    // the cast changes; after a change each is looked up again by its id.
+    std::vector<Cast> cast = std::move(tickCast_);
+    std::uint64_t castAt = 0;
+    const auto snapshot = [&] {
+        cast.clear();
+        for (const auto& [id, actor] : stage_.actors())
+            cast.push_back({id, actor.get()});
+        castAt = stage_.castChanges();
+    };
+    const auto standing = [&](const Cast& entry) {
+        return stage_.castChanges() == castAt ? entry.actor : stage_.actor(entry.id);
+    };
+    snapshot();
+    for (const Cast& entry : cast) {
+        const PetID& id = entry.id;
+        PetActor* actor = standing(entry);
         if (!actor || actor->hidden) continue;
         step(*actor, dt, now);
-        actor = stage_.actor(id);
+        actor = standing(entry);
         if (!actor) continue;
         if (actor->isMoving()) moving = true;
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
@@ -227,20 +237,18 @@ void StageWorld::tick() {
     if (now.since(stage_.lastSurfacePoll()) >= stage_.surfacePollInterval()) stage_.pollSurfaces();
 
     if (!stage_.isHidden() && !stage_.actors().empty()) {
-        ids.clear();
-        for (const auto& [id, actor] : stage_.actors())
-            ids.push_back(id);
-        for (const PetID& id : ids) {
-            PetActor* actor = stage_.actor(id);
+        snapshot();
+        for (const Cast& entry : cast) {
+            PetActor* actor = standing(entry);
             if (!actor || actor->hidden || !actor->isAvailableForBehavior(this->now()) || actor->nextBehavior > now)
                 continue;
             chooseBehavior(*actor);
-            if (PetActor* after = stage_.actor(id); after && after->isMoving()) moving = true;
+            if (PetActor* after = standing(entry); after && after->isMoving()) moving = true;
         }
     }
     if (lookAtPointer) hooks_.pointer().pointerTick();
     scheduleWorld(moving || keepsMoving(now));
-    tickIDs_ = std::move(ids);
+    tickCast_ = std::move(cast);
 }
 
 } // namespace kobble::stage

@@ -156,7 +156,7 @@ void StageWorld::stepWalk(PetActor& actor, mode::Walking walking, double dt, cor
     }
     const double x = actor.position.x() + (dx > 0 ? q : -q);
     actor.position.setX(x);
-    const auto surface = stage_.surface(actor);
+    const Surface* surface = stage_.surfaceOf(actor);
     if (surface && !surface->isGround) {
         const bool off = x < surface->minX - 2 || x > surface->maxX + 2;
         const bool comingBack = (x < surface->minX && dx > 0) || (x > surface->maxX && dx < 0);
@@ -179,7 +179,7 @@ void StageWorld::stepWalk(PetActor& actor, mode::Walking walking, double dt, cor
     }
     if (surface) {
         actor.position.setY(surface->y);
-        settle(actor, surface->id);
+        settle(actor, *surface);
     } else {
         actor.windowOffset.reset();
     }

@@ -250,6 +250,46 @@ TEST(WorldLoop, EffectsKeepTheMovingRateUntilTheyAreGone) {
     EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
 }
 
+// A pet's arrival may change who is on the stage within a tick: the tick goes on stepping those
+// still there.
+TEST(WorldLoop, ATickGoesOnWithThePetsLeftAfterAnArrivalChangesTheStage) {
+    struct Case {
+        const char* name;
+        bool removes;
+        bool adds;
+    };
+    const Case cases[] = {
+        {"one leaves", true, false},
+        {"one comes", false, true},
+        {"one leaves and one comes", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldFixture f;
+        // Frames drive: nothing ticks by itself.
+        test::change(f.stage, &StageSettings::motionQuality, MotionQuality::balanced);
+        PetActor& first = f.place(1, "floor-1", 500);
+        f.place(2, "floor-1", 800);
+        PetActor& third = f.place(3, "floor-1", 1100);
+        const core::Uuid leaving = test::samplePet(2).id, newcomer = test::samplePet(4).id;
+        // The first in the tick's order arrives at once; the third walks on.
+        f.world.walk(first, first.position.x() + 0.2, 100, [&f, &c, leaving] {
+            if (c.removes) f.stage.remove(*f.stage.actor(leaving));
+            if (c.adds) f.stage.add(test::samplePet(4));
+        });
+        f.world.walk(third, 1500, 100);
+        third.speed = 100;
+        f.clock.advance(0.05);
+        const double thirdX = third.position.x();
+        ASSERT_NE(f.stage.actor(leaving), nullptr);
+        ASSERT_EQ(f.stage.actor(newcomer), nullptr);
+        f.world.tick();
+        EXPECT_EQ(f.stage.actor(leaving) == nullptr, c.removes);
+        EXPECT_GT(third.position.x(), thirdX) << "the pet after them still stepped";
+        EXPECT_EQ(f.stage.actor(newcomer) != nullptr, c.adds);
+    }
+}
+
 TEST(WorldLoop, ASittingPetWaitsForItsNextBehaviour) {
     WorldFixture f;
     f.app.next = brain::action::LookAtPointer{};
