@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kobble::core {
@@ -47,6 +55,67 @@ TEST(SerialQueue, DrainFromItsOwnJobReturns) {
     });
     queue.drain();
     EXPECT_TRUE(reached);
+}
+
+std::size_t threadsOfThisProcess() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
+
+std::string threadName(pid_t thread) {
+    std::ifstream comm("/proc/self/task/" + std::to_string(thread) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+TEST(SerialQueue, StartsItsNamedThreadWithItsFirstJobAndNotBefore) {
+    const std::size_t before = threadsOfThisProcess();
+    std::vector<std::unique_ptr<SerialQueue>> idle;
+    for (int i = 0; i < 8; ++i) idle.push_back(std::make_unique<SerialQueue>("idle"));
+    EXPECT_EQ(threadsOfThisProcess(), before);
+    for (const auto& queue : idle) {
+        queue->drain(); // nothing to wait for
+        EXPECT_FALSE(queue->isCurrent());
+    }
+    idle.clear(); // nothing to join
+
+    SerialQueue queue("kobble.signals.power");
+    pid_t worker = 0;
+    bool current = false;
+    queue.post([&] {
+        worker = gettid();
+        current = queue.isCurrent();
+    });
+    queue.drain();
+    EXPECT_TRUE(current);
+    EXPECT_FALSE(queue.isCurrent());
+    EXPECT_EQ(threadsOfThisProcess(), before + 1);
+    EXPECT_EQ(threadName(worker), "kobble.signals.");
+}
+
+// Several threads posting the first jobs at once still start one worker, and every job runs.
+TEST(SerialQueue, FirstJobsPostedAtOnceShareOneWorker) {
+    SerialQueue queue("test");
+    std::mutex seen;
+    std::set<std::thread::id> workers;
+    int ran = 0;
+    {
+        std::vector<std::jthread> posters;
+        for (int i = 0; i < 8; ++i) {
+            posters.emplace_back([&] {
+                for (int j = 0; j < 50; ++j) {
+                    queue.post([&] {
+                        const std::lock_guard guard(seen);
+                        workers.insert(std::this_thread::get_id());
+                        ++ran;
+                    });
+                }
+            });
+        }
+    }
+    queue.drain();
+    EXPECT_EQ(ran, 400);
+    EXPECT_EQ(workers.size(), 1u);
 }
 
 TEST(SerialQueue, AJobThatThrowsIsLoggedAndTheQueueGoesOn) {

@@ -10,10 +10,7 @@
 
 namespace kobble::core {
 
-SerialQueue::SerialQueue(std::string name) : name_(std::move(name)), worker_([this] { run(); }) {
-    // Thread names show in debuggers and `top -H`; Linux allows 15 characters.
-    pthread_setname_np(worker_.native_handle(), name_.substr(0, 15).c_str());
-}
+SerialQueue::SerialQueue(std::string name) : name_(std::move(name)) {}
 
 SerialQueue::~SerialQueue() {
     {
@@ -21,12 +18,20 @@ SerialQueue::~SerialQueue() {
         stopping_ = true;
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SerialQueue::startWorker() {
+    worker_ = std::thread([this] { run(); });
+    workerID_ = worker_.get_id();
+    // Thread names show in debuggers and `top -H`; Linux allows 15 characters.
+    pthread_setname_np(worker_.native_handle(), name_.substr(0, 15).c_str());
 }
 
 void SerialQueue::post(std::function<void()> job) {
     {
         std::lock_guard guard(lock_);
+        if (!worker_.joinable()) startWorker();
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -10,7 +11,8 @@
 namespace kobble::core {
 
 // One worker thread running posted jobs in the order they were posted. It stands in for every
-// named queue and actor of the program: what runs on one queue never runs at the same time.
+// named queue and actor of the program: what runs on one queue never runs at the same time. The
+// thread starts with the first job: the many queues made at start-up cost nothing until used.
 class SerialQueue {
 public:
     explicit SerialQueue(std::string name);
@@ -27,10 +29,11 @@ public:
     // job of this queue it returns at once (waiting there could never end).
     void drain();
 
-    bool isCurrent() const { return std::this_thread::get_id() == worker_.get_id(); }
+    bool isCurrent() const { return std::this_thread::get_id() == workerID_.load(); }
     const std::string& name() const { return name_; }
 
 private:
+    void startWorker();
     void run();
     void runGuarded(const std::function<void()>& job) const;
 
@@ -41,6 +44,8 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
     bool stopping_ = false;
+    // Set under `lock_` before the worker takes it: its jobs see themselves as current.
+    std::atomic<std::thread::id> workerID_;
     std::thread worker_;
 };
 
