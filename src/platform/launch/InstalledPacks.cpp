@@ -16,6 +16,8 @@ content::PackStore::TrialContent trialContent(const std::filesystem::path& conte
 }
 
 std::vector<std::string> applyInstalledPacks(LoadedContent& content, const content::PackStore& store) {
+    // Applying no pack would still copy all the content, before the first pet, for nothing.
+    if (store.installed().empty()) return {};
     // The loaded content is the trial itself: both are the program's own, in English.
     const auto own = content.bundle;
     auto applied = store.apply(*own, [own] { return *own; }, KOBBLE_VERSION, content::Translations::english(), nullptr);
