@@ -43,6 +43,11 @@ namespace {
 
 constexpr int idleFPS = 2;
 
+std::string sinceStart() {
+    const auto age = platform::processAgeMilliseconds();
+    return (age ? std::to_string(std::lround(*age)) : std::string("?")) + " ms after the process started";
+}
+
 // A rectangle of display points (origin bottom left, y up) in window coordinates (y down).
 QRect windowRect(const QRectF& points, double displayHeight) {
     return QRectF(points.x(), displayHeight - points.y() - points.height(), points.width(), points.height())
@@ -166,6 +171,10 @@ void StageCore::frameDrawn(bool shown) {
         core::giveBackFreedMemory();
         trimAt_ = time + trimEvery;
     }
+    // The program's own part of start-up; what follows until the first pet is the walk-in.
+    if (!std::exchange(frameDrawn_, true)) {
+        core::log(core::LogLevel::info, "stage", "The stage's first frame " + sinceStart());
+    }
     if (!shown) return;
     ++framesShown_;
     if (!petShown_) noteFirstPet();
@@ -175,10 +184,7 @@ void StageCore::frameDrawn(bool shown) {
 void StageCore::noteFirstPet() {
     if (std::ranges::none_of(controller_->actors(), [](const auto& a) { return !a.second->hidden; })) return;
     petShown_ = true;
-    const auto age = processAgeMilliseconds();
-    core::log(core::LogLevel::info, "stage",
-              "First pet shown " + (age ? std::to_string(std::lround(*age)) : std::string("?")) +
-                  " ms after the process started");
+    core::log(core::LogLevel::info, "stage", "First pet shown " + sinceStart());
     if (auto shown = std::exchange(firstPetShown_, nullptr)) shown();
 }
 

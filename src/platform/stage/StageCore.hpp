@@ -118,8 +118,8 @@ public:
 
     // The stage clock's time, in seconds, as the scenes take it.
     double now() const { return clock_.now().secondsSince1970; }
-    // A frame went out, `shown` when it drew something: the first that shows a pet says so, and
-    // every so often the heap's free pages go back to the system.
+    // A frame went out, `shown` when it drew something: the first frame and the first that shows
+    // a pet say so, and every so often the heap's free pages go back to the system.
     void frameDrawn(bool shown);
     void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
     std::uint64_t frames() const { return framesRun_; }
@@ -188,6 +188,7 @@ private:
     std::unique_ptr<stage::FrameTimer> frameTimer_;
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
+    bool frameDrawn_ = false;
     bool petShown_ = false;
     // Seconds of stage time between two trims of the heap, and when the next is due.
     static constexpr double trimEvery = 30;

@@ -1,4 +1,5 @@
 #include "platform/stage/DesktopStage.hpp"
+#include "core/Log.hpp"
 #include "platform/stage/fixtures/StageTheme.hpp"
 #include "platform/x11/XcbProperty.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
@@ -21,7 +22,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
@@ -404,6 +407,27 @@ TEST(DesktopStage, aCarriedPetFollowsThePointerAndAFlickThrowsIt) {
     EXPECT_GT(thrownWith->x(), 900);
     EXPECT_TRUE(actor->flungAt);
     stage.stop();
+}
+
+// The log says when the stage drew its first frame, the program's own part of start-up, once.
+TEST(DesktopStage, saysWhenItDrewItsFirstFrameOnce) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    std::vector<std::string> said;
+    const core::LogSink previous = core::setLogSink([&](core::LogLevel, std::string_view, std::string_view message) {
+        if (message.starts_with("The stage's first frame")) said.emplace_back(message);
+    });
+    auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ASSERT_TRUE(opened) << opened.error();
+    DesktopStage& stage = **opened;
+    stage.start();
+    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(desktop->waitFor([&] { return stage.frames() >= 2; }));
+    stage.stop();
+    core::setLogSink(previous);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].ends_with(" ms after the process started")) << said[0];
 }
 
 TEST(DesktopStage, saysThePetsAreHiddenWhileNoCompositorRuns) {
