@@ -1,3 +1,4 @@
+#include "render/atlas/AtlasLifeCanvas.hpp"
 #include "render/atlas/AtlasTerrainCache.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
@@ -78,5 +79,35 @@ void AtlasCacheBytes(benchmark::State& state) {
     state.SetLabel("target <= 32 MiB");
 }
 BENCHMARK(AtlasCacheBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One frame of the map's life over the atlas window's map (1140 x 620 points, about two units a
+// point), 24 frames a second. callgrind counts a frame's instructions with
+// `--collect-atstart=no --toggle-collect='*measuredLifeFrame*'`, divided by the steady frames.
+[[gnu::noinline]] QImage measuredLifeFrame(AtlasLifeCanvas& canvas, const AtlasLifeFrame& frame) {
+    return canvas.paint(frame, 1);
+}
+
+// After a minute of life (every small mover's pictures made), the steady frames and what the
+// canvas keeps for them.
+void AtlasLifeFrames(benchmark::State& state) {
+    fonts();
+    AtlasLifeFrame frame{.size = QSizeF(1140, 620),
+                         .detail = 2,
+                         .trails = {*kobble::content::atlas::Place::withID("pebble-lake"),
+                                    *kobble::content::atlas::Place::withID("sunny-cove")}};
+    AtlasLifeCanvas canvas;
+    constexpr int kWarmFrames = 60 * 24;
+    for (int i = 0; i < kWarmFrames; ++i) {
+        frame.t += 1.0 / 24;
+        benchmark::DoNotOptimize(canvas.paint(frame, 1));
+    }
+    for (auto _ : state) {
+        frame.t += 1.0 / 24;
+        benchmark::DoNotOptimize(measuredLifeFrame(canvas, frame));
+    }
+    state.counters["kept_MiB"] = static_cast<double>(canvas.keptBytes()) / (1 << 20);
+    state.SetLabel("1140x620, steady frames after a minute");
+}
+BENCHMARK(AtlasLifeFrames)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -31,13 +31,18 @@ public:
     void paint(QImage& image, const AtlasFoamLine& line, double pixelsPerPoint);
     // What it holds, in bytes.
     std::size_t bytes() const {
-        return pixels_.capacity() * sizeof(AtlasStripPixel) + phased_.capacity() * sizeof(float);
+        return indices_.capacity() * sizeof(int) +
+               (away_.capacity() + along_.capacity() + phased_.capacity()) * sizeof(float);
     }
 
 private:
     // The order of the strip.
-    static int wholePixelsAway(const AtlasStripPixel& pixel) { return static_cast<int>(pixel.away); }
-    std::vector<AtlasStripPixel> pixels_;
+    static int wholePixelsAway(float away) { return static_cast<int>(away); }
+    // The strip's pixels, nearest the line first, field by field: a frame's foam is then worked
+    // out several pixels at a time before it is written.
+    std::vector<int> indices_;
+    std::vector<float> away_;
+    std::vector<float> along_;
     QSize size_;
     // Each pixel's place along its coast within the dash pattern's period, for the period last
     // painted: a frame then only adds its phase.

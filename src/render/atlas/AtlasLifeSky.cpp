@@ -54,8 +54,9 @@ void AtlasPainter::kites(double t) const {
 }
 
 // Gulls crossing from west to east, each at its own pace, flapping; more of them with detail. The
-// last two fly below the map's foot, seen only when the view reaches past it. Through stamps their
-// wing tips stand on quarter pixels, so a flap is drawn from a few dozen pictures.
+// last two fly below the map's foot, seen only when the view reaches past it. Through stamps they
+// fly on half pixels and their wing tips stand on half pixels, so every flap of a crossing is
+// drawn from a few hundred pictures, which fit beside the other movers' at the atlas window's size.
 void AtlasPainter::gulls(double t) const {
     const int n = detail != 0 ? 8 : 5;
     for (int i = 0; i < n; ++i) {
@@ -68,10 +69,10 @@ void AtlasPainter::gulls(double t) const {
             gull(*this, at, s, flap);
             continue;
         }
-        const double quarter = 1 / (0.7 * s * 4 * stamps->pixelsPerPoint());
-        const long pose = std::lround(flap / quarter);
-        stamp({.kind = AtlasStampKey::Kind::gull, .shape = i % 2, .pose = pose}, at,
-              [s, flap = static_cast<double>(pose) * quarter](const AtlasPainter& on, QPointF p) {
+        const double half = 1 / (0.7 * s * 2 * stamps->pixelsPerPoint());
+        const long pose = std::lround(flap / half);
+        stamp({.kind = AtlasStampKey::Kind::gull, .shape = i % 2, .pose = pose}, stamps->onHalfPixels(at),
+              [s, flap = static_cast<double>(pose) * half](const AtlasPainter& on, QPointF p) {
                   gull(on, p, s, flap);
               });
     }

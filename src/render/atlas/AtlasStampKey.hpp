@@ -14,10 +14,10 @@ struct AtlasStampKey {
     std::string colour;
     // Which of a kind's fixed shapes (a kite of the table, a gull's size).
     int shape = 0;
-    // How far a moving part stands, in steps of its own (a gull's wing tips, in quarter pixels).
+    // How far a moving part stands, in steps of its own (a gull's wing tips, in half pixels).
     long pose = 0;
-    // The radius in eighths of a pixel, for shapes drawn at many sizes.
-    long eighths = 0;
+    // The radius in quarters of a pixel, for shapes drawn at many sizes.
+    long quarters = 0;
     bool operator==(const AtlasStampKey&) const = default;
 };
 

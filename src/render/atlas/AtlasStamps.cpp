@@ -11,15 +11,25 @@
 namespace kobble::render::atlas {
 namespace {
 
-// The bounds of what `commands` fill or stroke, strokes grown by their half width.
+// How far a stroke's outline reaches past its path: half its width where its caps and joins are
+// round, flat or bevelled; a square cap's corner or a mitred join reaches further, taken as a
+// whole width.
+double reachPast(const AtlasStrokeStyle& style) {
+    const bool rounded = (style.join == Qt::RoundJoin || style.join == Qt::BevelJoin) && style.cap != Qt::SquareCap;
+    return rounded ? style.width / 2 : style.width;
+}
+
+// The bounds of what `commands` fill or stroke, the curves' own rather than their control
+// points': a gull's picture is then no larger than its wings.
 QRectF boundsOf(const AtlasTerrainCommands& commands) {
     QRectF bounds;
     for (const AtlasTerrainCommand& command : commands) {
-        if (const auto* fill = std::get_if<AtlasTerrainCommand::Fill>(&command.mark))
-            bounds |= fill->path.controlPointRect();
-        else if (const auto* stroke = std::get_if<AtlasTerrainCommand::Stroke>(&command.mark))
-            bounds |= stroke->path.controlPointRect().adjusted(-stroke->style.width, -stroke->style.width,
-                                                               stroke->style.width, stroke->style.width);
+        if (const auto* fill = std::get_if<AtlasTerrainCommand::Fill>(&command.mark)) {
+            bounds |= fill->path.boundingRect();
+        } else if (const auto* stroke = std::get_if<AtlasTerrainCommand::Stroke>(&command.mark)) {
+            const double past = reachPast(stroke->style);
+            bounds |= stroke->path.boundingRect().adjusted(-past, -past, past, past);
+        }
     }
     return bounds;
 }
@@ -69,7 +79,7 @@ std::size_t AtlasStamps::KeptHash::operator()(const Kept& kept) const {
     std::size_t seed = std::hash<int>{}(static_cast<int>(kept.key.kind));
     core::hashCombine(seed, std::hash<std::string>{}(kept.key.colour));
     core::hashCombine(seed, std::hash<int>{}(kept.key.shape));
-    core::hashCombine(seed, std::hash<long>{}(kept.key.eighths));
+    core::hashCombine(seed, std::hash<long>{}(kept.key.quarters));
     core::hashCombine(seed, std::hash<long>{}(kept.key.pose));
     core::hashCombine(seed, std::hash<int>{}(kept.quarter.x() * AtlasQuarterPlace::quarters + kept.quarter.y()));
     return seed;
@@ -99,6 +109,13 @@ void AtlasStamps::begin(QPainter& painter, const QTransform& toPixels, double un
         forget();
         look_ = look;
     }
+}
+
+QPointF AtlasStamps::onHalfPixels(QPointF at) const {
+    const QPointF pixels = toPixels_.map(at);
+    const QPointF halves(std::round(pixels.x() * 2) / 2, std::round(pixels.y() * 2) / 2);
+    // A scale and a shift: undone by hand rather than by inverting the transform for every mover.
+    return {(halves.x() - toPixels_.dx()) / toPixels_.m11(), (halves.y() - toPixels_.dy()) / toPixels_.m22()};
 }
 
 void AtlasStamps::stamp(const AtlasStampKey& key, QPointF at, const Marks& marks, double opacity) {
@@ -145,16 +162,16 @@ void AtlasPainter::stamp(const AtlasStampKey& key, QPointF at, const Stamped& ma
         opacity);
 }
 
-// Through stamps the radius is rounded to an eighth of a pixel, so a shape growing or pulsing
-// over a few frames is drawn from a handful of pictures.
+// Through stamps the radius is rounded to a quarter of a pixel, so a shape growing or pulsing
+// over a few frames is drawn from a handful of pictures, and a whole growth of them fits.
 void AtlasPainter::sizedStamp(AtlasStampKey key, QPointF at, double radius, double opacity, const Sized& shape) const {
     if (stamps == nullptr) {
         shape(*this, at, radius, white(opacity));
         return;
     }
-    const double eighth = 1 / (8 * stamps->pixelsPerPoint());
-    key.eighths = std::lround(radius / eighth);
-    const double rounded = static_cast<double>(key.eighths) * eighth;
+    const double quarter = 1 / (4 * stamps->pixelsPerPoint());
+    key.quarters = std::lround(radius / quarter);
+    const double rounded = static_cast<double>(key.quarters) * quarter;
     stamp(
         key, at, [&](const AtlasPainter& on, QPointF origin) { shape(on, origin, rounded, white(1)); }, opacity);
 }

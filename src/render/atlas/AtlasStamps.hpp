@@ -36,11 +36,12 @@ struct AtlasMarksPicture {
 };
 AtlasMarksPicture atlasMarksPicture(const AtlasTerrainCommands& commands, QPointF fraction, double pixelsPerPoint);
 
-// Small things of the life that move without changing their look (boats, kites, trail dots, and
-// puffs of smoke of one size), each drawn once per quarter of a pixel its place can fall on and
-// then copied, instead of being filled and stroked every frame. A picture lands within an eighth
-// of a pixel of where its marks would. The pictures are for one zoom and look, and bounded: what
-// does not fit is drawn live.
+// Small things of the life that move without changing their look (boats, kites, trail dots,
+// gulls in one pose and puffs of smoke of one size), each drawn once per quarter of a pixel its
+// place can fall on and then copied, instead of being filled and stroked every frame. A picture
+// lands within an eighth of a pixel of where its marks would, a quarter for a mover put
+// `onHalfPixels`. The pictures are for one zoom and look, and bounded: what does not fit is drawn
+// live.
 class AtlasStamps {
 public:
     // What the pictures may hold: every place and size of a whole cycle at the usual zooms.
@@ -56,6 +57,9 @@ public:
     // look like.
     void stamp(const AtlasStampKey& key, QPointF at, const Marks& marks, double opacity = 1);
     double pixelsPerPoint() const { return look_.pixelsPerPoint; }
+    // The map point nearest `at` that falls on a half pixel: a mover drawn in many poses takes
+    // four places a pixel rather than sixteen, so a whole cycle of its pictures fits.
+    QPointF onHalfPixels(QPointF at) const;
     // The pixels the pictures kept hold.
     std::size_t bytes() const { return sheets_.bytes(); }
 

@@ -88,11 +88,18 @@ std::vector<AtlasStripPixel> atlasStripPixels(std::span<const QPolygonF> lines, 
     return strip;
 }
 
-std::vector<float> atlasDashPlaces(std::span<const AtlasStripPixel> pixels, double period) {
+std::vector<float> atlasDashPlaces(std::span<const float> along, double period) {
     std::vector<float> places;
-    places.reserve(pixels.size());
-    for (const AtlasStripPixel& pixel : pixels) places.push_back(static_cast<float>(std::fmod(double(pixel.along), period)));
+    places.reserve(along.size());
+    for (const float place : along) places.push_back(static_cast<float>(std::fmod(double(place), period)));
     return places;
+}
+
+std::vector<float> atlasDashPlaces(std::span<const AtlasStripPixel> pixels, double period) {
+    std::vector<float> along;
+    along.reserve(pixels.size());
+    for (const AtlasStripPixel& pixel : pixels) along.push_back(pixel.along);
+    return atlasDashPlaces(along, period);
 }
 
 float atlasDashShift(double phase, double period) {

@@ -25,6 +25,8 @@ std::vector<AtlasStripPixel> atlasStripPixels(std::span<const QPolygonF> lines, 
 // Each pixel's place along its line within a dash pattern of `period` pixels: a frame then only
 // adds its phase.
 std::vector<float> atlasDashPlaces(std::span<const AtlasStripPixel> pixels, double period);
+// The same for pixels' places `along` their lines.
+std::vector<float> atlasDashPlaces(std::span<const float> along, double period);
 
 // A dash pattern's `phase` in pixels as a shift within one `period`, from 0 up to it: small enough
 // to add in single precision.

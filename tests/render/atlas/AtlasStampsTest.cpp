@@ -2,6 +2,8 @@
 
 #include "render/atlas/AtlasFixture.hpp"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,29 @@ TEST(AtlasStamps, PlacesAPointOnTheNearestQuarterPixel) {
         const AtlasQuarterPlace place = atlasQuarterPlace(c.pixels);
         EXPECT_EQ(place.pixel, c.pixel) << c.pixels.x() << ',' << c.pixels.y();
         EXPECT_EQ(place.quarter, c.quarter) << c.pixels.x() << ',' << c.pixels.y();
+    }
+}
+
+// A mover put on half pixels lands on one within a quarter of a pixel of its place, the view
+// zoomed and panned by fractions, past the map's west and north edges too.
+TEST(AtlasStamps, PutsAMoverOnTheNearestHalfPixel) {
+    const struct {
+        QTransform toPixels;
+        QPointF at;
+    } cases[] = {
+        {QTransform(), {10.3, 3.6}},
+        {QTransform::fromTranslate(-31.3, -17.8).scale(2.3, 2.3), {40.13, 35.31}},
+        {QTransform::fromTranslate(12.7, 5.1).scale(1.5, 1.5), {-9.61, -4.05}},
+    };
+    for (const auto& c : cases) {
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        AtlasStamps stamps;
+        stamps.begin(painter, c.toPixels, 1, false);
+        const QPointF wanted = c.toPixels.map(c.at), got = c.toPixels.map(stamps.onHalfPixels(c.at));
+        for (const double d : {got.x(), got.y()}) EXPECT_NEAR(d * 2, std::round(d * 2), 1e-9) << c.at.x();
+        EXPECT_LE(std::abs(got.x() - wanted.x()), 0.25) << c.at.x();
+        EXPECT_LE(std::abs(got.y() - wanted.y()), 0.25) << c.at.x();
     }
 }
 
@@ -97,8 +122,10 @@ QImage drawn(double unit, const Mover& mover, QPointF at, AtlasStamps* stamps, d
                 p.boat(q, 6 * p.u, key.colour);
                 break;
             case AtlasStampKey::Kind::gull:
-                p.context.stroke(AtlasPainter::path(std::vector{q, q + QPointF(6, 2.0 * key.pose) * p.u}, false),
-                                 AtlasPainter::white(0.95), atlasLine(1.8 * p.u, Qt::RoundCap));
+                p.context.stroke(AtlasPainter::path(std::vector{q, q + QPointF(6, 2.0 * key.pose) * p.u,
+                                                            q + QPointF(12, 0) * p.u},
+                                                false),
+                                 AtlasPainter::white(0.95), atlasLine(1.8 * p.u, Qt::RoundCap, Qt::RoundJoin));
                 break;
             case AtlasStampKey::Kind::kite:
                 p.kite(q, (8 - key.shape) * p.u, cloths[key.shape]);
@@ -119,7 +146,7 @@ std::string nameOf(const Mover& mover, QPointF at, double unit) {
 }
 
 // Within an eighth of a pixel of the marks drawn live, as bright and of their colour (a puff's
-// radius rounded to an eighth of a pixel spreads a small one's light by a few hundredths).
+// radius rounded to a quarter of a pixel spreads a small one's light by a few hundredths).
 void expectLikeLive(const QImage& stamped, const QImage& live, const std::string& name) {
     const Weight s = weightOf(stamped), l = weightOf(live);
     ASSERT_GT(l.sum, 0) << name;
