@@ -114,6 +114,10 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     EXPECT_GT(changed(before, shot, QRect(span->first, 0, width - 2, 420)), 0.9);
     EXPECT_LT(changed(before, shot, QRect(0, 0, span->first, 420)), 0.01) << "the panel opens by the click, nowhere else";
     EXPECT_TRUE(mapped(kobble.pid(), "libkobble_windows"));
+    // Qt Multimedia waits for a video played, or for a pet's first sound: the sound module, mapped
+    // before the libraries it brings, so read after them.
+    EXPECT_TRUE(!mapped(kobble.pid(), "libQt6Multimedia") || mapped(kobble.pid(), "libkobble_sound"))
+        << "the panel plays no video";
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(waitSeconds), 0) << kobble.output();

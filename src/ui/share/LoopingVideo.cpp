@@ -1,7 +1,6 @@
 #include "ui/share/LoopingVideo.hpp"
 
 #include "core/Log.hpp"
-#include "ui/share/FramePicture.hpp"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -11,34 +10,39 @@ namespace kobble::ui {
 LoopingVideo::LoopingVideo(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
-    // No audio output: the video plays silent.
-    player_.setVideoSink(&sink_);
-    player_.setLoops(QMediaPlayer::Infinite);
-    // A frame may come on the decoder's thread: tagged there with the source it was decoded for, it
-    // shows on the main thread only while that source plays.
-    connect(
-        &sink_, &QVideoSink::videoFrameChanged, this,
-        [this](const QVideoFrame& frame) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, frame, source = showing_.load()] {
-                    if (source == showing_) show(frame);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-    connect(&player_, &QMediaPlayer::errorOccurred, this, [](QMediaPlayer::Error, const QString& error) {
-        core::log(core::LogLevel::info, "share", "the preview does not play: " + error.toStdString());
-    });
 }
 
 // The player goes first, and with it the decoder's thread, before anything it calls into.
 LoopingVideo::~LoopingVideo() = default;
 
+playback::Player* LoopingVideo::player() {
+    if (player_) return player_.get();
+    const playback::Entry* module = playback::programPlayback();
+    if (!module) return nullptr;
+    player_ = {module->start({.owner = this,
+                              .shownSize =
+                                  [this](QSize decoded) {
+                                      // Read at the size it shows, not the size it was made.
+                                      const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+                                      return decoded.scaled((size() * ratio).toSize(), Qt::KeepAspectRatio);
+                                  },
+                              .show = [this](QImage picture) { show(std::move(picture)); },
+                              .failed =
+                                  [](const QString& why) {
+                                      core::log(core::LogLevel::info, "share",
+                                                "the preview does not play: " + why.toStdString());
+                                  }}),
+               Ends{module}};
+    return player_.get();
+}
+
 void LoopingVideo::setSource(const QUrl& source) {
-    if (source == player_.source()) return;
-    ++showing_;
-    player_.setSource(source);
+    if (source == source_) return;
+    source_ = source;
+    // Before the first source played there is nothing to stop.
+    if (!source.isEmpty() || player_) {
+        if (playback::Player* playing = player()) module().setSource(playing, source);
+    }
     if (!frame_.isNull()) {
         frame_ = QImage();
         frameChanged_ = true;
@@ -57,19 +61,11 @@ void LoopingVideo::setPlaying(bool playing) {
 }
 
 void LoopingVideo::follow() {
-    if (player_.source().isEmpty()) return;
-    // Paused, the player still decodes the frame it stands on, so the video shows.
-    if (playing_)
-        player_.play();
-    else
-        player_.pause();
+    if (source_.isEmpty() || !player_) return;
+    module().setPlaying(player_.get(), playing_);
 }
 
-void LoopingVideo::show(const QVideoFrame& frame) {
-    // Read at the size it shows, not the size it was made.
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-    QImage picture = framePicture(frame, frame.size().scaled((size() * ratio).toSize(), Qt::KeepAspectRatio));
-    if (picture.isNull()) return;
+void LoopingVideo::show(QImage picture) {
     const bool first = frame_.isNull();
     frame_ = std::move(picture);
     frameChanged_ = true;

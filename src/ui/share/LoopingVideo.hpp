@@ -1,18 +1,18 @@
 #pragma once
 
+#include "ui/share/VideoPlayback.hpp"
+
 #include <QImage>
-#include <QMediaPlayer>
 #include <QQuickItem>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <atomic>
+#include <memory>
 
 namespace kobble::ui {
 
 // A silent video file played over and over ("LoopingVideo" of Kobble.Share), its frames drawn as
 // pictures fitted into the item, so it shows under any of Qt Quick's renderers. An empty `source`
-// stops playing and lets go of the file; `playing` off holds the file paused on its frame.
+// stops playing and lets go of the file; `playing` off holds the file paused on its frame. The
+// player is made, and its module loaded, with the first source to play.
 class LoopingVideo : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -24,7 +24,7 @@ public:
     explicit LoopingVideo(QQuickItem* parent = nullptr);
     ~LoopingVideo() override;
 
-    QUrl source() const { return player_.source(); }
+    QUrl source() const { return source_; }
     void setSource(const QUrl& source);
     bool playing() const { return playing_; }
     void setPlaying(bool playing);
@@ -40,17 +40,24 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
-    void show(const QVideoFrame& frame);
+    struct Ends {
+        const playback::Entry* module;
+        void operator()(playback::Player* player) const { module->end(player); }
+    };
+
+    // The player, made with the first call; none when its module cannot be loaded.
+    playback::Player* player();
+    // The player's module, once the player is made.
+    const playback::Entry& module() const { return *player_.get_deleter().module; }
+    void show(QImage picture);
     // Plays or pauses the source as `playing` says.
     void follow();
 
+    QUrl source_;
     QImage frame_;
     bool frameChanged_ = false;
     bool playing_ = true;
-    // Counts the sources played, so that a frame decoded for an earlier one is dropped.
-    std::atomic<int> showing_ = 0;
-    QVideoSink sink_{this};
-    QMediaPlayer player_{this};
+    std::unique_ptr<playback::Player, Ends> player_;
 };
 
 } // namespace kobble::ui

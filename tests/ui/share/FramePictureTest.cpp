@@ -1,4 +1,4 @@
-#include "ui/share/FramePicture.hpp"
+#include "ui/share/playback/FramePicture.hpp"
 
 #include "render/fixtures/Canvas.hpp"
 

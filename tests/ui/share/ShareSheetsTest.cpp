@@ -21,6 +21,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
@@ -517,6 +518,32 @@ TEST_P(SheetsOnScreen, AVideoThePlayerCannotReadLeavesTheStill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SheetsOnScreen, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
+
+// Whether this process has mapped the video player's module.
+bool playerMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libkobble_playback") != std::string::npos) return true;
+    return false;
+}
+
+// Qt Multimedia and the sound server's client come with the player's module: only a video played
+// loads it, not the windows nor a sheet that shows a still. A suite of its own, so that no video
+// played before it in the same process.
+using FirstVideo = SheetsOnScreen;
+TEST_P(FirstVideo, ThePlayersModuleIsLoadedWithTheFirstVideoPlayed) {
+    if (playerMapped()) GTEST_SKIP() << "a video this process played before brought it in";
+    ASSERT_TRUE(showMoment(share::test::reel(share::test::chase(1))));
+    ASSERT_TRUE(click("moreWays"));
+    EXPECT_FALSE(playerMapped()) << "nothing plays while the video is made";
+    videos.finish(0, true, playableVideo());
+    screen.settle();
+    EXPECT_TRUE(playerMapped());
+    EXPECT_TRUE(framesShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Light, FirstVideo, ::testing::Values(test::screenLooks[0]),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace KOBBLE_TEST_UNIT
