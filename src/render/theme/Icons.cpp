@@ -1,5 +1,6 @@
 #include "render/theme/Icons.hpp"
 
+#include "render/paint/KeptPicture.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/paint/SVGRecorder.hpp"
 #include "render/theme/IconPaths.hpp"
@@ -190,7 +191,9 @@ void draw(const Painter& painter, std::string_view name, double x, double y, dou
 QImage image(std::string_view name, int pixels, RGB color, FontWeight weight) {
     QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    QPainter context(&picture);
+    // Views keep icons in their image cache: the engine that drew one goes with the view.
+    QImage view = paintView(picture);
+    QPainter context(&view);
     draw(Painter(context), name, 0, 0, pixels, color, weight);
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "content/atlas/AtlasPlaces.hpp"
 
+#include "core/fixtures/HeapInUse.hpp"
 #include "render/fixtures/Canvas.hpp"
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
+#include <vector>
 #include <sstream>
 
 namespace kobble::render {
@@ -81,6 +83,27 @@ TEST(Icons, UnknownNameDrawsNothing) {
         EXPECT_EQ(inkedPixels(image, image.rect()), 0) << name;
         EXPECT_EQ(Icons::svg(name, 32, ink).find("<path"), std::string::npos) << name;
     }
+}
+
+// The views' image cache keeps the icons a panel asked for after their view went: each must hold
+// its pixels, not the paint engine that drew it, several times their size.
+TEST(Icons, AKeptIconHoldsItsPixelsAndLittleElse) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
+#endif
+    test::ensureGuiApplication();
+    // Drawn once first, so what drawing keeps for good (parsed paths) is already there.
+    for (const int pixels : {24, 40}) Icons::image("wifi.slash", pixels, ink);
+    std::vector<QImage> kept;
+    kept.reserve(20);
+    std::size_t pixels = 0;
+    const std::size_t before = core::testing::heapInUse();
+    for (int n = 0; n < 20; ++n) {
+        kept.push_back(Icons::image("wifi.slash", n % 2 == 0 ? 24 : 40, ink));
+        pixels += static_cast<std::size_t>(kept.back().sizeInBytes());
+    }
+    const std::size_t held = core::testing::heapInUse() - before;
+    EXPECT_LT(held, pixels + pixels / 5) << "pixels " << pixels << ", held " << held;
 }
 
 TEST(Icons, SvgForQml) {
