@@ -2,14 +2,35 @@
 # function that runs maps the pages around it too: the code that runs while pets live, spread over
 # the whole program, kept nearly all of its 12 MB of code resident. In Release the functions that
 # ran on a desktop (cmake/program-order.txt, written by scripts/order-program) come first, side by
-# side, and the rest after them. lld orders functions by name; mold and GNU ld here cannot, so
-# without lld the program is linked as every other target is.
+# side, then those the panel and the settings window run (cmake/windows-program-order.txt, written
+# by scripts/order-windows; lld keeps a name's first place, so the pets' pages stay as they were),
+# and the rest after them. The windows module is ordered the same way (cmake/WindowsModule.cmake).
+# lld orders functions by name; mold and GNU ld here cannot, so without lld a target is linked as
+# every other target is.
 find_program(KOBBLE_LLD ld.lld)
-set(program_order ${PROJECT_SOURCE_DIR}/cmake/program-order.txt)
-if(KOBBLE_LLD AND EXISTS ${program_order})
-  set_property(TARGET kobble PROPERTY KOBBLE_OWN_LINKER TRUE)
-  # A name the list holds and the program no longer has is not an error: the list is a profile.
-  target_link_options(kobble PRIVATE
-    "$<$<CONFIG:Release>:-fuse-ld=lld;LINKER:--symbol-ordering-file=${program_order};LINKER:--no-warn-symbol-ordering>")
-  set_property(TARGET kobble APPEND PROPERTY LINK_DEPENDS ${program_order})
+
+# Links `target` in Release with its functions in the order of `list`, when lld is there. A name the
+# list holds and the target no longer has is not an error: the list is a profile.
+function(kobble_link_in_order target list)
+  if(NOT KOBBLE_LLD OR NOT EXISTS ${list})
+    return()
+  endif()
+  set_property(TARGET ${target} PROPERTY KOBBLE_OWN_LINKER TRUE)
+  target_link_options(${target} PRIVATE
+    "$<$<CONFIG:Release>:-fuse-ld=lld;LINKER:--symbol-ordering-file=${list};LINKER:--no-warn-symbol-ordering>")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
+endfunction()
+
+set(pets_order ${PROJECT_SOURCE_DIR}/cmake/program-order.txt)
+set(windows_program_order ${PROJECT_SOURCE_DIR}/cmake/windows-program-order.txt)
+if(EXISTS ${pets_order})
+  file(READ ${pets_order} program_order_text)
+  if(EXISTS ${windows_program_order})
+    file(READ ${windows_program_order} windows_order_text)
+    string(APPEND program_order_text "${windows_order_text}")
+  endif()
+  set(program_order ${CMAKE_BINARY_DIR}/program-order.txt)
+  file(CONFIGURE OUTPUT ${program_order} CONTENT "${program_order_text}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pets_order} ${windows_program_order})
+  kobble_link_in_order(kobble ${program_order})
 endif()

@@ -10,7 +10,7 @@ ours() { grep -E '6kobble|kobble_' | grep -v '6kobble2ui' || true; }
 symbols=$(objdump -T "$module")
 undefined=$(awk '$0 ~ /\*UND\*/ { print $NF }' <<<"$symbols" | ours | sort -u)
 # Weak or unique objects the module may write, in .data or .bss (a function's static, a template's
-# member): constants may stay twice.
+# member), which the module keeps global for this (windows-version.sh): constants may stay twice.
 writable=$(awk '{
   for (i = 2; i < NF; i++) if ($i ~ /^\./) break
   flags = substr($0, 18, 7)
