@@ -28,7 +28,9 @@ add_custom_command(TARGET kobble_windows PRE_LINK
   COMMAND ${PROJECT_SOURCE_DIR}/cmake/windows-version.sh ${windows_version} $<TARGET_OBJECTS:kobble_windows_objects>
           $<TARGET_OBJECTS:kobble_ui_resources_1> $<TARGET_FILE:kobble_ui>
   COMMAND_EXPAND_LISTS VERBATIM)
-target_link_options(kobble_windows PRIVATE "LINKER:--version-script=${windows_version}")
+# The script lists what the ui's archive may bring: a name the link leaves out is no error (lld 16
+# and later, and mold, would report it otherwise).
+target_link_options(kobble_windows PRIVATE "LINKER:--version-script=${windows_version}" "LINKER:--undefined-version")
 # The panel and the settings window ran some 1,500 of its functions, spread over all its 2.7 MB of
 # code, which then all stood resident. In Release the functions they run (cmake/windows-order.txt,
 # written by scripts/order-windows) come first, side by side, as the program's own do
