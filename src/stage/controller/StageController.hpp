@@ -5,6 +5,7 @@
 #include "core/executors/ThreadOwner.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/StageArt.hpp"
+#include "stage/controller/StageActors.hpp"
 #include "stage/desktop/Displays.hpp"
 #include "stage/desktop/Pointer.hpp"
 #include "stage/desktop/StageClock.hpp"
@@ -20,8 +21,6 @@
 #include "stage/types/StagePet.hpp"
 #include "stage/types/StageSettings.hpp"
 
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,20 +44,6 @@ namespace kobble::stage {
 // each of their batches (GCC's memory: 566 MB instead of 601 in one of the glue's, 554 instead of
 // 577 in one of its tests'). A unit that reads an actor includes it.
 class PetActor;
-
-// The ids' own order (Uuid's, byte by byte), compared as two words: the world looks its actors
-// up by id some thirty times a frame, and the bytes went through memcmp at each step of the tree.
-struct PetOrder {
-    bool operator()(const core::Uuid& a, const core::Uuid& b) const {
-        using Words = std::array<std::uint64_t, 2>;
-        auto x = std::bit_cast<Words>(a.bytes()), y = std::bit_cast<Words>(b.bytes());
-        if constexpr (std::endian::native == std::endian::little) {
-            for (auto* words : {&x, &y})
-                for (std::uint64_t& word : *words) word = std::byteswap(word);
-        }
-        return x < y;
-    }
-};
 
 // What the stage needs of the desktop.
 struct StageDesktop {
@@ -163,17 +148,13 @@ public:
     bool pointerOnWorldTicks() const { return pointerOnWorldTicks_; }
     void askPointerAhead() { desktop_.pointer.askAhead(); }
     PetActor* actor(const PetID& pet) const;
-    // Counts the actors that joined or left: an actor found before a change may be gone after it,
-    // one found since the last change still stands.
-    std::uint64_t castChanges() const { return castChanges_; }
     // An outsider the household does not list (a police officer) joins the stage's actors, drawn
     // at the stage's backing scale; it stays until `release`.
     PetActor& adopt(std::unique_ptr<PetActor> actor);
     // Takes the actor off the stage with its bubble and hands back its sprite, still drawn, for
     // the caller to take away as its scene needs.
     std::shared_ptr<scene::PetSprite> release(PetActor& actor);
-    using Actors = std::map<PetID, std::unique_ptr<PetActor>, PetOrder>;
-    const Actors& actors() const { return actors_; }
+    const StageActors& actors() const { return actors_; }
 
     // Surfaces.
     void pollSurfaces();
@@ -275,8 +256,7 @@ private:
     std::map<DisplayID, std::shared_ptr<scene::StageScene>> scenes_;
     std::vector<std::shared_ptr<scene::StageScene>> retiring_;
 
-    Actors actors_;
-    std::uint64_t castChanges_ = 0;
+    StageActors actors_;
     std::map<PetID, Leaving> leaving_;
     std::optional<bool> lastEntryFromLeft_;
     std::unique_ptr<FrameTimer> pointerTimer_;

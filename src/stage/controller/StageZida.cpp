@@ -25,8 +25,7 @@ PetActor& StageController::adopt(std::unique_ptr<PetActor> actor) {
     PetActor& adopted = *actor;
     adopted.isOutsider = true;
     adopted.sprite->setBackingScale(backingScale_);
-    actors_[adopted.pet.id] = std::move(actor);
-    ++castChanges_;
+    actors_.put(std::move(actor));
     attach(adopted);
     return adopted;
 }
@@ -104,8 +103,7 @@ void StageController::add(const StagePet& pet) {
     PetActor& actor = *created;
     actor.surfaceID = d.floorID(startX);
     actor.sprite->setBackingScale(backingScale_);
-    actors_[pet.id] = std::move(created);
-    ++castChanges_;
+    actors_.put(std::move(created));
     attach(actor);
     actor.markStyle = settings_.visitorMarks;
     actor.syncMark(now);
@@ -166,7 +164,6 @@ void StageController::unregister(PetActor& actor) {
     hooks_.bubbles().removeBubble(id);
     hooks_.shows().petLeaving(id);
     actors_.erase(id); // `actor` is gone from here on
-    ++castChanges_;
 }
 
 void StageController::depart(PetActor& actor) {

@@ -188,10 +188,10 @@ void StageWorld::tick() {
         cast.clear();
         for (const auto& [id, actor] : stage_.actors())
             cast.push_back({id, actor.get()});
-        castAt = stage_.castChanges();
+        castAt = stage_.actors().changes();
     };
     const auto standing = [&](const Cast& entry) {
-        return stage_.castChanges() == castAt ? entry.actor : stage_.actor(entry.id);
+        return stage_.actors().changes() == castAt ? entry.actor : stage_.actor(entry.id);
     };
     snapshot();
     for (const Cast& entry : cast) {

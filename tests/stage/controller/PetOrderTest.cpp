@@ -1,4 +1,4 @@
-#include "stage/controller/StageController.hpp"
+#include "stage/controller/StageActors.hpp"
 
 #include <gtest/gtest.h>
 
