@@ -142,8 +142,13 @@ void PackStore::remove(std::string_view id) const {
 
 PackStore::Applied PackStore::apply(ContentBundle bundle, const TrialContent& trial, std::string_view appVersion,
                                     const Translations& translations, const Translations* petTranslations) const {
+    return apply(installed(), std::move(bundle), trial, appVersion, translations, petTranslations);
+}
+
+PackStore::Applied PackStore::apply(std::vector<Installed> packs, ContentBundle bundle, const TrialContent& trial,
+                                    std::string_view appVersion, const Translations& translations,
+                                    const Translations* petTranslations) const {
     Applied applied{std::move(bundle), {}};
-    const auto packs = installed();
     if (packs.empty()) return applied;
     auto checking = trial();
     if (!checking) return applied;

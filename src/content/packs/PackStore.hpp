@@ -61,6 +61,10 @@ public:
     // on. Each applied pack's translated texts join the process's tables where they have none.
     Applied apply(ContentBundle bundle, const TrialContent& trial, std::string_view appVersion,
                   const Translations& translations, const Translations* petTranslations) const;
+    // The same with the packs `installed` answered: a caller with none need not copy its content.
+    Applied apply(std::vector<Installed> packs, ContentBundle bundle, const TrialContent& trial,
+                  std::string_view appVersion, const Translations& translations,
+                  const Translations* petTranslations) const;
 
 private:
     std::filesystem::path fileOf(std::string_view id) const;

@@ -16,11 +16,13 @@ content::PackStore::TrialContent trialContent(const std::filesystem::path& conte
 }
 
 std::vector<std::string> applyInstalledPacks(LoadedContent& content, const content::PackStore& store) {
+    auto packs = store.installed();
     // Applying no pack would still copy all the content, before the first pet, for nothing.
-    if (store.installed().empty()) return {};
+    if (packs.empty()) return {};
     // The loaded content is the trial itself: both are the program's own, in English.
     const auto own = content.bundle;
-    auto applied = store.apply(*own, [own] { return *own; }, KOBBLE_VERSION, content::Translations::english(), nullptr);
+    auto applied = store.apply(std::move(packs), *own, [own] { return *own; }, KOBBLE_VERSION,
+                               content::Translations::english(), nullptr);
     if (!applied.labels.empty()) content.bundle = std::make_shared<const content::ContentBundle>(std::move(applied.bundle));
     return std::move(applied.labels);
 }
