@@ -58,10 +58,11 @@ private:
 TEST(VPNSourceLive, ATunnelThatFallsWhileTheNetworkStaysIsDropped) {
     Network network;
     ASSERT_TRUE(network.networkManager.started()) << "dbusmock's networkmanager template did not start";
+    // Up before the source starts: its first read finds it, whenever the bus tells it the
+    // manager's owner.
+    const QString tunnel = network.addTunnel("office", "vpn");
     SourceHub hub(network.source());
     hub.need(signals::SignalKind::vpn);
-
-    const QString tunnel = network.addTunnel("office", "vpn");
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.vpnUp; }));
     network.run(QStringLiteral("SetTunnelState"), {tunnel, 4u}); // deactivated
     ASSERT_TRUE(hub.waitForEvents(1));
