@@ -2,9 +2,12 @@
 # function that runs maps the pages around it too: the code that runs while pets live, spread over
 # the whole program, kept nearly all of its 12 MB of code resident. In Release the functions that
 # ran on a desktop (cmake/program-order.txt, written by scripts/order-program) come first, side by
-# side, then those the panel and the settings window run (cmake/windows-program-order.txt, written
-# by scripts/order-windows; lld keeps a name's first place, so the pets' pages stay as they were),
-# and the rest after them. The windows module is ordered the same way (cmake/WindowsModule.cmake).
+# side; then those that households ran besides over longer lives, by the minute they first ran
+# (cmake/life-order.txt, written by scripts/order-life), so that what pets do now and then over
+# hours maps the pages next to each other instead of pages of its own; then those the panel and the
+# settings window run (cmake/windows-program-order.txt, written by scripts/order-windows). lld keeps
+# a name's first place, so each list leaves the pages of those before it as they were; the rest of
+# the code comes after them. The windows module is ordered the same way (cmake/WindowsModule.cmake).
 # lld orders functions by name; mold and GNU ld here cannot, so without lld a target is linked as
 # every other target is.
 find_program(KOBBLE_LLD ld.lld)
@@ -21,16 +24,20 @@ function(kobble_link_in_order target list)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
 endfunction()
 
-set(pets_order ${PROJECT_SOURCE_DIR}/cmake/program-order.txt)
-set(windows_program_order ${PROJECT_SOURCE_DIR}/cmake/windows-program-order.txt)
-if(EXISTS ${pets_order})
-  file(READ ${pets_order} program_order_text)
-  if(EXISTS ${windows_program_order})
-    file(READ ${windows_program_order} windows_order_text)
-    string(APPEND program_order_text "${windows_order_text}")
+set(program_orders
+  ${PROJECT_SOURCE_DIR}/cmake/program-order.txt
+  ${PROJECT_SOURCE_DIR}/cmake/life-order.txt
+  ${PROJECT_SOURCE_DIR}/cmake/windows-program-order.txt)
+set(program_order_text "")
+foreach(list IN LISTS program_orders)
+  if(EXISTS ${list})
+    file(READ ${list} list_text)
+    string(APPEND program_order_text "${list_text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
   endif()
+endforeach()
+if(NOT program_order_text STREQUAL "")
   set(program_order ${CMAKE_BINARY_DIR}/program-order.txt)
   file(CONFIGURE OUTPUT ${program_order} CONTENT "${program_order_text}" @ONLY)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pets_order} ${windows_program_order})
   kobble_link_in_order(kobble ${program_order})
 endif()
