@@ -8,6 +8,10 @@ namespace kobble::stage {
 
 namespace {
 
+double zTieBreakOf(const core::Uuid& pet) {
+    return static_cast<double>(std::hash<core::Uuid>{}(pet) % 997) / 997 * 0.00005;
+}
+
 void followSprite(VisitorMarkNode& mark, const scene::PetSprite& sprite) {
     mark.setFacingLeft(sprite.facingLeft());
     mark.syncPicture();
@@ -18,7 +22,7 @@ void followSprite(VisitorMarkNode& mark, const scene::PetSprite& sprite) {
 PetActor::PetActor(StagePet pet, QPointF position, double pointSize, const StageArt& art, core::Date now)
     : pet(std::move(pet)),
       sprite(scene::PetSprite::make(this->pet.id, this->pet.look, pointSize, art.cache, art.artist)),
-      position(position), nextBehavior(now), lastFrame(now) {}
+      zTieBreak(zTieBreakOf(this->pet.id)), position(position), nextBehavior(now), lastFrame(now) {}
 
 core::Mood PetActor::displayMood(core::Date now) const {
     return emote && emote->until > now ? emote->mood : pet.mood;

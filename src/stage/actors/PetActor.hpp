@@ -52,6 +52,8 @@ public:
 
     StagePet pet;
     const std::shared_ptr<scene::PetSprite> sprite;
+    // Orders pets standing at one depth the same way on every tick, by their ids.
+    const double zTieBreak;
     std::shared_ptr<VisitorMarkNode> markNode;
     VisitorMarkStyle markStyle = VisitorMarkStyle::outline;
     bool markDark = false;

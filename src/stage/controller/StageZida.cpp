@@ -234,12 +234,14 @@ void StageController::attach(PetActor& actor) {
         if (!nearest) return;
         d = &*nearest;
     }
-    const auto target = scene(d->id);
-    if (!target) return;
+    // Looked up in place: every pet is attached on every tick.
+    const auto target = scenes_.find(d->id);
+    if (target == scenes_.end() || !target->second) return;
+    scene::Node& zida = target->second->zida();
     auto& sprite = *actor.sprite;
-    if (sprite.parent() != &target->zida() || actor.display != d->id) {
+    if (sprite.parent() != &zida || actor.display != d->id) {
         sprite.removeFromParent();
-        target->zida().addChild(actor.sprite);
+        zida.addChild(actor.sprite);
         actor.display = d->id;
     }
     sprite.setPosition({actor.position.x() - minX(d->frame),
@@ -248,8 +250,7 @@ void StageController::attach(PetActor& actor) {
     if (isOneOf<Hopping, Climbing, Swinging, EdgeHanging, Flying, Falling, Dragged, WallClimb>(actor.mode)) {
         sprite.setZPosition(50);
     } else {
-        const double h = static_cast<double>(std::hash<core::Uuid>{}(actor.pet.id) % 997);
-        sprite.setZPosition(h / 997 * 0.00005 - actor.position.y() / 10000);
+        sprite.setZPosition(actor.zTieBreak - actor.position.y() / 10000);
     }
     if (actor.tumble != 0) {
         const double r = 0.45 * pointSize();

@@ -11,6 +11,7 @@
 #include "stage/world/WorldRandom.hpp"
 
 #include <QRectF>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -177,13 +178,15 @@ private:
     int viewFPS_ = 0;
     std::vector<ClearZone> clearZones_;
     WallClimbing climbing_;
-    // The pets a tick walks, as they stood when it began; held between ticks so that a tick
-    // allocates none.
+    // The pets a tick walks, as they stood when it began; held between ticks with the actors'
+    // count of changes it was taken at, so that a tick allocates none and takes it again only
+    // once the cast changed.
     struct Cast {
         PetID id;
         PetActor* actor;
     };
     std::vector<Cast> tickCast_;
+    std::optional<std::uint64_t> tickCastAt_; // none while a tick walks it
 };
 
 } // namespace kobble::stage

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace kobble::stage {
 
@@ -181,10 +182,12 @@ void StageWorld::tick() {
     bool moving = false;
 
     // Steps may add or remove pets through completions: walk a snapshot, whose actors stand until
-    // the cast changes; after a change each is looked up again by its id.
+    // the cast changes; after a change each is looked up again by its id. A tick begun within a
+    // step takes its own.
     std::vector<Cast> cast = std::move(tickCast_);
-    std::uint64_t castAt = 0;
+    std::optional<std::uint64_t> castAt = std::exchange(tickCastAt_, std::nullopt);
     const auto snapshot = [&] {
+        if (castAt == stage_.actors().changes()) return;
         cast.clear();
         for (const auto& [id, actor] : stage_.actors())
             cast.push_back({id, actor.get()});
@@ -249,6 +252,7 @@ void StageWorld::tick() {
     if (lookAtPointer) hooks_.pointer().pointerTick();
     scheduleWorld(moving || keepsMoving(now));
     tickCast_ = std::move(cast);
+    tickCastAt_ = castAt;
 }
 
 } // namespace kobble::stage

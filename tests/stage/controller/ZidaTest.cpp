@@ -1,6 +1,8 @@
 #include "stage/fixtures/StageFixture.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
@@ -113,6 +115,39 @@ TEST(StageZida, NearbyMeansCloserThan140Points) {
     EXPECT_TRUE(map.at(samplePet(1).id).empty());
     EXPECT_EQ(map.at(samplePet(2).id), std::set{samplePet(3).id});
     EXPECT_EQ(map.at(samplePet(3).id), std::set{samplePet(2).id});
+}
+
+// Pets standing at one depth are drawn in an order of their ids, whichever joined first and
+// wherever they stand along it; a pet standing one point lower is drawn in front of them all.
+TEST(StageZida, PetsAtOneDepthKeepTheirIdsOrderAndALowerPetStandsInFront) {
+    const auto depths = [](std::vector<int> joining) {
+        StageFixture f;
+        f.start();
+        std::vector<StagePet> pets;
+        for (const int n : joining)
+            pets.push_back(samplePet(n));
+        f.stage.setZida(pets);
+        std::map<int, double> z;
+        for (const int n : joining) {
+            f.stand(n, "floor-1", 200.0 * n);
+            z[n] = f.actor(n).sprite->zPosition();
+        }
+        // Standing elsewhere along the same floor changes nothing.
+        for (const int n : joining) {
+            f.stand(n, "floor-1", 1700 - 150.0 * n);
+            EXPECT_EQ(f.actor(n).sprite->zPosition(), z[n]) << n;
+        }
+        PetActor& lower = f.actor(joining.front());
+        lower.position.ry() -= 1;
+        f.stage.attach(lower);
+        for (const int n : joining) {
+            if (n != joining.front()) EXPECT_GT(lower.sprite->zPosition(), z[n]) << n;
+        }
+        return z;
+    };
+    const auto z = depths({1, 2, 3, 4});
+    EXPECT_EQ(depths({4, 3, 2, 1}), z);
+    EXPECT_EQ(std::set({z.at(1), z.at(2), z.at(3), z.at(4)}).size(), 4u) << "no two tie";
 }
 
 TEST(StageZida, ReducedMotionPlacesNewPetsAtOnce) {

@@ -290,6 +290,30 @@ TEST(WorldLoop, ATickGoesOnWithThePetsLeftAfterAnArrivalChangesTheStage) {
     }
 }
 
+// The ticks keep the pets they walk from one tick to the next only while no pet came or went.
+TEST(WorldLoop, ATickWalksThePetsAsTheyStandAfterOnesCameOrWentBetweenTicks) {
+    WorldFixture f;
+    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::balanced);
+    f.place(1, "floor-1", 500);
+    f.place(2, "floor-1", 800);
+    PetActor& third = f.place(3, "floor-1", 1100);
+    f.world.walk(third, 1500, 100);
+    third.speed = 100;
+    f.clock.advance(0.05);
+    f.world.tick();
+
+    f.stage.remove(*f.stage.actor(test::samplePet(2).id));
+    f.stage.add(test::samplePet(4));
+    PetActor* newcomer = f.stage.actor(test::samplePet(4).id);
+    ASSERT_NE(newcomer, nullptr);
+    ASSERT_TRUE(std::holds_alternative<mode::Walking>(newcomer->mode)) << "it walks in";
+    const double newcomerX = newcomer->position.x(), thirdX = third.position.x();
+    f.clock.advance(0.05);
+    f.world.tick();
+    EXPECT_NE(newcomer->position.x(), newcomerX) << "the newcomer stepped";
+    EXPECT_GT(third.position.x(), thirdX);
+}
+
 TEST(WorldLoop, ASittingPetWaitsForItsNextBehaviour) {
     WorldFixture f;
     f.app.next = brain::action::LookAtPointer{};
