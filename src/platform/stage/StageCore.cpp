@@ -1,6 +1,7 @@
 #include "platform/stage/StageCore.hpp"
 
 #include "core/FreedMemory.hpp"
+#include "core/LoadTables.hpp"
 #include "core/Log.hpp"
 #include "core/time/Calendar.hpp"
 #include "platform/accessibility/ScreenReader.hpp"
@@ -169,6 +170,7 @@ void StageCore::frameDrawn(bool shown) {
     // A clock set back must not put the next trim off.
     if (const double time = now(); time >= trimAt_ || time < trimAt_ - trimEvery) {
         core::giveBackFreedMemory();
+        core::giveBackLoadTables();
         trimAt_ = time + trimEvery;
     }
     // The program's own part of start-up; what follows until the first pet is the walk-in.

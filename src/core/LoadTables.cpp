@@ -1,0 +1,215 @@
+#include "core/LoadTables.hpp"
+
+#if defined(__linux__)
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+#endif
+
+namespace kobble::core {
+
+#if defined(__linux__)
+namespace {
+
+// The sections that loading reads (relocations, symbols and their hashes and versions) and those
+// only an exception or a crash report reads (unwind tables).
+constexpr std::array<std::string_view, 15> kTables = {
+    ".rela.dyn",      ".rela.plt",      ".relr.dyn",     ".rel.dyn",  ".rel.plt",
+    ".dynsym",        ".dynstr",        ".gnu.hash",     ".hash",     ".gnu.version",
+    ".gnu.version_r", ".gnu.version_d", ".eh_frame_hdr", ".eh_frame", ".gcc_except_table"};
+// Tables closer than this are one run: what lies between is their alignment's padding.
+constexpr std::uintptr_t kPadding = 64;
+// No object the loader maps has section names beyond this; a file that claims more is not read.
+constexpr std::size_t kMaxNames = std::size_t{1} << 20;
+
+struct Range {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+};
+
+struct Loaded {
+    std::string path; // empty for the program itself
+    std::uintptr_t base = 0;
+    std::vector<ElfW(Phdr)> segments;
+};
+
+std::uintptr_t pageSize() {
+    static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    return size;
+}
+std::uintptr_t pageDown(std::uintptr_t at) {
+    return at & ~(pageSize() - 1);
+}
+std::uintptr_t pageUp(std::uintptr_t at) {
+    return pageDown(at + pageSize() - 1);
+}
+
+int collect(dl_phdr_info* info, std::size_t, void* out) {
+    auto& loaded = *static_cast<std::vector<Loaded>*>(out);
+    loaded.push_back({info->dlpi_name ? info->dlpi_name : "",
+                      info->dlpi_addr,
+                      {info->dlpi_phdr, info->dlpi_phdr + info->dlpi_phnum}});
+    return 0;
+}
+
+class File {
+public:
+    explicit File(const char* path) : fd_(open(path, O_RDONLY | O_CLOEXEC)) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool read(void* to, std::size_t size, std::uint64_t at) const {
+        auto* bytes = static_cast<char*>(to);
+        while (size > 0) {
+            const ssize_t got = pread(fd_, bytes, size, static_cast<off_t>(at));
+            if (got <= 0) return false;
+            bytes += got;
+            size -= static_cast<std::size_t>(got);
+            at += static_cast<std::uint64_t>(got);
+        }
+        return true;
+    }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Whether the loader rewrote any of the object's read-only pages: a text relocation makes them
+// the process's own copies, which letting go would lose.
+bool hasTextRelocations(const Loaded& object) {
+    for (const auto& segment : object.segments) {
+        if (segment.p_type != PT_DYNAMIC) continue;
+        for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(object.base + segment.p_vaddr);
+             entry->d_tag != DT_NULL; ++entry) {
+            if (entry->d_tag == DT_TEXTREL) return true;
+            if (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)) return true;
+        }
+    }
+    return false;
+}
+
+// The object's tables as its file's section headers place them, when the file is the one mapped
+// (the same program headers); none when it cannot be read.
+std::vector<Range> tablesOf(const Loaded& object) {
+    const std::string path = object.path.empty() ? "/proc/self/exe" : object.path;
+    if (path.front() != '/') return {}; // the kernel's vDSO, which no file holds
+    const File file(path.c_str());
+    ElfW(Ehdr) header{};
+    if (!file || !file.read(&header, sizeof header, 0)) return {};
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_phentsize != sizeof(ElfW(Phdr)) ||
+        header.e_shentsize != sizeof(ElfW(Shdr)) || header.e_phnum != object.segments.size() ||
+        header.e_shstrndx == SHN_UNDEF || header.e_shstrndx >= header.e_shnum)
+        return {};
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    if (!file.read(segments.data(), segments.size() * sizeof(ElfW(Phdr)), header.e_phoff) ||
+        std::memcmp(segments.data(), object.segments.data(), segments.size() * sizeof(ElfW(Phdr))) != 0)
+        return {};
+    std::vector<ElfW(Shdr)> sections(header.e_shnum);
+    if (!file.read(sections.data(), sections.size() * sizeof(ElfW(Shdr)), header.e_shoff)) return {};
+    const ElfW(Shdr)& namesHeader = sections[header.e_shstrndx];
+    if (namesHeader.sh_size > kMaxNames) return {};
+    std::string names(namesHeader.sh_size, '\0');
+    if (!file.read(names.data(), names.size(), namesHeader.sh_offset)) return {};
+
+    std::vector<Range> tables;
+    for (const auto& section : sections) {
+        if (section.sh_name >= names.size() || !(section.sh_flags & SHF_ALLOC) ||
+            section.sh_type == SHT_NOBITS)
+            continue;
+        const std::string_view name(names.c_str() + section.sh_name);
+        if (std::ranges::find(kTables, name) == kTables.end()) continue;
+        const std::uintptr_t begin = object.base + section.sh_addr;
+        if (begin < object.base || begin + section.sh_size < begin) continue;
+        tables.push_back({begin, begin + section.sh_size});
+    }
+    return tables;
+}
+
+// The tables' whole pages that lie in the file's read-only pages and in nothing the loader wrote.
+std::vector<Range> pagesToLetGo(const Loaded& object, std::vector<Range> tables) {
+    std::ranges::sort(tables, {}, &Range::begin);
+    std::vector<Range> runs;
+    for (const Range& table : tables) {
+        if (!runs.empty() && table.begin <= runs.back().end + kPadding)
+            runs.back().end = std::max(runs.back().end, table.end);
+        else
+            runs.push_back(table);
+    }
+    std::vector<Range> readOnly;
+    std::vector<Range> written;
+    for (const auto& segment : object.segments) {
+        const std::uintptr_t at = object.base + segment.p_vaddr;
+        if (segment.p_type == PT_GNU_RELRO || (segment.p_type == PT_LOAD && (segment.p_flags & PF_W)))
+            written.push_back({pageDown(at), pageUp(at + segment.p_memsz)});
+        else if (segment.p_type == PT_LOAD)
+            readOnly.push_back({pageUp(at), pageDown(at + segment.p_filesz)});
+    }
+    std::vector<Range> pages;
+    for (const Range& run : runs) {
+        for (const Range& segment : readOnly) {
+            const Range page{std::max(pageUp(run.begin), segment.begin),
+                             std::min(pageDown(run.end), segment.end)};
+            if (page.begin >= page.end) continue;
+            const bool wasWritten = std::ranges::any_of(
+                written, [&](const Range& w) { return w.begin < page.end && page.begin < w.end; });
+            if (!wasWritten) pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+std::size_t letGo(const Loaded& object) {
+    if (hasTextRelocations(object)) return 0;
+    std::size_t bytes = 0;
+    for (const Range& pages : pagesToLetGo(object, tablesOf(object))) {
+        if (madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED) == 0)
+            bytes += pages.end - pages.begin;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::size_t giveBackLoadTables() {
+    std::vector<Loaded> loaded;
+    dl_iterate_phdr(collect, &loaded);
+    std::size_t bytes = 0;
+    for (const Loaded& object : loaded) {
+        if (object.path.empty()) {
+            bytes += letGo(object);
+            continue;
+        }
+        // Held while its pages are let go, so that no other thread unloads it and maps something
+        // else at its addresses meanwhile; one unloaded since it was listed is left.
+        void* held = dlopen(object.path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (!held) continue;
+        link_map* map = nullptr;
+        if (dlinfo(held, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_addr == object.base)
+            bytes += letGo(object);
+        dlclose(held);
+    }
+    return bytes;
+}
+
+#else
+
+std::size_t giveBackLoadTables() {
+    return 0;
+}
+
+#endif
+
+} // namespace kobble::core
