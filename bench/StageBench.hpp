@@ -88,7 +88,7 @@ struct IdleRow {
     }
     PetActor& actor(std::size_t i) const { return *stage.actor(pets[i].id); }
     // What a stage feature is made from on this row, in the benchmarks' theme, speaking through
-    // `with` (the row's own speech unless given).
+    // `with` (the row's own speech unless given), with no screen reader to announce to.
     StageParts parts(StageSpeech* with = nullptr) {
         return {stage,
                 world,
@@ -98,7 +98,7 @@ struct IdleRow {
                 random,
                 art.art(),
                 scene::ViewContext{scene::bench::theme()},
-                {}};
+                [](const std::string&, int) {}};
     }
 };
 
