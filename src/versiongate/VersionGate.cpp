@@ -67,6 +67,10 @@ Verdict VersionGate::cachedVerdict() const {
     return verdictOf(cachedStatus());
 }
 
+std::optional<VersionStatus> VersionGate::cachedStatus() const {
+    return cached<VersionStatus>();
+}
+
 ServiceSwitches VersionGate::cachedSwitches() const {
     return cached<ServiceSwitches>().value_or(ServiceSwitches{});
 }

@@ -63,7 +63,7 @@ public:
     std::optional<Verdict> store(const Decision& decision);
 
     Verdict cachedVerdict() const;
-    std::optional<VersionStatus> cachedStatus() const { return cached<VersionStatus>(); }
+    std::optional<VersionStatus> cachedStatus() const;
     ServiceSwitches cachedSwitches() const;
     LookRevocations cachedLookRevoked() const;
 
