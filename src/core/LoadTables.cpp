@@ -9,6 +9,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
@@ -41,6 +42,13 @@ struct Loaded {
     std::string path; // empty for the program itself
     std::uintptr_t base = 0;
     std::vector<ElfW(Phdr)> segments;
+    // The pages to let go, read from its file once while it stays loaded where it is.
+    std::optional<std::vector<Range>> pages;
+
+    bool sameAs(const Loaded& other) const {
+        return path == other.path && base == other.base && segments.size() == other.segments.size() &&
+               std::memcmp(segments.data(), other.segments.data(), segments.size() * sizeof(ElfW(Phdr))) == 0;
+    }
 };
 
 std::uintptr_t pageSize() {
@@ -171,10 +179,13 @@ std::vector<Range> pagesToLetGo(const Loaded& object, std::vector<Range> tables)
     return pages;
 }
 
-std::size_t letGo(const Loaded& object) {
-    if (hasTextRelocations(object)) return 0;
+// Lets go of the object's pages, working out which they are the first time.
+std::size_t letGo(Loaded& object) {
+    if (!object.pages)
+        object.pages =
+            hasTextRelocations(object) ? std::vector<Range>{} : pagesToLetGo(object, tablesOf(object));
     std::size_t bytes = 0;
-    for (const Range& pages : pagesToLetGo(object, tablesOf(object))) {
+    for (const Range& pages : *object.pages) {
         if (madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED) == 0)
             bytes += pages.end - pages.begin;
     }
@@ -184,10 +195,15 @@ std::size_t letGo(const Loaded& object) {
 } // namespace
 
 std::size_t giveBackLoadTables() {
+    // What the last call learnt of each object, for those still loaded where they were.
+    static std::vector<Loaded> known;
     std::vector<Loaded> loaded;
     dl_iterate_phdr(collect, &loaded);
     std::size_t bytes = 0;
-    for (const Loaded& object : loaded) {
+    for (Loaded& object : loaded) {
+        if (const auto seen = std::ranges::find_if(known, [&](const Loaded& k) { return k.sameAs(object); });
+            seen != known.end())
+            object.pages = std::move(seen->pages);
         if (object.path.empty()) {
             bytes += letGo(object);
             continue;
@@ -201,6 +217,7 @@ std::size_t giveBackLoadTables() {
             bytes += letGo(object);
         dlclose(held);
     }
+    known = std::move(loaded);
     return bytes;
 }
 

@@ -13,7 +13,9 @@ namespace kobble::core {
 // lets go of it again.
 // Only the file's own pages of read-only segments are let go: never a page the loader or anything
 // else wrote (a writable or relocated-then-protected segment, an object with text relocations), and
-// only of an object held loaded meanwhile. Returns the bytes of the ranges let go, resident or not.
+// only of an object held loaded meanwhile. Which pages those are is read from each object's file
+// the first time, and again only once it is loaded anew. Returns the bytes of the ranges let go,
+// resident or not. One thread at a time.
 // Linux only: elsewhere it does nothing and returns 0.
 std::size_t giveBackLoadTables();
 

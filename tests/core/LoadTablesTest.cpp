@@ -73,6 +73,20 @@ TEST(LoadTables, ASymbolTablesPageGoesAndComesBackFromItsFileAsItWas) {
     EXPECT_THROW(throw std::runtime_error("after"), std::runtime_error);
 }
 
+TEST(LoadTables, APageReadAgainIsLetGoAgainByTheNextCall) {
+    Dl_info info{};
+    void* entry = nullptr;
+    ASSERT_NE(dladdr1(reinterpret_cast<void*>(&fclose), &info, &entry, RTLD_DL_SYMENT), 0);
+    const std::uintptr_t page = pageOf(entry);
+    for (int call = 0; call < 2; ++call) {
+        volatile char read = *static_cast<const char*>(entry);
+        (void)read;
+        ASSERT_TRUE(resident(page));
+        EXPECT_GT(giveBackLoadTables(), 0U);
+        EXPECT_FALSE(resident(page)) << "call " << call;
+    }
+}
+
 TEST(LoadTables, NoPageTheLoaderOrTheProgramWroteIsLetGo) {
     std::vector<std::uintptr_t> written;
     for (const std::uintptr_t page : writtenPages())
