@@ -38,7 +38,7 @@ AtlasViews::AtlasViews(WindowRouter& router, app::AppModel& model, app::Vacation
     : model_(atlasPortOf(model, vacations, router)), map_(std::move(fonts), {}, std::move(lowPower)) {
     registerWith(router, model_);
     map_.registerWith(router);
-    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);
     model.services().friends->watch(watch_);
     // Going offline or leaving Friends takes the cottages away.

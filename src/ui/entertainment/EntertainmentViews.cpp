@@ -58,7 +58,7 @@ EntertainmentViews::EntertainmentViews(WindowRouter& router, app::AppModel& mode
                   return started ? *started : started.error();
               }}) {
     registerWith(router, entertainment_, shows_);
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] { entertainment_.refresh(); });
+    engineWatch_ = router.inSight().watch([this] { entertainment_.refresh(); });
     model.watchEngine(engineWatch_);
 }
 

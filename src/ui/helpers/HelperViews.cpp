@@ -242,10 +242,10 @@ HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::LiveSc
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
     });
-    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);
     model.watchSettings(watch_);
-    teamsWatch_ = std::make_shared<const std::function<void()>>([this] { teams_.refresh(); });
+    teamsWatch_ = router.inSight().watch([this] { teams_.refresh(); });
     scores.teams.watch(teamsWatch_);
 }
 

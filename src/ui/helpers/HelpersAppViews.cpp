@@ -89,7 +89,7 @@ HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, Hel
       guide_(commandsGuidePortOf(model, answers_, router)) {
     registerWith(router, model_, settings);
     registerGuide(router, guide_);
-    watch_ = std::make_shared<const std::function<void()>>([this] {
+    watch_ = router.inSight().watch([this] {
         model_.refresh();
         guide_.refresh();
     });

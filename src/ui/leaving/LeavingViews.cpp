@@ -132,7 +132,7 @@ LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
           return engine ? &engine->brain.household : nullptr;
       }}) {
     registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] {
+    engineWatch_ = router.inSight().watch([this] {
         letter_.refresh();
         reminders_.refresh();
     });

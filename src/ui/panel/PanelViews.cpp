@@ -141,7 +141,7 @@ PanelViews::PanelViews(Parts parts)
     parts.router.provide(QStringLiteral("heldPeek"), &peek_);
     parts.router.registerView("HeldPeekView", view(QStringLiteral("panel/HeldPeek.qml")));
     registerWith(parts.router, model_, cards_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] { cards_.refresh(); });
+    engineWatch_ = parts.router.inSight().watch([this] { cards_.refresh(); });
     parts.model.watchEngine(engineWatch_);
 }
 

@@ -100,6 +100,7 @@ void StatusPanel::showAt(std::optional<QPoint> click) {
     setFrame(*window_,
              free ? PanelSize::placed(*free, click, height) : QRect(0, 0, PanelSize::width, height));
     fillWith(*view, *window_);
+    router_.inSight().track(*window_);
     // A click elsewhere takes the focus and closes it, as a popover does.
     connect(window_.get(), &QWindow::activeChanged, this, [this] {
         if (window_ && !window_->isActive() && window_->isExposed()) QMetaObject::invokeMethod(this, &StatusPanel::closePanel, Qt::QueuedConnection);

@@ -148,7 +148,7 @@ PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations&
       household_(petsPortOf(model, vacations, stage), [&model] { return youName(model); }, router),
       adoption_(petsPortOf(model, vacations, std::move(stage))) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] { refresh(); });
+    engineWatch_ = router.inSight().watch([this] { refresh(); });
     model.watchEngine(engineWatch_);
 }
 

@@ -23,7 +23,7 @@ PetSettingsModel::Port petSettingsPortOf(app::AppModel& model) {
 
 PetSettingsViews::PetSettingsViews(WindowRouter& router, app::AppModel& model) : model_(petSettingsPortOf(model)) {
     registerWith(router, model_);
-    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchSettings(watch_);
     model.watchEngine(watch_);
 }

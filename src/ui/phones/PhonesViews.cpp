@@ -54,7 +54,7 @@ PhonePictures::Find phonePicturesOf(const app::AppModel& model) {
 PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
     : model_(phonesPortOf(model, std::move(reduceMotion))) {
     registerWith(router, model_, phonePicturesOf(model));
-    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    watch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(watch_);
     model.watchSettings(watch_);
 }

@@ -36,7 +36,7 @@ PoliceModel::Port policePortOf(app::AppModel& model) {
 
 PoliceViews::PoliceViews(WindowRouter& router, app::AppModel& model) : model_(policePortOf(model)) {
     registerWith(router, model_);
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);
 }
 

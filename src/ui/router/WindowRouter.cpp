@@ -209,6 +209,7 @@ bool WindowRouter::present(const WindowSpec& spec, const QVariantMap& properties
         if (!fill(*made, *view, properties)) return false;
         window = made.release();
         windows_.emplace(spec.id, window);
+        inSight_.track(*window);
     }
     window->view = spec.view;
     window->show();

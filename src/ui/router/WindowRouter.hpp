@@ -4,6 +4,7 @@
 #include "ui/panel/HelperScreen.hpp"
 #include "ui/panel/PanelApp.hpp"
 #include "ui/router/ApplicationWindows.hpp"
+#include "ui/router/InSight.hpp"
 #include "ui/router/RouterState.hpp"
 #include "ui/router/SlicedIncubation.hpp"
 
@@ -57,6 +58,9 @@ public:
     app::WindowDoor& door() const { return door_; }
 
     RouterState& state() { return state_; }
+    // Whether any of its windows or the panel can be seen; the views' watches on the model go
+    // through it (`inSight().watch(...)`), so that they read again only then.
+    InSight& inSight() { return inSight_; }
     RouterState* routerState() { return &state_; }
     // The panel is made after the router; until then nothing is shown or closed there.
     void setPanel(PanelHost* panel);
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     app::WindowDoor& door_;
     RouterState state_;
+    InSight inSight_;
     QQmlContext* context_ = nullptr;
     PanelHost* panel_ = nullptr;
     std::map<std::string, QUrl, std::less<>> views_;

@@ -75,7 +75,7 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
 SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores)
     : sports_(sportsPortOf(model, scores, router)),
       // Queued: a load may answer inside the read that started it.
-      watch_(std::make_shared<const std::function<void()>>([this] {
+      watch_(router.inSight().watch([this] {
           QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);
       })) {
     registerWith(router, sports_);

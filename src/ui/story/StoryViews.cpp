@@ -110,7 +110,7 @@ StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, std::function
     : story_(storyPortOf(model, router)), recap_(recapPortOf(model, router, std::move(reduceMotion))),
       talk_(talkPortOf(model, router)) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] {
+    engineWatch_ = router.inSight().watch([this] {
         story_.refresh();
         recap_.refresh();
         talk_.refresh();

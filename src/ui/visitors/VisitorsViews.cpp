@@ -86,7 +86,7 @@ VisitorPictures::Find visitorLooksOf(const app::AppModel& model) {
 
 VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model) : model_(visitorsPortOf(model)) {
     registerWith(router, model_, visitorLooksOf(model));
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);
 }
 

@@ -62,7 +62,7 @@ WardrobeModel::Port wardrobePortOf(app::AppModel& model, WindowRouter& router) {
 
 WardrobeViews::WardrobeViews(WindowRouter& router, app::AppModel& model) : model_(wardrobePortOf(model, router)) {
     registerWith(router, model_);
-    engineWatch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);
 }
 

@@ -75,8 +75,10 @@ TEST(StatusPanel, OpensOnceResizesWhileOpenAndClosesHome) {
     p.panel.resizePanel(500); // closed: dropped
     EXPECT_FALSE(p.panel.shown());
 
+    EXPECT_FALSE(p.router.inSight().any());
     p.panel.showPanel();
     ASSERT_TRUE(p.panel.shown());
+    EXPECT_TRUE(p.router.inSight().any()) << "the views read again while the panel shows";
     QQuickWindow* window = p.panel.window();
     const int room = QGuiApplication::primaryScreen()->availableGeometry().height() - PanelSize::margin;
     EXPECT_EQ(p.panel.availableHeight(), std::clamp(room, PanelSize::lowest, PanelSize::tallest));
@@ -97,6 +99,8 @@ TEST(StatusPanel, OpensOnceResizesWhileOpenAndClosesHome) {
     p.panel.closePanel();
     EXPECT_FALSE(p.panel.shown());
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(p.router.inSight().any());
 }
 
 TEST(StatusPanel, OpensAtTheMeasuredHomeHeight) {

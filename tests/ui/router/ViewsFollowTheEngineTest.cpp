@@ -5,6 +5,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasViews.hpp"
+#include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/pets/ModelLooks.hpp"
@@ -14,6 +15,7 @@
 #include "ui/router/WindowRouter.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,6 +52,7 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
+    test::InSightWindow open(router);
     auto wardrobe = std::make_unique<WardrobeViews>(router, model);
     auto petSettings = std::make_unique<PetSettingsViews>(router, model);
     auto police = std::make_unique<PoliceViews>(router, model);
@@ -62,6 +65,19 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     EXPECT_GT(wardrobe->model().revision(), before[0]);
     EXPECT_GT(petSettings->model().revision(), before[1]);
     EXPECT_GT(police->model().revision(), before[2]);
+
+    // With every window minimized a new copy waits, and is read once the window shows again.
+    open.window.showMinimized();
+    QCoreApplication::processEvents();
+    const int minimized = wardrobe->model().revision();
+    model.act(renamed(model, "Bracken"));
+    f.settle();
+    model.act(renamed(model, "Briar"));
+    f.settle();
+    EXPECT_EQ(wardrobe->model().revision(), minimized);
+    open.window.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wardrobe->model().revision(), minimized + 1);
 
     // Closed views are forgotten: the next copy reaches only those still there.
     wardrobe.reset();
@@ -79,6 +95,7 @@ TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutf
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
+    test::InSightWindow open(router);
     PhonesViews phones(router, model, [] { return false; });
     const int before = phones.model().revision();
     model.act(renamed(model, "Bramble"));
@@ -116,6 +133,7 @@ TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
     f.settle();
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
+    test::InSightWindow open(router);
     app::Vacations vacations;
     PetsViews views(router, model, vacations, {});
     const auto& zida = model.engine()->brain.household.zida;
@@ -143,6 +161,7 @@ TEST_F(ViewsFollowTheEngine, TheAtlasShowsTheModelsFriendsAndRedrawsWhenTheyChan
     });
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
+    test::InSightWindow open(router);
     app::Vacations vacations;
     AtlasViews atlas(router, model, vacations,
                      render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"));

@@ -64,6 +64,8 @@ struct Routed {
 
     // Lets a closed window's deletion run.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Delivers what the window system said about the windows, as a minimizing.
+    static void flush() { QCoreApplication::processEvents(); }
 
     bool applicationReady = (render::test::ensureGuiApplication(), true);
     std::optional<episodes::Episode> recap;
@@ -142,6 +144,55 @@ TEST(WindowRouter, ClosedWindowIsForgottenAndMadeAgainAtItsSize) {
     routed.door.open(app::windows::Police{});
     ASSERT_NE(routed.router.window("police"), nullptr);
     EXPECT_EQ(routed.router.window("police")->size(), QSize(520, 740));
+}
+
+// The views' watches read again at once while a window can be seen; with every window minimized
+// or closed they wait, and each reads once when a window comes back into sight.
+TEST(WindowRouter, ViewsReadAgainOnlyWhileAWindowCanBeSeen) {
+    Routed routed;
+    InSight& inSight = routed.router.inSight();
+    int read = 0;
+    const InSight::Watch watch = inSight.watch([&read] { ++read; });
+    (*watch)();
+    EXPECT_EQ(read, 0) << "no window yet";
+
+    routed.door.open(app::windows::Police{});
+    QQuickWindow* police = routed.router.window("police");
+    ASSERT_NE(police, nullptr);
+    EXPECT_TRUE(inSight.any());
+    EXPECT_EQ(read, 1) << "read once on coming into sight, though told before";
+    (*watch)();
+    EXPECT_EQ(read, 2);
+
+    routed.door.open(app::windows::Settings{"general"});
+    QQuickWindow* settings = routed.router.window("settings");
+    ASSERT_NE(settings, nullptr);
+    police->showMinimized();
+    Routed::flush();
+    EXPECT_TRUE(inSight.any()) << "the settings still show";
+    settings->showMinimized();
+    Routed::flush();
+    EXPECT_FALSE(inSight.any());
+    (*watch)();
+    (*watch)();
+    EXPECT_EQ(read, 2);
+    settings->showNormal();
+    Routed::flush();
+    EXPECT_EQ(read, 3);
+
+    // Closed windows count no more; a watch let go is never read.
+    int dropped = 0;
+    InSight::Watch other = inSight.watch([&dropped] { ++dropped; });
+    routed.router.close("settings");
+    routed.router.close("police");
+    Routed::settle();
+    EXPECT_FALSE(inSight.any());
+    (*watch)();
+    (*other)();
+    other.reset();
+    routed.door.open(app::windows::Police{});
+    EXPECT_EQ(read, 4);
+    EXPECT_EQ(dropped, 0);
 }
 
 // Once closed and its memory given back, a window's view is read afresh when the window opens

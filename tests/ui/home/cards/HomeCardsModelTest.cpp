@@ -9,6 +9,7 @@
 #include "render/theme/Theme.hpp"
 #include "stage/reports/StageReports.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
+#include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/panel/PanelViews.hpp"
@@ -119,6 +120,7 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
     f.settle();
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
+    const test::InSightWindow open(router);
     const render::Theme theme(
         render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en",
         nullptr, render::AppearanceChoice::light);
