@@ -8,6 +8,7 @@
 #include "platform/x11/displays/X11Displays.hpp"
 #include "platform/x11/overlay/Compositor.hpp"
 #include "platform/x11/windows/X11WindowList.hpp"
+#include "scene/graph/CoveringRects.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/held/drags/DropTargets.hpp"
 #include "stage/pointer/StagePointing.hpp"
@@ -196,7 +197,7 @@ void DesktopStage::frame() {
     for (const auto& [display, canvas] : canvases_) {
         if (const auto scene = controller().scene(display)) scene->update(time);
     }
-    bool shown = false;
+    std::int64_t sent = 0;
     const auto pace = core_->framesFollow() ? OverlayCanvas::Frames::following : OverlayCanvas::Frames::rare;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller().scene(display);
@@ -212,7 +213,7 @@ void DesktopStage::frame() {
         const std::vector<QRect>& changed = canvas.renderer.drawChanges(*scene, image);
         if (changed.empty()) continue;
         pixels.present(changed, pace);
-        shown = true;
+        sent += scene::pixelsIn(changed);
     }
     clickThrough_.refresh([this] { return pointer_.location(); }, time);
     // What the frame's pointer answer brought in with it.
@@ -220,7 +221,7 @@ void DesktopStage::frame() {
     tellPointerMoved();
     pointer_.endFrame();
     connection_->flush();
-    core_->frameDrawn(shown);
+    core_->frameDrawn(sent);
     notifier_->setEnabled(!core_->framesFollow());
 }
 

@@ -80,9 +80,10 @@ public:
     }
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
     void showPlainMenusWith(stage::PlainMenus* menus) { core_->showPlainMenusWith(menus); }
-    // Frames run, and those that showed something, since the stage was made.
+    // Frames run, those that showed something, and the pixels those sent, since the stage was made.
     std::uint64_t frames() const { return core_->frames(); }
     std::uint64_t framesShown() const { return core_->framesShown(); }
+    std::uint64_t pixelsSent() const { return core_->pixelsSent(); }
 
 private:
     // One overlay: its window, what the renderer drew there last, and when (stage time) the

@@ -162,7 +162,7 @@ void StageCore::runFrames(int fps) {
     });
 }
 
-void StageCore::frameDrawn(bool shown) {
+void StageCore::frameDrawn(std::int64_t pixels) {
     // Pictures that pets stop showing are freed among ones still kept, so the allocator's free
     // pages sit between live blocks and stay resident: with nothing else trimming while no window
     // closes, the program grew by what it freed, a little more each hour. Once the frame has gone
@@ -177,8 +177,9 @@ void StageCore::frameDrawn(bool shown) {
     if (!std::exchange(frameDrawn_, true)) {
         core::log(core::LogLevel::info, "stage", "The stage's first frame " + sinceStart());
     }
-    if (!shown) return;
+    if (pixels <= 0) return;
     ++framesShown_;
+    pixelsSent_ += std::uint64_t(pixels);
     if (!petShown_) noteFirstPet();
 }
 

@@ -118,12 +118,14 @@ public:
 
     // The stage clock's time, in seconds, as the scenes take it.
     double now() const { return clock_.now().secondsSince1970; }
-    // A frame went out, `shown` when it drew something: the first frame and the first that shows
-    // a pet say so, and every so often the heap's free pages go back to the system.
-    void frameDrawn(bool shown);
+    // A frame went out, having sent `pixels` (none when it drew nothing): the first frame and the
+    // first that shows a pet say so, and every so often the heap's free pages go back to the system.
+    void frameDrawn(std::int64_t pixels);
     void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
     std::uint64_t frames() const { return framesRun_; }
     std::uint64_t framesShown() const { return framesShown_; }
+    // The pixels the shown frames sent, counted once for each rectangle that held them.
+    std::uint64_t pixelsSent() const { return pixelsSent_; }
 
     // What takes clicks on a display: its pets where they are not over Kobble's own windows, and
     // the overlay items that take clicks, in the display's window coordinates (y down).
@@ -188,6 +190,7 @@ private:
     std::unique_ptr<stage::FrameTimer> frameTimer_;
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
+    std::uint64_t pixelsSent_ = 0;
     bool frameDrawn_ = false;
     bool petShown_ = false;
     // Seconds of stage time between two trims of the heap, and when the next is due.

@@ -124,7 +124,7 @@ void LayerShellStage::readEvents() {
 void LayerShellStage::frame() {
     syncOverlays();
     const double time = core_->now();
-    bool shown = false;
+    std::int64_t sent = 0;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller().scene(display);
         // Not configured yet, or configured anew and not cleared yet: nothing to draw on.
@@ -134,10 +134,10 @@ void LayerShellStage::frame() {
         const QRegion changed = scene::unionOf(canvas.renderer.drawChanges(*scene, canvas.overlay->image()));
         // Also what waited for a buffer the compositor had not given back yet.
         canvas.overlay->present(changed);
-        shown = shown || !changed.isEmpty();
+        sent += scene::pixelsIn(std::span(changed.begin(), changed.end()));
     }
     client_->flush();
-    core_->frameDrawn(shown);
+    core_->frameDrawn(sent);
 }
 
 void LayerShellStage::syncOverlays() {

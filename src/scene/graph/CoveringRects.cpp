@@ -58,4 +58,11 @@ QRegion unionOf(std::span<const QRect> rects) {
     return region;
 }
 
+std::int64_t pixelsIn(std::span<const QRect> rects) {
+    std::int64_t pixels = 0;
+    for (const QRect& rect : rects)
+        pixels += std::int64_t(rect.width()) * rect.height();
+    return pixels;
+}
+
 } // namespace kobble::scene

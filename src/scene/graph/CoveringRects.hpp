@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QRegion>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -25,5 +26,7 @@ std::vector<QRect> coveringRects(std::vector<QRect> rects);
 void joinCovering(std::vector<QRect>& rects);
 // The region of rectangles that may overlap.
 QRegion unionOf(std::span<const QRect> rects);
+// The pixels of the rectangles, those where they overlap counted once for each.
+std::int64_t pixelsIn(std::span<const QRect> rects);
 
 } // namespace kobble::scene

@@ -197,7 +197,7 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(cardCentre); }));
     ASSERT_EQ(moveMouse({100, 100}), 0);
 
-    // A hidden stage, once faded, paints nothing more however many frames go by.
+    // A hidden stage, once faded, paints and sends nothing more however many frames go by.
     controller.setHidden(true, stage::HideReason::hotkey);
     std::uint64_t shown = stage.framesShown(), quietSince = stage.frames();
     EXPECT_TRUE(desktop->waitFor([&] {
@@ -207,6 +207,14 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
         }
         return stage.frames() >= quietSince + 4;
     }));
+    // Each frame shown sent some pixels, and never more than the screen holds.
+    EXPECT_GE(stage.pixelsSent(), stage.framesShown());
+    const QSize screen = desktop->screenshot().size();
+    EXPECT_LE(stage.pixelsSent(), stage.framesShown() * std::uint64_t(screen.width()) * std::uint64_t(screen.height()));
+    const std::uint64_t sent = stage.pixelsSent();
+    const std::uint64_t quiet = stage.frames();
+    EXPECT_TRUE(desktop->waitFor([&] { return stage.frames() >= quiet + 2; }));
+    EXPECT_EQ(stage.pixelsSent(), sent) << "a quiet frame sends nothing";
     stage.stop();
 }
 

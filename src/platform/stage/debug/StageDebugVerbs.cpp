@@ -41,14 +41,15 @@ void addHoldDebugVerb(core::debug::DebugVerbs& verbs, QtStageClock& clock) {
                }});
 }
 
-// What a measurement divides the program's time by: the frames run so far, and how many of them
-// showed a change.
+// What a measurement divides the program's time by: the frames run so far, how many of them
+// showed a change, and the pixels those sent.
 void addFramesDebugVerb(core::debug::DebugVerbs& verbs, const StageCore& stage) {
-    verbs.add({"frames", "frames   the frames the stage ran so far, and how many of them showed a change",
+    verbs.add({"frames", "frames   the frames the stage ran so far, how many of them showed a change, and the pixels they sent",
                [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (!words.empty()) return std::unexpected("Say frames, with nothing after it.");
                    return std::to_string(stage.frames()) + " frames run, " +
-                          std::to_string(stage.framesShown()) + " shown.";
+                          std::to_string(stage.framesShown()) + " shown, " +
+                          std::to_string(stage.pixelsSent()) + " pixels sent.";
                }});
 }
 

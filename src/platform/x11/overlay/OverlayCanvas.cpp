@@ -1,6 +1,7 @@
 #include "platform/x11/overlay/OverlayCanvas.hpp"
 
 #include "platform/x11/overlay/ClearPages.hpp"
+#include "scene/graph/CoveringRects.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -8,17 +9,6 @@
 #include <unistd.h>
 
 namespace kobble::platform {
-
-namespace {
-
-qint64 pixelsIn(std::span<const QRect> rects) {
-    qint64 pixels = 0;
-    for (const QRect& rect : rects)
-        pixels += qint64(rect.width()) * rect.height();
-    return pixels;
-}
-
-} // namespace
 
 OverlayCanvas::OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth, bool shareMemory)
     : connection_(connection), window_(window), depth_(depth), shareMemory_(shareMemory),
@@ -57,7 +47,7 @@ void OverlayCanvas::present(std::span<const QRect> dirty, Frames frames) {
         drawn_ |= rect & from.rect();
         unreleased_ |= rect & from.rect();
     }
-    if (shared_ && (frames == Frames::following || pixelsIn(dirty) > smallPart)) {
+    if (shared_ && (frames == Frames::following || scene::pixelsIn(dirty) > smallPart)) {
         return shared_->put(window_, gc_, depth_, dirty);
     }
     for (const QRect& rect : dirty) {
