@@ -31,8 +31,8 @@ std::uint8_t watchRawInput(XcbConnection& connection) {
 
 } // namespace
 
-X11Pointer::X11Pointer(XcbConnection& connection)
-    : connection_(connection), inputOpcode_(watchRawInput(connection)) {}
+X11Pointer::X11Pointer(XcbConnection& connection, Clock clock)
+    : connection_(connection), clock_(std::move(clock)), inputOpcode_(watchRawInput(connection)) {}
 
 X11Pointer::~X11Pointer() { dropAsked(); }
 
@@ -54,14 +54,14 @@ bool X11Pointer::takeEvent(const xcb_generic_event_t& event) {
 void X11Pointer::saw(const State& state) {
     // It stands as an answer asked for now would, until raw input comes (a warp sends none).
     held_ = state;
-    heldAt_ = checkedAt_ = Clock::now();
+    heldAt_ = checkedAt_ = clock_();
     frameAnswered_ = framing_;
     dropAsked();
 }
 
 bool X11Pointer::heldStands() const {
     if (!watching() || !held_) return false;
-    const auto now = Clock::now();
+    const auto now = clock_();
     if (now - heldAt_ >= trustFor) return false;
     // The timers of one wake-up ask one after another: the first one's read serves them all.
     const bool read = now - checkedAt_ >= readEvery;
@@ -84,7 +84,7 @@ unsigned X11Pointer::buttons() const {
 }
 
 X11Pointer::State X11Pointer::current(bool recentWillDo) const {
-    const auto now = Clock::now();
+    const auto now = clock_();
     if (framing_) {
         if (frameAnswered_) return *held_;
     } else {
@@ -110,11 +110,11 @@ X11Pointer::State X11Pointer::current(bool recentWillDo) const {
 
 stage::Pointer::Reading X11Pointer::withKeys() const {
     State now = current(false);
-    if (Clock::now() - heldAt_ >= freshFor) {
+    if (clock_() - heldAt_ >= freshFor) {
         dropAsked();
         held_ = now = answer(xcb_query_pointer(connection_.get(), connection_.root()));
         connection_.countRoundTrip();
-        heldAt_ = checkedAt_ = Clock::now();
+        heldAt_ = checkedAt_ = clock_();
     }
     return {now.location, now.keys};
 }
@@ -122,34 +122,44 @@ stage::Pointer::Reading X11Pointer::withKeys() const {
 // A frame starts from the freshest answer there is. One too old for it still serves the looks
 // between frames, which take a newer one only once it has come.
 void X11Pointer::beginFrame() {
+    const auto now = clock_();
+    frameGap_ = frameBegan_ ? now - *frameBegan_ : TimePoint::duration{};
+    frameBegan_ = now;
     frameAnswered_ = heldStands();
     framing_ = true;
 }
 
 void X11Pointer::endFrame() {
     framing_ = false;
+    takeAskedIfCome();
     dropAsked();
-    if (watching() && !moving_) return;
+    // A still pointer's held answer serves the next frame too, unless it runs out by then: a
+    // question then would make that frame wait for the server.
+    const auto now = clock_();
+    if (watching() && !moving_ && held_ && now + frameGap_ < heldAt_ + trustFor) return;
     moving_ = false;
     asked_ = xcb_query_pointer(connection_.get(), connection_.root());
-    askedAt_ = Clock::now();
+    askedAt_ = now;
 }
 
 void X11Pointer::askAhead() {
-    const auto now = Clock::now();
+    const auto now = clock_();
     if (heldStands() || (asked_ && now - askedAt_ < freshFor)) return;
-    // An answer asked for earlier that nobody looked at is still the freshest there is.
-    if (asked_) {
-        if (const auto come = answerIfCome(*asked_)) {
-            held_ = come;
-            heldAt_ = checkedAt_ = askedAt_;
-            asked_.reset();
-        }
-    }
+    takeAskedIfCome();
     dropAsked();
     asked_ = xcb_query_pointer(connection_.get(), connection_.root());
     askedAt_ = now;
     connection_.flush();
+}
+
+// An answer asked for earlier that nobody looked at is still the freshest there is.
+void X11Pointer::takeAskedIfCome() {
+    if (!asked_) return;
+    if (const auto come = answerIfCome(*asked_)) {
+        held_ = come;
+        heldAt_ = checkedAt_ = askedAt_;
+        asked_.reset();
+    }
 }
 
 void X11Pointer::dropAsked() const {

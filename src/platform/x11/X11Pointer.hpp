@@ -19,8 +19,9 @@ namespace kobble::platform {
 // server; between frames a location a few milliseconds old stands too.
 //
 // Where the server reports raw pointer input (XInput 2.1), an answer stands as long as no motion
-// or button came after it, for up to `trustFor`: a still pointer costs the server nothing. The
-// reports arrive on the connection, which the caller reads (`readEventsWith`) and hands over.
+// or button came after it, for up to `trustFor`: a still pointer costs the server nothing, and the
+// last frame before the held answer runs out asks for the next one's. The reports arrive on the
+// connection, which the caller reads (`readEventsWith`) and hands over.
 class X11Pointer final : public stage::Pointer {
 public:
     struct State {
@@ -41,8 +42,11 @@ public:
     // connection again.
     static constexpr std::chrono::milliseconds readEvery{1};
 
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Clock = std::function<TimePoint()>;
+
     // On a connection the caller owns and flushes.
-    explicit X11Pointer(XcbConnection& connection);
+    explicit X11Pointer(XcbConnection& connection, Clock clock = std::chrono::steady_clock::now);
     ~X11Pointer() override;
     X11Pointer(const X11Pointer&) = delete;
     X11Pointer& operator=(const X11Pointer&) = delete;
@@ -74,11 +78,10 @@ public:
     Reading withKeys() const override;
 
     void beginFrame();
-    // Asks for the next frame's answer, unless the pointer is still; it leaves with the
+    // Asks for the next frame's answer, unless the pointer is still and the held answer will
+    // still stand then (judged by the time since the last frame began); it leaves with the
     // connection's next flush.
     void endFrame();
-
-    using Clock = std::chrono::steady_clock;
 
 private:
     State current(bool recentWillDo) const;
@@ -92,9 +95,12 @@ private:
     // The answer when it has come, without waiting for it.
     std::optional<State> answerIfCome(xcb_query_pointer_cookie_t cookie) const;
     static State stateOf(const xcb_query_pointer_reply_t* reply);
+    // Holds the answer asked for when it has come, as of when it was asked.
+    void takeAskedIfCome();
     void dropAsked() const;
 
     XcbConnection& connection_;
+    Clock clock_;
     std::uint8_t inputOpcode_ = 0; // the XInput extension's, when it reports raw input; 0: it does not
     std::function<void()> readEvents_;
     bool framing_ = false;
@@ -104,10 +110,12 @@ private:
     std::optional<std::uint32_t> lastInput_; // the sequence number of the latest raw input
     mutable std::optional<State> held_;
     mutable std::uint32_t heldSequence_ = 0;
-    mutable Clock::time_point heldAt_;
-    mutable Clock::time_point checkedAt_; // when the held answer was last known to stand
+    mutable TimePoint heldAt_;
+    mutable TimePoint checkedAt_; // when the held answer was last known to stand
     mutable std::optional<xcb_query_pointer_cookie_t> asked_;
-    Clock::time_point askedAt_;
+    TimePoint askedAt_;
+    std::optional<TimePoint> frameBegan_;
+    TimePoint::duration frameGap_{}; // between the last two frames' beginnings
 };
 
 } // namespace kobble::platform

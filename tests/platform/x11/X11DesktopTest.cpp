@@ -705,6 +705,31 @@ TEST(X11Desktop, aStillPointerIsAnsweredWithoutAskingAndInputIsSeenAtOnce) {
     pointer.endFrame();
 }
 
+TEST(X11Desktop, aStillPointersAnswerIsAskedAgainBeforeItRunsOutSoNoFrameWaits) {
+    NEED_DESKTOP();
+    using namespace std::chrono_literals;
+    auto now = std::chrono::steady_clock::time_point{} + 1h;
+    X11Pointer pointer(x, [&] { return now; });
+    pointer.readEventsWith([&] {
+        while (auto event = xcbReply(xcb_poll_for_event(x.get()))) pointer.takeEvent(*event);
+    });
+    ASSERT_EQ(std::system("xdotool mousemove 300 200"), 0);
+    EXPECT_EQ(pointer.state().location, QPointF(300, 200));
+    const auto asked = x.roundTrips();
+    // A warp sends no raw input: only an answer asked for after it shows it.
+    ASSERT_EQ(std::system("xdotool mousemove 500 400"), 0);
+    QPointF seen;
+    for (auto frames = 2 * X11Pointer::trustFor / 16ms; frames > 0; --frames) {
+        pointer.beginFrame();
+        seen = pointer.location();
+        pointer.endFrame();
+        x.flush();
+        now += 16ms;
+    }
+    EXPECT_EQ(x.roundTrips(), asked) << "each held answer's last frame asked for the next one's";
+    EXPECT_EQ(seen, QPointF(500, 400));
+}
+
 TEST(X11Desktop, aLookAskedAheadTakesTheAnswerWaitingForIt) {
     NEED_DESKTOP();
     ASSERT_EQ(std::system("xdotool mousemove 420 260"), 0);
