@@ -24,6 +24,18 @@ QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
     return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
 }
 
+// Whether a drawing kept at one scale may stand in for one at `ratio` times that scale, drawn
+// scaled: shrunk to half it stays sharp, and grown by 15 % its edges soften too little to see
+// while it moves.
+bool standsIn(double ratio) { return ratio >= 0.5 && ratio <= 1.15; }
+
+// The target pixels that a drawing kept at (`xScale`, `yScale`), inking `inked` of its pixels,
+// may touch when drawn scaled under `drawing`: smoothing reaches a pixel beyond.
+QRect scaledLanding(const QRect& inked, double xScale, double yScale, const QTransform& drawing) {
+    if (inked.isEmpty()) return {};
+    return touchedPixels(QTransform::fromScale(1 / xScale, 1 / yScale) * drawing, QRectF(inked));
+}
+
 // The target pixels a copy lands on.
 QRect landing(const Node::PixelCopy& copy) {
     return {copy.at, copy.source.size()};
@@ -82,15 +94,20 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         // the target is neither kept nor drawn.
         const bool onTarget = bounds.intersects(target_);
         const Kept* keptDrawing = onTarget && keeps ? &kept(node, drawing) : nullptr;
-        const QPoint at(qRound(drawing.dx()), qRound(drawing.dy()));
-        if (keptDrawing) {
+        const Kept* standIn = nullptr;
+        if (keptDrawing && keptDrawing->xScale == drawing.m11() && keptDrawing->yScale == drawing.m22()) {
+            const QPoint at(qRound(drawing.dx()), qRound(drawing.dy()));
             bounds &= keptDrawing->inked.translated(at);
             copy = Node::PixelCopy{&keptDrawing->pixels, keptDrawing->pixels.rect(), at + keptDrawing->origin};
+        } else if (keptDrawing) {
+            standIn = keptDrawing;
+            bounds = scaledLanding(standIn->inked, standIn->xScale, standIn->yScale, drawing);
+            if (cut) bounds &= cut->bounds;
         }
         if (!bounds.isEmpty()) {
             if (onTarget) {
                 items_.push_back({&node, drawing, a, depth, bounds, cut ? cut->path : QPainterPath(), copy,
-                                  items_.size()});
+                                  standIn, items_.size()});
             }
             now_.push_back({node.id(), bounds, drawing, a, depth, node.revision()});
         }
@@ -275,7 +292,7 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
             // Saving the painter's state costs an allocation and a copy of it: only a drawing that
             // may leave more than its transform and hints behind pays for one. Between drawings
             // the painter maps target pixels, as clips and copies take them.
-            if (item.clip.isEmpty() && item.node->drawingKeepsPainterState()) {
+            if (item.clip.isEmpty() && (item.standIn || item.node->drawingKeepsPainterState())) {
                 if (first) p.setCompositionMode(QPainter::CompositionMode_Source);
                 draw(p, item);
                 if (first) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -294,6 +311,13 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
 }
 
 void SceneRenderer::draw(QPainter& painter, const Item& item) {
+    if (const Kept* standIn = item.standIn) {
+        // From the kept pixels to the node's points, at the scale they were made, and on.
+        painter.setWorldTransform(QTransform::fromTranslate(standIn->origin.x(), standIn->origin.y()) *
+                                  QTransform::fromScale(1 / standIn->xScale, 1 / standIn->yScale) * item.world);
+        painter.drawImage(QPointF(0, 0), standIn->pixels);
+        return;
+    }
     if (!item.copy) {
         painter.setWorldTransform(item.world);
         item.node->drawContent(painter);
@@ -303,12 +327,15 @@ void SceneRenderer::draw(QPainter& painter, const Item& item) {
     painter.drawImage(QRectF(landing(copy)), *copy.pixels, QRectF(copy.source));
 }
 
-const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransform& world) {
-    const double xScale = world.m11(), yScale = world.m22();
+const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransform& drawing) {
+    const double xScale = drawing.m11(), yScale = drawing.m22();
     auto found = kept_.find(node.id());
-    if (found != kept_.end() && found->second.revision == node.revision() && found->second.xScale == xScale &&
-        found->second.yScale == yScale) {
-        return found->second;
+    if (found != kept_.end() && found->second.revision == node.revision()) {
+        const Kept& kept = found->second;
+        if (kept.xScale == xScale && kept.yScale == yScale) return kept;
+        if (scaling(node.id(), drawing) && standsIn(xScale / kept.xScale) && standsIn(yScale / kept.yScale)) {
+            return kept;
+        }
     }
     // Drawn at the node's scale, as it would be in place: the node's position is on whole pixels.
     const QTransform scale = QTransform::fromScale(xScale, yScale);
@@ -323,9 +350,15 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
         node.drawContent(painter);
     }
     const QRect inked = visiblePixels(pixels).translated(area.topLeft());
-    Kept& drawing = kept_[node.id()];
-    drawing = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft(), inked};
-    return drawing;
+    Kept& made = kept_[node.id()];
+    made = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft(), inked};
+    return made;
+}
+
+bool SceneRenderer::scaling(std::uint64_t id, const QTransform& drawing) const {
+    const auto at = std::ranges::lower_bound(last_, id, {}, &Drawn::id);
+    return at != last_.end() && at->id == id &&
+           (at->world.m11() != drawing.m11() || at->world.m22() != drawing.m22());
 }
 
 bool SceneRenderer::drawn(std::uint64_t id) const {

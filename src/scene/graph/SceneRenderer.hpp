@@ -58,6 +58,8 @@ private:
         QPainterPath clip; // target pixels; empty: none
         // The pixels copied for it, as a kept drawing or a node's own copy; none: drawn in place.
         std::optional<Node::PixelCopy> copy;
+        // A drawing kept at another scale, drawn scaled in its place while the node's scale moves.
+        const Kept* standIn;
         std::size_t order; // in the tree, which orders drawings of one z
     };
     // An item as a changed rectangle draws it: the pixels it may touch there, the part of them
@@ -105,7 +107,12 @@ private:
     void plan(const QRect& rect, bool pixels);
     void draw(QPainter& painter, const Item& item);
     bool drawn(std::uint64_t id) const;
-    const Kept& kept(const Node& node, const QTransform& world);
+    // The node's drawing kept at the scale of `drawing`, made when there is none. While the scale
+    // moves from frame to frame (the node grows or shrinks), one kept at a scale near enough
+    // stands in: made anew each frame, it would cost a drawing a frame.
+    const Kept& kept(const Node& node, const QTransform& drawing);
+    // Whether the node was drawn at another scale the last frame.
+    bool scaling(std::uint64_t id, const QTransform& drawing) const;
     // Forgets the kept drawings of nodes no longer drawn, and makes this frame the last.
     void endFrame();
 

@@ -519,6 +519,51 @@ TEST(SceneRenderer, FramesDrawnThroughTheirChangesMatchFramesDrawnWhole) {
     EXPECT_EQ(image.pixelColor(295, 234), QColor(120, 40, 160));
 }
 
+// A kept drawing that grows frame by frame, as a puff of dust does, is not drawn anew each frame:
+// the one kept stands in, scaled, until the scale has moved too far from it or holds still.
+TEST(SceneRenderer, AKeptDrawingGrowingFrameByFrameIsDrawnScaledUntilItsScaleHolds) {
+    auto scene = Scene::make({120, 80});
+    auto disc = std::make_shared<CountedDisc>(true);
+    disc->setPosition({60.4, 40.3});
+    scene->addChild(disc);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+    int drawn = 1;
+    const auto draw = [&] {
+        const int before = disc->drawings;
+        const bool changed = !renderer.drawChanges(*scene, image).empty();
+        drawn += disc->drawings - before;
+        return changed;
+    };
+    for (int frame = 1; frame <= 12; ++frame) {
+        disc->setScale(1 + 0.05 * frame);
+        EXPECT_TRUE(draw()) << frame;
+        // Scaled, the antialiased edge blurs by some levels; a disc of the wrong size or in the
+        // wrong place differs by most of the way from blue or black to clear.
+        EXPECT_LE(worstDifference(image, paintedNodeByNode(*scene)), 80) << frame;
+    }
+    EXPECT_EQ(drawn, 3) << "drawn at 1, and again at 1.2 and 1.4: each time grown by more than 15 %";
+
+    draw();
+    EXPECT_EQ(drawn, 4) << "the scale holds: drawn sharp at it";
+    QImage whole = renderer.blankImage(*scene);
+    SceneRenderer().drawAll(*scene, whole);
+    EXPECT_EQ(image, whole);
+    draw();
+    EXPECT_EQ(drawn, 4);
+
+    // Grown further and moved off, a scaled drawing leaves nothing behind: what it smoothed
+    // beyond its pixels was among the pixels it changed.
+    disc->setScale(1.9);
+    draw();
+    disc->setPosition({20.4, 40.3});
+    draw();
+    whole.fill(Qt::transparent);
+    SceneRenderer().drawAll(*scene, whole);
+    EXPECT_EQ(image, whole);
+}
+
 TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
     test::ensureGuiApplication();
     auto scene = Scene::make({100, 60});
