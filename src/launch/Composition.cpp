@@ -11,7 +11,6 @@
 #include "launch/LiveFeatures.hpp"
 #include "launch/ModelOptions.hpp"
 #include "launch/Program.hpp"
-#include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/launch/InstalledPacks.hpp"
 #include "platform/network/PacksGet.hpp"
@@ -195,7 +194,6 @@ Composition::~Composition() {
     }
     model_.stopLive();
     model_.drainBackground();
-    platform::Diagnostics::shared().quit();
 }
 
 // A household that could not be opened is copied aside at once, and the user is told where; the

@@ -205,6 +205,9 @@ int Program::run(std::shared_ptr<Start> start) {
         again = composed.relaunching();
         program = nullptr;
     }
+    // Once the program is gone, signal sources and their threads with it, so "quit" is the run's
+    // last line.
+    platform::Diagnostics::shared().quit();
     if (again) {
         // The household closed with the program; the next one takes the lock over.
         platform::Relaunch::run({.save = [] {},
