@@ -355,16 +355,17 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Node& node, const QTransfor
     return made;
 }
 
-bool SceneRenderer::scaling(std::uint64_t id, const QTransform& drawing) const {
-    const auto at = std::ranges::lower_bound(last_, id, {}, &Drawn::id);
-    return at != last_.end() && at->id == id &&
-           (at->world.m11() != drawing.m11() || at->world.m22() != drawing.m22());
+const SceneRenderer::Drawn* SceneRenderer::find(const std::vector<Drawn>& frame, std::uint64_t id) {
+    const auto at = std::ranges::lower_bound(frame, id, {}, &Drawn::id);
+    return at != frame.end() && at->id == id ? &*at : nullptr;
 }
 
-bool SceneRenderer::drawn(std::uint64_t id) const {
-    const auto at = std::ranges::lower_bound(now_, id, {}, &Drawn::id);
-    return at != now_.end() && at->id == id;
+bool SceneRenderer::scaling(std::uint64_t id, const QTransform& drawing) const {
+    const Drawn* last = find(last_, id);
+    return last && (last->world.m11() != drawing.m11() || last->world.m22() != drawing.m22());
 }
+
+bool SceneRenderer::drawn(std::uint64_t id) const { return find(now_, id) != nullptr; }
 
 void SceneRenderer::endFrame() {
     std::erase_if(kept_, [this](const auto& entry) { return !drawn(entry.first); });

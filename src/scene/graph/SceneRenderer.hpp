@@ -106,6 +106,8 @@ private:
     // in order of their left edges.
     void plan(const QRect& rect, bool pixels);
     void draw(QPainter& painter, const Item& item);
+    // The node's drawing in `frame` (sorted by id); none when it was not drawn there.
+    static const Drawn* find(const std::vector<Drawn>& frame, std::uint64_t id);
     bool drawn(std::uint64_t id) const;
     // The node's drawing kept at the scale of `drawing`, made when there is none. While the scale
     // moves from frame to frame (the node grows or shrinks), one kept at a scale near enough
