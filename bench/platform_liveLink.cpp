@@ -88,8 +88,10 @@ struct World {
         tls.addCaCertificate(ca.certificate());
         request.setSslConfiguration(tls);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        std::unique_ptr<QNetworkReply> reply(
-            network.post(request, QByteArray::fromStdString(service::test::registrationBody(household, "Bench"))));
+        const std::string body = service::test::registrationBody(household, "Bench");
+        for (const auto& [name, value] : household.signNow("POST", "/v1/households", body))
+            request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArray::fromStdString(body)));
         if (!runUntil([&] { return reply->isFinished(); })) throw std::runtime_error("the service never answered");
         const QString id = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("id")).toString();
         if (id.isEmpty()) throw std::runtime_error(service->log());

@@ -46,7 +46,8 @@ struct World {
     TestSigner join(const std::string& name) {
         TestSigner signer;
         signer.household =
-            json::parse(client->send("POST", "/v1/households", {}, registrationBody(signer, name))->body)
+            json::parse(
+                client->sendSigned(signer, "POST", "/v1/households", registrationBody(signer, name))->body)
                 .at("id");
         return signer;
     }

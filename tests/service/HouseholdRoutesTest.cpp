@@ -53,7 +53,7 @@ TEST_F(HouseholdRoutes, BadRegistrationsAreRefusedWithAProblemBody) {
         {"too large", with("displayName", std::string(17 * 1024, 'a')), 413},
     };
     for (const Case& c : cases) {
-        const auto reply = client->send("POST", "/v1/households", {}, c.body);
+        const auto reply = client->sendSigned(signer, "POST", "/v1/households", c.body);
         ASSERT_TRUE(reply.has_value()) << c.what;
         EXPECT_EQ(reply->status, c.status) << c.what;
         // A refused body may end the connection; a new one serves the next case.
@@ -63,6 +63,48 @@ TEST_F(HouseholdRoutes, BadRegistrationsAreRefusedWithAProblemBody) {
             EXPECT_TRUE(problem.at("error").is_string()) << c.what;
         }
     }
+}
+
+// Every friend lists a household's key: registering it proves holding it, and never changes the
+// household that holds it already.
+TEST_F(HouseholdRoutes, RegistrationProvesItsKeyAndNeverChangesAHousehold) {
+    const TestSigner oak = join("Oak");
+    const TestSigner elm = join("Elm");
+    befriend(oak, elm);
+    const json listed = json::parse(client->sendSigned(elm, "GET", "/v1/friends")->body).at(0);
+    ASSERT_EQ(listed.at("publicKey"), oak.publicKey());
+
+    TestSigner thief;
+    TestSigner posingAsOak = thief;
+    posingAsOak.household = oak.household;
+    json claim = json::parse(registrationBody(thief, "Mallory"));
+    claim["publicKey"] = oak.publicKey();
+    const std::string body = claim.dump();
+    struct Case {
+        std::string what;
+        std::optional<Reply> reply;
+    };
+    const Case forged[] = {
+        {"unsigned", client->send("POST", "/v1/households", {}, body)},
+        {"signed with another key", client->sendSigned(thief, "POST", "/v1/households", body)},
+        {"naming the household", client->sendSigned(posingAsOak, "POST", "/v1/households", body)},
+    };
+    for (const Case& c : forged) {
+        ASSERT_TRUE(c.reply.has_value()) << c.what;
+        EXPECT_EQ(c.reply->status, 401) << c.what << ": " << c.reply->body;
+    }
+
+    // The holder registering again (its first answer lost) gets its household back as it was.
+    TestSigner again = oak;
+    again.household.clear();
+    const std::string renamed = registrationBody(oak, "Renamed");
+    const Headers proof = again.signNow("POST", "/v1/households", renamed);
+    const auto registered = client->send("POST", "/v1/households", proof, renamed);
+    ASSERT_EQ(registered->status, 200) << registered->body;
+    EXPECT_EQ(json::parse(registered->body).at("id"), oak.household);
+    EXPECT_EQ(client->send("POST", "/v1/households", proof, renamed)->status, 401) << "a replay";
+
+    EXPECT_EQ(json::parse(client->sendSigned(elm, "GET", "/v1/friends")->body).at(0), listed);
 }
 
 TEST_F(HouseholdRoutes, UnknownAddressesAndMethodsAreTold) {

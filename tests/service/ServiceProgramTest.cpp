@@ -109,7 +109,7 @@ TEST(ServiceProgram, AFullStoreAnswers503AndLosesNothingWrittenBefore) {
         body["summary"]["zida"] = json::array();
         for (int copy = 0; copy < 16; ++copy)
             body["summary"]["zida"].push_back(pet);
-        const auto reply = client.send("POST", "/v1/households", {}, body.dump());
+        const auto reply = client.sendSigned(signer, "POST", "/v1/households", body.dump());
         ASSERT_TRUE(reply.has_value());
         if (reply->status == 200) {
             kept.push_back(json::parse(reply->body).at("id"));
@@ -144,7 +144,8 @@ TEST(ServiceProgram, AKilledServiceKeepsEveryAnsweredWriteAndItsNonces) {
         HttpClient client(port);
         while (!stopped) {
             TestSigner signer;
-            const auto joined = client.send("POST", "/v1/households", {}, registrationBody(signer, "Oak"));
+            const auto joined =
+                client.sendSigned(signer, "POST", "/v1/households", registrationBody(signer, "Oak"));
             if (!joined || joined->status != 200) return;
             signer.household = json::parse(joined->body).at("id");
             const Headers proof = signer.signNow("GET", "/v1/sync");

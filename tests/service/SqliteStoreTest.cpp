@@ -129,14 +129,16 @@ TEST_F(StoreFile, AStoreOfAnEarlierSchemaIsBroughtUpToDateAndKeepsItsRows) {
     EXPECT_EQ(store->waitingDeliveries("a", 1).value().size(), 1u);
 }
 
-TEST_F(StoreFile, AKeyRegisteredAgainKeepsItsHousehold) {
+TEST_F(StoreFile, AKeyRegisteredAgainKeepsItsHouseholdAsItWas) {
     auto store = open();
     EXPECT_EQ(store->registerHousehold(household("a")).value(), "a");
+    const HouseholdRow before = store->household("a").value().value();
     HouseholdRow again = household("b");
     again.publicKey = "key-a";
     again.displayName = "Renamed";
+    again.summary = R"({"mood":"changed"})";
     EXPECT_EQ(store->registerHousehold(again).value(), "a");
-    EXPECT_EQ(store->household("a").value()->displayName, "Renamed");
+    EXPECT_EQ(store->household("a").value(), before);
     EXPECT_FALSE(store->household("b").value().has_value());
 }
 

@@ -37,6 +37,8 @@ enum class Route { registration, profile, visit, visitEnd };
 struct ValueBounds : ::testing::Test, RouterRig {
     TestSigner oak = join("Oak");
     TestSigner elm = join("Elm");
+    // Registers as each registration case, unregistered until then.
+    TestSigner newcomer;
     int pets = 0;
 
     void SetUp() override { befriend(oak, elm); }
@@ -44,7 +46,7 @@ struct ValueBounds : ::testing::Test, RouterRig {
     json baseBody(Route route) {
         switch (route) {
         case Route::registration:
-            return json::parse(registrationBody(TestSigner{}, "Ash"));
+            return json::parse(registrationBody(newcomer, "Ash"));
         case Route::profile:
             return {{"displayName", "Oak"},
                     {"summary", {{"zida", {smallPet}}, {"mood", "calm"}, {"beefs", 0}}}};
@@ -66,7 +68,7 @@ struct ValueBounds : ::testing::Test, RouterRig {
     kobble::service::http::HttpResponse send(Route route, const json& body) {
         switch (route) {
         case Route::registration:
-            return callUnsigned("POST", "/v1/households", body.dump());
+            return call(newcomer, "POST", "/v1/households", body.dump());
         case Route::profile:
             return call(oak, "PUT", "/v1/households/me", body.dump());
         case Route::visit:

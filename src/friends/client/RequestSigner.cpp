@@ -60,17 +60,17 @@ std::optional<core::ed25519::PrivateKey> privateKeyOf(const core::Bytes& bytes) 
     return key;
 }
 
-std::expected<SignedHeaders, FriendsError> signRequest(const IdentityStore& store, std::string_view method,
-                                                       const core::Url& url, std::string_view body,
-                                                       core::Date now) {
-    auto household = store.loadHouseholdID();
-    if (!household) return std::unexpected(FriendsError::notRegistered());
+namespace {
+
+std::expected<SignedHeaders, FriendsError> signedBy(const IdentityStore& store, std::string household,
+                                                    std::string_view method, const core::Url& url,
+                                                    std::string_view body, core::Date now) {
     const auto bytes = store.loadKey();
     if (!bytes) return std::unexpected(FriendsError::notRegistered());
     const auto key = privateKeyOf(*bytes);
     if (!key) return std::unexpected(FriendsError::notRegistered());
 
-    SignedHeaders headers{.household = std::move(*household),
+    SignedHeaders headers{.household = std::move(household),
                           .timestamp = RequestSigner::timestamp(now),
                           .nonce = RequestSigner::makeNonce()};
     // A random source that fails leaves no nonce the service would take.
@@ -79,6 +79,22 @@ std::expected<SignedHeaders, FriendsError> signRequest(const IdentityStore& stor
     headers.signature = RequestSigner::sign(*key, requestMethod(method), RequestSigner::signedPath(url),
                                             headers.timestamp, headers.nonce, body);
     return headers;
+}
+
+} // namespace
+
+std::expected<SignedHeaders, FriendsError> signRequest(const IdentityStore& store, std::string_view method,
+                                                       const core::Url& url, std::string_view body,
+                                                       core::Date now) {
+    auto household = store.loadHouseholdID();
+    if (!household) return std::unexpected(FriendsError::notRegistered());
+    return signedBy(store, std::move(*household), method, url, body, now);
+}
+
+std::expected<SignedHeaders, FriendsError> signRegistration(const IdentityStore& store,
+                                                            std::string_view method, const core::Url& url,
+                                                            std::string_view body, core::Date now) {
+    return signedBy(store, {}, method, url, body, now);
 }
 
 } // namespace kobble::friends

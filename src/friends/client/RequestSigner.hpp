@@ -40,6 +40,7 @@ struct RequestSigner {
 
 // The four signature fields of one request.
 struct SignedHeaders {
+    // Empty for a registration, which goes without "X-Household".
     std::string household;
     std::string timestamp;
     std::string nonce;
@@ -55,6 +56,12 @@ struct SignedHeaders {
                                                                      std::string_view method,
                                                                      const core::Url& url,
                                                                      std::string_view body, core::Date now);
+
+// Signs a registration with the key in `store` alone: the same fields but the household id, which
+// the service issues in its answer. `notRegistered` when the key is missing or forms no key.
+[[nodiscard]] std::expected<SignedHeaders, FriendsError>
+signRegistration(const IdentityStore& store, std::string_view method, const core::Url& url,
+                 std::string_view body, core::Date now);
 
 // A request's method as it is sent and signed: in upper case, "GET" when none is set.
 std::string requestMethod(std::string_view method);

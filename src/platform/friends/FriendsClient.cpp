@@ -82,7 +82,7 @@ void FriendsClient::sendBytes(QUrl url, Call call, std::optional<std::string> bo
         request.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     }
     const bool writes = request.method != "GET";
-    perform(std::move(request), std::move(bytes), call.isSigned, call.replyLimit,
+    perform(std::move(request), std::move(bytes), call.signer, call.replyLimit,
             [this, writes, done = std::move(done)](std::expected<HttpAnswer, FriendsError> answer) {
                 if (!answer) return done(std::unexpected(std::move(answer.error())));
                 if (auto checked = check(*answer); !checked)
@@ -93,10 +93,10 @@ void FriendsClient::sendBytes(QUrl url, Call call, std::optional<std::string> bo
             });
 }
 
-void FriendsClient::perform(FriendsRequest request, QByteArray body, bool isSigned, std::size_t replyLimit,
+void FriendsClient::perform(FriendsRequest request, QByteArray body, Signer signer, std::size_t replyLimit,
                             PerformDone done) {
-    if (isSigned) {
-        if (auto signed_ = sign(request, body); !signed_)
+    if (signer != Signer::none) {
+        if (auto signed_ = sign(request, body, signer); !signed_)
             return done(std::unexpected(std::move(signed_.error())));
     }
     session_->run(
@@ -112,13 +112,17 @@ std::expected<void, FriendsError> FriendsClient::check(const HttpAnswer& answer)
     return kobble::friends::checkAnswer(answer);
 }
 
-std::expected<void, FriendsError> FriendsClient::sign(FriendsRequest& request, const QByteArray& body) const {
+std::expected<void, FriendsError> FriendsClient::sign(FriendsRequest& request, const QByteArray& body,
+                                                      Signer signer) const {
     const QUrl url = request.request.url();
     if (url.isEmpty()) return std::unexpected(FriendsError::notRegistered());
-    auto headers = kobble::friends::signRequest(*store_, request.method.toStdString(), partsOf(url),
-                                                std::string_view(body.constData(), body.size()), now_());
+    const auto signWith =
+        signer == Signer::key ? &kobble::friends::signRegistration : &kobble::friends::signRequest;
+    auto headers = signWith(*store_, request.method.toStdString(), partsOf(url),
+                            std::string_view(body.constData(), body.size()), now_());
     if (!headers) return std::unexpected(std::move(headers.error()));
-    request.request.setRawHeader(bytesOf(RequestSigner::householdHeader), bytesOf(headers->household));
+    if (!headers->household.empty())
+        request.request.setRawHeader(bytesOf(RequestSigner::householdHeader), bytesOf(headers->household));
     request.request.setRawHeader(bytesOf(RequestSigner::timestampHeader), bytesOf(headers->timestamp));
     request.request.setRawHeader(bytesOf(RequestSigner::nonceHeader), bytesOf(headers->nonce));
     request.request.setRawHeader(bytesOf(RequestSigner::signatureHeader), bytesOf(headers->signature));

@@ -53,11 +53,14 @@ public:
         kobble::friends::FriendsSnapshot snapshot;
     };
     using Headers = std::vector<std::pair<std::string, std::string>>;
+    // Who signs a call: the household, its key alone before the service issued the household's
+    // id (registration), or no one (a call that is not the service's).
+    enum class Signer { household, key, none };
     // One call of the service.
     struct Call {
-        std::string method;   // upper case
-        std::string path;     // a reference resolved against the base URL: "/v1/..." for the service
-        bool isSigned = true; // every call but registration, which makes the identity
+        std::string method; // upper case
+        std::string path;   // a reference resolved against the base URL: "/v1/..." for the service
+        Signer signer = Signer::household;
         Headers headers{};
         double timeoutSeconds = kobble::friends::requestTimeoutSeconds;
         std::size_t replyLimit = kobble::friends::maxReplyBytes;
@@ -203,14 +206,14 @@ public:
     template <class Reply, class Body = kobble::friends::Empty>
     void send(Call call, const std::optional<Body>& body, Done<Reply> done);
     // Signs the request when asked (its `body` is exactly what it carries) and runs it once.
-    void perform(FriendsRequest request, QByteArray body, bool isSigned, std::size_t replyLimit,
+    void perform(FriendsRequest request, QByteArray body, Signer signer, std::size_t replyLimit,
                  PerformDone done);
     // A status from 200 to 299 passes; any other is `server`.
     [[nodiscard]] std::expected<void, kobble::friends::FriendsError>
     check(const kobble::friends::HttpAnswer& answer) const;
-    // Adds the four signature fields, or fails with `notRegistered` and leaves the request as it was.
-    [[nodiscard]] std::expected<void, kobble::friends::FriendsError> sign(FriendsRequest& request,
-                                                                          const QByteArray& body) const;
+    // Adds the signature fields, or fails with `notRegistered` and leaves the request as it was.
+    [[nodiscard]] std::expected<void, kobble::friends::FriendsError>
+    sign(FriendsRequest& request, const QByteArray& body, Signer signer) const;
 
     std::optional<LastSync>& lastSync() { return lastSync_; }
     // The profile the service last accepted.

@@ -39,7 +39,7 @@ void FriendsClient::registerHousehold(std::string displayName, HouseholdSummary 
         const kobble::friends::Registration body{
             .publicKey = core::base64Encode(*publicKey), .displayName = std::move(*name), .summary = summary};
         send<kobble::friends::Registered, kobble::friends::Registration>(
-            {.method = "POST", .path = "/v1/households", .isSigned = false}, body,
+            {.method = "POST", .path = "/v1/households", .signer = Signer::key}, body,
             [this, done = std::move(done)](auto registered) mutable {
                 if (!registered) return done(endpointFailure(std::move(registered.error())));
                 auto id = kobble::friends::issuedHouseholdID(std::move(*registered));

@@ -14,7 +14,7 @@ void FriendsClient::sync(EndpointDone<kobble::friends::FriendsSnapshot> done) {
         FriendsRequest request = requestFor(*url, call);
         request.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                                      QNetworkRequest::AlwaysNetwork);
-        perform(std::move(request), {}, call.isSigned, call.replyLimit,
+        perform(std::move(request), {}, call.signer, call.replyLimit,
                 [this, asked = std::move(asked), done = std::move(done)](
                     std::expected<kobble::friends::HttpAnswer, kobble::friends::FriendsError> reply) mutable {
                     if (!reply) return done(endpointFailure(std::move(reply.error())));

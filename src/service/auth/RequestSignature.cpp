@@ -24,6 +24,51 @@ std::optional<std::int64_t> secondsOf(std::string_view text) {
     return value;
 }
 
+// The signature's fields of a request, read and within their bounds.
+struct SignedFields {
+    std::string_view timestamp;
+    std::string_view nonce;
+    core::Bytes signature;
+};
+
+std::expected<SignedFields, http::Problem> signedFields(const http::HttpRequest& request,
+                                                        std::int64_t nowSeconds) {
+    const auto timestamp = request.header("x-timestamp");
+    const auto nonce = request.header("x-nonce");
+    const auto signature = request.header("x-signature");
+    if (!timestamp || !nonce || !signature) return unauthorized("The request is not signed.");
+
+    const auto seconds = secondsOf(*timestamp);
+    if (!seconds) return unauthorized("The request's timestamp is not readable.");
+    if (*seconds > nowSeconds + kTimestampWindowSeconds || *seconds < nowSeconds - kTimestampWindowSeconds) {
+        return unauthorized("The request's time is too far from the service's clock.", "clock");
+    }
+    if (!records::isLowerHex(*nonce, 32)) return unauthorized("The request's nonce is not readable.");
+    auto bytes = core::base64Decode(*signature);
+    if (!bytes || bytes->size() != core::ed25519::Signature{}.size()) {
+        return unauthorized("The request's signature is not readable.");
+    }
+    return SignedFields{*timestamp, *nonce, std::move(*bytes)};
+}
+
+// Checks the signature under the key, then remembers the nonce under its owner.
+std::expected<void, http::Problem> verify(const http::HttpRequest& request, const SignedFields& fields,
+                                          std::string_view publicKey, std::string_view nonceOwner,
+                                          store::Store& store, std::int64_t nowSeconds) {
+    const auto key = core::base64Decode(publicKey);
+    const std::string message =
+        signedMessage(request.method, request.signedPath(), fields.timestamp, fields.nonce, request.body);
+    if (!key || !core::ed25519::verify(*key, core::bytesOf(message), fields.signature)) {
+        return unauthorized("The request's signature does not check.");
+    }
+    // Nonces older than the window may go: a request that old is refused by its timestamp.
+    const std::int64_t forgetBefore = (nowSeconds - 2 * kTimestampWindowSeconds) * 1000;
+    auto fresh = store.useNonce(nonceOwner, fields.nonce, nowSeconds * 1000, forgetBefore);
+    if (!fresh) return std::unexpected(routes::storeProblem(fresh.error()));
+    if (!*fresh) return unauthorized("The request was sent before.");
+    return {};
+}
+
 } // namespace
 
 std::string signedMessage(std::string_view method, std::string_view signedPath, std::string_view timestamp,
@@ -38,38 +83,23 @@ std::string signedMessage(std::string_view method, std::string_view signedPath, 
 std::expected<store::HouseholdRow, http::Problem>
 checkSignature(const http::HttpRequest& request, store::Store& store, std::int64_t nowSeconds) {
     const auto household = request.header("x-household");
-    const auto timestamp = request.header("x-timestamp");
-    const auto nonce = request.header("x-nonce");
-    const auto signature = request.header("x-signature");
-    if (!household || !timestamp || !nonce || !signature) return unauthorized("The request is not signed.");
-
-    const auto seconds = secondsOf(*timestamp);
-    if (!seconds) return unauthorized("The request's timestamp is not readable.");
-    if (*seconds > nowSeconds + kTimestampWindowSeconds || *seconds < nowSeconds - kTimestampWindowSeconds) {
-        return unauthorized("The request's time is too far from the service's clock.", "clock");
-    }
-    if (!records::isLowerHex(*nonce, 32)) return unauthorized("The request's nonce is not readable.");
-    const auto bytes = core::base64Decode(*signature);
-    if (!bytes || bytes->size() != core::ed25519::Signature{}.size()) {
-        return unauthorized("The request's signature is not readable.");
-    }
-
+    if (!household) return unauthorized("The request is not signed.");
+    auto fields = signedFields(request, nowSeconds);
+    if (!fields) return std::unexpected(fields.error());
     auto row = store.household(*household);
     if (!row) return std::unexpected(routes::storeProblem(row.error()));
     if (!*row) return unauthorized("This household is not known here.");
-    const auto key = core::base64Decode((*row)->publicKey);
-    const std::string message =
-        signedMessage(request.method, request.signedPath(), *timestamp, *nonce, request.body);
-    if (!key || !core::ed25519::verify(*key, core::bytesOf(message), *bytes)) {
-        return unauthorized("The request's signature does not check.");
-    }
-
-    // Nonces older than the window may go: a request that old is refused by its timestamp.
-    const std::int64_t forgetBefore = (nowSeconds - 2 * kTimestampWindowSeconds) * 1000;
-    auto fresh = store.useNonce(*household, *nonce, nowSeconds * 1000, forgetBefore);
-    if (!fresh) return std::unexpected(routes::storeProblem(fresh.error()));
-    if (!*fresh) return unauthorized("The request was sent before.");
+    if (auto checked = verify(request, *fields, (*row)->publicKey, *household, store, nowSeconds); !checked)
+        return std::unexpected(checked.error());
     return std::move(**row);
+}
+
+std::expected<void, http::Problem> checkKeySignature(const http::HttpRequest& request,
+                                                     std::string_view publicKey, store::Store& store,
+                                                     std::int64_t nowSeconds) {
+    auto fields = signedFields(request, nowSeconds);
+    if (!fields) return std::unexpected(fields.error());
+    return verify(request, *fields, publicKey, publicKey, store, nowSeconds);
 }
 
 } // namespace kobble::service::auth

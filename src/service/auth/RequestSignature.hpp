@@ -25,4 +25,12 @@ std::string signedMessage(std::string_view method, std::string_view signedPath, 
 [[nodiscard]] std::expected<store::HouseholdRow, http::Problem>
 checkSignature(const http::HttpRequest& request, store::Store& store, std::int64_t nowSeconds);
 
+// Checks a request signed by the holder of `publicKey` (standard base64) before any household
+// holds it, as registration is: the same fields but the household's, whose id is not issued yet.
+// The nonce is remembered under the key. Failures as `checkSignature`'s.
+[[nodiscard]] std::expected<void, http::Problem> checkKeySignature(const http::HttpRequest& request,
+                                                                   std::string_view publicKey,
+                                                                   store::Store& store,
+                                                                   std::int64_t nowSeconds);
+
 } // namespace kobble::service::auth

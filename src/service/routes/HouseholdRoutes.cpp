@@ -1,4 +1,5 @@
 #include "core/codec/Json.hpp"
+#include "service/auth/RequestSignature.hpp"
 #include "service/http/JsonBody.hpp"
 #include "service/records/WireBounds.hpp"
 #include "service/records/WireForms.hpp"
@@ -27,6 +28,12 @@ http::HttpResponse registerHousehold(const Call& call) {
     if (!body) return http::HttpResponse::problem(body.error());
     if (!records::isPublicKey(body->publicKey))
         return refused(400, "The public key is not a 32-byte key in base64.");
+    // Only the key's holder registers it: anyone may read a friend's key off a friends list.
+    if (auto proven = auth::checkKeySignature(call.request, body->publicKey, call.context.store,
+                                              call.context.now() / 1000);
+        !proven) {
+        return http::HttpResponse::problem(proven.error());
+    }
     if (!isDisplayName(body->displayName)) return refused(400, "Pick a name of 1 to 24 characters.");
     auto summary = summaryText(body->summary);
     if (!summary) return summary.error();

@@ -98,13 +98,14 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
 
 Result<std::string> SqliteStore::registerHousehold(const HouseholdRow& h) {
     return written(*db_, [&] {
-        SQLite::Statement insert(*db_, sql::kRegisterHousehold);
-        bindAll(insert, 1, h.id, h.publicKey, h.displayName, h.summary, h.acceptsDeliveries, h.version);
-        insert.executeStep();
-        std::string id = insert.getColumn(0).getString();
-        insert.reset();
-        run(*db_, sql::kBumpWithFriends, id);
-        return id;
+        if (run(*db_, sql::kRegisterHousehold, h.id, h.publicKey, h.displayName, h.summary,
+                h.acceptsDeliveries, h.version) == 1) {
+            return h.id;
+        }
+        SQLite::Statement select(*db_, sql::kSelectHouseholdByKey);
+        bindAll(select, 1, h.publicKey);
+        select.executeStep();
+        return select.getColumn(0).getString();
     });
 }
 

@@ -46,7 +46,7 @@ public:
     virtual ~Store();
 
     // Answers the id of the household that holds the key: a key registered again (a client whose
-    // first answer was lost) keeps its household and takes the new name and summary.
+    // first answer was lost) keeps its household as it was; the name changes by a profile update.
     [[nodiscard]] virtual Result<std::string> registerHousehold(const HouseholdRow& household) = 0;
     [[nodiscard]] virtual Result<std::optional<HouseholdRow>> household(std::string_view id) = 0;
     // Raises the household's version and its friends'.

@@ -44,8 +44,8 @@ inline constexpr const char* kSchemaStep3[] = {
 
 inline constexpr const char* kRegisterHousehold =
     "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
-    "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO UPDATE SET "
-    "display_name = excluded.display_name, summary = excluded.summary RETURNING id";
+    "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
+inline constexpr const char* kSelectHouseholdByKey = "SELECT id FROM households WHERE public_key = ?";
 inline constexpr const char* kSelectHousehold =
     "SELECT id, public_key, display_name, summary, accepts, version FROM households WHERE id = ?";
 inline constexpr const char* kUpdateProfile =

@@ -135,5 +135,25 @@ TEST(RequestSigner, ASignedRequestChecksWithTheHouseholdsPublicKey) {
     EXPECT_FALSE(core::ed25519::verify(pair.publicKey, core::bytesOf(otherBody), *signature));
 }
 
+// Registration asks for the household's id: it is signed by the key alone.
+TEST(RequestSigner, ARegistrationIsSignedByTheKeyAloneBeforeThereIsAnId) {
+    const auto pair = core::ed25519::generate();
+    MemoryIdentityStore store;
+    EXPECT_EQ(
+        signRegistration(store, "POST", urlOf("https://f.example/v1/households"), "{}", core::Date::now())
+            .error(),
+        FriendsError::notRegistered());
+    store.saveKey(bytesOf(pair.privateKey));
+    const std::string body = R"({"displayName":"Oak"})";
+    const auto signed_ =
+        signRegistration(store, "POST", urlOf("https://f.example/v1/households"), body, core::Date::now());
+    ASSERT_TRUE(signed_);
+    EXPECT_TRUE(signed_->household.empty());
+    const std::string message =
+        RequestSigner::message("POST", "/v1/households", signed_->timestamp, signed_->nonce, body);
+    EXPECT_TRUE(core::ed25519::verify(pair.publicKey, core::bytesOf(message),
+                                      *core::base64Decode(signed_->signature)));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::friends

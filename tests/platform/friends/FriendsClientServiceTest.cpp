@@ -23,14 +23,15 @@ const kobble::friends::HouseholdSummary summary{
 
 class FriendsClientService : public test::FriendsService {
 protected:
-    // Registers through the client's unsigned call and keeps the identity in its store.
+    // Registers through the client's call signed by the key alone and keeps the identity in its store.
     void registerWith(test::ClientRig& rig, const core::ed25519::KeyPair& key, const std::string& name) {
         const Registration body{
             .publicKey = core::base64Encode(key.publicKey), .displayName = name, .summary = summary};
-        const auto registered = rig.send<Registered>(
-            {.method = "POST", .path = "/v1/households", .isSigned = false}, std::optional(body));
-        ASSERT_TRUE(registered) << service->log();
         rig.identity->saveKey(core::Bytes(key.privateKey.begin(), key.privateKey.end()));
+        const auto registered = rig.send<Registered>(
+            {.method = "POST", .path = "/v1/households", .signer = FriendsClient::Signer::key},
+            std::optional(body));
+        ASSERT_TRUE(registered) << service->log();
         rig.identity->saveHouseholdID(registered->id);
     }
 };
@@ -74,9 +75,9 @@ TEST_F(FriendsClientService, ARequestSignedWithAnotherKeyIsRefusedInTheServicesW
 
 TEST_F(FriendsClientService, AClientThatDoesNotTrustTheCertificateNeverSends) {
     test::ClientRig stranger(base());
-    const auto sent =
-        stranger.send<Registered>({.method = "POST", .path = "/v1/households", .isSigned = false},
-                                  std::optional(Registration{.publicKey = "k", .displayName = "n"}));
+    const auto sent = stranger.send<Registered>(
+        {.method = "POST", .path = "/v1/households", .signer = FriendsClient::Signer::none},
+        std::optional(Registration{.publicKey = "k", .displayName = "n"}));
     ASSERT_FALSE(sent);
     EXPECT_EQ(std::get<FriendsError>(sent.error()),
               FriendsError::unreachable(kobble::friends::Reach::notSent));

@@ -87,10 +87,10 @@ const FriendsError* friendsErrorOf(const SendError& error) {
 }
 
 FriendsClient::Call get(std::string path) {
-    return {.method = "GET", .path = std::move(path), .isSigned = false};
+    return {.method = "GET", .path = std::move(path), .signer = FriendsClient::Signer::none};
 }
 FriendsClient::Call post(std::string path) {
-    return {.method = "POST", .path = std::move(path), .isSigned = false};
+    return {.method = "POST", .path = std::move(path), .signer = FriendsClient::Signer::none};
 }
 
 TEST(FriendsTransport, SaysWhetherAFailedRequestMayHaveArrived) {
