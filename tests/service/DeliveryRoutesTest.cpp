@@ -174,6 +174,55 @@ TEST_F(DeliveryRoutes, ADeliveryWaitsUntilItsReceiverTakesIt) {
     EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 0);
 }
 
+// A lost answer is asked again with the same delivery: it was kept, though its sender is at the
+// limit now.
+TEST_F(DeliveryRoutes, ADeliveryPostedAgainIsAnsweredWhatBecameOfIt) {
+    publish(elm, 3);
+    std::string second;
+    std::string secondId;
+    for (int i = 0; i < 2; ++i) {
+        second = sealed(oak, elm, claim(oak, elm)).text(oak);
+        const auto posted = call(oak, "POST", "/v1/deliveries", second);
+        ASSERT_EQ(posted.status, 200) << posted.body;
+        secondId = json::parse(posted.body).at("id");
+    }
+    ASSERT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, claim(oak, elm)).text(oak)).status, 429);
+    const auto again = call(oak, "POST", "/v1/deliveries", second);
+    ASSERT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(json::parse(again.body).at("id"), secondId);
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 2);
+}
+
+TEST_F(DeliveryRoutes, AClaimedPrekeySealsOneDelivery) {
+    publish(elm, 2);
+    const std::string keyId = claim(oak, elm);
+    ASSERT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, keyId).text(oak)).status, 200);
+    const auto second = call(oak, "POST", "/v1/deliveries", sealed(oak, elm, keyId).text(oak));
+    EXPECT_EQ(second.status, 409) << second.body;
+    EXPECT_EQ(json::parse(second.body).value("code", ""), "encryption");
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 1);
+}
+
+// Friends taking a fresh invitation from each other stay friends, and may send at once.
+TEST_F(DeliveryRoutes, FriendsTakingAnInvitationAgainStayFriends) {
+    publish(elm, 2);
+    for (const auto& [inviter, invited] : {std::pair{&oak, &elm}, std::pair{&elm, &oak}}) {
+        const auto invite = call(*inviter, "POST", "/v1/invites", "{}");
+        const std::string code = json::parse(invite.body).at("code");
+        const auto accepted = call(*invited, "POST", "/v1/invites/" + code + "/accept", "{}");
+        ASSERT_EQ(accepted.status, 200) << accepted.body;
+        EXPECT_EQ(json::parse(accepted.body).at("status"), "accepted");
+        EXPECT_EQ(call(*invited, "POST", "/v1/invites/" + code + "/accept", "{}").status, 404) << "used up";
+        for (const TestSigner* side : {&oak, &elm}) {
+            const json friends = json::parse(call(*side, "GET", "/v1/friends").body);
+            ASSERT_EQ(friends.size(), 1u);
+            EXPECT_EQ(friends.at(0).at("status"), "accepted");
+            EXPECT_EQ(friends.at(0).at("needsMyConfirmation"), false);
+        }
+    }
+    EXPECT_FALSE(claim(oak, elm).empty());
+}
+
 TEST_F(DeliveryRoutes, RefusalsCarryTheCodesTheClientActsOn) {
     publish(elm, 2);
     const std::string keyId = claim(oak, elm);

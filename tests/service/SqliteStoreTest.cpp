@@ -121,11 +121,12 @@ TEST_F(StoreFile, AStoreOfAnEarlierSchemaIsBroughtUpToDateAndKeepsItsRows) {
     auto store = open();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->household("a").value()->displayName, "Oak");
-    EXPECT_EQ(store
-                  ->addDelivery(
-                      {.id = "d", .from = "b", .to = "a", .nonce = "n", .envelope = "{}", .expires = 10}, 1)
-                  .value(),
-              "d");
+    EXPECT_EQ(
+        store
+            ->addDelivery({.id = "d", .from = "b", .to = "a", .nonce = "n", .envelope = "{}", .expires = 10},
+                          "k", 1)
+            .value(),
+        "d");
     EXPECT_EQ(store->waitingDeliveries("a", 1).value().size(), 1u);
 }
 

@@ -101,8 +101,8 @@ TEST_F(ValueBounds, EachValueIsTakenAtItsBoundAndRefusedOnePast) {
          repeated(family, 24), "name"},
         {"joined emoji in a registered name", Route::registration, "/displayName", repeated(family, 8),
          repeated(family, 9), "name"},
-        {"marks in a display name count nothing", Route::profile, "/displayName",
-         repeated("a", 24) + "\u200E", repeated("a", 25) + "\u200E", "name"},
+        {"format characters in a display name count nothing", Route::profile, "/displayName",
+         repeated("a", 24) + "\u200B", repeated("a", 25) + "\u200B", "name"},
         {"summary's pets", Route::profile, "/summary/zida", copies(smallPet, 64), copies(smallPet, 65),
          "summary.zida:"},
         {"summary pet's name", Route::profile, "/summary/zida/0/name", repeated(family, 8),
@@ -156,6 +156,24 @@ TEST_F(ValueBounds, EachValueIsTakenAtItsBoundAndRefusedOnePast) {
         const auto taken = send(c.route, atBound);
         EXPECT_LT(taken.status, 300) << taken.body;
     }
+}
+
+// A bidirectional control in a name turns the text shown after it around: "Oak\u202Egnp.exe" shows
+// as "Oakexe.png".
+TEST_F(ValueBounds, DisplayNamesRefuseTheBidirectionalControls) {
+    const char* controls[] = {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+                              "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
+    for (const Route route : {Route::registration, Route::profile}) {
+        for (const char* control : controls) {
+            json body = baseBody(route);
+            body["displayName"] = std::string("Oak") + control + "gnp.exe";
+            const auto refused = send(route, body);
+            EXPECT_EQ(refused.status, 400)
+                << static_cast<int>(route) << " " << json(control).dump(-1, ' ', true);
+        }
+    }
+    const json friends = json::parse(call(elm, "GET", "/v1/friends").body);
+    EXPECT_EQ(friends.at(0).at("displayName"), "Oak");
 }
 
 // Labels pile up across visits, one for each pair of pets; a friend carries the latest 64 pairs.

@@ -10,7 +10,6 @@
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace kobble::service::routes {
@@ -71,6 +70,10 @@ http::HttpResponse postDelivery(const Call& call) {
     const std::int64_t now = call.context.now() / 1000;
     if (delivery->from != call.household->id || !signedBySender(*delivery, *call.household))
         return refused(403, "That delivery is not signed by its sender.", "identity");
+    // Posted again after a lost answer: it was kept, whatever the limits say now.
+    auto earlier = call.context.store.postedDelivery(delivery->from, delivery->nonce);
+    if (!earlier) return storeFailed(earlier.error());
+    if (*earlier) return replyWith(records::DeliveryReceipt{**earlier});
     if (!passVouches(call, delivery->pass))
         return refused(403, "The sender pass is not good any more.", "pass");
     if (delivery->sent > now + kClockSkew || delivery->sent < now - kClockSkew) {
@@ -92,13 +95,10 @@ http::HttpResponse postDelivery(const Call& call) {
     if (!*claimed)
         return refused(409, "That delivery is sealed to a key this service did not hand out.", "encryption");
 
-    // The client reads a mailbox of at most 100 deliveries; one posted again is among them already.
+    // The client reads a mailbox of at most 100 deliveries.
     auto waiting = call.context.store.waitingDeliveries(delivery->to, call.context.now());
     if (!waiting) return storeFailed(waiting.error());
-    const bool postedBefore = std::ranges::any_of(*waiting, [&](const store::DeliveryRow& d) {
-        return d.from == delivery->from && d.nonce == delivery->nonce;
-    });
-    if (!postedBefore && waiting->size() >= core::bounds::maxDeliveries)
+    if (waiting->size() >= core::bounds::maxDeliveries)
         return refused(429, "Their mailbox is full. Send again once they've opened some.", "limit");
     auto counts = call.context.store.sendCounts(call.household->id, delivery->to, call.context.now());
     if (!counts) return storeFailed(counts.error());
@@ -109,7 +109,7 @@ http::HttpResponse postDelivery(const Call& call) {
                                               .nonce = delivery->nonce,
                                               .envelope = body,
                                               .expires = delivery->expires * 1000},
-                                             call.context.now());
+                                             delivery->key, call.context.now());
     if (!id) return storeFailed(id.error());
     call.context.poke(delivery->to, "delivery");
     return replyWith(records::DeliveryReceipt{*id});

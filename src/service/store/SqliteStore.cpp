@@ -16,7 +16,8 @@ struct Step {
     std::span<const char* const> statements;
 };
 
-constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}};
+constexpr Step kSchema[] = {
+    {sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}, {sql::kSchemaStep4}};
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
 
 std::unexpected<StoreError> damaged(const std::filesystem::path& file, std::string_view why) {

@@ -60,7 +60,10 @@ public:
                                  Millis now) override;
     Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) override;
     Result<SendCounts> sendCounts(std::string_view sender, std::string_view recipient, Millis now) override;
-    Result<std::string> addDelivery(const DeliveryRow& delivery, Millis now) override;
+    Result<std::string> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
+                                    Millis now) override;
+    Result<std::optional<std::string>> postedDelivery(std::string_view sender,
+                                                      std::string_view nonce) override;
     Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) override;
     Result<bool> ackDelivery(std::string_view recipient, std::string_view id) override;
     Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,

@@ -30,17 +30,21 @@ Result<AcceptedInvite> SqliteStore::acceptInvite(std::string_view code, std::str
         std::string inviter = select.getColumn(0).getString();
         select.reset();
         if (inviter == household) return {InviteAnswer::own, {}};
+        int acceptedSides = 0;
         for (const auto& [owner, other] :
              {std::pair{inviter, std::string(household)}, {std::string(household), inviter}}) {
             SQLite::Statement side(*db_, sql::kSelectSide);
             bindAll(side, 1, owner, other);
-            if (side.executeStep() && statusOf(side.getColumn(0).getString()) == FriendStatus::blocked) {
-                return {InviteAnswer::refused, {}};
-            }
+            if (!side.executeStep()) continue;
+            const FriendStatus status = statusOf(side.getColumn(0).getString());
+            if (status == FriendStatus::blocked) return {InviteAnswer::refused, {}};
+            if (status == FriendStatus::accepted) ++acceptedSides;
         }
+        run(*db_, sql::kDeleteInvite, code);
+        // Friends already: the invitation is used up and the friendship stays as it is.
+        if (acceptedSides == 2) return {InviteAnswer::accepted, std::move(inviter)};
         run(*db_, sql::kUpsertSide, inviter, household, statusId(FriendStatus::pending), true, now);
         run(*db_, sql::kUpsertSide, household, inviter, statusId(FriendStatus::pending), false, now);
-        run(*db_, sql::kDeleteInvite, code);
         run(*db_, sql::kBumpPair, inviter, household);
         return {InviteAnswer::accepted, std::move(inviter)};
     });

@@ -24,7 +24,7 @@ Result<SendCounts> SqliteStore::sendCounts(std::string_view sender, std::string_
     });
 }
 
-Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, Millis now) {
+Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, std::string_view prekey, Millis now) {
     return written(*db_, [&] {
         SQLite::Statement earlier(*db_, sql::kSelectDeliveryBySender);
         bindAll(earlier, 1, d.from, d.nonce);
@@ -33,8 +33,19 @@ Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, Millis now) {
         run(*db_, sql::kForgetExpiredDeliveries, now);
         run(*db_, sql::kInsertDelivery, d.id, d.from, d.to, d.nonce, d.envelope, d.expires);
         run(*db_, sql::kInsertSend, d.from, d.to, now);
+        run(*db_, sql::kSealPrekey, d.to, prekey, d.from);
         run(*db_, sql::kBumpOne, d.to);
         return d.id;
+    });
+}
+
+Result<std::optional<std::string>> SqliteStore::postedDelivery(std::string_view sender,
+                                                               std::string_view nonce) {
+    return guarded([&]() -> std::optional<std::string> {
+        SQLite::Statement earlier(*db_, sql::kSelectDeliveryBySender);
+        bindAll(earlier, 1, sender, nonce);
+        if (!earlier.executeStep()) return std::nullopt;
+        return earlier.getColumn(0).getString();
     });
 }
 

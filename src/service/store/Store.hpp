@@ -64,7 +64,8 @@ public:
     // The household that made the invitation, while it is good.
     [[nodiscard]] virtual Result<std::optional<std::string>> inviteOwner(std::string_view code,
                                                                          Millis now) = 0;
-    // Makes a pending friendship that the inviter confirms; the invitation is used up.
+    // Makes a pending friendship that the inviter confirms; the invitation is used up. Households
+    // that are friends already stay so.
     [[nodiscard]] virtual Result<AcceptedInvite> acceptInvite(std::string_view code,
                                                               std::string_view household, Millis now) = 0;
     // False when there is no such friendship for the household to act on.
@@ -107,9 +108,14 @@ public:
     [[nodiscard]] virtual Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) = 0;
     [[nodiscard]] virtual Result<SendCounts> sendCounts(std::string_view sender, std::string_view recipient,
                                                         Millis now) = 0;
-    // Keeps the delivery, counts the send and raises the recipient's version; answers the id.
-    // A delivery its sender posted before (the same nonce) answers its first id and counts nothing.
-    [[nodiscard]] virtual Result<std::string> addDelivery(const DeliveryRow& delivery, Millis now) = 0;
+    // Keeps the delivery, counts the send, spends the recipient's prekey it is sealed to and raises
+    // the recipient's version; answers the id. A delivery its sender posted before (the same
+    // nonce) answers its first id and counts nothing.
+    [[nodiscard]] virtual Result<std::string> addDelivery(const DeliveryRow& delivery,
+                                                          std::string_view prekey, Millis now) = 0;
+    // The id of the delivery the sender posted with this nonce, while it waits.
+    [[nodiscard]] virtual Result<std::optional<std::string>> postedDelivery(std::string_view sender,
+                                                                            std::string_view nonce) = 0;
     // The deliveries waiting for the household that have not expired, oldest first.
     [[nodiscard]] virtual Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient,
                                                                              Millis now) = 0;
@@ -121,7 +127,7 @@ public:
     // Hands one of the owner's prekeys to the claimer, once; none when none is left.
     [[nodiscard]] virtual Result<std::optional<PrekeyRow>>
     claimPrekey(std::string_view owner, std::string_view claimer, Millis now) = 0;
-    // Whether the claimer was handed this prekey of the owner.
+    // Whether the claimer was handed this prekey of the owner and sealed no delivery to it yet.
     [[nodiscard]] virtual Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
                                                      std::string_view claimer) = 0;
 };

@@ -42,6 +42,11 @@ inline constexpr const char* kSchemaStep3[] = {
     "CREATE INDEX visits_host ON visits (host, end_at)",
 };
 
+// A prekey seals one delivery: a second sealed to it is refused.
+inline constexpr const char* kSchemaStep4[] = {
+    "ALTER TABLE prekeys ADD COLUMN sealed INTEGER NOT NULL DEFAULT 0",
+};
+
 inline constexpr const char* kRegisterHousehold =
     "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
     "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
@@ -113,7 +118,9 @@ inline constexpr const char* kClaimPrekey =
     "UPDATE prekeys SET claimed_by = ?2 WHERE rowid = (SELECT rowid FROM prekeys WHERE household = ?1 "
     "AND claimed_by IS NULL AND until > ?3 ORDER BY until LIMIT 1) RETURNING household, id, body, until";
 inline constexpr const char* kSelectClaimed =
-    "SELECT 1 FROM prekeys WHERE household = ? AND id = ? AND claimed_by = ?";
+    "SELECT 1 FROM prekeys WHERE household = ? AND id = ? AND claimed_by = ? AND sealed = 0";
+inline constexpr const char* kSealPrekey =
+    "UPDATE prekeys SET sealed = 1 WHERE household = ? AND id = ? AND claimed_by = ?";
 
 inline constexpr const char* kInsertVisit =
     "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
