@@ -1,3 +1,4 @@
+#include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/Invite.hpp"
 #include "friends/records/Mailbox.hpp"
@@ -131,6 +132,27 @@ TEST(ServiceReplies, ValuesTakenAtTheirBoundsComeBackInRepliesTheClientReads) {
     const auto inviter = readByTheClient<friends::Friend>(
         rig.call(ash, "POST", "/v1/invites/" + invite.code + "/accept", "{}"));
     EXPECT_EQ(inviter.displayName, longestName);
+}
+
+// The envelope a receiver reports is the one its sender's client signed: the service files it
+// against that sender.
+TEST(ServiceReplies, AReportOfAnEnvelopeTheClientSignedIsTaken) {
+    RouterRig rig;
+    const TestSigner oak = rig.join("Oak");
+    const TestSigner elm = rig.join("Elm");
+    rig.befriend(oak, elm);
+    const auto envelope = deliveries::DeliveryEnvelope::make(
+        oak.household, elm.household, core::Bytes{1, 2, 3}, "p.q", rig.now / 1000, std::string(32, 'a'),
+        [&](std::span<const std::uint8_t> message) {
+            return std::expected<core::ed25519::Signature, int>(
+                core::ed25519::sign(oak.key.privateKey, message));
+        });
+    ASSERT_TRUE(envelope);
+    const json report = {{"envelope", envelope->text()}, {"reason", "rude"}, {"note", ""}};
+    const auto reported = rig.call(elm, "POST", "/v1/deliveries/report", report.dump());
+    EXPECT_EQ(reported.status, 204) << reported.body;
+    EXPECT_EQ(rig.call(oak, "POST", "/v1/deliveries/report", report.dump()).status, 403)
+        << "addressed to Elm, not Oak";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -3,6 +3,8 @@
 #include "service/fixtures/SealedDelivery.hpp"
 #include "service/passes/Passes.hpp"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -353,16 +355,56 @@ TEST_F(DeliveryRoutes, AReceiverThatTakesNoneIsNotSentAny) {
     EXPECT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, keyId).text(oak)).status, 200);
 }
 
-TEST_F(DeliveryRoutes, ReportsKeepTheirBounds) {
-    const std::string envelope = json{{"from", oak.household}}.dump();
-    EXPECT_EQ(call(elm, "POST", "/v1/deliveries/report",
-                   json{{"envelope", envelope}, {"reason", "rude"}, {"note", std::string(200, 'n')}}.dump())
-                  .status,
-              204);
-    EXPECT_EQ(call(elm, "POST", "/v1/deliveries/report",
-                   json{{"envelope", envelope}, {"reason", "rude"}, {"note", std::string(201, 'n')}}.dump())
-                  .status,
-              400);
+// The envelope as its receiver opened it, signed by `signer` in the name of `from`.
+json openedEnvelope(const TestSigner& signer, const std::string& from, const std::string& to,
+                    std::int64_t sent) {
+    const std::string script = "say hello";
+    const std::string nonce = hex32(7);
+    const std::string message = fmt::format("KOBBLE-DELIVERY-1\n{}\n{}\n{}\n{}\n{}", from, to, nonce, sent,
+                                            TestSigner::sha256Hex(script));
+    const auto sig = core::ed25519::sign(signer.key.privateKey, core::bytesOf(message));
+    return {{"from", from},  {"nonce", nonce},
+            {"pass", "p.q"}, {"script", core::base64Encode(core::bytesOf(script))},
+            {"sent", sent},  {"sig", core::base64Encode(sig)},
+            {"to", to},      {"v", 1}};
+}
+
+// A report files against the sender the envelope names only when that sender signed it to the
+// reporter: no one blames a household with an envelope they wrote themselves.
+TEST_F(DeliveryRoutes, AReportNamesTheSenderOnlyOfAnEnvelopeItSignedToTheReporter) {
+    const TestSigner ash = join("Ash");
+    const std::int64_t sent = now / 1000;
+    const json good = openedEnvelope(oak, oak.household, elm.household, sent);
+    json edited = good;
+    edited["sent"] = sent + 1;
+    const auto report = [&](const json& envelope, const std::string& note = "rude") {
+        return call(elm, "POST", "/v1/deliveries/report",
+                    json{{"envelope", envelope.dump()}, {"reason", "rude"}, {"note", note}}.dump());
+    };
+    struct Case {
+        std::string what;
+        json envelope;
+    };
+    const Case forged[] = {
+        {"written by the reporter", openedEnvelope(elm, oak.household, elm.household, sent)},
+        {"addressed to another", openedEnvelope(oak, oak.household, ash.household, sent)},
+        {"changed after signing", edited},
+        {"from no one known", openedEnvelope(oak, "nobody", elm.household, sent)},
+        {"not an envelope", json{{"from", oak.household}}},
+    };
+    for (const Case& c : forged) {
+        const auto refused = report(c.envelope);
+        EXPECT_EQ(refused.status, 403) << c.what << ": " << refused.body;
+    }
+    EXPECT_EQ(report(good, std::string(201, 'n')).status, 400);
+    EXPECT_EQ(report(good, std::string(200, 'n')).status, 204);
+
+    SQLite::Database db(folder.filePath("service.sqlite").toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement reports(db, "SELECT reporter, about FROM reports");
+    ASSERT_TRUE(reports.executeStep());
+    EXPECT_EQ(reports.getColumn(0).getString(), elm.household);
+    EXPECT_EQ(reports.getColumn(1).getString(), oak.household);
+    EXPECT_FALSE(reports.executeStep()) << "only the report that checked is kept";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -154,6 +154,28 @@ TEST_F(HouseholdRoutes, SignedRoutesRefuseWhatDoesNotCheckAndStoreNothing) {
     EXPECT_EQ(client->send("PUT", "/v1/households/me", replay, profile)->status, 401);
 }
 
+// What a request says of itself is not the log's to repeat: a 401 blames no one it names.
+TEST_F(HouseholdRoutes, TheLogNamesOnlyAHouseholdWhoseSignatureChecked) {
+    const TestSigner oak = join("Oak");
+    const std::string written = "operator-look-here-0123456789";
+    EXPECT_EQ(client->send("GET", "/v1/sync", {{"X-Household", written}})->status, 401);
+    TestSigner posingAsOak;
+    posingAsOak.household = oak.household;
+    EXPECT_EQ(client->sendSigned(posingAsOak, "GET", "/v1/sync")->status, 401);
+    Headers upgrade = posingAsOak.signNow("GET", "/v1/live");
+    upgrade.insert(upgrade.end(), {{"Upgrade", "websocket"},
+                                   {"Connection", "Upgrade"},
+                                   {"Sec-WebSocket-Version", "13"},
+                                   {"Sec-WebSocket-Key", "dGhlIHNhbXBsZSBub25jZQ=="}});
+    EXPECT_EQ(HttpClient(service.port()).send("GET", "/v1/live", upgrade)->status, 401);
+    EXPECT_EQ(client->sendSigned(oak, "GET", "/v1/sync")->status, 200);
+
+    const std::string log = service.log();
+    EXPECT_EQ(log.find(written), std::string::npos) << log;
+    EXPECT_EQ(log.find("401 " + oak.household), std::string::npos) << log;
+    EXPECT_NE(log.find("GET /v1/sync 200 " + oak.household), std::string::npos) << log;
+}
+
 TEST_F(HouseholdRoutes, TheSyncTagStaysUntilSomethingTheHouseholdSeesChanges) {
     const TestSigner oak = join("Oak");
     const TestSigner elm = join("Elm");

@@ -6,6 +6,7 @@ KOBBLE_CODEC_DEFINE(kobble::service::records::WaitingDelivery);
 KOBBLE_CODEC_DEFINE(kobble::service::records::DeliveryReceipt);
 KOBBLE_CODEC_DEFINE(kobble::service::records::Mailbox);
 KOBBLE_CODEC_DEFINE(kobble::service::records::DeliverySettings);
+KOBBLE_CODEC_DEFINE(kobble::service::records::OpenedEnvelope);
 KOBBLE_CODEC_DEFINE(kobble::service::records::DeliveryReport);
 KOBBLE_CODEC_DEFINE(kobble::service::records::PassReply);
 KOBBLE_CODEC_DEFINE(kobble::service::records::SenderPassPayload);

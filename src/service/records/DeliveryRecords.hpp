@@ -78,6 +78,27 @@ struct DeliverySettings {
     }
 };
 
+// A delivery as its receiver opened it: the sender signed every member but the pass and the
+// signature, the script as the SHA-256 of its bytes. Times are seconds since 1970.
+struct OpenedEnvelope {
+    std::string from;
+    std::string nonce;
+    std::string pass;
+    std::string script;
+    std::int64_t sent = 0;
+    std::string signature;
+    std::string to;
+    std::int64_t v = 0;
+
+    template <class Self = OpenedEnvelope>
+    static constexpr auto fields() {
+        return core::fields(core::field("from", &Self::from), core::field("nonce", &Self::nonce),
+                            core::field("pass", &Self::pass), core::field("script", &Self::script),
+                            core::field("sent", &Self::sent), core::field("sig", &Self::signature),
+                            core::field("to", &Self::to), core::field("v", &Self::v));
+    }
+};
+
 struct DeliveryReport {
     std::string envelope;
     std::string reason;
@@ -216,6 +237,7 @@ KOBBLE_CODEC(kobble::service::records::WaitingDelivery);
 KOBBLE_CODEC(kobble::service::records::DeliveryReceipt);
 KOBBLE_CODEC(kobble::service::records::Mailbox);
 KOBBLE_CODEC(kobble::service::records::DeliverySettings);
+KOBBLE_CODEC(kobble::service::records::OpenedEnvelope);
 KOBBLE_CODEC(kobble::service::records::DeliveryReport);
 KOBBLE_CODEC(kobble::service::records::PassReply);
 KOBBLE_CODEC(kobble::service::records::SenderPassPayload);

@@ -131,19 +131,36 @@ http::HttpResponse ack(const Call& call) {
     return http::HttpResponse::empty();
 }
 
+// The household a reported envelope names as its sender, when it was addressed to the reporter and
+// that household signed it: an envelope the reporter wrote itself names no one.
+store::Result<std::optional<std::string>> reportedSender(const Call& call, std::string_view text) {
+    const auto envelope = core::decodeText<records::OpenedEnvelope>(text);
+    if (!envelope || envelope->v != 1 || envelope->to != call.household->id) return std::nullopt;
+    auto sender = call.context.store.household(envelope->from);
+    if (!sender) return std::unexpected(sender.error());
+    if (!*sender) return std::nullopt;
+    const auto script = core::base64Decode(envelope->script);
+    const auto signature = core::base64Decode(envelope->signature);
+    const auto key = core::base64Decode((*sender)->publicKey);
+    if (!script || !signature || !key) return std::nullopt;
+    const std::string message =
+        fmt::format("KOBBLE-DELIVERY-1\n{}\n{}\n{}\n{}\n{}", envelope->from, envelope->to, envelope->nonce,
+                    envelope->sent, core::crypto::sha256Hex(*script));
+    if (!core::ed25519::verify(*key, core::bytesOf(message), *signature)) return std::nullopt;
+    return envelope->from;
+}
+
 http::HttpResponse reportDelivery(const Call& call) {
     auto body = http::readBody<records::DeliveryReport>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isShortText(body->note)) return refused(400, "A note is at most 200 characters.");
     // The opened envelope names its sender; the service keeps the report for the operator.
-    const core::Json envelope = core::Json::parse(body->envelope, nullptr, false);
-    const std::string about =
-        envelope.is_object() && envelope.contains("from") && envelope["from"].is_string()
-            ? envelope["from"].get<std::string>()
-            : std::string();
+    auto about = reportedSender(call, body->envelope);
+    if (!about) return storeFailed(about.error());
+    if (!*about) return refused(403, "That delivery is not signed by its sender.", "identity");
     auto added =
         call.context.store.addReport({.from = call.household->id,
-                                      .about = about,
+                                      .about = std::move(**about),
                                       .context = "delivery",
                                       .reason = body->reason + "\n" + body->note + "\n" + body->envelope,
                                       .at = call.context.now()});

@@ -78,20 +78,18 @@ std::string_view Router::patternOf(std::string_view method, std::string_view raw
     return found.route ? found.route->pattern : std::string_view("-");
 }
 
-http::HttpResponse Router::answer(const http::HttpRequest& request) const {
+Answered Router::answer(const http::HttpRequest& request) const {
     const Match found = match(request.method, request.rawPath);
     if (!found.route) {
         if (found.pathKnown)
-            return http::HttpResponse::problem({405, "This address does not take that method.", {}});
-        return http::HttpResponse::problem({404, "There is nothing at this address.", {}});
+            return {http::HttpResponse::problem({405, "This address does not take that method.", {}}), {}};
+        return {http::HttpResponse::problem({404, "There is nothing at this address.", {}}), {}};
     }
-    std::optional<store::HouseholdRow> household;
-    if (found.route->isSigned) {
-        auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
-        if (!signer) return http::HttpResponse::problem(signer.error());
-        household = std::move(*signer);
-    }
-    return found.route->answer(Call{request, found.params, household ? &*household : nullptr, context_});
+    if (!found.route->isSigned)
+        return {found.route->answer(Call{request, found.params, nullptr, context_}), {}};
+    auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
+    if (!signer) return {http::HttpResponse::problem(signer.error()), {}};
+    return {found.route->answer(Call{request, found.params, &*signer, context_}), signer->id};
 }
 
 } // namespace kobble::service::routes

@@ -36,6 +36,12 @@ struct Route {
     std::function<http::HttpResponse(const Call&)> answer;
 };
 
+// A request's answer, and the household whose signature checked (for the log), empty when none did.
+struct Answered {
+    http::HttpResponse response;
+    std::string household;
+};
+
 // Finds a request's route, checks its signature and answers it: 404 for a path no route has,
 // 405 for a method the path does not take.
 class Router {
@@ -46,7 +52,7 @@ public:
     // The largest body the request's route takes; an unknown path takes what most routes take,
     // so that it is answered 404 rather than refused for its size.
     [[nodiscard]] std::size_t bodyLimit(std::string_view method, std::string_view rawPath) const;
-    [[nodiscard]] http::HttpResponse answer(const http::HttpRequest& request) const;
+    [[nodiscard]] Answered answer(const http::HttpRequest& request) const;
     // The route's pattern, for the log: it names no code or id a path carries.
     [[nodiscard]] std::string_view patternOf(std::string_view method, std::string_view rawPath) const;
 

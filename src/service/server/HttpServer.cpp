@@ -125,10 +125,10 @@ void HttpServer::answerNext(QTcpSocket* socket) {
             return;
         }
         socket->skip(static_cast<qint64>((*read)->consumed));
-        const http::HttpResponse response = router_.answer(request);
-        logAnswer(request.method, router_.patternOf(request.method, request.rawPath), response.status,
-                  request.header("x-household").value_or(""));
-        const std::string wire = response.wire(request.keepAlive);
+        const routes::Answered answered = router_.answer(request);
+        logAnswer(request.method, router_.patternOf(request.method, request.rawPath),
+                  answered.response.status, answered.household);
+        const std::string wire = answered.response.wire(request.keepAlive);
         socket->write(wire.data(), static_cast<qint64>(wire.size()));
         if (!request.keepAlive) {
             socket->disconnectFromHost();
@@ -140,8 +140,9 @@ void HttpServer::answerNext(QTcpSocket* socket) {
 }
 
 void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
-    auto refuse = [&](const http::Problem& problem) {
-        logAnswer(request.method, kLivePath, problem.status, request.header("x-household").value_or(""));
+    // Only a household whose signature checked is named.
+    auto refuse = [&](const http::Problem& problem, std::string_view household = {}) {
+        logAnswer(request.method, kLivePath, problem.status, household);
         http::HttpResponse response = http::HttpResponse::problem(problem);
         if (problem.status == 426) response.headers.emplace_back("Sec-WebSocket-Version", "13");
         refuseAndClose(socket, response);
@@ -153,7 +154,7 @@ void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
     }
     auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
     if (!signer) return refuse(signer.error());
-    if (auto busy = live_.vet(signer->id)) return refuse(*busy);
+    if (auto busy = live_.vet(signer->id)) return refuse(*busy, signer->id);
 
     logAnswer(request.method, kLivePath, 101, signer->id);
     // From here the web-socket server owns the connection and reads the upgrade itself.

@@ -1,4 +1,5 @@
 #include "core/codec/Json.hpp"
+#include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "deliveries/envelope/DeliveryPrekey.hpp"
 #include "deliveries/envelope/SenderPass.hpp"
 #include "friends/client/RequestSigner.hpp"
@@ -109,6 +110,20 @@ protected:
         return sealed.text({.key = keysOf(*maple), .household = mapleID});
     }
 
+    // What Elm opened of a delivery from Maple: the envelope Maple signed, as the inbox keeps it.
+    std::string openedFromMaple() {
+        const auto issued = pass(*maple);
+        EXPECT_TRUE(issued) << service->log();
+        const auto envelope = deliveries::DeliveryEnvelope::make(
+            mapleID, elmID, bytesOf("say hi"), issued ? issued->pass : "",
+            service::test::TestSigner::nowSeconds(), fmt::format("{:032x}", 5),
+            [&](std::span<const std::uint8_t> message) {
+                return std::expected<core::ed25519::Signature, int>(
+                    core::ed25519::sign(keysOf(*maple).privateKey, message));
+            });
+        return envelope ? envelope->text() : "";
+    }
+
     std::unique_ptr<Rig> maple;
     std::unique_ptr<Rig> elm;
     std::string mapleID;
@@ -198,7 +213,7 @@ TEST_F(FriendsClientDeliveries, ReportsTakeLongTextsCutToTheCharactersTheService
     // scalars would also split these accented letters.
     const std::string longText = repeated("e\xCC\x81", 250);
     const auto reported = elm->wait<Result<void>>([&](auto done) {
-        elm->client->reportDelivery(sealedForElm(), repeated("why ", 100), longText, std::move(done));
+        elm->client->reportDelivery(openedFromMaple(), repeated("why ", 100), longText, std::move(done));
     });
     EXPECT_TRUE(reported) << service->log();
 
