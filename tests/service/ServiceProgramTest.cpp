@@ -4,14 +4,20 @@
 #include "service/fixtures/RunningService.hpp"
 #include "service/store/SqliteStore.hpp"
 
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <SQLiteCpp/Database.h>
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -90,6 +96,89 @@ TEST(ServiceProgram, ADamagedStoreStopsTheStartAndIsLeftAsItIs) {
     EXPECT_FALSE(service.start());
     EXPECT_NE(service.log().find("cannot be used"), std::string::npos) << service.log();
     EXPECT_EQ(fileBytes(file), garbage);
+}
+
+// A store killed with commits in its log, then damaged where the log does not reach: checking it
+// must not copy the log into it.
+TEST(ServiceProgram, ADamagedStoreAndItsLogAreLeftByteForByte) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString());
+    const fs::path file = service.dataFolder() / store::SqliteStore::fileName;
+    const fs::path log = file.string() + "-wal";
+    ASSERT_TRUE(store::SqliteStore::open(service.dataFolder()).has_value());
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TABLE filler (x)");
+        db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                "INSERT INTO filler SELECT randomblob(1000) FROM n");
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        // Closed as a killed process leaves it: the commits below stay in the log alone.
+        ASSERT_EQ(sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+        for (int i = 0; i < 20; ++i) {
+            const std::string id = "h" + std::to_string(i);
+            db.exec(fmt::format("INSERT INTO households (id, public_key, display_name, summary, created) "
+                                "VALUES ('{0}', '{0}', '{0}', '{{}}', 0)",
+                                id));
+        }
+    }
+    {
+        // The last page is the filler's, and the log holds none of it.
+        std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+        damage.seekp(-4096, std::ios::end);
+        damage << std::string(4096, '\xa5');
+    }
+    const std::string fileBefore = fileBytes(file);
+    const std::string logBefore = fileBytes(log);
+    ASSERT_FALSE(logBefore.empty());
+
+    EXPECT_FALSE(service.start());
+    EXPECT_NE(service.log().find("cannot be used"), std::string::npos) << service.log();
+    EXPECT_TRUE(fileBytes(file) == fileBefore) << "the store was written";
+    EXPECT_TRUE(fileBytes(log) == logBefore) << "the log was written or taken away";
+}
+
+// systemd stops the service with SIGTERM: the request that began is answered, and the store is
+// closed with its log copied in.
+TEST(ServiceProgram, AStopAnswersTheRequestUnderWayAndClosesTheStore) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString());
+    ASSERT_TRUE(service.start()) << service.log();
+    TestSigner oak;
+    {
+        HttpClient client(service.port());
+        const auto joined = client.sendSigned(oak, "POST", "/v1/households", registrationBody(oak, "Oak"));
+        ASSERT_EQ(joined->status, 200);
+        oak.household = json::parse(joined->body).at("id");
+    }
+    const std::string profile = R"({"displayName":"Oak Lane","summary":{"zida":[],"mood":"calm","beefs":0}})";
+    std::string request = fmt::format("PUT /v1/households/me HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                      "Content-Type: application/json\r\nContent-Length: {}\r\n",
+                                      profile.size());
+    for (const auto& [name, value] : oak.signNow("PUT", "/v1/households/me", profile))
+        request += name + ": " + value + "\r\n";
+    request += "\r\n";
+    const std::size_t half = request.size() + profile.size() / 2;
+    request += profile;
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, service.port());
+    ASSERT_TRUE(socket.waitForConnected(60'000));
+    socket.write(request.substr(0, half).c_str(), static_cast<qint64>(half));
+    ASSERT_TRUE(socket.waitForBytesWritten(60'000));
+    ASSERT_EQ(::kill(static_cast<pid_t>(service.pid()), SIGTERM), 0);
+    socket.write(request.substr(half).c_str(), static_cast<qint64>(request.size() - half));
+    std::string answer;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(60'000))
+        answer += socket.readAll().toStdString();
+    answer += socket.readAll().toStdString();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 204 ")) << answer;
+
+    EXPECT_EQ(service.waitForExit(), 0) << service.log();
+    EXPECT_NE(service.log().find("stopped"), std::string::npos) << service.log();
+    const fs::path file = service.dataFolder() / store::SqliteStore::fileName;
+    EXPECT_FALSE(fs::exists(file.string() + "-wal")) << "the log was left beside the store";
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT display_name FROM households").getString(), "Oak Lane");
 }
 
 TEST(ServiceProgram, AFullStoreAnswers503AndLosesNothingWrittenBefore) {

@@ -7,11 +7,13 @@
 #include "service/program/Service.hpp"
 #include "service/program/ServiceConfig.hpp"
 #include "service/program/StatusDocument.hpp"
+#include "service/program/StopSignals.hpp"
 #include "service/program/TlsFiles.hpp"
 
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,12 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     if (!keys) return fail(keys.error());
 
     QCoreApplication app(argc, argv);
+    std::unique_ptr<program::Service> running;
+    // Made before the store's thread starts, which would take the signals otherwise.
+    const program::StopSignals stops([&running] {
+        kobble::core::log(kobble::core::LogLevel::info, "service", "stopping");
+        running->stop([] { QCoreApplication::quit(); });
+    });
     program::ServiceSetup setup;
     setup.data = config->data;
     if (config->storeMegabytes) setup.storeMaxBytes = *config->storeMegabytes * 1024 * 1024;
@@ -73,10 +81,15 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     setup.now = wallClock;
     auto service = program::Service::start(std::move(setup));
     if (!service) return fail(service.error());
+    running = std::move(*service);
     // On standard output, for whoever started it to learn a port chosen by the system.
-    std::printf("listening on port %u\n", static_cast<unsigned>((*service)->port()));
+    std::printf("listening on port %u\n", static_cast<unsigned>(running->port()));
     std::fflush(stdout);
-    return app.exec();
+    const int code = app.exec();
+    // The store copies its log into its file as it closes.
+    running.reset();
+    kobble::core::log(kobble::core::LogLevel::info, "service", "stopped");
+    return code;
 }
 
 } // namespace

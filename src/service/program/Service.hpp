@@ -40,6 +40,8 @@ public:
     ~Service();
 
     [[nodiscard]] quint16 port() const { return server_->port(); }
+    // Answers the requests under way, then calls `stopped`; the store closes with the service.
+    void stop(std::function<void()> stopped) { server_->stop(std::move(stopped)); }
 
 private:
     Service() = default;

@@ -9,7 +9,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <fmt/format.h>
+#include <sys/ioctl.h>
+#include <utility>
 
 namespace kobble::service::server {
 namespace {
@@ -28,6 +31,17 @@ bool asksForUpgrade(const http::HttpRequest& request) {
 void logAnswer(std::string_view method, std::string_view route, int status, std::string_view household) {
     core::log(status >= 500 ? core::LogLevel::warning : core::LogLevel::info, "http",
               fmt::format("{} {} {} {}", method, route, status, household.empty() ? "-" : household));
+}
+
+QTimer* timerOf(QTcpSocket* socket) {
+    return socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
+}
+
+// Whether a request has begun on the connection: read in part, or arrived and not read yet.
+bool hasRequestUnderWay(QTcpSocket* socket, const QTimer& timer) {
+    int unread = 0;
+    return timer.property(kInRequest).toBool() || socket->bytesAvailable() > 0 ||
+           (::ioctl(static_cast<int>(socket->socketDescriptor()), FIONREAD, &unread) == 0 && unread > 0);
 }
 
 void refuseAndClose(QTcpSocket* socket, const http::HttpResponse& response) {
@@ -70,6 +84,32 @@ quint16 HttpServer::port() const {
     return server_ ? server_->serverPort() : 0;
 }
 
+void HttpServer::stop(std::function<void()> stopped) {
+    stopping_ = true;
+    stopped_ = std::move(stopped);
+    // Connections the system took that the server has not yet: their requests are under way too.
+    while (server_->waitForNewConnection(0))
+        accept();
+    server_->close();
+    for (QTcpSocket* socket : server_->findChildren<QTcpSocket*>()) {
+        QTimer* timer = timerOf(socket);
+        if (timer && !hasRequestUnderWay(socket, *timer)) socket->disconnectFromHost();
+    }
+    // A client that never reads its answer holds its connection no longer than a request may take.
+    QTimer::singleShot(timeouts_.request, this, [this] {
+        if (stopped_) std::exchange(stopped_, nullptr)();
+    });
+    stopWhenIdle();
+}
+
+void HttpServer::stopWhenIdle() {
+    if (!stopped_) return;
+    const auto sockets = server_->findChildren<QTcpSocket*>();
+    // A socket the live link took has no time-out of ours.
+    if (std::ranges::any_of(sockets, [](QTcpSocket* socket) { return timerOf(socket) != nullptr; })) return;
+    std::exchange(stopped_, nullptr)();
+}
+
 void HttpServer::accept() {
     while (QTcpSocket* socket = server_->nextPendingConnection())
         serve(socket);
@@ -93,11 +133,14 @@ void HttpServer::serve(QTcpSocket* socket) {
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answerNext(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    // Once it is gone from the server's children.
+    connect(socket, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &HttpServer::stopWhenIdle); });
     if (socket->bytesAvailable() > 0) answerNext(socket);
 }
 
 void HttpServer::answerNext(QTcpSocket* socket) {
-    auto* timer = socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
+    auto* timer = timerOf(socket);
     for (;;) {
         if (socket->state() != QAbstractSocket::ConnectedState) return;
         const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostPeeked));
@@ -128,9 +171,10 @@ void HttpServer::answerNext(QTcpSocket* socket) {
         const routes::Answered answered = router_.answer(request);
         logAnswer(request.method, router_.patternOf(request.method, request.rawPath),
                   answered.response.status, answered.household);
-        const std::string wire = answered.response.wire(request.keepAlive);
+        const bool keepAlive = request.keepAlive && !stopping_;
+        const std::string wire = answered.response.wire(keepAlive);
         socket->write(wire.data(), static_cast<qint64>(wire.size()));
-        if (!request.keepAlive) {
+        if (!keepAlive) {
             socket->disconnectFromHost();
             return;
         }
@@ -160,7 +204,7 @@ void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
     // From here the web-socket server owns the connection and reads the upgrade itself.
     disconnect(socket, nullptr, this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    delete socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
+    delete timerOf(socket);
     live_.take(socket, signer->id);
 }
 

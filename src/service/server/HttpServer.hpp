@@ -8,6 +8,7 @@
 #include <QSslConfiguration>
 #include <chrono>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     [[nodiscard]] std::expected<void, std::string> listen(const QHostAddress& address, quint16 port,
                                                           const std::optional<QSslConfiguration>& tls);
     [[nodiscard]] quint16 port() const;
+    // Takes no more connections and closes those between requests; a request under way is
+    // answered and its connection closed. `stopped` is called once no connection is left (live
+    // links are not waited for), or once a request's time is up.
+    void stop(std::function<void()> stopped);
 
 private:
     void accept();
@@ -43,12 +48,16 @@ private:
     // closes or it is handed to the live link.
     void answerNext(QTcpSocket* socket);
     void upgrade(QTcpSocket* socket, const http::HttpRequest& request);
+    // Calls `stopped_` once no request connection is left.
+    void stopWhenIdle();
 
     routes::Router& router_;
     LiveLink& live_;
     routes::ServiceContext& context_;
     ServerTimeouts timeouts_;
     QTcpServer* server_ = nullptr;
+    bool stopping_ = false;
+    std::function<void()> stopped_;
 };
 
 } // namespace kobble::service::server

@@ -3,6 +3,7 @@
 #include "service/store/SqliteRun.hpp"
 #include "service/store/StoreSql.hpp"
 
+#include <cctype>
 #include <fmt/format.h>
 #include <span>
 #include <system_error>
@@ -26,6 +27,42 @@ std::unexpected<StoreError> damaged(const std::filesystem::path& file, std::stri
         fmt::format("The store {} cannot be used ({}). It was left as it is: restore it from a backup, "
                     "or move it away to start an empty store.",
                     file.string(), why)});
+}
+
+// The file as a URI SQLite opens read-only without locks or a log.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/-._~").contains(c)) {
+            uri += c;
+        } else {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Checks an existing store without a connection that could write it: one that can write would
+// copy the log into a damaged file as it closes. Answers the schema steps the file has taken.
+Result<int> checkedVersion(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool hasLog = std::filesystem::exists(file.string() + "-wal", error);
+    try {
+        // Without a log there is nothing to read through: immutable makes no file beside the store.
+        SQLite::Database db(hasLog ? file.string() : immutableUri(file),
+                            hasLog ? SQLite::OPEN_READONLY : SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        const std::string check = db.execAndGet("PRAGMA quick_check").getString();
+        if (check != "ok") return damaged(file, check);
+        const int version = db.execAndGet("PRAGMA user_version").getInt();
+        if (version > kSchemaSteps || version < 0) return damaged(file, "it was written by a newer version");
+        if (version == 0) return damaged(file, "it is not a store of this service");
+        return version;
+    } catch (const SQLite::Exception& e) {
+        const StoreError failure = errorOf(e);
+        if (failure.kind == StoreError::Kind::damaged) return damaged(file, e.what());
+        return std::unexpected(StoreError{
+            failure.kind, fmt::format("The store {} cannot be opened: {}.", file.string(), e.what())});
+    }
 }
 
 void migrate(SQLite::Database& db, int from) {
@@ -61,19 +98,15 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
     // SQLite would take an empty file for a new store and write over it.
     if (existed && std::filesystem::file_size(file, error) == 0) return damaged(file, "the file is empty");
 
+    int version = 0;
+    if (existed) {
+        auto checked = checkedVersion(file);
+        if (!checked) return std::unexpected(checked.error());
+        version = *checked;
+    }
     try {
         const int flags = existed ? SQLite::OPEN_READWRITE : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
         auto db = std::make_unique<SQLite::Database>(file.string(), flags);
-        int version = 0;
-        if (existed) {
-            // Read before anything is written, so a damaged file stays as it was.
-            const std::string check = db->execAndGet("PRAGMA quick_check").getString();
-            if (check != "ok") return damaged(file, check);
-            version = db->execAndGet("PRAGMA user_version").getInt();
-            if (version > kSchemaSteps || version < 0)
-                return damaged(file, "it was written by a newer version");
-            if (version == 0) return damaged(file, "it is not a store of this service");
-        }
         db->exec("PRAGMA journal_mode = WAL");
         // In WAL mode a commit is in the file's log before it returns: a killed process loses
         // nothing it answered for. NORMAL spares an fsync a commit; only a power cut can cost the
