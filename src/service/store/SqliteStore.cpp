@@ -108,10 +108,10 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
         const int flags = existed ? SQLite::OPEN_READWRITE : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
         auto db = std::make_unique<SQLite::Database>(file.string(), flags);
         db->exec("PRAGMA journal_mode = WAL");
-        // In WAL mode a commit is in the file's log before it returns: a killed process loses
-        // nothing it answered for. NORMAL spares an fsync a commit; only a power cut can cost the
-        // last commits.
-        db->exec("PRAGMA synchronous = NORMAL");
+        // In WAL mode a commit is in the file's log before it returns; FULL flushes the log to the
+        // disk too, so neither a killed process nor a power cut loses a write answered for. It
+        // costs about half a millisecond a write here.
+        db->exec("PRAGMA synchronous = FULL");
         // Checkpoints run apart, off the requests' way (Checkpointer).
         db->exec("PRAGMA wal_autocheckpoint = 0");
         db->setBusyTimeout(5000);

@@ -19,7 +19,8 @@ struct SqliteOptions {
     std::optional<std::int64_t> maxBytes;
 };
 
-// The store in one SQLite file in WAL mode. A committed write survives the process being killed.
+// The store in one SQLite file in WAL mode. A committed write survives the process being killed
+// and the power going.
 class SqliteStore final : public Store {
 public:
     static constexpr const char* fileName = "service.sqlite";
