@@ -64,11 +64,13 @@ Item {
         contentItem.height = Qt.binding(() => box.height - floating.topPadding - floating.bottomPadding)
     }
 
-    // Over the whole window while open: a press outside closes it and carries on below.
+    // Over the whole window while open: a press outside closes it and carries on below. It
+    // stands over the popups' overlay too (Qt's, at 1000001), so a menu opened in a modal sheet
+    // is drawn over the sheet's shade and takes the pointer.
     MouseArea {
         id: shield
         visible: floating.visible
-        z: 1000000
+        z: 1000002
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         onPressed: (mouse) => {
