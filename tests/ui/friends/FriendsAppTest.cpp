@@ -8,6 +8,7 @@
 #include "ui/social/SocialModel.hpp"
 
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,17 @@ TEST_P(FriendsApp, JoinAnswerTheWaitingInvitationAndSeeTheRequest) {
     ASSERT_TRUE(screen.click("menuButton", Qt::LeftButton, screen.find("birthMonth")));
     ASSERT_TRUE(screen.find("menuItem-5"));
     screen.keep("friends-age-months-" + look());
+    // The wheel scrolls the open list: the sheet's shade must not swallow it.
+    QQuickItem* may = screen.find("menuItem-5");
+    const qreal top = may->mapToScene(QPointF()).y();
+    const QPointF over = may->mapToScene(QPointF(may->width() / 2, may->height() / 2));
+    QWheelEvent wheel(over, screen.window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(screen.window, &wheel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return may->mapToScene(QPointF()).y() < top; }, 60'000));
+    QQuickItem* list = may->parentItem()->parentItem()->parentItem(); // rows, the content, the list
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 60'000)) << "the list comes to rest";
+    screen.settle();
     ASSERT_TRUE(screen.click("menuItem-5"));
     EXPECT_FALSE(screen.find("menuItem-5")) << "a choice closes the list";
     EXPECT_FALSE(enabled("ageContinue")) << "the year is still missing";
