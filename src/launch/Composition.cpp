@@ -131,7 +131,11 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                     if (bridge_) bridge_->cast().toggleOut(pet);
                 },
                 .stage = panelStage(),
-                .entertainment = entertainmentStage()}),
+                .entertainment = entertainmentStage(),
+#ifdef KOBBLE_DEBUG_SCENES
+                .debugVerbs = &debugVerbs_,
+#endif
+      }),
       answers_(model_, brain::DisplayLocale::current()) {
     model_.follow(scores_);
     model_.follow(backups_);

@@ -57,7 +57,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
             QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
         },
         .systemEvents = std::make_shared<platform::DesktopSystemEvents>(std::make_unique<platform::LogindSession>(),
-                                                                        std::make_unique<platform::ScreenSaverWatch>()),
+                                                                        std::make_unique<platform::ScreenSaverWatch>(),
+                                                                        std::make_unique<platform::NetworkWatch>()),
         .registerHotkeys = std::move(registerHotkeys),
         .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
         .usagePingSender = std::move(service.usagePingSender),

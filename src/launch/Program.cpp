@@ -40,17 +40,36 @@ namespace {
 
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
-// config.json beside the content folder. The tests' build reads the absolute path in
+// config.json where `AppConfig::load` looks for it. The tests' build reads the absolute path in
 // KOBBLE_CONFIG_FILE instead, so a desktop test can point the program at a service of its own.
-std::expected<content::AppConfig, core::DecodeError> readConfig(const std::filesystem::path& contentFolder) {
+std::expected<content::AppConfig::Loaded, core::DecodeError> readConfig(
+    const std::filesystem::path& contentFolder, const std::optional<std::filesystem::path>& userFolder) {
 #ifdef KOBBLE_DEBUG_SCENES
     if (const char* named = std::getenv("KOBBLE_CONFIG_FILE"); named && *named) {
         const std::filesystem::path file(named);
         if (!file.is_absolute()) return std::unexpected(core::DecodeError{{}, "KOBBLE_CONFIG_FILE is not an absolute path."});
-        return content::AppConfig::read(file);
+        auto config = content::AppConfig::read(file);
+        if (!config) return std::unexpected(std::move(config.error()));
+        return content::AppConfig::Loaded{*std::move(config), file};
     }
 #endif
-    return content::AppConfig::load(contentFolder);
+    return content::AppConfig::load(contentFolder, userFolder);
+}
+
+// Which file the services come from, or where none was found: the first thing to look at when a
+// service seems not to be configured.
+void logConfig(const std::expected<content::AppConfig::Loaded, core::DecodeError>& config,
+               const std::filesystem::path& contentFolder, const std::optional<std::filesystem::path>& userFolder) {
+    if (!config) {
+        core::log(core::LogLevel::error, "config",
+                  "config.json could not be read; every service is off: " + config.error().describe());
+    } else if (config->file) {
+        core::log(core::LogLevel::info, "config", "Read " + config->file->string());
+    } else {
+        core::log(core::LogLevel::info, "config",
+                  "No config.json in " + (userFolder ? userFolder->string() + " and no " : std::string()) +
+                      content::AppConfig::besideContent(contentFolder).string());
+    }
 }
 
 bool onDisplay() {
@@ -152,11 +171,10 @@ int Program::run(std::shared_ptr<Start> start) {
                                     desktopLanguages());
     language.loadTranslations(*contentFolder);
 
-    const auto config = readConfig(contentFolder->parent_path());
-    if (!config) {
-        core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
-                                                       config.error().describe());
-    }
+    const auto userConfigFolder = configFolder ? std::optional(*configFolder) : std::nullopt;
+    const auto loaded = readConfig(*contentFolder, userConfigFolder);
+    logConfig(loaded, *contentFolder, userConfigFolder);
+    const auto config = loaded ? std::optional(loaded->config) : std::nullopt;
     const auto serviceAt = config ? platform::serviceAddress(*config, content::AppConfig::friendsAPIKey) : std::nullopt;
     if (!serviceAt) core::log(core::LogLevel::info, "config", "No friends service is configured");
     ServiceParts service{

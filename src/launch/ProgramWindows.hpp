@@ -26,6 +26,9 @@ enum class SoundEffect;
 namespace kobble::core {
 class Uuid;
 }
+namespace kobble::core::debug {
+class DebugVerbs;
+}
 namespace kobble::platform {
 class DesktopSignals;
 }
@@ -65,6 +68,8 @@ struct WindowsWiring {
     std::function<void(const core::Uuid&)> toggleOut;
     ui::PanelStageReads stage;
     ui::EntertainmentStage entertainment;
+    // The tests' build's debug verbs, to which the windows add theirs; none in any other build.
+    core::debug::DebugVerbs* debugVerbs = nullptr;
 };
 
 // The windows as the rest of the program reaches them besides the model's window door, where
@@ -101,6 +106,6 @@ struct WindowsEntry {
     std::unique_ptr<ProgramWindows> (*make)(WindowsWiring wiring);
 };
 inline constexpr const char* windowsEntrySymbol = "kobble_windows_entry";
-inline constexpr int windowsEntryVersion = 2;
+inline constexpr int windowsEntryVersion = 3;
 
 } // namespace kobble

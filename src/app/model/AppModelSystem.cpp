@@ -17,6 +17,9 @@ void AppModel::observeSystem() {
     // Nobody sees the pets while another session is in front or the screens are dark.
     handlers.sessionLeft = guarded([this] { services_.friends->stopLook(); });
     handlers.screensSlept = guarded([this] { services_.friends->stopLook(); });
+    handlers.networkChanged = [this, alive = std::weak_ptr<char>(alive_)](bool up) {
+        if (!alive.expired()) versionChecks_.networkChanged(up, now());
+    };
     systemEvents_->observe(std::move(handlers));
     // A screen already locked at the start counts as an absence from the last active second.
     if (systemEvents_->isScreenLocked()) screenLockChanged(true);

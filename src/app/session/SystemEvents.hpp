@@ -17,6 +17,9 @@ struct SystemEventHandlers {
     std::function<void()> sessionLeft;
     // The screens went to sleep or the screensaver came on.
     std::function<void()> screensSlept;
+    // The computer lost its network (false) or has one again (true); a source that cannot tell
+    // never says.
+    std::function<void(bool up)> networkChanged;
 };
 
 // The source of that news: the desktop session on Linux, an in-memory stand-in in tests.

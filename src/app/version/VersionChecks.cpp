@@ -24,12 +24,23 @@ void VersionChecks::checkVersionIfDue(core::Date now) {
     askService();
 }
 
+void VersionChecks::networkChanged(bool up, core::Date now) {
+    networkDown_ = !up;
+    if (!up || !missed_) return;
+    missed_ = false;
+    checkVersion(false, now);
+}
+
 void VersionChecks::applyVersion(const VersionVerdict& verdict) {
     state_->apply(verdict);
 }
 
 void VersionChecks::askService() {
     if (!state_->online()) return;
+    if (networkDown_) {
+        missed_ = true;
+        return;
+    }
     state_->gate->check([weak = std::weak_ptr<State>(state_)](VersionVerdict verdict) {
         const auto state = weak.lock();
         if (!state) return;

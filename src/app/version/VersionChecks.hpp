@@ -9,10 +9,11 @@
 namespace kobble::app {
 
 // Keeps the verdict on this version and the service's switches current: from the stored policy at
-// start, then from the service every six hours and whenever the user goes online.
+// start, then from the service every hour, whenever the user goes online, and when the network
+// comes back after a check it missed.
 class VersionChecks {
 public:
-    static constexpr double checkInterval = 21600; // seconds
+    static constexpr double checkInterval = 3600; // seconds
 
     // What the model does with the results.
     struct Hooks {
@@ -29,11 +30,15 @@ public:
 
     // At start (`initial`) the stored verdict and switches apply at once, before any request.
     void checkVersion(bool initial, core::Date now);
-    // Once a minute and after waking: a check when the last one began six hours ago or more.
+    // Once a minute and after waking: a check when the last one began an hour ago or more.
     // The time moves on offline too, so coming back online does not set off a burst.
     void checkVersionIfDue(core::Date now);
     // Going online: a regular check, at once.
     void checkNow(core::Date now) { checkVersion(false, now); }
+    // The computer lost or regained its network. While it is down no check is sent, since none
+    // could be answered; the first that fell in that time is sent when the network comes back,
+    // which is therefore at most once per check missed: once an hour.
+    void networkChanged(bool up, core::Date now);
 
     void applyVersion(const VersionVerdict& verdict);
 
@@ -58,6 +63,8 @@ private:
 
     std::shared_ptr<State> state_;
     core::Date lastCheck_;
+    bool networkDown_ = false;
+    bool missed_ = false; // a check fell while the network was down
 };
 
 } // namespace kobble::app

@@ -4,13 +4,29 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace kobble::content {
 
-std::expected<AppConfig, core::DecodeError> AppConfig::load(const std::filesystem::path& contentDirectory) {
+std::expected<AppConfig::Loaded, core::DecodeError> AppConfig::load(const std::filesystem::path& contentDirectory,
+                                                                    const std::optional<std::filesystem::path>& userFolder) {
+    std::vector<std::filesystem::path> places;
+    if (userFolder) places.push_back(*userFolder / fileName);
+    places.push_back(besideContent(contentDirectory));
+    for (const auto& place : places) {
+        std::error_code error;
+        if (std::filesystem::status(place, error).type() == std::filesystem::file_type::not_found) continue;
+        auto config = read(place);
+        if (!config) return std::unexpected(std::move(config.error()));
+        return Loaded{*std::move(config), place};
+    }
+    return Loaded{};
+}
+
+std::filesystem::path AppConfig::besideContent(const std::filesystem::path& contentDirectory) {
     // "content/" names the same folder as "content".
     const auto content = contentDirectory.has_filename() ? contentDirectory : contentDirectory.parent_path();
-    return read(content.parent_path() / fileName);
+    return content.parent_path() / fileName;
 }
 
 std::expected<AppConfig, core::DecodeError> AppConfig::read(const std::filesystem::path& path) {

@@ -15,10 +15,12 @@
 namespace kobble::content {
 
 // Where the service lives and the public keys it signs with. Read once at start-up from
-// "config.json" in the folder that holds the content folder; no address or key is built in, so a
-// key that is missing or empty turns off every feature that needs it.
+// "config.json" (see `load` for where); no address or key is built in, so a key that is missing or
+// empty turns off every feature that needs it.
 class AppConfig {
 public:
+    struct Loaded;
+
     static constexpr std::string_view fileName = "config.json";
     // A few addresses and keys; a file larger than this is not one.
     static constexpr std::uintmax_t maxBytes = 64 * 1024;
@@ -30,10 +32,17 @@ public:
     static constexpr std::string_view deliveryPassKeyKey = "KLDeliveryPassKey";
     static constexpr std::string_view lookAroundPassKeyKey = "KLLookAroundPassKey";
 
-    // No file means nothing is configured. A file that cannot be read or is not one JSON object
-    // is an error, so a broken install is not mistaken for a deliberate one.
-    [[nodiscard]] static std::expected<AppConfig, core::DecodeError> load(const std::filesystem::path& contentDirectory);
-    // The same for a config file named outright.
+    // The user's own file, "config.json" in `userFolder` (~/.config/Kobble), when there is one, else
+    // the one in the folder that holds the content folder (a checkout's root, or beside an
+    // installed program's content, which its user may not be able to write). The file found is
+    // read whole and the other never: keys of two files could name two different services. No
+    // file means nothing is configured. A file that cannot be read or is not one JSON object is
+    // an error, so a broken install is not mistaken for a deliberate one.
+    [[nodiscard]] static std::expected<Loaded, core::DecodeError> load(const std::filesystem::path& contentDirectory,
+                                                                       const std::optional<std::filesystem::path>& userFolder);
+    // The file in the folder that holds the content folder.
+    [[nodiscard]] static std::filesystem::path besideContent(const std::filesystem::path& contentDirectory);
+    // A config file named outright; none there means nothing is configured.
     [[nodiscard]] static std::expected<AppConfig, core::DecodeError> read(const std::filesystem::path& file);
     [[nodiscard]] static std::expected<AppConfig, core::DecodeError> parse(std::string_view jsonText);
 
@@ -63,6 +72,11 @@ private:
     std::optional<std::string> link(std::string_view path) const;
 
     std::map<std::string, std::string, std::less<>> values_;
+};
+
+struct AppConfig::Loaded {
+    AppConfig config;
+    std::optional<std::filesystem::path> file; // the one read; none when neither place has one
 };
 
 } // namespace kobble::content

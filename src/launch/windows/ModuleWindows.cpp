@@ -42,6 +42,9 @@
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ApplicationWindows.hpp"
 #include "ui/router/WindowRouter.hpp"
+#ifdef KOBBLE_DEBUG_SCENES
+#include "ui/router/debug/ItemDebugVerbs.hpp"
+#endif
 #include "ui/settings/ConnectionRows.hpp"
 #include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/RecoveryViews.hpp"
@@ -266,7 +269,11 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
 
 ModuleWindows::ModuleWindows(WindowsWiring wiring)
     : door_(*wiring.model.services().windows), router_(door_), panel_(router_), views_(router_, wiring) {
-    ui::registerWindowOpeners(door_, router_, ui::modelLookups(wiring.model));}
+    ui::registerWindowOpeners(door_, router_, ui::modelLookups(wiring.model));
+#ifdef KOBBLE_DEBUG_SCENES
+    if (wiring.debugVerbs) ui::addItemDebugVerbs(*wiring.debugVerbs);
+#endif
+}
 
 std::unique_ptr<ProgramWindows> makeWindows(WindowsWiring wiring) {
     chooseQuickRenderer();

@@ -2,6 +2,7 @@
 
 #include "app/session/SystemEvents.hpp"
 #include "platform/session/LogindSession.hpp"
+#include "platform/session/NetworkWatch.hpp"
 #include "platform/session/ScreenSaverWatch.hpp"
 
 #include <memory>
@@ -9,14 +10,16 @@
 namespace kobble::platform {
 
 // The model's one source of system news: sleep, the lock and the session from logind, the screens
-// from the desktop's screensaver.
+// from the desktop's screensaver, the network from the desktop's network service.
 class DesktopSystemEvents : public app::SystemEvents {
 public:
-    DesktopSystemEvents(std::unique_ptr<LogindSession> logind, std::unique_ptr<ScreenSaverWatch> saver)
-        : logind_(std::move(logind)), saver_(std::move(saver)) {}
+    DesktopSystemEvents(std::unique_ptr<LogindSession> logind, std::unique_ptr<ScreenSaverWatch> saver,
+                        std::unique_ptr<NetworkWatch> network)
+        : logind_(std::move(logind)), saver_(std::move(saver)), network_(std::move(network)) {}
 
     void observe(app::SystemEventHandlers handlers) override {
         saver_->observe(handlers.screensSlept);
+        network_->observe(handlers.networkChanged);
         logind_->observe(std::move(handlers));
     }
     bool isScreenLocked() const override { return logind_->isScreenLocked(); }
@@ -24,6 +27,7 @@ public:
 private:
     std::unique_ptr<LogindSession> logind_;
     std::unique_ptr<ScreenSaverWatch> saver_;
+    std::unique_ptr<NetworkWatch> network_;
 };
 
 } // namespace kobble::platform

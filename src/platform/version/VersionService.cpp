@@ -53,9 +53,10 @@ VersionService::Settings VersionService::settings(const content::AppConfig& conf
     Settings settings{.publicKey = config.packsKey(),
                       .version = orZero(std::move(version)),
                       .build = orZero(std::move(build))};
-    // A placeholder domain marks a build without a service: it never asks.
+    // The status comes from the friends service itself; a placeholder domain marks a build
+    // without a service, which never asks.
     const auto domain = config.domain();
-    if (!domain || domain->find("example") != std::string::npos) return settings;
+    if (domain && domain->find("example") != std::string::npos) return settings;
     if (auto base = serviceAddress(config, content::AppConfig::friendsAPIKey)) {
         QString path = base->path();
         if (!path.endsWith('/')) path += '/';

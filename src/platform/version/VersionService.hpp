@@ -30,8 +30,8 @@ public:
         std::string build;
     };
 
-    // The policy's address under the service's base address (none for a build whose domain is a
-    // placeholder containing "example"), the key content packs are signed with, and this version
+    // The policy's address under the friends service's base address, with or without a domain
+    // (none for a build whose domain is a placeholder containing "example"), the key content packs are signed with, and this version
     // and build ("0" for what is not known).
     static Settings settings(const content::AppConfig& config, std::string version, std::string build);
     // The settings of this program's own version and build.

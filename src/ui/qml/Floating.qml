@@ -27,23 +27,36 @@ Item {
     function open() {
         const window = floating.Window.window
         if (!window || visible) return
-        shield.parent = window.contentItem
+        shield.parent = host(window)
         visible = true
         place()
     }
     function close() {
         visible = false
     }
+    // The window's content, or the modal sheet it is declared in (an item of the sheet that lays
+    // out nothing says `floatingLayer`): a modal sheet shades and shuts off the pointer and the
+    // wheel from all that is not its own, so a menu in it must be its own too.
+    function host(window) {
+        for (let item = floating.parent; item; item = item.parent) {
+            if (item.floatingLayer === true) return item
+        }
+        return window.contentItem
+    }
     // Where it is declared, in the window, moved inside the margins.
     function place() {
         const room = shield.parent
         if (!room || !visible) return
-        const at = floating.mapToItem(room, 0, 0)
+        // The shield covers the window wherever its layer stands.
+        const origin = room.mapToItem(null, 0, 0)
+        shield.x = -origin.x
+        shield.y = -origin.y
+        const at = floating.mapToItem(shield, 0, 0)
         const fit = (start, size, whole) => floating.margins < 0 ? start
             : Math.max(floating.margins, Math.min(start, whole - size - floating.margins))
-        box.height = floating.margins < 0 ? floating.height : Math.min(floating.height, room.height - 2 * floating.margins)
-        box.x = fit(at.x, floating.width, room.width)
-        box.y = fit(at.y, box.height, room.height)
+        box.height = floating.margins < 0 ? floating.height : Math.min(floating.height, shield.height - 2 * floating.margins)
+        box.x = fit(at.x, floating.width, shield.width)
+        box.y = fit(at.y, box.height, shield.height)
     }
     onWidthChanged: place()
     onHeightChanged: place()
@@ -69,8 +82,8 @@ Item {
         id: shield
         visible: floating.visible
         z: 1000000
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
+        width: floating.Window.width
+        height: floating.Window.height
         onPressed: (mouse) => {
             floating.close()
             mouse.accepted = false

@@ -88,6 +88,22 @@ TEST(AppModelSystem, WakeRenewsTheNetworkSide) {
     EXPECT_EQ(live.services.friends->refreshes, refreshesAtStart + 1);
 }
 
+TEST(AppModelSystem, TheNetworkComingBackSendsTheVersionCheckItMissed) {
+    LiveModel live;
+    live.f.setSettings([](AppSettings& settings) { settings.connectionChosen = true; }); // online
+    live.system->network(false);
+    live.f.clock->advance(VersionChecks::checkInterval);
+    live.system->wake();
+    const core::Date missed = live.model().versionChecks().lastCheck();
+    live.f.clock->advance(30);
+    live.system->network(true);
+    EXPECT_EQ(live.model().versionChecks().lastCheck(), live.f.clock->now()) << "missed at " << missed.secondsSince1970;
+    live.f.clock->advance(30);
+    live.system->network(false);
+    live.system->network(true);
+    EXPECT_EQ(live.model().versionChecks().lastCheck(), live.f.clock->now().adding(-30)) << "none missed since";
+}
+
 TEST(AppModelSystem, UnlockingAloneEndsNoAbsence) {
     LiveModel live;
     auto& model = live.model();

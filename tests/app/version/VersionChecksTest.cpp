@@ -66,22 +66,55 @@ TEST(VersionChecks, FetchedVerdictsApplyOnlyWhenTheyChange) {
     EXPECT_EQ(f.switchChanges, 0); // the switches never changed
 }
 
-TEST(VersionChecks, DueEverySixHoursAndTheClockMovesOfflineToo) {
+TEST(VersionChecks, DueEveryHourAndTheClockMovesOfflineToo) {
     Fixture f;
     f.checks.checkVersion(true, core::Date{0});
     f.gate->pending.clear();
-    f.checks.checkVersionIfDue(core::Date{21599});
+    f.checks.checkVersionIfDue(core::Date{3599});
     EXPECT_TRUE(f.gate->pending.empty());
     EXPECT_EQ(f.checks.lastCheck(), core::Date{0});
 
     f.online = false;
-    f.checks.checkVersionIfDue(core::Date{21600});
+    f.checks.checkVersionIfDue(core::Date{3600});
     EXPECT_TRUE(f.gate->pending.empty());
-    EXPECT_EQ(f.checks.lastCheck(), core::Date{21600});
+    EXPECT_EQ(f.checks.lastCheck(), core::Date{3600});
 
     f.online = true;
-    f.checks.checkVersionIfDue(core::Date{43200});
+    f.checks.checkVersionIfDue(core::Date{7200});
     EXPECT_EQ(f.gate->pending.size(), 1u);
+}
+
+// A start before the network is up (a laptop still joining its Wi-Fi) asks once it comes; a
+// network that comes and goes asks no more often than the checks it made miss.
+TEST(VersionChecks, TheNetworkComingBackSendsTheCheckItMissedOnce) {
+    Fixture f;
+    f.checks.networkChanged(false, core::Date{0});
+    f.checks.checkVersion(true, core::Date{10});
+    EXPECT_TRUE(f.gate->pending.empty()) << "nothing is sent while the network is down";
+    f.checks.networkChanged(true, core::Date{40});
+    ASSERT_EQ(f.gate->pending.size(), 1u);
+    EXPECT_EQ(f.checks.lastCheck(), core::Date{40});
+
+    f.gate->pending.clear();
+    for (const double at : {100.0, 200.0, 300.0}) {
+        f.checks.networkChanged(false, core::Date{at});
+        f.checks.networkChanged(true, core::Date{at + 5});
+    }
+    EXPECT_TRUE(f.gate->pending.empty()) << "no check fell in those gaps";
+
+    f.checks.networkChanged(false, core::Date{3000});
+    f.checks.checkVersionIfDue(core::Date{3640});
+    f.checks.checkVersionIfDue(core::Date{3700});
+    f.checks.networkChanged(true, core::Date{3710});
+    EXPECT_EQ(f.gate->pending.size(), 1u);
+
+    // Offline by the user's choice nothing is owed: going online asks by itself.
+    f.gate->pending.clear();
+    f.online = false;
+    f.checks.networkChanged(false, core::Date{8000});
+    f.checks.checkVersionIfDue(core::Date{8000});
+    f.checks.networkChanged(true, core::Date{8010});
+    EXPECT_TRUE(f.gate->pending.empty());
 }
 
 TEST(VersionChecks, ACheckTakesTheNewlyStoredSwitches) {

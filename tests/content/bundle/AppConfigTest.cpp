@@ -27,8 +27,10 @@ TEST(AppConfig, ReadsTheFileBesideTheContentFolder) {
         "KLDeliveryPassKey": 7, "Other": "x"})");
 
     for (const auto& path : {folder.content(), folder.content() / ""}) {
-        const auto config = AppConfig::load(path);
-        ASSERT_TRUE(config) << config.error().describe();
+        const auto loaded = AppConfig::load(path, folder.root() / "home-config");
+        ASSERT_TRUE(loaded) << loaded.error().describe();
+        EXPECT_EQ(loaded->file, folder.root() / "config.json");
+        const auto* config = &loaded->config;
         EXPECT_EQ(config->domain(), "kobble.test");
         EXPECT_EQ(config->friendsAPI(), "https://api.kobble.test/");
         EXPECT_EQ(config->shareLink(), "https://kobble.test/?ref=share");
@@ -43,10 +45,39 @@ TEST(AppConfig, ReadsTheFileBesideTheContentFolder) {
     }
 }
 
+// An installed program's content folder is not its user's to write: the user's own file is read
+// instead of the one beside it, whole, so two files never mix the keys of two services.
+TEST(AppConfig, TheUsersOwnFileIsReadInsteadOfTheOneBesideTheContent) {
+    TempContentFolder folder;
+    const auto user = folder.root() / "home-config";
+    TempContentFolder::write(folder.root() / "config.json",
+                             R"({"KLDomain": "shipped.test", "KLFriendsAPI": "https://api.shipped.test/"})");
+    TempContentFolder::write(user / "config.json", R"({"KLFriendsAPI": "http://127.0.0.1:8080/"})");
+    const auto loaded = AppConfig::load(folder.content(), user);
+    ASSERT_TRUE(loaded) << loaded.error().describe();
+    EXPECT_EQ(loaded->file, user / "config.json");
+    EXPECT_EQ(loaded->config.friendsAPI(), "http://127.0.0.1:8080/");
+    EXPECT_EQ(loaded->config.domain(), std::nullopt) << "nothing of the shipped file is read";
+
+    // Without a user's folder or a file in it, the one beside the content.
+    for (const auto& place : {std::optional(folder.root() / "elsewhere"), std::optional<std::filesystem::path>()}) {
+        const auto shipped = AppConfig::load(folder.content(), place);
+        ASSERT_TRUE(shipped);
+        EXPECT_EQ(shipped->file, folder.root() / "config.json");
+        EXPECT_EQ(shipped->config.domain(), "shipped.test");
+    }
+
+    // A broken file of the user's is an error, not a reason to read the shipped one.
+    TempContentFolder::write(user / "config.json", "{\"KLFriendsAPI\": ");
+    EXPECT_FALSE(AppConfig::load(folder.content(), user));
+}
+
 TEST(AppConfig, NoFileMeansNothingIsConfigured) {
     TempContentFolder folder;
-    const auto config = AppConfig::load(folder.content());
-    ASSERT_TRUE(config);
+    const auto loaded = AppConfig::load(folder.content(), folder.root() / "home-config");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->file, std::nullopt);
+    const auto* config = &loaded->config;
     EXPECT_EQ(config->domain(), std::nullopt);
     EXPECT_EQ(config->websiteURL(), std::nullopt);
     EXPECT_EQ(config->friendsAPI(), std::nullopt);
@@ -57,11 +88,11 @@ TEST(AppConfig, ABrokenFileIsAnError) {
     for (const auto* text : {"", "{\"KLDomain\": ", "[\"KLDomain\"]", "\"kobble.test\""}) {
         TempContentFolder folder;
         TempContentFolder::write(folder.root() / "config.json", text);
-        EXPECT_FALSE(AppConfig::load(folder.content())) << text;
+        EXPECT_FALSE(AppConfig::load(folder.content(), std::nullopt)) << text;
     }
     TempContentFolder folder;
     std::filesystem::create_directories(folder.root() / "config.json");
-    EXPECT_FALSE(AppConfig::load(folder.content()));
+    EXPECT_FALSE(AppConfig::load(folder.content(), std::nullopt));
 }
 
 TEST(AppConfig, AFileNamedOutrightIsReadUpToItsBound) {
@@ -72,7 +103,6 @@ TEST(AppConfig, AFileNamedOutrightIsReadUpToItsBound) {
     const auto config = AppConfig::read(named);
     ASSERT_TRUE(config) << config.error().describe();
     EXPECT_EQ(config->friendsAPI(), "http://127.0.0.1:8080/api");
-    EXPECT_FALSE(AppConfig::load(folder.content())->friendsAPI()) << "the file beside the content stays the one read";
 
     TempContentFolder::write(named, object + std::string(AppConfig::maxBytes - object.size() + 1, ' '));
     EXPECT_FALSE(AppConfig::read(named));

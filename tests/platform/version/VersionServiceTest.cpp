@@ -26,7 +26,7 @@ std::string serviceConfig(const std::string& base, const std::string& key) {
     return R"({"KLDomain": "kobble.app", "KLFriendsAPI": ")" + base + R"(", "KLPacksKey": ")" + key + "\"}";
 }
 
-TEST(VersionService, PolicyAddressUnderTheServiceUnlessThePlaceholderDomain) {
+TEST(VersionService, PolicyAddressUnderTheFriendsServiceUnlessThePlaceholderDomain) {
     struct Case {
         std::string json;
         std::optional<std::string> url;
@@ -38,7 +38,8 @@ TEST(VersionService, PolicyAddressUnderTheServiceUnlessThePlaceholderDomain) {
          "https://api.kobble.app/base/v1/app/status"},
         {R"({"KLDomain": "kobble.example.org", "KLFriendsAPI": "https://api.kobble.app"})", std::nullopt},
         {R"({"KLDomain": "kobble.app", "KLFriendsAPI": "ftp://api.kobble.app"})", std::nullopt},
-        {R"({"KLFriendsAPI": "https://api.kobble.app"})", std::nullopt},
+        // The keys `kobble-service keys` prints name no domain: the status is the service's own.
+        {R"({"KLFriendsAPI": "http://127.0.0.1:8443/"})", "http://127.0.0.1:8443/v1/app/status"},
     };
     for (const auto& c : cases) {
         const auto settings = VersionService::settings(config(c.json), "1.2", "7");

@@ -8,6 +8,8 @@
 #include "ui/social/SocialModel.hpp"
 
 #include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
@@ -82,12 +84,30 @@ TEST_P(FriendsApp, JoinAnswerTheWaitingInvitationAndSeeTheRequest) {
     ASSERT_TRUE(screen.find("ageGateSheet")) << "no answer yet: the question first";
     EXPECT_EQ(std::ranges::count(w.service.calls, "join:  Sam "), 0);
     screen.keep("friends-age-" + look());
-    // The birth month and year as the sheet's pickers leave them, then its Continue.
-    QQuickItem* sheet = screen.find("ageGateSheet");
-    sheet->setProperty("month", 5);
-    sheet->setProperty("year", 1990);
-    QMetaObject::invokeMethod(sheet, "submit");
+    // Each list opens over the modal sheet and its shade, and takes the click.
+    ASSERT_TRUE(screen.click("menuButton", Qt::LeftButton, screen.find("birthMonth")));
+    ASSERT_TRUE(screen.find("menuItem-5"));
+    screen.keep("friends-age-months-" + look());
+    // The wheel scrolls the open list: the sheet's shade must not swallow it.
+    QQuickItem* may = screen.find("menuItem-5");
+    const qreal top = may->mapToScene(QPointF()).y();
+    const QPointF over = may->mapToScene(QPointF(may->width() / 2, may->height() / 2));
+    QWheelEvent wheel(over, screen.window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(screen.window, &wheel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return may->mapToScene(QPointF()).y() < top; }, 60'000));
+    QQuickItem* list = may->parentItem()->parentItem()->parentItem(); // rows, the content, the list
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 60'000)) << "the list comes to rest";
     screen.settle();
+    ASSERT_TRUE(screen.click("menuItem-5"));
+    EXPECT_FALSE(screen.find("menuItem-5")) << "a choice closes the list";
+    EXPECT_FALSE(enabled("ageContinue")) << "the year is still missing";
+    ASSERT_TRUE(screen.click("menuButton", Qt::LeftButton, screen.find("birthYear")));
+    ASSERT_TRUE(screen.click("menuItem-1990"));
+    EXPECT_EQ(screen.text("menuButton", screen.find("birthMonth")), "May");
+    ASSERT_TRUE(enabled("ageContinue"));
+    ASSERT_TRUE(screen.click("ageContinue"));
+    EXPECT_EQ(ageAnswers, (std::vector<std::pair<int, int>>{{5, 1990}}));
     EXPECT_FALSE(screen.find("ageGateSheet"));
     EXPECT_EQ(std::ranges::count(w.service.calls, "join:  Sam "), 1) << "the join goes on once allowed";
 
@@ -105,6 +125,60 @@ TEST_P(FriendsApp, JoinAnswerTheWaitingInvitationAndSeeTheRequest) {
     EXPECT_TRUE(screen.find("friendRow-jo", screen.find("group-waiting")));
     EXPECT_TRUE(screen.find("checkAgain"));
     screen.keep("friends-requested-" + look());
+}
+
+// The rows of an open list are drawn as the menu's own fill, not under the sheet's shade.
+bool drawnUnshaded(test::PanelOnScreen& screen, const QString& row) {
+    const QImage shot = screen.settle();
+    QQuickItem* item = screen.find(row);
+    QQuickItem* list = screen.find(QStringLiteral("menuList"));
+    if (!item || !list) return false;
+    const QPoint at = item->mapToScene(QPointF(item->width() - 4, item->height() / 2)).toPoint();
+    const QColor seen = shot.pixelColor(at * shot.devicePixelRatio());
+    const QColor fill = list->property("color").value<QColor>();
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    return near(seen.red(), fill.red()) && near(seen.green(), fill.green()) && near(seen.blue(), fill.blue());
+}
+
+// The keyboard alone: Tab to the month, Down opens its list and walks it, Return picks, Escape
+// closes an open list and leaves the sheet; then the year, and Return continues.
+TEST_P(FriendsApp, TheAgeQuestionIsAnsweredWithTheKeyboardInItsSheet) {
+    w.age = app::AgeGate::Status::notAnswered;
+    ASSERT_TRUE(openFriends());
+    type("displayName", "Sam");
+    ASSERT_TRUE(screen.press("joinFriends"));
+    ASSERT_TRUE(screen.find("ageGateSheet"));
+    QQuickItem* month = screen.find("menuButton", screen.find("birthMonth"));
+    QQuickItem* year = screen.find("menuButton", screen.find("birthYear"));
+    ASSERT_TRUE(month && year);
+    for (int tabs = 0; tabs < 4 && !month->hasActiveFocus(); ++tabs) screen.key(Qt::Key_Tab);
+    ASSERT_TRUE(month->hasActiveFocus());
+
+    screen.key(Qt::Key_Down);
+    ASSERT_TRUE(screen.find("menuItem-3")) << "Down opens the list";
+    EXPECT_TRUE(drawnUnshaded(screen, "menuItem-3"));
+    screen.key(Qt::Key_Escape);
+    EXPECT_FALSE(screen.find("menuItem-3")) << "Escape closes the list";
+    ASSERT_TRUE(screen.find("ageGateSheet")) << "and only the list";
+
+    for (int i = 0; i < 4; ++i) screen.key(Qt::Key_Down); // opens on "Month", then three down
+    screen.key(Qt::Key_Return);
+    EXPECT_FALSE(screen.find("menuItem-3"));
+    EXPECT_EQ(screen.text("menuButton", screen.find("birthMonth")), "March");
+    EXPECT_FALSE(ageAnswers.size()) << "Return picked the row, not Continue";
+
+    screen.key(Qt::Key_Tab);
+    ASSERT_TRUE(year->hasActiveFocus());
+    screen.key(Qt::Key_Down);
+    screen.keep("friends-age-years-" + look());
+    screen.key(Qt::Key_Down);
+    screen.key(Qt::Key_Down);
+    screen.key(Qt::Key_Up);
+    screen.key(Qt::Key_Enter);
+    EXPECT_EQ(screen.text("menuButton", screen.find("birthYear")), "2026");
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(ageAnswers, (std::vector<std::pair<int, int>>{{3, 2026}}));
+    EXPECT_TRUE(screen.find("ageRefusal")) << "too young in this world: the refusal";
 }
 
 TEST_P(FriendsApp, ARefusedNameIsShownUnderTheButtonAndKept) {

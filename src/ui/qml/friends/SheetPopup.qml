@@ -27,6 +27,8 @@ T.Popup {
     background: null
     // The sheet keeps its own size: the loader stands in an item the popup may size.
     contentItem: Item {
+        // The menus of the sheet open in it (Floating.qml).
+        readonly property bool floatingLayer: true
         implicitWidth: loader.width
         implicitHeight: loader.height
         Loader {

@@ -25,11 +25,48 @@ Item {
     signal chosen(var value)
 
     readonly property var current: options.find(o => o.value === selection)
+    // The row the keyboard stands on while the list is open.
+    property int highlighted: -1
+
+    function openList() {
+        highlighted = Math.max(0, options.findIndex(o => o.value === selection))
+        popup.y = openingY()
+        popup.open()
+        list.show(highlighted)
+    }
+    function pick(index) {
+        popup.close()
+        if (index >= 0 && index < options.length) chosen(options[index].value)
+    }
+    function move(by) {
+        highlighted = Math.max(0, Math.min(options.length - 1, highlighted + by))
+        list.show(highlighted)
+    }
 
     width: 190
     height: button.implicitHeight
     Accessible.role: Accessible.ComboBox
     Accessible.description: current ? current.label : ""
+
+    // The keyboard stays on the pill: Down or Up opens the list, moves along it while open, Return
+    // picks the row and Escape closes the list alone, not the sheet it may stand in.
+    Keys.onShortcutOverride: (event) => event.accepted = popup.opened && event.key === Qt.Key_Escape
+    Keys.onPressed: (event) => {
+        const step = event.key === Qt.Key_Down ? 1 : event.key === Qt.Key_Up ? -1 : 0
+        if (!popup.opened) {
+            if (step === 0) return
+            openList()
+        } else if (step !== 0) {
+            move(step)
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            pick(highlighted)
+        } else if (event.key === Qt.Key_Escape) {
+            popup.close()
+        } else {
+            return
+        }
+        event.accepted = true
+    }
 
     PillButton {
         id: button
@@ -38,18 +75,26 @@ Item {
         look: theme.pill("outlined", true)
         reduceMotion: theme.reduceMotion
         text: menu.current ? menu.current.label : ""
-        onClicked: {
-            popup.y = menu.openingY()
-            popup.open()
-        }
+        onClicked: menu.openList()
     }
     Floating {
         id: popup
         width: menu.width
         implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
         padding: 6
-        background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }
+        background: Rectangle {
+            objectName: "menuList"
+            radius: 12
+            color: theme.colors.menuFill
+            border.color: theme.colors.menuBorder
+        }
         contentItem: Flickable {
+            id: list
+            // Scrolls the row `index` into view.
+            function show(index) {
+                const top = index * menu.rowHeight
+                contentY = Math.max(0, Math.min(top, Math.max(contentY, top + menu.rowHeight - height)))
+            }
             implicitWidth: rows.width
             implicitHeight: menu.listHeight > 0 ? Math.min(rows.height, menu.listHeight) : rows.height
             contentHeight: rows.height
@@ -66,7 +111,8 @@ Item {
                         width: popup.width - 12
                         height: menu.rowHeight
                         radius: 8
-                        color: area.containsMouse ? theme.colors.selectedFill : "transparent"
+                        required property int index
+                        color: area.containsMouse || index === menu.highlighted ? theme.colors.selectedFill : "transparent"
                         Text {
                             x: 8
                             anchors.verticalCenter: parent.verticalCenter
@@ -79,10 +125,7 @@ Item {
                             id: area
                             anchors.fill: parent
                             hoverEnabled: true
-                            onClicked: {
-                                popup.close()
-                                menu.chosen(parent.modelData.value)
-                            }
+                            onClicked: menu.pick(parent.index)
                         }
                     }
                 }

@@ -8,6 +8,10 @@ Rectangle {
 
     // The version policy's own words, when it has some.
     property var message
+    // Once Download was pressed: the page, which a desktop without a browser cannot open (and one
+    // whose opener finds none never says so), written out.
+    property string downloadPage
+    property bool downloadOpened: false
 
     function t(english, values) { return settingsModel.text(english, values) }
 
@@ -84,8 +88,39 @@ Rectangle {
                 look: theme.pill("secondary", false)
                 reduceMotion: theme.reduceMotion
                 text: view.t("Download")
-                onClicked: Qt.openUrlExternally(settingsModel.page("download"))
+                onClicked: {
+                    view.downloadPage = settingsModel.page("download")
+                    view.downloadOpened = Qt.openUrlExternally(view.downloadPage)
+                }
             }
+        }
+        Text {
+            objectName: "downloadHelp"
+            visible: view.downloadPage !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: view.downloadOpened ? view.t("If no browser opens, get the update at:")
+                                      : view.t("No browser could open the page. Get the update at:")
+            textFormat: Text.PlainText
+            font: theme.font(13, "regular")
+            color: theme.colors.inkSecondary
+        }
+        // Selectable, so the address can be copied into a browser on another computer.
+        TextEdit {
+            objectName: "downloadPage"
+            visible: view.downloadPage !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAnywhere
+            readOnly: true
+            selectByMouse: true
+            text: view.downloadPage
+            textFormat: TextEdit.PlainText
+            font: theme.font(13, "semibold")
+            color: theme.colors.ink
+            selectionColor: theme.colors.selectedFill
+            selectedTextColor: theme.colors.ink
         }
     }
 }

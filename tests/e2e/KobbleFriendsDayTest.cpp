@@ -1,0 +1,181 @@
+#include "e2e/fixtures/FriendsHouseholds.hpp"
+#include "e2e/fixtures/PollUntil.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
+#include "render/fixtures/PictureFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+using platform::test::XDesktop;
+
+// What a step waits on: room for a loaded machine, costing nothing when all is well.
+constexpr double reportSeconds = 60;
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A new user as the README leaves them: the lines `kobble-service keys` printed in
+// ~/.config/Kobble/config.json, and no answer yet to the age question.
+struct NewUser {
+    NewUser(const std::string& name, XDesktop& desktop, const LoopbackFriends& service)
+        : name(name), desktop(desktop), household(name, desktop.display(), {}) {
+        fs::create_directories(config.parent_path());
+        std::ofstream(config) << service.keysConfig();
+        household.storeSettings(R"({"connectionChosen": true})");
+    }
+
+    // Where the shown item `path` is on the screen: x, y, width, height.
+    std::optional<std::array<int, 4>> where(const std::string& path) const {
+        const auto [status, said] = household.say({"debug", "item", path});
+        std::array<int, 4> box{};
+        std::istringstream words(said);
+        if (status != 0 || !(words >> box[0] >> box[1] >> box[2] >> box[3])) return std::nullopt;
+        return box;
+    }
+    bool xdotool(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), "xdotool");
+        Program run(std::move(arguments), {"DISPLAY=" + desktop.display()}, household.home().root / "xdotool.log");
+        return run.waitForExit(reportSeconds) == 0;
+    }
+    bool pointAt(const std::array<int, 4>& box) const {
+        return xdotool({"mousemove", "--sync", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2)});
+    }
+    // Once the item shows and stands still (a page sliding in, a list laying out), a click in its
+    // middle with the desktop's pointer.
+    ::testing::AssertionResult click(const std::string& path) const {
+        std::optional<std::array<int, 4>> box;
+        const auto still = [&] {
+            const auto before = box;
+            box = where(path);
+            return box && box == before;
+        };
+        if (!pollUntil(still, reportSeconds))
+            return photograph(name + "-without-" + path.substr(path.rfind('/') + 1)), ::testing::AssertionFailure() << name << "'s " << path << " never showed: "
+                                                 << household.say({"debug", "item", path}).second << "\n"
+                                                 << household.log();
+        if (!pointAt(*box) || !xdotool({"click", "1"})) return ::testing::AssertionFailure() << "xdotool failed";
+        return ::testing::AssertionSuccess();
+    }
+    // The wheel turned over `list` until `path` comes into sight in it.
+    ::testing::AssertionResult scrollTo(const std::string& list, const std::string& path) const {
+        const auto box = where(list);
+        if (!box || !pointAt(*box)) return ::testing::AssertionFailure() << name << "'s " << list << " is not shown";
+        if (!pollUntil([&] { return where(path) || !xdotool({"click", "5"}); }, reportSeconds) || !where(path))
+            return photograph(name + "-unscrolled"), ::testing::AssertionFailure() << name << "'s " << path << " never came into sight";
+        return ::testing::AssertionSuccess();
+    }
+    void photograph(const std::string& step) const {
+        render::test::savePicture(desktop.screenshot(), desktopArtifacts() / ("friends-day-" + step + ".png"));
+    }
+
+    ::testing::AssertionResult clickEach(std::initializer_list<const char*> paths) const {
+        for (const char* path : paths) {
+            if (auto clicked = click(path); !clicked) return clicked;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The panel opened from the command line, its Friends app, the name typed, Join Friends, and
+    // the age question answered with the pointer: May 1990.
+    ::testing::AssertionResult join() const {
+        if (household.say({"panel"}).first != 0) return ::testing::AssertionFailure() << "kobble panel failed";
+        if (auto clicked = clickEach({"tile-app-friends", "displayName"}); !clicked) return clicked;
+        if (!xdotool({"type", "--delay", "20", name})) return ::testing::AssertionFailure() << "xdotool failed";
+        if (auto clicked = clickEach({"joinFriends", "birthMonth/menuButton", "menuItem-5", "birthYear/menuButton"}); !clicked)
+            return clicked;
+        photograph(name + "-years");
+        if (auto scrolled = scrollTo("menuList", "menuItem-1990"); !scrolled) return scrolled;
+        if (auto clicked = clickEach({"menuItem-1990", "ageContinue"}); !clicked) return clicked;
+        // Joined: the page lists the friends, none yet.
+        if (!pollUntil([&] { return where("friendsList").has_value(); }, reportSeconds))
+            return ::testing::AssertionFailure() << name << " never joined:\n" << household.log();
+        return ::testing::AssertionSuccess();
+    }
+    // The friends list as the program holds it, looked at until it reads `expected`, without
+    // asking for a sync: the program's own live link brings the change.
+    std::string listUntil(const std::string& expected) const {
+        std::string seen;
+        pollUntil([&] { return (seen = household.friends({"list"}).second) == expected; }, reportSeconds);
+        return seen;
+    }
+
+    std::string name;
+    XDesktop& desktop;
+    Household household;
+    fs::path config = household.home().config() / "config.json";
+};
+
+// Two new households on desktops of their own, set up as the README says (config.json in
+// ~/.config/Kobble, no variable of the tests'), become friends through the real service on
+// loopback by the front door alone: each joins in its panel's Friends app, answering the age
+// question with the pointer; Hazel's Invite copies the link, Birch opens it with
+// `kobble 'kobble://…'` and adds her, Hazel confirms. Kobble's log names the config file it read,
+// and each asks the friends service itself whether its version may run, though the keys name no
+// domain.
+TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeAndBecomeFriends) {
+    XDesktop* hazelsDesktop = XDesktop::shared();
+    if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    const std::unique_ptr<XDesktop> birchsDesktop = XDesktop::own();
+    ASSERT_TRUE(birchsDesktop) << "the second desktop did not start";
+    LoopbackFriends loopback;
+    ASSERT_TRUE(loopback.start());
+    const auto& service = loopback.service;
+
+    NewUser hazel("Hazel", *hazelsDesktop, loopback);
+    NewUser birch("Birch", *birchsDesktop, loopback);
+    for (NewUser* user : {&hazel, &birch}) {
+        ASSERT_TRUE(user->household.start());
+        EXPECT_TRUE(pollUntil([&] { return holds(user->household.log(), "[config] info: Read " + user->config.string()); },
+                              reportSeconds))
+            << user->household.log();
+        EXPECT_FALSE(holds(user->household.log(), "No friends service is configured"));
+    }
+    const auto statusAsks = [&] {
+        const std::string log = service.log();
+        int count = 0;
+        for (auto at = log.find("GET /v1/app/status 200"); at != std::string::npos; at = log.find("GET /v1/app/status 200", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_TRUE(pollUntil([&] { return statusAsks() >= 2; }, reportSeconds))
+        << "each household asks for the status:\n" << service.log();
+
+    ASSERT_TRUE(hazel.join());
+    ASSERT_TRUE(birch.join());
+    EXPECT_EQ(hazel.household.friends({"list"}).second, "");
+
+    // Invite copies the link; another program on Hazel's desktop reads it.
+    ASSERT_TRUE(hazel.click("inviteFriend"));
+    std::string copied;
+    ASSERT_TRUE(pollUntil([&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }, reportSeconds))
+        << copied << "\n" << hazel.household.log();
+    const std::string link = copied.substr(std::string("plain\n").size());
+
+    // Opened on Birch's desktop, the link goes to the running Kobble, which shows the invitation.
+    EXPECT_EQ(birch.household.say({link}).first, 0);
+    ASSERT_TRUE(birch.click("inviteCard/addFriend"));
+    EXPECT_EQ(birch.listUntil("waiting\tHazel"), "waiting\tHazel") << birch.household.log() << service.log();
+    birch.photograph("birch-waiting");
+
+    ASSERT_TRUE(hazel.click("group-requests/confirmFriend")) << service.log();
+    EXPECT_EQ(hazel.listUntil("accepted\tBirch"), "accepted\tBirch") << hazel.household.log() << service.log();
+    EXPECT_EQ(birch.listUntil("accepted\tHazel"), "accepted\tHazel") << birch.household.log();
+    hazel.photograph("hazel-friends");
+
+    for (NewUser* user : {&hazel, &birch}) EXPECT_EQ(user->household.terminate(), 0) << user->household.log();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e
