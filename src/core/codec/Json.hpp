@@ -24,7 +24,8 @@
 // (see core/Codec.hpp) or work on JSON trees themselves: it pulls in nlohmann.
 //
 // Stored forms: required keys fail when missing or null, optional keys are left out when empty,
-// enums as their string ids, tagged variants as one-member objects, dates as seconds since 1970,
+// enums as their string ids, tagged variants as one-member objects, dates as seconds since 1970
+// (only storable ones are read, see core::isStorable),
 // UUIDs upper-case, 64-bit words with all digits, integers that reject fractions. Numbers that JSON
 // cannot hold (NaN, infinities) are refused both ways.
 //

@@ -163,6 +163,23 @@ TEST(ExportTest, RowsTheStoresWouldRefuseFailTheImportAndChangeNothing) {
     }
 }
 
+// Saves write dates as text of the years 0000 to 9999: a household dated later would import and
+// then never save again.
+TEST(ExportTest, AHouseholdDatedAfter9999IsRefusedAndTheLastSecondOf9999Saves) {
+    auto db = filledMemory();
+    const std::string before = db->exportJSON().value();
+    core::Json j = core::parseJson(before).value();
+    j["household"][0]["state"]["created"] = 253402300800LL;
+    EXPECT_EQ(testing::errorOf(db->importJSON(j.dump())), StoreError(PersistenceError::invalidData("household data")));
+    EXPECT_EQ(db->exportJSON().value(), before);
+
+    j["household"][0]["state"]["created"] = 253402300799LL;
+    ASSERT_TRUE(db->importJSON(j.dump()).has_value());
+    brain::Household imported = db->loadHousehold().value().value();
+    imported.collection.insert("owl.dusk");
+    EXPECT_TRUE(db->saveHousehold(imported, brain::Rep::fair).has_value());
+}
+
 TEST(ExportTest, TextThatIsNotUtf8FailsTheExportWithoutThrowing) {
     auto db = filledMemory();
     exec(*db, "UPDATE reminder SET text = CAST(x'6869FE' AS TEXT)");
