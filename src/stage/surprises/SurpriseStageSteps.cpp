@@ -147,7 +147,8 @@ void SurpriseStage::addBelongingSteps() {
 }
 
 void SurpriseStage::addSceneSteps() {
-    // The case, court, phone and tax-office scenes play these and set their gates.
+    // The scenes these are played through (phones, cases, court, tax office, the news microphone,
+    // giggles) set their own gates.
     steps_.set(Action::phone, solo([this](PetActor& a, const Step& step, SurpriseRun& run) { phone(a, step, run); }));
     steps_.set(Action::stash, solo([this](PetActor& a, const Step&, SurpriseRun&) {
                    hooks_.cases().stashPhone(a.pet.id, true);
