@@ -12,9 +12,11 @@ namespace kobble::fuzz {
 void requireUsable(persistence::AppDatabase& db) {
     using persistence::AppDatabase;
     auto household = db.loadHousehold();
-    require(household.has_value() && household->has_value(), "an accepted database holds a household that loads");
+    require(household.has_value(), "the household of an accepted database loads");
+    // A backup holding only friends or notes has none: the next start makes a new one.
+    const bool held = household->has_value();
+    brain::Household changed = held ? **household : brain::Household::make(core::Uuid::random(), core::Date{1700000000});
     // A change, so the save writes rows rather than finding nothing to do.
-    brain::Household changed = **household;
     changed.collection.insert("owl.dusk");
     require(db.saveHousehold(changed, brain::Rep::fair).has_value(), "the household of an accepted database saves");
 
@@ -28,7 +30,8 @@ void requireUsable(persistence::AppDatabase& db) {
 
     auto exported = db.exportJSON();
     require(exported.has_value(), "an accepted database exports");
-    require(AppDatabase::validateExport(*exported).has_value(), "its export imports again");
+    // An export imports only with a household and its pets.
+    if (held) require(AppDatabase::validateExport(*exported).has_value(), "its export imports again");
 }
 
 } // namespace kobble::fuzz

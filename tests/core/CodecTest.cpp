@@ -167,6 +167,8 @@ TEST(Codec, BrokenInputsFailWithThePathOfTheFailingKey) {
          "Invalid number of keys found, expected one."},
         {"variant payload", [](Json& j) { j["where"]["away"].erase("until"); }, "where.away.until", nullptr},
         {"bad uuid", [](Json& j) { j["id"] = "not-a-uuid"; }, "id", nullptr},
+        {"date after 9999", [](Json& j) { j["where"]["away"]["until"] = 253402300800LL; }, "where.away.until",
+         "Date 253402300800 falls outside the years 0000 to 9999."},
         {"word as double", [](Json& j) { j["word"] = 1.5e19; }, "word", nullptr},
         {"negative word", [](Json& j) { j["word"] = -1; }, "word", nullptr},
         {"array for object", [](Json& j) { j["inners"][0] = Json::array(); }, "inners[0]", nullptr},
@@ -180,6 +182,26 @@ TEST(Codec, BrokenInputsFailWithThePathOfTheFailingKey) {
         if (c.message) {
             EXPECT_EQ(result.error().message, c.message) << c.name;
         }
+    }
+}
+
+// A date read must be one the stored text form can write again, to the millisecond.
+TEST(Codec, DatesAreReadOnlyWithinTheYears0000To9999) {
+    const struct {
+        double seconds;
+        bool read;
+    } cases[] = {
+        {-62167219200.0, true},       // 0000-01-01 00:00:00
+        {-62167219200.25, false},
+        {253402300799.999, true},     // 9999-12-31 23:59:59.999
+        {253402300799.9996, false},   // rounds to the year 10000
+        {253402300800.0, false},
+        {1e300, false},
+    };
+    for (const auto& c : cases) {
+        const Json j = {{"away", {{"place", "pond"}, {"until", c.seconds}}}};
+        EXPECT_EQ(decode<Where>(j).has_value(), c.read) << j.dump();
+        EXPECT_EQ(isStorable(Date{c.seconds}), c.read) << j.dump();
     }
 }
 

@@ -225,6 +225,7 @@ Date readDate(const Json& j) {
     if (!j.is_number()) failType("a number of seconds", j);
     const double seconds = j.get<double>();
     if (!std::isfinite(seconds)) fail("Number " + j.dump() + " is not finite.");
+    if (!isStorable(Date{seconds})) fail("Date " + j.dump() + " falls outside the years 0000 to 9999.");
     return Date{seconds};
 }
 

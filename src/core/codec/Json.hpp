@@ -24,9 +24,10 @@
 // (see core/Codec.hpp) or work on JSON trees themselves: it pulls in nlohmann.
 //
 // Stored forms: required keys fail when missing or null, optional keys are left out when empty,
-// enums as their string ids, tagged variants as one-member objects, dates as seconds since 1970,
-// UUIDs upper-case, 64-bit words with all digits, integers that reject fractions. Numbers that JSON
-// cannot hold (NaN, infinities) are refused both ways.
+// enums as their string ids, tagged variants as one-member objects, dates as seconds since 1970
+// (only storable ones are read, see core::isStorable), UUIDs upper-case, 64-bit words with all
+// digits, integers that reject fractions. Numbers that JSON cannot hold (NaN, infinities) are
+// refused both ways.
 //
 // The work that does not depend on the record (finding a key, reporting a failure with its path,
 // range checks) lives in Json.cpp, so each record's instantiation stays small.

@@ -52,7 +52,8 @@ struct Scalar {
 };
 
 std::optional<core::Date> dateOf(const Scalar& value) {
-    if (value.kind != Scalar::Kind::number || !std::isfinite(value.number)) return std::nullopt;
+    // As the record codec reads dates: only those a save can write again.
+    if (value.kind != Scalar::Kind::number || !core::isStorable(core::Date{value.number})) return std::nullopt;
     return core::Date{value.number};
 }
 

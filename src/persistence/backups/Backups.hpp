@@ -69,8 +69,9 @@ public:
         std::function<Result<void>()> beforeFinalRename;
     };
 
-    // Checks that a file is a database of ours that opens and holds a valid household; every
-    // failure is invalidBackup. The file is only read.
+    // Checks that a file is a database of ours that opens and holds a valid household, or no
+    // household but other records of the user's (friends, notes) that read; every failure is
+    // invalidBackup. The file is only read.
     [[nodiscard]] static Result<void> validateBackup(const std::filesystem::path& file);
     // Replaces the database at `destination` with `source`. Must run while nothing has the
     // destination open. Before the safety copy a failure is invalidBackup; later ones pass through.

@@ -17,16 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCheckpoint = "PRAGMA main.wal_checkpoint(TRUNCATE)";
-// Every table that holds something of the user's; a database that has rows in none of them can
-// be replaced without a safety copy.
-constexpr const char* kHoldsNothing =
-    "SELECT NOT (EXISTS (SELECT 1 FROM household) OR EXISTS (SELECT 1 FROM pet) OR "
-    "EXISTS (SELECT 1 FROM relationship) OR EXISTS (SELECT 1 FROM memory) OR EXISTS (SELECT 1 FROM episode) OR "
-    "EXISTS (SELECT 1 FROM event_progress) OR EXISTS (SELECT 1 FROM collection) OR "
-    "EXISTS (SELECT 1 FROM helper_settings) OR EXISTS (SELECT 1 FROM helper_history) OR "
-    "EXISTS (SELECT 1 FROM app_usage) OR EXISTS (SELECT 1 FROM mood_tap) OR EXISTS (SELECT 1 FROM reminder) OR "
-    "EXISTS (SELECT 1 FROM friend) OR EXISTS (SELECT 1 FROM note_message) OR EXISTS (SELECT 1 FROM bookmark) OR "
-    "EXISTS (SELECT 1 FROM kv))";
 constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
 
 fs::path withSuffix(const fs::path& path, std::string_view suffix) { return path.string() + std::string(suffix); }
@@ -40,16 +30,6 @@ bool sameFile(const fs::path& a, const fs::path& b) {
     std::error_code error;
     if (fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error) && !error) return true;
     return fs::equivalent(a, b, error) && !error;
-}
-
-// A question that fails counts as "holds something".
-bool holdsNothing(SQLite::Database& db) {
-    try {
-        SQLite::Statement select(db, kHoldsNothing);
-        return select.executeStep() && select.getColumn(0).getInt() == 1;
-    } catch (const SQLite::Exception&) {
-        return false;
-    }
 }
 
 // The damaged database's files themselves serve as its safety copy.
@@ -79,7 +59,7 @@ bool looksLikeDatabase(const fs::path& path) {
     if (!looksLikeDatabase(database)) return copyDamaged(database, damagedCopy);
     auto made = detail::guarded(detail::kSavedRecords, [&] {
         SQLite::Database current(database, SQLite::OPEN_READWRITE);
-        if (holdsNothing(current)) return;
+        if (detail::holdsNothing(current)) return;
         if (auto created = detail::createPrivateFile(copy); !created) throw std::system_error(*created.error().file());
         {
             SQLite::Database target(copy, SQLite::OPEN_READWRITE);

@@ -31,6 +31,15 @@ struct SchemaEntry {
 
 constexpr const char* kSchema = "SELECT type, name, coalesce(sql, '') FROM sqlite_master";
 constexpr const char* kIntegrityCheck = "PRAGMA integrity_check";
+constexpr const char* kHoldsHousehold = "SELECT EXISTS (SELECT 1 FROM household)";
+constexpr const char* kHoldsNothing =
+    "SELECT NOT (EXISTS (SELECT 1 FROM household) OR EXISTS (SELECT 1 FROM pet) OR "
+    "EXISTS (SELECT 1 FROM relationship) OR EXISTS (SELECT 1 FROM memory) OR EXISTS (SELECT 1 FROM episode) OR "
+    "EXISTS (SELECT 1 FROM event_progress) OR EXISTS (SELECT 1 FROM collection) OR "
+    "EXISTS (SELECT 1 FROM helper_settings) OR EXISTS (SELECT 1 FROM helper_history) OR "
+    "EXISTS (SELECT 1 FROM app_usage) OR EXISTS (SELECT 1 FROM mood_tap) OR EXISTS (SELECT 1 FROM reminder) OR "
+    "EXISTS (SELECT 1 FROM friend) OR EXISTS (SELECT 1 FROM note_message) OR EXISTS (SELECT 1 FROM bookmark) OR "
+    "EXISTS (SELECT 1 FROM kv))";
 
 // Every entry but SQLite's own (the AUTOINCREMENT counters and the indexes behind keys), which
 // come and go with the rows.
@@ -120,6 +129,15 @@ void copyPages(SQLite::Database& from, SQLite::Database& to) {
     if (backup.executeStep(-1) != SQLITE_DONE) throw SQLite::Exception("the copy did not finish", SQLITE_ERROR);
 }
 
+bool holdsNothing(SQLite::Database& db) {
+    try {
+        SQLite::Statement select(db, kHoldsNothing);
+        return select.executeStep() && select.getColumn(0).getInt() == 1;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
 Result<void> stageIncoming(const std::filesystem::path& source, const std::filesystem::path& staging) {
     const auto checked = [&]() -> Result<void> {
         auto copied = Backups::consistentCopy(source, staging);
@@ -131,7 +149,11 @@ Result<void> stageIncoming(const std::filesystem::path& source, const std::files
         return guarded(kSavedRecords, [&] {
             (*db)->writer().read([](SQLite::Database& connection) {
                 requireOurSchemaAndSoundPages(connection);
-                if (auto valid = AppDatabase::validateContents(connection, true); !valid) {
+                // Without a household the rest is still the user's: a restore over a database that
+                // held only friends keeps it as a safety copy, and that copy must restore.
+                const bool household = connection.execAndGet(kHoldsHousehold).getInt() == 1;
+                if (!household && holdsNothing(connection)) throw PersistenceError::invalidBackup();
+                if (auto valid = AppDatabase::validateContents(connection, household); !valid) {
                     throw StoreFailure{std::move(valid.error())};
                 }
             });

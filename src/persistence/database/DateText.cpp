@@ -12,9 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr double kFirstSecond = -62167219200.0;    // 0000-01-01 00:00:00 UTC
-constexpr double kEndSecond = 253402300800.0;      // 10000-01-01 00:00:00 UTC
-
 bool readNumber(std::string_view text, std::size_t at, std::size_t digits, int& out) {
     if (at + digits > text.size()) return false;
     for (std::size_t i = at; i < at + digits; ++i) {
@@ -27,9 +24,8 @@ bool readNumber(std::string_view text, std::size_t at, std::size_t digits, int& 
 } // namespace
 
 std::optional<std::string> formatDateText(core::Date date) {
-    const double seconds = date.secondsSince1970;
-    if (!std::isfinite(seconds) || seconds < kFirstSecond || seconds >= kEndSecond - 0.0005) return std::nullopt;
-    const sys_time<milliseconds> at{milliseconds{std::llround(seconds * 1000.0)}};
+    if (!core::isStorable(date)) return std::nullopt;
+    const sys_time<milliseconds> at{milliseconds{std::llround(date.secondsSince1970 * 1000.0)}};
     const auto day = floor<days>(at);
     const year_month_day ymd{day};
     const hh_mm_ss time{at - day};

@@ -5,6 +5,7 @@
 #include "brain/travel/FarewellLimits.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Json.hpp"
+#include "core/Log.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
 #include "persistence/household/HouseholdSql.hpp"
@@ -106,6 +107,10 @@ std::optional<brain::Household> readHouseholdRows(SQLite::Database& db) {
         return readRows(db, rows.front().first, rows.front().second);
     } catch (const PersistenceError&) {
         throw;
+    } catch (const JsonFailure& failure) {
+        // The user hears only that the household does not read; the log says where.
+        core::log(core::LogLevel::warning, "household", "The household does not read: " + failure.error.describe());
+        invalid("household data");
     } catch (...) {
         invalid("household data");
     }

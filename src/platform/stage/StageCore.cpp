@@ -121,6 +121,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     trouble_ = std::make_unique<stage::StageTroubleLive>(parts);
     hooks_.install(*trouble_);
     giggles_ = std::make_unique<stage::GigglesStage>(parts, *surprises_);
+    hooks_.install(*giggles_);
     reactions_ = std::make_unique<stage::StageReactionsLive>(parts, moments_->cards());
     hooks_.install(*reactions_);
     world_->onViewFPS = [this](int fps) {

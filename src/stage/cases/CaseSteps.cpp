@@ -2,23 +2,19 @@
 
 #include "brain/mind/StageEffect.hpp"
 #include "stage/actors/PetActor.hpp"
-#include "stage/cases/CastPlayers.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHooks.hpp"
-#include "stage/cases/phones/StagePhones.hpp"
 #include "stage/moments/SurpriseRun.hpp"
 #include "stage/surprises/SurpriseStage.hpp"
 
-#include <algorithm>
 
 namespace kobble::stage {
 
 namespace {
 
 using Action = scene::Action;
-using Step = content::SurpriseStep;
 
 constexpr std::string_view wagKey = "wag";
 constexpr std::string_view shakeKey = "shake";
@@ -29,28 +25,8 @@ bool isCardScene(std::string_view type) {
 
 } // namespace
 
-CaseSteps::CaseSteps(StageController& stage, StageHooks& hooks, StageClock& clock, SurpriseStage& surprises,
-                     StagePhones& phones)
-    : stage_(stage), hooks_(hooks), clock_(clock), surprises_(surprises), phones_(phones) {
-    surprises_.steps().set(Step::Action::wagPaw,
-                           CastPlayers::pair(stage_, [this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
-                               wagPaw(a, b, run);
-                           }));
-    surprises_.steps().set(Step::Action::shakePaws,
-                           CastPlayers::pair(stage_, [this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
-                               shakePaws(a, b, run);
-                           }));
-    surprises_.steps().set(Step::Action::phone,
-                           CastPlayers::solo(stage_, [this](PetActor& actor, const Step& step, SurpriseRun& run) {
-                               phone(actor, step, run);
-                           }));
-}
-
-CaseSteps::~CaseSteps() {
-    surprises_.steps().set(Step::Action::wagPaw, {});
-    surprises_.steps().set(Step::Action::shakePaws, {});
-    surprises_.steps().set(Step::Action::phone, {});
-}
+CaseSteps::CaseSteps(StageController& stage, StageHooks& hooks, StageClock& clock, SurpriseStage& surprises)
+    : stage_(stage), hooks_(hooks), clock_(clock), surprises_(surprises) {}
 
 void CaseSteps::wagPaw(PetActor& actor, PetActor& target, SurpriseRun& run) {
     actor.face(target.position.x());
@@ -76,14 +52,6 @@ void CaseSteps::shakePaws(PetActor& a, PetActor& b, SurpriseRun& run) {
                 std::string(shakeKey));
     hooks_.bubbles().effect(a.pet.id, brain::StageEffect::sparkle);
     run.waitUntil = clock_.now().adding(shakeHold);
-}
-
-void CaseSteps::phone(PetActor& actor, const Step& step, SurpriseRun& run) {
-    const double seconds = step.seconds.value_or(StagePhones::stepSeconds);
-    actor.mode = mode::Scripted{};
-    actor.setPose(core::Pose::sit, clock_.now());
-    phones_.showPhone(actor, StagePhones::stepMode(step.effect), seconds);
-    run.waitUntil = clock_.now().adding(step.seconds ? std::min(*step.seconds, 1.5) : 1.0);
 }
 
 void CaseSteps::dismissCard(const core::Uuid& surprise) {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "brain/mind/SurpriseInstance.hpp"
-#include "content/catalogs/story/SurpriseCatalog.hpp"
 #include "core/Uuid.hpp"
-
-#include <memory>
 
 namespace kobble::stage {
 
@@ -12,12 +9,11 @@ class PetActor;
 class StageClock;
 class StageController;
 class StageHooks;
-class StagePhones;
 class SurpriseStage;
 struct SurpriseRun;
 
 // What a case's surprise scene does on the stage besides the common steps: a pet wags its paw at
-// another, two pets shake paws, a pet takes out its phone, a report or ruling card the brain settled by another way goes,
+// another, two pets shake paws, a report or ruling card the brain settled by another way goes,
 // and a case scene that ends takes its visuals along. Main thread only.
 class CaseSteps {
 public:
@@ -25,19 +21,12 @@ public:
     static constexpr double shakeHold = 1.5; // and after a shake of paws
     static constexpr double wagAngle = 0.14; // radians each way
 
-    // Puts its players into the surprise runner's table.
-    CaseSteps(StageController& stage, StageHooks& hooks, StageClock& clock, SurpriseStage& surprises,
-              StagePhones& phones);
-    // Takes its players out again: the runner may outlive it.
-    ~CaseSteps();
+    CaseSteps(StageController& stage, StageHooks& hooks, StageClock& clock, SurpriseStage& surprises);
     CaseSteps(const CaseSteps&) = delete;
     CaseSteps& operator=(const CaseSteps&) = delete;
 
     void wagPaw(PetActor& actor, PetActor& target, SurpriseRun& run);
     void shakePaws(PetActor& a, PetActor& b, SurpriseRun& run);
-    // The pet sits with its phone out in the step's mode for the step's seconds (4 without); the
-    // scene goes on after at most 1.5 s of them, as when the phone was not drawn.
-    void phone(PetActor& actor, const content::SurpriseStep& step, SurpriseRun& run);
     // The running report or ruling with that id finishes without a choice; anything else stays.
     void dismissCard(const core::Uuid& surprise);
     // The role pets stop shaking paws; crews and court of this surprise go with the crews and court.
@@ -48,7 +37,6 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     SurpriseStage& surprises_;
-    StagePhones& phones_;
 };
 
 } // namespace kobble::stage

@@ -16,7 +16,7 @@ std::function<void(const std::string&)> atMedium(StageParts::Announce announce) 
 StageCasesLive::StageCasesLive(Parts parts)
     : parts_(std::move(parts)), timeOuts_(parts_.stage, atMedium(parts_.stage.announce)),
       phones_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock),
-      steps_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock, parts_.surprises, phones_),
+      steps_(parts_.stage.controller, parts_.stage.hooks, parts_.stage.clock, parts_.surprises),
       auditor_(parts_.stage, parts_.surprises, phones_, atMedium(parts_.stage.announce)),
       crews_(parts_.stage, parts_.surprises, atMedium(parts_.stage.announce)),
       court_(parts_.stage, parts_.surprises, atMedium(parts_.stage.announce)) {}

@@ -58,6 +58,21 @@ public:
                        const std::set<core::Uuid>& cast, std::function<void()> gathered) override {
         return crews_.summonFor(calledBy, crew, toward, cast, std::move(gathered));
     }
+    void wagPaw(PetActor& actor, PetActor& at, SurpriseRun& run) override { steps_.wagPaw(actor, at, run); }
+    void shakePaws(PetActor& a, PetActor& b, SurpriseRun& run) override { steps_.shakePaws(a, b, run); }
+    void crewArrives(PetActor& at, SurpriseRun& run) override { crews_.crewArrives(at, run); }
+    void sergeantArrives(PetActor& at, SurpriseRun& run) override { crews_.sergeantArrives(at, run); }
+    void openCourt(PetActor& judge, PetActor& accused, SurpriseRun& run) override {
+        court_.openCourt(judge, accused, run);
+    }
+    void bangGavel(PetActor& judge, SurpriseRun& run) override { court_.bangGavel(judge, run); }
+    void auditorArrives(PetActor& auditor, PetActor& at, SurpriseRun& run) override {
+        auditor_.arrives(auditor, at, run);
+    }
+    void stampClipboard(PetActor& auditor, const std::optional<std::string>& word, SurpriseRun& run) override {
+        auditor_.stampClipboard(auditor, word, run);
+    }
+    void handCrumbs(PetActor& from, PetActor& to, SurpriseRun& run) override { auditor_.handCrumbs(from, to, run); }
     void tickCourt() override { court_.tick(); }
     void clearCourt() override { court_.clearCourt(); }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace kobble::content {
@@ -21,9 +22,10 @@ struct CaseCatalog;
 namespace kobble::stage {
 
 class PetActor;
+struct SurpriseRun;
 
-// Time-outs, police crews and court, and the pets' phones. Not on the stage yet: there are none,
-// and no phone shows.
+// Time-outs, police crews and court, the pets' phones and the tax auditor. Not on the stage yet:
+// there are none, no phone shows, and the surprise steps of those scenes pass at once.
 class StageCases {
 public:
     virtual ~StageCases() = default;
@@ -58,6 +60,17 @@ public:
     // A phone in the pet's paws for `seconds`, in place of one it holds; any scene may ask.
     virtual void showPhone(PetActor&, PhoneMode, double /*seconds*/) {}
     virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
+    // The steps of the case, court and tax-office scenes a surprise plays, with the pets of the
+    // step's roles; each sets its run's gate itself.
+    virtual void wagPaw(PetActor&, PetActor& /*at*/, SurpriseRun&) {}
+    virtual void shakePaws(PetActor&, PetActor&, SurpriseRun&) {}
+    virtual void crewArrives(PetActor& /*at*/, SurpriseRun&) {}
+    virtual void sergeantArrives(PetActor& /*at*/, SurpriseRun&) {}
+    virtual void openCourt(PetActor& /*judge*/, PetActor& /*accused*/, SurpriseRun&) {}
+    virtual void bangGavel(PetActor& /*judge*/, SurpriseRun&) {}
+    virtual void auditorArrives(PetActor& /*auditor*/, PetActor& /*at*/, SurpriseRun&) {}
+    virtual void stampClipboard(PetActor& /*auditor*/, const std::optional<std::string>& /*word*/, SurpriseRun&) {}
+    virtual void handCrumbs(PetActor& /*from*/, PetActor& /*to*/, SurpriseRun&) {}
     // The sign texts and prop sizes of the case catalog; it shares the bundle's lifetime.
     virtual void setCaseCatalog(std::shared_ptr<const content::CaseCatalog>) {}
     // A surprise scene's visuals end: a case scene takes its gestures along, a phone, chat or tax

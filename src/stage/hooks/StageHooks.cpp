@@ -11,6 +11,7 @@
 #include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageGiggles.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMoments.hpp"

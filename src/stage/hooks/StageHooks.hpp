@@ -18,6 +18,7 @@ class StageChases;
 class StageControls;
 class StageExtras;
 class StageFarewell;
+class StageGiggles;
 class StageHeldItems;
 class StageMenus;
 class StageMoments;
@@ -78,6 +79,7 @@ public:
     StageScenes& scenes() const { return slot<StageScenes>(); }
     StageFarewell& farewell() const { return slot<StageFarewell>(); }
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
+    StageGiggles& giggles() const { return slot<StageGiggles>(); }
     StageStations& stations() const { return slot<StageStations>(); }
     StageDrops& drops() const { return slot<StageDrops>(); }
     StageMenus& menus() const { return slot<StageMenus>(); }
@@ -91,7 +93,7 @@ private:
     // included by StageHooks.cpp, which makes the do-nothing defaults.
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
-                             ShowEngine*, StageOpps*, StageSurprises*, StageScenes*, StageFarewell*, StageTrouble*,
+                             ShowEngine*, StageOpps*, StageSurprises*, StageScenes*, StageFarewell*, StageTrouble*, StageGiggles*,
                              StageStations*, StageDrops*, StageMenus*,
                              StagePassing*, StageControls*, StageAirport*, StageBanners*>;
 

@@ -7,6 +7,7 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageGiggles.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -207,8 +208,7 @@ void SurpriseStage::endSurpriseVisuals() {
     }
     clearRare(run);
     removeCard();
-    for (const Scene& scene : scenes_)
-        if (scene.visualsEnded) scene.visualsEnded(run);
+    hooks_.giggles().endGigglesScene(run);
     hooks_.alertReactions().endNewsScene(run.instance);
     hooks_.projects().endBelongingScene(run_);
     freeCast(run);
@@ -247,8 +247,7 @@ void SurpriseStage::surpriseDragStarted(const core::Uuid& pet) {
 bool SurpriseStage::surpriseClicked(const core::Uuid& pet) {
     if (!run_) return false;
     const auto run = run_; // a scene may finish it
-    for (const Scene& scene : scenes_)
-        if (scene.clicked && scene.clicked(pet, *run)) return true;
+    if (hooks_.giggles().giggleClicked(pet, *run)) return true;
     if (run_->instance.type == "sitsOnWork" && run_->pet("a") == pet) {
         finish(std::string("pet"));
         return true;

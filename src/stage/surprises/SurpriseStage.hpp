@@ -34,6 +34,7 @@ public:
     static constexpr int announcePriority = 50;
     static constexpr double micSeconds = 20; // a mic step that gives no time
     static constexpr double rideSeconds = 8; // a ride step that gives no time
+    static constexpr double phoneSeconds = 4; // a phone step that gives no time
     // With "Step in on pet drama" off these types offer no choices.
     static inline const std::set<std::string, std::less<>> decisionTypes{"fight", "heist", "loan.report",
                                                                          "case.report", "case.ruling"};
@@ -79,14 +80,6 @@ public:
     const SurpriseRun* run() const { return run_.get(); }
     // The running surprise, for a later scene's walks and delayed steps to hold weakly.
     std::weak_ptr<SurpriseRun> heldRun() const { return run_; }
-    // Later scenes put their players for their actions here.
-    SurpriseSteps& steps() { return steps_; }
-    // A later scene that takes clicks on the cast of a run and takes its things down at the end.
-    struct Scene {
-        std::function<bool(const core::Uuid& pet, SurpriseRun& run)> clicked;
-        std::function<void(SurpriseRun& run)> visualsEnded;
-    };
-    void addScene(Scene scene) { scenes_.push_back(std::move(scene)); }
 
     // The card's title for the run's type; none for types without one.
     std::optional<std::string> cardTitle(const SurpriseRun& run) const;
@@ -114,11 +107,18 @@ private:
     void clearRare(SurpriseRun& run);
     void updateRare(SurpriseRun& run, core::Date now);
 
-    // The steps, SurpriseStageSteps.cpp and SurpriseStageWalks.cpp.
+    // The steps, SurpriseStageSteps.cpp and SurpriseStageWalks.cpp. A solo or pair player needs the
+    // step's acting pet, or it and its target, on the stage; without them the step does nothing
+    // and sets no gate.
+    using Solo = std::function<void(PetActor& actor, const Step&, SurpriseRun&)>;
+    using Pair = std::function<void(PetActor& actor, PetActor& target, const Step&, SurpriseRun&)>;
+    SurpriseSteps::Player solo(Solo body);
+    SurpriseSteps::Player pair(Pair body);
     void addSteps();
     void addWalkSteps();
     void addBelongingSteps();
-    void addSkippedSteps();
+    void addSceneSteps();
+    void phone(PetActor& actor, const Step& step, SurpriseRun& run);
     void effectStep(const Step& step, SurpriseRun& run);
     void poseStep(const Step& step, SurpriseRun& run);
     void gather(SurpriseRun& run);
@@ -155,7 +155,6 @@ private:
     std::shared_ptr<const content::SurpriseCatalog> catalog_;
     std::optional<double> badgeShown_; // the progress the badge was last drawn with
     bool troubleStarted_ = false;      // the trouble scene running is this surprise's
-    std::vector<Scene> scenes_;
 };
 
 } // namespace kobble::stage

@@ -7,6 +7,7 @@
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageGiggles.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageTrouble.hpp"
@@ -51,21 +52,21 @@ void script(PetActor& actor) { actor.mode = mode::Scripted{}; }
 
 } // namespace
 
+SurpriseSteps::Player SurpriseStage::solo(Solo body) {
+    return [this, body = std::move(body)](const Step& step, SurpriseRun& run) {
+        if (PetActor* actor = castActor(run, step.actor)) body(*actor, step, run);
+    };
+}
+
+SurpriseSteps::Player SurpriseStage::pair(Pair body) {
+    return [this, body = std::move(body)](const Step& step, SurpriseRun& run) {
+        PetActor* actor = castActor(run, step.actor);
+        PetActor* target = castActor(run, step.target);
+        if (actor && target) body(*actor, *target, step, run);
+    };
+}
+
 void SurpriseStage::addSteps() {
-    // A step's player gets the acting pet when its role has an actor on the stage; a step that
-    // needs one does nothing without it and sets no gate.
-    const auto withActor = [this](void (SurpriseStage::*body)(PetActor&, const Step&, SurpriseRun&)) {
-        return [this, body](const Step& step, SurpriseRun& run) {
-            if (PetActor* actor = castActor(run, step.actor)) (this->*body)(*actor, step, run);
-        };
-    };
-    const auto withPair = [this](std::function<void(PetActor&, PetActor&, const Step&, SurpriseRun&)> body) {
-        return [this, body = std::move(body)](const Step& step, SurpriseRun& run) {
-            PetActor* actor = castActor(run, step.actor);
-            PetActor* target = castActor(run, step.target);
-            if (actor && target) body(*actor, *target, step, run);
-        };
-    };
     steps_.set(Action::emote, [this](const Step& step, SurpriseRun& run) {
         PetActor* actor = castActor(run, step.actor);
         const auto mood = core::enumFromId<core::Mood>(step.mood.value_or(""));
@@ -90,28 +91,25 @@ void SurpriseStage::addSteps() {
     steps_.set(Action::zoom, [this](const Step& step, SurpriseRun& run) {
         if (PetActor* actor = castActor(run, step.actor)) zoom(*actor, run);
     });
-    steps_.set(Action::standoff, withPair([this](PetActor& a, PetActor& b, const Step& step, SurpriseRun& run) {
+    steps_.set(Action::standoff, pair([this](PetActor& a, PetActor& b, const Step& step, SurpriseRun& run) {
                    startStandoff(a, b, step.seconds.value_or(4), run);
                }));
-    steps_.set(Action::retreat, withActor(&SurpriseStage::retreat));
-    steps_.set(Action::play, withPair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
+    steps_.set(Action::retreat, solo([this](PetActor& a, const Step& step, SurpriseRun& run) { retreat(a, step, run); }));
+    steps_.set(Action::play, pair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
                    playTogether(a, b, run);
                }));
-    steps_.set(Action::gift, withPair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
+    steps_.set(Action::gift, pair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
                    handGift(a, b);
                    waitFor(run, 1.2);
                }));
-    steps_.set(Action::overhear, withPair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
+    steps_.set(Action::overhear, pair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
                    overhear(a, b, run);
                }));
-    steps_.set(Action::huddle, withActor(&SurpriseStage::huddle));
-    steps_.set(Action::sulk, withActor(&SurpriseStage::sulk));
-    steps_.set(Action::stash, [this](const Step& step, SurpriseRun& run) {
-        if (PetActor* actor = castActor(run, step.actor)) hooks_.cases().stashPhone(actor->pet.id, true);
-    });
+    steps_.set(Action::huddle, solo([this](PetActor& a, const Step& step, SurpriseRun& run) { huddle(a, step, run); }));
+    steps_.set(Action::sulk, solo([this](PetActor& a, const Step& step, SurpriseRun& run) { sulk(a, step, run); }));
     addWalkSteps();
     addBelongingSteps();
-    addSkippedSteps();
+    addSceneSteps();
 }
 
 void SurpriseStage::addBelongingSteps() {
@@ -148,30 +146,64 @@ void SurpriseStage::addBelongingSteps() {
                }));
 }
 
-void SurpriseStage::addSkippedSteps() {
-    // Until the cases take the phone step over, the pet still settles and the script keeps the
-    // phone's pause.
-    steps_.set(Action::phone, [this](const Step& step, SurpriseRun& run) {
-        PetActor* actor = castActor(run, step.actor);
-        if (!actor) return;
-        script(*actor);
-        actor->setPose(core::Pose::sit, clock_.now());
-        waitFor(run, step.seconds ? std::min(*step.seconds, 1.5) : 1.0);
+void SurpriseStage::addSceneSteps() {
+    // The scenes these are played through (phones, cases, court, tax office, the news microphone,
+    // giggles) set their own gates.
+    steps_.set(Action::phone, solo([this](PetActor& a, const Step& step, SurpriseRun& run) { phone(a, step, run); }));
+    steps_.set(Action::stash, solo([this](PetActor& a, const Step&, SurpriseRun&) {
+                   hooks_.cases().stashPhone(a.pet.id, true);
+               }));
+    steps_.set(Action::wagPaw, pair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
+                   hooks_.cases().wagPaw(a, b, run);
+               }));
+    steps_.set(Action::shakePaws, pair([this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
+                   hooks_.cases().shakePaws(a, b, run);
+               }));
+    // The police come to the pet the step names, whoever acts.
+    steps_.set(Action::officerArrive, [this](const Step& step, SurpriseRun& run) {
+        if (PetActor* at = castActor(run, step.target)) hooks_.cases().crewArrives(*at, run);
     });
-    steps_.set(Action::mic, [this](const Step& step, SurpriseRun& run) {
-        PetActor* actor = castActor(run, step.actor);
-        if (!actor) return;
-        script(*actor);
-        hooks_.alertReactions().holdMic(*actor, step.seconds.value_or(micSeconds));
+    steps_.set(Action::sergeantArrive, [this](const Step& step, SurpriseRun& run) {
+        if (PetActor* at = castActor(run, step.target)) hooks_.cases().sergeantArrives(*at, run);
     });
-    // The giggles scenes are not on the stage yet; without their pet the surprise cannot go on.
-    const auto giggles = [this](const Step& step, SurpriseRun& run) {
-        if (!castActor(run, step.actor)) finish(std::nullopt);
-    };
-    steps_.set(Action::whisper, giggles);
-    steps_.set(Action::laughFit, giggles);
-    // The case, court and tax-office scenes set their own gates; until they are on the stage
-    // their steps are passed over at once.
+    steps_.set(Action::courtOpen, pair([this](PetActor& judge, PetActor& accused, const Step&, SurpriseRun& run) {
+                   hooks_.cases().openCourt(judge, accused, run);
+               }));
+    steps_.set(Action::gavel, solo([this](PetActor& judge, const Step&, SurpriseRun& run) {
+                   hooks_.cases().bangGavel(judge, run);
+               }));
+    steps_.set(Action::auditorArrive, pair([this](PetActor& auditor, PetActor& at, const Step&, SurpriseRun& run) {
+                   hooks_.cases().auditorArrives(auditor, at, run);
+               }));
+    steps_.set(Action::stamp, solo([this](PetActor& auditor, const Step& step, SurpriseRun& run) {
+                   hooks_.cases().stampClipboard(auditor, step.effect, run);
+               }));
+    steps_.set(Action::crumbs, pair([this](PetActor& from, PetActor& to, const Step&, SurpriseRun& run) {
+                   hooks_.cases().handCrumbs(from, to, run);
+               }));
+    steps_.set(Action::mic, solo([this](PetActor& a, const Step& step, SurpriseRun&) {
+                   script(a);
+                   hooks_.alertReactions().holdMic(a, step.seconds.value_or(micSeconds));
+               }));
+    // Without its pet the giggles scene cannot go on, and the surprise ends.
+    steps_.set(Action::whisper, [this](const Step& step, SurpriseRun& run) {
+        if (!castActor(run, step.actor)) return finish(std::nullopt);
+        hooks_.giggles().startWhisper(step, run);
+    });
+    steps_.set(Action::laughFit, [this](const Step& step, SurpriseRun& run) {
+        if (!castActor(run, step.actor)) return finish(std::nullopt);
+        hooks_.giggles().startLaughFit(step, run);
+    });
+}
+
+// The pet sits with its phone out in the step's mode for the step's seconds; the scene goes on
+// after at most 1.5 s of them.
+void SurpriseStage::phone(PetActor& actor, const Step& step, SurpriseRun& run) {
+    script(actor);
+    actor.setPose(core::Pose::sit, clock_.now());
+    const auto mode = core::enumFromId<PhoneMode>(step.effect.value_or(""));
+    hooks_.cases().showPhone(actor, mode.value_or(PhoneMode::scroll), step.seconds.value_or(phoneSeconds));
+    waitFor(run, step.seconds ? std::min(*step.seconds, 1.5) : 1.0);
 }
 
 void SurpriseStage::effectStep(const Step& step, SurpriseRun& run) {

@@ -10,9 +10,8 @@ namespace kobble::stage {
 
 struct SurpriseRun;
 
-// What the stage does for each action of a surprise's script, one player per action. The table is
-// open: a scene built later (cases, belongings, phones, giggles) puts its own player in place of
-// the one that skips its action.
+// What the stage does for each action of a surprise's script, one player per action. The runner
+// fills it; the scenes it plays through are reached through their stage hooks.
 class SurpriseSteps {
 public:
     using Action = content::SurpriseStep::Action;

@@ -186,12 +186,10 @@ void ShareSheetModel::saveImage() {
     if (!png) return;
     const std::string name =
         format_ == weekly ? content::L("Kobble week.png") : content::L("Kobble episode.png");
-    files_.askWhere(name, pngFiles(), [this, showing = showing_, png = *png](auto chosen) {
-        if (showing != showing_) return;
-        if (!chosen) return setStatus(content::L("Couldn't open a save panel."));
-        if (!*chosen) return;
-        if (!writeWhole(**chosen, png)) return setStatus(content::L("Couldn't save the picture there."));
-        setStatus(content::L("Saved."));
+    files_.askWhere(name, pngFiles(), [this, showing = showing_, png = *png](std::optional<SheetFiles::Target> chosen) {
+        if (showing != showing_ || !chosen) return;
+        if (!writeWhole(chosen->file, png)) return setStatus(content::L("Couldn't save the picture there."));
+        setStatus(files_.saved(*chosen));
         markShared();
     });
 }

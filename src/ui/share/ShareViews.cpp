@@ -6,6 +6,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "episodes/generator/EpisodeGenerator.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/settings/SettingsViews.hpp"
 #include "ui/share/LoopingVideo.hpp"
 #include "ui/share/SheetPictures.hpp"
 
@@ -21,7 +22,10 @@ constexpr std::int64_t kEpisodesLookedAt = 200;
 SheetFiles::Port filesOf(app::AppModel& model, ShareViews::Desktop& desktop) {
     return {.chooser = [&model]() -> app::FileChooser& { return *model.services().files; },
             .folder = [] { return app::ShareFolder::forUser(); },
-            .reveal = desktop.reveal};
+            .reveal = desktop.reveal,
+            .freshDocument = [&model](const std::string& stem, const std::string& extension) {
+                return freshDocument(stem, extension, model.clock()->now());
+            }};
 }
 
 std::optional<episodes::Episode> episodeWithId(const app::AppModel& model, const core::Uuid& id) {

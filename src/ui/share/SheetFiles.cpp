@@ -29,21 +29,31 @@ void SheetFiles::askWhere(const std::string& suggested, app::FileFilter kind, Ch
                            .startFolder = std::nullopt,
                            .suggestedName = suggested,
                            .filters = {std::move(kind)}};
-    port_.chooser().choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
-        if (!answer) return chosen(std::unexpected(answer.error()));
-        chosen(*answer ? std::optional<std::filesystem::path>(**answer) : std::nullopt);
+    port_.chooser().choose(ask, [this, suggested, chosen = std::move(chosen)](app::FileChosen answer) {
+        if (!answer) {
+            const std::filesystem::path name(suggested);
+            return chosen(Target{port_.freshDocument(name.stem().string(), name.extension().string()), true});
+        }
+        if (!*answer) return chosen(std::nullopt);
+        chosen(Target{**answer});
     });
+}
+
+std::string SheetFiles::saved(const Target& target) const {
+    if (!target.inDocuments) return content::L("Saved.");
+    showInFolder(target.file);
+    return content::L("Saved “{file}” in {folder}.", {{"file", target.file.filename().string()},
+                                                      {"folder", target.file.parent_path().filename().string()}});
 }
 
 void SheetFiles::saveVideo(const std::filesystem::path& video, const std::string& suggested,
                            std::function<void(const std::string& note, bool saved)> answered) {
     askWhere(suggested, {content::L("MPEG-4 movie"), {"*.mp4"}},
-             [video, answered = std::move(answered)](auto chosen) {
-                 if (!chosen) return answered(content::L("Couldn't open a save panel."), false);
-                 if (!*chosen) return;
-                 if (!app::saveCopy(video, **chosen))
+             [this, video, answered = std::move(answered)](std::optional<Target> chosen) {
+                 if (!chosen) return;
+                 if (!app::saveCopy(video, chosen->file))
                      return answered(content::L("Couldn't save the video there."), false);
-                 answered(content::L("Saved."), true);
+                 answered(saved(*chosen), true);
              });
 }
 

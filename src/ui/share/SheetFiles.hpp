@@ -28,10 +28,18 @@ public:
         // A fresh private folder for one sheet's files.
         std::function<std::expected<app::ShareFolder, std::string>()> folder;
         std::function<void(const std::string& fileUrl)> reveal;
+        // A new file in the user's Documents named after `stem`, for a save where the desktop
+        // has no save panel.
+        std::function<std::filesystem::path(const std::string& stem, const std::string& extension)> freshDocument;
     };
-    // Where the user chose to save; none: they cancelled or there is no save panel here.
-    using Chosen =
-        std::function<void(std::expected<std::optional<std::filesystem::path>, app::FileChooserError>)>;
+    // Where a save goes: where the user chose, or a new file in Documents where the desktop has
+    // no save panel.
+    struct Target {
+        std::filesystem::path file;
+        bool inDocuments = false;
+    };
+    // None: the user cancelled.
+    using Chosen = std::function<void(std::optional<Target>)>;
 
     explicit SheetFiles(Port port) : port_(std::move(port)) {}
 
@@ -42,6 +50,8 @@ public:
 
     // The save panel for a file named `suggested` of one kind.
     void askWhere(const std::string& suggested, app::FileFilter kind, Chosen chosen);
+    // The note for a file saved there; one put in Documents unasked is also shown in its folder.
+    std::string saved(const Target& target) const;
     // The save panel for a finished video, then a copy of it where the user chose; `answered`
     // gets the note for the user and whether it was saved, unless the user cancelled.
     void saveVideo(const std::filesystem::path& video, const std::string& suggested,

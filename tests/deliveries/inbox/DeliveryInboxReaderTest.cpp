@@ -122,8 +122,6 @@ TEST(DeliveryInboxReader, ReadsTheSameRecordAsTheTreeDecoder) {
                            R"("at":1699999940.0)", R"("at":-0)"),
                   R"("h-Sender1:n2":1699999995.0)", R"("h-Sender1:n2":1e-400)"),
          1},
-        {"a time past 64-bit integers",
-         replaced(good, R"("at":1699999940.0)", R"("at":18446744073709551616)"), 1},
         {"met naming a sender twice", replaced(good, R"("met":[)", R"("met":["h-Other",)"), 1},
         {"a full list of items, one unreadable", allItems, DeliveryInbox::maxItems - 1},
     };
@@ -198,6 +196,9 @@ TEST(DeliveryInboxReader, RefusesWhatTheTreeDecoderRefused) {
         {"played as a number", replaced(good, R"("played":true)", R"("played":1)")},
         {"offered as null", replaced(good, R"("offered":false)", R"("offered":null)")},
         {"a time as text", replaced(good, R"("received":1700000000.25)", R"("received":"1700000000")")},
+        {"a time past 64-bit integers", replaced(good, R"("at":1699999940.0)", R"("at":18446744073709551616)")},
+        {"a seen time in the year 10000",
+         replaced(good, R"("h-Sender1:n1":1700000000.0)", R"("h-Sender1:n1":253402300800)")},
         {"a time as a Bool", replaced(good, R"("received":1700000000.25)", R"("received":true)")},
         {"a time too large for a double",
          replaced(good, R"("received":1700000000.25)", R"("received":1e400)")},

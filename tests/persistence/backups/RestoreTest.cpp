@@ -146,16 +146,25 @@ TEST(RestoreTest, SafetyCopyUnlessEveryTableIsEmpty) {
     ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
     EXPECT_TRUE(f.safetyCopies().empty());
     EXPECT_TRUE(f.damagedCopies().empty());
+}
 
-    // No household, no pets, no reminders: still the user's notes and friends, kept though no
-    // backup could restore them (a backup needs a household).
+// No household, no pets, no reminders: still the user's friends, listed with the backups and
+// brought back by restoring their copy.
+TEST(RestoreTest, TheSafetyCopyOfADatabaseHoldingOnlyFriendsRestores) {
+    RestoreFixture f;
     fs::remove(f.live);
-    auto notesOnly = testing::openFile(f.live);
-    ASSERT_TRUE(notesOnly->saveFriend({"friend-1", "Mira", "{}", core::Date{1709000000}, false}).has_value());
-    notesOnly.reset();
+    const FriendRecord mira{"friend-1", "Mira", "{}", core::Date{1709000000}, false};
+    ASSERT_TRUE(testing::openFile(f.live)->saveFriend(mira).has_value());
     ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
-    EXPECT_TRUE(f.safetyCopies().empty());
-    EXPECT_EQ(f.damagedCopies().size(), 1u);
+    EXPECT_TRUE(f.damagedCopies().empty());
+    ASSERT_EQ(f.safetyCopies().size(), 1u);
+    const fs::path copy = f.folder.path() / "Backups" / f.safetyCopies()[0];
+    EXPECT_TRUE(Backups::validateBackup(copy).has_value());
+
+    ASSERT_TRUE(Backups::restore(copy, f.live).has_value());
+    auto restored = testing::openFile(f.live);
+    EXPECT_EQ(restored->loadHousehold().value(), std::nullopt);
+    EXPECT_EQ(restored->friends().value(), std::vector<FriendRecord>{mira});
 }
 
 // Each outside file is refused with invalidBackup and the live database stays as it was.
@@ -197,10 +206,7 @@ TEST(RestoreTest, HostileAndDamagedBackupsAreRefusedAndAGoodOneStillRestores) {
     };
     testing::writeBytes(f.folder.file("truncated.sqlite"), backupBytes.substr(0, backupBytes.size() / 2));
     testing::writeBytes(f.folder.file("noise.sqlite"), std::string(4096, '\x5a'));
-    {
-        auto noHousehold = testing::openFile(f.folder.file("empty.sqlite"));
-        ASSERT_TRUE(noHousehold->saveFriend({"friend-1", "Mira", "{}", core::Date{1709000000}, false}).has_value());
-    }
+    testing::openFile(f.folder.file("empty.sqlite")).reset();
     const fs::path cases[] = {
         withSql("trigger.sqlite", "CREATE TRIGGER t AFTER INSERT ON kv BEGIN DELETE FROM pet; END"),
         withSql("view.sqlite", "CREATE VIEW v AS SELECT * FROM pet"),
@@ -209,6 +215,7 @@ TEST(RestoreTest, HostileAndDamagedBackupsAreRefusedAndAGoodOneStillRestores) {
         f.folder.file("truncated.sqlite"),
         f.folder.file("noise.sqlite"),
         f.folder.file("empty.sqlite"),
+        withSql("pets-without-household.sqlite", "DELETE FROM household"),
         // Each would pass a check by name only, then fail every launch or every save.
         withSql("kv-column.sqlite", "ALTER TABLE kv RENAME COLUMN value TO content"),
         withSql("household-column.sqlite", "ALTER TABLE household RENAME COLUMN state TO data"),

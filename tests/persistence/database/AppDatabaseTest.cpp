@@ -161,6 +161,8 @@ TEST(AppDatabaseTest, DatesAreUtcTextWithMillisecondsRoundedToTheNearest) {
     EXPECT_EQ(parseDateText("2024-03-11 07:30:15")->secondsSince1970, 1710142215.0);
     EXPECT_EQ(formatDateText(core::Date{std::nan("")}), std::nullopt);
     EXPECT_EQ(formatDateText(core::Date{1e300}), std::nullopt);
+    EXPECT_EQ(formatDateText(core::Date{253402300799.999}), "9999-12-31 23:59:59.999");
+    EXPECT_EQ(formatDateText(core::Date{253402300799.9996}), std::nullopt) << "would round into the year 10000";
     for (const char* bad : {"", "2024-02-30 00:00:00.000", "2024-03-11T07:30:15.250", "2024-03-11 24:00:00",
                             "2024-03-11 07:30:15.", "yesterday", "2024-03-11 07:30:15.25x"}) {
         EXPECT_EQ(parseDateText(bad), std::nullopt) << bad;

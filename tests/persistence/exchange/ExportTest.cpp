@@ -1,6 +1,7 @@
 #include "persistence/database/AppDatabase.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/Log.hpp"
 #include "persistence/fixtures/FilledDatabase.hpp"
 #include "persistence/fixtures/Households.hpp"
 #include "persistence/fixtures/TestDatabase.hpp"
@@ -161,6 +162,29 @@ TEST(ExportTest, RowsTheStoresWouldRefuseFailTheImportAndChangeNothing) {
             << c.name;
         EXPECT_TRUE(db->exportJSON().value() == before) << c.name;
     }
+}
+
+// Saves write dates as text of the years 0000 to 9999: a household dated later would import and
+// then never save again.
+TEST(ExportTest, AHouseholdDatedAfter9999IsRefusedAndTheLastSecondOf9999Saves) {
+    auto db = filledMemory();
+    const std::string before = db->exportJSON().value();
+    core::Json j = core::parseJson(before).value();
+    j["household"][0]["state"]["created"] = 253402300800LL;
+    std::vector<std::string> logged;
+    const core::LogSink previous = core::setLogSink(
+        [&logged](core::LogLevel, std::string_view, std::string_view line) { logged.emplace_back(line); });
+    EXPECT_EQ(testing::errorOf(db->importJSON(j.dump())), StoreError(PersistenceError::invalidData("household data")));
+    core::setLogSink(previous);
+    EXPECT_EQ(logged, std::vector<std::string>{
+                          "The household does not read: created: Date 253402300800 falls outside the years 0000 to 9999."});
+    EXPECT_EQ(db->exportJSON().value(), before);
+
+    j["household"][0]["state"]["created"] = 253402300799LL;
+    ASSERT_TRUE(db->importJSON(j.dump()).has_value());
+    brain::Household imported = db->loadHousehold().value().value();
+    imported.collection.insert("owl.dusk");
+    EXPECT_TRUE(db->saveHousehold(imported, brain::Rep::fair).has_value());
 }
 
 TEST(ExportTest, TextThatIsNotUtf8FailsTheExportWithoutThrowing) {

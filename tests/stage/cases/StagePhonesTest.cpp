@@ -49,10 +49,6 @@ TEST(StagePhones, ARingingPhoneGoesToTheEarAndShakes) {
 }
 
 TEST(StagePhones, AScenesPhoneStepHoldsTheModeItNamesOrScrolls) {
-    EXPECT_EQ(StagePhones::stepMode("live"), PhoneMode::live);
-    EXPECT_EQ(StagePhones::stepMode("selfie"), PhoneMode::scroll);
-    EXPECT_EQ(StagePhones::stepMode(std::nullopt), PhoneMode::scroll);
-
     CasesWorld w;
     w.play(CasesWorld::script("phone.post", {{.actor = "a", .action = Action::phone, .effect = "call"}}));
     w.run(0.05);

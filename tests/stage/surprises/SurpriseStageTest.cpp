@@ -5,6 +5,8 @@
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/SurpriseFixture.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageGiggles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +330,92 @@ TEST_F(Surprises, EachStepSetsItsOwnGate) {
         else
             EXPECT_FALSE(run.waitUntil) << c.name;
     }
+}
+
+// The scenes a surprise's steps are played through, noting each call with the pets' roles.
+struct NotedScenes final : StageCases, StageGiggles {
+    std::map<core::Uuid, std::string> roles{{pet(0), "a"}, {pet(1), "b"}};
+    std::vector<std::string> calls;
+
+    void note(std::string call, std::initializer_list<const PetActor*> pets) {
+        for (const PetActor* actor : pets) call += " " + roles.at(actor->pet.id);
+        calls.push_back(std::move(call));
+    }
+    void showPhone(PetActor& a, PhoneMode mode, double seconds) override {
+        note("showPhone " + std::string(core::enumId(mode)) + " " + std::to_string(int(seconds)), {&a});
+    }
+    void stashPhone(const core::Uuid& pet, bool animated) override {
+        calls.push_back("stashPhone " + roles.at(pet) + (animated ? " animated" : ""));
+    }
+    void wagPaw(PetActor& a, PetActor& b, SurpriseRun&) override { note("wagPaw", {&a, &b}); }
+    void shakePaws(PetActor& a, PetActor& b, SurpriseRun&) override { note("shakePaws", {&a, &b}); }
+    void crewArrives(PetActor& at, SurpriseRun&) override { note("crewArrives", {&at}); }
+    void sergeantArrives(PetActor& at, SurpriseRun&) override { note("sergeantArrives", {&at}); }
+    void openCourt(PetActor& judge, PetActor& accused, SurpriseRun&) override { note("openCourt", {&judge, &accused}); }
+    void bangGavel(PetActor& judge, SurpriseRun&) override { note("bangGavel", {&judge}); }
+    void auditorArrives(PetActor& a, PetActor& at, SurpriseRun&) override { note("auditorArrives", {&a, &at}); }
+    void stampClipboard(PetActor& a, const std::optional<std::string>& word, SurpriseRun&) override {
+        note("stampClipboard " + word.value_or("-"), {&a});
+    }
+    void handCrumbs(PetActor& from, PetActor& to, SurpriseRun&) override { note("handCrumbs", {&from, &to}); }
+    void startWhisper(const Step& step, SurpriseRun&) override { calls.push_back("startWhisper " + *step.actor); }
+    void startLaughFit(const Step& step, SurpriseRun&) override { calls.push_back("startLaughFit " + *step.actor); }
+    bool giggleClicked(const core::Uuid& pet, SurpriseRun&) override {
+        calls.push_back("giggleClicked " + roles.at(pet));
+        return true;
+    }
+    void endGigglesScene(SurpriseRun&) override { calls.emplace_back("endGigglesScene"); }
+};
+
+struct SceneSteps : Surprises {
+    NotedScenes scenes;
+    SceneSteps() { stageHooks.install(scenes); }
+};
+
+TEST_F(SceneSteps, EachSceneStepIsPlayedThroughItsSceneWithTheStepsPets) {
+    const std::pair<Step, const char*> cases[] = {
+        {{.actor = "a", .action = Action::phone, .effect = "film", .seconds = 6}, "showPhone film 6 a"},
+        {{.actor = "a", .action = Action::phone, .effect = "selfie"}, "showPhone scroll 4 a"},
+        {{.actor = "b", .action = Action::stash}, "stashPhone b animated"},
+        {{.actor = "a", .action = Action::wagPaw, .target = "b"}, "wagPaw a b"},
+        {{.actor = "b", .action = Action::shakePaws, .target = "a"}, "shakePaws b a"},
+        {{.action = Action::officerArrive, .target = "b"}, "crewArrives b"},
+        {{.actor = "c", .action = Action::sergeantArrive, .target = "a"}, "sergeantArrives a"},
+        {{.actor = "a", .action = Action::courtOpen, .target = "b"}, "openCourt a b"},
+        {{.actor = "a", .action = Action::gavel}, "bangGavel a"},
+        {{.actor = "a", .action = Action::auditorArrive, .target = "b"}, "auditorArrives a b"},
+        {{.actor = "a", .action = Action::stamp, .effect = "PAID"}, "stampClipboard PAID a"},
+        {{.actor = "b", .action = Action::crumbs, .target = "a"}, "handCrumbs b a"},
+        {{.actor = "a", .action = Action::whisper}, "startWhisper a"},
+        {{.actor = "b", .action = Action::laughFit}, "startLaughFit b"},
+    };
+    for (const auto& [step, call] : cases) {
+        play(script("gossip", {step, {.action = Action::wait, .seconds = 30}}, 60));
+        scenes.calls.clear(); // the one before has ended
+        surprises->runSurprise(clock.now());
+        EXPECT_EQ(scenes.calls, std::vector<std::string>{call}) << call;
+    }
+}
+
+TEST_F(SceneSteps, AStepWhosePetsAreNotAllOnTheStageIsPassedOver) {
+    for (const Step& step : {Step{.actor = "a", .action = Action::wagPaw, .target = "c"},
+                             Step{.actor = "c", .action = Action::gavel},
+                             Step{.actor = "a", .action = Action::officerArrive, .target = "c"},
+                             Step{.actor = "c", .action = Action::crumbs, .target = "a"}}) {
+        play(script("gossip", {step, {.actor = "a", .action = Action::stash}}, 60));
+        scenes.calls.clear();
+        surprises->runSurprise(clock.now());
+        surprises->runSurprise(clock.now());
+        EXPECT_EQ(scenes.calls, std::vector<std::string>{"stashPhone a animated"}) << core::enumId(step.action);
+    }
+}
+
+TEST_F(SceneSteps, TheGigglesSceneTakesClicksOnTheCastAndGoesWithTheSurprisesVisuals) {
+    play(script("chat.giggles", {{.actor = "a", .action = Action::laughFit}}, 60));
+    surprises->runSurprise(clock.now());
+    EXPECT_TRUE(surprises->surpriseClicked(pet(1)));
+    surprises->finishSurprise();
+    EXPECT_EQ(scenes.calls, (std::vector<std::string>{"startLaughFit a", "giggleClicked b", "endGigglesScene"}));
 }
 
 TEST_F(Surprises, APoseWithoutItsPetPosesEveryoneOnStage) {

@@ -16,6 +16,9 @@ using test::pet;
 struct Giggles : test::SurpriseWorld {
     GigglesStage giggles{parts(speech), *surprises};
 
+    Giggles() { stageHooks.install(giggles); }
+    ~Giggles() { stageHooks.remove(giggles); }
+
     void fit(std::optional<double> seconds = std::nullopt) {
         play(script("chat.giggles", {{.actor = "b", .action = Action::laughFit, .seconds = seconds, .group = std::vector<std::string>{"a", "c"}}},
                     120));

@@ -80,6 +80,7 @@ struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     QTemporaryDir runtime;
     QTemporaryDir saves;
+    QTemporaryDir documents; // where a save goes without a save panel
     app::test::ScriptedChooser chooser;
     HeldVideos videos;
     std::vector<std::string> revealed;
@@ -114,7 +115,10 @@ struct SheetsOnScreen : ::testing::TestWithParam<test::ScreenLook> {
     SheetFiles::Port files() {
         return {.chooser = [this]() -> app::FileChooser& { return chooser; },
                 .folder = [this] { return app::ShareFolder::under(runtime.path().toStdString()); },
-                .reveal = [this](const std::string& url) { revealed.push_back(url); }};
+                .reveal = [this](const std::string& url) { revealed.push_back(url); },
+                .freshDocument = [this](const std::string& stem, const std::string& extension) {
+                    return fs::path(documents.path().toStdString()) / (stem + extension);
+                }};
     }
     ShareSheetModel::Port sharePort() {
         return {.reads =
@@ -255,6 +259,33 @@ TEST_P(SheetsOnScreen, TheShareSheetSavesThePictureWhereTheUserChose) {
     ASSERT_TRUE(click("save"));
     EXPECT_EQ(chooser.asked.back().suggestedName, "Kobble week.png");
     EXPECT_EQ(screen.text("status"), "Couldn't save the picture there.");
+}
+
+TEST_P(SheetsOnScreen, WithoutASavePanelThePictureAndTheClipGoToDocuments) {
+    ASSERT_TRUE(showShare(episode.id));
+    chooser.answer = std::unexpected(app::FileChooserError::unavailable);
+    const fs::path folder = documents.path().toStdString();
+    const auto said = [&](const std::string& file) {
+        return QString::fromStdString("Saved “" + file + "” in " + folder.filename().string() + ".");
+    };
+    const auto shown = [&](const std::string& file) {
+        return QUrl::fromLocalFile(QString::fromStdString((folder / file).string())).toString().toStdString();
+    };
+
+    ASSERT_TRUE(click("save"));
+    EXPECT_EQ(QImage(QString::fromStdString((folder / "Kobble episode.png").string())).size(), QSize(1080, 1920));
+    EXPECT_EQ(screen.text("status"), said("Kobble episode.png"));
+    EXPECT_EQ(revealed, std::vector<std::string>{shown("Kobble episode.png")});
+    EXPECT_EQ(marked, std::vector<core::Uuid>{episode.id});
+
+    ASSERT_TRUE(click("segment-2"));
+    ASSERT_TRUE(click("save"));
+    ASSERT_EQ(videos.starts.size(), 1u);
+    videos.finish(0, true, "the clip");
+    screen.settle();
+    EXPECT_EQ(contents(folder / "Kobble episode.mp4"), "the clip");
+    EXPECT_EQ(screen.text("status"), said("Kobble episode.mp4"));
+    EXPECT_EQ(revealed.back(), shown("Kobble episode.mp4"));
 }
 
 TEST_P(SheetsOnScreen, TheClipIsMadeOffTheMainThreadThenSaved) {

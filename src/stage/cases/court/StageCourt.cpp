@@ -6,7 +6,6 @@
 #include "render/pet/PetArtwork.hpp"
 #include "scene/graph/Action.hpp"
 #include "stage/actors/PetActor.hpp"
-#include "stage/cases/CastPlayers.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -27,7 +26,6 @@ namespace kobble::stage {
 namespace {
 
 using scene::Action;
-using Step = content::SurpriseStep;
 
 constexpr std::array<std::string_view, 3> watcherRoles{"w1", "w2", "w3"};
 
@@ -39,19 +37,9 @@ double placed(const Surface& surface, double x, double inset, double narrowest) 
 } // namespace
 
 StageCourt::StageCourt(StageParts parts, SurpriseStage& surprises, Announce announce)
-    : parts_(parts), surprises_(surprises), announce_(std::move(announce)) {
-    StageController& stage = parts_.controller;
-    surprises_.steps().set(Step::Action::courtOpen,
-                           CastPlayers::pair(stage, [this](PetActor& judge, PetActor& accused, const Step&,
-                                                           SurpriseRun& run) { openCourt(judge, accused, run); }));
-    surprises_.steps().set(Step::Action::gavel,
-                           CastPlayers::solo(stage, [this](PetActor& judge, const Step&, SurpriseRun& run) {
-                               bangGavel(judge, run);
-                           }));
-}
+    : parts_(parts), surprises_(surprises), announce_(std::move(announce)) {}
 
 StageCourt::~StageCourt() {
-    for (const Step::Action action : {Step::Action::courtOpen, Step::Action::gavel}) surprises_.steps().set(action, {});
     if (scene_ && scene_->bench) scene_->bench->root()->removeFromParent();
 }
 

@@ -32,15 +32,9 @@ namespace {
 using content::PoliceVehicle;
 using scene::Action;
 using scene::TimingCurve;
-using Step = content::SurpriseStep;
 
 constexpr double parkingZoneSeconds = 130;
 constexpr std::string_view smoke = "#C9C3D3";
-
-PetActor* targetOf(const StageController& stage, const SurpriseRun& run, const Step& step) {
-    const auto pet = run.pet(step.target);
-    return pet ? stage.actor(*pet) : nullptr;
-}
 
 std::string joined(const std::vector<content::PoliceOfficer>& officers) {
     std::string names;
@@ -64,19 +58,9 @@ double StageCrews::crewSpeed(PoliceVehicle vehicle) {
 }
 
 StageCrews::StageCrews(StageParts parts, SurpriseStage& surprises, Announce announce)
-    : parts_(parts), surprises_(surprises), announce_(std::move(announce)) {
-    const StageController& stage = parts_.controller;
-    surprises_.steps().set(Step::Action::officerArrive, [this, &stage](const Step& step, SurpriseRun& run) {
-        if (PetActor* target = targetOf(stage, run, step)) crewArrives(*target, run);
-    });
-    surprises_.steps().set(Step::Action::sergeantArrive, [this, &stage](const Step& step, SurpriseRun& run) {
-        if (PetActor* target = targetOf(stage, run, step)) sergeantArrives(*target, run);
-    });
-}
+    : parts_(parts), surprises_(surprises), announce_(std::move(announce)) {}
 
 StageCrews::~StageCrews() {
-    for (const Step::Action action : {Step::Action::officerArrive, Step::Action::sergeantArrive})
-        surprises_.steps().set(action, {});
     // The stage may already be taking its hooks down: only our own nodes go.
     if (scene_)
         for (const auto& vehicle : scene_->vehicles) vehicle->rig.root()->removeFromParent();

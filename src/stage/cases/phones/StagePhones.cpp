@@ -44,10 +44,6 @@ StagePhones::~StagePhones() {
     if (jar_) jar_->removeFromParent();
 }
 
-PhoneMode StagePhones::stepMode(const std::optional<std::string>& word) {
-    return core::enumFromId<PhoneMode>(word.value_or("")).value_or(PhoneMode::scroll);
-}
-
 const std::shared_ptr<scene::Node>* StagePhones::phone(const core::Uuid& pet) const {
     const auto found = phones_.find(pet);
     return found == phones_.end() ? nullptr : &found->second;

@@ -28,7 +28,6 @@ public:
     static constexpr double jarFade = 0.3;
     static constexpr double ringSeconds = 20;
     static constexpr int ringShakes = 8;
-    static constexpr double stepSeconds = 4; // a scene's phone step without its own
     static constexpr double heldZ = 7;
 
     StagePhones(StageController& stage, StageHooks& hooks, StageClock& clock);
@@ -41,8 +40,6 @@ public:
     void ringPhone(PetActor& actor);
     void setPhoneJar(bool shown);
 
-    // A scene step's mode word: scrolling for none or a word that names no mode.
-    static PhoneMode stepMode(const std::optional<std::string>& word);
     const std::shared_ptr<scene::Node>* phone(const core::Uuid& pet) const;
     const std::shared_ptr<scene::Node>& jar() const { return jar_; }
 

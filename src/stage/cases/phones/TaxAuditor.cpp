@@ -7,7 +7,6 @@
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
-#include "stage/cases/CastPlayers.hpp"
 #include "stage/cases/phones/PhoneArt.hpp"
 #include "stage/cases/phones/StagePhones.hpp"
 #include "stage/controller/StageController.hpp"
@@ -25,7 +24,6 @@ namespace kobble::stage {
 namespace {
 
 using scene::Action;
-using Step = content::SurpriseStep;
 
 constexpr std::array<std::string_view, 4> crumbColours{"#D9B382", "#C99A5B", "#E7C99A", "#B9824F"};
 
@@ -42,25 +40,9 @@ bool endsWithPhones(std::string_view type) {
 } // namespace
 
 TaxAuditor::TaxAuditor(StageParts parts, SurpriseStage& surprises, StagePhones& phones, Announce announce)
-    : parts_(parts), surprises_(surprises), phones_(phones), announce_(std::move(announce)) {
-    StageController& stage = parts_.controller;
-    surprises_.steps().set(Step::Action::auditorArrive,
-                           CastPlayers::pair(stage, [this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
-                               arrives(a, b, run);
-                           }));
-    surprises_.steps().set(Step::Action::stamp,
-                           CastPlayers::solo(stage, [this](PetActor& a, const Step& step, SurpriseRun& run) {
-                               stampClipboard(a, step.effect, run);
-                           }));
-    surprises_.steps().set(Step::Action::crumbs,
-                           CastPlayers::pair(stage, [this](PetActor& a, PetActor& b, const Step&, SurpriseRun& run) {
-                               handCrumbs(a, b, run);
-                           }));
-}
+    : parts_(parts), surprises_(surprises), phones_(phones), announce_(std::move(announce)) {}
 
 TaxAuditor::~TaxAuditor() {
-    for (const Step::Action action : {Step::Action::auditorArrive, Step::Action::stamp, Step::Action::crumbs})
-        surprises_.steps().set(action, {});
     for (const auto& [pet, worn] : gear_)
         for (const auto& node : worn) node->removeFromParent();
 }

@@ -34,26 +34,7 @@ bool fitLineBeat(int beat) {
 } // namespace
 
 GigglesStage::GigglesStage(StageParts parts, SurpriseStage& surprises)
-    : surprises_(surprises), parts_(std::move(parts)) {
-    using Action = content::SurpriseStep::Action;
-    // The runner may outlive this scene: its players then do nothing.
-    const auto alive = later_.alive();
-    surprises_.steps().set(Action::whisper,
-                           [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
-                               if (alive) startWhisper(step, run);
-                           });
-    surprises_.steps().set(Action::laughFit,
-                           [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
-                               if (alive) startLaughFit(step, run);
-                           });
-    surprises_.addScene(
-        {.clicked = [this, alive](const core::Uuid& pet,
-                                  SurpriseRun& run) { return alive && giggleClicked(pet, run); },
-         .visualsEnded =
-             [this, alive](SurpriseRun& run) {
-                 if (alive) endGigglesScene(run);
-             }});
-}
+    : surprises_(surprises), parts_(std::move(parts)) {}
 
 GigglesStage::~GigglesStage() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/catalogs/story/SurpriseCatalog.hpp"
+#include "stage/hooks/StageGiggles.hpp"
 #include "stage/trouble/giggles/GigglesState.hpp"
 #include "stage/world/StageParts.hpp"
 
@@ -18,24 +19,24 @@ struct SurpriseRun;
 // The giggles surprise on the stage: housemates burst into a laughing fit that shakes them beat
 // by beat; the user may click a laughing pet, which is caught, runs off in shame, hides behind its
 // paws and comes back. When the fit is over and every caught pet is back, the surprise finishes
-// with "caught." and the first caught role, or with no choice. It plays the surprise runner's
-// `laughFit` steps, takes its clicks and is taken down with its visuals. Main thread only.
-class GigglesStage {
+// with "caught." and the first caught role, or with no choice. The surprise runner hands it its
+// `whisper` and `laughFit` steps and its clicks, and takes it down with its visuals. Main thread
+// only.
+class GigglesStage final : public StageGiggles {
 public:
     static constexpr double defaultFit = 26;  // seconds
     static constexpr double lastResort = 45;  // seconds after the fit's planned end
     static constexpr double holdsRunner = 120;
 
     GigglesStage(StageParts parts, SurpriseStage& surprises);
-    ~GigglesStage();
+    ~GigglesStage() override;
     GigglesStage(const GigglesStage&) = delete;
     GigglesStage& operator=(const GigglesStage&) = delete;
 
-    void startWhisper(const content::SurpriseStep& step, SurpriseRun& run);
-    void startLaughFit(const content::SurpriseStep& step, SurpriseRun& run);
-    // True when the click caught a laughing pet of the scene.
-    bool giggleClicked(const core::Uuid& pet, SurpriseRun& run);
-    void endGigglesScene(SurpriseRun& run);
+    void startWhisper(const content::SurpriseStep& step, SurpriseRun& run) override;
+    void startLaughFit(const content::SurpriseStep& step, SurpriseRun& run) override;
+    bool giggleClicked(const core::Uuid& pet, SurpriseRun& run) override;
+    void endGigglesScene(SurpriseRun& run) override;
 
     // The pets a step is played with: its actor, then its group, those on the stage and visible.
     std::vector<PetActor*> giggleCast(const content::SurpriseStep& step, const SurpriseRun& run) const;
