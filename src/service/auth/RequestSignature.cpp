@@ -64,9 +64,9 @@ checkSignature(const http::HttpRequest& request, store::Store& store, std::int64
         return unauthorized("The request's signature does not check.");
     }
 
-    // Nonces older than the window may go: a request that old is refused by its timestamp.
-    const std::int64_t forgetBefore = (nowSeconds - 2 * kTimestampWindowSeconds) * 1000;
-    auto fresh = store.useNonce(*household, *nonce, nowSeconds * 1000, forgetBefore);
+    // Once its timestamp is out of the window the request is refused by it: the nonce may go.
+    auto fresh = store.useNonce(*household, *nonce, *seconds * 1000,
+                                (*seconds + kTimestampWindowSeconds) * 1000, nowSeconds * 1000);
     if (!fresh) return std::unexpected(routes::storeProblem(fresh.error()));
     if (!*fresh) return unauthorized("The request was sent before.");
     return std::move(**row);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,6 +41,13 @@ int makeKeys(const std::vector<std::string_view>& args) {
 std::int64_t wallClock() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A run takes the signed requests dated from its first whole second on; an earlier run stopped
+// before this one began, so whatever it took dated from then on it kept the nonce of.
+void waitForTheNextSecond() {
+    using namespace std::chrono;
+    std::this_thread::sleep_until(ceil<seconds>(system_clock::now()));
 }
 
 int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
@@ -70,6 +78,7 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
         setup.status = std::move(*status);
     }
     setup.live.sockets = static_cast<std::size_t>(config->liveLinks);
+    waitForTheNextSecond();
     setup.now = wallClock;
     auto service = program::Service::start(std::move(setup));
     if (!service) return fail(service.error());

@@ -8,6 +8,7 @@
 
 #include <QHostAddress>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -43,12 +44,14 @@ public:
 
 private:
     Service() = default;
+    void sweep();
 
     std::unique_ptr<store::Store> store_;
     std::unique_ptr<routes::ServiceContext> context_;
     std::unique_ptr<routes::Router> router_;
     std::unique_ptr<server::LiveLink> live_;
     std::unique_ptr<server::HttpServer> server_;
+    std::unique_ptr<QTimer> sweep_;
 };
 
 } // namespace kobble::service::program
