@@ -4,6 +4,7 @@
 #include "service/fixtures/RunningService.hpp"
 #include "service/store/SqliteStore.hpp"
 
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <atomic>
 #include <condition_variable>
@@ -125,6 +126,30 @@ TEST(ServiceProgram, AFullStoreAnswers503AndLosesNothingWrittenBefore) {
     ASSERT_FALSE(kept.empty());
     for (const std::string& id : kept)
         EXPECT_TRUE(store->household(id).value().has_value()) << id;
+}
+
+TEST(ServiceProgram, AServiceShortOfDescriptorsAnswersEveryConnection503OrServesIt) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString(), {.descriptors = 128});
+    ASSERT_TRUE(service.start()) << service.log();
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 160; ++i) {
+        auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+        socket->connectToHost(QHostAddress::LocalHost, service.port());
+        ASSERT_TRUE(socket->waitForConnected(10'000));
+        socket->write("GET /v1/app/status HTTP/1.1\r\n\r\n");
+        socket->flush();
+    }
+    std::map<std::string, int> statuses;
+    for (auto& socket : sockets) {
+        std::string received;
+        while (received.find("\r\n") == std::string::npos && socket->waitForReadyRead(60'000))
+            received += socket->readAll().toStdString();
+        ++statuses[received.substr(0, received.find("\r\n"))];
+    }
+    EXPECT_GT(statuses["HTTP/1.1 200 OK"], 0);
+    EXPECT_GT(statuses["HTTP/1.1 503 Service Unavailable"], 0);
+    EXPECT_EQ(statuses["HTTP/1.1 200 OK"] + statuses["HTTP/1.1 503 Service Unavailable"], 160);
 }
 
 // Households registered by a stream of writes, with the request that proved each one.

@@ -10,6 +10,8 @@
 #include "service/program/TlsFiles.hpp"
 
 #include <QCoreApplication>
+#include <fmt/format.h>
+#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -41,6 +43,14 @@ int makeKeys(const std::vector<std::string_view>& args) {
 std::int64_t wallClock() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Every connection takes a descriptor: the soft limit rises to what the system allows.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    (void)setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 // A run takes the signed requests dated from its first whole second on; an earlier run stopped
@@ -78,11 +88,18 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
         setup.status = std::move(*status);
     }
     setup.live.sockets = static_cast<std::size_t>(config->liveLinks);
+    setup.connections.connections = static_cast<std::size_t>(config->connections);
+    raiseDescriptorLimit();
     waitForTheNextSecond();
     setup.now = wallClock;
     auto service = program::Service::start(std::move(setup));
     if (!service) return fail(service.error());
     // On standard output, for whoever started it to learn a port chosen by the system.
+    if ((*service)->mostConnections() < static_cast<std::size_t>(config->connections)) {
+        kobble::core::log(kobble::core::LogLevel::warning, "http",
+                          fmt::format("holds {} connections, not {}: the process may open no more descriptors",
+                                      (*service)->mostConnections(), config->connections));
+    }
     std::printf("listening on port %u\n", static_cast<unsigned>((*service)->port()));
     std::fflush(stdout);
     return app.exec();

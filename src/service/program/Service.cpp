@@ -35,7 +35,7 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
     };
     service->router_ = std::make_unique<routes::Router>(*service->context_);
     service->server_ = std::make_unique<server::HttpServer>(*service->router_, *service->live_,
-                                                            *service->context_, setup.timeouts);
+                                                            *service->context_, setup.timeouts, setup.connections);
     if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls); !listening) {
         return std::unexpected(listening.error());
     }

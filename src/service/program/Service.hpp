@@ -30,6 +30,7 @@ struct ServiceSetup {
     std::string status = "{}";
     server::LiveLimits live;
     server::ServerTimeouts timeouts;
+    server::ServerLimits connections;
     // Milliseconds since 1970.
     std::function<std::int64_t()> now;
 };
@@ -41,6 +42,7 @@ public:
     ~Service();
 
     [[nodiscard]] quint16 port() const { return server_->port(); }
+    [[nodiscard]] std::size_t mostConnections() const { return server_->mostConnections(); }
 
 private:
     Service() = default;

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <fmt/format.h>
+#include <limits>
+#include <sys/resource.h>
 
 namespace kobble::service::server {
 namespace {
@@ -18,6 +20,17 @@ constexpr std::string_view kLivePath = "/v1/live";
 // More than the largest request the reader takes: its line, headers and body.
 constexpr qint64 kMostPeeked = 64 * 1024;
 constexpr const char* kInRequest = "inRequest";
+// Set while the connection waits for the client to take its answers.
+constexpr const char* kHeld = "held";
+// Descriptors kept for the store, its checkpoints and the program itself.
+constexpr std::size_t kSpareDescriptors = 64;
+
+std::size_t descriptorsLeft() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    return limit.rlim_cur > kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : 0;
+}
 
 bool asksForUpgrade(const http::HttpRequest& request) {
     const auto upgrade = request.header("upgrade");
@@ -39,8 +52,9 @@ void refuseAndClose(QTcpSocket* socket, const http::HttpResponse& response) {
 } // namespace
 
 HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
-                       ServerTimeouts timeouts, QObject* parent)
-    : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts) {}
+                       ServerTimeouts timeouts, ServerLimits limits, QObject* parent)
+    : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts), limits_(limits),
+      mostConnections_(std::min(limits.connections, descriptorsLeft())) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -75,7 +89,26 @@ void HttpServer::accept() {
         serve(socket);
 }
 
+void HttpServer::hold(QTcpSocket* socket, const QString& address) {
+    ++held_;
+    ++perAddress_[address];
+    connect(socket, &QObject::destroyed, this, [this, address] {
+        --held_;
+        if (--perAddress_[address] == 0) perAddress_.erase(address);
+    });
+}
+
 void HttpServer::serve(QTcpSocket* socket) {
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    const QString address = socket->peerAddress().toString();
+    const auto fromAddress = perAddress_.find(address);
+    if (held_ >= mostConnections_ ||
+        (fromAddress != perAddress_.end() && fromAddress->second >= limits_.connectionsPerAddress)) {
+        logAnswer("-", "-", 503, "");
+        return refuseAndClose(socket, http::HttpResponse::problem(
+                                          {503, "The service takes no more connections right now.", {}}));
+    }
+    hold(socket, address);
     // A client that sends faster than it is answered waits on its own connection.
     socket->setReadBufferSize(kMostPeeked);
     auto* timer = new QTimer(socket);
@@ -92,14 +125,28 @@ void HttpServer::serve(QTcpSocket* socket) {
         }
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answerNext(socket); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+        if (socket->property(kHeld).toBool() && socket->bytesToWrite() <= limits_.unsentBytes) {
+            socket->setProperty(kHeld, false);
+            answerNext(socket);
+        }
+    });
     if (socket->bytesAvailable() > 0) answerNext(socket);
 }
 
 void HttpServer::answerNext(QTcpSocket* socket) {
     auto* timer = socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
-    for (;;) {
+    for (int answered = 0;; ++answered) {
         if (socket->state() != QAbstractSocket::ConnectedState) return;
+        // What the client has not taken stays bounded: its requests wait in its own connection.
+        if (socket->bytesToWrite() > limits_.unsentBytes) {
+            socket->setProperty(kHeld, true);
+            return;
+        }
+        if (answered == limits_.answersPerTurn) {
+            QTimer::singleShot(0, socket, [this, socket] { answerNext(socket); });
+            return;
+        }
         const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostPeeked));
         const auto read =
             http::readRequest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
@@ -157,7 +204,9 @@ void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
 
     logAnswer(request.method, kLivePath, 101, signer->id);
     // From here the web-socket server owns the connection and reads the upgrade itself.
-    disconnect(socket, nullptr, this, nullptr);
+    // It still counts against the connections until its socket is gone.
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    disconnect(socket, &QTcpSocket::bytesWritten, this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     delete socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
     live_.take(socket, signer->id);

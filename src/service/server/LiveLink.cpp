@@ -11,6 +11,17 @@ namespace kobble::service::server {
 namespace {
 
 constexpr qsizetype kMaxClientMessage = 512;
+// A client that leaves this much of what it was sent unread is not listening: its link closes.
+constexpr qint64 kMostUnsent = 16 * 1024;
+
+void sendOrClose(QWebSocket& socket, const QString& message) {
+    if (socket.bytesToWrite() > kMostUnsent) {
+        // Later: the links may be walked over right now.
+        QMetaObject::invokeMethod(&socket, &QWebSocket::abort, Qt::QueuedConnection);
+        return;
+    }
+    socket.sendTextMessage(message);
+}
 
 // Both kinds of socket name their peer the same way.
 template <class Socket>
@@ -74,10 +85,11 @@ void LiveLink::opened() {
         handshakes_.erase(handshake);
         households_[socket] = household;
         socket->setParent(this);
+        // Larger messages are refused as they come, before they are put together whole.
+        socket->setMaxAllowedIncomingMessageSize(kMaxClientMessage);
+        socket->setMaxAllowedIncomingFrameSize(kMaxClientMessage);
         connect(socket, &QWebSocket::textMessageReceived, socket, [socket](const QString& message) {
-            if (message.size() > kMaxClientMessage) return;
-            if (message == QLatin1String("ping"))
-                socket->sendTextMessage(QStringLiteral(R"({"type":"pong"})"));
+            if (message == QLatin1String("ping")) sendOrClose(*socket, QStringLiteral(R"({"type":"pong"})"));
         });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             const auto found = households_.find(socket);
@@ -114,7 +126,7 @@ void LiveLink::flushPokes() {
             message += '"' + *it + '"';
         }
         message += "]}";
-        socket->sendTextMessage(QString::fromStdString(message));
+        sendOrClose(*socket, QString::fromStdString(message));
     }
 }
 
