@@ -148,7 +148,7 @@ void HttpServer::answerNext(QTcpSocket* socket) {
             return;
         }
         const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostPeeked));
-        const auto read =
+        auto read =
             http::readRequest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                               [this](std::string_view method, std::string_view rawPath) {
                                   return router_.bodyLimit(method, rawPath);
@@ -166,7 +166,8 @@ void HttpServer::answerNext(QTcpSocket* socket) {
             }
             return;
         }
-        const http::HttpRequest& request = (*read)->request;
+        http::HttpRequest& request = (*read)->request;
+        request.peer = socket->peerAddress().toString().toStdString();
         if (request.path == kLivePath) {
             upgrade(socket, request);
             return;
@@ -200,6 +201,10 @@ void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
     }
     auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
     if (!signer) return refuse(signer.error());
+    if (auto many = context_.rates.take(routes::kLiveUpgrades, {}, request.peer, context_.now())) {
+        logAnswer(request.method, kLivePath, 429, signer->id);
+        return refuseAndClose(socket, *many);
+    }
     if (auto busy = live_.vet(signer->id)) return refuse(*busy);
 
     logAnswer(request.method, kLivePath, 101, signer->id);

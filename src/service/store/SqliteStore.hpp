@@ -73,6 +73,7 @@ public:
     Result<bool> ackDelivery(std::string_view recipient, std::string_view id) override;
     Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
                                         Millis now) override;
+    Result<std::int64_t> prekeysKept(std::string_view household, Millis now) override;
     Result<std::optional<PrekeyRow>> claimPrekey(std::string_view owner, std::string_view claimer,
                                                  Millis now) override;
     Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,

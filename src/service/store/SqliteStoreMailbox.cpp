@@ -73,6 +73,15 @@ Result<std::int64_t> SqliteStore::publishPrekeys(std::string_view household,
     });
 }
 
+Result<std::int64_t> SqliteStore::prekeysKept(std::string_view household, Millis now) {
+    return guarded([&] {
+        SQLite::Statement count(*db_, sql::kCountPrekeys);
+        bindAll(count, 1, household, now);
+        count.executeStep();
+        return count.getColumn(0).getInt64();
+    });
+}
+
 Result<std::optional<PrekeyRow>> SqliteStore::claimPrekey(std::string_view owner, std::string_view claimer,
                                                           Millis now) {
     return written(*db_, [&]() -> std::optional<PrekeyRow> {

@@ -125,6 +125,8 @@ public:
     // Keeps the prekeys not kept before; answers how many of the household's are left to hand out.
     [[nodiscard]] virtual Result<std::int64_t>
     publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys, Millis now) = 0;
+    // How many of the household's prekeys are left to hand out.
+    [[nodiscard]] virtual Result<std::int64_t> prekeysKept(std::string_view household, Millis now) = 0;
     // Hands one of the owner's prekeys to the claimer, once; none when none is left.
     [[nodiscard]] virtual Result<std::optional<PrekeyRow>>
     claimPrekey(std::string_view owner, std::string_view claimer, Millis now) = 0;
