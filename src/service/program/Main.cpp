@@ -1,6 +1,8 @@
 // kobble-service: the friends service a group of Kobble households shares.
 //   kobble-service keys DIR [BASE-URL]    makes the operator's keys and prints the config.json lines
 //   kobble-service serve --config FILE    runs the service
+//   kobble-service backup [--config FILE] TARGET
+//                                         copies the running service's store to TARGET, checked
 
 #include "core/Log.hpp"
 #include "service/program/OperatorKeys.hpp"
@@ -8,6 +10,7 @@
 #include "service/program/ServiceConfig.hpp"
 #include "service/program/StatusDocument.hpp"
 #include "service/program/TlsFiles.hpp"
+#include "service/store/SqliteBackup.hpp"
 
 #include <QCoreApplication>
 #include <fmt/format.h>
@@ -24,7 +27,9 @@ namespace {
 using namespace kobble::service;
 
 constexpr const char* kUsage = "Usage: kobble-service keys DIR [BASE-URL]\n"
-                               "       kobble-service serve --config FILE\n";
+                               "       kobble-service serve --config FILE\n"
+                               "       kobble-service backup [--config FILE] TARGET\n";
+constexpr const char* kDefaultConfig = "/etc/kobble-service/config.json";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "kobble-service: %s\n", message.c_str());
@@ -105,6 +110,18 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     return app.exec();
 }
 
+int backUp(const std::vector<std::string_view>& args) {
+    const bool named = args.size() == 3 && args[0] == "--config";
+    if (!named && args.size() != 1) return fail(kUsage);
+    auto config = program::ServiceConfig::read(std::string(named ? args[1] : kDefaultConfig));
+    if (!config) return fail(config.error());
+    const std::string target(args.back());
+    auto households = store::backUpStore(config->data, target);
+    if (!households) return fail(households.error());
+    std::printf("backed up %lld households to %s, checked\n", static_cast<long long>(*households), target.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +131,6 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     if (command == "keys") return makeKeys(args);
     if (command == "serve") return serve(argc, argv, args);
+    if (command == "backup") return backUp(args);
     return fail(kUsage);
 }
