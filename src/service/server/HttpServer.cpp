@@ -178,6 +178,8 @@ void HttpServer::answerNext(QTcpSocket* socket) {
                   request.header("x-household").value_or(""));
         const std::string wire = response.wire(request.keepAlive);
         socket->write(wire.data(), static_cast<qint64>(wire.size()));
+        // Out now, rather than at the event loop's next turn over every connection.
+        socket->flush();
         if (!request.keepAlive) {
             socket->disconnectFromHost();
             return;

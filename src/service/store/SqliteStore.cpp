@@ -93,7 +93,9 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
     if (existed && std::filesystem::file_size(file, error) == 0) return damaged(file, "the file is empty");
 
     try {
-        const int flags = existed ? SQLite::OPEN_READWRITE : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+        // One thread uses this connection: SQLite's own locks around each call would only cost.
+        const int flags = SQLite::OPEN_NOMUTEX |
+                          (existed ? SQLite::OPEN_READWRITE : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         auto db = std::make_unique<SQLite::Database>(file.string(), flags);
         int version = 0;
         if (existed) {
