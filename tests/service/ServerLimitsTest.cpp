@@ -202,4 +202,17 @@ TEST_F(LiveLimits, AClientThatReadsNoPongsIsClosed) {
     EXPECT_TRUE(closes(*socket));
 }
 
+TEST_F(LiveLimits, AnUnmaskedFrameClosesTheLinkUnanswered) {
+    auto socket = open();
+    socket->write("\x81\x04ping", 6);
+    std::string received;
+    ASSERT_TRUE(pumpUntil([&] {
+        received += socket->readAll().toStdString();
+        return socket->state() == QAbstractSocket::UnconnectedState;
+    }));
+    // The close frame says why: a protocol error.
+    EXPECT_NE(received.find("\x88\x02\x03\xea"), std::string::npos);
+    EXPECT_EQ(received.find("pong"), std::string::npos);
+}
+
 } // namespace KOBBLE_TEST_UNIT

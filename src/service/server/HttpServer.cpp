@@ -169,7 +169,7 @@ void HttpServer::answerNext(QTcpSocket* socket) {
         http::HttpRequest& request = (*read)->request;
         request.peer = socket->peerAddress().toString().toStdString();
         if (request.path == kLivePath) {
-            upgrade(socket, request);
+            upgrade(socket, request, (*read)->consumed);
             return;
         }
         socket->skip(static_cast<qint64>((*read)->consumed));
@@ -189,7 +189,7 @@ void HttpServer::answerNext(QTcpSocket* socket) {
     }
 }
 
-void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
+void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request, std::size_t requestBytes) {
     auto refuse = [&](const http::Problem& problem) {
         logAnswer(request.method, kLivePath, problem.status, request.header("x-household").value_or(""));
         http::HttpResponse response = http::HttpResponse::problem(problem);
@@ -210,13 +210,13 @@ void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
     if (auto busy = live_.vet(signer->id)) return refuse(*busy);
 
     logAnswer(request.method, kLivePath, 101, signer->id);
-    // From here the web-socket server owns the connection and reads the upgrade itself.
+    // From here the live link owns the connection.
     // It still counts against the connections until its socket is gone.
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     disconnect(socket, &QTcpSocket::bytesWritten, this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     delete socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
-    live_.take(socket, signer->id);
+    live_.take(socket, signer->id, *request.header("sec-websocket-key"), requestBytes);
 }
 
 } // namespace kobble::service::server

@@ -57,7 +57,7 @@ private:
     // Answers every whole request the socket holds, until one is missing bytes, the connection
     // closes or it is handed to the live link.
     void answerNext(QTcpSocket* socket);
-    void upgrade(QTcpSocket* socket, const http::HttpRequest& request);
+    void upgrade(QTcpSocket* socket, const http::HttpRequest& request, std::size_t requestBytes);
     // Counts the connection against the limits until the socket is gone.
     void hold(QTcpSocket* socket, const QString& address);
 
