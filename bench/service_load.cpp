@@ -328,13 +328,14 @@ void BM_HeldConnections(benchmark::State& state) {
     std::vector<std::unique_ptr<QTcpSocket>> idle;
     std::vector<std::unique_ptr<QTcpSocket>> links;
     for (auto _ : state) {
-        for (int i = 0; i < 10'000; ++i) {
-            if (auto socket = connectFrom(world.service.port(), i)) idle.push_back(std::move(socket));
-        }
+        // The links first: the idle connections are closed a minute after they opened.
         for (int i = 0; i < 2000; ++i) {
             auto socket = connectFrom(world.service.port(), 10'000 + i);
             if (socket && openLink(*socket, world.households[static_cast<std::size_t>(i)]->signer))
                 links.push_back(std::move(socket));
+        }
+        for (int i = 0; i < 10'000; ++i) {
+            if (auto socket = connectFrom(world.service.port(), i)) idle.push_back(std::move(socket));
         }
         Figures held;
         std::string label;
@@ -345,6 +346,7 @@ void BM_HeldConnections(benchmark::State& state) {
         s->waitForReadyRead(0);
         return s->state() == QAbstractSocket::ConnectedState && s->bytesAvailable() == 0;
     }));
+    state.counters["idle_opened"] = static_cast<double>(idle.size());
     state.counters["live_links"] = static_cast<double>(links.size());
     state.counters["resident_MB"] = world.residentMegabytes();
     state.counters["budget_idle"] = 10'000;

@@ -22,6 +22,7 @@ constexpr qint64 kMostPeeked = 64 * 1024;
 constexpr const char* kInRequest = "inRequest";
 // Set while the connection waits for the client to take its answers.
 constexpr const char* kHeld = "held";
+constexpr int kListenBacklog = 1024;
 // Descriptors kept for the store, its checkpoints and the program itself.
 constexpr std::size_t kSpareDescriptors = 64;
 
@@ -71,6 +72,8 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
     } else {
         server_ = new QTcpServer(this);
     }
+    // Room for a burst of households coming back at once (after a restart, all their live links).
+    server_->setListenBacklogSize(kListenBacklog);
     connect(server_, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::accept);
     if (!server_->listen(address, port)) {
         return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
