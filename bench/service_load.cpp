@@ -28,6 +28,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <sched.h>
 #include <thread>
 #include <unistd.h>
@@ -136,6 +137,18 @@ struct LoadWorld {
             if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
         }
         return 0;
+    }
+    // The service's CPU time so far, in seconds.
+    double cpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(service.pid()) + "/stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i >= 14) ticks += std::stod(field);
+        }
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
     double fileMegabytes(const char* suffix) const {
         std::error_code error;
@@ -280,7 +293,11 @@ void BM_ServiceLoad(benchmark::State& state) {
         report(state, label, "steady", steady, runPhase(world, kSteadyPerSecond, steady));
         peakResident = std::max(peakResident, world.residentMegabytes());
         Figures flat;
-        report(state, label, "flat", flat, runPhase(world, std::nullopt, flat));
+        const double cpuBefore = world.cpuSeconds();
+        const double seconds = runPhase(world, std::nullopt, flat);
+        report(state, label, "flat", flat, seconds);
+        // How much of its core the service took: near 100, the figure is the service's own.
+        state.counters["flat_service_core_percent"] = 100 * (world.cpuSeconds() - cpuBefore) / seconds;
         peakResident = std::max(peakResident, world.residentMegabytes());
         for (const char* route : kRoutes)
             costs()[size][route] = Figures::percentile(flat.ms[route], 0.5);
