@@ -28,8 +28,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 #include <sched.h>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -86,12 +86,15 @@ struct LoadWorld {
             }
         }
         (void)store::SqliteStore::open(service.dataFolder()).value();
-        SQLite::Database db((service.dataFolder() / store::SqliteStore::fileName).string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db((service.dataFolder() / store::SqliteStore::fileName).string(),
+                            SQLite::OPEN_READWRITE);
         SQLite::Transaction transaction(db);
-        SQLite::Statement household(db, "INSERT INTO households (id, public_key, display_name, summary, created) "
-                                        "VALUES (?, ?, 'Household', ?, 0)");
-        SQLite::Statement friendship(db, "INSERT INTO friendships (owner, friend, status, needs_confirmation, "
-                                         "since) VALUES (?, ?, 'accepted', 0, 0)");
+        SQLite::Statement household(db,
+                                    "INSERT INTO households (id, public_key, display_name, summary, created) "
+                                    "VALUES (?, ?, 'Household', ?, 0)");
+        SQLite::Statement friendship(db,
+                                     "INSERT INTO friendships (owner, friend, status, needs_confirmation, "
+                                     "since) VALUES (?, ?, 'accepted', 0, 0)");
         SQLite::Statement prekey(db, "INSERT INTO prekeys (household, id, body, until) VALUES (?, ?, ?, ?)");
         const std::string fakeSig = core::base64Encode(std::vector<std::uint8_t>(64, 1));
         for (const auto& h : households) {
@@ -191,12 +194,14 @@ struct Figures {
     static double percentile(std::vector<double> values, double p) {
         if (values.empty()) return 0;
         std::ranges::sort(values);
-        return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+        return values[std::min(values.size() - 1,
+                               static_cast<std::size_t>(p * static_cast<double>(values.size())))];
     }
 };
 
 // One client's requests: the mix at `perSecond` (none: flat out) until the phase ends.
-void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<double> perSecond, Clock::time_point end) {
+void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<double> perSecond,
+           Clock::time_point end) {
     HttpClient client(world.service.port());
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> anyone(0, world.households.size() - 1);
@@ -213,7 +218,8 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
         return reply;
     };
     auto next = Clock::now();
-    const auto gap = perSecond ? std::chrono::duration<double>(kClients / *perSecond) : std::chrono::duration<double>(0);
+    const auto gap =
+        perSecond ? std::chrono::duration<double>(kClients / *perSecond) : std::chrono::duration<double>(0);
     for (long iteration = 0; iteration < 10'000'000 && Clock::now() < end; ++iteration) {
         if (perSecond) {
             next += std::chrono::duration_cast<Clock::duration>(gap);
@@ -224,10 +230,12 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
         if (pick < 10 && h.posts < 2) {
             // A delivery: a claim of a friend's prekey, then the post sealed to it.
             ++h.posts;
-            const Household& to = *world.households[static_cast<std::size_t>(h.friends[static_cast<std::size_t>(pick) % h.friends.size()])];
+            const Household& to = *world.households[static_cast<std::size_t>(
+                h.friends[static_cast<std::size_t>(pick) % h.friends.size()])];
             const auto claimed = timed("claim", [&] {
-                return client.sendSigned(h.signer, "POST", "/v1/deliveries/keys/claim",
-                                         json{{"to", to.signer.household}, {"nonce", hex32(random())}, {"pass", h.pass}}.dump());
+                return client.sendSigned(
+                    h.signer, "POST", "/v1/deliveries/keys/claim",
+                    json{{"to", to.signer.household}, {"nonce", hex32(random())}, {"pass", h.pass}}.dump());
             });
             if (!claimed || claimed->status != 200) continue;
             const std::int64_t sent = TestSigner::nowSeconds();
@@ -238,11 +246,14 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
                                         .sent = sent,
                                         .expires = sent + 3600,
                                         .ciphertextBytes = 1500};
-            timed("post", [&] { return client.sendSigned(h.signer, "POST", "/v1/deliveries", sealed.text(h.signer)); });
+            timed("post", [&] {
+                return client.sendSigned(h.signer, "POST", "/v1/deliveries", sealed.text(h.signer));
+            });
         } else if (pick < 15 && h.publications < 8) {
             ++h.publications;
             const std::string body = json{{"keys", json::array({freshPrekey(h)})}}.dump();
-            timed("publish", [&] { return client.sendSigned(h.signer, "POST", "/v1/deliveries/keys", body); });
+            timed("publish",
+                  [&] { return client.sendSigned(h.signer, "POST", "/v1/deliveries/keys", body); });
         } else if (pick < 55) {
             timed("mailbox", [&] { return client.sendSigned(h.signer, "GET", "/v1/deliveries/waiting"); });
         } else {
@@ -257,7 +268,8 @@ double runPhase(LoadWorld& world, std::optional<double> perSecond, Figures& figu
     const auto end = start + kPhase;
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c)
-        clients.emplace_back([&, c] { drive(world, figures, static_cast<unsigned>(c * 7919 + 1), perSecond, end); });
+        clients.emplace_back(
+            [&, c] { drive(world, figures, static_cast<unsigned>(c * 7919 + 1), perSecond, end); });
     for (auto& client : clients)
         client.join();
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -270,11 +282,14 @@ std::map<int, std::map<std::string, double>>& costs() {
 }
 
 // The figures of a phase as counters, and what the answers were in the label.
-void report(benchmark::State& state, std::string& label, const std::string& phase, Figures& figures, double seconds) {
+void report(benchmark::State& state, std::string& label, const std::string& phase, Figures& figures,
+            double seconds) {
     state.counters[phase + "_req_per_s"] = static_cast<double>(figures.requests) / seconds;
     for (const char* route : kRoutes) {
-        state.counters[fmt::format("{}_{}_p50_ms", phase, route)] = Figures::percentile(figures.ms[route], 0.5);
-        state.counters[fmt::format("{}_{}_p99_ms", phase, route)] = Figures::percentile(figures.ms[route], 0.99);
+        state.counters[fmt::format("{}_{}_p50_ms", phase, route)] =
+            Figures::percentile(figures.ms[route], 0.5);
+        state.counters[fmt::format("{}_{}_p99_ms", phase, route)] =
+            Figures::percentile(figures.ms[route], 0.99);
     }
     std::string answers;
     for (auto [status, n] : figures.statuses)
@@ -305,7 +320,8 @@ void BM_ServiceLoad(benchmark::State& state) {
     if (size == 5000 && costs().contains(100)) {
         for (const char* route : kRoutes) {
             const double small = costs()[100][route];
-            state.counters[fmt::format("cost_{}_5000_over_100", route)] = small > 0 ? costs()[5000][route] / small : 0;
+            state.counters[fmt::format("cost_{}_5000_over_100", route)] =
+                small > 0 ? costs()[5000][route] / small : 0;
         }
         state.counters["budget_cost_ratio"] = 1.5;
         state.counters["budget_flat_req_per_s"] = 2500;
@@ -329,8 +345,9 @@ std::unique_ptr<QTcpSocket> connectFrom(quint16 port, int index) {
 
 // A live link opened by hand: its upgrade answered 101 and its greeting read.
 bool openLink(QTcpSocket& socket, const TestSigner& signer) {
-    std::string upgrade = "GET /v1/live HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
-                          "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    std::string upgrade =
+        "GET /v1/live HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+        "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
     for (const auto& [name, value] : signer.signNow("GET", "/v1/live"))
         upgrade += name + ": " + value + "\r\n";
     socket.write((upgrade + "\r\n").c_str());

@@ -47,13 +47,19 @@ TEST_F(Rates, WhatAClientDoesNowAndThenIsRefused429WithWhenToTryAgain) {
         int burst;
     };
     const Case cases[] = {
-        {"registration", [&] { return callUnsigned("POST", "/v1/households", registrationBody(TestSigner{}, "New")); },
-         10},
+        {"registration",
+         [&] { return callUnsigned("POST", "/v1/households", registrationBody(TestSigner{}, "New")); }, 10},
         {"invitation", [&] { return call(oak, "POST", "/v1/invites", "{}"); }, 20},
-        {"report", [&] { return call(oak, "POST", "/v1/friends/" + elm.household + "/report", R"({"reason":"x"})"); },
+        {"report",
+         [&] { return call(oak, "POST", "/v1/friends/" + elm.household + "/report", R"({"reason":"x"})"); },
          10},
-        {"prekey publication", [&] { return call(oak, "POST", "/v1/deliveries/keys", R"({"keys":[]})"); }, 10},
-        {"look pass", [&] { return call(oak, "POST", "/v1/lookaround/pass", json{{"key", lookKey}}.dump()); }, 5},
+        {"prekey publication", [&] { return call(oak, "POST", "/v1/deliveries/keys", R"({"keys":[]})"); },
+         10},
+        {"look pass",
+         [&] {
+             return call(oak, "POST", "/v1/lookaround/pass", json{{"key", lookKey}}.dump());
+         },
+         5},
     };
     for (const Case& c : cases) {
         http::HttpResponse refusal;

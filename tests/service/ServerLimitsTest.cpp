@@ -44,7 +44,9 @@ struct ServerLimitsTest : ::testing::Test {
         ensureCoreApplication();
         auto store = store::SqliteStore::open(folder.path().toStdString()).value();
         oak.household =
-            store->registerHousehold({.id = "oak", .publicKey = oak.publicKey(), .displayName = "Oak", .summary = "{}"})
+            store
+                ->registerHousehold(
+                    {.id = "oak", .publicKey = oak.publicKey(), .displayName = "Oak", .summary = "{}"})
                 .value();
         previousSink = kobble::core::setLogSink(
             [answers = statusAnswers](kobble::core::LogLevel, std::string_view, std::string_view message) {
@@ -77,7 +79,8 @@ struct ServerLimitsTest : ::testing::Test {
         std::string received;
         pumpUntil([&] {
             received += socket.readAll().toStdString();
-            return received.find("\r\n") != std::string::npos || socket.state() != QAbstractSocket::ConnectedState;
+            return received.find("\r\n") != std::string::npos ||
+                   socket.state() != QAbstractSocket::ConnectedState;
         });
         return received.substr(0, received.find("\r\n"));
     }
@@ -116,8 +119,8 @@ TEST_F(ServerLimitsTest, ConnectionsAreCappedInAllAndPerAddress) {
     start(std::move(setup));
     std::vector<std::unique_ptr<QTcpSocket>> held;
     std::vector<std::string> statuses;
-    for (const char* address : {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2", "127.0.0.3",
-                                "127.0.0.4"}) {
+    for (const char* address :
+         {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
         held.push_back(connectFrom(address));
         statuses.push_back(statusOf(*held.back()));
     }
@@ -196,7 +199,9 @@ TEST_F(LiveLimits, AClientThatReadsNoPongsIsClosed) {
     // Far more pongs than the system's buffers take between the two.
     for (int round = 0; round < 20 && socket->state() == QAbstractSocket::ConnectedState; ++round) {
         socket->write(pings.data(), static_cast<qint64>(pings.size()));
-        pumpUntil([&] { return socket->bytesToWrite() == 0 || socket->state() != QAbstractSocket::ConnectedState; });
+        pumpUntil([&] {
+            return socket->bytesToWrite() == 0 || socket->state() != QAbstractSocket::ConnectedState;
+        });
     }
     socket->setReadBufferSize(0);
     EXPECT_TRUE(closes(*socket));

@@ -167,15 +167,17 @@ TEST(ServiceProgram, ABackupOfAStoreTakingWritesIsWholeAndChecked) {
     std::thread writer([&, port = service.port()] {
         HttpClient writing(port);
         for (int i = 0; i < 20'000 && !stopped; ++i) {
-            const auto joined = writing.send("POST", "/v1/households", {}, registrationBody(TestSigner{}, "Elm"));
+            const auto joined =
+                writing.send("POST", "/v1/households", {}, registrationBody(TestSigner{}, "Elm"));
             if (!joined || joined->status != 200) return;
         }
     });
     const fs::path backups = fs::path(temp.path().toStdString()) / "backups";
     fs::create_directories(backups);
     const fs::path target = backups / store::SqliteStore::fileName;
-    const auto made = ServiceProcess::run(
-        {"backup", "--config", QString::fromStdString(service.configFile().string()), QString::fromStdString(target.string())});
+    const auto made =
+        ServiceProcess::run({"backup", "--config", QString::fromStdString(service.configFile().string()),
+                             QString::fromStdString(target.string())});
     stopped = true;
     writer.join();
     EXPECT_EQ(made.exitCode, 0) << made.err;
@@ -189,8 +191,9 @@ TEST(ServiceProgram, ABackupOfAStoreTakingWritesIsWholeAndChecked) {
 
     // A target that cannot be written leaves nothing behind and says so.
     const fs::path nowhere = fs::path(temp.path().toStdString()) / "missing" / "copy.sqlite";
-    const auto failed = ServiceProcess::run(
-        {"backup", "--config", QString::fromStdString(service.configFile().string()), QString::fromStdString(nowhere.string())});
+    const auto failed =
+        ServiceProcess::run({"backup", "--config", QString::fromStdString(service.configFile().string()),
+                             QString::fromStdString(nowhere.string())});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.err.find("could not be copied"), std::string::npos) << failed.err;
     EXPECT_FALSE(fs::exists(nowhere.parent_path()));

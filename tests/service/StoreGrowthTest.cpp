@@ -85,17 +85,26 @@ TEST(StoreGrowth, TheSweepClearsWhatRanOutInBatchesAndEndsForgottenVisits) {
     for (int i = 0; i < 450; ++i) {
         const std::string n = std::to_string(i);
         ASSERT_TRUE(rig.store->addInvite({"old" + n, oak.household, now - 1}).has_value());
-        ASSERT_TRUE(rig.store->publishPrekeys(oak.household, {{oak.household, "k" + n, "{}", now - 1}}, now - 2)
-                        .has_value());
+        ASSERT_TRUE(
+            rig.store->publishPrekeys(oak.household, {{oak.household, "k" + n, "{}", now - 1}}, now - 2)
+                .has_value());
     }
     ASSERT_TRUE(rig.store->addInvite({"good", oak.household, now + kDayMs}).has_value());
     ASSERT_TRUE(rig.store
-                    ->addVisit({.id = "gone", .from = oak.household, .to = elm.household, .pet = "{}",
-                                .start = now - 3 * kDayMs, .end = now - 2 * kDayMs})
+                    ->addVisit({.id = "gone",
+                                .from = oak.household,
+                                .to = elm.household,
+                                .pet = "{}",
+                                .start = now - 3 * kDayMs,
+                                .end = now - 2 * kDayMs})
                     .has_value());
     ASSERT_TRUE(rig.store
-                    ->addVisit({.id = "late", .from = elm.household, .to = oak.household, .pet = "{}",
-                                .start = now - 3 * 3600'000, .end = now - 3600'000})
+                    ->addVisit({.id = "late",
+                                .from = elm.household,
+                                .to = oak.household,
+                                .pet = "{}",
+                                .start = now - 3 * 3600'000,
+                                .end = now - 3600'000})
                     .has_value());
     const std::int64_t version = rig.store->household(elm.household).value()->version;
 
@@ -123,13 +132,19 @@ TEST(StoreGrowth, TheHotPathsSearchByIndex) {
     auto store = SqliteStore::open(folder.path().toStdString()).value();
     SQLite::Database db(folder.filePath(SqliteStore::fileName).toStdString());
     const char* statements[] = {
-        sql::kSelectHousehold, sql::kBumpWithFriends,  sql::kBumpPair,         sql::kBumpOne,
-        sql::kInsertNonce,     sql::kSelectInvite,     sql::kSelectSide,       sql::kSelectFriends,
-        sql::kCountSends,      sql::kSelectDeliveryBySender, sql::kSelectWaiting, sql::kDeleteDelivery,
-        sql::kCountPrekeys,    sql::kClaimPrekey,      sql::kSelectClaimed,    sql::kSelectIncoming,
-        sql::kSelectOutgoing,  sql::kSelectVisit,      sql::kSelectOpenVisits, sql::kSelectVisitLabels,
-        sql::kSweepPrekeys,    sql::kSweepSends,       sql::kSweepDeliveries,  sql::kSweepInvites,
-        sql::kSweepNonces,     sql::kSweepVisits,
+        sql::kSelectHousehold,  sql::kBumpWithFriends,
+        sql::kBumpPair,         sql::kBumpOne,
+        sql::kInsertNonce,      sql::kSelectInvite,
+        sql::kSelectSide,       sql::kSelectFriends,
+        sql::kCountSends,       sql::kSelectDeliveryBySender,
+        sql::kSelectWaiting,    sql::kDeleteDelivery,
+        sql::kCountPrekeys,     sql::kClaimPrekey,
+        sql::kSelectClaimed,    sql::kSelectIncoming,
+        sql::kSelectOutgoing,   sql::kSelectVisit,
+        sql::kSelectOpenVisits, sql::kSelectVisitLabels,
+        sql::kSweepPrekeys,     sql::kSweepSends,
+        sql::kSweepDeliveries,  sql::kSweepInvites,
+        sql::kSweepNonces,      sql::kSweepVisits,
     };
     for (const char* text : statements) {
         SQLite::Statement plan(db, std::string("EXPLAIN QUERY PLAN ") + text);

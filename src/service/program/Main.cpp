@@ -13,12 +13,12 @@
 #include "service/store/SqliteBackup.hpp"
 
 #include <QCoreApplication>
-#include <fmt/format.h>
-#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
+#include <fmt/format.h>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -99,12 +99,13 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     setup.now = wallClock;
     auto service = program::Service::start(std::move(setup));
     if (!service) return fail(service.error());
-    // On standard output, for whoever started it to learn a port chosen by the system.
     if ((*service)->mostConnections() < static_cast<std::size_t>(config->connections)) {
-        kobble::core::log(kobble::core::LogLevel::warning, "http",
-                          fmt::format("holds {} connections, not {}: the process may open no more descriptors",
-                                      (*service)->mostConnections(), config->connections));
+        kobble::core::log(
+            kobble::core::LogLevel::warning, "http",
+            fmt::format("holds {} connections, not {}: the process may open no more descriptors",
+                        (*service)->mostConnections(), config->connections));
     }
+    // On standard output, for whoever started it to learn a port chosen by the system.
     std::printf("listening on port %u\n", static_cast<unsigned>((*service)->port()));
     std::fflush(stdout);
     return app.exec();
@@ -118,7 +119,8 @@ int backUp(const std::vector<std::string_view>& args) {
     const std::string target(args.back());
     auto households = store::backUpStore(config->data, target);
     if (!households) return fail(households.error());
-    std::printf("backed up %lld households to %s, checked\n", static_cast<long long>(*households), target.c_str());
+    std::printf("backed up %lld households to %s, checked\n", static_cast<long long>(*households),
+                target.c_str());
     return 0;
 }
 

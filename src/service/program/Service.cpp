@@ -14,8 +14,8 @@ constexpr std::chrono::seconds kSweepEvery{5};
 
 std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup setup) {
     // Requests are signed to the second: this run takes those dated from its first whole second.
-    auto store = store::SqliteStore::open(setup.data,
-                                          {.maxBytes = setup.storeMaxBytes, .runSince = setup.now() / 1000 * 1000});
+    auto store = store::SqliteStore::open(
+        setup.data, {.maxBytes = setup.storeMaxBytes, .runSince = setup.now() / 1000 * 1000});
     if (!store) return std::unexpected(store.error().message);
 
     std::unique_ptr<Service> service(new Service);
@@ -34,8 +34,8 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
         live->poke(household, kind);
     };
     service->router_ = std::make_unique<routes::Router>(*service->context_);
-    service->server_ = std::make_unique<server::HttpServer>(*service->router_, *service->live_,
-                                                            *service->context_, setup.timeouts, setup.connections);
+    service->server_ = std::make_unique<server::HttpServer>(
+        *service->router_, *service->live_, *service->context_, setup.timeouts, setup.connections);
     if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls); !listening) {
         return std::unexpected(listening.error());
     }

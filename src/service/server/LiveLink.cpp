@@ -77,8 +77,8 @@ void LiveLink::read(QTcpSocket* socket) {
         const auto link = links_.find(socket);
         if (link == links_.end() || socket->state() != QAbstractSocket::ConnectedState) return;
         const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostFrameBytes));
-        auto next = readClientFrame(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                    kMaxClientMessage);
+        auto next = readClientFrame(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), kMaxClientMessage);
         if (!next) return end(socket, next.error().closeCode);
         if (!*next) return;
         socket->skip(static_cast<qint64>((*next)->consumed));

@@ -39,7 +39,8 @@ public:
     [[nodiscard]] std::optional<http::Problem> vet(const std::string& household);
     // Takes a vetted connection and answers its upgrade, whose request of `requestBytes` (with
     // the client's Sec-WebSocket-Key) is still at the front of what the socket received.
-    void take(QTcpSocket* socket, const std::string& household, std::string_view key, std::size_t requestBytes);
+    void take(QTcpSocket* socket, const std::string& household, std::string_view key,
+              std::size_t requestBytes);
     // Tells the household's open links that something of this kind changed; kinds told within
     // the same turn of the event loop go out in one message.
     void poke(const std::string& household, std::string_view kind);

@@ -17,7 +17,8 @@ bool isControl(std::uint8_t opcode) {
 
 bool isKnown(std::uint8_t opcode) {
     return opcode <= static_cast<std::uint8_t>(Opcode::binary) ||
-           (opcode >= static_cast<std::uint8_t>(Opcode::close) && opcode <= static_cast<std::uint8_t>(Opcode::pong));
+           (opcode >= static_cast<std::uint8_t>(Opcode::close) &&
+            opcode <= static_cast<std::uint8_t>(Opcode::pong));
 }
 
 } // namespace
@@ -29,7 +30,8 @@ std::expected<std::optional<FrameRead>, FrameFault> readClientFrame(std::string_
     const std::uint8_t second = byteAt(bytes, 1);
     const std::uint8_t opcode = first & 0x0f;
     const bool final = (first & 0x80) != 0;
-    if ((first & 0x70) != 0 || !isKnown(opcode)) return std::unexpected(FrameFault{1002, "reserved bits or opcode"});
+    if ((first & 0x70) != 0 || !isKnown(opcode))
+        return std::unexpected(FrameFault{1002, "reserved bits or opcode"});
     // A server closes on a client's frame that is not masked.
     if ((second & 0x80) == 0) return std::unexpected(FrameFault{1002, "an unmasked frame"});
     std::uint64_t length = second & 0x7f;
@@ -48,8 +50,9 @@ std::expected<std::optional<FrameRead>, FrameFault> readClientFrame(std::string_
     if (bytes.size() < at + 4 + length) return std::nullopt;
     const std::string_view mask = bytes.substr(at, 4);
     at += 4;
-    FrameRead read{{static_cast<Opcode>(opcode), final, std::string(bytes.substr(at, static_cast<std::size_t>(length)))},
-                   at + static_cast<std::size_t>(length)};
+    FrameRead read{
+        {static_cast<Opcode>(opcode), final, std::string(bytes.substr(at, static_cast<std::size_t>(length)))},
+        at + static_cast<std::size_t>(length)};
     for (std::size_t i = 0; i < read.frame.payload.size(); ++i)
         read.frame.payload[i] = static_cast<char>(read.frame.payload[i] ^ mask[i % 4]);
     return read;

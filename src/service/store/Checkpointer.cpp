@@ -35,7 +35,8 @@ void Checkpointer::checkpoint() {
         db_->exec("PRAGMA wal_checkpoint(PASSIVE)");
         std::error_code error;
         const auto size = std::filesystem::file_size(log_, error);
-        if (!error && static_cast<std::int64_t>(size) > logLimit_) db_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (!error && static_cast<std::int64_t>(size) > logLimit_)
+            db_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const SQLite::Exception& e) {
         // A busy writer or reader: the next round tries again.
         core::log(core::LogLevel::info, "store", std::string("checkpoint put off: ") + e.what());

@@ -14,7 +14,8 @@ std::expected<std::int64_t, std::string> backUpStore(const std::filesystem::path
     namespace fs = std::filesystem;
     const fs::path file = folder / SqliteStore::fileName;
     std::error_code error;
-    if (!fs::exists(file, error)) return std::unexpected(fmt::format("There is no store at {}.", file.string()));
+    if (!fs::exists(file, error))
+        return std::unexpected(fmt::format("There is no store at {}.", file.string()));
     fs::path partial = target;
     partial += ".partial";
     fs::remove(partial, error);
@@ -37,12 +38,14 @@ std::expected<std::int64_t, std::string> backUpStore(const std::filesystem::path
         fs::rename(partial, target, error);
         if (error) {
             fs::remove(partial, error);
-            return std::unexpected(fmt::format("The copy cannot be named {}: {}.", target.string(), error.message()));
+            return std::unexpected(
+                fmt::format("The copy cannot be named {}: {}.", target.string(), error.message()));
         }
         return households;
     } catch (const SQLite::Exception& e) {
         fs::remove(partial, error);
-        return std::unexpected(fmt::format("The store could not be copied to {}: {}.", target.string(), e.what()));
+        return std::unexpected(
+            fmt::format("The store could not be copied to {}: {}.", target.string(), e.what()));
     }
 }
 

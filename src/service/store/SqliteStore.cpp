@@ -18,7 +18,8 @@ struct Step {
     std::span<const char* const> statements;
 };
 
-constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}, {sql::kSchemaStep4}};
+constexpr Step kSchema[] = {
+    {sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}, {sql::kSchemaStep4}};
 // Rows a sweep clears of each kind at once, so that it holds the requests for a moment only.
 constexpr int kSweepBatch = 200;
 // A visit nobody ended stays on for a day after its time, for its households to end it with the

@@ -139,9 +139,9 @@ inline constexpr const char* kSelectOutgoing =
     KOBBLE_VISIT_COLUMNS "WHERE v.sender = ? AND v.end_at > ? ORDER BY v.start";
 inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = ?";
 // Each side by its own index: a household is never both. The last column only orders the rows.
-#define KOBBLE_OPEN_VISITS(side)                                                                            \
-    "SELECT v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, " \
-    "v.treats, v.ended, v.labels, v.rowid AS r FROM visits v JOIN households f ON f.id = v.sender JOIN "   \
+#define KOBBLE_OPEN_VISITS(side)                                                                             \
+    "SELECT v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "  \
+    "v.treats, v.ended, v.labels, v.rowid AS r FROM visits v JOIN households f ON f.id = v.sender JOIN "     \
     "households t ON t.id = v.host WHERE v." side " = ?1 AND v.ended = 0"
 inline constexpr const char* kSelectOpenVisits =
     KOBBLE_OPEN_VISITS("sender") " UNION ALL " KOBBLE_OPEN_VISITS("host") " ORDER BY 7, 13";
