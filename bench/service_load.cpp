@@ -311,8 +311,11 @@ void BM_ServiceLoad(benchmark::State& state) {
         const double cpuBefore = world.cpuSeconds();
         const double seconds = runPhase(world, std::nullopt, flat);
         report(state, label, "flat", flat, seconds);
-        // How much of its core the service took: near 100, the figure is the service's own.
-        state.counters["flat_service_core_percent"] = 100 * (world.cpuSeconds() - cpuBefore) / seconds;
+        // How much of its core the service took, and what a whole core of its time answers: on a
+        // busy machine the service gets less than its core.
+        const double serviceSeconds = world.cpuSeconds() - cpuBefore;
+        state.counters["flat_service_core_percent"] = 100 * serviceSeconds / seconds;
+        state.counters["flat_req_per_core_second"] = static_cast<double>(flat.requests) / serviceSeconds;
         peakResident = std::max(peakResident, world.residentMegabytes());
         for (const char* route : kRoutes)
             costs()[size][route] = Figures::percentile(flat.ms[route], 0.5);
