@@ -132,7 +132,8 @@ void BM_DeliveryPost(benchmark::State& state) {
     const TestSigner elm = world.join("Elm");
     json keys = json::array();
     const std::int64_t until = TestSigner::nowSeconds() + 3600;
-    for (int i = 0; i < 600; ++i) {
+    // As many as the 500 claims take: a household keeps 512 at most.
+    for (int i = 0; i < 500; ++i) {
         const std::string id = fmt::format("{:032x}", i);
         const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
         const std::string message =
@@ -144,8 +145,8 @@ void BM_DeliveryPost(benchmark::State& state) {
              {"sig", core::base64Encode(core::ed25519::sign(elm.key.privateKey, core::bytesOf(message)))},
              {"until", until},
              {"v", 1}});
-        // A publication stays within the body limit.
-        if (keys.size() == 40) {
+        // A publication takes 100 at most.
+        if (keys.size() == 100) {
             (void)world.client->sendSigned(elm, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump());
             keys = json::array();
         }

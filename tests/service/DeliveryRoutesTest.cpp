@@ -407,4 +407,22 @@ TEST_F(DeliveryRoutes, AReportNamesTheSenderOnlyOfAnEnvelopeItSignedToTheReporte
     EXPECT_FALSE(reports.executeStep()) << "only the report that checked is kept";
 }
 
+TEST_F(DeliveryRoutes, AHouseholdKeepsNoMorePrekeysThanTheClientDoes) {
+    const std::int64_t until = now / 1000 + 3600;
+    const auto publish = [&](int from, int count) {
+        json keys = json::array();
+        for (int n = from; n < from + count; ++n)
+            keys.push_back(prekey(oak, n, until));
+        return call(oak, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump());
+    };
+    for (int batch = 0; batch < 5; ++batch)
+        ASSERT_EQ(publish(batch * 100, 100).status, 200);
+    const auto refused = publish(500, 100);
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_EQ(json::parse(refused.body).at("code"), "limit");
+    const auto filled = publish(500, 12);
+    ASSERT_EQ(filled.status, 200);
+    EXPECT_EQ(json::parse(filled.body).at("available"), 512);
+}
+
 } // namespace KOBBLE_TEST_UNIT

@@ -5,6 +5,7 @@
 #include "service/store/SqliteStore.hpp"
 
 #include <QTemporaryDir>
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 namespace KOBBLE_TEST_UNIT {
@@ -49,10 +50,22 @@ TEST_F(RequestSignature, ASignedRequestChecksOnceAndItsNonceIsKept) {
     ASSERT_FALSE(replay.has_value());
     EXPECT_EQ(replay.error().status, 401);
 
-    // The nonce memory is the store's: a store opened again still knows it.
+    // A request dated ahead of the service's clock is written down; one dated behind it is not.
+    const std::string ahead = test::TestSigner::freshNonce();
+    ASSERT_TRUE(auth::checkSignature(request(good(ahead)), *store, kNow - 60).has_value());
+    SQLite::Database file(folder.filePath(store::SqliteStore::fileName).toStdString());
+    EXPECT_EQ(file.execAndGet("SELECT COUNT(*) FROM nonces").getInt(), 1);
+
+    // A later run takes neither again: one is dated before it began, the other it was told of.
     store.reset();
-    store = store::SqliteStore::open(folder.path().toStdString()).value();
-    EXPECT_FALSE(auth::checkSignature(request(good(nonce)), *store, kNow).has_value());
+    store = store::SqliteStore::open(folder.path().toStdString(), {.runSince = (kNow + 1) * 1000}).value();
+    EXPECT_FALSE(auth::checkSignature(request(good(nonce)), *store, kNow + 2).has_value());
+    EXPECT_FALSE(auth::checkSignature(request(good(ahead)), *store, kNow + 2).has_value());
+    const auto later = test::TestSigner::freshNonce();
+    EXPECT_TRUE(auth::checkSignature(request(signer.sign("POST", "/v1/friends/f 1/report?a=%20",
+                                                         R"({"reason":"x"})", kNow + 2, later)),
+                                     *store, kNow + 2)
+                    .has_value());
 }
 
 TEST_F(RequestSignature, EveryFaultIsA401ThatStoresNothing) {

@@ -216,6 +216,77 @@ TEST(ServiceProgram, AFullStoreAnswers503AndLosesNothingWrittenBefore) {
         EXPECT_TRUE(store->household(id).value().has_value()) << id;
 }
 
+TEST(ServiceProgram, AServiceShortOfDescriptorsAnswersEveryConnection503OrServesIt) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString(), {.descriptors = 128});
+    ASSERT_TRUE(service.start()) << service.log();
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 160; ++i) {
+        auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+        socket->connectToHost(QHostAddress::LocalHost, service.port());
+        ASSERT_TRUE(socket->waitForConnected(10'000));
+        socket->write("GET /v1/app/status HTTP/1.1\r\n\r\n");
+        socket->flush();
+    }
+    std::map<std::string, int> statuses;
+    for (auto& socket : sockets) {
+        std::string received;
+        while (received.find("\r\n") == std::string::npos && socket->waitForReadyRead(60'000))
+            received += socket->readAll().toStdString();
+        ++statuses[received.substr(0, received.find("\r\n"))];
+    }
+    EXPECT_GT(statuses["HTTP/1.1 200 OK"], 0);
+    EXPECT_GT(statuses["HTTP/1.1 503 Service Unavailable"], 0);
+    EXPECT_EQ(statuses["HTTP/1.1 200 OK"] + statuses["HTTP/1.1 503 Service Unavailable"], 160);
+}
+
+TEST(ServiceProgram, ABackupOfAStoreTakingWritesIsWholeAndChecked) {
+    QTemporaryDir temp;
+    ServiceProcess service(temp.path().toStdString());
+    ASSERT_TRUE(service.start()) << service.log();
+    HttpClient client(service.port());
+    std::vector<std::string> before;
+    for (int i = 0; i < 30; ++i) {
+        const auto joined = client.send("POST", "/v1/households", {}, registrationBody(TestSigner{}, "Oak"));
+        ASSERT_TRUE(joined && joined->status == 200);
+        before.push_back(json::parse(joined->body).at("id"));
+    }
+    std::atomic<bool> stopped = false;
+    std::thread writer([&, port = service.port()] {
+        HttpClient writing(port);
+        for (int i = 0; i < 20'000 && !stopped; ++i) {
+            const auto joined =
+                writing.send("POST", "/v1/households", {}, registrationBody(TestSigner{}, "Elm"));
+            if (!joined || joined->status != 200) return;
+        }
+    });
+    const fs::path backups = fs::path(temp.path().toStdString()) / "backups";
+    fs::create_directories(backups);
+    const fs::path target = backups / store::SqliteStore::fileName;
+    const auto made =
+        ServiceProcess::run({"backup", "--config", QString::fromStdString(service.configFile().string()),
+                             QString::fromStdString(target.string())});
+    stopped = true;
+    writer.join();
+    EXPECT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_NE(made.out.find("checked"), std::string::npos) << made.out;
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    auto copy = store::SqliteStore::open(backups).value();
+    for (const std::string& id : before)
+        EXPECT_TRUE(copy->household(id).value().has_value()) << id;
+
+    // A target that cannot be written leaves nothing behind and says so.
+    const fs::path nowhere = fs::path(temp.path().toStdString()) / "missing" / "copy.sqlite";
+    const auto failed =
+        ServiceProcess::run({"backup", "--config", QString::fromStdString(service.configFile().string()),
+                             QString::fromStdString(nowhere.string())});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find("could not be copied"), std::string::npos) << failed.err;
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+}
+
 // Households registered by a stream of writes, with the request that proved each one.
 struct Acknowledged {
     std::mutex lock;

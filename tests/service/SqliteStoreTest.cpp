@@ -216,10 +216,10 @@ TEST_F(StoreFriends, RemovingOrDeletingEndsTheFriendshipOnBothSides) {
 }
 
 TEST_F(StoreFriends, ANonceIsFreshOnceAndForgottenAfterTheWindow) {
-    EXPECT_TRUE(store->useNonce("a", "n1", 100, 0).value());
-    EXPECT_FALSE(store->useNonce("a", "n1", 200, 0).value());
-    EXPECT_TRUE(store->useNonce("b", "n1", 200, 0).value());
-    EXPECT_TRUE(store->useNonce("a", "n1", 900, 101).value());
+    EXPECT_TRUE(store->useNonce("a", "n1", 100, 400, 100).value());
+    EXPECT_FALSE(store->useNonce("a", "n1", 100, 400, 200).value());
+    EXPECT_TRUE(store->useNonce("b", "n1", 100, 400, 200).value());
+    EXPECT_TRUE(store->useNonce("a", "n1", 900, 1200, 900).value());
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,9 +1,16 @@
+#include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
+#include "service/fixtures/TestSigner.hpp"
+#include "service/store/SqliteStore.hpp"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QWebSocket>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +18,7 @@
 namespace KOBBLE_TEST_UNIT {
 
 using namespace kobble::service::test;
+using kobble::service::test::ensureCoreApplication;
 namespace fs = std::filesystem;
 
 // An authority of this test's own and a certificate it issued for 127.0.0.1.
@@ -57,6 +65,41 @@ TEST(ServiceTls, TheServiceSpeaksHttpsWithItsCertificate) {
     EXPECT_EQ(statusLineOver(service.port(), authority), "HTTP/1.1 200 OK");
     // A client that does not trust the test's authority refuses the service.
     EXPECT_EQ(statusLineOver(service.port(), {}), "");
+}
+
+TEST(ServiceTls, TheLiveLinkSpeaksOverTls) {
+    ensureCoreApplication();
+    QTemporaryDir temp;
+    const fs::path folder = temp.path().toStdString();
+    ASSERT_TRUE(makeCertificates(folder));
+    ServiceProcess service(folder, {.more = R"("certificate":"server.pem","key":"server.key")"});
+    TestSigner oak;
+    oak.household =
+        kobble::service::store::SqliteStore::open(service.dataFolder())
+            .value()
+            ->registerHousehold(
+                {.id = "oak", .publicKey = oak.publicKey(), .displayName = "Oak", .summary = "{}"})
+            .value();
+    ASSERT_TRUE(service.start()) << service.log();
+
+    QWebSocket socket;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString((folder / "ca.pem").string())));
+    socket.setSslConfiguration(tls);
+    std::vector<QString> heard;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        heard.push_back(text);
+        if (heard.size() == 1) socket.sendTextMessage(QStringLiteral("ping"));
+    });
+    QNetworkRequest request(QUrl(QStringLiteral("wss://127.0.0.1:%1/v1/live").arg(service.port())));
+    for (const auto& [name, value] : oak.signNow("GET", "/v1/live"))
+        request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    socket.open(request);
+    QElapsedTimer clock;
+    clock.start();
+    while (heard.size() < 2 && clock.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(heard, (std::vector<QString>{R"({"type":"hello"})", R"({"type":"pong"})"})) << service.log();
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -27,6 +27,7 @@ std::optional<std::int64_t> secondsOf(std::string_view text) {
 // The signature's fields of a request, read and within their bounds.
 struct SignedFields {
     std::string_view timestamp;
+    std::int64_t seconds;
     std::string_view nonce;
     core::Bytes signature;
 };
@@ -48,7 +49,7 @@ std::expected<SignedFields, http::Problem> signedFields(const http::HttpRequest&
     if (!bytes || bytes->size() != core::ed25519::Signature{}.size()) {
         return unauthorized("The request's signature is not readable.");
     }
-    return SignedFields{*timestamp, *nonce, std::move(*bytes)};
+    return SignedFields{*timestamp, *seconds, *nonce, std::move(*bytes)};
 }
 
 // Checks the signature under the key, then remembers the nonce under its owner.
@@ -61,9 +62,9 @@ std::expected<void, http::Problem> verify(const http::HttpRequest& request, cons
     if (!key || !core::ed25519::verify(*key, core::bytesOf(message), fields.signature)) {
         return unauthorized("The request's signature does not check.");
     }
-    // Nonces older than the window may go: a request that old is refused by its timestamp.
-    const std::int64_t forgetBefore = (nowSeconds - 2 * kTimestampWindowSeconds) * 1000;
-    auto fresh = store.useNonce(nonceOwner, fields.nonce, nowSeconds * 1000, forgetBefore);
+    // Once its timestamp is out of the window the request is refused by it: the nonce may go.
+    auto fresh = store.useNonce(nonceOwner, fields.nonce, fields.seconds * 1000,
+                                (fields.seconds + kTimestampWindowSeconds) * 1000, nowSeconds * 1000);
     if (!fresh) return std::unexpected(routes::storeProblem(fresh.error()));
     if (!*fresh) return unauthorized("The request was sent before.");
     return {};

@@ -22,6 +22,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     bool keepAlive = true;
+    // The address it came from, as the connection knows it.
+    std::string peer;
 
     // The first value of a header, by its lower-case name.
     [[nodiscard]] std::optional<std::string_view> header(std::string_view lowerName) const;

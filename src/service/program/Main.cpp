@@ -1,6 +1,8 @@
 // kobble-service: the friends service a group of Kobble households shares.
 //   kobble-service keys DIR [BASE-URL]    makes the operator's keys and prints the config.json lines
 //   kobble-service serve --config FILE    runs the service
+//   kobble-service backup [--config FILE] TARGET
+//                                         copies the running service's store to TARGET, checked
 
 #include "core/Log.hpp"
 #include "service/program/OperatorKeys.hpp"
@@ -9,13 +11,17 @@
 #include "service/program/StatusDocument.hpp"
 #include "service/program/StopSignals.hpp"
 #include "service/program/TlsFiles.hpp"
+#include "service/store/SqliteBackup.hpp"
 
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
+#include <fmt/format.h>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,7 +29,9 @@ namespace {
 using namespace kobble::service;
 
 constexpr const char* kUsage = "Usage: kobble-service keys DIR [BASE-URL]\n"
-                               "       kobble-service serve --config FILE\n";
+                               "       kobble-service serve --config FILE\n"
+                               "       kobble-service backup [--config FILE] TARGET\n";
+constexpr const char* kDefaultConfig = "/etc/kobble-service/config.json";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "kobble-service: %s\n", message.c_str());
@@ -42,6 +50,21 @@ int makeKeys(const std::vector<std::string_view>& args) {
 std::int64_t wallClock() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Every connection takes a descriptor: the soft limit rises to what the system allows.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    (void)setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// A run takes the signed requests dated from its first whole second on; an earlier run stopped
+// before this one began, so whatever it took dated from then on it kept the nonce of.
+void waitForTheNextSecond() {
+    using namespace std::chrono;
+    std::this_thread::sleep_until(ceil<seconds>(system_clock::now()));
 }
 
 int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
@@ -78,10 +101,19 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
         setup.status = std::move(*status);
     }
     setup.live.sockets = static_cast<std::size_t>(config->liveLinks);
+    setup.connections.connections = static_cast<std::size_t>(config->connections);
+    raiseDescriptorLimit();
+    waitForTheNextSecond();
     setup.now = wallClock;
     auto service = program::Service::start(std::move(setup));
     if (!service) return fail(service.error());
     running = std::move(*service);
+    if (running->mostConnections() < static_cast<std::size_t>(config->connections)) {
+        kobble::core::log(
+            kobble::core::LogLevel::warning, "http",
+            fmt::format("holds {} connections, not {}: the process may open no more descriptors",
+                        running->mostConnections(), config->connections));
+    }
     // On standard output, for whoever started it to learn a port chosen by the system.
     std::printf("listening on port %u\n", static_cast<unsigned>(running->port()));
     std::fflush(stdout);
@@ -90,6 +122,19 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     running.reset();
     kobble::core::log(kobble::core::LogLevel::info, "service", "stopped");
     return code;
+}
+
+int backUp(const std::vector<std::string_view>& args) {
+    const bool named = args.size() == 3 && args[0] == "--config";
+    if (!named && args.size() != 1) return fail(kUsage);
+    auto config = program::ServiceConfig::read(std::string(named ? args[1] : kDefaultConfig));
+    if (!config) return fail(config.error());
+    const std::string target(args.back());
+    auto households = store::backUpStore(config->data, target);
+    if (!households) return fail(households.error());
+    std::printf("backed up %lld households to %s, checked\n", static_cast<long long>(*households),
+                target.c_str());
+    return 0;
 }
 
 } // namespace
@@ -101,5 +146,6 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     if (command == "keys") return makeKeys(args);
     if (command == "serve") return serve(argc, argv, args);
+    if (command == "backup") return backUp(args);
     return fail(kUsage);
 }

@@ -2,10 +2,20 @@
 
 #include "service/store/SqliteStore.hpp"
 
+#include <QTimer>
+
 namespace kobble::service::program {
+namespace {
+
+// How often what ran out is swept; a sweep that leaves more goes on at the next turn.
+constexpr std::chrono::seconds kSweepEvery{5};
+
+} // namespace
 
 std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup setup) {
-    auto store = store::SqliteStore::open(setup.data, {.maxBytes = setup.storeMaxBytes});
+    // Requests are signed to the second: this run takes those dated from its first whole second.
+    auto store = store::SqliteStore::open(
+        setup.data, {.maxBytes = setup.storeMaxBytes, .runSince = setup.now() / 1000 * 1000});
     if (!store) return std::unexpected(store.error().message);
 
     std::unique_ptr<Service> service(new Service);
@@ -24,14 +34,23 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
         live->poke(household, kind);
     };
     service->router_ = std::make_unique<routes::Router>(*service->context_);
-    service->server_ = std::make_unique<server::HttpServer>(*service->router_, *service->live_,
-                                                            *service->context_, setup.timeouts);
+    service->server_ = std::make_unique<server::HttpServer>(
+        *service->router_, *service->live_, *service->context_, setup.timeouts, setup.connections);
     if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls); !listening) {
         return std::unexpected(listening.error());
     }
+    service->sweep_ = std::make_unique<QTimer>();
+    service->sweep_->setInterval(kSweepEvery);
+    QObject::connect(service->sweep_.get(), &QTimer::timeout, [s = service.get()] { s->sweep(); });
+    service->sweep_->start();
     return service;
 }
 
 Service::~Service() = default;
+
+void Service::sweep() {
+    const auto more = store_->sweep(context_->now());
+    if (more && *more) QTimer::singleShot(0, sweep_.get(), [this] { sweep(); });
+}
 
 } // namespace kobble::service::program

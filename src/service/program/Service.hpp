@@ -8,6 +8,7 @@
 
 #include <QHostAddress>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -29,6 +30,7 @@ struct ServiceSetup {
     std::string status = "{}";
     server::LiveLimits live;
     server::ServerTimeouts timeouts;
+    server::ServerLimits connections;
     // Milliseconds since 1970.
     std::function<std::int64_t()> now;
 };
@@ -42,15 +44,18 @@ public:
     [[nodiscard]] quint16 port() const { return server_->port(); }
     // Answers the requests under way, then calls `stopped`; the store closes with the service.
     void stop(std::function<void()> stopped) { server_->stop(std::move(stopped)); }
+    [[nodiscard]] std::size_t mostConnections() const { return server_->mostConnections(); }
 
 private:
     Service() = default;
+    void sweep();
 
     std::unique_ptr<store::Store> store_;
     std::unique_ptr<routes::ServiceContext> context_;
     std::unique_ptr<routes::Router> router_;
     std::unique_ptr<server::LiveLink> live_;
     std::unique_ptr<server::HttpServer> server_;
+    std::unique_ptr<QTimer> sweep_;
 };
 
 } // namespace kobble::service::program

@@ -45,6 +45,8 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
     }
     if (config->liveLinks < 1)
         return std::unexpected(std::string("The config's liveLinks must be at least 1."));
+    if (config->connections <= config->liveLinks)
+        return std::unexpected(std::string("The config's connections must be more than its liveLinks."));
     if (config->storeMegabytes && *config->storeMegabytes < 1) {
         return std::unexpected(std::string("The config's storeMegabytes must be at least 1."));
     }

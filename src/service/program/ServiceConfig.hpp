@@ -26,12 +26,16 @@ struct ServiceConfig {
     std::optional<std::string> status;
     // Open live links the service holds at once.
     std::int64_t liveLinks = 2000;
+    // Connections held at once, live links among them; past it a new one is answered 503. The
+    // process needs a descriptor for each (the systemd unit's LimitNOFILE).
+    std::int64_t connections = 14'000;
     // The most the store may grow to; past it, writes answer 503.
     std::optional<std::int64_t> storeMegabytes;
 
     static std::string defaultAddress() { return "127.0.0.1"; }
     static std::int64_t defaultPort() { return 8443; }
     static std::int64_t defaultLiveLinks() { return 2000; }
+    static std::int64_t defaultConnections() { return 14'000; }
 
     template <class Self = ServiceConfig>
     static constexpr auto fields() {
@@ -41,6 +45,7 @@ struct ServiceConfig {
                             core::field("data", &Self::data), core::field("keys", &Self::keys),
                             core::field("packs", &Self::packs), core::field("status", &Self::status),
                             core::field("liveLinks", &Self::liveLinks, &Self::defaultLiveLinks),
+                            core::field("connections", &Self::connections, &Self::defaultConnections),
                             core::field("storeMegabytes", &Self::storeMegabytes));
     }
 

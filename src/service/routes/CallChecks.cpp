@@ -19,4 +19,10 @@ store::Result<bool> acceptedFriends(const Call& call, std::string_view other) {
            (*theirs)->status == store::FriendStatus::accepted;
 }
 
+std::optional<http::HttpResponse> refuseTooOften(const Call& call, const RateRule& rule) {
+    return call.context.rates.take(rule,
+                                   call.household ? std::string_view(call.household->id) : std::string_view(),
+                                   call.request.peer, call.context.now());
+}
+
 } // namespace kobble::service::routes

@@ -154,6 +154,7 @@ http::HttpResponse reportDelivery(const Call& call) {
     auto body = http::readBody<records::DeliveryReport>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isShortText(body->note)) return refused(400, "A note is at most 200 characters.");
+    if (auto many = refuseTooOften(call, kReports)) return *many;
     // The opened envelope names its sender; the service keeps the report for the operator.
     auto about = reportedSender(call, body->envelope);
     if (!about) return storeFailed(about.error());

@@ -2,6 +2,7 @@
 #include "core/codec/Json.hpp"
 #include "service/http/JsonBody.hpp"
 #include "service/records/WireRecords.hpp"
+#include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
@@ -56,6 +57,7 @@ http::HttpResponse notAFriend() {
 
 http::HttpResponse createInvite(const Call& call) {
     if (auto bad = refuseBadEmptyBody(call)) return *bad;
+    if (auto many = refuseTooOften(call, kInvitations)) return *many;
     const records::Invite invite{.code = randomCode(kInviteCodeLength),
                                  .url = {},
                                  .expiresAt = call.context.now() + call.context.inviteLifetime};
@@ -118,6 +120,7 @@ http::HttpResponse reportFriend(const Call& call) {
     auto body = http::readBody<records::FriendReport>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isShortText(body->reason)) return refused(400, "A reason is at most 200 characters.");
+    if (auto many = refuseTooOften(call, kReports)) return *many;
     const std::string& friendId = call.params[0];
     auto friends = call.context.store.friends(call.household->id);
     if (!friends) return storeFailed(friends.error());

@@ -4,6 +4,7 @@
 #include "service/records/WireBounds.hpp"
 #include "service/records/WireForms.hpp"
 #include "service/records/WireRecords.hpp"
+#include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
@@ -24,6 +25,7 @@ std::expected<std::string, http::HttpResponse> summaryText(const records::Househ
 }
 
 http::HttpResponse registerHousehold(const Call& call) {
+    if (auto many = refuseTooOften(call, kRegistrations)) return *many;
     auto body = http::readBody<records::Registration>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!records::isPublicKey(body->publicKey))

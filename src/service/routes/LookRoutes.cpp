@@ -2,6 +2,7 @@
 #include "service/passes/Passes.hpp"
 #include "service/records/DeliveryRecords.hpp"
 #include "service/records/WireForms.hpp"
+#include "service/routes/CallChecks.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
 
@@ -12,6 +13,7 @@ http::HttpResponse lookPass(const Call& call) {
     auto body = http::readBody<records::LookPassRequest>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!records::isPublicKey(body->key)) return refused(400, "The look key is not a 32-byte key in base64.");
+    if (auto many = refuseTooOften(call, kLookPasses)) return *many;
     const std::int64_t until = call.context.now() / 1000 + passes::kLookPassSeconds;
     const std::string pass = passes::lookPass({body->key, until, 1}, call.context.lookPassKey.privateKey);
     return replyWith(records::PassReply{pass, until * 1000});
@@ -23,6 +25,7 @@ http::HttpResponse reportNearby(const Call& call) {
     if (!records::isPublicKey(body->publicKey))
         return refused(400, "The reported key is not a 32-byte key in base64.");
     if (!isShortText(body->reason)) return refused(400, "A reason is at most 200 characters.");
+    if (auto many = refuseTooOften(call, kReports)) return *many;
     std::string about = body->publicKey;
     if (body->context == "look") {
         // A stranger is known by the look pass this service gave them.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::int64_t kMaxPrekeyLifetime = 1'209'600;
 constexpr std::size_t kMostPrekeysAtOnce = 100;
+// As many as the client keeps of its own.
+constexpr std::int64_t kMostPrekeysKept = 512;
 // Room for that many prekeys of the largest form a prekey may take, so that a full publication
 // is read and judged rather than refused for its size.
 constexpr std::size_t kPublicationBodyLimit = kMostPrekeysAtOnce * 512 + 64;
@@ -38,6 +40,7 @@ http::HttpResponse publish(const Call& call) {
     auto body = http::readBody<records::PrekeyPublication>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (body->keys.size() > kMostPrekeysAtOnce) return refused(400, "Publish at most 100 prekeys at once.");
+    if (auto many = refuseTooOften(call, kPrekeyPublications)) return *many;
     const std::int64_t now = call.context.now() / 1000;
     std::vector<store::PrekeyRow> rows;
     for (const auto& prekey : body->keys) {
@@ -47,6 +50,10 @@ http::HttpResponse publish(const Call& call) {
         if (!text) return refused(400, "A prekey is not readable.");
         rows.push_back({prekey.household, prekey.id, std::move(*text), prekey.until * 1000});
     }
+    auto kept = call.context.store.prekeysKept(call.household->id, call.context.now());
+    if (!kept) return storeFailed(kept.error());
+    if (*kept + static_cast<std::int64_t>(rows.size()) > kMostPrekeysKept)
+        return refused(409, "This household keeps 512 prekeys already.", "limit");
     auto available = call.context.store.publishPrekeys(call.household->id, rows, call.context.now());
     if (!available) return storeFailed(available.error());
     return replyWith(records::PrekeysAvailable{*available});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ed25519.hpp"
+#include "service/routes/Rates.hpp"
 #include "service/store/Store.hpp"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct ServiceContext {
     std::string status = "{}";
     // How long an invitation stays good, in milliseconds.
     std::int64_t inviteLifetime = 7 * 24 * 3600 * 1000LL;
+    Rates rates;
 };
 
 } // namespace kobble::service::routes

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <utility>
 
 namespace kobble::service::server {
@@ -21,6 +23,18 @@ constexpr std::string_view kLivePath = "/v1/live";
 // More than the largest request the reader takes: its line, headers and body.
 constexpr qint64 kMostPeeked = 64 * 1024;
 constexpr const char* kInRequest = "inRequest";
+// Set while the connection waits for the client to take its answers.
+constexpr const char* kHeld = "held";
+constexpr int kListenBacklog = 1024;
+// Descriptors kept for the store, its checkpoints and the program itself.
+constexpr std::size_t kSpareDescriptors = 64;
+
+std::size_t descriptorsLeft() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    return limit.rlim_cur > kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : 0;
+}
 
 bool asksForUpgrade(const http::HttpRequest& request) {
     const auto upgrade = request.header("upgrade");
@@ -53,8 +67,9 @@ void refuseAndClose(QTcpSocket* socket, const http::HttpResponse& response) {
 } // namespace
 
 HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
-                       ServerTimeouts timeouts, QObject* parent)
-    : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts) {}
+                       ServerTimeouts timeouts, ServerLimits limits, QObject* parent)
+    : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts), limits_(limits),
+      mostConnections_(std::min(limits.connections, descriptorsLeft())) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -71,6 +86,8 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
     } else {
         server_ = new QTcpServer(this);
     }
+    // Room for a burst of households coming back at once (after a restart, all their live links).
+    server_->setListenBacklogSize(kListenBacklog);
     connect(server_, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::accept);
     if (!server_->listen(address, port)) {
         return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
@@ -115,7 +132,26 @@ void HttpServer::accept() {
         serve(socket);
 }
 
+void HttpServer::hold(QTcpSocket* socket, const QString& address) {
+    ++held_;
+    ++perAddress_[address];
+    connect(socket, &QObject::destroyed, this, [this, address] {
+        --held_;
+        if (--perAddress_[address] == 0) perAddress_.erase(address);
+    });
+}
+
 void HttpServer::serve(QTcpSocket* socket) {
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    const QString address = socket->peerAddress().toString();
+    const auto fromAddress = perAddress_.find(address);
+    if (held_ >= mostConnections_ ||
+        (fromAddress != perAddress_.end() && fromAddress->second >= limits_.connectionsPerAddress)) {
+        logAnswer("-", "-", 503, "");
+        return refuseAndClose(socket, http::HttpResponse::problem(
+                                          {503, "The service takes no more connections right now.", {}}));
+    }
+    hold(socket, address);
     // A client that sends faster than it is answered waits on its own connection.
     socket->setReadBufferSize(kMostPeeked);
     auto* timer = new QTimer(socket);
@@ -132,19 +168,33 @@ void HttpServer::serve(QTcpSocket* socket) {
         }
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answerNext(socket); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     // Once it is gone from the server's children.
     connect(socket, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, &HttpServer::stopWhenIdle); });
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+        if (socket->property(kHeld).toBool() && socket->bytesToWrite() <= limits_.unsentBytes) {
+            socket->setProperty(kHeld, false);
+            answerNext(socket);
+        }
+    });
     if (socket->bytesAvailable() > 0) answerNext(socket);
 }
 
 void HttpServer::answerNext(QTcpSocket* socket) {
     auto* timer = timerOf(socket);
-    for (;;) {
+    for (int answers = 0;; ++answers) {
         if (socket->state() != QAbstractSocket::ConnectedState) return;
+        // What the client has not taken stays bounded: its requests wait in its own connection.
+        if (socket->bytesToWrite() > limits_.unsentBytes) {
+            socket->setProperty(kHeld, true);
+            return;
+        }
+        if (answers == limits_.answersPerTurn) {
+            QTimer::singleShot(0, socket, [this, socket] { answerNext(socket); });
+            return;
+        }
         const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostPeeked));
-        const auto read =
+        auto read =
             http::readRequest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                               [this](std::string_view method, std::string_view rawPath) {
                                   return router_.bodyLimit(method, rawPath);
@@ -162,9 +212,10 @@ void HttpServer::answerNext(QTcpSocket* socket) {
             }
             return;
         }
-        const http::HttpRequest& request = (*read)->request;
+        http::HttpRequest& request = (*read)->request;
+        request.peer = socket->peerAddress().toString().toStdString();
         if (request.path == kLivePath) {
-            upgrade(socket, request);
+            upgrade(socket, request, (*read)->consumed);
             return;
         }
         socket->skip(static_cast<qint64>((*read)->consumed));
@@ -174,6 +225,8 @@ void HttpServer::answerNext(QTcpSocket* socket) {
         const bool keepAlive = request.keepAlive && !stopping_;
         const std::string wire = answered.response.wire(keepAlive);
         socket->write(wire.data(), static_cast<qint64>(wire.size()));
+        // Out now, rather than at the event loop's next turn over every connection.
+        socket->flush();
         if (!keepAlive) {
             socket->disconnectFromHost();
             return;
@@ -183,7 +236,7 @@ void HttpServer::answerNext(QTcpSocket* socket) {
     }
 }
 
-void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
+void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request, std::size_t requestBytes) {
     // Only a household whose signature checked is named.
     auto refuse = [&](const http::Problem& problem, std::string_view household = {}) {
         logAnswer(request.method, kLivePath, problem.status, household);
@@ -198,14 +251,20 @@ void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request) {
     }
     auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
     if (!signer) return refuse(signer.error());
+    if (auto many = context_.rates.take(routes::kLiveUpgrades, {}, request.peer, context_.now())) {
+        logAnswer(request.method, kLivePath, 429, signer->id);
+        return refuseAndClose(socket, *many);
+    }
     if (auto busy = live_.vet(signer->id)) return refuse(*busy, signer->id);
 
     logAnswer(request.method, kLivePath, 101, signer->id);
-    // From here the web-socket server owns the connection and reads the upgrade itself.
-    disconnect(socket, nullptr, this, nullptr);
+    // From here the live link owns the connection.
+    // It still counts against the connections until its socket is gone.
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    disconnect(socket, &QTcpSocket::bytesWritten, this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     delete timerOf(socket);
-    live_.take(socket, signer->id);
+    live_.take(socket, signer->id, *request.header("sec-websocket-key"), requestBytes);
 }
 
 } // namespace kobble::service::server

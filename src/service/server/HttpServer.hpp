@@ -9,6 +9,7 @@
 #include <chrono>
 #include <expected>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,12 +25,24 @@ struct ServerTimeouts {
     std::chrono::milliseconds idle{60'000};
 };
 
+struct ServerLimits {
+    // Connections held at once, live links among them; fewer when the process may not open as
+    // many descriptors.
+    std::size_t connections = 14'000;
+    std::size_t connectionsPerAddress = 256;
+    // Answers written that the client has not taken yet: past this its connection is not read.
+    qint64 unsentBytes = 64 * 1024;
+    // Requests of one connection answered in one turn of the event loop, so that one client's
+    // pipelined requests hold the others only so long.
+    int answersPerTurn = 16;
+};
+
 // Serves the routes over HTTP/1.1 (with TLS when it has a certificate) and hands vetted
 // web-socket upgrades of the live address to the live link.
 class HttpServer final : public QObject {
 public:
     HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
-               ServerTimeouts timeouts = {}, QObject* parent = nullptr);
+               ServerTimeouts timeouts = {}, ServerLimits limits = {}, QObject* parent = nullptr);
     ~HttpServer() override;
 
     // Listens on the address; port 0 takes a free one. Without TLS only a loopback address is taken.
@@ -40,6 +53,8 @@ public:
     // answered and its connection closed. `stopped` is called once no connection is left (live
     // links are not waited for), or once a request's time is up.
     void stop(std::function<void()> stopped);
+    // The connections it holds at most: the limit, or fewer when descriptors are fewer.
+    [[nodiscard]] std::size_t mostConnections() const { return mostConnections_; }
 
 private:
     void accept();
@@ -47,14 +62,20 @@ private:
     // Answers every whole request the socket holds, until one is missing bytes, the connection
     // closes or it is handed to the live link.
     void answerNext(QTcpSocket* socket);
-    void upgrade(QTcpSocket* socket, const http::HttpRequest& request);
+    void upgrade(QTcpSocket* socket, const http::HttpRequest& request, std::size_t requestBytes);
     // Calls `stopped_` once no request connection is left.
     void stopWhenIdle();
+    // Counts the connection against the limits until the socket is gone.
+    void hold(QTcpSocket* socket, const QString& address);
 
     routes::Router& router_;
     LiveLink& live_;
     routes::ServiceContext& context_;
     ServerTimeouts timeouts_;
+    ServerLimits limits_;
+    std::size_t mostConnections_ = 0;
+    std::size_t held_ = 0;
+    std::map<QString, std::size_t> perAddress_;
     QTcpServer* server_ = nullptr;
     bool stopping_ = false;
     std::function<void()> stopped_;

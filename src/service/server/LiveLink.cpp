@@ -1,29 +1,30 @@
 #include "service/server/LiveLink.hpp"
 
 #include "core/Log.hpp"
+#include "service/server/WebSocketFrames.hpp"
 
 #include <QTcpSocket>
-#include <QWebSocket>
-#include <QWebSocketServer>
 #include <fmt/format.h>
 
 namespace kobble::service::server {
 namespace {
 
-constexpr qsizetype kMaxClientMessage = 512;
-
-// Both kinds of socket name their peer the same way.
-template <class Socket>
-std::pair<QString, quint16> peerOf(const Socket& socket) {
-    return {socket.peerAddress().toString(), socket.peerPort()};
-}
+// The longest message a client sends ("ping"), with room to spare; longer ones end the link as
+// soon as their header says so.
+constexpr std::size_t kMaxClientMessage = 512;
+// A frame's header at most, and its payload: what is looked at of the input at once.
+constexpr qint64 kMostFrameBytes = 14 + kMaxClientMessage;
+// A client that leaves this much of what it was sent unread is not listening: its link closes.
+constexpr qint64 kMostUnsent = 16 * 1024;
+constexpr std::uint16_t kNormalClose = 1000;
+constexpr std::uint16_t kTooBig = 1009;
+constexpr std::uint16_t kProtocolError = 1002;
+constexpr std::uint16_t kUnacceptable = 1003;
 
 } // namespace
 
 LiveLink::LiveLink(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent)
-    : QObject(parent), limits_(limits), nowSeconds_(std::move(nowSeconds)),
-      server_(new QWebSocketServer(QStringLiteral("kobble-service"), QWebSocketServer::NonSecureMode, this)) {
-    connect(server_, &QWebSocketServer::newConnection, this, &LiveLink::opened);
+    : QObject(parent), limits_(limits), nowSeconds_(std::move(nowSeconds)) {
     flush_.setSingleShot(true);
     flush_.setInterval(0);
     connect(&flush_, &QTimer::timeout, this, &LiveLink::flushPokes);
@@ -41,59 +42,93 @@ std::optional<http::Problem> LiveLink::vet(const std::string& household) {
         return http::Problem{429, "Too many live links asked for; wait a minute.", {}};
     }
     const auto open = perHousehold_.find(household);
-    if (households_.size() + handshakes_.size() >= limits_.sockets ||
+    if (links_.size() >= limits_.sockets ||
         (open != perHousehold_.end() && open->second >= limits_.socketsPerHousehold)) {
         return http::Problem{503, "The service takes no more live links right now.", {}};
     }
     return std::nullopt;
 }
 
-void LiveLink::take(QTcpSocket* socket, const std::string& household) {
-    const auto peer = peerOf(*socket);
-    handshakes_[peer] = household;
-    // A link counts for its household from here, so that several upgrades at once keep to the limit.
+void LiveLink::take(QTcpSocket* socket, const std::string& household, std::string_view key,
+                    std::size_t requestBytes) {
+    socket->skip(static_cast<qint64>(requestBytes));
+    const std::string accepted = fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                                             "Connection: Upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
+                                             acceptKey(key));
+    socket->write(accepted.data(), static_cast<qint64>(accepted.size()));
+    links_[socket] = {household, std::nullopt};
     ++perHousehold_[household];
-    connect(socket, &QTcpSocket::disconnected, this, [this, peer] {
-        const auto handshake = handshakes_.find(peer);
-        if (handshake == handshakes_.end()) return;
-        release(handshake->second);
-        handshakes_.erase(handshake);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        const auto found = links_.find(socket);
+        if (found != links_.end()) {
+            if (--perHousehold_[found->second.household] == 0) perHousehold_.erase(found->second.household);
+            links_.erase(found);
+        }
+        socket->deleteLater();
     });
-    // The web-socket server reads the upgrade request from the socket itself.
-    server_->handleConnection(socket);
+    send(socket, serverFrame(Opcode::text, R"({"type":"hello"})"));
+    core::log(core::LogLevel::info, "live", fmt::format("opened for {}", household));
+    if (socket->bytesAvailable() > 0) read(socket);
 }
 
-void LiveLink::opened() {
-    while (QWebSocket* socket = server_->nextPendingConnection()) {
-        const auto handshake = handshakes_.find(peerOf(*socket));
-        if (handshake == handshakes_.end()) {
-            socket->deleteLater();
-            continue;
-        }
-        const std::string household = handshake->second;
-        handshakes_.erase(handshake);
-        households_[socket] = household;
-        socket->setParent(this);
-        connect(socket, &QWebSocket::textMessageReceived, socket, [socket](const QString& message) {
-            if (message.size() > kMaxClientMessage) return;
-            if (message == QLatin1String("ping"))
-                socket->sendTextMessage(QStringLiteral(R"({"type":"pong"})"));
-        });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-            const auto found = households_.find(socket);
-            if (found != households_.end()) {
-                release(found->second);
-                households_.erase(found);
+void LiveLink::read(QTcpSocket* socket) {
+    for (;;) {
+        const auto link = links_.find(socket);
+        if (link == links_.end() || socket->state() != QAbstractSocket::ConnectedState) return;
+        const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostFrameBytes));
+        auto next = readClientFrame(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), kMaxClientMessage);
+        if (!next) return end(socket, next.error().closeCode);
+        if (!*next) return;
+        socket->skip(static_cast<qint64>((*next)->consumed));
+        ClientFrame& frame = (*next)->frame;
+        std::optional<std::string>& message = link->second.message;
+        switch (frame.opcode) {
+        case Opcode::ping:
+            send(socket, serverFrame(Opcode::pong, frame.payload));
+            break;
+        case Opcode::pong:
+            break;
+        case Opcode::close:
+            return end(socket, kNormalClose);
+        case Opcode::binary:
+            return end(socket, kUnacceptable);
+        case Opcode::text:
+        case Opcode::continuation:
+            if ((frame.opcode == Opcode::text) == message.has_value()) return end(socket, kProtocolError);
+            if (!message) message.emplace();
+            if (message->size() + frame.payload.size() > kMaxClientMessage) return end(socket, kTooBig);
+            message->append(frame.payload);
+            if (frame.final) {
+                const std::string whole = std::move(*message);
+                message.reset();
+                answer(socket, whole);
             }
-            socket->deleteLater();
-        });
-        socket->sendTextMessage(QStringLiteral(R"({"type":"hello"})"));
-        core::log(core::LogLevel::info, "live", fmt::format("opened for {}", household));
+            break;
+        }
     }
 }
 
-void LiveLink::release(const std::string& household) {
-    if (--perHousehold_[household] == 0) perHousehold_.erase(household);
+void LiveLink::answer(QTcpSocket* socket, std::string_view message) {
+    if (message == "ping") send(socket, serverFrame(Opcode::text, R"({"type":"pong"})"));
+}
+
+void LiveLink::send(QTcpSocket* socket, const std::string& frame) {
+    if (socket->bytesToWrite() > kMostUnsent) {
+        // Later: the links may be walked over right now.
+        QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+        return;
+    }
+    socket->write(frame.data(), static_cast<qint64>(frame.size()));
+    socket->flush();
+}
+
+void LiveLink::end(QTcpSocket* socket, std::uint16_t closeCode) {
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    const std::string frame = closeFrame(closeCode);
+    socket->write(frame.data(), static_cast<qint64>(frame.size()));
+    socket->disconnectFromHost();
 }
 
 void LiveLink::poke(const std::string& household, std::string_view kind) {
@@ -105,8 +140,8 @@ void LiveLink::poke(const std::string& household, std::string_view kind) {
 void LiveLink::flushPokes() {
     std::map<std::string, std::set<std::string>> pending;
     pending.swap(pending_);
-    for (const auto& [socket, household] : households_) {
-        const auto kinds = pending.find(household);
+    for (const auto& [socket, link] : links_) {
+        const auto kinds = pending.find(link.household);
         if (kinds == pending.end()) continue;
         std::string message = R"({"type":"poke","kinds":[)";
         for (auto it = kinds->second.begin(); it != kinds->second.end(); ++it) {
@@ -114,7 +149,7 @@ void LiveLink::flushPokes() {
             message += '"' + *it + '"';
         }
         message += "]}";
-        socket->sendTextMessage(QString::fromStdString(message));
+        send(socket, serverFrame(Opcode::text, message));
     }
 }
 

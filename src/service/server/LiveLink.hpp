@@ -1,9 +1,7 @@
 #pragma once
 
-#include "service/http/HttpRequest.hpp"
 #include "service/http/Problem.hpp"
 
-#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -14,11 +12,9 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
+#include <string_view>
 
 class QTcpSocket;
-class QWebSocket;
-class QWebSocketServer;
 
 namespace kobble::service::server {
 
@@ -30,7 +26,8 @@ struct LiveLimits {
 };
 
 // The live sockets: each household's open links, greeted at once, poked when something changed
-// for it, and answered when they ping.
+// for it, and answered when they ping. It speaks the web socket itself, so that what a client
+// sends is judged frame by frame as it comes.
 class LiveLink final : public QObject {
 public:
     // `nowSeconds` is the clock the upgrade rate is counted on.
@@ -40,26 +37,34 @@ public:
     // Whether the household may open another link now: 429 past its rate, 503 when the service
     // holds as many links as it takes. Counts the attempt.
     [[nodiscard]] std::optional<http::Problem> vet(const std::string& household);
-    // Takes a vetted connection whose upgrade request is still unread in the socket.
-    void take(QTcpSocket* socket, const std::string& household);
+    // Takes a vetted connection and answers its upgrade, whose request of `requestBytes` (with
+    // the client's Sec-WebSocket-Key) is still at the front of what the socket received.
+    void take(QTcpSocket* socket, const std::string& household, std::string_view key,
+              std::size_t requestBytes);
     // Tells the household's open links that something of this kind changed; kinds told within
     // the same turn of the event loop go out in one message.
     void poke(const std::string& household, std::string_view kind);
 
-    [[nodiscard]] std::size_t openLinks() const { return households_.size(); }
+    [[nodiscard]] std::size_t openLinks() const { return links_.size(); }
 
 private:
-    void opened();
+    struct Link {
+        std::string household;
+        // A text message that came in parts, while its last part has not.
+        std::optional<std::string> message;
+    };
+
+    void read(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, std::string_view message);
+    // Sends a frame, or closes a link whose client leaves what it was sent unread.
+    void send(QTcpSocket* socket, const std::string& frame);
+    void end(QTcpSocket* socket, std::uint16_t closeCode);
     void flushPokes();
-    void release(const std::string& household);
 
     LiveLimits limits_;
     std::function<std::int64_t()> nowSeconds_;
-    QWebSocketServer* server_;
-    // Connections handed over whose handshake is under way, by their peer.
-    std::map<std::pair<QString, quint16>, std::string> handshakes_;
-    std::map<QWebSocket*, std::string> households_;
-    // Open links and handshakes under way, per household.
+    std::map<QTcpSocket*, Link> links_;
+    // Open links per household.
     std::map<std::string, std::size_t> perHousehold_;
     // The times of each household's upgrade attempts within the last minute.
     std::map<std::string, std::deque<std::int64_t>> attempts_;

@@ -3,11 +3,21 @@
 #include "core/Log.hpp"
 
 #include <SQLiteCpp/Database.h>
+#include <system_error>
 
 namespace kobble::service::store {
 
-Checkpointer::Checkpointer(std::filesystem::path file, std::chrono::milliseconds every)
-    : file_(std::move(file)), every_(every), thread_([this] { run(); }) {}
+Checkpointer::Checkpointer(std::filesystem::path file, std::int64_t logLimit, std::chrono::milliseconds every)
+    : file_(std::move(file)), log_(file_.string() + "-wal"), logLimit_(logLimit), every_(every) {
+    try {
+        db_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE);
+        db_->setBusyTimeout(1000);
+    } catch (const SQLite::Exception& e) {
+        // The log then grows until the store closes, which copies it whole.
+        core::log(core::LogLevel::warning, "store", std::string("no checkpoints: ") + e.what());
+    }
+    thread_ = std::thread([this] { run(); });
+}
 
 Checkpointer::~Checkpointer() {
     {
@@ -18,20 +28,27 @@ Checkpointer::~Checkpointer() {
     thread_.join();
 }
 
-void Checkpointer::run() {
+void Checkpointer::checkpoint() {
+    std::lock_guard hold(lock_);
+    if (!db_) return;
     try {
-        SQLite::Database db(file_.string(), SQLite::OPEN_READWRITE);
-        db.setBusyTimeout(1000);
-        std::unique_lock hold(lock_);
-        while (!stop_.wait_for(hold, every_, [this] { return stopping_; })) {
-            hold.unlock();
-            // PASSIVE never waits for the writer: what it cannot copy now it copies next time.
-            db.exec("PRAGMA wal_checkpoint(PASSIVE)");
-            hold.lock();
-        }
+        db_->exec("PRAGMA wal_checkpoint(PASSIVE)");
+        std::error_code error;
+        const auto size = std::filesystem::file_size(log_, error);
+        if (!error && static_cast<std::int64_t>(size) > logLimit_)
+            db_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const SQLite::Exception& e) {
-        // The log then grows until the store closes, which copies it whole.
-        core::log(core::LogLevel::warning, "store", std::string("checkpoints stopped: ") + e.what());
+        // A busy writer or reader: the next round tries again.
+        core::log(core::LogLevel::info, "store", std::string("checkpoint put off: ") + e.what());
+    }
+}
+
+void Checkpointer::run() {
+    std::unique_lock hold(lock_);
+    while (!stop_.wait_for(hold, every_, [this] { return stopping_; })) {
+        hold.unlock();
+        checkpoint();
+        hold.lock();
     }
 }
 

@@ -60,7 +60,9 @@ int run(SQLite::Database& db, const char* text, const Values&... values) {
 
 inline StoreError errorOf(const SQLite::Exception& e) {
     const int code = e.getErrorCode();
-    if (code == SQLITE_FULL) return {StoreError::Kind::full, "The store is full."};
+    // A commit the store's cap turned back (SqliteStore) is full as well.
+    if (code == SQLITE_FULL || e.getExtendedErrorCode() == SQLITE_CONSTRAINT_COMMITHOOK)
+        return {StoreError::Kind::full, "The store is full."};
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return {StoreError::Kind::damaged, e.what()};
     return {StoreError::Kind::unavailable, e.what()};
 }

@@ -3,10 +3,12 @@
 #include "service/store/SqliteRun.hpp"
 #include "service/store/StoreSql.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
 #include <span>
 #include <system_error>
+#include <vector>
 
 namespace kobble::service::store {
 namespace {
@@ -18,7 +20,14 @@ struct Step {
 };
 
 constexpr Step kSchema[] = {
-    {sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}, {sql::kSchemaStep4}};
+    {sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}, {sql::kSchemaStep4}, {sql::kSchemaStep5}};
+// Rows a sweep clears of each kind at once, so that it holds the requests for a moment only.
+constexpr int kSweepBatch = 200;
+// A visit nobody ended stays on for a day after its time, for its households to end it with the
+// labels their pets left.
+constexpr Millis kLateVisitsEndAfter = kDay;
+// The shared memory beside the log.
+constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
 
 std::unexpected<StoreError> damaged(const std::filesystem::path& file, std::string_view why) {
@@ -79,9 +88,32 @@ void migrate(SQLite::Database& db, int from) {
 
 Store::~Store() = default;
 
-SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file)
-    : db_(std::move(db)), checkpointer_(file) {}
-SqliteStore::~SqliteStore() = default;
+SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
+                         const SqliteOptions& options, std::int64_t logLimit)
+    : db_(std::move(db)), file_(file), maxBytes_(options.maxBytes), nonces_(options.runSince),
+      checkpointer_(file, logLimit) {
+    if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), &SqliteStore::refuseCommitPastCap, this);
+}
+
+SqliteStore::~SqliteStore() {
+    if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), nullptr, nullptr);
+}
+
+std::int64_t SqliteStore::bytesOnDisk() const {
+    std::int64_t total = 0;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file_.string() + suffix, error);
+        if (!error) total += static_cast<std::int64_t>(size);
+    }
+    return total;
+}
+
+// The database's page cap bounds the file alone; the log may hold many copies of a page.
+int SqliteStore::refuseCommitPastCap(void* store) {
+    const auto* self = static_cast<const SqliteStore*>(store);
+    return self->bytesOnDisk() >= *self->maxBytes_ ? 1 : 0;
+}
 
 Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::path& folder,
                                                        const SqliteOptions& options) {
@@ -105,7 +137,9 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
         version = *checked;
     }
     try {
-        const int flags = existed ? SQLite::OPEN_READWRITE : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+        // One thread uses this connection: SQLite's own locks around each call would only cost.
+        const int flags = SQLite::OPEN_NOMUTEX |
+                          (existed ? SQLite::OPEN_READWRITE : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         auto db = std::make_unique<SQLite::Database>(file.string(), flags);
         db->exec("PRAGMA journal_mode = WAL");
         // In WAL mode a commit is in the file's log before it returns; FULL flushes the log to the
@@ -115,13 +149,24 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
         // Checkpoints run apart, off the requests' way (Checkpointer).
         db->exec("PRAGMA wal_autocheckpoint = 0");
         db->setBusyTimeout(5000);
+        const std::int64_t logLimit =
+            options.maxBytes ? std::min(SqliteStore::logLimit, *options.maxBytes / 8) : SqliteStore::logLimit;
+        // A log that starts over is cut back to this, not left at the largest it grew to.
+        db->exec(fmt::format("PRAGMA journal_size_limit = {}", logLimit));
         if (options.maxBytes) {
             const std::int64_t pageSize = db->execAndGet("PRAGMA page_size").getInt64();
-            db->exec(fmt::format("PRAGMA max_page_count = {}",
-                                 std::max<std::int64_t>(1, *options.maxBytes / pageSize)));
+            const std::int64_t room = *options.maxBytes - logLimit - kSharedMemoryBytes;
+            db->exec(fmt::format("PRAGMA max_page_count = {}", std::max<std::int64_t>(1, room / pageSize)));
         }
         migrate(*db, version);
-        return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(db), file));
+        auto store = std::unique_ptr<SqliteStore>(new SqliteStore(std::move(db), file, options, logLimit));
+        SQLite::Statement kept(*store->db_, sql::kSelectKeptNonces);
+        bindAll(kept, 1, options.runSince);
+        while (kept.executeStep()) {
+            (void)store->nonces_.use(kept.getColumn(0).getString(), kept.getColumn(1).getString(),
+                                     options.runSince, kept.getColumn(2).getInt64(), options.runSince);
+        }
+        return store;
     } catch (const SQLite::Exception& e) {
         const StoreError failure = errorOf(e);
         if (failure.kind == StoreError::Kind::damaged) return damaged(file, e.what());
@@ -180,11 +225,35 @@ Result<bool> SqliteStore::deleteHousehold(std::string_view id) {
     });
 }
 
-Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view nonce, Millis now,
-                                   Millis forgetBefore) {
+Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
+                                   Millis keepUntil, Millis now) {
+    if (!nonces_.use(household, nonce, signedAt, keepUntil, now)) return false;
+    // A run after this one takes requests dated from its start on: one dated ahead of this clock
+    // could reach it again, so its nonce is written down for it.
+    if (signedAt <= now) return true;
     return written(*db_, [&] {
-        run(*db_, sql::kForgetNonces, forgetBefore);
-        return run(*db_, sql::kInsertNonce, household, nonce, now) == 1;
+        run(*db_, sql::kInsertNonce, household, nonce, keepUntil);
+        return true;
+    });
+}
+
+Result<bool> SqliteStore::sweep(Millis now) {
+    return written(*db_, [&] {
+        int cleared = 0;
+        cleared = std::max(cleared, run(*db_, sql::kSweepPrekeys, now, kSweepBatch));
+        cleared = std::max(cleared, run(*db_, sql::kSweepSends, now - kDay, kSweepBatch));
+        cleared = std::max(cleared, run(*db_, sql::kSweepDeliveries, now, kSweepBatch));
+        cleared = std::max(cleared, run(*db_, sql::kSweepInvites, now, kSweepBatch));
+        cleared = std::max(cleared, run(*db_, sql::kSweepNonces, now, kSweepBatch));
+        SQLite::Statement ended(*db_, sql::kSweepVisits);
+        bindAll(ended, 1, now - kLateVisitsEndAfter, kSweepBatch);
+        std::vector<std::pair<std::string, std::string>> pairs;
+        while (ended.executeStep())
+            pairs.emplace_back(ended.getColumn(0).getString(), ended.getColumn(1).getString());
+        ended.reset();
+        for (const auto& [sender, host] : pairs)
+            run(*db_, sql::kBumpPair, sender, host);
+        return std::max(cleared, static_cast<int>(pairs.size())) >= kSweepBatch;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/store/Checkpointer.hpp"
+#include "service/store/NonceMemory.hpp"
 #include "service/store/Store.hpp"
 
 #include <cstdint>
@@ -16,7 +17,10 @@ namespace kobble::service::store {
 
 struct SqliteOptions {
     // The largest the file may grow, in bytes; past it writes fail as a full disk does.
+    // Every file of the store counts: the database, its write-ahead log and its shared memory.
     std::optional<std::int64_t> maxBytes;
+    // When this run of the service began: requests signed before it are refused as seen.
+    Millis runSince = 0;
 };
 
 // The store in one SQLite file in WAL mode. A committed write survives the process being killed
@@ -24,6 +28,9 @@ struct SqliteOptions {
 class SqliteStore final : public Store {
 public:
     static constexpr const char* fileName = "service.sqlite";
+    // Past this the write-ahead log is copied into the file and cut back (at most an eighth of
+    // the store's cap).
+    static constexpr std::int64_t logLimit = 4 * 1024 * 1024;
 
     // Opens the store in `folder`, making it when there is none. A file that is not a sound store
     // (truncated, damaged, another program's) is refused as `damaged` and left exactly as it is.
@@ -36,8 +43,9 @@ public:
     Result<bool> updateProfile(std::string_view id, std::string_view displayName,
                                std::string_view summary) override;
     Result<bool> deleteHousehold(std::string_view id) override;
-    Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis now,
-                          Millis forgetBefore) override;
+    Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
+                          Millis keepUntil, Millis now) override;
+    Result<bool> sweep(Millis now) override;
     Result<void> addInvite(const InviteRow& invite) override;
     Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
     Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
@@ -69,15 +77,26 @@ public:
     Result<bool> ackDelivery(std::string_view recipient, std::string_view id) override;
     Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
                                         Millis now) override;
+    Result<std::int64_t> prekeysKept(std::string_view household, Millis now) override;
     Result<std::optional<PrekeyRow>> claimPrekey(std::string_view owner, std::string_view claimer,
                                                  Millis now) override;
     Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
                                std::string_view claimer) override;
 
+    // Copies the write-ahead log into the file now, as the checkpoints' thread does each second.
+    void checkpoint() { checkpointer_.checkpoint(); }
+    // The bytes all the store's files take.
+    [[nodiscard]] std::int64_t bytesOnDisk() const;
+
 private:
-    SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file);
+    SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
+                const SqliteOptions& options, std::int64_t logLimit);
+    static int refuseCommitPastCap(void* store);
 
     std::unique_ptr<SQLite::Database> db_;
+    std::filesystem::path file_;
+    std::optional<std::int64_t> maxBytes_;
+    NonceMemory nonces_;
     Checkpointer checkpointer_;
 };
 

@@ -29,8 +29,6 @@ Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, std::string_v
         SQLite::Statement earlier(*db_, sql::kSelectDeliveryBySender);
         bindAll(earlier, 1, d.from, d.nonce);
         if (earlier.executeStep()) return earlier.getColumn(0).getString();
-        run(*db_, sql::kForgetSends, now - kDay);
-        run(*db_, sql::kForgetExpiredDeliveries, now);
         run(*db_, sql::kInsertDelivery, d.id, d.from, d.to, d.nonce, d.envelope, d.expires);
         run(*db_, sql::kInsertSend, d.from, d.to, now);
         run(*db_, sql::kSealPrekey, d.to, prekey, d.from);
@@ -77,9 +75,17 @@ Result<bool> SqliteStore::ackDelivery(std::string_view recipient, std::string_vi
 Result<std::int64_t> SqliteStore::publishPrekeys(std::string_view household,
                                                  const std::vector<PrekeyRow>& prekeys, Millis now) {
     return written(*db_, [&] {
-        run(*db_, sql::kForgetPrekeys, now);
         for (const PrekeyRow& p : prekeys)
             run(*db_, sql::kInsertPrekey, household, p.id, p.body, p.until);
+        SQLite::Statement count(*db_, sql::kCountPrekeys);
+        bindAll(count, 1, household, now);
+        count.executeStep();
+        return count.getColumn(0).getInt64();
+    });
+}
+
+Result<std::int64_t> SqliteStore::prekeysKept(std::string_view household, Millis now) {
+    return guarded([&] {
         SQLite::Statement count(*db_, sql::kCountPrekeys);
         bindAll(count, 1, household, now);
         count.executeStep();

@@ -55,10 +55,17 @@ public:
     // The household with its friendships, invitations and remembered nonces; false when unknown.
     [[nodiscard]] virtual Result<bool> deleteHousehold(std::string_view id) = 0;
 
-    // Remembers a request's nonce; false when the household used it already. Nonces seen before
-    // `forgetBefore` are dropped on the way: a timestamp that old is refused anyway.
+    // Remembers a request's nonce until `keepUntil`, when a request signed at `signedAt` is too
+    // old to be taken; false when the household used it already, or when the request is dated
+    // before this run of the service began (an earlier run may have taken it). Only a request
+    // dated ahead of `now` is written down, for the runs after this one.
     [[nodiscard]] virtual Result<bool> useNonce(std::string_view household, std::string_view nonce,
-                                                Millis now, Millis forgetBefore) = 0;
+                                                Millis signedAt, Millis keepUntil, Millis now) = 0;
+
+    // Clears a small batch of what ran out: prekeys, deliveries and invitations past their time,
+    // sends older than the limits count, nonces kept for later runs, and ends the visits whose
+    // time ran out a day ago. True while there is more to clear.
+    [[nodiscard]] virtual Result<bool> sweep(Millis now) = 0;
 
     [[nodiscard]] virtual Result<void> addInvite(const InviteRow& invite) = 0;
     // The household that made the invitation, while it is good.
@@ -124,6 +131,8 @@ public:
     // Keeps the prekeys not kept before; answers how many of the household's are left to hand out.
     [[nodiscard]] virtual Result<std::int64_t>
     publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys, Millis now) = 0;
+    // How many of the household's prekeys are left to hand out.
+    [[nodiscard]] virtual Result<std::int64_t> prekeysKept(std::string_view household, Millis now) = 0;
     // Hands one of the owner's prekeys to the claimer, once; none when none is left.
     [[nodiscard]] virtual Result<std::optional<PrekeyRow>>
     claimPrekey(std::string_view owner, std::string_view claimer, Millis now) = 0;

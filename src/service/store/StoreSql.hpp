@@ -47,6 +47,19 @@ inline constexpr const char* kSchemaStep4[] = {
     "ALTER TABLE prekeys ADD COLUMN sealed INTEGER NOT NULL DEFAULT 0",
 };
 
+// What the sweep clears is found by index, and so are visits still open and those with labels.
+inline constexpr const char* kSchemaStep5[] = {
+    "CREATE INDEX prekeys_until ON prekeys (until)",
+    "CREATE INDEX sends_at ON sends (at)",
+    "CREATE INDEX deliveries_expires ON deliveries (expires)",
+    "CREATE INDEX invites_expires ON invites (expires)",
+    "CREATE INDEX visits_open ON visits (end_at) WHERE ended = 0",
+    "CREATE INDEX visits_open_sender ON visits (sender) WHERE ended = 0",
+    "CREATE INDEX visits_open_host ON visits (host) WHERE ended = 0",
+    "CREATE INDEX visits_labelled_sender ON visits (sender) WHERE labels != '[]'",
+    "CREATE INDEX visits_labelled_host ON visits (host) WHERE labels != '[]'",
+};
+
 inline constexpr const char* kRegisterHousehold =
     "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
     "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
@@ -65,9 +78,10 @@ inline constexpr const char* kDeleteHouseholdInvites = "DELETE FROM invites WHER
 inline constexpr const char* kDeleteHouseholdFriendships =
     "DELETE FROM friendships WHERE owner = ?1 OR friend = ?1";
 
-inline constexpr const char* kForgetNonces = "DELETE FROM nonces WHERE seen < ?";
+// A kept nonce's `seen` is when it may go.
 inline constexpr const char* kInsertNonce =
     "INSERT OR IGNORE INTO nonces (household, nonce, seen) VALUES (?, ?, ?)";
+inline constexpr const char* kSelectKeptNonces = "SELECT household, nonce, seen FROM nonces WHERE seen >= ?";
 
 inline constexpr const char* kInsertInvite =
     "INSERT INTO invites (code, household, expires) VALUES (?, ?, ?)";
@@ -93,7 +107,6 @@ inline constexpr const char* kDeleteHouseholdDeliveries =
 inline constexpr const char* kDeleteHouseholdPrekeys = "DELETE FROM prekeys WHERE household = ?";
 inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = ? WHERE id = ?";
 
-inline constexpr const char* kForgetSends = "DELETE FROM sends WHERE at <= ?";
 inline constexpr const char* kCountSends =
     "SELECT COUNT(*) FILTER (WHERE at > ?2), COUNT(*) FILTER (WHERE recipient = ?3), COUNT(*) "
     "FROM sends WHERE sender = ?1 AND at > ?4";
@@ -103,13 +116,11 @@ inline constexpr const char* kInsertDelivery =
     "INSERT INTO deliveries (id, sender, recipient, nonce, envelope, expires) VALUES (?, ?, ?, ?, ?, ?)";
 inline constexpr const char* kInsertSend = "INSERT INTO sends (sender, recipient, at) VALUES (?, ?, ?)";
 inline constexpr const char* kBumpOne = "UPDATE households SET version = version + 1 WHERE id = ?";
-inline constexpr const char* kForgetExpiredDeliveries = "DELETE FROM deliveries WHERE expires <= ?";
 inline constexpr const char* kSelectWaiting = "SELECT id, sender, recipient, nonce, envelope, expires FROM "
                                               "deliveries WHERE recipient = ? AND expires > ? "
                                               "ORDER BY rowid";
 inline constexpr const char* kDeleteDelivery = "DELETE FROM deliveries WHERE recipient = ? AND id = ?";
 
-inline constexpr const char* kForgetPrekeys = "DELETE FROM prekeys WHERE until <= ?";
 inline constexpr const char* kInsertPrekey =
     "INSERT OR IGNORE INTO prekeys (household, id, body, until) VALUES (?, ?, ?, ?)";
 inline constexpr const char* kCountPrekeys =
@@ -134,12 +145,19 @@ inline constexpr const char* kSelectIncoming =
 inline constexpr const char* kSelectOutgoing =
     KOBBLE_VISIT_COLUMNS "WHERE v.sender = ? AND v.end_at > ? ORDER BY v.start";
 inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = ?";
+// Each side by its own index: a household is never both. The last column only orders the rows.
+#define KOBBLE_OPEN_VISITS(side)                                                                             \
+    "SELECT v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "  \
+    "v.treats, v.ended, v.labels, v.rowid AS r FROM visits v JOIN households f ON f.id = v.sender JOIN "     \
+    "households t ON t.id = v.host WHERE v." side " = ?1 AND v.ended = 0"
 inline constexpr const char* kSelectOpenVisits =
-    KOBBLE_VISIT_COLUMNS "WHERE (v.sender = ?1 OR v.host = ?1) AND v.ended = 0 ORDER BY v.start, v.rowid";
+    KOBBLE_OPEN_VISITS("sender") " UNION ALL " KOBBLE_OPEN_VISITS("host") " ORDER BY 7, 13";
+#undef KOBBLE_OPEN_VISITS
 #undef KOBBLE_VISIT_COLUMNS
 inline constexpr const char* kSelectVisitLabels =
-    "SELECT CASE WHEN sender = ?1 THEN host ELSE sender END, labels FROM visits "
-    "WHERE (sender = ?1 OR host = ?1) AND labels != '[]' ORDER BY end_at";
+    "SELECT other, labels FROM (SELECT host AS other, labels, end_at FROM visits WHERE sender = ?1 AND "
+    "labels != '[]' UNION ALL SELECT sender, labels, end_at FROM visits WHERE host = ?1 AND labels != '[]') "
+    "ORDER BY end_at";
 inline constexpr const char* kExtendVisit =
     "UPDATE visits SET end_at = end_at + ?, extended = 1 WHERE id = ?";
 inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 1 WHERE id = ?";
@@ -149,5 +167,21 @@ inline constexpr const char* kDeleteHouseholdVisits = "DELETE FROM visits WHERE 
 
 inline constexpr const char* kInsertReport =
     "INSERT INTO reports (reporter, about, context, reason, at) VALUES (?, ?, ?, ?, ?)";
+
+// The sweep: each a batch of at most ?2 rows, found by index.
+inline constexpr const char* kSweepPrekeys =
+    "DELETE FROM prekeys WHERE rowid IN (SELECT rowid FROM prekeys WHERE until <= ?1 LIMIT ?2)";
+inline constexpr const char* kSweepSends =
+    "DELETE FROM sends WHERE rowid IN (SELECT rowid FROM sends WHERE at <= ?1 LIMIT ?2)";
+inline constexpr const char* kSweepDeliveries =
+    "DELETE FROM deliveries WHERE rowid IN (SELECT rowid FROM deliveries WHERE expires <= ?1 LIMIT ?2)";
+inline constexpr const char* kSweepInvites =
+    "DELETE FROM invites WHERE rowid IN (SELECT rowid FROM invites WHERE expires <= ?1 LIMIT ?2)";
+inline constexpr const char* kSweepNonces =
+    "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < ?1 "
+    "LIMIT ?2)";
+inline constexpr const char* kSweepVisits =
+    "UPDATE visits SET ended = 1 WHERE rowid IN (SELECT rowid FROM visits WHERE ended = 0 AND end_at <= ?1 "
+    "LIMIT ?2) RETURNING sender, host";
 
 } // namespace kobble::service::store::sql

@@ -1,0 +1,395 @@
+// The friends service under load, in its own process on loopback, pinned to one core: 100, 1,000
+// and 5,000 households, each in a ring of ten friends with 50 prekeys, asked at a steady mix of
+// routes and then flat out, and 10,000 idle connections with 2,000 live links held while others
+// are served. The targets are printed beside the figures.
+
+#include "core/Ed25519.hpp"
+#include "core/text/Base64.hpp"
+#include "service/fixtures/HttpClient.hpp"
+#include "service/fixtures/SealedDelivery.hpp"
+#include "service/fixtures/ServiceProcess.hpp"
+#include "service/fixtures/TestSigner.hpp"
+#include "service/passes/Passes.hpp"
+#include "service/program/OperatorKeys.hpp"
+#include "service/store/SqliteStore.hpp"
+
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sched.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace kobble::service;
+using namespace kobble::service::test;
+using nlohmann::json;
+namespace core = kobble::core;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFriendsEachSide = 5;
+constexpr int kPrekeys = 50;
+constexpr int kClients = 8;
+constexpr auto kPhase = std::chrono::seconds(8);
+// The steady mix: far above what households at rest ask (one sync each every 5 to 15 minutes).
+constexpr double kSteadyPerSecond = 400;
+constexpr const char* kRoutes[] = {"sync", "mailbox", "claim", "publish", "post"};
+
+std::string hex32(std::uint64_t n) {
+    return fmt::format("{:032x}", n);
+}
+
+const std::string kSummary =
+    R"({"zida":[{"name":"Pip","kind":"cat","coat":"tabby","mood":"happy","outfit":[]}],"mood":"calm","beefs":0})";
+
+struct Household {
+    TestSigner signer;
+    std::string pass;
+    std::vector<int> friends;
+    std::atomic<int> posts = 0;
+    std::atomic<int> publications = 0;
+    std::atomic<std::uint64_t> nextPrekey = kPrekeys;
+};
+
+// A store of `size` households made straight in its file, and the service started over it.
+struct LoadWorld {
+    QTemporaryDir folder;
+    ServiceProcess service{folder.path().toStdString()};
+    std::vector<std::unique_ptr<Household>> households;
+
+    explicit LoadWorld(int size) {
+        const auto keys = program::OperatorKeys::load(folder.filePath("keys").toStdString()).value();
+        const std::int64_t now = TestSigner::nowSeconds();
+        for (int i = 0; i < size; ++i) {
+            auto& h = households.emplace_back(std::make_unique<Household>());
+            h->signer.household = fmt::format("h{:07d}", i);
+            h->pass = passes::senderPass({h->signer.household, h->signer.publicKey(), now + 7 * 86400, 1},
+                                         keys.deliveryPass.privateKey);
+            for (int d = 1; d <= kFriendsEachSide; ++d) {
+                h->friends.push_back((i + d) % size);
+                h->friends.push_back((i - d + size) % size);
+            }
+        }
+        (void)store::SqliteStore::open(service.dataFolder()).value();
+        SQLite::Database db((service.dataFolder() / store::SqliteStore::fileName).string(),
+                            SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement household(db,
+                                    "INSERT INTO households (id, public_key, display_name, summary, created) "
+                                    "VALUES (?, ?, 'Household', ?, 0)");
+        SQLite::Statement friendship(db,
+                                     "INSERT INTO friendships (owner, friend, status, needs_confirmation, "
+                                     "since) VALUES (?, ?, 'accepted', 0, 0)");
+        SQLite::Statement prekey(db, "INSERT INTO prekeys (household, id, body, until) VALUES (?, ?, ?, ?)");
+        const std::string fakeSig = core::base64Encode(std::vector<std::uint8_t>(64, 1));
+        for (const auto& h : households) {
+            household.bind(1, h->signer.household);
+            household.bind(2, h->signer.publicKey());
+            household.bind(3, kSummary);
+            household.exec();
+            household.reset();
+            for (int f : h->friends) {
+                friendship.bind(1, h->signer.household);
+                friendship.bind(2, households[static_cast<std::size_t>(f)]->signer.household);
+                friendship.exec();
+                friendship.reset();
+            }
+            for (int k = 0; k < kPrekeys; ++k) {
+                const std::int64_t until = now + 7 * 86400;
+                const json body = {{"household", h->signer.household},
+                                   {"id", hex32(static_cast<std::uint64_t>(k))},
+                                   {"key", core::base64Encode(core::ed25519::generate().publicKey)},
+                                   {"sig", fakeSig},
+                                   {"until", until},
+                                   {"v", 1}};
+                prekey.bind(1, h->signer.household);
+                prekey.bind(2, hex32(static_cast<std::uint64_t>(k)));
+                prekey.bind(3, body.dump());
+                prekey.bind(4, until * 1000);
+                prekey.exec();
+                prekey.reset();
+            }
+        }
+        transaction.commit();
+        if (!service.start()) throw std::runtime_error(service.log());
+        // One core for the service, the last; the clients take the others.
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<int>(std::thread::hardware_concurrency()) - 1, &one);
+        sched_setaffinity(static_cast<pid_t>(service.pid()), sizeof one, &one);
+    }
+
+    double residentMegabytes() const {
+        std::ifstream status("/proc/" + std::to_string(service.pid()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        }
+        return 0;
+    }
+    // The service's CPU time so far, in seconds.
+    double cpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(service.pid()) + "/stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i >= 14) ticks += std::stod(field);
+        }
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    double fileMegabytes(const char* suffix) const {
+        std::error_code error;
+        const auto size =
+            fs::file_size(service.dataFolder() / (std::string(store::SqliteStore::fileName) + suffix), error);
+        return error ? 0 : static_cast<double>(size) / (1024 * 1024);
+    }
+};
+
+// A prekey the household signed, as its client publishes it.
+json freshPrekey(Household& h) {
+    const std::uint64_t n = h.nextPrekey++;
+    const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
+    const std::int64_t until = TestSigner::nowSeconds() + 7 * 86400;
+    const std::string message =
+        fmt::format("KOBBLE-DELIVERY-PREKEY-1\n{}\n{}\n{}\n{}", h.signer.household, hex32(n), key, until);
+    return {{"household", h.signer.household},
+            {"id", hex32(n)},
+            {"key", key},
+            {"sig", core::base64Encode(core::ed25519::sign(h.signer.key.privateKey, core::bytesOf(message)))},
+            {"until", until},
+            {"v", 1}};
+}
+
+// Latencies by route and the answers that were not what the mix expects.
+struct Figures {
+    std::mutex lock;
+    std::map<std::string, std::vector<double>> ms;
+    std::map<int, int> statuses;
+    long requests = 0;
+
+    void add(std::map<std::string, std::vector<double>>& mine, std::map<int, int>& seen, long count) {
+        std::lock_guard hold(lock);
+        for (auto& [route, values] : mine)
+            ms[route].insert(ms[route].end(), values.begin(), values.end());
+        for (auto [status, n] : seen)
+            statuses[status] += n;
+        requests += count;
+    }
+    static double percentile(std::vector<double> values, double p) {
+        if (values.empty()) return 0;
+        std::ranges::sort(values);
+        return values[std::min(values.size() - 1,
+                               static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+    }
+};
+
+// One client's requests: the mix at `perSecond` (none: flat out) until the phase ends.
+void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<double> perSecond,
+           Clock::time_point end) {
+    HttpClient client(world.service.port());
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> anyone(0, world.households.size() - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::map<std::string, std::vector<double>> ms;
+    std::map<int, int> seen;
+    long count = 0;
+    const auto timed = [&](const char* route, auto&& send) {
+        const auto start = Clock::now();
+        const std::optional<Reply> reply = send();
+        ms[route].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ++count;
+        ++seen[reply ? reply->status : 0];
+        return reply;
+    };
+    auto next = Clock::now();
+    const auto gap =
+        perSecond ? std::chrono::duration<double>(kClients / *perSecond) : std::chrono::duration<double>(0);
+    for (long iteration = 0; iteration < 10'000'000 && Clock::now() < end; ++iteration) {
+        if (perSecond) {
+            next += std::chrono::duration_cast<Clock::duration>(gap);
+            std::this_thread::sleep_until(next);
+        }
+        Household& h = *world.households[anyone(random)];
+        const int pick = percent(random);
+        if (pick < 10 && h.posts < 2) {
+            // A delivery: a claim of a friend's prekey, then the post sealed to it.
+            ++h.posts;
+            const Household& to = *world.households[static_cast<std::size_t>(
+                h.friends[static_cast<std::size_t>(pick) % h.friends.size()])];
+            const auto claimed = timed("claim", [&] {
+                return client.sendSigned(
+                    h.signer, "POST", "/v1/deliveries/keys/claim",
+                    json{{"to", to.signer.household}, {"nonce", hex32(random())}, {"pass", h.pass}}.dump());
+            });
+            if (!claimed || claimed->status != 200) continue;
+            const std::int64_t sent = TestSigner::nowSeconds();
+            const SealedDelivery sealed{.to = to.signer.household,
+                                        .key = json::parse(claimed->body).at("key").at("id"),
+                                        .nonce = hex32(random()),
+                                        .pass = h.pass,
+                                        .sent = sent,
+                                        .expires = sent + 3600,
+                                        .ciphertextBytes = 1500};
+            timed("post", [&] {
+                return client.sendSigned(h.signer, "POST", "/v1/deliveries", sealed.text(h.signer));
+            });
+        } else if (pick < 15 && h.publications < 8) {
+            ++h.publications;
+            const std::string body = json{{"keys", json::array({freshPrekey(h)})}}.dump();
+            timed("publish",
+                  [&] { return client.sendSigned(h.signer, "POST", "/v1/deliveries/keys", body); });
+        } else if (pick < 55) {
+            timed("mailbox", [&] { return client.sendSigned(h.signer, "GET", "/v1/deliveries/waiting"); });
+        } else {
+            timed("sync", [&] { return client.sendSigned(h.signer, "GET", "/v1/sync"); });
+        }
+    }
+    figures.add(ms, seen, count);
+}
+
+double runPhase(LoadWorld& world, std::optional<double> perSecond, Figures& figures) {
+    const auto start = Clock::now();
+    const auto end = start + kPhase;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c)
+        clients.emplace_back(
+            [&, c] { drive(world, figures, static_cast<unsigned>(c * 7919 + 1), perSecond, end); });
+    for (auto& client : clients)
+        client.join();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The flat-out p50 of each route at each size, to compare 5,000 with 100.
+std::map<int, std::map<std::string, double>>& costs() {
+    static std::map<int, std::map<std::string, double>> byRoute;
+    return byRoute;
+}
+
+// The figures of a phase as counters, and what the answers were in the label.
+void report(benchmark::State& state, std::string& label, const std::string& phase, Figures& figures,
+            double seconds) {
+    state.counters[phase + "_req_per_s"] = static_cast<double>(figures.requests) / seconds;
+    for (const char* route : kRoutes) {
+        state.counters[fmt::format("{}_{}_p50_ms", phase, route)] =
+            Figures::percentile(figures.ms[route], 0.5);
+        state.counters[fmt::format("{}_{}_p99_ms", phase, route)] =
+            Figures::percentile(figures.ms[route], 0.99);
+    }
+    std::string answers;
+    for (auto [status, n] : figures.statuses)
+        answers += fmt::format(" {}x{}", status, n);
+    label += " " + phase + ":" + answers;
+    state.SetLabel(label);
+}
+
+void BM_ServiceLoad(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    LoadWorld world(size);
+    double peakResident = world.residentMegabytes();
+    std::string label;
+    for (auto _ : state) {
+        Figures steady;
+        report(state, label, "steady", steady, runPhase(world, kSteadyPerSecond, steady));
+        peakResident = std::max(peakResident, world.residentMegabytes());
+        Figures flat;
+        const double cpuBefore = world.cpuSeconds();
+        const double seconds = runPhase(world, std::nullopt, flat);
+        report(state, label, "flat", flat, seconds);
+        // How much of its core the service took, and what a whole core of its time answers: on a
+        // busy machine the service gets less than its core.
+        const double serviceSeconds = world.cpuSeconds() - cpuBefore;
+        state.counters["flat_service_core_percent"] = 100 * serviceSeconds / seconds;
+        state.counters["flat_req_per_core_second"] = static_cast<double>(flat.requests) / serviceSeconds;
+        peakResident = std::max(peakResident, world.residentMegabytes());
+        for (const char* route : kRoutes)
+            costs()[size][route] = Figures::percentile(flat.ms[route], 0.5);
+    }
+    if (size == 5000 && costs().contains(100)) {
+        for (const char* route : kRoutes) {
+            const double small = costs()[100][route];
+            state.counters[fmt::format("cost_{}_5000_over_100", route)] =
+                small > 0 ? costs()[5000][route] / small : 0;
+        }
+        state.counters["budget_cost_ratio"] = 1.5;
+        state.counters["budget_flat_req_per_s"] = 2500;
+    }
+    state.counters["resident_MB"] = peakResident;
+    state.counters["store_MB"] = world.fileMegabytes("");
+    state.counters["log_MB"] = world.fileMegabytes("-wal");
+    state.counters["budget_p99_ms"] = 30;
+    state.counters["budget_resident_MB"] = 64;
+    state.counters["budget_log_MB"] = 64;
+}
+BENCHMARK(BM_ServiceLoad)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A connection from its own loopback address: the service holds 256 at most from one.
+std::unique_ptr<QTcpSocket> connectFrom(quint16 port, int index) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(QHostAddress(QStringLiteral("127.0.%1.%2").arg(1 + index / 200).arg(2 + index % 200)));
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket->waitForConnected(10'000) ? std::move(socket) : nullptr;
+}
+
+// A live link opened by hand: its upgrade answered 101 and its greeting read.
+bool openLink(QTcpSocket& socket, const TestSigner& signer) {
+    std::string upgrade =
+        "GET /v1/live HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+        "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    for (const auto& [name, value] : signer.signNow("GET", "/v1/live"))
+        upgrade += name + ": " + value + "\r\n";
+    socket.write((upgrade + "\r\n").c_str());
+    std::string received;
+    while (received.find("hello") == std::string::npos && socket.waitForReadyRead(10'000))
+        received += socket.readAll().toStdString();
+    return received.starts_with("HTTP/1.1 101");
+}
+
+void BM_HeldConnections(benchmark::State& state) {
+    LoadWorld world(5000);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    std::vector<std::unique_ptr<QTcpSocket>> links;
+    for (auto _ : state) {
+        // The links first: the idle connections are closed a minute after they opened.
+        for (int i = 0; i < 2000; ++i) {
+            auto socket = connectFrom(world.service.port(), 10'000 + i);
+            if (socket && openLink(*socket, world.households[static_cast<std::size_t>(i)]->signer))
+                links.push_back(std::move(socket));
+        }
+        for (int i = 0; i < 10'000; ++i) {
+            if (auto socket = connectFrom(world.service.port(), i)) idle.push_back(std::move(socket));
+        }
+        Figures held;
+        std::string label;
+        report(state, label, "held", held, runPhase(world, kSteadyPerSecond, held));
+    }
+    // One the service closed or refused reads as closed now.
+    state.counters["idle_held"] = static_cast<double>(std::ranges::count_if(idle, [](const auto& s) {
+        s->waitForReadyRead(0);
+        return s->state() == QAbstractSocket::ConnectedState && s->bytesAvailable() == 0;
+    }));
+    state.counters["idle_opened"] = static_cast<double>(idle.size());
+    state.counters["live_links"] = static_cast<double>(links.size());
+    state.counters["resident_MB"] = world.residentMegabytes();
+    state.counters["budget_idle"] = 10'000;
+    state.counters["budget_live_links"] = 2000;
+    state.counters["budget_p99_ms"] = 50;
+}
+BENCHMARK(BM_HeldConnections)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

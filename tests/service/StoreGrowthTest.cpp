@@ -1,0 +1,161 @@
+#include "service/fixtures/RouterRig.hpp"
+#include "service/store/SqliteStore.hpp"
+#include "service/store/StoreSql.hpp"
+
+#include <QTemporaryDir>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service;
+using namespace kobble::service::store;
+using kobble::service::test::RouterRig;
+using kobble::service::test::TestSigner;
+namespace fs = std::filesystem;
+
+constexpr Millis kDayMs = 24 * 3600 * 1000LL;
+
+std::int64_t sizeOf(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+HouseholdRow bulky(int i) {
+    const std::string id = "h" + std::to_string(i);
+    return {.id = id, .publicKey = "key-" + id, .displayName = "Name", .summary = std::string(2000, 's')};
+}
+
+TEST(StoreGrowth, RequestsThatOnlyReadWriteNothing) {
+    RouterRig rig;
+    const TestSigner oak = rig.join("Oak");
+    const TestSigner elm = rig.join("Elm");
+    rig.befriend(oak, elm);
+    SQLite::Database watcher(rig.folder.filePath(SqliteStore::fileName).toStdString());
+    const auto version = [&] { return watcher.execAndGet("PRAGMA data_version").getInt64(); };
+    const std::int64_t before = version();
+    for (const auto& [method, target, body] : {std::tuple{"GET", "/v1/sync", ""},
+                                               {"GET", "/v1/friends", ""},
+                                               {"GET", "/v1/deliveries/waiting", ""},
+                                               {"GET", "/v1/visits?direction=incoming", ""},
+                                               {"POST", "/v1/deliveries/pass", "{}"}}) {
+        EXPECT_EQ(rig.call(oak, method, target, body).status, 200) << target;
+    }
+    EXPECT_EQ(version(), before);
+}
+
+TEST(StoreGrowth, TheLogIsCutBackOnceItPassesItsLimit) {
+    QTemporaryDir folder;
+    auto store = SqliteStore::open(folder.path().toStdString()).value();
+    const fs::path log = folder.filePath(QString(SqliteStore::fileName) + "-wal").toStdString();
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(store->registerHousehold(bulky(i)).has_value());
+    ASSERT_GT(sizeOf(log), SqliteStore::logLimit);
+    store->checkpoint();
+    EXPECT_LE(sizeOf(log), SqliteStore::logLimit);
+    EXPECT_TRUE(store->household("h2999").value().has_value());
+}
+
+TEST(StoreGrowth, TheCapCountsTheLogAndTheSharedMemory) {
+    QTemporaryDir folder;
+    constexpr std::int64_t cap = 1024 * 1024;
+    auto store = SqliteStore::open(folder.path().toStdString(), {.maxBytes = cap}).value();
+    std::optional<StoreError> failure;
+    for (int i = 0; i < 5000 && !failure; ++i) {
+        if (auto id = store->registerHousehold(bulky(i)); !id) failure = id.error();
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, StoreError::Kind::full);
+    // One transaction's pages may land past the cap before the next is turned back.
+    EXPECT_LE(store->bytesOnDisk(), cap + 64 * 1024);
+    // Once the log is copied and cut back there is room again.
+    store->checkpoint();
+    EXPECT_TRUE(store->registerHousehold(bulky(9999)).has_value());
+}
+
+TEST(StoreGrowth, TheSweepClearsWhatRanOutInBatchesAndEndsForgottenVisits) {
+    RouterRig rig;
+    const TestSigner oak = rig.join("Oak");
+    const TestSigner elm = rig.join("Elm");
+    rig.befriend(oak, elm);
+    const Millis now = rig.now;
+    for (int i = 0; i < 450; ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_TRUE(rig.store->addInvite({"old" + n, oak.household, now - 1}).has_value());
+        ASSERT_TRUE(
+            rig.store->publishPrekeys(oak.household, {{oak.household, "k" + n, "{}", now - 1}}, now - 2)
+                .has_value());
+    }
+    ASSERT_TRUE(rig.store->addInvite({"good", oak.household, now + kDayMs}).has_value());
+    ASSERT_TRUE(rig.store
+                    ->addVisit({.id = "gone",
+                                .from = oak.household,
+                                .to = elm.household,
+                                .pet = "{}",
+                                .start = now - 3 * kDayMs,
+                                .end = now - 2 * kDayMs})
+                    .has_value());
+    ASSERT_TRUE(rig.store
+                    ->addVisit({.id = "late",
+                                .from = elm.household,
+                                .to = oak.household,
+                                .pet = "{}",
+                                .start = now - 3 * 3600'000,
+                                .end = now - 3600'000})
+                    .has_value());
+    const std::int64_t version = rig.store->household(elm.household).value()->version;
+
+    std::vector<bool> more;
+    for (auto next = rig.store->sweep(now); next && more.size() < 10; next = rig.store->sweep(now)) {
+        more.push_back(*next);
+        if (!*next) break;
+    }
+    EXPECT_EQ(more, (std::vector<bool>{true, true, false}));
+    SQLite::Database file(rig.folder.filePath(SqliteStore::fileName).toStdString());
+    EXPECT_EQ(file.execAndGet("SELECT COUNT(*) FROM prekeys").getInt(), 0);
+    EXPECT_EQ(file.execAndGet("SELECT group_concat(code) FROM invites").getString(), "good");
+    // A visit a day past its time is ended for both; one just over stays for its households to end.
+    const auto visits = rig.store->openVisits(oak.household).value();
+    std::vector<std::string> open;
+    for (const auto& v : visits)
+        open.push_back(v.id);
+    EXPECT_EQ(open, std::vector<std::string>{"late"});
+    EXPECT_GT(rig.store->household(elm.household).value()->version, version);
+}
+
+// The statements every request runs, each found by index: none reads its whole table.
+TEST(StoreGrowth, TheHotPathsSearchByIndex) {
+    QTemporaryDir folder;
+    auto store = SqliteStore::open(folder.path().toStdString()).value();
+    SQLite::Database db(folder.filePath(SqliteStore::fileName).toStdString());
+    const char* statements[] = {
+        sql::kSelectHousehold,  sql::kBumpWithFriends,
+        sql::kBumpPair,         sql::kBumpOne,
+        sql::kInsertNonce,      sql::kSelectInvite,
+        sql::kSelectSide,       sql::kSelectFriends,
+        sql::kCountSends,       sql::kSelectDeliveryBySender,
+        sql::kSelectWaiting,    sql::kDeleteDelivery,
+        sql::kCountPrekeys,     sql::kClaimPrekey,
+        sql::kSelectClaimed,    sql::kSelectIncoming,
+        sql::kSelectOutgoing,   sql::kSelectVisit,
+        sql::kSelectOpenVisits, sql::kSelectVisitLabels,
+        sql::kSweepPrekeys,     sql::kSweepSends,
+        sql::kSweepDeliveries,  sql::kSweepInvites,
+        sql::kSweepNonces,      sql::kSweepVisits,
+    };
+    for (const char* text : statements) {
+        SQLite::Statement plan(db, std::string("EXPLAIN QUERY PLAN ") + text);
+        while (plan.executeStep()) {
+            const std::string detail = plan.getColumn(3).getString();
+            // A subquery's own rows or a constant are not a table.
+            EXPECT_FALSE(detail.starts_with("SCAN ") && !detail.starts_with("SCAN (subquery") &&
+                         detail != "SCAN CONSTANT ROW")
+                << text << "\n  " << detail;
+        }
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
