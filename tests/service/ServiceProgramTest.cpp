@@ -247,7 +247,8 @@ TEST(ServiceProgram, ABackupOfAStoreTakingWritesIsWholeAndChecked) {
     HttpClient client(service.port());
     std::vector<std::string> before;
     for (int i = 0; i < 30; ++i) {
-        const auto joined = client.send("POST", "/v1/households", {}, registrationBody(TestSigner{}, "Oak"));
+        const TestSigner oak;
+        const auto joined = client.sendSigned(oak, "POST", "/v1/households", registrationBody(oak, "Oak"));
         ASSERT_TRUE(joined && joined->status == 200);
         before.push_back(json::parse(joined->body).at("id"));
     }
@@ -255,8 +256,8 @@ TEST(ServiceProgram, ABackupOfAStoreTakingWritesIsWholeAndChecked) {
     std::thread writer([&, port = service.port()] {
         HttpClient writing(port);
         for (int i = 0; i < 20'000 && !stopped; ++i) {
-            const auto joined =
-                writing.send("POST", "/v1/households", {}, registrationBody(TestSigner{}, "Elm"));
+            const TestSigner elm;
+            const auto joined = writing.sendSigned(elm, "POST", "/v1/households", registrationBody(elm, "Elm"));
             if (!joined || joined->status != 200) return;
         }
     });
