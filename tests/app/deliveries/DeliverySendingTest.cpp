@@ -39,7 +39,7 @@ FriendsCalls::Result<friends::DeliveryReceipt> unreachable(friends::Reach reach)
 struct Sender {
     test::DeliveryRig rig{keys::passKey().publicKey};
     std::shared_ptr<test::HeldCalls> calls = std::make_shared<test::HeldCalls>();
-    RouteAvailability routes{.lan = RouteProblem::lanNotBuilt, .online = std::nullopt};
+    RouteAvailability routes{.lan = RouteProblem::lanModeOff, .online = std::nullopt};
     std::optional<DeliveryPassKey> passKey = keys::passKey().publicKey;
     std::vector<core::Uuid> errands;
     std::optional<NearbyFriendPeer> peer;
