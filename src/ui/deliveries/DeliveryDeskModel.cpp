@@ -173,13 +173,14 @@ QString sendLabel(const DeskState& desk) {
 QVariantMap footerOf(const DeskState& desk) {
     const bool pending = desk.pending();
     const bool online = desk.shownRoute() == app::MessageRoute::online;
+    const std::string_view hint =
+        "Asks again about the delivery that wasn't confirmed. It can't be sent twice.";
     return {{"playing", desk.playing()},
             {"canPreview", desk.canPreview()},
             {"canSend", desk.canSend()},
             {"sendLabel", sendLabel(desk)},
             {"sendPrimary", pending},
-            {"sendHint", pending ? translated("Asks again about the delivery that wasn't confirmed. It can't be sent twice.")
-                                 : QString()},
+            {"sendHint", pending ? translated(hint) : QString()},
             {"caption", online ? translated("Online, through Friends") : translated("On this network only")},
             {"limitLine", fromStd(desk.limitLine().value_or(""))}};
 }
@@ -188,7 +189,8 @@ QVariantList bannerButtonsOf(const ActionOutcome& outcome) {
     const auto choice = [](std::string_view label, bool primary) {
         return QVariantMap{{"label", translated(label)}, {"primary", primary}};
     };
-    if (outcome.kind == ActionOutcome::Kind::unsure) return {choice("Check again", true), choice("Make a new one", false)};
+    if (outcome.kind == ActionOutcome::Kind::unsure)
+        return {choice("Check again", true), choice("Make a new one", false)};
     if (outcome.kind == ActionOutcome::Kind::failure && outcome.retryable) return {choice("Try again", true)};
     return {};
 }
