@@ -154,7 +154,8 @@ TEST(KobbleDeliveries, AFriendsDeliveryArrivesWithItsEnvelopeAndPlaysOnAClick) {
     // Birch's next sync takes it in and a pet brings the envelope.
     const auto inbox = [&] { return birch.say({"debug", "delivery", "inbox"}).second; };
     const auto offered = [](const std::string& said) { return said == "offered\tAsh"; };
-    ASSERT_EQ(birch.debugUntilSynced({"delivery", "inbox"}, offered), "offered\tAsh") << birch.log() << service.log();
+    ASSERT_EQ(birch.debugUntilSynced({"delivery", "inbox"}, offered), "offered\tAsh")
+        << birch.log() << service.log();
     EXPECT_EQ(birch.say({"debug", "delivery"}).second, "A delivery plays.");
     EXPECT_TRUE(pollUntil([&] { return waitingFor(service, toBirch->id) == 0; }, answerSeconds))
         << "the delivery was not acknowledged";

@@ -71,7 +71,9 @@ public:
         };
         // LAN Mode: whether it runs, and whether the friend's computer is among its peers now.
         std::function<bool()> nearbyOn = [] { return false; };
-        std::function<bool(const std::string& friendID)> nearbyFriendSeen = [](const std::string&) { return false; };
+        std::function<bool(const std::string& friendID)> nearbyFriendSeen = [](const std::string&) {
+            return false;
+        };
     };
     // The model's content bundle, and the desktop's Reduce Motion, which the model does not know.
     static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,

@@ -66,7 +66,9 @@ LiveDeliveries::Port LiveDeliveries::portOf(AppModel& model,
         .nearbyOn = [&model] { return model.services().friends->nearbyOn(); },
         // The friend's computer is on this network when its key is among LAN Mode's peers.
         .nearbyFriendSeen =
-            [&model](const std::string& friendID) { return model.services().friends->notePeer(friendID).has_value(); },
+            [&model](const std::string& friendID) {
+                return model.services().friends->notePeer(friendID).has_value();
+            },
     };
 }
 

@@ -1,9 +1,9 @@
 #include "app/deliveries/DeliveryInboxService.hpp"
 #include "app/deliveries/DeliveryLooks.hpp"
-#include "app/fixtures/FriendsRig.hpp"
-#include "app/friends/FriendsOutcomes.hpp"
 #include "app/deliveries/InboxReaders.hpp"
 #include "app/fixtures/DeliveryRig.hpp"
+#include "app/fixtures/FriendsRig.hpp"
+#include "app/friends/FriendsOutcomes.hpp"
 #include "core/text/Base64.hpp"
 #include "core/text/Graphemes.hpp"
 #include "deliveries/draft/DeliveryDraft.hpp"
@@ -348,8 +348,8 @@ TEST(DeliveryInbox, AReportGoesToTheServicesReviewAndARefusalIsShown) {
     port.setAcceptsDeliveries(false);
     EXPECT_EQ(answers.size(), 1u) << "the service's answers come later";
     calls->deliver();
-    EXPECT_EQ(calls->asked,
-              (std::vector<std::string>{"reportDelivery spam", "reportDelivery mean", "setAcceptsDeliveries false"}));
+    EXPECT_EQ(calls->asked, (std::vector<std::string>{"reportDelivery spam", "reportDelivery mean",
+                                                      "setAcceptsDeliveries false"}));
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Friends isn't set up yet.", std::nullopt,
                                                                 friendsOutcome::describe(refused)}));
 }
