@@ -3,6 +3,7 @@
 #include "launch/LookAround.hpp"
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
+#include "app/deliveries/DeliveryInboxService.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
 #include "app/deliveries/MailboxTick.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
@@ -123,7 +124,10 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     auto deliveriesPort = app::LiveDeliveries::portOf(
         model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; });
     deliveriesPort.passKey = deliveryPassKey;
-    if (calls) deliveriesPort.householdID = [calls](auto done) { calls->householdID(std::move(done)); };
+    if (calls) {
+        deliveriesPort.householdID = [calls](auto done) { calls->householdID(std::move(done)); };
+        app::askFriendsService(deliveriesPort.inbox, calls);
+    }
     auto deliveries = std::make_shared<app::LiveDeliveries>(std::move(deliveriesPort));
     // The inbox as the last run left it, before anything can change and write it.
     if (const auto inbox = app::DeliveryInboxFile::path())

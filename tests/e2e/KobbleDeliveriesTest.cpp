@@ -153,14 +153,9 @@ TEST(KobbleDeliveries, AFriendsDeliveryArrivesWithItsEnvelopeAndPlaysOnAClick) {
 
     // Birch's next sync takes it in and a pet brings the envelope.
     const auto inbox = [&] { return birch.say({"debug", "delivery", "inbox"}).second; };
-    std::string seen;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            (void)birch.friends({"sync"});
-            return (seen = inbox()) == "offered\tAsh";
-        },
-        answerSeconds))
-        << seen << birch.log() << service.log();
+    const auto offered = [](const std::string& said) { return said == "offered\tAsh"; };
+    ASSERT_EQ(birch.debugUntilSynced({"delivery", "inbox"}, offered), "offered\tAsh")
+        << birch.log() << service.log();
     EXPECT_EQ(birch.say({"debug", "delivery"}).second, "A delivery plays.");
     EXPECT_TRUE(pollUntil([&] { return waitingFor(service, toBirch->id) == 0; }, answerSeconds))
         << "the delivery was not acknowledged";

@@ -12,7 +12,8 @@
 namespace kobble::app {
 
 // What the delivery inbox needs of the model beyond the stage. Each default does nothing, and a
-// report answers that it could not be made, so an inbox nobody wired keeps to itself.
+// report answers that it could not be made, so an inbox without a friends service keeps to itself
+// (askFriendsService gives it one).
 struct DeliveryInboxPort {
     // The report as the service takes it: the stored envelope, the reason id and the user's note.
     struct Report {
@@ -22,8 +23,8 @@ struct DeliveryInboxPort {
     };
     // None when the service took it, else the sentence to show.
     using Reported = std::function<void(std::optional<std::string> problem)>;
-    // The friends client cannot report a delivery yet: says so, and nothing is deleted.
-    static void reportingNotBuilt(const Report&, Reported done);
+    // No friends service is configured: says so, and nothing is deleted.
+    static void noService(const Report&, Reported done);
 
     std::function<core::Date()> now = [] { return core::Date::now(); };
     std::function<bool()> oldEnough = [] { return false; };
@@ -40,7 +41,7 @@ struct DeliveryInboxPort {
     std::function<void()> ding = [] {};
     // Read by screen readers; 50 for news, 90 for what asks for the user.
     std::function<void(const std::string& text, int priority)> announce = [](const std::string&, int) {};
-    std::function<void(const Report&, Reported done)> report = &reportingNotBuilt;
+    std::function<void(const Report&, Reported done)> report = &noService;
     // Tells the service whether this household takes deliveries; the outcome is not awaited.
     std::function<void(bool accepts)> setAcceptsDeliveries = [](bool) {};
 };

@@ -65,7 +65,7 @@ void DeliverySending::sendDelivery(deliveries::DeliveryDraft draft, const std::o
     const auto friends = port_.friends();
     const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) { return to && f.id == *to; });
     if (chosen == friends.end()) return done(outcome::notSent(L("Pick a friend to send it to.")));
-    if (const auto& problem = port_.routes(chosen->id).of(route))
+    if (const auto problem = port_.routes(chosen->id).of(route))
         return done(outcome::notSent(routeProblemText(*problem, route, chosen->displayName)));
     if (!port_.friendsSetUp() || !calls_) return done(outcome::notSent(notSetUp()));
     const auto pet = port_.carrier(petID);
@@ -147,7 +147,7 @@ void DeliverySending::handOver(std::shared_ptr<Run> run) {
     if (run->envelope.text().size() > DeliveryEnvelope::maxBytes)
         return run->done(outcome::notSent(L("That delivery is too big. Try fewer words.")));
     // The routes may have changed while the client worked.
-    if (const auto& problem = port_.routes(run->to.id).of(run->route))
+    if (const auto problem = port_.routes(run->to.id).of(run->route))
         return run->done(outcome::notSent(routeProblemText(*problem, run->route, run->to.displayName)));
     if (run->route == MessageRoute::lan) return sendNearby(run);
     sendOnline(run);

@@ -113,6 +113,7 @@ public:
     // Posts the pending delivery's very bytes again.
     void resendPendingDelivery(Done done);
     const std::optional<PendingDelivery>& pending() const { return pending_; }
+    void forgetPending() { pending_.reset(); }
 
     // The sender pass for a new envelope: the kept one while fresh enough, else a new one from the
     // service, checked and kept. `renew` passes the kept one by.

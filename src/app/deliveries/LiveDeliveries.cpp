@@ -60,8 +60,12 @@ std::vector<friends::Friend> LiveDeliveries::deliveryFriends() const {
     return port_.friends();
 }
 
-RouteAvailability LiveDeliveries::routeAvailability(const std::string& /*friendID*/) const {
-    RouteAvailability availability{.lan = RouteProblem::lanNotBuilt, .online = std::nullopt};
+RouteAvailability LiveDeliveries::routeAvailability(const std::string& friendID) const {
+    RouteAvailability availability;
+    if (!port_.nearbyOn())
+        availability.lan = RouteProblem::lanModeOff;
+    else if (!port_.nearbyFriendSeen(friendID))
+        availability.lan = RouteProblem::notOnNetwork;
     if (!port_.online())
         availability.online = RouteProblem::offlineMode;
     else if (!port_.settings().friendsDisplayName || !port_.friendsIdentity())

@@ -69,6 +69,11 @@ public:
         std::function<helpers::DateTexts()> dateTexts = [] {
             return helpers::DateTexts{.calendar = core::Calendar::current()};
         };
+        // LAN Mode: whether it runs, and whether the friend's computer is among its peers now.
+        std::function<bool()> nearbyOn = [] { return false; };
+        std::function<bool(const std::string& friendID)> nearbyFriendSeen = [](const std::string&) {
+            return false;
+        };
     };
     // The model's content bundle, and the desktop's Reduce Motion, which the model does not know.
     static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
@@ -106,6 +111,7 @@ public:
                       SendDone done) override;
     bool deliveryPending() const override;
     void resendPendingDelivery(SendDone done) override;
+    void forgetPendingDelivery() override;
     std::optional<std::string> deliveryLimitLine(const std::string& friendID) const override;
     void recordLANSent(const std::string& peerKey, core::Date now) override;
     DeliverySendAnswer lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const override;

@@ -41,8 +41,8 @@ std::string spokenDelivery(const std::string& sender, const deliveries::Delivery
 
 } // namespace
 
-void DeliveryInboxPort::reportingNotBuilt(const Report&, Reported done) {
-    done(content::L("Reporting isn't available yet."));
+void DeliveryInboxPort::noService(const Report&, Reported done) {
+    done(content::L("Friends isn't set up yet."));
 }
 
 std::optional<deliveries::DeliveryScript> LiveDeliveries::inboxScript(const InboxItem& item) const {

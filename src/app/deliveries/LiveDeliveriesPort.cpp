@@ -1,6 +1,7 @@
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/services/household/Friends.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -62,6 +63,12 @@ LiveDeliveries::Port LiveDeliveries::portOf(AppModel& model,
                                      int priority) { model.services().shell->announce(text, priority); },
             },
         .dateTexts = [&model] { return helpers::DateTexts{.calendar = model.clock()->calendar()}; },
+        .nearbyOn = [&model] { return model.services().friends->nearbyOn(); },
+        // The friend's computer is on this network when its key is among LAN Mode's peers.
+        .nearbyFriendSeen =
+            [&model](const std::string& friendID) {
+                return model.services().friends->notePeer(friendID).has_value();
+            },
     };
 }
 

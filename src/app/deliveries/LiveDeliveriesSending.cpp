@@ -29,6 +29,10 @@ void LiveDeliveries::resendPendingDelivery(SendDone done) {
     sending_->resendPendingDelivery(std::move(done));
 }
 
+void LiveDeliveries::forgetPendingDelivery() {
+    if (sending_) sending_->forgetPending();
+}
+
 std::optional<std::string> LiveDeliveries::deliveryLimitLine(const std::string& friendID) const {
     const auto friends = deliveryFriends();
     const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) { return f.id == friendID; });

@@ -16,8 +16,6 @@ std::string routeTitle(MessageRoute route) {
 
 std::string routeProblemText(RouteProblem problem, MessageRoute route, const std::string& friendName) {
     switch (problem) {
-    case RouteProblem::lanNotBuilt:
-        return content::L("This version can't send on this network yet. Choose Online.");
     case RouteProblem::lanModeOff:
         return content::L("LAN Mode is off. Turn it on in Nearby, or choose Online.");
     case RouteProblem::notOnNetwork:
@@ -37,7 +35,7 @@ std::string routeProblemText(RouteProblem problem, MessageRoute route, const std
 
 std::string routeHint(MessageRoute route, const RouteAvailability& availability,
                       const std::string& friendName) {
-    if (const auto& problem = availability.of(route)) return routeProblemText(*problem, route, friendName);
+    if (const auto problem = availability.of(route)) return routeProblemText(*problem, route, friendName);
     if (route == MessageRoute::online)
         return content::L("It goes through Friends and plays soon after their computer picks it up.");
     return content::L("{name} is on this network. It goes straight to their computer and stays on the network.",

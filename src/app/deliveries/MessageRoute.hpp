@@ -15,7 +15,6 @@ enum class MessageRoute { lan, online };
 
 // Why a route cannot be used now.
 enum class RouteProblem {
-    lanNotBuilt,  // this version has no LAN Mode yet
     lanModeOff,   // LAN Mode is not running
     notOnNetwork, // LAN Mode runs, but the friend's computer is not among its peers
     offlineMode,  // the application is offline
@@ -27,7 +26,8 @@ struct RouteAvailability {
     std::optional<RouteProblem> lan;
     std::optional<RouteProblem> online;
 
-    const std::optional<RouteProblem>& of(MessageRoute route) const {
+    // By value: callers often ask a temporary availability.
+    std::optional<RouteProblem> of(MessageRoute route) const {
         return route == MessageRoute::lan ? lan : online;
     }
     bool operator==(const RouteAvailability&) const = default;

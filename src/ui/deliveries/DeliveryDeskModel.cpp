@@ -74,9 +74,11 @@ QVariantMap routeRow(const DeskState& desk) {
         if (availability.of(route)) label += QStringLiteral(" ·  ") + translated("not available");
         segments.append(menuOption(fromStd(std::string(core::enumId(route))), label));
     }
+    const auto shown = desk.shownRoute();
     return {{"segments", segments},
-            {"selected", fromStd(std::string(core::enumId(desk.route())))},
-            {"selectedTitle", fromStd(app::routeTitle(desk.route()))},
+            {"selected", fromStd(std::string(core::enumId(shown)))},
+            {"selectedTitle", fromStd(app::routeTitle(shown))},
+            {"enabled", !desk.pending()},
             {"hint", fromStd(desk.routeHint())}};
 }
 
@@ -159,17 +161,38 @@ QVariantList beatRows(const DeskState& desk, const DeskCatalog& catalog) {
     return rows;
 }
 
+QString sendLabel(const DeskState& desk) {
+    const auto& outcome = desk.outcome();
+    const bool working = outcome && outcome->kind == ActionOutcome::Kind::working;
+    if (working) return translated("Sending…");
+    if (desk.pending()) return translated("Check again");
+    if (outcome && outcome->kind == ActionOutcome::Kind::success) return translated("Sent");
+    return translated("Send");
+}
+
 QVariantMap footerOf(const DeskState& desk) {
-    const bool online = desk.route() == app::MessageRoute::online;
+    const bool pending = desk.pending();
+    const bool online = desk.shownRoute() == app::MessageRoute::online;
+    const std::string_view hint =
+        "Asks again about the delivery that wasn't confirmed. It can't be sent twice.";
     return {{"playing", desk.playing()},
             {"canPreview", desk.canPreview()},
             {"canSend", desk.canSend()},
-            {"sendLabel",
-             desk.outcome() && desk.outcome()->kind == ActionOutcome::Kind::working ? translated("Sending…")
-             : desk.outcome() && desk.outcome()->kind == ActionOutcome::Kind::success ? translated("Sent")
-                                                                                      : translated("Send")},
+            {"sendLabel", sendLabel(desk)},
+            {"sendPrimary", pending},
+            {"sendHint", pending ? translated(hint) : QString()},
             {"caption", online ? translated("Online, through Friends") : translated("On this network only")},
             {"limitLine", fromStd(desk.limitLine().value_or(""))}};
+}
+
+QVariantList bannerButtonsOf(const ActionOutcome& outcome) {
+    const auto choice = [](std::string_view label, bool primary) {
+        return QVariantMap{{"label", translated(label)}, {"primary", primary}};
+    };
+    if (outcome.kind == ActionOutcome::Kind::unsure)
+        return {choice("Check again", true), choice("Make a new one", false)};
+    if (outcome.kind == ActionOutcome::Kind::failure && outcome.retryable) return {choice("Try again", true)};
+    return {};
 }
 
 } // namespace
@@ -210,10 +233,7 @@ QVariantMap DeliveryDeskModel::view() const {
     QVariantList bannerButtons;
     if (const auto& outcome = desk_.outcome()) {
         banner = outcomeOf(*outcome);
-        if (outcome->kind == ActionOutcome::Kind::failure && outcome->retryable)
-            bannerButtons.append(QVariantMap{{"label", translated("Try again")}, {"primary", true}});
-        if (outcome->kind == ActionOutcome::Kind::unsure && desk_.canCheckAgain())
-            bannerButtons.append(QVariantMap{{"label", translated("Check again")}, {"primary", true}});
+        bannerButtons = bannerButtonsOf(*outcome);
     }
     return {
         {"recipient", recipientRow(desk_)},
@@ -404,8 +424,9 @@ void DeliveryDeskModel::send() {
 }
 
 void DeliveryDeskModel::bannerChose(const QString& label) {
-    if (label == translated("Check again"))
-        desk_.checkAgain([this] { changedNow(); });
+    // "Check again" and "Try again" both go through the send, which asks about a pending one.
+    if (label == translated("Make a new one"))
+        desk_.makeNewOne();
     else
         desk_.send([this] { changedNow(); });
     changedNow();

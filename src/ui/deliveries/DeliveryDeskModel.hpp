@@ -67,7 +67,7 @@ public:
     Q_INVOKABLE void save(const QString& name);
     Q_INVOKABLE void cancelSave();
     Q_INVOKABLE void send();
-    // A button of the send's banner: "Check again" asks about the pending delivery, any other sends.
+    // A button of the send's banner: "Make a new one" forgets the pending delivery, any other sends.
     Q_INVOKABLE void bannerChose(const QString& label);
     Q_INVOKABLE void dismissOutcome();
 

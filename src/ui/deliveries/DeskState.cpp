@@ -129,9 +129,17 @@ app::RouteAvailability DeskState::shownAvailability() const {
     return availabilityOf(*to_);
 }
 
+bool DeskState::pending() const {
+    return port_.deliveries().deliveryPending();
+}
+
+app::MessageRoute DeskState::shownRoute() const {
+    return pending() ? app::MessageRoute::online : route_;
+}
+
 std::string DeskState::routeHint() const {
     if (!to_) return {};
-    return app::routeHint(route_, availabilityOf(*to_), friendName());
+    return app::routeHint(shownRoute(), availabilityOf(*to_), friendName());
 }
 
 std::vector<brain::Pet> DeskState::offeredPets() const {
@@ -187,28 +195,26 @@ void DeskState::save(const std::string& name) {
 }
 
 bool DeskState::canSend() const {
-    return to_.has_value() && canPreview() && !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
+    return to_.has_value() && (canPreview() || pending()) &&
+           !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
 }
 
 std::optional<std::string> DeskState::limitLine() const {
-    if (!to_ || route_ != app::MessageRoute::online) return std::nullopt;
+    if (!to_ || shownRoute() != app::MessageRoute::online) return std::nullopt;
     return port_.deliveries().deliveryLimitLine(*to_);
 }
 
 void DeskState::send(std::function<void()> answered) {
     if (!canSend()) return;
+    if (pending()) return port_.deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
     const auto chosen = pet();
     port_.deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_,
                                     route_, awaitAnswer(std::move(answered)));
 }
 
-bool DeskState::canCheckAgain() const {
-    return port_.deliveries().deliveryPending() && !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
-}
-
-void DeskState::checkAgain(std::function<void()> answered) {
-    if (!canCheckAgain()) return;
-    port_.deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
+void DeskState::makeNewOne() {
+    port_.deliveries().forgetPendingDelivery();
+    outcome_.reset();
 }
 
 std::function<void(app::DeliverySendAnswer)> DeskState::awaitAnswer(std::function<void()> answered) {

@@ -86,6 +86,10 @@ public:
     // The recipient's name on the "To" pill; none shows "No friends yet".
     std::optional<std::string> recipientName() const;
     app::RouteAvailability shownAvailability() const;
+    // A send whose answer was lost is pending in the model: the desk asks about it again instead
+    // of making another, and shows it going online, the only way it went.
+    bool pending() const;
+    app::MessageRoute shownRoute() const;
     std::string routeHint() const;
     // At most six pets at home or out, in household order.
     std::vector<brain::Pet> offeredPets() const;
@@ -133,15 +137,16 @@ public:
     void askToSave();
     void save(const std::string& name);
     void cancelSave() { askingName_ = false; }
+    // A recipient, and a draft that may go or a pending delivery to ask about, and no send running.
     bool canSend() const;
     // What is left of today's allowance with the friend; none over this network, which counts none.
     std::optional<std::string> limitLine() const;
-    // The outcome shows "Sending…" until the answer comes; `answered` then, unless the desk was
-    // opened anew in between.
+    // Sends the draft, or, while one is pending, posts that very delivery again so it can't arrive
+    // twice. The outcome shows "Sending…" until the answer comes; `answered` then, unless the desk
+    // was opened anew in between.
     void send(std::function<void()> answered);
-    // A send whose answer was lost can be asked about again, with the very same delivery.
-    bool canCheckAgain() const;
-    void checkAgain(std::function<void()> answered);
+    // "Make a new one": the pending delivery is forgotten unsent, and the banner goes.
+    void makeNewOne();
     void dismissOutcome() { outcome_.reset(); }
 
 private:

@@ -66,9 +66,17 @@ TEST(MessageRoutes, AreRememberedPerFriend) {
 TEST(MessageRoutes, AreUsableWhenTheirServiceIs) {
     test::DeliveryRig rig;
     EXPECT_EQ(rig.deliveries->routeAvailability("f1"),
-              (RouteAvailability{.lan = RouteProblem::lanNotBuilt, .online = RouteProblem::notJoined}));
+              (RouteAvailability{.lan = RouteProblem::lanModeOff, .online = RouteProblem::notJoined}));
     rig.online = false;
     EXPECT_EQ(rig.deliveries->routeAvailability("f1").online, RouteProblem::offlineMode);
+    // The network goes by LAN Mode's peers, whatever the online route says.
+    rig.nearbyOn = true;
+    EXPECT_EQ(rig.deliveries->routeAvailability("f1").lan, RouteProblem::notOnNetwork);
+    rig.nearbyFriends = {"f1"};
+    EXPECT_EQ(rig.deliveries->routeAvailability("f1").lan, std::nullopt);
+    EXPECT_EQ(rig.deliveries->routeAvailability("f2").lan, RouteProblem::notOnNetwork);
+    rig.nearbyOn = false;
+    EXPECT_EQ(rig.deliveries->routeAvailability("f1").lan, RouteProblem::lanModeOff);
 }
 
 TEST(DeliveryMessages, WordEachRejectionWithTheCatalogsLimits) {

@@ -1,6 +1,9 @@
+#include "app/deliveries/DeliveryInboxService.hpp"
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/InboxReaders.hpp"
 #include "app/fixtures/DeliveryRig.hpp"
+#include "app/fixtures/FriendsRig.hpp"
+#include "app/friends/FriendsOutcomes.hpp"
 #include "core/text/Base64.hpp"
 #include "core/text/Graphemes.hpp"
 #include "deliveries/draft/DeliveryDraft.hpp"
@@ -327,11 +330,28 @@ TEST(DeliveryInbox, AReportGoesOnlineWithItsNoteCutAndDeletesOnSuccess) {
     EXPECT_EQ(rig.written.back(), rig.inbox());
 }
 
-TEST(DeliveryInbox, AReportTheServiceCannotTakeYetSaysSo) {
-    InboxRig rig;
-    std::optional<std::string> answer;
-    DeliveryInboxPort::reportingNotBuilt({}, [&](std::optional<std::string> problem) { answer = problem; });
-    EXPECT_EQ(answer, "Reporting isn't available yet.");
+// The report goes to the service as it stands; a refusal comes back in the client's own words.
+TEST(DeliveryInbox, AReportGoesToTheServicesReviewAndARefusalIsShown) {
+    auto calls = std::make_shared<test::HeldCalls>();
+    DeliveryInboxPort port;
+    std::vector<std::optional<std::string>> answers;
+    port.report({}, [&](std::optional<std::string> problem) { answers.push_back(problem); });
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Friends isn't set up yet."}));
+
+    askFriendsService(port, calls);
+    port.report({.envelope = "{\"v\":1}", .reason = "spam", .note = ""},
+                [&](std::optional<std::string> problem) { answers.push_back(problem); });
+    const friends::EndpointError refused(friends::FriendsError::notRegistered());
+    calls->deliveryReportAnswer = std::unexpected(refused);
+    port.report({.envelope = "{\"v\":1}", .reason = "mean", .note = ""},
+                [&](std::optional<std::string> problem) { answers.push_back(problem); });
+    port.setAcceptsDeliveries(false);
+    EXPECT_EQ(answers.size(), 1u) << "the service's answers come later";
+    calls->deliver();
+    EXPECT_EQ(calls->asked, (std::vector<std::string>{"reportDelivery spam", "reportDelivery mean",
+                                                      "setAcceptsDeliveries false"}));
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Friends isn't set up yet.", std::nullopt,
+                                                                friendsOutcome::describe(refused)}));
 }
 
 struct ModeCase {

@@ -1,7 +1,6 @@
 #include "app/deliveries/DeliverySending.hpp"
 
-#include "app/fixtures/DeliveryRig.hpp"
-#include "app/fixtures/FriendsRig.hpp"
+#include "app/fixtures/DeliverySender.hpp"
 #include "core/text/Base64.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
 
@@ -16,112 +15,11 @@ using deliveries::DeliveryDraft;
 using friends::FriendsError;
 namespace keys = deliveries::test;
 
-const core::Date kNow = core::Date::fromSeconds(static_cast<double>(keys::now));
-
-friends::Friend mia() {
-    return {.id = "h-Recipient2",
-            .displayName = "Mia",
-            .status = friends::Friend::Status::accepted,
-            .summary = std::nullopt,
-            .publicKey = core::base64Encode(keys::recipient().publicKey())};
-}
-
-FriendsCalls::Result<friends::DeliveryReceipt> refused(int status, std::string code) {
-    return std::unexpected(friends::EndpointError(FriendsError::server(status, "", std::move(code))));
-}
-
-FriendsCalls::Result<friends::DeliveryReceipt> unreachable(friends::Reach reach) {
-    return std::unexpected(friends::EndpointError(FriendsError::unreachable(reach)));
-}
-
-// The sender "h-Sender1" with its identity and a pass the service signed for it, sending to Mia,
-// over the model's state in a DeliveryRig and the friends client held in HeldCalls.
-struct Sender {
-    test::DeliveryRig rig{keys::passKey().publicKey};
-    std::shared_ptr<test::HeldCalls> calls = std::make_shared<test::HeldCalls>();
-    RouteAvailability routes{.lan = RouteProblem::lanNotBuilt, .online = std::nullopt};
-    std::optional<DeliveryPassKey> passKey = keys::passKey().publicKey;
-    std::vector<core::Uuid> errands;
-    std::optional<NearbyFriendPeer> peer;
-    NearbySent nearbyAnswer = NearbySent::sent;
-    std::vector<std::string> handedNearby;
-    int nonces = 0;
-    DeliverySending sending{port()};
-    core::Uuid pip;
-
-    Sender() {
-        rig.now = kNow;
-        rig.settings.friendsDisplayName = "Me";
-        rig.identity = true;
-        rig.friends = {mia()};
-        pip = rig.addPet("Pip").id;
-        calls->household = "h-Sender1";
-        calls->identityKey = keys::sender().identity;
-        calls->passAnswer = friends::DeliveryPass{.pass = std::string(keys::senderPassToken),
-                                                  .until = kNow.adding(2 * 86'400)};
-        sending.useCalls(calls);
-    }
-
-    DeliverySending::Port port() {
-        return {
-            .now = [this] { return rig.now; },
-            .online = [this] { return rig.online; },
-            .oldEnough = [this] { return rig.oldEnough; },
-            .friendsSetUp = [this] { return rig.settings.friendsDisplayName && rig.identity; },
-            .friends = [this] { return rig.friends; },
-            .routes = [this](const std::string&) { return routes; },
-            .carrier = [this](const std::optional<core::Uuid>& asked) -> std::optional<brain::Pet> {
-                if (asked)
-                    if (const auto* pet = rig.household.pet(*asked); pet && !pet->status.isAway()) return *pet;
-                for (const auto& pet : rig.household.zida)
-                    if (pet.status.is<brain::PetStatus::Home>()) return pet;
-                return std::nullopt;
-            },
-            .catalog = [this]() -> const content::DeliveryCatalog& { return rig.content->deliveries; },
-            .passKey = [this] { return passKey; },
-            .sent = [this] { return rig.settings.sentDeliveries; },
-            .setSent = [this](std::vector<SentDelivery> sent) { rig.settings.sentDeliveries = std::move(sent); },
-            .startErrand = [this](const core::Uuid& pet) { errands.push_back(pet); },
-            .dateTexts = [] { return helpers::DateTexts{.calendar = *core::Calendar::inTimeZone("UTC")}; },
-            .nonce = [this] { return keys::nonceNumber(++nonces); },
-            .nearbyFriendPeer = [this](const std::string&) { return peer; },
-            .sendNearby =
-                [this](const NearbyFriendPeer&, std::string envelope, std::function<void(NearbySent)> done) {
-                    handedNearby.push_back(std::move(envelope));
-                    done(nearbyAnswer);
-                },
-        };
-    }
-
-    DeliveryDraft draft() const { return DeliveryDraft::fromTemplate(*rig.content->deliveries.templateByID("hello-wave")); }
-
-    DeliverySendAnswer send(MessageRoute route = MessageRoute::online,
-                            std::optional<std::string> to = "h-Recipient2", std::optional<core::Uuid> pet = {},
-                            std::optional<DeliveryDraft> with = {}) {
-        std::optional<DeliverySendAnswer> answer;
-        sending.sendDelivery(with ? *with : draft(), to, pet, false, route,
-                             [&](DeliverySendAnswer a) { answer = std::move(a); });
-        calls->deliver();
-        EXPECT_TRUE(answer) << "the send never answered";
-        return answer.value_or(DeliverySendAnswer{});
-    }
-
-    DeliverySendAnswer resend() {
-        std::optional<DeliverySendAnswer> answer;
-        sending.resendPendingDelivery([&](DeliverySendAnswer a) { answer = std::move(a); });
-        calls->deliver();
-        EXPECT_TRUE(answer) << "the resend never answered";
-        return answer.value_or(DeliverySendAnswer{});
-    }
-
-    // Hands back one waiting answer of the client, with what it starts left waiting.
-    void answerOne() {
-        ASSERT_FALSE(calls->answers.empty());
-        auto next = std::move(calls->answers.front());
-        calls->answers.pop_front();
-        next();
-    }
-};
+using test::kNow;
+using test::mia;
+using test::refused;
+using test::unreachable;
+using Sender = test::DeliverySender;
 
 TEST(DeliverySending, ASendGoesSignedAndSealedToTheFriendAndIsRecorded) {
     Sender s;

@@ -61,7 +61,7 @@ protected:
             .friendsSetUp = [] { return true; },
             .friends = [this] { return friendsOfMaple; },
             .routes = [](const std::string&) {
-                return app::RouteAvailability{.lan = app::RouteProblem::lanNotBuilt, .online = std::nullopt};
+                return app::RouteAvailability{.lan = app::RouteProblem::lanModeOff, .online = std::nullopt};
             },
             .carrier = [this](const std::optional<core::Uuid>&) -> std::optional<brain::Pet> { return pip; },
             .catalog = [this]() -> const content::DeliveryCatalog& { return content->deliveries; },

@@ -215,6 +215,46 @@ TEST_P(DeskWindow, ShowsWhatIsLeftOfTodaysAllowanceUnderSend) {
     EXPECT_FALSE(line->isVisible());
 }
 
+// A desk opened while a send is in doubt offers only to ask about it again, online, as it went.
+TEST_P(DeskWindow, APendingDeliveryIsAskedAboutAgainNeverSentTwice) {
+    d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};
+    d.deliveries.availability.lan = std::nullopt;
+    d.deliveries.remembered["f1"] = app::MessageRoute::lan;
+    d.deliveries.limitLines["f1"] = "Today with Mia: 4 of 5 left";
+    d.deliveries.pending = true;
+    ASSERT_TRUE(show("f1"));
+    ASSERT_EQ(desk.desk().route(), app::MessageRoute::lan);
+    EXPECT_EQ(screen.text("send"), "Check again");
+    const auto footer = desk.view().value("footer").toMap();
+    EXPECT_EQ(footer.value("caption").toString(), "Online, through Friends");
+    EXPECT_EQ(footer.value("sendHint").toString(),
+              "Asks again about the delivery that wasn't confirmed. It can't be sent twice.");
+    EXPECT_TRUE(screen.find("limitLine")->isVisible());
+    EXPECT_EQ(screen.text("limitLine"), "Today with Mia: 4 of 5 left");
+    QQuickItem* route = screen.find("route");
+    ASSERT_NE(route, nullptr);
+    EXPECT_FALSE(route->isEnabled());
+    EXPECT_EQ(route->property("selection").toString(), "online");
+    screen.keep(name("delivery-desk-pending"));
+
+    ASSERT_TRUE(screen.press("send"));
+    screen.settle();
+    EXPECT_TRUE(d.deliveries.sends.empty());
+    ASSERT_EQ(d.deliveries.resends.size(), 1u);
+    d.deliveries.resends[0]({.sent = true, .sure = false, .title = "Not sure it reached Mia"});
+    screen.settle();
+    EXPECT_NE(screen.find("choice-Check again"), nullptr);
+    ASSERT_TRUE(screen.press("choice-Make a new one"));
+    screen.settle();
+    EXPECT_FALSE(d.deliveries.pending);
+    EXPECT_FALSE(desk.desk().outcome());
+    EXPECT_EQ(screen.text("send"), "Send");
+    EXPECT_TRUE(route->isEnabled());
+    EXPECT_EQ(route->property("selection").toString(), "lan");
+    ASSERT_TRUE(screen.press("send"));
+    EXPECT_EQ(d.deliveries.sentRoutes, std::vector{app::MessageRoute::lan});
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, DeskWindow, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 

@@ -296,28 +296,47 @@ TEST(DeskState, SendsOnlyToAFriendAndSaysWhyNot) {
     EXPECT_FALSE(desk.outcome());
 }
 
-TEST(DeskState, ASendInDoubtIsCheckedAgainAndALateAnswerMissesADeskOpenedAnew) {
+// While a send in doubt is pending, Send asks about that very delivery (whatever the draft and
+// the route say now), on the online route it went by; "Make a new one" drops it unsent.
+TEST(DeskState, ASendInDoubtIsCheckedAgainNeverMadeAnewAndALateAnswerMissesADeskOpenedAnew) {
     Desk d;
     d.household.zida = {pet(1, "Home")};
     d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt}};
+    d.deliveries.availability.lan = std::nullopt;
+    d.deliveries.limitLines["f1"] = "Today with Sam: 4 of 5 left";
     DeskState desk = d.opened("f1");
     desk.startFrom(d.helloWave());
+    desk.chooseRoute(app::MessageRoute::online);
     int answered = 0;
     desk.send([&] { ++answered; });
-    EXPECT_FALSE(desk.canCheckAgain());
     d.deliveries.pending = true;
     d.deliveries.sends[0]({.sent = true, .sure = false, .title = "Not sure it reached Sam"});
     EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::unsure);
-    ASSERT_TRUE(desk.canCheckAgain());
-    desk.checkAgain([&] { ++answered; });
+
+    desk.chooseRoute(app::MessageRoute::lan);
+    desk.setBlank(d.helloWave().slots.front().id, "");
+    EXPECT_EQ(desk.route(), app::MessageRoute::lan);
+    EXPECT_EQ(desk.shownRoute(), app::MessageRoute::online);
+    EXPECT_EQ(desk.limitLine(), "Today with Sam: 4 of 5 left");
+    ASSERT_FALSE(desk.canPreview());
+    ASSERT_TRUE(desk.canSend()) << "asking again needs no complete draft";
+    desk.send([&] { ++answered; });
+    EXPECT_EQ(d.deliveries.sends.size(), 1u) << "no second delivery";
     ASSERT_EQ(d.deliveries.resends.size(), 1u);
     EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::working);
-    d.deliveries.pending = false;
-    d.deliveries.resends[0]({.sent = true, .sure = true, .title = "Sent to Sam"});
+    EXPECT_FALSE(desk.canSend()) << "one ask at a time";
+    d.deliveries.resends[0]({.sent = true, .sure = false, .title = "Not sure it reached Sam"});
     EXPECT_EQ(answered, 2);
-    EXPECT_EQ(desk.outcome()->title, "Sent to Sam");
 
+    desk.makeNewOne();
+    EXPECT_FALSE(d.deliveries.pending);
+    EXPECT_FALSE(desk.outcome());
+    EXPECT_EQ(desk.shownRoute(), app::MessageRoute::lan);
+    EXPECT_FALSE(desk.canSend()) << "a new one needs its blanks filled";
+    desk.startFrom(d.helloWave());
     desk.send([&] { ++answered; });
+    ASSERT_EQ(d.deliveries.sends.size(), 2u);
+    EXPECT_EQ(d.deliveries.sentRoutes.back(), app::MessageRoute::lan);
     desk = d.opened("f1");
     d.deliveries.sends[1]({.sent = true, .title = "Sent to Sam"});
     EXPECT_EQ(answered, 2);

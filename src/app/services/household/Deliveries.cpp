@@ -18,7 +18,7 @@ std::vector<friends::Friend> Deliveries::deliveryFriends() const {
 }
 
 RouteAvailability Deliveries::routeAvailability(const std::string& /*friendID*/) const {
-    return {.lan = RouteProblem::lanNotBuilt, .online = RouteProblem::notJoined};
+    return {.lan = RouteProblem::lanModeOff, .online = RouteProblem::notJoined};
 }
 
 std::vector<UsableTemplate> Deliveries::savedDeliveryTemplates() const {

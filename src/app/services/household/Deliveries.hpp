@@ -91,6 +91,8 @@ public:
     // A send whose answer was lost is kept; "Check again" posts its very bytes once more.
     virtual bool deliveryPending() const { return false; }
     virtual void resendPendingDelivery(SendDone done);
+    // "Make a new one": the pending delivery is dropped without a word to anyone.
+    virtual void forgetPendingDelivery() {}
     // "Today with Mia: 4 of 5 left"; none without sending.
     virtual std::optional<std::string> deliveryLimitLine(const std::string& /*friendID*/) const {
         return std::nullopt;

@@ -86,6 +86,8 @@ Rectangle {
                         compact: true
                         options: view.v.route.segments.map(o => ({value: o.value, label: o.label, bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
                         selection: view.v.route.selected
+                        // A pending delivery went online and is asked about there.
+                        enabled: view.v.route.enabled
                         onChosen: value => desk.chooseRoute(value)
                         Accessible.name: desk.text("Send route")
                         Accessible.description: desk.text("Choose whether this delivery goes on this network or online. It is never sent the other way.")
@@ -427,10 +429,11 @@ Rectangle {
             PillButton {
                 objectName: "send"
                 anchors.right: parent.right
-                look: theme.pill("outlined", false)
+                look: theme.pill(view.v.footer.sendPrimary ? "primary" : "outlined", false)
                 reduceMotion: theme.reduceMotion
                 text: view.v.footer.sendLabel
                 enabled: view.v.footer.canSend
+                Accessible.description: view.v.footer.sendHint
                 onClicked: desk.send()
             }
             Text { anchors.right: parent.right; text: view.v.footer.caption; textFormat: Text.PlainText; font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
