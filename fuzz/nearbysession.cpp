@@ -46,7 +46,7 @@ nearby::SymmetricKey sessionRoom() {
 // The session's side of the connection: what it sends waits here for the far end.
 class ScriptChannel final : public nearby::NearbyChannel {
 public:
-    explicit ScriptChannel(std::deque<Bytes>& sent, bool& closed) : sent_(sent), closed_(closed) {}
+    ScriptChannel(std::deque<Bytes>& sent, bool& closed) : sent_(sent), closed_(closed) {}
     void send(Bytes bytes) override {
         require(!closed_, "a session sending on a channel it closed");
         sent_.push_back(std::move(bytes));
@@ -71,7 +71,8 @@ public:
     }
     // A length of two bytes, big-endian, then that many bytes or what is left.
     Bytes block() {
-        const std::size_t wanted = std::size_t(byte()) << 8 | byte();
+        const std::size_t high = byte();
+        const std::size_t wanted = high << 8 | byte();
         const std::size_t size = std::min(wanted, bytes_.size());
         Bytes taken(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(size));
         bytes_ = bytes_.subspan(size);
