@@ -445,6 +445,8 @@ function(kobble_test_binary target)
     set(label)
     if(ARG_LABEL)
       set(label LABELS ${ARG_LABEL})
+    else()
+      set_property(GLOBAL APPEND PROPERTY KOBBLE_UNIT_TESTS ${target})
     endif()
     # One CTest entry per test suite, whose tests share a process (`ctest -R Suite`), and one per
     # test where the suite's file reaches a fixture that a process starts once and keeps: a private

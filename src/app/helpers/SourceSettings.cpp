@@ -119,7 +119,7 @@ void SourceSettings::scoresConfig(signals::SourceConfig& config, core::Date now)
 }
 
 std::vector<helpers::ParcelEntry> SourceSettings::parcelEntries() const {
-    const auto& stored = preferences_.setting("parcel").options;
+    const auto stored = preferences_.setting("parcel").options;
     const auto text = stored.find("parcels");
     return helpers::ParcelEntry::decode(text == stored.end() ? "[]" : text->second);
 }

@@ -60,7 +60,7 @@ public:
         std::map<nearby::Bytes, std::string> friends;
         for (const auto& [key, id] : keys)
             friends.emplace(bytesOf(key), id);
-        service_->setFriends(friends);
+        service_->setFriends(std::move(friends));
     }
     void setBlocked(const std::set<std::string>& keys) override {
         std::set<nearby::Bytes> blocked;

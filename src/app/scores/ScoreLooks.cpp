@@ -88,8 +88,10 @@ std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
             .accent = islandAccent(game),
             .label = std::vector{islandLabel(game.home, port_.locale), islandLabel(game.away, port_.locale)}};
     }
+    // Held: `next` points into it.
+    const std::vector<signals::ScoreGame> games = port_.games();
     const signals::ScoreGame* next = nullptr;
-    for (const signals::ScoreGame& game : port_.games()) {
+    for (const signals::ScoreGame& game : games) {
         const double ahead = game.start - now.secondsSince1970;
         if (game.status == signals::ScoreGame::Status::scheduled && ahead > 0 && ahead <= kickOffAhead &&
             (next == nullptr || game.start < next->start))

@@ -26,8 +26,10 @@ bool NearbyLookBlocklist::isBlocked(std::string_view name, const NearbyLook& loo
 
 void NearbyLookBlocklist::add(std::span<const std::uint8_t> key, const std::optional<std::string>& name,
                               const NearbyLook& look, core::Date now) {
-    std::erase_if(entries_, [key](const NearbyLookBlock& entry) { return std::ranges::equal(entry.key, key); });
-    entries_.push_back({core::Bytes(key.begin(), key.end()), name ? hint(*name, look) : std::string(), now});
+    // Copied first: the key may be an entry's own, which the erase frees.
+    core::Bytes owned(key.begin(), key.end());
+    std::erase_if(entries_, [&owned](const NearbyLookBlock& entry) { return entry.key == owned; });
+    entries_.push_back({std::move(owned), name ? hint(*name, look) : std::string(), now});
     prune(now);
 }
 

@@ -96,8 +96,9 @@ void NearbyLookRoster::ban(std::span<const std::uint8_t> key, core::Date until) 
 }
 
 void NearbyLookRoster::remove(std::span<const std::uint8_t> key) {
-    std::erase_if(people_, [key](const NearbyLookPerson& person) { return same(person.id, key); });
+    // Copied first: the key may be a listed person's own, which the erase frees.
     const core::Bytes id = copy(key);
+    std::erase_if(people_, [&id](const NearbyLookPerson& person) { return person.id == id; });
     folds_.erase(id);
     said_.erase(id);
 }

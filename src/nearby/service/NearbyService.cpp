@@ -131,7 +131,7 @@ void NearbyService::closeWhere(const std::function<bool(const NearbySession&)>& 
         if (leaves(*session)) session->close(std::nullopt, true);
 }
 
-void NearbyService::setFriends(const std::map<Bytes, std::string>& friends) {
+void NearbyService::setFriends(std::map<Bytes, std::string> friends) {
     const auto held = shared_from_this();
     friendKeys_.clear();
     friendLinks_.clear();
@@ -151,7 +151,7 @@ void NearbyService::setFriends(const std::map<Bytes, std::string>& friends) {
     publishPeers();
 }
 
-void NearbyService::block(const Bytes& key) {
+void NearbyService::block(Bytes key) {
     const auto held = shared_from_this();
     blocked_.insert(key);
     closeWhere([&key](const NearbySession& session) {

@@ -78,9 +78,11 @@ public:
     // room stay. Does nothing when stopped.
     void stop();
 
-    // Friends' raw identity keys with their names; keys of another size are dropped.
-    void setFriends(const std::map<Bytes, std::string>& friends);
-    void block(const Bytes& key);
+    // Friends' raw identity keys with their names; keys of another size are dropped. Both take
+    // their argument by value, so that one read from this service (`friendKeys()`, a peer's id)
+    // outlives the changes it causes.
+    void setFriends(std::map<Bytes, std::string> friends);
+    void block(Bytes key);
     void setBlocked(std::set<Bytes> keys);
 
     // Checks the typed code at once and gives its canonical form, or `wrongRoom`; the key is then

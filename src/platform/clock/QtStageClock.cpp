@@ -254,8 +254,12 @@ QtStageClock::Token QtStageClock::after(double seconds, std::function<void()> bo
     timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer.get(), &QTimer::timeout, &context_, [this, token, body = std::move(body)] {
         // The timer goes before the call, which may schedule or cancel others; it is deleted
-        // later, since it is still sending this signal.
-        if (auto done = pending_.extract(token)) done.mapped().release()->deleteLater();
+        // later, since it is still sending this signal, or with the clock if that comes first.
+        if (auto done = pending_.extract(token)) {
+            QTimer* fired = done.mapped().release();
+            fired->setParent(&context_);
+            fired->deleteLater();
+        }
         body();
     });
     timer->setInterval(int(std::ceil(std::max(0.0, seconds) * 1000)));

@@ -1,5 +1,6 @@
 #include "platform/nearby/TcpChannel.hpp"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -49,6 +50,8 @@ void TcpChannel::close() {
     release();
     waiting_.clear();
     QTcpSocket* socket = socket_.release();
+    // The application's while it goes, so one still lingering when the program ends goes with it.
+    socket->setParent(QCoreApplication::instance());
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState) {

@@ -34,8 +34,10 @@ const BannerRouteInfo& routeInfo(BannerRoute route) { return kRoutes[static_cast
 BannerRoute pickRoute(WorldRandom& random) {
     double total = 0;
     for (const BannerRouteInfo& info : kRoutes) total += info.weight;
-    // A draw of exactly the total (both ends are included) is rounding's leftover.
+    // A draw of exactly the total (both ends are included) is rounding's leftover; taken away
+    // weight by weight it could come out under the last weight and pick the last route.
     double r = random.uniform(0, total);
+    if (r >= total) return BannerRoute::leftward;
     for (std::size_t i = 0; i < kRoutes.size(); ++i) {
         const double weight = kRoutes[i].weight;
         if (weight <= 0) continue;

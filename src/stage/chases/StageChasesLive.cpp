@@ -176,8 +176,7 @@ void StageChasesLive::armChaseWatchdog(const core::Uuid& chaser, const core::Uui
     });
 }
 
-void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caught, const core::Uuid& token,
-                                  bool quiet) {
+void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caught, core::Uuid token, bool quiet) {
     if (chaser.chaseToken != token) return;
     const core::Date at = now();
     event(std::string("chase ended: ") + (caught ? "caught" : "got away"));

@@ -52,8 +52,9 @@ public:
     const std::optional<LaserRun>& laser() const { return laser_; }
     // The dot: a red glow that pulses unless motion is reduced.
     static std::shared_ptr<scene::Node> laserDot(bool reduceMotion);
-    // Every chase ends here, once: caught, or got away (`quiet`: without the runner's gloat).
-    void finishChase(PetActor& chaser, PetActor& target, bool caught, const core::Uuid& token, bool quiet);
+    // Every chase ends here, once: caught, or got away (`quiet`: without the runner's gloat). The
+    // token is taken by value: callers pass the run's own, which ends here.
+    void finishChase(PetActor& chaser, PetActor& target, bool caught, core::Uuid token, bool quiet);
     // Ends the chase quietly this long after its deadline unless it ended before.
     void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run);
 

@@ -75,7 +75,8 @@ bool StageSpeech::say(const core::Uuid& pet, const std::string& text, std::optio
     if (bubbles_.size() >= maxBubbles) {
         const auto oldest = std::ranges::min_element(
             bubbleText_, [](const auto& a, const auto& b) { return a.second.shown < b.second.shown; });
-        removeBubble(oldest->first);
+        // A copy: the key is the entry the call erases.
+        removeBubble(core::Uuid(oldest->first));
     }
     const OverlayView view = views_.bubble(text, BubbleTail::down, loudness, !stage_.reduceMotion);
     auto item = std::make_shared<OverlayItem>(

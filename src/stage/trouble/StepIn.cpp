@@ -77,6 +77,8 @@ void StageTroubleLive::speakPeace(PetActor& actor, const brain::BystanderPlan& p
                                   bool reached) {
     if (scene->ended) return;
     const core::Uuid pet = actor.pet.id;
+    // Read before the erase: the plan may be the scene's own entry.
+    const bool calmed = reached && plan.calms;
     scene->peace.erase(pet);
     if (const auto focus = troubleFocus(*scene)) actor.face(focus->x());
     actor.setPose(core::Pose::standoff, now());
@@ -86,7 +88,6 @@ void StageTroubleLive::speakPeace(PetActor& actor, const brain::BystanderPlan& p
                                             Action::rotateTo(0.14, 0.22), Action::rotateTo(0, 0.12)}),
                           "wag");
     say(pet, "bystander.stepin");
-    const bool calmed = reached && plan.calms;
     scene->record({.pet = pet, .move = brain::BystanderMove::stepIn, .calmed = calmed});
     later(answerAfter, scene, pet, [calmed](StageTroubleLive& self, PetActor& me, const Scene& s) {
         self.leaveBlockers(me.pet.id, *s);

@@ -16,7 +16,7 @@ namespace kobble::ui {
 namespace {
 
 std::vector<helpers::FlightTrip> tripsIn(const helpers::HelperPreferences& prefs) {
-    const auto& options = prefs.setting("flight").options;
+    const auto options = prefs.setting("flight").options;
     const auto stored = options.find("trips");
     return helpers::FlightTrip::decode(stored == options.end() ? "[]" : stored->second);
 }

@@ -218,7 +218,7 @@ FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
 
 ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::LiveScores& scores) {
     const auto followed = [&model] {
-        const auto& options = model.services().helpers->preferences().setting("scores").options;
+        const auto options = model.services().helpers->preferences().setting("scores").options;
         const auto stored = options.find("teams");
         return helpers::FollowedTeam::decode(stored == options.end() ? "[]" : stored->second);
     };

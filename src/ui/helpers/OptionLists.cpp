@@ -347,7 +347,7 @@ QString OptionLists::note(const QString& helper) const {
     const std::string id = stdUtf8(helper);
     const bool feeds = id == "follow";
     if (!feeds && id != "site") return {};
-    const auto& options = port_.preferences().setting(id).options;
+    const auto options = port_.preferences().setting(id).options;
     const auto stored = options.find(feeds ? "feeds" : "urls");
     if (stored == options.end()) return {};
     const helpers::OptionList list(stored->second, feeds ? ListFormat::feeds : ListFormat::sites, port_.now(), port_.calendar(),

@@ -82,7 +82,7 @@ TEST(LanMode, SwitchingOnAgainChangesNothingAndAnEarlierLimitNeverStopsALaterRun
 
     rig.advance(3600);
     rig.nearby->stopNearby();
-    EXPECT_FALSE(first->running);
+    EXPECT_EQ(rig.lans.stops, 1);
     rig.switchOn();
     rig.advance(3600); // the first run's two hours are over
     EXPECT_TRUE(rig.nearby->nearbyOn());

@@ -122,9 +122,10 @@ void LookRig::advance(double seconds) {
 }
 
 std::optional<std::string> LookRig::start(const std::string& nickname) {
-    std::optional<std::string> refusal;
-    look->startLookAround(nickname, [&](std::optional<std::string> said) { refusal = std::move(said); });
-    return refusal;
+    // Shared: a start that waits for its pass answers after this returns.
+    const auto refusal = std::make_shared<std::optional<std::string>>();
+    look->startLookAround(nickname, [refusal](std::optional<std::string> said) { *refusal = std::move(said); });
+    return *refusal;
 }
 
 void LookRig::switchOn(const std::string& nickname) {

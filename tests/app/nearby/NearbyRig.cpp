@@ -77,6 +77,7 @@ LiveNearby::Port NearbyRig::port() {
             hello = std::move(said);
             if (!lanMade) return nullptr;
             auto made = std::make_unique<FakeLan>();
+            made->tally = &lans;
             lan = made.get();
             return made;
         },

@@ -19,6 +19,12 @@ namespace kobble::app::test {
 // The local-network service as the glue sees it: it starts as told, keeps what it is told and
 // answers each send with `sendAnswer`.
 struct FakeLan final : NearbyLan {
+    // What every service of a rig did, kept by the rig: LAN Mode drops its service as it stops.
+    struct Tally {
+        int stops = 0;
+        int sends = 0;
+    };
+    Tally* tally = nullptr;
     bool starts = true;
     bool running = false;
     std::map<std::string, std::string> friends;
@@ -28,7 +34,10 @@ struct FakeLan final : NearbyLan {
     std::vector<std::pair<nearby::NearbyMessage, std::string>> sent;
 
     bool start() override { return running = starts; }
-    void stop() override { running = false; }
+    void stop() override {
+        running = false;
+        if (tally) ++tally->stops;
+    }
     void setFriends(const std::map<std::string, std::string>& keys) override { friends = keys; }
     void setBlocked(const std::set<std::string>& keys) override { blocked = keys; }
     void block(const std::string& key) override { blocked.insert(key); }
@@ -36,7 +45,9 @@ struct FakeLan final : NearbyLan {
     void leaveRoom() override { room.reset(); }
     std::expected<void, SendError> send(const nearby::NearbyMessage& message,
                                         const std::string& key) override {
-        if (sendAnswer) sent.emplace_back(message, key);
+        if (!sendAnswer) return sendAnswer;
+        sent.emplace_back(message, key);
+        if (tally) ++tally->sends;
         return sendAnswer;
     }
 };
@@ -81,6 +92,7 @@ struct NearbyRig {
     std::shared_ptr<AnsweringCalls> calls = std::make_shared<AnsweringCalls>();
     // The service of the latest switch-on, and the hello it was made with.
     FakeLan* lan = nullptr;
+    FakeLan::Tally lans;
     bool lanMade = true;
     std::optional<nearby::NearbyMessage> hello;
 

@@ -70,14 +70,13 @@ TEST(NearbySends, RefuseWithoutSendingWhenTheyCannotGo) {
         NearbyRig rig;
         const NearbyPeer bo = peer("Bo");
         rig.switchOn({bo});
-        FakeLan& lan = *rig.lan;
         c.arrange(rig);
         rig.did.clear();
         const FriendsOutcome outcome = deliver(rig, c.said, bo);
         EXPECT_EQ(outcome.kind, FriendsOutcome::Kind::failure);
         EXPECT_EQ(outcome.detail, c.detail);
         EXPECT_EQ(outcome.retryable, c.retryable);
-        EXPECT_TRUE(lan.sent.empty());
+        EXPECT_EQ(rig.lans.sends, 0);
         EXPECT_TRUE(rig.did.empty()); // nothing counted, no errand
     }
 }

@@ -46,6 +46,18 @@ TEST(NearbyLookBlocklist, BlockingAgainMovesTheEntryToTheEndWithTheLatestHint) {
     EXPECT_FALSE(list.isBlocked("Bob", cat));
 }
 
+TEST(NearbyLookBlocklist, AKeyTakenFromTheListItselfIsBlockedAfresh) {
+    NearbyLookBlocklist list;
+    list.add(key(1), std::string("Bob"), cat, start);
+    list.add(key(2), std::string("Ann"), cat, start.adding(1));
+    list.add(key(3), std::string("Eve"), cat, start.adding(2));
+    list.add(list.entries()[0].key, std::string("Rob"), whiteCat, start.adding(3));
+    ASSERT_EQ(list.entries().size(), 3u);
+    EXPECT_EQ(list.entries()[2], (NearbyLookBlock{key(1), "rob|cat|white", start.adding(3)}));
+    EXPECT_EQ(list.entries()[0].key, key(2));
+    EXPECT_TRUE(list.isBlocked(key(1)));
+}
+
 TEST(NearbyLookBlocklist, EntriesLastOneHundredTwentyDaysAndTwoHundredAtMost) {
     NearbyLookBlocklist list;
     list.add(key(1), std::nullopt, cat, start);

@@ -125,6 +125,22 @@ TEST_F(Roster, ABlockKeepsTheNicknameAsSentAndHoldsAcrossWeeklyKeys) {
     EXPECT_TRUE(roster.reveal(session(6), "Bob"));
 }
 
+TEST_F(Roster, AListedPersonMayBeRemovedOrBlockedByTheirOwnEntry) {
+    for (std::uint8_t n = 1; n <= 3; ++n)
+        ASSERT_TRUE(admit(n));
+    ASSERT_TRUE(roster.reveal(session(1), "Bob"));
+    ASSERT_TRUE(roster.reveal(session(2), "Ann"));
+    roster.remove(roster.people().front().id);
+    EXPECT_EQ(listed(), (std::vector<std::uint8_t>{2, 3}));
+    // Bob's nickname went with him.
+    EXPECT_EQ(roster.reveal(session(3), "bob")->nick, "bob");
+
+    roster.block(roster.people().front(), now);
+    EXPECT_EQ(listed(), (std::vector<std::uint8_t>{3}));
+    ASSERT_EQ(roster.blocklist().entries().size(), 1u);
+    EXPECT_EQ(roster.blocklist().entries()[0], (NearbyLookBlock{weeklyOf(2), "ann|cat|tabby", now}));
+}
+
 TEST_F(Roster, RemovingEveryoneKeepsBansAndTheBlocklist) {
     ASSERT_TRUE(admit(1));
     roster.ban(session(8), now.adding(10));

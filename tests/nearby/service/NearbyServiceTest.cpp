@@ -228,6 +228,28 @@ TEST(NearbyService, FriendsAndBlocksDecideWhoStays) {
     EXPECT_TRUE(home.bob.service->peers().empty());
 }
 
+TEST(NearbyService, ItsOwnFriendsAndPeersMayBeGivenBackToIt) {
+    Household home;
+    home.friendsMeet();
+    home.alice.service->setFriends(home.alice.service->friendKeys());
+    home.lan.pump();
+    EXPECT_EQ(home.alice.service->friendKeys(), (std::map<Bytes, std::string>{{home.bob.id(), "friend"}}));
+    ASSERT_EQ(home.alice.service->peers().size(), 1u);
+    EXPECT_TRUE(home.alice.service->peers()[0].isFriend);
+
+    // Carol meets Alice in a room after Bob: blocking the first peer by its listed id still judges
+    // Carol's session, after Bob's has closed and the peers were listed again.
+    home.start(home.carol);
+    home.join(home.alice);
+    home.join(home.carol);
+    home.lan.pump();
+    ASSERT_EQ(home.alice.peerNames(), (std::vector<std::string>{"Bob", "Carol"}));
+    home.alice.service->block(home.alice.service->peers().front().id);
+    home.lan.pump();
+    EXPECT_EQ(home.alice.peerNames(), std::vector<std::string>{"Carol"});
+    EXPECT_EQ(home.alice.service->blocked(), std::set<Bytes>{home.bob.id()});
+}
+
 TEST(NearbyService, StartFailsCleanlyAndStopEmptiesThePeers) {
     for (const auto fault : {&FakePlatform::noDaemon, &FakePlatform::noBrowser, &FakePlatform::noPort}) {
         Household home;

@@ -17,7 +17,8 @@ struct Sweep final : WorldRandom {
     std::uint64_t steps = 1;
     result_type operator()() override {
         const double u = double(step++) / double(steps);
-        return static_cast<result_type>(u * double(max()));
+        // max() as a double rounds up past the largest value: the top is given as it is.
+        return u >= 1 ? max() : static_cast<result_type>(u * double(max()));
     }
 };
 

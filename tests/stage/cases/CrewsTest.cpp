@@ -381,11 +381,13 @@ TEST(Crews, AStageHiddenWhileTheCrewComesShowsNothingAndClearsIt) {
     w.stage.setHidden(true, HideReason::hotkey);
     ASSERT_TRUE(w.cases->summonCrewFor(core::Uuid::random(), patrol(), *w.stage.actor(pet(1)), {}, [] {}));
     const CrewVehicle& car = w.vehicle();
-    EXPECT_EQ(car.rig.root()->alpha(), 0);
+    // Held: the car goes with the crew.
+    const auto root = car.rig.root();
+    EXPECT_EQ(root->alpha(), 0);
     EXPECT_NEAR(w.vehicleX(), car.parkX, 0.5) << "placed at its spot, not driven";
     w.frames(0.5);
     EXPECT_FALSE(w.crews().running()) << "the hidden stage's world tick clears it";
-    EXPECT_EQ(car.rig.root()->parent(), nullptr);
+    EXPECT_EQ(root->parent(), nullptr);
 }
 
 TEST(Crews, ACrewSummonedForAScareGathersAndSaysSoOnce) {

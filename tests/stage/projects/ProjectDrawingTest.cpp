@@ -45,7 +45,8 @@ TEST(ProjectDrawing, StepZeroDrawsOnlyTheEmptyGroupsAndNoPop) {
 
 TEST(ProjectDrawing, DominoesAddTwoTilesAStep) {
     for (int step = 1; step <= 4; ++step) EXPECT_EQ(named(*drawn("dominoes", step).node, "domino"), 2 * step);
-    const auto& last = drawn("dominoes", 4).node->children().back();
+    const ProjectRun run = drawn("dominoes", 4);
+    const auto& last = run.node->children().back();
     EXPECT_DOUBLE_EQ(last->position().x(), 0.84 * s);
 }
 

@@ -263,8 +263,10 @@ TEST_F(Sports, ACornerFlagRunPlantsTheKitsFlagAtTheNearEndAndTheSceneTakesItAway
     play(1.2);
     const auto flag = std::ranges::find_if(actor.sprite->children(), [](const auto& child) { return child->zPosition() == -1; });
     ASSERT_NE(flag, actor.sprite->children().end());
-    EXPECT_NEAR((*flag)->position().x(), -0.5 * stage.pointSize(), 1e-9);
-    const auto& pennant = static_cast<const scene::ShapeNode&>(*(*flag)->children()[1]);
+    // Held: the scene takes it off the sprite's children.
+    const auto planted = *flag;
+    EXPECT_NEAR(planted->position().x(), -0.5 * stage.pointSize(), 1e-9);
+    const auto& pennant = static_cast<const scene::ShapeNode&>(*planted->children()[1]);
     EXPECT_EQ(pennant.style().fill, scene::hexColour("#1D4FB8"));
     // A goal with a team look shows its board rather than a banner, and plays a second longer;
     // the name strip under it is heard too.
@@ -272,7 +274,7 @@ TEST_F(Sports, ACornerFlagRunPlantsTheKitsFlagAtTheNearEndAndTheSceneTakesItAway
     play(3.9);
     EXPECT_EQ(count("scene ended"), 1);
     play(0.4);
-    EXPECT_EQ((*flag)->parent(), nullptr);
+    EXPECT_EQ(planted->parent(), nullptr);
 }
 
 TEST_F(Sports, ATeamWithAMotionPlaysItInsteadOfItsRoutineWithItsKitOnTheProps) {

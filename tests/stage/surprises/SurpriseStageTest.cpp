@@ -445,7 +445,8 @@ TEST_F(Surprises, APairPlaysAwayFromTheOnlookersAndBothArriveHopping) {
     EXPECT_EQ(stage.actor(pet(1))->displayMood(clock.now()), core::Mood::happy);
     run(10);
     const double s = stage.pointSize();
-    const Surface& floor = surface("floor-1");
+    // A copy: the stage lays out its surfaces anew as it runs.
+    const Surface floor = surface("floor-1");
     const double middle = floor.maxX - 2 * s;
     EXPECT_FALSE(surprises->run()->waitingForArrival);
     EXPECT_NEAR(stage.actor(pet(0))->position.x(), middle - 0.6 * s, 1);

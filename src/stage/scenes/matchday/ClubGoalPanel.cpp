@@ -71,7 +71,9 @@ ClubGoalPanel ClubGoalPanel::make(ClubMotif motif, const TeamLook& team, const S
                                           {.fill = secondary}));
     panel.motifLayer = scene::Node::make();
     clip->addChild(panel.motifLayer);
-    const auto word = core::splitGraphemes(content::L("GOAL"), kMostLetters).characters;
+    // Held: the letters are views of it.
+    const std::string goal = content::L("GOAL");
+    const auto word = core::splitGraphemes(goal, kMostLetters).characters;
     const QColor letterInk = letterColour(motif, primary, secondary);
     for (std::size_t i = 0; i < word.size(); ++i) {
         auto letter = scene::LabelNode::make(std::string(word[i]),

@@ -17,14 +17,15 @@ void cannon(const ClubPlay& play) {
         const NodePtr ball = put(play, scene::ShapeNode::circle(7, clubart::filled(clubInk)), muzzle);
         ball->setAlpha(0);
         // The puff goes where the muzzle is on the display: beside the panel, in the effects layer.
-        const std::shared_ptr<scene::Node> root = play.panel.root;
+        // The ball is in the panel, so its action names the panel without holding it.
+        const std::weak_ptr<scene::Node> panel = play.panel.root;
         scene::Node* effects = &play.effects;
         const auto sound = play.sound;
         ball->run(Action::sequence(
-            {Action::wait(at), Action::fadeIn(0), Action::perform([heldGun, root, effects, muzzle, sound](scene::Node&) {
+            {Action::wait(at), Action::fadeIn(0), Action::perform([heldGun, panel, effects, muzzle, sound](scene::Node&) {
                  if (const auto shot = heldGun.lock())
                      shot->run(Action::sequence({Action::moveBy(-8, 0, 0.05), Action::moveBy(8, 0, 0.15)}));
-                 if (root->parent() != nullptr)
+                 if (const auto root = panel.lock(); root && root->parent() != nullptr)
                      scene::Effects::puff(root->position() + muzzle, *effects, 26, "#C9C3D3");
                  sound(audio::SoundEffect::thump);
              }),

@@ -296,7 +296,7 @@ void HomeCardsModel::quiet() {
 void HomeCardsModel::starterTask(const QString& task) {
     const auto chosen = core::enumFromId<app::StarterTask>(task.toStdString());
     if (!chosen) return;
-    const auto& held = port_.reads().holding.held;
+    const auto held = port_.reads().holding.held;
     switch (*chosen) {
     case app::StarterTask::pet:
     case app::StarterTask::toss:

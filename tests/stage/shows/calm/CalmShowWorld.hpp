@@ -45,8 +45,9 @@ struct CalmShowWorld : WorldFixture {
         if (!shows.playShow(plan, false, speed)) return false;
         playing = *shows.run();
         const auto model = shows.run()->model;
-        // A panel is set field by field: what one moment of the show leaves up is one panel.
-        model->observers().add([this, model] {
+        // A panel is set field by field: what one moment of the show leaves up is one panel. The
+        // model is its observers' owner, so they name it without holding it.
+        model->observers().add([this, model = model.get()] {
             const Panel now{model->caption(), model->body()};
             if (!panels.empty() && lastPanelAt == clock.now()) panels.pop_back();
             if (panels.empty() || panels.back() != now) panels.push_back(now);

@@ -43,7 +43,8 @@ struct SpellingBee : ::testing::Test, GameShow {
     // Every caption the panel shows, in order.
     void noteCaptions() {
         const auto model = run().model;
-        model->observers().add([this, model] {
+        // The model owns its observers: they name it without holding it.
+        model->observers().add([this, model = model.get()] {
             if (model->caption() && (captions.empty() || captions.back() != *model->caption())) captions.push_back(*model->caption());
         });
     }
