@@ -89,5 +89,39 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     EXPECT_FALSE(row(l.leaver)["playingFarewell"].toBool());
 }
 
+// Calling a pet home on a real model: from a vacation it comes home, and when the friends service
+// cannot end a visit the failure says so and may be tried again.
+TEST(PetsOnModel, ACallBackSaysThePetIsComingHomeOrOffersToTryAgain) {
+    render::test::ensureGuiApplication();
+    struct Recalls final : app::Vacations {
+        std::expected<void, std::string> callBack(const core::Uuid&) override { return {}; }
+    };
+    app::test::ModelFixture f;
+    core::Uuid visiting;
+    core::Uuid resting;
+    f.store([&](brain::testing::BrainFixture& fixture) {
+        visiting = fixture.add("Miso");
+        resting = fixture.add("Tofu");
+        const core::Date back = brain::testing::BrainFixture::start.adding(3600);
+        fixture.pet(visiting).status = brain::PetStatus::Visiting{"friend-sam", back};
+        fixture.pet(resting).status = brain::PetStatus::Visiting{"", back};
+        fixture.brain.household.trips = std::vector<brain::AwayTrip>{
+            {.pet = visiting, .visit = "v1", .friendID = "friend-sam", .friendName = "Sam", .since = brain::testing::BrainFixture::start, .until = back},
+            {.pet = resting, .visit = "atlas.1", .friendID = "", .friendName = "Lisbon", .since = brain::testing::BrainFixture::start, .until = back,
+             .place = "lisbon"}};
+    });
+    app::AppModel& model = f.make();
+    f.settle();
+    Recalls vacations;
+    std::vector<ActionOutcome> said;
+    const auto callBack = [&](const core::Uuid& pet) { callBackAway(model, vacations, pet, [&](ActionOutcome outcome) { said.push_back(outcome); }); };
+
+    callBack(resting);
+    callBack(visiting); // the program's friends client here reaches no service
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], ActionOutcome::success("Tofu is coming home"));
+    EXPECT_EQ(said[1], ActionOutcome::failure("Not called back", "Couldn't call Miso back just now. Try again in a moment.", true));
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui
