@@ -1,3 +1,4 @@
+#include "app/life/BusyReason.hpp"
 #include "app/life/LiveLife.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -78,8 +79,7 @@ std::optional<std::string> LiveLife::unavailableReason(const brain::Pet& pet) co
     if (pet.status.is<brain::PetStatus::InBox>()) return content::L("At home in their box");
     if (pet.status.is<brain::PetStatus::Vacation>()) return content::L("Resting at home");
     if (port_.holding(pet.id)) return content::L("Busy holding something");
-    if (!brain::travel::canGoOnVisit(port_.roads.brain(), pet.id)) return content::L("Busy right now");
-    return std::nullopt;
+    return busyReason(port_.roads.brain(), pet.id, texts);
 }
 
 } // namespace kobble::app
