@@ -36,7 +36,7 @@ bool appSoon(const HomeReads& reads, PanelApp app) {
 std::string appHelp(const HomeReads& reads, PanelApp app) {
     switch (app) {
     case PanelApp::entertainment: return content::L("Surprise, Stir it up, Laser and Studio mode");
-    case PanelApp::story: return content::L("This morning's episode, the gossip, the crews and the chaos level");
+    case PanelApp::story: return content::L("The latest episode, the gossip, the crews and the chaos level");
     case PanelApp::sports: return content::L("Your teams, the games coming up and how the pets celebrate");
     case PanelApp::friends: return content::L("Your friends, and who asked to be friends");
     case PanelApp::notes: return content::L("Notes to and from friends on your network");
