@@ -73,7 +73,7 @@ QVariantMap ZidaModel::roster() const {
                                                            {"where", zida::atShort(*cell.away)},
                                                            {"time", zida::shortTime(cell.away->until)}})
                                              : content::L("{name}, away", {{"name", pet.name}}));
-            made["tooltip"] = pets::qText(cell.away ? zida::isAt(*cell.away) + ". " + content::L("Call back is at the top of Zida.")
+            made["tooltip"] = pets::qText(cell.away ? zida::isAt(*cell.away) + ". " + content::L("Call back is at the top of Pets.")
                                           : std::string());
         } else {
             const bool leaving = isLeaving(household, pet.id);

@@ -1,6 +1,8 @@
 #include "app/fixtures/LifeRig.hpp"
 #include "brain/mind/Brain.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "app/settings/DesktopDateTexts.hpp"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -113,7 +115,7 @@ TEST(Errands, ABusyPetSaysWhatKeepsItAndUntilWhen) {
     const core::Uuid pip = rig.addPet("Pip", false);
     const core::Date now = rig.f.clock->now();
     const core::Date later = now.adding(90 * 60);
-    const std::string time = helpers::DateTexts{.calendar = rig.f.clock->calendar()}.time(later);
+    const std::string time = desktopDateTexts(rig.f.clock->calendar()).time(later);
     const auto simmer = [&](brain::Simmer::Style style, std::optional<core::Uuid> toward) {
         return brain::Simmer{.style = style, .toward = toward, .since = now, .until = later};
     };
@@ -144,6 +146,20 @@ TEST(Errands, ABusyPetSaysWhatKeepsItAndUntilWhen) {
         c.hold(rig.f.brain);
         EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), c.reason);
     }
+}
+
+// The reasons write their times as the desktop does, the form the away rows use beside them.
+TEST(Errands, TheReasonsWriteTimesInTheDesktopsForm) {
+    struct DesktopLocale {
+        QLocale before;
+        explicit DesktopLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+        ~DesktopLocale() { QLocale::setDefault(before); }
+    } british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    LifeRig rig;
+    const core::Uuid pip = rig.addPet("Pip", false);
+    const core::Date back = rig.f.clock->now().adding(90 * 60); // 13:30 in the fixture's zone
+    rig.f.pet(pip).status = brain::PetStatus{brain::PetStatus::Visiting{"ann", back}};
+    EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), "Away until 13:30");
 }
 
 } // namespace KOBBLE_TEST_UNIT

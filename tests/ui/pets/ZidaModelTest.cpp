@@ -100,8 +100,8 @@ TEST_F(ZidaApp, CellsSayWhoTheyAreAndWhatAClickDoes) {
     EXPECT_EQ(cell(3)["accessible"].toString().endsWith("at home"), true);
     EXPECT_TRUE(cell(7)["rare"].toBool());
     EXPECT_TRUE(cell(4)["accessible"].toString().startsWith("Duckworth, away at Sam's, back at "));
-    EXPECT_EQ(cell(4)["tooltip"].toString(), "Duckworth is at Sam's. Call back is at the top of Zida.");
-    EXPECT_EQ(cell(9)["tooltip"].toString(), "Earl is on vacation at Lisbon. Call back is at the top of Zida.");
+    EXPECT_EQ(cell(4)["tooltip"].toString(), "Duckworth is at Sam's. Call back is at the top of Pets.");
+    EXPECT_EQ(cell(9)["tooltip"].toString(), "Earl is on vacation at Lisbon. Call back is at the top of Pets.");
 
     model.toggleOut(world.idText(2));
     model.treat(world.idText(2));
