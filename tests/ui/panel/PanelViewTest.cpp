@@ -125,6 +125,22 @@ TEST(PanelView, EscOnTheHomePageClosesThePanel) {
     EXPECT_FALSE(p.panel.shown());
 }
 
+// A paused service's pill sits on its tile's icon and leaves the tile's name readable.
+TEST(PanelView, APausedTilesPillLeavesItsNameClear) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    p.world.switches.services["scores"] = {.enabled = false};
+    ASSERT_TRUE(p.open());
+    QQuickItem* tile = p.find(QStringLiteral("tile-app-sports"));
+    ASSERT_TRUE(tile);
+    QQuickItem* pill = p.find(QStringLiteral("pill"), tile);
+    QQuickItem* name = p.find(QStringLiteral("tileTitle"), tile);
+    ASSERT_TRUE(pill && name);
+    const auto scene = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    EXPECT_FALSE(scene(pill).intersects(scene(name)))
+        << "pill ends at " << scene(pill).bottom() << ", the name starts at " << scene(name).top();
+}
+
 // A group tile opens the helpers app on that group: its page names the group, and back (the
 // button, Esc) returns where it was opened from: home from the home grid, the helpers app's hub
 // from inside it.
