@@ -1,4 +1,8 @@
+#include "app/fixtures/ModelFixture.hpp"
 #include "app/services/household/Friends.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
 #include "ui/social/SocialModel.hpp"
@@ -255,6 +259,25 @@ TEST_P(VisitsApp, WithoutOnlineModeOrFriendsTheAppSaysWhatItNeeds) {
     EXPECT_TRUE(panel.find("visitsSetup"));
     EXPECT_FALSE(panel.find("sendSection"));
     panel.keep("visits-offline-" + look());
+}
+
+// On the program's model the page reads again whenever the household changes, so the away count
+// and the pet row follow a pet that leaves or comes home.
+TEST(VisitsOnModel, ThePageReadsAgainAsTheHouseholdChanges) {
+    render::test::ensureGuiApplication();
+    app::test::ModelFixture f;
+    f.store(2);
+    app::AppModel& model = f.make();
+    model.start();
+    f.settle();
+    ASSERT_TRUE(model.engine());
+    test::RoutedDoor routed;
+    VisitsViews views(routed.router, model);
+    const int before = views.screen().revision();
+    const core::Uuid pet = model.engine()->brain.household.zida.front().id;
+    model.act(episodes::EngineInput(episodes::input::Brain{brain::BrainInput{brain::input::Treat{pet}}}));
+    f.settle();
+    EXPECT_GT(views.screen().revision(), before);
 }
 
 TEST(VisitsSentences, EachLabelReadsAsASentence) {
