@@ -28,10 +28,7 @@ const brain::Pet* named(const app::AppModel& model, std::string_view name) {
 TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     render::test::ensureGuiApplication();
     app::test::ModelFixture f;
-    f.store(8);
-    app::AppModel& model = f.make();
-    model.start();
-    f.settle();
+    app::AppModel& model = f.started(8);
     ASSERT_TRUE(model.engine());
     app::Vacations vacations;
     AdoptModel adoption(petsPortOf(model, vacations, {}));

@@ -266,10 +266,7 @@ TEST_P(VisitsApp, WithoutOnlineModeOrFriendsTheAppSaysWhatItNeeds) {
 TEST(VisitsOnModel, ThePageReadsAgainAsTheHouseholdChanges) {
     render::test::ensureGuiApplication();
     app::test::ModelFixture f;
-    f.store(2);
-    app::AppModel& model = f.make();
-    model.start();
-    f.settle();
+    app::AppModel& model = f.started(2);
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
     VisitsViews views(routed.router, model);
