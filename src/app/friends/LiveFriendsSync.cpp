@@ -51,6 +51,9 @@ void LiveFriends::fetch(std::function<void()> finished) {
 
 void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<void()> finished) {
     port_.stampRefresh(port_.now());
+    // The views redraw only for a change: the same names in another normal form are none.
+    const bool changed = status_ || friends_ != snapshot.friends || incoming_ != snapshot.incoming ||
+                         outgoing_ != snapshot.outgoing;
     lastPulse_ = snapshot.pulse;
     friends_ = snapshot.friends;
     announceFriendRequests();
@@ -60,7 +63,7 @@ void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<
     outgoing_ = snapshot.outgoing;
     refreshBadgeSlots();
     status_.reset();
-    notify();
+    if (changed) notify();
     port_.later.syncTripsAndGuests(
         outgoing_, incoming_,
         guarded([this, deliveries = snapshot.deliveries, finished = std::move(finished)]() mutable {

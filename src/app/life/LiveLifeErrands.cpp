@@ -1,4 +1,6 @@
+#include "app/life/BusyReason.hpp"
 #include "app/life/LiveLife.hpp"
+#include "app/settings/DesktopDateTexts.hpp"
 
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
@@ -70,7 +72,7 @@ void LiveLife::errandsTick(core::Date now) {
 }
 
 std::optional<std::string> LiveLife::unavailableReason(const brain::Pet& pet) const {
-    const helpers::DateTexts texts{.calendar = port_.calendar()};
+    const helpers::DateTexts texts = desktopDateTexts(port_.calendar());
     if (const auto errand = errands_.find(pet.id); errand != errands_.end())
         return content::L("Out delivering, back around {time}", {{"time", texts.time(errand->second.until)}});
     if (const auto* visiting = pet.status.as<brain::PetStatus::Visiting>())
@@ -78,8 +80,7 @@ std::optional<std::string> LiveLife::unavailableReason(const brain::Pet& pet) co
     if (pet.status.is<brain::PetStatus::InBox>()) return content::L("At home in their box");
     if (pet.status.is<brain::PetStatus::Vacation>()) return content::L("Resting at home");
     if (port_.holding(pet.id)) return content::L("Busy holding something");
-    if (!brain::travel::canGoOnVisit(port_.roads.brain(), pet.id)) return content::L("Busy right now");
-    return std::nullopt;
+    return busyReason(port_.roads.brain(), pet.id, texts);
 }
 
 } // namespace kobble::app

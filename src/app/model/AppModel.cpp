@@ -75,6 +75,9 @@ void AppModel::load(StoredHousehold stored) {
     engine_ = std::make_shared<const episodes::HouseholdEngine>(engine);
     brain_ = std::make_unique<BrainActor>(std::move(engine), main_);
 
+    // The user is here as the program starts: an absence measured from now on never reaches back
+    // before this run, or before the household was made.
+    lastActiveAt_ = now();
     if (!failed && settings_.onboardingDone) measureAbsence(latestEpisode);
 }
 

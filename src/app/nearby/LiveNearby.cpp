@@ -15,7 +15,27 @@ using content::L;
 NearbyLan::~NearbyLan() = default;
 NearbyCalls::~NearbyCalls() = default;
 
-LiveNearby::LiveNearby(Port port) : port_(std::move(port)) {}
+LiveNearby::LiveNearby(Port port) : port_(std::move(port)) { noticeTheLastRun(); }
+
+// LAN Mode never switches itself on at launch; when the last run ended with it on (quit, a kill,
+// a crash), the status line says it went off then, and whether a room went with it.
+void LiveNearby::noticeTheLastRun() {
+    const AppSettings& settings = port_.settings();
+    if (!settings.nearbyWasOn) return;
+    status_ = settings.nearbyRoomWasOpen
+                  ? L("LAN Mode and your room closed when Kobble last stopped. Turn LAN Mode on to be seen again.")
+                  : L("LAN Mode went off when Kobble last stopped. Turn it on to be seen again.");
+    remember(false, false);
+}
+
+void LiveNearby::remember(bool on, bool room) {
+    const AppSettings& settings = port_.settings();
+    if (settings.nearbyWasOn == on && settings.nearbyRoomWasOpen == room) return;
+    AppSettings changed = settings;
+    changed.nearbyWasOn = on;
+    changed.nearbyRoomWasOpen = room;
+    port_.setSettings(std::move(changed));
+}
 
 // The service says goodbye as it goes.
 LiveNearby::~LiveNearby() = default;
@@ -82,6 +102,7 @@ bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
     lan->onRoomJoined = guarded([this](const std::optional<std::string>& code) { roomJoined(code); });
     lan->onRoomEnded = guarded([this] {
         room_.reset();
+        remember(true, false);
         status_ = L("The room closed after an hour.");
         changed();
     });
@@ -92,6 +113,7 @@ bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
     lan->setBlocked(blocked);
     if (!lan->start()) return false;
     lan_ = std::move(lan);
+    remember(true, false);
     status_.reset();
     offAt_ = port_.now().adding(lanModeSpan);
     const std::uint64_t run = ++run_;
@@ -124,6 +146,7 @@ void LiveNearby::stopNearby() {
     notes_.clear();
     room_.reset();
     offAt_.reset();
+    remember(false, false);
     if (courier_) {
         courier_.reset();
         port_.refreshCast();
@@ -138,6 +161,7 @@ void LiveNearby::joinNearbyRoom(const std::string& typed) {
         return setNearbyStatus(L("That code isn't right. It's 10 letters and numbers, like K7M2Q-X9P3H."));
     room_ =
         NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = port_.now().adding(roomSpan)};
+    remember(true, true);
     status_.reset();
     changed();
 }
@@ -152,12 +176,14 @@ void LiveNearby::roomJoined(const std::optional<std::string>& code) {
     }
     room_ =
         NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = port_.now().adding(roomSpan)};
+    remember(true, true);
     changed();
 }
 
 void LiveNearby::leaveNearbyRoom() {
     if (lan_) lan_->leaveRoom();
     room_.reset();
+    if (lan_) remember(true, false);
     changed();
 }
 

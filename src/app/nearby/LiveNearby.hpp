@@ -154,6 +154,9 @@ public:
     void removeNotes(const std::optional<std::string>& friendID) override;
 
 private:
+    // Says once that LAN Mode went off with the last run; `remember` keeps whether it and a room are on.
+    void noticeTheLastRun();
+    void remember(bool on, bool room);
     // Why LAN Mode may not switch on now; none when it may.
     std::optional<std::string> cannotStart() const;
     // Starts the service of one switch-on; false when it cannot run on this network.

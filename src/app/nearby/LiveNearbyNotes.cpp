@@ -81,14 +81,26 @@ std::optional<NearbyPeer> LiveNearby::notePeer(const std::string& friendID) cons
     return std::nullopt;
 }
 
+// A friend's note came both into their thread and among LAN Mode's notes: read in one, it is read
+// in the other.
 void LiveNearby::markThreadRead(const std::string& friendID) {
     ensureNotesLoaded();
-    const auto thread = threads_.find(friendID);
-    if (thread == threads_.end() || std::ranges::all_of(thread->second, &NoteRecord::read)) return;
-    for (auto& note : thread->second)
+    bool marked = false;
+    for (NearbyNote& note : notes_) {
+        if (note.read || !note.from.isFriend || note.said.kind != NearbySaid::Kind::note) continue;
+        const auto sender = friendOf(note.from.key);
+        if (!sender || sender->id != friendID) continue;
         note.read = true;
-    if (const auto db = port_.database()) (void)db->markNotesRead(friendID);
-    changed();
+        marked = true;
+    }
+    const auto thread = threads_.find(friendID);
+    if (thread != threads_.end() && !std::ranges::all_of(thread->second, &NoteRecord::read)) {
+        for (auto& note : thread->second)
+            note.read = true;
+        if (const auto db = port_.database()) (void)db->markNotesRead(friendID);
+        marked = true;
+    }
+    if (marked) changed();
 }
 
 void LiveNearby::recordNote(NoteRecord note) {

@@ -32,7 +32,7 @@ std::string title(NetworkMode mode) {
 std::string summary(NetworkMode mode) {
     switch (mode) {
     case NetworkMode::online:
-        return content::L("Zida also brings you live scores, headlines, weather and friends. Only what each "
+        return content::L("Kobble also brings you live scores, headlines, weather and friends. Only what each "
                           "feature needs leaves your computer.");
     case NetworkMode::offline:
         return content::L("Nothing leaves your computer. No requests to us or anyone else.");

@@ -86,6 +86,10 @@ struct AppSettings {
     std::optional<core::Date> lastInviteAt;
     std::vector<SentDelivery> sentDeliveries;
     std::set<std::string> nearbyBlocked;
+    // LAN Mode, and a room in it, were on when the program last ran; they never come back on by
+    // themselves, and the next run says so.
+    bool nearbyWasOn = false;
+    bool nearbyRoomWasOpen = false;
     std::optional<std::string> lookAroundName;
     NearbyLookBlocklist lookBlocklist;
     std::optional<LookPassRecord> lookPass;
@@ -188,7 +192,8 @@ struct AppSettings {
             field("recapKeepDays", &Self::recapKeepDays),
             field("friendsDisplayName", &Self::friendsDisplayName),
             field("lastInviteAt", &Self::lastInviteAt), field("sentDeliveries", &Self::sentDeliveries),
-            lenient("nearbyBlocked", &Self::nearbyBlocked), lenient("lookAroundName", &Self::lookAroundName),
+            lenient("nearbyBlocked", &Self::nearbyBlocked), lenient("nearbyWasOn", &Self::nearbyWasOn),
+            lenient("nearbyRoomWasOpen", &Self::nearbyRoomWasOpen), lenient("lookAroundName", &Self::lookAroundName),
             lenient("lookBlocklist", &Self::lookBlocklist), lenient("lookPass", &Self::lookPass),
             lenient("ageAnswer", &Self::ageAnswer), field("lastSeenEpisode", &Self::lastSeenEpisode),
             field("careAskedDay", &Self::careAskedDay), field("tomorrowTop3", &Self::tomorrowTop3),

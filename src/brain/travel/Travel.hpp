@@ -42,9 +42,21 @@ std::optional<content::atlas::Place> spot(const AwayTrip& trip);
 // Pets with the visiting status, friend visits and vacations alike, in household order.
 std::vector<Pet> awayZida(const Brain& brain);
 bool isAwayOnVisit(const Brain& brain, const core::Uuid& pet);
-// The pet may leave the desktop for a while: it is at home or out, no stray, not in a time-out,
-// not keeping apart, not busy on the desktop, no lingering mood, and no case, running surprise or
-// fight holds it.
+// What keeps a pet at home or out from leaving now, in the order it is asked: a time-out, keeping
+// apart, a scene on the desktop, a lingering mood, an open case, a running surprise, the fight.
+struct VisitHold {
+    enum class Kind { timeOut, apart, onStage, simmer, inCase, inSurprise, inFight };
+    Kind kind = Kind::onStage;
+    // When it lets go by itself; none when that depends on how the scene or the case goes.
+    std::optional<core::Date> until;
+    // The pet a lingering mood is aimed at, and whether that mood is cross (else a sulk).
+    std::optional<core::Uuid> toward;
+    bool cross = false;
+    bool operator==(const VisitHold&) const = default;
+};
+// None when nothing holds the pet; where the pet is (home, out, away, in the box) is not asked.
+std::optional<VisitHold> visitHold(const Brain& brain, const core::Uuid& pet);
+// The pet may leave the desktop for a while: it is at home or out, no stray, and nothing holds it.
 bool canGoOnVisit(const Brain& brain, const core::Uuid& pet);
 BrainEvents beginTrip(Brain& brain, const core::Uuid& pet, const std::string& visit, const std::string& friendID,
                       const std::string& friendName, core::Date until, const std::optional<std::string>& place);

@@ -80,20 +80,31 @@ bool isAwayOnVisit(const Brain& brain, const core::Uuid& petID) {
     return pet != nullptr && pet->status.is<PetStatus::Visiting>();
 }
 
-bool canGoOnVisit(const Brain& brain, const core::Uuid& petID) {
+std::optional<VisitHold> visitHold(const Brain& brain, const core::Uuid& petID) {
+    using Kind = VisitHold::Kind;
     const Pet* pet = brain.household.pet(petID);
-    if (pet == nullptr || !(pet->status.is<PetStatus::Home>() || pet->status.is<PetStatus::Out>())) return false;
-    if (pet->isStray) return false;
-    if (brain.timeOut(petID) != nullptr) return false;
-    if (brain.isApart(petID) || brain.context.occupied.contains(petID)) return false;
-    if (pet->simmer && brain.now() < pet->simmer->until) return false;
-    if (inUnsettledCase(brain, petID)) return false;
+    if (pet == nullptr) return std::nullopt;
+    if (const TimeOut* sentence = brain.timeOut(petID)) return VisitHold{.kind = Kind::timeOut, .until = sentence->until};
+    const auto& simmer = pet->simmer;
+    if (brain.isApart(petID)) return VisitHold{.kind = Kind::apart, .until = simmer ? std::optional(simmer->until) : std::nullopt};
+    if (brain.context.occupied.contains(petID)) return VisitHold{.kind = Kind::onStage};
+    if (simmer && brain.now() < simmer->until)
+        return VisitHold{.kind = Kind::simmer, .until = simmer->until, .toward = simmer->toward,
+                         .cross = simmer->style == Simmer::Style::cross};
+    if (inUnsettledCase(brain, petID)) return VisitHold{.kind = Kind::inCase};
     const bool inSurprise = std::ranges::any_of(brain.activeSurprises, [&](const auto& entry) {
         return std::ranges::any_of(entry.second.roles, [&](const auto& role) { return role.second == petID; });
     });
-    if (inSurprise) return false;
+    if (inSurprise) return VisitHold{.kind = Kind::inSurprise};
     const auto& fight = brain.household.fight;
-    return !fight || (fight->a != petID && fight->b != petID);
+    if (fight && (fight->a == petID || fight->b == petID)) return VisitHold{.kind = Kind::inFight};
+    return std::nullopt;
+}
+
+bool canGoOnVisit(const Brain& brain, const core::Uuid& petID) {
+    const Pet* pet = brain.household.pet(petID);
+    if (pet == nullptr || !(pet->status.is<PetStatus::Home>() || pet->status.is<PetStatus::Out>())) return false;
+    return !pet->isStray && !visitHold(brain, petID);
 }
 
 BrainEvents beginTrip(Brain& brain, const core::Uuid& petID, const std::string& visit, const std::string& friendID,

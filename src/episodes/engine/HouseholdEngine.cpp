@@ -158,6 +158,9 @@ EngineEvents HouseholdEngine::remindShowNight(bool on) {
 
 HouseholdEngine::Return HouseholdEngine::userReturned(core::Date awayFrom) {
     const core::Date now = brain.now();
+    // Nothing happened to the household before it existed.
+    const core::Date created = brain.household.created;
+    if (awayFrom.secondsSince1970 < created.secondsSince1970) awayFrom = created;
     const double away = now.since(awayFrom);
     const int crossed = brain::PetDay::daysBetween(awayFrom, now, brain.calendar());
     if (!(away >= episodeAway || (away >= dayStartAway && crossed >= 1))) return {};

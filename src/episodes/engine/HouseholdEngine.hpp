@@ -71,6 +71,7 @@ public:
     enum class SurpriseRefusal { fight, surpriseRunning, keepingQuiet };
     std::optional<SurpriseRefusal> surpriseRefusal() const;
     EngineEvents handle(const EngineInput& input);
+    // An absence from before the household was made counts from its making.
     Return userReturned(core::Date awayFrom);
     // The last episode, or the sample when there is none yet.
     std::optional<Episode> replayEpisode() const;

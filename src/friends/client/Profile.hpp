@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "friends/records/SameRecord.hpp"
 #include "friends/records/HouseholdSummary.hpp"
 
 #include <string>
@@ -13,7 +14,7 @@ struct Profile {
     std::string displayName;
     HouseholdSummary summary;
 
-    bool operator==(const Profile&) const = default;
+    bool operator==(const Profile& other) const { return sameRecord(*this, other); }
     template <class Self = Profile>
     static constexpr auto fields() {
         return core::fields(core::field("displayName", &Self::displayName),

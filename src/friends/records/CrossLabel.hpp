@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "friends/records/SameRecord.hpp"
 
 #include <string>
 
@@ -17,7 +18,7 @@ struct CrossLabel {
     std::string otherHousehold; // the other household's display name as the recorder knew it
     std::string label;
 
-    bool operator==(const CrossLabel&) const = default;
+    bool operator==(const CrossLabel& other) const { return sameRecord(*this, other); }
     template <class Self = CrossLabel>
     static constexpr auto fields() {
         return core::fields(core::field("pet", &Self::pet), core::field("otherPet", &Self::otherPet),

@@ -3,6 +3,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
+#include "friends/records/SameRecord.hpp"
 #include "friends/badges/HouseholdBadge.hpp"
 #include "friends/records/CrossLabel.hpp"
 #include "friends/records/HouseholdSummary.hpp"
@@ -38,7 +39,7 @@ struct Friend {
     HouseholdBadge badge(const BadgeSlots& slots) const;
     std::string badgeInitial() const;
 
-    bool operator==(const Friend&) const = default;
+    bool operator==(const Friend& other) const { return sameRecord(*this, other); }
     template <class Self = Friend>
     static constexpr auto fields() {
         return core::fields(core::field("id", &Self::id), core::field("displayName", &Self::displayName),

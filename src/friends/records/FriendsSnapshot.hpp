@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "friends/records/SameRecord.hpp"
 #include "friends/records/Friend.hpp"
 #include "friends/records/Visit.hpp"
 #include "friends/records/WaitingDelivery.hpp"
@@ -23,7 +24,7 @@ struct FriendsSnapshot {
 
     static std::vector<WaitingDelivery> noDeliveries() { return {}; }
 
-    bool operator==(const FriendsSnapshot&) const = default;
+    bool operator==(const FriendsSnapshot& other) const { return sameRecord(*this, other); }
     template <class Self = FriendsSnapshot>
     static constexpr auto fields() {
         return core::fields(core::field("friends", &Self::friends), core::field("incoming", &Self::incoming),

@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "friends/records/SameRecord.hpp"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ struct PetSummary {
     std::string mood;                // the raw name of its mood, "happy"
     std::vector<std::string> outfit; // item ids in the household's order
 
-    bool operator==(const PetSummary&) const = default;
+    bool operator==(const PetSummary& other) const { return sameRecord(*this, other); }
     template <class Self = PetSummary>
     static constexpr auto fields() {
         return core::fields(core::field("name", &Self::name), core::field("kind", &Self::kind),
@@ -33,7 +34,7 @@ struct HouseholdSummary {
     std::string mood;             // "calm", "fine", "tense" or "chaos"
     std::int64_t beefs = 0;       // pairs of pets labelled beef
 
-    bool operator==(const HouseholdSummary&) const = default;
+    bool operator==(const HouseholdSummary& other) const { return sameRecord(*this, other); }
     template <class Self = HouseholdSummary>
     static constexpr auto fields() {
         return core::fields(core::field("zida", &Self::zida), core::field("mood", &Self::mood),

@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "friends/records/SameRecord.hpp"
 #include "friends/records/CrossLabel.hpp"
 #include "friends/records/WireDate.hpp"
 
@@ -19,7 +20,7 @@ struct VisitingPet {
     std::vector<std::string> traits; // trait ids
     std::vector<std::string> outfit; // item ids
 
-    bool operator==(const VisitingPet&) const = default;
+    bool operator==(const VisitingPet& other) const { return sameRecord(*this, other); }
     template <class Self = VisitingPet>
     static constexpr auto fields() {
         return core::fields(core::field("name", &Self::name), core::field("kind", &Self::kind),
@@ -53,7 +54,7 @@ struct Visit {
     // Ended more than three minutes before its scheduled end.
     bool endedEarly() const;
 
-    bool operator==(const Visit&) const = default;
+    bool operator==(const Visit& other) const { return sameRecord(*this, other); }
     template <class Self = Visit>
     static constexpr auto fields() {
         return core::fields(core::field("id", &Self::id), core::field("from", &Self::from),

@@ -64,7 +64,7 @@ namespace {
 // A friend's cottage: who of the household it last shared, then where own pets stay there.
 AtlasEntry cottage(const friends::Friend& friendHome, const std::vector<zida::AwayInfo>& visitors) {
     std::string subtitle = friendSummary(friendHome);
-    for (const zida::AwayInfo& away : visitors) subtitle += " · " + spoken(away);
+    for (const zida::AwayInfo& away : visitors) subtitle += " · " + zida::spoken(away);
     const AtlasPin pin = AtlasPin::friendHome(friendHome.id);
     return {pin, friendHome.displayName, std::move(subtitle), "house.fill", *point(pin)};
 }

@@ -107,7 +107,7 @@ QVariantMap AtlasModel::placeCard(const QString& placeID) const {
         there.push_back(QVariantMap{{"id", q(away.pet.text())},
                                     {"name", q(away.name)},
                                     {"line", q(atlas::leftAndBack(away))},
-                                    {"spoken", q(atlas::spoken(away))}});
+                                    {"spoken", q(zida::spoken(away))}});
     QVariantList ready;
     for (const brain::Pet& pet : port_.vacationReady())
         ready.push_back(QVariantMap{{"id", q(pet.id.text())}, {"name", q(pet.name)}});
@@ -146,7 +146,7 @@ QVariantList AtlasModel::awayRows() const {
         rows.push_back(QVariantMap{{"id", q(away.pet.text())},
                                    {"name", q(away.name)},
                                    {"line", q(zida::atShort(away))},
-                                   {"spoken", q(atlas::spoken(away))},
+                                   {"spoken", q(zida::spoken(away))},
                                    {"target", target ? q(target->key()) : QString()}});
     }
     return rows;
@@ -202,7 +202,7 @@ void AtlasModel::send(const QString& placeID, const QString& pet, int hours) {
             if (self) Q_EMIT self->sent();
             std::optional<std::string> detail;
             const brain::Brain* now = self ? self->port_.brain() : nullptr;
-            if (const auto away = now ? zida::awayInfo(now->household, *chosen) : std::nullopt) detail = atlas::spoken(*away);
+            if (const auto away = now ? zida::awayInfo(now->household, *chosen) : std::nullopt) detail = zida::spoken(*away);
             done(ActionOutcome::success(
                 content::L("{name} is on vacation at {place}", {{"name", name}, {"place", place->name()}}), detail));
         });

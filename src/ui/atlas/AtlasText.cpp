@@ -63,14 +63,6 @@ std::string length(brain::VacationLength length) {
     return {};
 }
 
-std::string spoken(const zida::AwayInfo& away) {
-    const std::string back = zida::shortTime(away.until);
-    if (away.spot)
-        return L("{name} is on vacation at {place}, back at {time}",
-                 {{"name", away.name}, {"place", away.place}, {"time", back}});
-    return L("{name} is away at {place}'s, back at {time}", {{"name", away.name}, {"place", away.place}, {"time", back}});
-}
-
 std::string leftAndBack(const zida::AwayInfo& away) {
     return L("Left {left} · back {back}", {{"left", zida::shortTime(away.since)}, {"back", zida::shortTime(away.until)}});
 }

@@ -23,8 +23,6 @@ std::string friendLabel(const friends::Friend& friendHome);
 // Where a pet that is not away is: "in its box", "out on the desktop" or "at home".
 std::string status(const brain::Pet& pet);
 std::string length(brain::VacationLength length);
-// "Miso is on vacation at Pebble Lake, back at 18:30", "Miso is away at Sam's, back at 18:30".
-std::string spoken(const zida::AwayInfo& away);
 // "Left 14:00 · back 16:00".
 std::string leftAndBack(const zida::AwayInfo& away);
 

@@ -82,6 +82,9 @@ QVariantMap FriendsScreen::page() const {
                      {"joined", isJoined},
                      {"topCard", QString::fromLatin1(!online ? "offline" : inviteWaiting ? "invite" : "")},
                      {"inviteCode", inviteWaiting ? qUtf8(waiting->code) : QString()},
+                     {"inviteFrom", qUtf8(inviteWaiting && waiting->from
+                                              ? content::L("{name} invited you to be friends. You both have to accept.", {{"name", *waiting->from}})
+                                              : content::L("Someone invited you to be friends. You both have to accept."))},
                      {"main", QString::fromLatin1(isJoined ? "list" : online ? "join" : "")},
                      {"canJoin", !joining_ && !core::trimmed(stdUtf8(name_)).empty()},
                      {"joining", joining_},

@@ -36,12 +36,12 @@ bool appSoon(const HomeReads& reads, PanelApp app) {
 std::string appHelp(const HomeReads& reads, PanelApp app) {
     switch (app) {
     case PanelApp::entertainment: return content::L("Surprise, Stir it up, Laser and Studio mode");
-    case PanelApp::story: return content::L("This morning's episode, the gossip, the crews and the chaos level");
+    case PanelApp::story: return content::L("The latest episode, the gossip, the crews and the chaos level");
     case PanelApp::sports: return content::L("Your teams, the games coming up and how the pets celebrate");
     case PanelApp::friends: return content::L("Your friends, and who asked to be friends");
     case PanelApp::notes: return content::L("Notes to and from friends on your network");
     case PanelApp::visits:
-        return content::L("Zida away at a friend's, friends' pets visiting you, and sending one to visit");
+        return content::L("Pets away at a friend's, friends' pets visiting you, and sending one to visit");
     case PanelApp::nearby: return content::L("LAN Mode, rooms and Look around");
     case PanelApp::desk: return content::L("Special deliveries: make one, and what friends sent you");
     case PanelApp::phones: return content::L("What the pets post, text and call about");

@@ -30,7 +30,7 @@ std::string layoutSummary(app::HomeLayout layout) {
 
 std::string tabTitle(HomeTab tab) {
     switch (tab) {
-    case HomeTab::zidaFriends: return content::L("Zida & friends");
+    case HomeTab::zidaFriends: return content::L("Pets & friends");
     case HomeTab::doThings: return content::L("Do");
     case HomeTab::school: return content::L("School");
     case HomeTab::makePlay: return content::L("Make & play");

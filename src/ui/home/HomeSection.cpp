@@ -23,7 +23,7 @@ struct SectionColumn {
 
 const SectionColumn& sectionColumn(HomeSection section) {
     static const std::array<SectionColumn, 11> columns{{
-        {"Zida", "pawprint.fill", "#B07A45",
+        {"Pets", "pawprint.fill", "#B07A45",
          {T::app(A::zida), T::app(A::household), T::app(A::collection), T::app(A::wardrobe), T::app(A::phones),
           T::app(A::atlas), T::app(A::petSettings)}},
         {"Friends", "person.2.fill", "#1F6FB3",

@@ -78,12 +78,12 @@ QVariantMap HouseholdModel::header() const {
     const auto beefs = std::ranges::count(labels, brain::RelationshipLabel::beef, &brain::PairLabel::label);
     const std::string count = std::to_string(household.countedZida().size());
     QVariantMap made{
-        {"title", pets::qText(content::L("{count} pets · day {day} together", {{"count", count}, {"day", std::to_string(household.day)}}))},
+        {"title", pets::qText(content::L("{count, plural, one {# pet} other {# pets}} · day {day} together", {{"count", count}, {"day", std::to_string(household.day)}}))},
         {"mood", pets::qText(content::L("Mood: ") + content::L(core::enumId(brain->householdMood())))},
         {"rep", pets::qText(content::L("Your rep: ") + brain::label(brain->rep()))},
         {"hangDone", household.groupHangDay == household.day},
     };
-    if (beefs > 0) made["beefs"] = pets::qText(content::L("{count} beefs going on", {{"count", std::to_string(beefs)}}));
+    if (beefs > 0) made["beefs"] = pets::qText(content::L("{count, plural, one {# beef going on} other {# beefs going on}}", {{"count", std::to_string(beefs)}}));
     return made;
 }
 

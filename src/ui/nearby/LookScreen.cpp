@@ -139,7 +139,7 @@ void LookScreen::befriend(const QString& item) {
     const auto found = itemOf(item);
     if (!found || found->event.kind != app::LookEvent::Kind::invite || !port_.online()) return;
     app::Friends& friends = port_.friends();
-    friends.receiveInvite({.code = found->event.code});
+    friends.receiveInvite({.code = found->event.code, .from = friends.lookTitle(currentOf(*found))});
     friends.dismissLookItem(found->id);
     changedNow();
     port_.openFriends();

@@ -52,8 +52,8 @@ NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& route
             .isOnline = [&model] { return model.isOnline(); },
             .lookOf = lookOf(model),
             .closeWindow = [&router] { router.close(std::string(NoteWindowModel::window)); },
-            .takeInvite = [&model, &router](const std::string& code) {
-                model.services().friends->receiveInvite({.code = code});
+            .takeInvite = [&model, &router](const std::string& code, const std::string& from) {
+                model.services().friends->receiveInvite({.code = code, .from = from});
                 router.openApp(PanelApp::friends);
             },
             .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); }};

@@ -128,7 +128,7 @@ void NoteWindowModel::befriend(const QString& id) {
     const auto note = noteOf(id);
     if (!note || note->said.kind != Kind::invite) return;
     port_.closeWindow();
-    port_.takeInvite(note->said.text);
+    port_.takeInvite(note->said.text, note->from.name);
 }
 
 void NoteWindowModel::block(const QString& id) {

@@ -45,7 +45,8 @@ public:
         nearbytexts::LookOf lookOf;
         std::function<void()> closeWindow = [] {};
         // The Friends app, offering the invite's code.
-        std::function<void(const std::string& code)> takeInvite = [](const std::string&) {};
+        // The invitation's code and the name of the one who sent it.
+        std::function<void(const std::string& code, const std::string& from)> takeInvite = [](const std::string&, const std::string&) {};
         std::function<void(const std::string& friendID)> openNotes = [](const std::string&) {};
         // The runners' clock; Qt's timers when none.
         std::optional<OutcomeFeedback::Clock> clock;

@@ -48,7 +48,7 @@ PanelAppFace panelAppFace(PanelApp app) {
         {"Nearby", "wifi", "#2BA39B"},
         {"Desk", "tray.full.fill", "#8E6CC9"},
         {"Phones", "iphone", "#14A39A"},
-        {"Zida", "pawprint.fill", "#B07A45"},
+        {"Pets", "pawprint.fill", "#B07A45"},
         {"Household", "house.fill", "#D9822B"},
         {"Collection", "square.grid.2x2.fill", "#C2579A"},
         {"Atlas", "map.fill", "#2BA39B"},

@@ -37,7 +37,8 @@ public:
     // Opens it below (or above) the point the tray was clicked at.
     void showAt(std::optional<QPoint> click);
     void showPanel() override { showAt(std::nullopt); }
-    void closePanel() override;
+    // Also Escape on the home page.
+    Q_INVOKABLE void closePanel() override;
     void dropViews() override;
     void toggle(std::optional<QPoint> click);
 

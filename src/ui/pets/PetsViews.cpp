@@ -56,14 +56,15 @@ void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::U
     if (brain::travel::vacation(engine->brain, pet)) {
         const auto called = vacations.callBack(pet);
         if (!called) return done(ActionOutcome::failure(content::L("Not called back"), called.error()));
-        return done(ActionOutcome::success(content::L("{name} is on the way home", {{"name", name}})));
+        return done(ActionOutcome::success(content::L("{name} is coming home", {{"name", name}})));
     }
     // A friend's household answers through the friends client.
     model.services().friends->callBack(pet, [done = std::move(done), name](std::optional<std::string> said) {
         if (said) return done(ActionOutcome::success(*said));
         done(ActionOutcome::failure(content::L("Not called back"),
                                     content::L("Couldn't call {name} back just now. Try again in a moment.",
-                                               {{"name", name}})));
+                                               {{"name", name}}),
+                                    true));
     });
 }
 

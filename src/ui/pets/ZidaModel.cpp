@@ -15,13 +15,10 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QColor>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace kobble::ui {
-
-using pets::outcomeMap;
 
 namespace {
 
@@ -45,6 +42,9 @@ bool isLeaving(const brain::Household& household, const core::Uuid& pet) {
 
 ZidaModel::ZidaModel(PetsPort port, WindowRouter& router, QObject* parent)
     : QObject(parent), port_(std::move(port)), router_(router) {}
+
+ZidaModel::ZidaModel(PetsPort port, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), port_(std::move(port)), router_(router), calling_(std::move(clock)) {}
 
 void ZidaModel::refresh() {
     ++revision_;
@@ -73,7 +73,7 @@ QVariantMap ZidaModel::roster() const {
                                                            {"where", zida::atShort(*cell.away)},
                                                            {"time", zida::shortTime(cell.away->until)}})
                                              : content::L("{name}, away", {{"name", pet.name}}));
-            made["tooltip"] = pets::qText(cell.away ? zida::isAt(*cell.away) + ". " + content::L("Call back is at the top of Zida.")
+            made["tooltip"] = pets::qText(cell.away ? zida::isAt(*cell.away) + ". " + content::L("Call back is at the top of Pets.")
                                           : std::string());
         } else {
             const bool leaving = isLeaving(household, pet.id);
@@ -102,7 +102,11 @@ QVariantList ZidaModel::away() const {
     if (engine == nullptr) return {};
     QVariantList rows;
     for (const zida::AwayInfo& away : zida::awayZida(engine->brain.household)) {
-        rows.push_back(QVariantMap{{"id", pets::qText(away.pet.text())}, {"name", pets::qText(away.name)}, {"line", pets::qText(zida::profileLine(away))}});
+        rows.push_back(QVariantMap{{"id", pets::qText(away.pet.text())},
+                                   {"name", pets::qText(away.name)},
+                                   {"isAt", pets::qText(zida::isAt(away))},
+                                   {"when", pets::qText(zida::sinceUntil(away))},
+                                   {"spoken", pets::qText(zida::spoken(away))}});
     }
     return rows;
 }
@@ -190,10 +194,6 @@ QVariantMap ZidaModel::comfort() const {
             {"gentle", gentle}};
 }
 
-QVariant ZidaModel::callBackOutcome() const {
-    return callBackOutcome_ ? QVariant(outcomeMap(*callBackOutcome_)) : QVariant();
-}
-
 void ZidaModel::act(episodes::EngineInput input) {
     if (port_.act) port_.act(std::move(input));
 }
@@ -233,23 +233,7 @@ void ZidaModel::swapVacation(const QString& bringBack, const QString& sendAway) 
 void ZidaModel::callBack(const QString& pet) {
     const auto id = petId(pet);
     if (!id || !port_.callBack) return;
-    callBackOutcome_ = ActionOutcome::working(content::L("Calling…"));
-    refresh();
-    port_.callBack(*id, [this](ActionOutcome outcome) {
-        const bool success = outcome.kind == ActionOutcome::Kind::success;
-        callBackOutcome_ = outcome;
-        refresh();
-        // A success stays readable a while, then goes by itself unless another outcome came.
-        if (!success) return;
-        QTimer::singleShot(std::chrono::milliseconds(pets::successHoldMs), this, [this, outcome] {
-            if (callBackOutcome_ == outcome) closeOutcome();
-        });
-    });
-}
-
-void ZidaModel::closeOutcome() {
-    callBackOutcome_.reset();
-    refresh();
+    calling_.feedback().run(id->text(), [this, id = *id](OutcomeFeedback::Done done) { port_.callBack(id, std::move(done)); });
 }
 
 void ZidaModel::feedStray() { act(episodes::EngineInput(episodes::input::FeedStray{})); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/household/Household.hpp"
+#include "ui/kit/OutcomeRunner.hpp"
 #include "ui/pets/PetsPort.hpp"
 
 #include <QObject>
@@ -18,9 +19,13 @@ class WindowRouter;
 class ZidaModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // The call-backs of the away rows: one at a time, each run's source its pet's id.
+    Q_PROPERTY(kobble::ui::OutcomeRunner* calling READ calling CONSTANT)
 
 public:
     ZidaModel(PetsPort port, WindowRouter& router, QObject* parent = nullptr);
+    // On the runner's clock of the caller's (tests move it by hand).
+    ZidaModel(PetsPort port, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -28,7 +33,7 @@ public:
     // {header, cells: [{id, name, form: "here" | "away", out, rare, opacity, where, leaving,
     // accessible, tooltip}], adopt, notFound}
     Q_INVOKABLE QVariantMap roster() const;
-    // [{id, name, line}]: the pets away on a trip.
+    // [{id, name, isAt, when, spoken}]: the pets away on a trip, where and since when.
     Q_INVOKABLE QVariantList away() const;
     // {stray: {name, kind, fur, status, asked, feeds, canFeed} or null, title, status, claimable}
     Q_INVOKABLE QVariantMap visitors() const;
@@ -37,8 +42,7 @@ public:
     // [{id, name, line, swaps: [{id, name, label}]}]: the pets on vacation, and whom each could
     // swap places with.
     Q_INVOKABLE QVariantList vacation() const;
-    // {kind, title, detail} of the last call-back, or null.
-    Q_INVOKABLE QVariant callBackOutcome() const;
+    OutcomeRunner* calling() { return &calling_; }
 
     Q_INVOKABLE void toggleOut(const QString& pet);
     Q_INVOKABLE void treat(const QString& pet);
@@ -47,7 +51,6 @@ public:
     Q_INVOKABLE void adopt();
     Q_INVOKABLE void callBack(const QString& pet);
     Q_INVOKABLE void swapVacation(const QString& bringBack, const QString& sendAway);
-    Q_INVOKABLE void closeOutcome();
     Q_INVOKABLE void feedStray();
     Q_INVOKABLE void shooStray();
     Q_INVOKABLE void acceptStray();
@@ -66,7 +69,7 @@ private:
 
     PetsPort port_;
     WindowRouter& router_;
-    std::optional<ActionOutcome> callBackOutcome_;
+    OutcomeRunner calling_;
     int revision_ = 0;
 };
 

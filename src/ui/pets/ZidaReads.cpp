@@ -55,6 +55,18 @@ std::string profileLine(const AwayInfo& away) {
                          : content::L("Away at {place}'s, back at {time}", {{"place", away.place}, {"time", time}});
 }
 
+std::string sinceUntil(const AwayInfo& away) {
+    return content::L("since {since} · back at {until}", {{"since", shortTime(away.since)}, {"until", shortTime(away.until)}});
+}
+
+std::string spoken(const AwayInfo& away) {
+    const std::string time = shortTime(away.until);
+    return away.vacation ? content::L("{name} is on vacation at {place}, back at {time}",
+                                      {{"name", away.name}, {"place", away.place}, {"time", time}})
+                         : content::L("{name} is away at {place}'s, back at {time}",
+                                      {{"name", away.name}, {"place", away.place}, {"time", time}});
+}
+
 std::string shortTime(core::Date date) {
     const auto at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.secondsSince1970 * 1000));
     return LocaleClock{}.time(at.time()).toStdString();

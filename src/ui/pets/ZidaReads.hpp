@@ -36,6 +36,10 @@ std::string atShort(const AwayInfo& away);
 std::string isAt(const AwayInfo& away);
 // "On vacation at Lisbon, back at 18:30", "Away at Sam's, back at 18:30".
 std::string profileLine(const AwayInfo& away);
+// "since 09:10 · back at 18:30": times of day only, even for an absence over several days.
+std::string sinceUntil(const AwayInfo& away);
+// What a screen reader says of the row: "Miso is on vacation at Lisbon, back at 18:30".
+std::string spoken(const AwayInfo& away);
 // One pet on vacation, with the pets that could go on vacation in its place (those at home or
 // out), each in household order.
 struct VacationRow {

@@ -80,7 +80,7 @@ QString ConnectionRows::title(const QString& mode) const {
 QString ConnectionRows::summary(const QString& mode) const {
     return mode == QStringLiteral("offline")
                ? translated("Nothing leaves your computer. No requests to us or anyone else.")
-               : translated("Zida also brings you live scores, headlines and weather. Only what each feature needs leaves your "
+               : translated("Kobble also brings you live scores, headlines and weather. Only what each feature needs leaves your "
                       "computer.");
 }
 

@@ -5,6 +5,7 @@
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/time/PetDay.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/record/Episode.hpp"
@@ -19,6 +20,19 @@ namespace kobble::ui {
 namespace {
 
 using content::L;
+
+// Named for when it was made: this morning, afternoon or evening, or the latest one from an
+// earlier day. The sample is named as the morning's that will replace it.
+std::string episodeTitle(const episodes::Episode& episode, const brain::Brain& brain) {
+    const core::Calendar calendar = brain.calendar();
+    if (episode.isSample) return L("This morning's episode");
+    if (brain::PetDay::daysBetween(episode.created, brain.now(), calendar) != 0) return L("The latest episode");
+    // The small hours still belong to the evening's pet day.
+    const int hour = calendar.hour(episode.created);
+    if (hour >= 4 && hour < 12) return L("This morning's episode");
+    if (hour >= 12 && hour < 18) return L("This afternoon's episode");
+    return L("This evening's episode");
+}
 
 std::string nameIn(const brain::PetNames& names, const core::Uuid& pet) {
     const auto found = names.find(pet);
@@ -172,14 +186,16 @@ QVariantMap StoryModel::page() const {
     for (const auto style : {app::AppSettings::EpisodeStyle::window, app::AppSettings::EpisodeStyle::card,
                              app::AppSettings::EpisodeStyle::off})
         styles.append(QVariantMap{{"value", qUtf8(core::enumId(style))}, {"label", qUtf8(styleLabel(style))}});
-    const bool episode = port_.episode().has_value();
+    const auto shown = port_.episode();
+    const bool episode = shown.has_value();
+    const brain::Brain* brain = port_.brain();
     QVariantMap page{{"episode", QVariantMap{{"available", episode},
+                                             {"title", qUtf8(shown && brain ? episodeTitle(*shown, *brain) : L("This morning's episode"))},
                                              {"text", qUtf8(L(episode ? "Watch it again, or share it as a card or a clip."
                                                                       : "The first one comes tomorrow morning."))}}},
                      {"stepIn", settings.stepInOnDrama},
                      {"episodeStyle", qUtf8(core::enumId(settings.episodeStyle))},
                      {"styles", styles}};
-    const brain::Brain* brain = port_.brain();
     if (!brain) return page;
     page.insert({{"talk", talkCard(*brain)},
                  {"household", householdRow(*brain)},

@@ -28,14 +28,15 @@ void VisitsScreen::changedNow() {
     Q_EMIT changed();
 }
 
+// Each showing is a new page: nothing chosen, and no outcome of an earlier send left over.
 void VisitsScreen::shown() {
-    if (!selectedPet_) {
-        for (const auto& pet : port_.zida()) {
-            const bool free = !pet.isStray && (pet.status.is<brain::petstatus::Out>() || pet.status.is<brain::petstatus::Home>());
-            if (free && !port_.unavailableReason(pet)) {
-                selectedPet_ = pet.id;
-                break;
-            }
+    selectedPet_.reset();
+    selectedFriend_.reset();
+    if (!send_.working()) send_.close();
+    for (const auto& pet : port_.zida()) {
+        if (free(pet)) {
+            selectedPet_ = pet.id;
+            break;
         }
     }
     changedNow();

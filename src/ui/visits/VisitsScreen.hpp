@@ -87,6 +87,10 @@ private:
     std::vector<brain::Pet> offeredPets() const;
     std::vector<friends::Friend> acceptedFriends() const;
     std::optional<friends::Friend> chosenFriend() const;
+    // Not a stray, out or at home, and not kept busy.
+    bool free(const brain::Pet& pet) const;
+    // The chosen pet while it is free to go.
+    std::optional<brain::Pet> chosenPet() const;
     QVariantMap sendSection() const;
     QVariantList guestCards() const;
     QString portraitOf(const friends::VisitingPet& pet) const;

@@ -48,12 +48,21 @@ std::optional<friends::Friend> VisitsScreen::chosenFriend() const {
     return std::nullopt;
 }
 
+bool VisitsScreen::free(const brain::Pet& pet) const {
+    const bool atHand = pet.status.is<brain::petstatus::Out>() || pet.status.is<brain::petstatus::Home>();
+    return !pet.isStray && atHand && !port_.unavailableReason(pet);
+}
+
+std::optional<brain::Pet> VisitsScreen::chosenPet() const {
+    if (!selectedPet_) return std::nullopt;
+    for (auto& pet : port_.zida())
+        if (pet.id == *selectedPet_ && free(pet)) return std::move(pet);
+    return std::nullopt;
+}
+
 std::string VisitsScreen::sendLabel() const {
-    if (selectedPet_) {
-        for (const auto& pet : port_.zida())
-            if (pet.id == *selectedPet_) return L("Send {name}", {{"name", pet.name}});
-    }
-    return L("Send");
+    const auto pet = chosenPet();
+    return pet ? L("Send {name}", {{"name", pet->name}}) : L("Send");
 }
 
 QVariantMap VisitsScreen::sendSection() const {
@@ -80,7 +89,8 @@ QVariantMap VisitsScreen::sendSection() const {
             {"friends", friendsMenu},
             {"friendLabel", qUtf8(chosen ? chosen->displayName : L("Pick a friend"))},
             {"sendLabel", qUtf8(sendLabel())},
-            {"canSend", selectedPet_.has_value() && selectedFriend_.has_value()},
+            // A chosen pet that has left since, or cannot go now, is not offered to send.
+            {"canSend", chosenPet().has_value() && chosen.has_value()},
             {"limitLine", qUtf8(port_.friends().visitLimitLine(to))},
             {"limitReason", qUtf8(reason.value_or(""))}};
 }

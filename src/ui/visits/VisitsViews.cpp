@@ -28,6 +28,8 @@ VisitsViews::VisitsViews(WindowRouter& router, app::AppModel& model) : screen_(v
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
     model.services().friends->watch(watch_);
     model.watchSettings(watch_);
+    // Pets leave and come home in the household: the pet row and the away count follow.
+    model.watchEngine(watch_);
 }
 
 void VisitsViews::registerWith(WindowRouter& router, VisitsScreen& screen) {

@@ -19,10 +19,12 @@ class VisitsViews {
 public:
     VisitsViews(WindowRouter& router, app::AppModel& model);
     static void registerWith(WindowRouter& router, VisitsScreen& screen);
+    VisitsScreen& screen() { return screen_; }
 
 private:
     VisitsScreen screen_;
-    // A change of the friends service's lists or of the settings redraws the open page.
+    // A change of the friends service's lists, of the settings or of the household redraws the
+    // open page.
     std::shared_ptr<const std::function<void()>> watch_;
 };
 

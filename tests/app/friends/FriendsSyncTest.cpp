@@ -47,6 +47,18 @@ TEST(LiveFriendsSync, TakesTheSnapshotInAndHandsItOnInOrder) {
     EXPECT_GT(f.watched, 0);
 }
 
+// A sync that brings the same friends, the names only in another normal form, redraws nothing;
+// one that brings a new name does.
+TEST(LiveFriendsSync, TheSameFriendsInAnotherNormalFormRedrawNothing) {
+    FriendsRig f;
+    f.syncWith({.friends = {friendNamed("ana", "Zo\u00E9")}, .pulse = "p1"});
+    const int before = f.watched;
+    f.syncWith({.friends = {friendNamed("ana", "Zoe\u0301")}, .pulse = "p2"});
+    EXPECT_EQ(f.watched, before);
+    f.syncWith({.friends = {friendNamed("ana", "Zoey")}, .pulse = "p3"});
+    EXPECT_GT(f.watched, before);
+}
+
 TEST(LiveFriendsSync, AFailureShowsItsSentenceAndKeepsTheLastGoodState) {
     const std::vector<std::pair<friends::EndpointError, std::string>> failures{
         {FriendsError::unreachable(friends::Reach::notSent), "Couldn't reach Friends. Check your connection."},

@@ -1,6 +1,12 @@
 #include "app/fixtures/LifeRig.hpp"
+#include "brain/mind/Brain.hpp"
+#include "app/settings/DesktopDateTexts.hpp"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
@@ -100,10 +106,60 @@ TEST(Errands, TheReasonAPetCannotGoComesInOrder) {
         if (c.holds) rig.holding.insert(pip);
         EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), c.reason);
     }
-    rig.f.pet(pip).status = brain::PetStatus{brain::PetStatus::Out{}};
-    rig.holding.clear();
-    rig.f.brain.context.occupied.insert(pip);
-    EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), "Busy right now");
+}
+
+// "Busy right now" says what keeps the pet, and until when where the hold ends by itself.
+TEST(Errands, ABusyPetSaysWhatKeepsItAndUntilWhen) {
+    LifeRig rig;
+    const core::Uuid momo = rig.addPet("Momo", false);
+    const core::Uuid pip = rig.addPet("Pip", false);
+    const core::Date now = rig.f.clock->now();
+    const core::Date later = now.adding(90 * 60);
+    const std::string time = desktopDateTexts(rig.f.clock->calendar()).time(later);
+    const auto simmer = [&](brain::Simmer::Style style, std::optional<core::Uuid> toward) {
+        return brain::Simmer{.style = style, .toward = toward, .since = now, .until = later};
+    };
+    struct Case {
+        const char* name;
+        std::function<void(brain::Brain&)> hold;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"chased and caught", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::cross, momo); },
+         "Busy right now: cross with Momo until " + time},
+        {"sulking after a chase", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::sulk, momo); },
+         "Busy right now: sulking at Momo until " + time},
+        {"cross at nobody", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::sulk, std::nullopt); },
+         "Busy right now: cooling off until " + time},
+        {"keeping apart", [&](brain::Brain& b) { rig.f.pet(pip).simmer = simmer(brain::Simmer::Style::apart, std::nullopt); },
+         "Busy right now: keeping to itself until " + time},
+        {"in time-out", [&](brain::Brain& b) { b.timeOuts.push_back(brain::TimeOut{.pet = pip, .since = now, .until = later}); },
+         "Busy right now: in time-out until " + time},
+        {"in a scene on the desktop", [&](brain::Brain& b) { b.context.occupied.insert(pip); },
+         "Busy right now: in the middle of something on the desktop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.f.pet(pip).simmer.reset();
+        rig.f.brain.timeOuts.clear();
+        rig.f.brain.context.occupied.clear();
+        c.hold(rig.f.brain);
+        EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), c.reason);
+    }
+}
+
+// The reasons write their times as the desktop does, the form the away rows use beside them.
+TEST(Errands, TheReasonsWriteTimesInTheDesktopsForm) {
+    struct DesktopLocale {
+        QLocale before;
+        explicit DesktopLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+        ~DesktopLocale() { QLocale::setDefault(before); }
+    } british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    LifeRig rig;
+    const core::Uuid pip = rig.addPet("Pip", false);
+    const core::Date back = rig.f.clock->now().adding(90 * 60); // 13:30 in the fixture's zone
+    rig.f.pet(pip).status = brain::PetStatus{brain::PetStatus::Visiting{"ann", back}};
+    EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), "Away until 13:30");
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -151,6 +151,17 @@ TEST(AppModelPresence, IdleBetweenOneAndTenMinutesIsNeitherPresentNorAway) {
     EXPECT_EQ(model.awayStart(), start);
 }
 
+// A new household's first run: the user steps away before the program saw them active, and the
+// absence starts as the program did, not at the beginning of time.
+TEST(AppModelPresence, AnAbsenceInTheFirstRunStartsNoEarlierThanTheRun) {
+    ModelFixture f;
+    auto& model = f.make();
+    const core::Date start = f.clock->now();
+    f.clock->advance(700);
+    model.updateActivity(SignalSnapshot{.idleSeconds = 700});
+    EXPECT_EQ(model.awayStart(), start);
+}
+
 TEST(AppModelPresence, TheOwedEpisodeWaitsForASecondWithoutACall) {
     ModelFixture f;
     f.store(1);

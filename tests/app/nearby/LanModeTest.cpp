@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kobble::app::test {
 namespace {
 
@@ -161,6 +163,42 @@ TEST(LanMode, JoinsARoomByATypedCodeAndKeepsItOnAWrongOne) {
     rig.lan->onRoomEnded();
     EXPECT_FALSE(rig.nearby->nearbyRoom());
     EXPECT_EQ(rig.nearby->nearbyStatus(), "The room closed after an hour.");
+}
+
+// LAN Mode never comes back on by itself: the run after one that ended with it on (a kill among
+// them) says it went off, and whether a room went with it, once.
+TEST(LanMode, TheNextRunSaysLanModeAndItsRoomWentOffWithTheLastOne) {
+    const std::string withRoom = "LAN Mode and your room closed when Kobble last stopped. Turn LAN Mode on to be seen again.";
+    const std::string alone = "LAN Mode went off when Kobble last stopped. Turn it on to be seen again.";
+    struct Case {
+        const char* name;
+        std::function<void(NearbyRig&)> lastRun;
+        std::optional<std::string> said;
+    };
+    const Case cases[] = {
+        {"killed with a room open", [](NearbyRig& rig) { rig.switchOn(); rig.nearby->joinNearbyRoom("K7M2Q-X9P3H"); }, withRoom},
+        {"killed after leaving the room", [](NearbyRig& rig) {
+             rig.switchOn();
+             rig.nearby->joinNearbyRoom("K7M2Q-X9P3H");
+             rig.nearby->leaveNearbyRoom();
+         }, alone},
+        {"killed after the room closed", [](NearbyRig& rig) {
+             rig.switchOn();
+             rig.nearby->joinNearbyRoom("K7M2Q-X9P3H");
+             rig.lan->onRoomEnded();
+         }, alone},
+        {"switched off first", [](NearbyRig& rig) { rig.switchOn(); rig.nearby->stopNearby(); }, std::nullopt},
+        {"never on", [](NearbyRig&) {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NearbyRig rig;
+        c.lastRun(rig);
+        LiveNearby next(rig.port()); // the same settings file, read by the next run
+        EXPECT_EQ(next.nearbyStatus(), c.said);
+        EXPECT_FALSE(next.nearbyOn());
+        EXPECT_FALSE(LiveNearby(rig.port()).nearbyStatus()) << "said once";
+    }
 }
 
 TEST(LanMode, BlockingForgetsThePeersNotesAndKeepsThemBlockedNextTime) {

@@ -221,6 +221,23 @@ TEST_F(NearbyNotesTest, ListsFriendsByTheirLatestNoteAndReadsAThreadOnlyWhenItHa
     EXPECT_FALSE(rig.db->notes().value()[0].read);
 }
 
+// A friend's note shows in their thread and among LAN Mode's notes; read in the thread, it is no
+// longer new in LAN Mode either, while another friend's note still is.
+TEST_F(NearbyNotesTest, ReadingAFriendsThreadReadsTheirNoteInLanModeToo) {
+    const NearbyPeer cy = peer("Cy", true);
+    rig.friendsList = {friendOf(bo, "bo"), friendOf(cy, "cy")};
+    rig.switchOn({bo, cy});
+    rig.lan->onMessage(bo, noteMessage("from bo"));
+    rig.lan->onMessage(cy, noteMessage("from cy"));
+    const auto unreadFrom = [&](const std::string& name) {
+        return std::ranges::count_if(rig.nearby->nearbyNotes(), [&](const NearbyNote& note) { return note.from.name == name && !note.read; });
+    };
+    ASSERT_EQ(unreadFrom("Bo"), 1);
+    rig.nearby->markThreadRead("bo");
+    EXPECT_EQ(unreadFrom("Bo"), 0);
+    EXPECT_EQ(unreadFrom("Cy"), 1);
+}
+
 TEST_F(NearbyNotesTest, RemovingAFriendsThreadForgetsItHereAndInTheTable) {
     rig.switchOn({bo});
     rig.lan->onMessage(bo, noteMessage("hello"));

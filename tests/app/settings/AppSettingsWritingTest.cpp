@@ -155,6 +155,8 @@ TEST(AppSettingsWriting, ListsEveryKeyOnceInDeclarationOrder) {
                                                "lastInviteAt",
                                                "sentDeliveries",
                                                "nearbyBlocked",
+                                               "nearbyWasOn",
+                                               "nearbyRoomWasOpen",
                                                "lookAroundName",
                                                "lookBlocklist",
                                                "lookPass",

@@ -76,6 +76,20 @@ TEST_F(Returns, EpisodeOwedOnlyForLongEnoughAbsences) {
 
 // The catch-up's own events come back beside the episode, and the new pet day is started as a step
 // would start it; the next step then has no day change left to report.
+// An absence said to start before the household was made starts with it: a household made half an
+// hour ago owes no episode, one made three hours ago tells of those three hours only.
+TEST_F(Returns, AnAbsenceCountsOnlyFromWhenTheHouseholdWasMade) {
+    const core::Date longAgo = core::Date::fromSeconds(0);
+    for (const double age : {1800.0, 3 * 3600.0}) {
+        SCOPED_TRACE(age);
+        HouseholdEngine engine(f.brain, std::nullopt);
+        engine.brain.household.created = f.clock->now().adding(-age);
+        const auto back = engine.userReturned(longAgo);
+        ASSERT_EQ(back.episode.has_value(), age > HouseholdEngine::episodeAway);
+        if (back.episode) EXPECT_EQ(back.episode->awayFrom, engine.brain.household.created);
+    }
+}
+
 TEST_F(Returns, HandsBackTheCatchUpAndStartsTheDay) {
     HouseholdEngine engine(f.brain, std::nullopt);
     engine.tick();

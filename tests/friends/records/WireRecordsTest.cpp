@@ -1,4 +1,5 @@
 #include "core/codec/RecordHash.hpp"
+#include "friends/client/Profile.hpp"
 #include "friends/fixtures/SyncBody.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/Invite.hpp"
@@ -8,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kobble::friends {
 namespace KOBBLE_TEST_UNIT {
@@ -209,6 +212,37 @@ TEST(WireRecords, EqualityAndHashingSeeEveryFieldAndTheOrderOfLists) {
     same.identityChanged = true;
     EXPECT_NE(same, *read);
     EXPECT_NE(core::hashValue(same), core::hashValue(*read));
+}
+
+// Names spelled in another normal form are the same names, wherever a record carries them; other
+// letters are not, and a sealed envelope compares byte for byte.
+TEST(WireRecords, NamesInAnotherNormalFormAreTheSameNames) {
+    const std::string composed = "Zo\u00E9";    // "Zoé", the accent precomposed
+    const std::string decomposed = "Zoe\u0301"; // "Zoé", e and a combining accent
+    ASSERT_NE(composed, decomposed);
+    const auto read = readReply<Friend>(test::friendship().dump());
+    ASSERT_TRUE(read);
+    const std::vector<std::pair<const char*, std::function<void(Friend&, const std::string&)>>> places{
+        {"display name", [](Friend& f, const std::string& name) { f.displayName = name; }},
+        {"a pet's name", [](Friend& f, const std::string& name) { f.summary->zida.at(0).name = name; }},
+        {"a label's household", [](Friend& f, const std::string& name) { f.labels = {{"Pip", "Rex", name, "crush"}}; }},
+        {"the visiting pet", [](Friend& f, const std::string& name) { f.visit->pet.name = name; }},
+    };
+    for (const auto& [where, put] : places) {
+        SCOPED_TRACE(where);
+        Friend one = *read;
+        Friend other = *read;
+        put(one, composed);
+        put(other, decomposed);
+        EXPECT_EQ(one, other);
+        put(other, "Zoe");
+        EXPECT_NE(one, other);
+    }
+    const Profile sent{.displayName = composed, .summary = *read->summary};
+    EXPECT_EQ(sent, (Profile{.displayName = decomposed, .summary = *read->summary})) << "the profile is not sent again";
+
+    WaitingDelivery sealed{.id = "d1", .from = "h2", .envelope = composed};
+    EXPECT_NE(sealed, (WaitingDelivery{.id = "d1", .from = "h2", .envelope = decomposed}));
 }
 
 TEST(WireRecords, StatusesReadOnlyTheirOwnLowerCaseTexts) {

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
@@ -179,6 +181,42 @@ TEST_P(FriendsApp, TheAgeQuestionIsAnsweredWithTheKeyboardInItsSheet) {
     screen.key(Qt::Key_Return);
     EXPECT_EQ(ageAnswers, (std::vector<std::pair<int, int>>{{3, 2026}}));
     EXPECT_TRUE(screen.find("ageRefusal")) << "too young in this world: the refusal";
+}
+
+// What Friends shares is said once on the page: under the join form before joining, in the
+// privacy section once joined.
+TEST_P(FriendsApp, ThePrivacyNoteIsSaidOnce) {
+    const auto notes = [this] {
+        int shown = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == "privacyNote") ++shown;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(screen.find("friendsApp"));
+        return shown;
+    };
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(screen.find("joinFriends"));
+    EXPECT_EQ(notes(), 1);
+    w.joinAs("Sam");
+    w.screen.refresh();
+    screen.settle();
+    ASSERT_TRUE(screen.find("friendsList"));
+    EXPECT_EQ(notes(), 1);
+    EXPECT_TRUE(screen.find("privacyNote", screen.find("privacySection")));
+}
+
+// The invitation card names who invited when this computer knows (someone on this network); a
+// link names nobody.
+TEST_P(FriendsApp, TheInvitationCardSaysWhoInvited) {
+    w.service.waiting = app::PendingInvite{.code = "CODE", .from = "Birch"};
+    ASSERT_TRUE(openFriends());
+    EXPECT_EQ(screen.text("inviteFrom"), "Birch invited you to be friends. You both have to accept.");
+    w.service.waiting = app::PendingInvite{.code = "LINK"};
+    w.screen.refresh();
+    screen.settle();
+    EXPECT_EQ(screen.text("inviteFrom"), "Someone invited you to be friends. You both have to accept.");
 }
 
 TEST_P(FriendsApp, ARefusedNameIsShownUnderTheButtonAndKept) {

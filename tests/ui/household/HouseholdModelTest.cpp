@@ -22,7 +22,7 @@ struct HouseholdWindow : ::testing::Test {
 TEST_F(HouseholdWindow, TheHeaderCountsPetsDaysAndBeefs) {
     QVariantMap header = model.header();
     EXPECT_EQ(header["title"].toString(), "9 pets · day 40 together") << "the pet on vacation is not counted";
-    EXPECT_EQ(header["beefs"].toString(), "1 beefs going on") << "Tabs and Yuzu";
+    EXPECT_EQ(header["beefs"].toString(), "1 beef going on") << "Tabs and Yuzu";
     EXPECT_FALSE(header["hangDone"].toBool());
 
     world.household().relationships.clear();

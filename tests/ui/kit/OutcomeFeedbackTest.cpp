@@ -1,38 +1,14 @@
+#include "ui/fixtures/HandClock.hpp"
 #include "ui/kit/OutcomeFeedback.hpp"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// A continuous clock the test moves by hand, running what falls due.
-struct FakeClock {
-    double now = 100;
-    std::multimap<double, std::pair<int, std::function<void()>>> due;
-    int next = 0;
-
-    OutcomeFeedback::Clock clock() {
-        return {.now = [this] { return now; },
-                .later = [this](double seconds, std::function<void()> job) {
-                    const int id = ++next;
-                    due.emplace(now + seconds, std::pair{id, std::move(job)});
-                    return std::function<void()>([this, id] { std::erase_if(due, [id](const auto& d) { return d.second.first == id; }); });
-                }};
-    }
-    void advance(double seconds) {
-        const double until = now + seconds;
-        while (!due.empty() && due.begin()->first <= until) {
-            auto job = due.begin()->second.second;
-            now = due.begin()->first;
-            due.erase(due.begin());
-            job();
-        }
-        now = until;
-    }
-};
+using FakeClock = test::HandClock;
 
 using Kind = ActionOutcome::Kind;
 

@@ -361,6 +361,7 @@ TEST_P(LookAround, ItemsAnswerAsTheSenderIsKnownNow) {
     ASSERT_TRUE(panel.press("lookAccept", item(invite)));
     ASSERT_TRUE(service.invite);
     EXPECT_EQ(service.invite->code, "CODE-1");
+    EXPECT_EQ(service.invite->from, "Kai") << "as the list knows them now";
     EXPECT_FALSE(service.invite->fingerprint);
     EXPECT_EQ(service.calls.back(), "dismiss:" + invite.id.text());
     EXPECT_EQ(friendsOpened, 1);

@@ -37,7 +37,7 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
                           .isOnline = [this] { return online; },
                           .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); },
                           .closeWindow = [this] { screen.router.close(std::string(NoteWindowModel::window)); },
-                          .takeInvite = [this](const std::string& code) { invitesTaken.push_back(code); },
+                          .takeInvite = [this](const std::string& code, const std::string& from) { invitesTaken.push_back(code + " from " + from); },
                           .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },
                           .clock = time.clock()}};
     NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
@@ -124,7 +124,7 @@ TEST_P(NoteWindow, AnInviteIsTakenUpOnlineOnly) {
     // Called as the button does: the window it closes goes with the click's own frame.
     note.befriend(QString::fromStdString(service.notes[0].id.text()));
     screen.window = nullptr;
-    EXPECT_EQ(invitesTaken, std::vector<std::string>{"ABC123"});
+    EXPECT_EQ(invitesTaken, std::vector<std::string>{"ABC123 from Ana"}) << "the Friends app can say who invited";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen.router.window(std::string(NoteWindowModel::window))) << "the window closes";
 }

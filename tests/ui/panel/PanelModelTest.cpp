@@ -32,7 +32,7 @@ TEST(PanelModel, TheAddMenuOffersWhatIsNotPinnedAndTheEleventhPinIsRefused) {
     m.world.settings.pinnedTiles = {"app-friends", "app-notes", "app-visits", "app-nearby", "app-desk"};
     const QVariantList choices = m.model.pinChoices();
     EXPECT_FALSE(titles(choices).contains(QStringLiteral("Friends"))) << "every tile of the section is pinned";
-    EXPECT_EQ(titles(choices).first(), QStringLiteral("Zida"));
+    EXPECT_EQ(titles(choices).first(), QStringLiteral("Pets"));
     EXPECT_TRUE(m.model.canPin());
 
     int changes = 0;

@@ -1,6 +1,7 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 
 #include <QTest>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
@@ -104,12 +105,40 @@ TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
     ASSERT_TRUE(p.find(QStringLiteral("appPage")));
     p.key(Qt::Key_Escape);
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
+    EXPECT_TRUE(p.panel.shown()) << "Esc on an app page only goes home";
 
     // An app of its own window, while that window is not built, says so in the panel too.
     ASSERT_TRUE(p.click(QStringLiteral("tile-app-phones"), Qt::LeftButton, p.find(QStringLiteral("appGrid"))));
     EXPECT_EQ(p.router.state().panelApp(), PanelApp::phones);
     EXPECT_TRUE(p.find(QStringLiteral("appComing")));
     EXPECT_TRUE(p.panel.shown());
+}
+
+// Esc on the home page closes the panel, as a click outside it does.
+TEST(PanelView, EscOnTheHomePageClosesThePanel) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.find(QStringLiteral("appGrid")));
+    QTest::keyClick(std::exchange(p.window, nullptr), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.panel.shown());
+}
+
+// A paused service's pill sits on its tile's icon and leaves the tile's name readable.
+TEST(PanelView, APausedTilesPillLeavesItsNameClear) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    p.world.switches.services["scores"] = {.enabled = false};
+    ASSERT_TRUE(p.open());
+    QQuickItem* tile = p.find(QStringLiteral("tile-app-sports"));
+    ASSERT_TRUE(tile);
+    QQuickItem* pill = p.find(QStringLiteral("pill"), tile);
+    QQuickItem* name = p.find(QStringLiteral("tileTitle"), tile);
+    ASSERT_TRUE(pill && name);
+    const auto scene = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    EXPECT_FALSE(scene(pill).intersects(scene(name)))
+        << "pill ends at " << scene(pill).bottom() << ", the name starts at " << scene(name).top();
 }
 
 // A group tile opens the helpers app on that group: its page names the group, and back (the

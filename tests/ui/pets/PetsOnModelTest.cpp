@@ -28,10 +28,7 @@ const brain::Pet* named(const app::AppModel& model, std::string_view name) {
 TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     render::test::ensureGuiApplication();
     app::test::ModelFixture f;
-    f.store(8);
-    app::AppModel& model = f.make();
-    model.start();
-    f.settle();
+    app::AppModel& model = f.started(8);
     ASSERT_TRUE(model.engine());
     app::Vacations vacations;
     AdoptModel adoption(petsPortOf(model, vacations, {}));
@@ -87,6 +84,40 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     profiles.letThemStay(leaver);
     EXPECT_EQ(l.f.stage->farewellsCalledOff, 1);
     EXPECT_FALSE(row(l.leaver)["playingFarewell"].toBool());
+}
+
+// Calling a pet home on a real model: from a vacation it comes home, and when the friends service
+// cannot end a visit the failure says so and may be tried again.
+TEST(PetsOnModel, ACallBackSaysThePetIsComingHomeOrOffersToTryAgain) {
+    render::test::ensureGuiApplication();
+    struct Recalls final : app::Vacations {
+        std::expected<void, std::string> callBack(const core::Uuid&) override { return {}; }
+    };
+    app::test::ModelFixture f;
+    core::Uuid visiting;
+    core::Uuid resting;
+    f.store([&](brain::testing::BrainFixture& fixture) {
+        visiting = fixture.add("Miso");
+        resting = fixture.add("Tofu");
+        const core::Date back = brain::testing::BrainFixture::start.adding(3600);
+        fixture.pet(visiting).status = brain::PetStatus::Visiting{"friend-sam", back};
+        fixture.pet(resting).status = brain::PetStatus::Visiting{"", back};
+        fixture.brain.household.trips = std::vector<brain::AwayTrip>{
+            {.pet = visiting, .visit = "v1", .friendID = "friend-sam", .friendName = "Sam", .since = brain::testing::BrainFixture::start, .until = back},
+            {.pet = resting, .visit = "atlas.1", .friendID = "", .friendName = "Lisbon", .since = brain::testing::BrainFixture::start, .until = back,
+             .place = "lisbon"}};
+    });
+    app::AppModel& model = f.make();
+    f.settle();
+    Recalls vacations;
+    std::vector<ActionOutcome> said;
+    const auto callBack = [&](const core::Uuid& pet) { callBackAway(model, vacations, pet, [&](ActionOutcome outcome) { said.push_back(outcome); }); };
+
+    callBack(resting);
+    callBack(visiting); // the program's friends client here reaches no service
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], ActionOutcome::success("Tofu is coming home"));
+    EXPECT_EQ(said[1], ActionOutcome::failure("Not called back", "Couldn't call Miso back just now. Try again in a moment.", true));
 }
 
 } // namespace KOBBLE_TEST_UNIT

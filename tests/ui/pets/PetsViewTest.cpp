@@ -1,13 +1,71 @@
+#include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
+#include "ui/pets/ZidaReads.hpp"
 
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
 using test::PetsOnScreen;
+
+QString textIn(QQuickItem* under, const QString& name) {
+    QQuickItem* item = under ? test::findVisible(under, name) : nullptr;
+    return item ? item->property("text").toString() : QString();
+}
+
+// The away rows as a user reads them: the caption, where the pet is, since when and back when;
+// one call-back at a time, shown on its own row's button, its failure offering to try again.
+TEST(PetsApp, TheAwayRowsSayWhereAndSinceWhenAndCallOnePetBackAtATime) {
+    PetsOnScreen screen;
+    screen.world.callBackAnswer.reset();
+    QQuickWindow* window = screen.openApp();
+    ASSERT_NE(window, nullptr);
+    QQuickItem* duckworth = screen.find(window, "away-Duckworth");
+    QQuickItem* earl = screen.find(window, "away-Earl");
+    ASSERT_NE(duckworth, nullptr);
+    ASSERT_NE(earl, nullptr);
+    const auto time = [](double hours) { return QString::fromStdString(ui::zida::shortTime(test::PetsWorld::start.adding(hours * 3600))); };
+    EXPECT_EQ(textIn(duckworth, "awayCaption"), "AWAY");
+    EXPECT_EQ(textIn(duckworth, "awayWhere"), "Duckworth is at Sam's");
+    EXPECT_EQ(textIn(duckworth, "awayWhen"), "since " + time(0) + " · back at " + time(5));
+    EXPECT_EQ(textIn(earl, "awayWhere"), "Earl is on vacation at Lisbon");
+    EXPECT_EQ(textIn(earl, "awayWhen"), "since " + time(0) + " · back at " + time(26));
+
+    QQuickItem* callDuckworth = test::findVisible(duckworth, "callBack");
+    QQuickItem* callEarl = test::findVisible(earl, "callBack");
+    ASSERT_TRUE(screen.click(window, callDuckworth));
+    EXPECT_EQ(screen.world.calledBack, std::vector{screen.world.id(4)});
+    EXPECT_EQ(textIn(callDuckworth, "actionText"), "Calling…");
+    EXPECT_EQ(textIn(callEarl, "actionText"), "Call back") << "only the called pet's button says it is calling";
+    EXPECT_FALSE(callEarl->isEnabled()) << "one call-back at a time";
+    ASSERT_TRUE(screen.click(window, callEarl));
+    EXPECT_EQ(screen.world.calledBack.size(), 1u);
+
+    std::exchange(screen.world.heldCallBack, nullptr)(ActionOutcome::failure(
+        "Not called back", "Couldn't call Duckworth back just now. Try again in a moment.", true));
+    screen.time.advance(1);
+    screen.settle(window);
+    EXPECT_EQ(textIn(callDuckworth, "actionText"), "Not called back");
+    EXPECT_TRUE(callEarl->isEnabled());
+    QQuickItem* line = screen.find(window, "callBackOutcome");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->property("outcome").toMap()["detail"].toString(), "Couldn't call Duckworth back just now. Try again in a moment.");
+    screen.keep(window, "pets-app-call-back-failed");
+    ASSERT_TRUE(screen.click(window, "tryAgain"));
+    EXPECT_EQ(screen.world.calledBack, (std::vector{screen.world.id(4), screen.world.id(4)}));
+    EXPECT_EQ(textIn(callDuckworth, "actionText"), "Calling…");
+
+    std::exchange(screen.world.heldCallBack, nullptr)(ActionOutcome::success("Duckworth is coming home"));
+    screen.time.advance(1);
+    screen.settle(window);
+    EXPECT_EQ(textIn(callDuckworth, "actionText"), "Called back");
+    EXPECT_EQ(line->property("outcome").toMap()["title"].toString(), "Duckworth is coming home");
+}
 
 
 // Ten pets, their roster, the pets away, the stray, the check-in and the comfort card, in each

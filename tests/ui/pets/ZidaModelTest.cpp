@@ -1,3 +1,4 @@
+#include "ui/fixtures/HandClock.hpp"
 #include "ui/fixtures/PetsWorld.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/pets/ZidaModel.hpp"
@@ -82,7 +83,8 @@ struct ZidaApp : ::testing::Test {
     PetsWorld world;
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    ZidaModel model{world.port(), router};
+    test::HandClock time;
+    ZidaModel model{world.port(), router, time.clock()};
 
     QVariantMap cell(int index) const {
         return model.roster()["cells"].toList().at(index).toMap();
@@ -98,8 +100,8 @@ TEST_F(ZidaApp, CellsSayWhoTheyAreAndWhatAClickDoes) {
     EXPECT_EQ(cell(3)["accessible"].toString().endsWith("at home"), true);
     EXPECT_TRUE(cell(7)["rare"].toBool());
     EXPECT_TRUE(cell(4)["accessible"].toString().startsWith("Duckworth, away at Sam's, back at "));
-    EXPECT_EQ(cell(4)["tooltip"].toString(), "Duckworth is at Sam's. Call back is at the top of Zida.");
-    EXPECT_EQ(cell(9)["tooltip"].toString(), "Earl is on vacation at Lisbon. Call back is at the top of Zida.");
+    EXPECT_EQ(cell(4)["tooltip"].toString(), "Duckworth is at Sam's. Call back is at the top of Pets.");
+    EXPECT_EQ(cell(9)["tooltip"].toString(), "Earl is on vacation at Lisbon. Call back is at the top of Pets.");
 
     model.toggleOut(world.idText(2));
     model.treat(world.idText(2));
@@ -185,12 +187,22 @@ TEST_F(ZidaApp, TheComfortCardFollowsTheComfortPet) {
     EXPECT_TRUE(model.comfort().isEmpty());
 }
 
-TEST_F(ZidaApp, TheAwayListSaysWhereAndWhenBack) {
+// Each row says where the pet is, then since when and when it is back as times of day only,
+// though Earl's vacation ends the next day.
+TEST_F(ZidaApp, TheAwayListSaysWhereSinceWhenAndWhenBack) {
     const QVariantList away = model.away();
     ASSERT_EQ(away.size(), 2);
-    EXPECT_EQ(away[0].toMap()["name"].toString(), "Duckworth");
-    EXPECT_TRUE(away[0].toMap()["line"].toString().startsWith("Away at Sam's, back at "));
-    EXPECT_TRUE(away[1].toMap()["line"].toString().startsWith("On vacation at Lisbon, back at "));
+    const auto since = QString::fromStdString(zida::shortTime(PetsWorld::start));
+    const auto time = [](double hours) { return QString::fromStdString(zida::shortTime(PetsWorld::start.adding(hours * 3600))); };
+    const QVariantMap duckworth = away[0].toMap();
+    EXPECT_EQ(duckworth["name"].toString(), "Duckworth");
+    EXPECT_EQ(duckworth["isAt"].toString(), "Duckworth is at Sam's");
+    EXPECT_EQ(duckworth["when"].toString(), "since " + since + " · back at " + time(5));
+    EXPECT_EQ(duckworth["spoken"].toString(), "Duckworth is away at Sam's, back at " + time(5));
+    const QVariantMap earl = away[1].toMap();
+    EXPECT_EQ(earl["isAt"].toString(), "Earl is on vacation at Lisbon");
+    EXPECT_EQ(earl["when"].toString(), "since " + since + " · back at " + time(26));
+    EXPECT_EQ(earl["spoken"].toString(), "Earl is on vacation at Lisbon, back at " + time(26));
 }
 
 TEST_F(ZidaApp, APetOnVacationSwapsPlacesWithAPetAtHomeOrOut) {
@@ -213,14 +225,16 @@ TEST_F(ZidaApp, APetOnVacationSwapsPlacesWithAPetAtHomeOrOut) {
 }
 
 TEST_F(ZidaApp, ACallBackShowsHowItWentUntilClosed) {
-    EXPECT_FALSE(model.callBackOutcome().isValid());
+    EXPECT_FALSE(model.calling()->outcome().isValid());
     model.callBack(world.idText(4));
     ASSERT_EQ(world.calledBack.size(), 1u);
-    const QVariantMap outcome = model.callBackOutcome().toMap();
+    time.advance(1);
+    const QVariantMap outcome = model.calling()->outcomeFor(world.idText(4)).toMap();
     EXPECT_EQ(outcome["kind"].toString(), "failure");
     EXPECT_EQ(outcome["detail"].toString(), "That pet isn't away.");
-    model.closeOutcome();
-    EXPECT_FALSE(model.callBackOutcome().isValid());
+    EXPECT_FALSE(model.calling()->outcomeFor(world.idText(9)).isValid()) << "the other row's button keeps its label";
+    model.calling()->close();
+    EXPECT_FALSE(model.calling()->outcome().isValid());
 }
 
 TEST(ZidaAppEmpty, ANewHouseholdHasTheAdoptCellAndPlaceholders) {

@@ -177,6 +177,7 @@ TEST_P(SportsApp, WhileTheScoresServiceIsPausedItsCardStandsAboveTheTabsAndTheMa
     world.sports.refresh();
     screen.settle();
     EXPECT_EQ(textOf("noticeMessage"), "Back after the weekend.");
+    EXPECT_FALSE(screen.find("scoresOff")) << "no \"Turn on\" beside \"Paused\"";
     QQuickItem* notice = screen.find("serviceNotice");
     ASSERT_TRUE(notice);
     EXPECT_LT(notice->mapToScene(QPointF()).y(), screen.find("sportsTabs")->mapToScene(QPointF()).y());

@@ -435,6 +435,29 @@ TEST_P(StoryWindows, TheStoryAppShowsTheHouseholdsStoryAndSendsItsAnswers) {
     EXPECT_EQ(d.asked, (std::vector<std::string>{"talk:resolve", "watch:0001", "decide:0201", "setChaos:unhinged", "household"}));
 }
 
+// The story app's card names the episode for when it was made, as the panel shows it.
+TEST_P(StoryWindows, TheEpisodeCardIsNamedForWhenTheEpisodeWasMade) {
+    const core::Date evening = d.f.clock->now().adding(8 * 3600); // Monday 20:00, the brain's clock
+    d.f.clock->set(evening);
+    const std::pair<double, const char*> cases[] = {
+        {-0.5, "This evening's episode"},
+        {-6, "This afternoon's episode"},
+        {-14, "This morning's episode"},
+        {-23, "The latest episode"}, // Sunday 21:00: an earlier day
+    };
+    ASSERT_TRUE(screen.open());
+    screen.router.openApp(PanelApp::story);
+    for (const auto& [hours, title] : cases) {
+        SCOPED_TRACE(title);
+        episodes::Episode made = d.episode();
+        made.created = evening.adding(hours * 3600);
+        d.lastEpisode = made;
+        d.story.refresh();
+        screen.settle();
+        EXPECT_EQ(screen.text("episodeTitle"), title);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, StoryWindows,
                          ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });

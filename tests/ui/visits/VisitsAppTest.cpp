@@ -1,4 +1,8 @@
+#include "app/fixtures/ModelFixture.hpp"
 #include "app/services/household/Friends.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/pets/PetPortraits.hpp"
 #include "ui/social/SocialModel.hpp"
@@ -6,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace kobble::ui {
@@ -25,7 +30,8 @@ struct VisitsFriends final : app::Friends {
     }
     void sendVisit(const core::Uuid& pet, const friends::Friend& to, Outcome done) override {
         calls.push_back("send:" + pet.text() + ":" + to.id);
-        done({.kind = app::FriendsOutcome::Kind::success, .title = "On the way"});
+        if (sent && sendAnswer.kind == app::FriendsOutcome::Kind::success) sent(pet);
+        done(sendAnswer);
     }
     void sendTreatBack(const friends::Visit& visit, Outcome done) override { answer("treat", visit, done); }
     void extendVisit(const friends::Visit& visit, Outcome done) override { answer("longer", visit, done); }
@@ -44,6 +50,8 @@ struct VisitsFriends final : app::Friends {
     std::vector<friends::Friend> list;
     std::vector<friends::Visit> incoming;
     std::vector<std::string> calls;
+    app::FriendsOutcome sendAnswer{.kind = app::FriendsOutcome::Kind::success, .title = "On the way"};
+    std::function<void(const core::Uuid&)> sent; // the household's side of a visit that goes
     // By action ("treat", "longer", "home"); a plain success for any other.
     std::map<std::string, app::FriendsOutcome> answers;
 };
@@ -211,12 +219,62 @@ TEST_P(VisitsApp, BiscuitGoesToTheChosenFriend) {
     panel.keep("visits-send-" + look());
 }
 
+// The send row follows the household: a pet that left is no longer offered to send, and each
+// showing of the app starts afresh, with no pet or friend chosen and no old outcome.
+TEST_P(VisitsApp, TheSendRowFollowsAPetThatLeftAndEachShowingStartsAfresh) {
+    zida.push_back(petNamed("Pip"));
+    service.list = {accepted("ann", "Ann")};
+    service.sent = [this](const core::Uuid& pet) {
+        for (auto& own : zida)
+            if (own.id == pet) own.status = brain::PetStatus{brain::PetStatus::Visiting{"ann", now.adding(3600)}};
+    };
+    ASSERT_TRUE(openVisits());
+    ASSERT_TRUE(panel.press("friendToVisit"));
+    ASSERT_TRUE(panel.press("menu-ann"));
+    ASSERT_TRUE(panel.press("sendVisit"));
+    finishRuns();
+    screen.refresh(); // the household's new copy, with Biscuit away
+    panel.settle();
+    EXPECT_EQ(panel.find("sendVisit")->property("idle").toString(), "Send") << "Biscuit is gone";
+    EXPECT_FALSE(enabled("sendVisit"));
+
+    service.sendAnswer = {.kind = app::FriendsOutcome::Kind::failure, .title = "Not sent", .detail = "That pet can't go just now."};
+    ASSERT_TRUE(panel.press("petChoice-" + QString::fromStdString(zida[2].id.text())));
+    ASSERT_TRUE(panel.press("sendVisit"));
+    finishRuns();
+    ASSERT_TRUE(panel.find("sendOutcome"));
+    EXPECT_EQ(panel.find("sendOutcome")->property("outcome").toMap().value("title").toString(), "Not sent");
+
+    panel.panel.closePanel();
+    ASSERT_TRUE(openVisits());
+    EXPECT_GE(std::ranges::count(service.calls, std::string("sync")), 2) << "shown again";
+    EXPECT_FALSE(panel.find("sendOutcome")) << "the earlier failure went with the page";
+    EXPECT_EQ(text("friendToVisit"), "Pick a friend");
+    EXPECT_EQ(panel.find("sendVisit")->property("idle").toString(), "Send Pip");
+}
+
 TEST_P(VisitsApp, WithoutOnlineModeOrFriendsTheAppSaysWhatItNeeds) {
     online = false;
     ASSERT_TRUE(openVisits());
     EXPECT_TRUE(panel.find("visitsSetup"));
     EXPECT_FALSE(panel.find("sendSection"));
     panel.keep("visits-offline-" + look());
+}
+
+// On the program's model the page reads again whenever the household changes, so the away count
+// and the pet row follow a pet that leaves or comes home.
+TEST(VisitsOnModel, ThePageReadsAgainAsTheHouseholdChanges) {
+    render::test::ensureGuiApplication();
+    app::test::ModelFixture f;
+    app::AppModel& model = f.started(2);
+    ASSERT_TRUE(model.engine());
+    test::RoutedDoor routed;
+    VisitsViews views(routed.router, model);
+    const int before = views.screen().revision();
+    const core::Uuid pet = model.engine()->brain.household.zida.front().id;
+    model.act(episodes::EngineInput(episodes::input::Brain{brain::BrainInput{brain::input::Treat{pet}}}));
+    f.settle();
+    EXPECT_GT(views.screen().revision(), before);
 }
 
 TEST(VisitsSentences, EachLabelReadsAsASentence) {

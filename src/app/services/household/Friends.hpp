@@ -103,6 +103,8 @@ struct FriendsOutcome {
 struct PendingInvite {
     std::string code;
     std::optional<std::string> fingerprint;
+    // Who sent it, when it came from someone seen on this network; a link names nobody.
+    std::optional<std::string> from;
     bool operator==(const PendingInvite&) const = default;
 };
 

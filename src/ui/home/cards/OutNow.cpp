@@ -15,7 +15,7 @@ OutNow outNow(const std::vector<HomePet>& pets, brain::HouseholdMood mood, const
     if (static_cast<int>(block.out.size()) < OutNow::limit) block.canComeOut = std::move(home);
     const content::TextValues counts{{"n", std::to_string(block.out.size())}, {"limit", std::to_string(OutNow::limit)}};
     block.count = content::L("{n} of {limit} out", counts);
-    block.countLabel = content::L("{n} of {limit} out. Open Zida.", counts);
+    block.countLabel = content::L("{n} of {limit} out. Open Pets.", counts);
     const std::string word(core::enumId(mood)); // the mood's own id is its English word
     block.mood = content::L("Household: {mood}", {{"mood", content::L(word)}});
     block.reason = reason;

@@ -210,7 +210,7 @@ Rectangle {
                 visible: view.head.room !== true
                 spacing: 10
                 Text { text: panel.text("Your household is full (10 pets)."); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(15, "regular") }
-                Text { text: panel.text("Send someone on vacation in the Zida app to make room."); textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(13, "regular") }
+                Text { text: panel.text("Send someone on vacation in the Pets app to make room."); textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(13, "regular") }
             }
 
             Text {

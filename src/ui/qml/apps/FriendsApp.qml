@@ -27,7 +27,7 @@ Column {
         width: parent.width
         active: app.page.topCard === "invite"
         visible: active
-        sourceComponent: InviteCard { joined: app.page.joined }
+        sourceComponent: InviteCard { joined: app.page.joined; from: app.page.inviteFrom }
     }
     Loader {
         width: parent.width

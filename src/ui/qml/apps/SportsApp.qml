@@ -15,6 +15,9 @@ Column {
     readonly property bool matchOpen: gameID !== undefined && gameID !== null && gameID !== ""
     readonly property var shell: { sports.revision; return sports.shell() }
     readonly property var outcome: { sports.revision; return sports.teams().outcome }
+    // While the service itself is paused its card says why nothing loads: turning scores on or a
+    // failed load would only say less, and at odds with it.
+    readonly property bool paused: app.shell.pause !== undefined && app.shell.pause.paused === true
 
     // The page that scrolls this one: the tab row stays at its top and the banner at its foot.
     property Item scroller: null
@@ -76,7 +79,7 @@ Column {
 
     Column {
         objectName: "sportsNotices"
-        visible: !app.matchOpen
+        visible: !app.matchOpen && !app.paused
         width: parent.width
         spacing: 10
         InlineNotice {
@@ -113,6 +116,7 @@ Column {
         id: banner
         objectName: "sportsBanner"
         readonly property bool shown: app.tab === "teams" && !app.matchOpen && app.outcome !== undefined && app.outcome !== null
+                                      && !(app.paused && app.outcome.kind === "failure")
         // It rises 8 points into place as it fades in and only fades as it goes; at once when
         // the desktop asks for less motion.
         visible: opacity > 0

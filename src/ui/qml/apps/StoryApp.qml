@@ -107,8 +107,9 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    objectName: "episodeTitle"
                     width: parent.width
-                    text: story.text("This morning's episode")
+                    text: page.story_.episode.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: theme.font(15, "semibold")

@@ -114,6 +114,7 @@ Column {
                 }
             }
             OutcomeLine {
+                objectName: "sendOutcome"
                 width: parent.width
                 outcome: visitsScreen.send.outcome
                 onRetry: visitsScreen.send.retry()

@@ -9,6 +9,8 @@ CardBox {
     id: card
 
     required property bool joined
+    // Who invited, or "Someone", in the sentence.
+    required property string from
 
     objectName: "inviteCard"
     fill: theme.colors.selectedFill
@@ -25,8 +27,9 @@ CardBox {
         font: theme.font(15, "semibold")
     }
     Hint {
+        objectName: "inviteFrom"
         width: parent.width
-        text: panel.text("Someone invited you to be friends. You both have to accept.")
+        text: card.from
     }
     Row {
         anchors.left: parent.left // mirrored on a right-to-left page

@@ -111,5 +111,5 @@ Column {
         tone: "error"
         text: join.page.joinMessage
     }
-    FriendsPrivacyNote { width: parent.width }
+    FriendsPrivacyNote { objectName: "privacyNote"; width: parent.width }
 }

@@ -15,7 +15,8 @@ Column {
     spacing: 10
 
     AppSectionTitle { text: panel.text("Privacy") }
-    FriendsPrivacyNote { width: parent.width }
+    // Before joining the note stands under the join form; it is not said twice.
+    FriendsPrivacyNote { objectName: "privacyNote"; visible: privacy.page.main !== "join"; width: parent.width }
     PillButton {
         objectName: "leaveFriends"
         anchors.left: parent.left // mirrored on a right-to-left page

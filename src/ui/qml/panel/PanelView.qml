@@ -23,6 +23,11 @@ Rectangle {
     LayoutMirroring.enabled: theme.rightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // Escape on an app page goes home (the page's own shortcut); on the home page it closes the
+    // panel. A menu or a field that takes Escape itself keeps it.
+    focus: true
+    Keys.onEscapePressed: if (root.app === "" && statusPanel) statusPanel.closePanel()
+
     onWantedHeightChanged: if (statusPanel) statusPanel.resizePanel(wantedHeight)
     onAppChanged: {
         pageIn.stop()

@@ -28,10 +28,7 @@ namespace KOBBLE_TEST_UNIT {
 TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     render::test::ensureGuiApplication();
     app::test::ModelFixture f;
-    f.store(2);
-    app::AppModel& model = f.make();
-    model.start();
-    f.settle();
+    app::AppModel& model = f.started(2);
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;

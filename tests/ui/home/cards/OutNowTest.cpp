@@ -38,7 +38,7 @@ TEST(OutNow, TheHouseholdButtonSaysTheMoodAndWhy) {
     EXPECT_EQ(block.mood, "Household: tense");
     EXPECT_EQ(block.reason, "Pip took Miso's scarf");
     EXPECT_EQ(block.moodLabel, "Household: tense. Pip took Miso's scarf. Open the household map");
-    EXPECT_EQ(block.countLabel, "2 of 10 out. Open Zida.");
+    EXPECT_EQ(block.countLabel, "2 of 10 out. Open Pets.");
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -83,11 +83,12 @@ Item {
                     border.color: theme.colors.surface
                 }
             }
-            Loader { // the pill
+            Loader { // the pill, on the icon's foot and clear of the name below it
                 active: tile.info.pill !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height - height / 2 + 6
+                y: parent.height - height + 4
                 sourceComponent: Rectangle {
+                    objectName: "pill"
                     width: pillText.implicitWidth + 10
                     height: pillText.implicitHeight + 3
                     radius: height / 2
@@ -107,6 +108,7 @@ Item {
             }
         }
         Text {
+            objectName: "tileTitle"
             width: parent.width
             text: tile.info.title
             textFormat: Text.PlainText
