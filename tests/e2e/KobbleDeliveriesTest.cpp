@@ -172,16 +172,10 @@ TEST(KobbleDeliveries, AFriendsDeliveryArrivesWithItsEnvelopeAndPlaysOnAClick) {
     EXPECT_EQ(inbox(), "played\tAsh");
     render::test::savePicture(desktop->screenshot(), desktopArtifacts() / "deliveries-2-played.png");
 
-    // Posted again, as a resend would: acknowledged, and no second item.
+    // Posted again, as a resend would: answered as taken, and no second item.
     ASSERT_TRUE(ash.post(*sealed)) << service.log();
-    ASSERT_EQ(waitingFor(service, toBirch->id), 1);
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            (void)birch.friends({"sync"});
-            return waitingFor(service, toBirch->id) == 0;
-        },
-        answerSeconds))
-        << birch.log() << service.log();
+    EXPECT_EQ(waitingFor(service, toBirch->id), 0);
+    (void)birch.friends({"sync"});
     EXPECT_EQ(inbox(), "played\tAsh");
 
     EXPECT_EQ(birch.terminate(), 0) << birch.log();

@@ -193,6 +193,13 @@ TEST_F(DeliveryRoutes, ADeliveryPostedAgainIsAnsweredWhatBecameOfIt) {
     ASSERT_EQ(again.status, 200) << again.body;
     EXPECT_EQ(json::parse(again.body).at("id"), secondId);
     EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 2);
+
+    // Once its recipient took it, it is still answered with its receipt, and nothing waits again.
+    ASSERT_EQ(call(elm, "POST", "/v1/deliveries/" + secondId + "/ack", "{}").status, 204);
+    const auto afterTaken = call(oak, "POST", "/v1/deliveries", second);
+    ASSERT_EQ(afterTaken.status, 200) << afterTaken.body;
+    EXPECT_EQ(json::parse(afterTaken.body).at("id"), secondId);
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 1);
 }
 
 TEST_F(DeliveryRoutes, AClaimedPrekeySealsOneDelivery) {

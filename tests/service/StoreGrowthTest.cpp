@@ -145,6 +145,7 @@ TEST(StoreGrowth, TheHotPathsSearchByIndex) {
         sql::kSweepPrekeys,     sql::kSweepSends,
         sql::kSweepDeliveries,  sql::kSweepInvites,
         sql::kSweepNonces,      sql::kSweepVisits,
+        sql::kSelectSealedDelivery,
     };
     for (const char* text : statements) {
         SQLite::Statement plan(db, std::string("EXPLAIN QUERY PLAN ") + text);

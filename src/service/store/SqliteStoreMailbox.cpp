@@ -31,7 +31,7 @@ Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, std::string_v
         if (earlier.executeStep()) return earlier.getColumn(0).getString();
         run(*db_, sql::kInsertDelivery, d.id, d.from, d.to, d.nonce, d.envelope, d.expires);
         run(*db_, sql::kInsertSend, d.from, d.to, now);
-        run(*db_, sql::kSealPrekey, d.to, prekey, d.from);
+        run(*db_, sql::kSealPrekey, d.nonce, d.id, d.to, prekey, d.from);
         run(*db_, sql::kBumpOne, d.to);
         return d.id;
     });
@@ -42,8 +42,12 @@ Result<std::optional<std::string>> SqliteStore::postedDelivery(std::string_view 
     return guarded([&]() -> std::optional<std::string> {
         SQLite::Statement earlier(*db_, sql::kSelectDeliveryBySender);
         bindAll(earlier, 1, sender, nonce);
-        if (!earlier.executeStep()) return std::nullopt;
-        return earlier.getColumn(0).getString();
+        if (earlier.executeStep()) return earlier.getColumn(0).getString();
+        // Taken by its recipient since: the prekey it spent remembers it.
+        SQLite::Statement sealed(*db_, sql::kSelectSealedDelivery);
+        bindAll(sealed, 1, sender, nonce);
+        if (!sealed.executeStep()) return std::nullopt;
+        return sealed.getColumn(0).getString();
     });
 }
 

@@ -120,7 +120,7 @@ public:
     // nonce) answers its first id and counts nothing.
     [[nodiscard]] virtual Result<std::string> addDelivery(const DeliveryRow& delivery,
                                                           std::string_view prekey, Millis now) = 0;
-    // The id of the delivery the sender posted with this nonce, while it waits.
+    // The id of the delivery the sender posted with this nonce, waiting or taken by its recipient.
     [[nodiscard]] virtual Result<std::optional<std::string>> postedDelivery(std::string_view sender,
                                                                             std::string_view nonce) = 0;
     // The deliveries waiting for the household that have not expired, oldest first.

@@ -42,9 +42,11 @@ inline constexpr const char* kSchemaStep3[] = {
     "CREATE INDEX visits_host ON visits (host, end_at)",
 };
 
-// A prekey seals one delivery: a second sealed to it is refused.
+// A prekey seals one delivery: a second sealed to it is refused, and the first posted again after
+// its recipient took it is answered with its receipt.
 inline constexpr const char* kSchemaStep4[] = {
-    "ALTER TABLE prekeys ADD COLUMN sealed INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE prekeys ADD COLUMN sealed_nonce TEXT",
+    "ALTER TABLE prekeys ADD COLUMN sealed_delivery TEXT",
 };
 
 // What the sweep clears is found by index, and so are visits still open and those with labels.
@@ -58,6 +60,7 @@ inline constexpr const char* kSchemaStep5[] = {
     "CREATE INDEX visits_open_host ON visits (host) WHERE ended = 0",
     "CREATE INDEX visits_labelled_sender ON visits (sender) WHERE labels != '[]'",
     "CREATE INDEX visits_labelled_host ON visits (host) WHERE labels != '[]'",
+    "CREATE INDEX prekeys_sealed ON prekeys (claimed_by, sealed_nonce) WHERE sealed_nonce IS NOT NULL",
 };
 
 inline constexpr const char* kRegisterHousehold =
@@ -129,9 +132,11 @@ inline constexpr const char* kClaimPrekey =
     "UPDATE prekeys SET claimed_by = ?2 WHERE rowid = (SELECT rowid FROM prekeys WHERE household = ?1 "
     "AND claimed_by IS NULL AND until > ?3 ORDER BY until LIMIT 1) RETURNING household, id, body, until";
 inline constexpr const char* kSelectClaimed =
-    "SELECT 1 FROM prekeys WHERE household = ? AND id = ? AND claimed_by = ? AND sealed = 0";
-inline constexpr const char* kSealPrekey =
-    "UPDATE prekeys SET sealed = 1 WHERE household = ? AND id = ? AND claimed_by = ?";
+    "SELECT 1 FROM prekeys WHERE household = ? AND id = ? AND claimed_by = ? AND sealed_nonce IS NULL";
+inline constexpr const char* kSealPrekey = "UPDATE prekeys SET sealed_nonce = ?, sealed_delivery = ? "
+                                           "WHERE household = ? AND id = ? AND claimed_by = ?";
+inline constexpr const char* kSelectSealedDelivery =
+    "SELECT sealed_delivery FROM prekeys WHERE claimed_by = ? AND sealed_nonce = ?";
 
 inline constexpr const char* kInsertVisit =
     "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
