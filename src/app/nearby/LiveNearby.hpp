@@ -42,6 +42,9 @@ public:
     static constexpr double nextCourierAfter = 3;
     static constexpr double leavesAfterClick = 4;
     static constexpr double noteAgeLimit = 30.0 * 86400;
+    // A link that works hands a message over in well under this; one that is down holds it.
+    static constexpr double takenWithin = 3;
+    static constexpr double takenStep = 0.25;
 
     struct Port {
         std::function<const AppSettings&()> settings;
@@ -132,6 +135,9 @@ public:
     // --- sending (LiveNearbySend.cpp) ---
     void deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done) override;
     FriendsOutcome deliverNearby(const nearby::NearbyMessage& message, const NearbyPeer& to);
+    // Sends, and answers once the peer's end took it, or with "waiting" while the link holds it
+    // after `takenWithin` seconds.
+    void deliverTaken(const nearby::NearbyMessage& message, const NearbyPeer& to, Outcome done);
 
     // --- the delivery desk's route "On this network" (LiveNearbyDeliveries.cpp) ---
     // The accepted friend's computer among the peers met, while LAN Mode is on.
@@ -166,6 +172,7 @@ private:
     void addLanNote(const nearby::NearbyMessage& message, const NearbyPeer& from);
     void courierStep(const core::Uuid& note, double after, std::function<void()> step);
     void hidingTick();
+    void confirmTaken(NearbyPeer to, FriendsOutcome sent, Outcome done, double waited, std::uint64_t run);
     // The room as the service joined it, or its key not made.
     void roomJoined(const std::optional<std::string>& code);
     void changed();

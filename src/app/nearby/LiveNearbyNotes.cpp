@@ -21,6 +21,16 @@ int unreadIn(const std::vector<NoteRecord>& thread) {
         std::ranges::count_if(thread, [](const NoteRecord& note) { return !note.mine && !note.read; }));
 }
 
+// An own note's state by how its send went: one held by a link that is down may still arrive.
+NoteState stateOf(const FriendsOutcome& outcome) {
+    switch (outcome.kind) {
+    case FriendsOutcome::Kind::success: return NoteState::sent;
+    case FriendsOutcome::Kind::unsure: return NoteState::unsure;
+    case FriendsOutcome::Kind::failure: return NoteState::notSent;
+    }
+    return NoteState::notSent;
+}
+
 } // namespace
 
 // Database failures here only lose what the next launch shows; the threads in memory stay as changed.
@@ -130,17 +140,14 @@ void LiveNearby::sendNote(const std::string& text, const std::string& friendID, 
     installNearbyTextRules();
     const auto cleaned = nearby::NearbyText::note(text);
     if (!cleaned) return done(nearbyOutcome::refusedNote());
-    FriendsOutcome outcome;
+    auto record = [this, id = port_.newID(), friendID, text = *cleaned, at = port_.now(),
+                   done = std::move(done)](FriendsOutcome outcome) {
+        recordNote(NoteRecord::make(id, friendID, true, text, at, stateOf(outcome)));
+        done(std::move(outcome));
+    };
     if (const auto peer = notePeer(friendID))
-        outcome = deliverNearby(nearby::NearbyMessage{nearby::NearbyMessage::Note{*cleaned}}, *peer);
-    else if (lan_)
-        outcome = nearbyOutcome::notHere(friendHome->displayName);
-    else
-        outcome = nearbyOutcome::lanModeOff(false);
-    const bool sent = outcome.kind == FriendsOutcome::Kind::success;
-    recordNote(NoteRecord::make(port_.newID(), friendID, true, *cleaned, port_.now(),
-                                sent ? NoteState::sent : NoteState::notSent));
-    done(outcome);
+        return deliverTaken(nearby::NearbyMessage{nearby::NearbyMessage::Note{*cleaned}}, *peer, std::move(record));
+    record(lan_ ? nearbyOutcome::notHere(friendHome->displayName) : nearbyOutcome::lanModeOff(false));
 }
 
 void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, Outcome done) {
@@ -156,17 +163,15 @@ void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, O
     if (!peer) {
         return done(lan_ ? nearbyOutcome::notHere(friendHome->displayName) : nearbyOutcome::lanModeOff(true));
     }
-    const FriendsOutcome outcome =
-        deliverNearby(nearby::NearbyMessage{nearby::NearbyMessage::Note{note->text}}, *peer);
-    NoteRecord changed = *note;
-    if (outcome.kind == FriendsOutcome::Kind::success) {
-        changed.state = NoteState::sent;
-        changed.at = port_.now();
-    } else {
-        changed.state = NoteState::notSent;
-    }
-    recordNote(std::move(changed));
-    done(outcome);
+    const core::Date sentAt = port_.now();
+    deliverTaken(nearby::NearbyMessage{nearby::NearbyMessage::Note{note->text}}, *peer,
+                 [this, changed = *note, sentAt, done = std::move(done)](FriendsOutcome outcome) mutable {
+                     changed.state = stateOf(outcome);
+                     // A note that went moves to the end of its thread.
+                     if (changed.state != NoteState::notSent) changed.at = sentAt;
+                     recordNote(std::move(changed));
+                     done(std::move(outcome));
+                 });
 }
 
 void LiveNearby::removeNotes(const std::optional<std::string>& friendID) {

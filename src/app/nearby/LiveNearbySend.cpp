@@ -42,7 +42,25 @@ void LiveNearby::deliverNearby(const NearbySaid& said, const NearbyPeer& to, Out
     installNearbyTextRules();
     const auto message = messageOf(said);
     if (!message) return done(nearbyOutcome::refusedNote());
-    done(deliverNearby(*message, to));
+    deliverTaken(*message, to, std::move(done));
+}
+
+void LiveNearby::deliverTaken(const nearby::NearbyMessage& message, const NearbyPeer& to, Outcome done) {
+    FriendsOutcome outcome = deliverNearby(message, to);
+    if (outcome.kind != FriendsOutcome::Kind::success) return done(std::move(outcome));
+    confirmTaken(to, std::move(outcome), std::move(done), 0, run_);
+}
+
+void LiveNearby::confirmTaken(NearbyPeer to, FriendsOutcome sent, Outcome done, double waited,
+                              std::uint64_t run) {
+    // A switch-off or a new run dropped the session with whatever it still held.
+    if (!lan_ || run != run_) return done(nearbyOutcome::waiting(to.name));
+    if (!lan_->holdsUnsent(to.key)) return done(std::move(sent));
+    if (waited >= takenWithin) return done(nearbyOutcome::waiting(to.name));
+    port_.after(takenStep, guarded([this, to = std::move(to), sent = std::move(sent), done = std::move(done),
+                                    waited, run]() mutable {
+                    confirmTaken(std::move(to), std::move(sent), std::move(done), waited + takenStep, run);
+                }));
 }
 
 FriendsOutcome LiveNearby::deliverNearby(const nearby::NearbyMessage& message, const NearbyPeer& to) {

@@ -36,6 +36,8 @@ public:
     virtual void leaveRoom() = 0;
     [[nodiscard]] virtual std::expected<void, SendError> send(const nearby::NearbyMessage& message,
                                                               const std::string& key) = 0;
+    // Whether what was sent to the peer has not all reached it yet, as while the link is down.
+    [[nodiscard]] virtual bool holdsUnsent(const std::string& key) const = 0;
 
     std::function<void(const std::vector<NearbyPeer>&)> onPeersChanged;
     std::function<void(const NearbyPeer&, const nearby::NearbyMessage&)> onMessage;

@@ -25,4 +25,10 @@ FriendsOutcome notHere(const std::string& name) {
     return notSent(L("{name} isn't on this network right now.", {{"name", name}}), true);
 }
 
+FriendsOutcome waiting(const std::string& name) {
+    return {.kind = FriendsOutcome::Kind::unsure,
+            .title = L("Waiting for {name}", {{"name", name}}),
+            .detail = L("The link to {name} is down. It goes if the link comes back soon.", {{"name", name}})};
+}
+
 } // namespace kobble::app::nearbyOutcome

@@ -12,5 +12,7 @@ FriendsOutcome lanModeOff(bool retryable);
 // The text of a note or reply that may not go: too long, or like contact details or banned words.
 FriendsOutcome refusedNote();
 FriendsOutcome notHere(const std::string& name);
+// Sent, but the peer's end has not taken it: it goes if the link comes back in time.
+FriendsOutcome waiting(const std::string& name);
 
 } // namespace kobble::app::nearbyOutcome

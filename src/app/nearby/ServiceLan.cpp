@@ -82,6 +82,7 @@ public:
         return std::unexpected(sent.error() == nearby::NearbyError::rateLimited ? SendError::rateLimited
                                                                                 : SendError::unreachable);
     }
+    bool holdsUnsent(const std::string& key) const override { return service_->holdsUnsent(bytesOf(key)); }
 
 private:
     std::shared_ptr<NearbyService> service_;

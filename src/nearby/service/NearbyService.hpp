@@ -94,6 +94,9 @@ public:
     // Sends through the peer's open session, a friends one first; `closed` when it has none, and
     // whatever the session refuses with (`rateLimited` among them).
     [[nodiscard]] std::expected<void, NearbyError> send(const NearbyMessage& message, const Bytes& to);
+    // Whether what went to the peer through that session has not all reached it yet; false
+    // without a session.
+    [[nodiscard]] bool holdsUnsent(const Bytes& to) const;
 
     // The hello given to sessions opened from now on.
     void setMe(NearbyMessage me) { me_ = std::move(me); }
@@ -143,6 +146,8 @@ private:
     void enterRoom(std::string code, SymmetricKey key);
     void publishPeers();
     std::optional<Peer> peer(const NearbySession& session) const;
+    // The open session a send to the peer goes through, a friends one first.
+    std::shared_ptr<NearbySession> sessionFor(const Bytes& to) const;
     // Closes with a goodbye every session `leaves` picks, on a snapshot: closing edits the table.
     void closeWhere(const std::function<bool(const NearbySession&)>& leaves);
 

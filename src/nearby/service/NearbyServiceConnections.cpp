@@ -155,19 +155,26 @@ void NearbyService::closed(NearbySession& session) {
     publishPeers();
 }
 
-std::expected<void, NearbyError> NearbyService::send(const NearbyMessage& message, const Bytes& to) {
-    const auto held = shared_from_this();
+std::shared_ptr<NearbySession> NearbyService::sessionFor(const Bytes& to) const {
     std::shared_ptr<NearbySession> chosen;
     for (const auto& session : sessions_) {
         if (!session->isOpen() || !session->peerKey() || idOf(*session->peerKey()) != to) continue;
-        if (session->context() && session->context()->isFriends()) {
-            chosen = session;
-            break;
-        }
+        if (session->context() && session->context()->isFriends()) return session;
         if (!chosen) chosen = session;
     }
+    return chosen;
+}
+
+std::expected<void, NearbyError> NearbyService::send(const NearbyMessage& message, const Bytes& to) {
+    const auto held = shared_from_this();
+    const auto chosen = sessionFor(to);
     if (!chosen) return std::unexpected(NearbyError::closed);
     return chosen->send(message);
+}
+
+bool NearbyService::holdsUnsent(const Bytes& to) const {
+    const auto chosen = sessionFor(to);
+    return chosen && chosen->holdsUnsent();
 }
 
 } // namespace kobble::nearby

@@ -21,6 +21,10 @@ public:
 
     // Queues the bytes for sending.
     virtual void send(Bytes bytes) = 0;
+    // Whether some of what was sent has not reached the other end yet: still queued here, or not
+    // yet acknowledged by the peer's system, as while the link is down. A pipe that cannot tell
+    // says no.
+    [[nodiscard]] virtual bool holdsUnsent() const { return false; }
     // Ends the connection from this side, without calling `onClose`.
     virtual void close() = 0;
 };

@@ -88,6 +88,8 @@ public:
     void close(std::optional<NearbyError> reason, bool sayBye);
 
     // Open, and the peer has introduced itself.
+    // What was sent has not all reached the peer yet (the channel's answer).
+    bool holdsUnsent() const { return channel_->holdsUnsent(); }
     bool isOpen() const { return state_ == State::open && (peerName_ || peerLook_); }
     // Both sides have waved.
     bool isMutual() const { return wavedIn_ && wavedOut_; }

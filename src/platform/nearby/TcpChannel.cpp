@@ -4,6 +4,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <utility>
 
 namespace kobble::platform {
@@ -42,6 +45,14 @@ void TcpChannel::send(nearby::Bytes bytes) {
         socket_->write(data);
     else
         waiting_.append(data);
+}
+
+bool TcpChannel::holdsUnsent() const {
+    if (closed_) return false;
+    if (!waiting_.isEmpty() || socket_->bytesToWrite() > 0) return true;
+    const qintptr descriptor = socket_->socketDescriptor();
+    int unacknowledged = 0;
+    return descriptor != -1 && ::ioctl(int(descriptor), SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0;
 }
 
 void TcpChannel::close() {

@@ -33,6 +33,8 @@ public:
     void connectTo(const QHostAddress& address, std::uint16_t port);
 
     void send(nearby::Bytes bytes) override;
+    // Counts what the system still holds unacknowledged for the peer.
+    bool holdsUnsent() const override;
     void close() override;
 
 private:

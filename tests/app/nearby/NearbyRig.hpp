@@ -32,6 +32,8 @@ struct FakeLan final : NearbyLan {
     std::optional<std::string> room;
     std::expected<void, SendError> sendAnswer{};
     std::vector<std::pair<nearby::NearbyMessage, std::string>> sent;
+    // Peers whose link holds what was sent to them.
+    std::set<std::string> holding;
 
     bool start() override { return running = starts; }
     void stop() override {
@@ -50,6 +52,7 @@ struct FakeLan final : NearbyLan {
         if (tally) ++tally->sends;
         return sendAnswer;
     }
+    bool holdsUnsent(const std::string& key) const override { return holding.contains(key); }
 };
 
 // The friends client's side of LAN Mode, answering at once.

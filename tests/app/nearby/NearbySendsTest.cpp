@@ -179,6 +179,39 @@ TEST_F(NearbyNotesTest, AResendThatWorksMovesTheNoteToTheEndAndTheNextLaunchPuts
               "That note is gone.");
 }
 
+// A note the link holds is not called sent: it answers once the peer's end took it, or says it
+// waits; the thread keeps it as not sure, and a switch-off while it waits drops it unsure too.
+TEST_F(NearbyNotesTest, ANoteTheLinkHoldsWaitsUntilThePeerTakesItOrSaysItWaits) {
+    rig.switchOn({bo});
+    rig.lan->holding.insert(bo.key);
+    std::vector<FriendsOutcome> answers;
+    const auto keep = [&](FriendsOutcome answer) { answers.push_back(std::move(answer)); };
+
+    rig.nearby->sendNote("taken late", "bo", keep);
+    rig.advance(1);
+    EXPECT_TRUE(answers.empty());
+    rig.lan->holding.clear();
+    rig.advance(LiveNearby::takenStep);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].title, "Sent to Bo");
+    EXPECT_EQ(thread().back().state, NoteState::sent);
+
+    rig.lan->holding.insert(bo.key);
+    rig.nearby->sendNote("never taken", "bo", keep);
+    rig.advance(LiveNearby::takenWithin + 1);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1], (FriendsOutcome{FriendsOutcome::Kind::unsure, "Waiting for Bo",
+                                          "The link to Bo is down. It goes if the link comes back soon."}));
+    EXPECT_EQ(thread().back().state, NoteState::unsure);
+    EXPECT_EQ(LiveNearby(rig.port()).noteThread("bo").back().state, NoteState::unsure);
+
+    rig.nearby->deliverNearby({NearbySaid::Kind::preset, "hi"}, bo, keep);
+    rig.nearby->stopNearby();
+    rig.advance(LiveNearby::takenStep);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2].kind, FriendsOutcome::Kind::unsure);
+}
+
 TEST_F(NearbyNotesTest, KeepsThirtyNotesAFriendForThirtyDays) {
     rig.switchOn({bo});
     const core::Date start = rig.now;

@@ -66,7 +66,11 @@ TEST(NearbyService, FriendsFindEachOtherAndOnlyTheLowerNameDials) {
     EXPECT_TRUE(home.carol.platform->dials.empty());
 
     ASSERT_TRUE(home.alice.service->send({Message::Note{"Lunch at noon?"}}, home.bob.id()));
+    // Until the wire carries it, the note is held on the way.
+    EXPECT_TRUE(home.alice.service->holdsUnsent(home.bob.id()));
     home.lan.pump();
+    EXPECT_FALSE(home.alice.service->holdsUnsent(home.bob.id()));
+    EXPECT_FALSE(home.alice.service->holdsUnsent(home.carol.id()));
     ASSERT_EQ(home.bob.heard.size(), 1u);
     EXPECT_EQ(home.bob.heard[0].first.name, "Alice");
     EXPECT_TRUE(home.bob.heard[0].first.isFriend);

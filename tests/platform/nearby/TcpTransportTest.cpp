@@ -114,6 +114,20 @@ TEST(TcpTransport, AClosedEndLetsItsLastBytesThroughAndOnlyThePeerHearsTheEnd) {
     EXPECT_EQ(lan.accepted.closed, 1);
 }
 
+// More than the system buffers at once: some of it is still held when `send` returns.
+TEST(TcpTransport, HoldsWhatWasSentUntilThePeersEndHasTakenIt) {
+    Loopback lan;
+    lan.connect();
+    EXPECT_FALSE(lan.dialled.channel->holdsUnsent());
+    const nearby::Bytes large = counting(16'000'000);
+    lan.dialled.channel->send(large);
+    EXPECT_TRUE(lan.dialled.channel->holdsUnsent());
+    ASSERT_TRUE(test::runUntil([&] { return lan.accepted.received.size() == large.size(); }, QDeadlineTimer(60'000)));
+    ASSERT_TRUE(test::runUntil([&] { return !lan.dialled.channel->holdsUnsent(); }, QDeadlineTimer(60'000)));
+    lan.dialled.channel->close();
+    EXPECT_FALSE(lan.dialled.channel->holdsUnsent());
+}
+
 TEST(TcpTransport, AChannelMayBeDroppedFromInsideItsOwnHandlers) {
     Loopback lan;
     lan.connect();
