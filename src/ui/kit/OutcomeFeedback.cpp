@@ -19,6 +19,13 @@ void OutcomeFeedback::show(std::optional<ActionOutcome> outcome, std::optional<s
     if (outcome == outcome_ && source == source_) return;
     outcome_ = std::move(outcome);
     source_ = std::move(source);
+    ++shown_;
+    if (changed_) changed_();
+}
+
+void OutcomeFeedback::retitle(std::string title) {
+    if (!outcome_ || !outcome_->finished() || outcome_->title == title) return;
+    outcome_->title = std::move(title);
     if (changed_) changed_();
 }
 
@@ -55,9 +62,9 @@ void OutcomeFeedback::settle(ActionOutcome result) {
     show(result, source_);
     if (result.kind != ActionOutcome::Kind::success) return;
     std::weak_ptr<OutcomeFeedback*> alive = self_;
-    cancelClearing_ = clock_.later(successHold, [alive, result] {
+    cancelClearing_ = clock_.later(successHold, [alive, shown = shown_] {
         const auto runner = alive.lock();
-        if (!runner || (*runner)->outcome_ != result) return; // replaced meanwhile: not ours to clear
+        if (!runner || (*runner)->shown_ != shown) return; // replaced meanwhile: not ours to clear
         (*runner)->cancelClearing_ = nullptr;
         (*runner)->show(std::nullopt, std::nullopt);
     });

@@ -2,6 +2,7 @@
 
 #include "ui/kit/ActionOutcome.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     const std::optional<std::string>& source() const { return source_; }
     // The owner may show an outcome it got otherwise, or clear it.
     void setOutcome(std::optional<ActionOutcome> outcome);
+    // A finished outcome is told anew under `title` (whom it names became known by another name);
+    // a success still goes when its hold ends.
+    void retitle(std::string title);
     // Called whenever the outcome or the source changes.
     void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -63,6 +67,8 @@ private:
     std::optional<std::string> source_;
     std::function<void()> changed_;
     std::function<void()> cancelClearing_;
+    // Counts the outcomes shown, so a success's clearing knows whether its own is still up.
+    std::uint64_t shown_ = 0;
     std::optional<std::pair<std::optional<std::string>, Work>> last_;
     // Answers that come after the runner is gone find it expired.
     std::shared_ptr<OutcomeFeedback*> self_;

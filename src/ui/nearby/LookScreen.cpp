@@ -2,6 +2,7 @@
 
 #include "app/services/household/Friends.hpp"
 #include "core/text/Graphemes.hpp"
+#include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -34,7 +35,21 @@ LookScreen::LookScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
 
 LookScreen::~LookScreen() = default;
 
-void LookScreen::refresh() { changedNow(); }
+void LookScreen::refresh() {
+    retitleWave();
+    changedNow();
+}
+
+void LookScreen::retitleWave() {
+    OutcomeFeedback& feedback = feedback_.feedback();
+    const auto& outcome = feedback.outcome();
+    if (!waved_ || feedback.source() != waved_->first || !outcome || outcome->kind != ActionOutcome::Kind::success)
+        return;
+    app::Friends& friends = port_.friends();
+    for (const auto& person : friends.lookPeople())
+        if (person.id == waved_->second)
+            feedback.retitle(content::L("Sent to {name}", {{"name", friends.lookTitle(person)}}));
+}
 
 void LookScreen::changedNow() {
     ++revision_;
@@ -99,6 +114,8 @@ app::LookPerson LookScreen::currentOf(const app::LookItem& item) const {
 }
 
 void LookScreen::sendWave(const std::string& source, const app::LookPerson& to) {
+    if (feedback_.feedback().working()) return;
+    waved_.emplace(source, to.id);
     (void)feedback_.feedback().run(source, [this, to](OutcomeFeedback::Done done) {
         port_.friends().sendLook({.kind = app::LookEvent::Kind::wave}, to, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace kobble::core {
 struct Date;
@@ -98,11 +99,15 @@ private:
     // The person as the list shows them now, else as they were when the item came.
     app::LookPerson currentOf(const app::LookItem& item) const;
     void sendWave(const std::string& source, const app::LookPerson& to);
+    // The last wave's "Sent to" names its person as the list names them now.
+    void retitleWave();
     void changedNow();
 
     Port port_;
     OutcomeRunner feedback_;
     int revision_ = 0;
+    // The last wave's run source and whom it went to (their id).
+    std::optional<std::pair<std::string, std::string>> waved_;
     std::shared_ptr<LookScreen*> self_;
 };
 

@@ -330,6 +330,28 @@ TEST_P(LookAround, AWaveShowsOnItsOwnButtonAndInTheOutcomeLine) {
     EXPECT_EQ(own("lookWave", "Ana"), "") << "the older outcome left Ana's button";
 }
 
+// The nickname comes after the waves; the outcome then names them by it and still goes on time.
+TEST_P(LookAround, AWavesSentLineTakesTheNicknameOnceKnownAndStillClears) {
+    app::LookPerson kai = test::lookPerson("Kai", false);
+    running({kai});
+    service.answer = {.kind = app::FriendsOutcome::Kind::success, .title = "Sent to Someone with a dog"};
+    ASSERT_TRUE(openNearby());
+    ASSERT_TRUE(panel.press("lookWave", person("Someone with a dog")));
+    update();
+    const auto title = [&] { return screen.feedback()->outcome().toMap().value("title").toString(); };
+    EXPECT_EQ(title(), "Sent to Someone with a dog");
+
+    kai.nick = "Kai";
+    service.people = {kai};
+    update();
+    EXPECT_EQ(title(), "Sent to Kai");
+    EXPECT_TRUE(shows("lookOutcome"));
+    panel.keep(look("look-wave-renamed"));
+    time.advance(4);
+    panel.settle();
+    EXPECT_TRUE(screen.feedback()->outcome().isNull()) << "the renamed success is cleared after its hold";
+}
+
 TEST_P(LookAround, ItemsAnswerAsTheSenderIsKnownNow) {
     const app::LookPerson gone = test::lookPerson("Zed");
     app::LookPerson kai = test::lookPerson("Kai", false);
