@@ -215,6 +215,32 @@ TEST_P(DeskWindow, ShowsWhatIsLeftOfTodaysAllowanceUnderSend) {
     EXPECT_FALSE(line->isVisible());
 }
 
+// "On this network ·  not available" is the longest route label: every label is drawn whole inside
+// its own segment, and the picker inside the window.
+TEST_P(DeskWindow, EveryRouteLabelFitsItsSegment) {
+    ASSERT_TRUE(show());
+    QQuickItem* route = screen.find("route");
+    ASSERT_NE(route, nullptr);
+    const auto segments = desk.view().value("route").toMap().value("segments").toList();
+    ASSERT_EQ(segments.size(), 2);
+    EXPECT_TRUE(segments[0].toMap().value("label").toString().endsWith("not available"));
+    for (int index = 0; index < segments.size(); ++index) {
+        QQuickItem* segment = screen.find(QStringLiteral("segment-%1").arg(index), route);
+        ASSERT_NE(segment, nullptr);
+        QQuickItem* label = screen.find("label", segment);
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->property("text").toString().toStdString());
+        EXPECT_FALSE(label->property("truncated").toBool());
+        const QRectF drawn = label->mapRectToItem(segment, {0, 0, label->property("contentWidth").toReal(), label->height()});
+        EXPECT_GE(drawn.left(), 0);
+        EXPECT_LE(drawn.right(), segment->width());
+    }
+    const QRectF picker = route->mapRectToScene({0, 0, route->width(), route->height()});
+    EXPECT_GE(picker.left(), 0);
+    EXPECT_LE(picker.right(), screen.window->width());
+    screen.keep(name("delivery-desk-route"));
+}
+
 // A desk opened while a send is in doubt offers only to ask about it again, online, as it went.
 TEST_P(DeskWindow, APendingDeliveryIsAskedAboutAgainNeverSentTwice) {
     d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};

@@ -82,7 +82,8 @@ Rectangle {
                     spacing: 6
                     PillSegments {
                         objectName: "route"
-                        width: 360
+                        // As wide as its labels need, within the row.
+                        width: Math.min(implicitWidth, composer.width - 86)
                         compact: true
                         options: view.v.route.segments.map(o => ({value: o.value, label: o.label, bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
                         selection: view.v.route.selected

@@ -1,7 +1,8 @@
 import QtQuick
 
 // A choice among a few values: equal pill segments on a rounded track, a coloured thumb behind
-// the chosen one that slides when the choice changes.
+// the chosen one that slides when the choice changes. Its natural width fits the longest label;
+// a label given less room is cut with an ellipsis rather than drawn past its segment.
 Rectangle {
     id: segments
 
@@ -12,12 +13,20 @@ Rectangle {
     property bool reduceMotion: theme.reduceMotion
     signal chosen(var value)
 
+    readonly property int labelPadding: 14
+
     readonly property int chosenIndex: options.findIndex(o => o.value === selection)
     readonly property real segmentWidth: options.length > 0 ? (width - 8 - 4 * (options.length - 1)) / options.length : 0
 
+    readonly property font labelFont: theme.font(compact ? 13 : 15, "semibold")
+    readonly property real widestLabel: Math.max(0, ...options.map(o => metrics.advanceWidth(o.label)))
+
+    implicitWidth: 8 + options.length * (Math.ceil(widestLabel) + 2 * labelPadding) + 4 * Math.max(options.length - 1, 0)
     implicitHeight: (compact ? 30 : 36) + 8
     radius: 16
     color: theme.colors.segmentTrack
+
+    FontMetrics { id: metrics; font: segments.labelFont }
 
     Rectangle {
         objectName: "thumb"
@@ -43,11 +52,14 @@ Rectangle {
                 width: segments.segmentWidth
                 height: segments.height - 8
                 Text {
+                    objectName: "label"
                     anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 8)
                     text: parent.modelData.label
                     textFormat: Text.PlainText
+                    elide: Text.ElideRight
                     color: parent.index === segments.chosenIndex ? parent.modelData.fg : theme.colors.inkSecondary
-                    font: theme.font(segments.compact ? 13 : 15, "semibold")
+                    font: segments.labelFont
                 }
                 MouseArea {
                     anchors.fill: parent
