@@ -1,6 +1,5 @@
-#include "e2e/fixtures/FriendsHouseholds.hpp"
+#include "e2e/fixtures/DeskScreen.hpp"
 #include "e2e/fixtures/PollUntil.hpp"
-#include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
 #include <gtest/gtest.h>
@@ -123,8 +122,9 @@ struct NewUser {
 // question with the pointer; Hazel's Invite copies the link, Birch opens it with
 // `kobble 'kobble://…'` and adds her, Hazel confirms. Kobble's log names the config file it read,
 // and each asks the friends service itself whether its version may run, though the keys name no
-// domain.
-TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeAndBecomeFriends) {
+// domain. Then Hazel sends a special delivery with the desk's Send, Birch receives it and reports
+// it from the Desk app.
+TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndReportADelivery) {
     XDesktop* hazelsDesktop = XDesktop::shared();
     if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
     const std::unique_ptr<XDesktop> birchsDesktop = XDesktop::own();
@@ -173,6 +173,22 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeAndBecomeFriends) {
     EXPECT_EQ(hazel.listUntil("accepted\tBirch"), "accepted\tBirch") << hazel.household.log() << service.log();
     EXPECT_EQ(birch.listUntil("accepted\tHazel"), "accepted\tHazel") << birch.household.log();
     hazel.photograph("hazel-friends");
+
+    // Hazel's desk, opened by its link, sends its delivery with its Send; the service's poke brings
+    // it to Birch, whose Desk app reports it.
+    ASSERT_TRUE(sendFromTheDesk(*hazelsDesktop, hazel.household, "friends-day-hazel-desk"));
+    std::string inbox;
+    ASSERT_TRUE(pollUntil([&] { return (inbox = birch.household.say({"debug", "delivery", "inbox"}).second) == "offered\tHazel"; },
+                          reportSeconds))
+        << inbox << hazel.household.log() << birch.household.log() << service.log();
+    ASSERT_TRUE(reportFromTheDeskApp(*birchsDesktop, birch.household, false, "friends-day-birch"));
+    EXPECT_TRUE(pollUntil([&] { return reportsAbout(service, "mean") == 1; }, reportSeconds))
+        << birch.household.log() << service.log();
+    EXPECT_TRUE(pollUntil([&] { return (inbox = birch.household.say({"debug", "delivery", "inbox"}).second) == "The inbox is empty."; },
+                          reportSeconds))
+        << inbox;
+    EXPECT_EQ(blockedFriendships(service), 0) << "a report alone blocks nobody";
+    birch.photograph("birch-reported");
 
     for (NewUser* user : {&hazel, &birch}) EXPECT_EQ(user->household.terminate(), 0) << user->household.log();
 }
