@@ -61,9 +61,9 @@ using platform::test::XDesktop;
 
 // The desktop's own colour: wherever the overlays are transparent the screen shows exactly this.
 constexpr QRgb desktopColour = 0xff2d5e73;
-constexpr double startSeconds = 15;
-// The full bake contest, 112 show seconds, at speed 4, with room for a loaded machine.
-constexpr double kBakeAtSpeedFour = 45;
+constexpr double startSeconds = patience;
+// The full bake contest, 112 show seconds, at speed 4, with room for a machine loaded on every core.
+constexpr double kBakeAtSpeedFour = 2 * patience;
 
 fs::path artifacts() {
     const fs::path folder = fs::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
@@ -254,6 +254,32 @@ bool logSays(const Home& home, const std::string& text) {
     return pollUntil([&] { return home.diagnosticsLog().find(text) != std::string::npos; }, startSeconds);
 }
 
+// Where `kobble debug helper-card` says the card rests ("..., at rest at 1540 40 360x180, ..."),
+// in desktop pixels; none while it still comes in.
+std::optional<QRect> restingBounds(const std::string& said) {
+    const std::string rest = "at rest at ";
+    const auto at = said.find(rest);
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream where(said.substr(at + rest.size()));
+    int x = 0, y = 0, width = 0, height = 0;
+    char by = 0;
+    if (!(where >> x >> y >> width >> by >> height) || by != 'x') return std::nullopt;
+    return QRect(x, y, width, height);
+}
+
+// Whether what the screen shows drawn matches the bounds the program gave: the card's shadow and
+// rounding may reach a few pixels past them, or keep inside them.
+bool sameBounds(const QRect& drawn, const QRect& told) {
+    constexpr int slack = 12;
+    return std::abs(drawn.left() - told.left()) <= slack && std::abs(drawn.top() - told.top()) <= slack &&
+           std::abs(drawn.right() - told.right()) <= slack && std::abs(drawn.bottom() - told.bottom()) <= slack;
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + " " + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
 // The menu cards' own fill.
 constexpr QRgb menuFill = 0xffFFF8EC;
 
@@ -271,9 +297,9 @@ struct Misses {
 
 class KobbleDesktop : public ::testing::Test {
 public:
-    // A screenshot as `name`, taken a second after the last keys, once the window has drawn them.
+    // A screenshot as `name`, kept to show how the test saw the screen at this step.
     void keepScreen(const std::string& name) {
-        waitForScreen(name, [](const QImage&) { return false; }, 1);
+        render::test::savePicture(desktop->screenshot(), artifacts() / (name + ".png"));
     }
 
 protected:
@@ -344,10 +370,29 @@ protected:
     // Cards come in at the top right of a display, where nothing else is drawn.
     QRect cardStrip() const { return QRect(0, 0, screen().width(), 420); }
 
-    // Waits for a card that has slid and faded in: two screenshots in a row show the same top.
-    // Keeps the last screenshot as `name`.
-    bool stillCard(const std::string& name, QImage& shot) { return stillArea(name, cardStrip(), 20'000, shot); }
-
+    // Waits for the helper card the program says has slid and faded in (`kobble debug helper-card`,
+    // asked through `debugVerb`), then for the screen to show it where it says; keeps the last
+    // screenshot as `name` and in `shot`.
+    template <class Verb>
+    bool restingCard(const Verb& debugVerb, const std::string& name, QImage& shot) {
+        std::optional<QRect> told;
+        std::string said;
+        if (!pollUntil([&] { return (told = restingBounds(said = debugVerb({"helper-card"}).second)).has_value(); },
+                       patience)) {
+            ADD_FAILURE() << "no card came to rest: " << said;
+            return false;
+        }
+        std::optional<QRect> drawn;
+        const bool shown = waitForScreen(name, [&](const QImage& now) {
+            shot = now;
+            // Looked for around where it was told only: a score bug or a name strip may show
+            // elsewhere in the strip.
+            drawn = drawnBounds(now, told->adjusted(-40, -40, 40, 40) & screen());
+            return drawn && sameBounds(*drawn, *told);
+        });
+        if (!shown) ADD_FAILURE() << said << "; drawn at " << (drawn ? describe(*drawn) : std::string("nowhere"));
+        return shown;
+    }
     // Waits until `area` shows more than `drawn` drawn pixels, the same in two screenshots in a row:
     // a window or a page that has slid or faded in. Keeps the last screenshot as `name`.
     bool stillArea(const std::string& name, const QRect& area, int drawn, QImage& shot) {
@@ -374,34 +419,56 @@ protected:
         return still;
     }
 
-    // Waits for the pet that brings the card in `shot` to stand under it: it walks there from
-    // wherever it was. Keeps the last screenshot as `name`.
-    bool waitForBringer(const std::string& name, const QImage& shot) {
-        const auto card = drawnBounds(shot, cardStrip());
-        if (!card) return false;
-        const QRect under(card->left(), floor().top(), card->width(), floor().height());
-        return waitForScreen(
-            name,
-            [&](const QImage& now) {
-                const auto pet = screenPets.widestFigure(now, under);
-                return pet && pet->width() >= 20 && under.contains(pet->center());
-            },
-            // The bringer may walk in across the whole display at its own pace: a slow kind takes
-            // most of a minute, and on a machine too busy to give the stage ten ticks a second, its
-            // time runs slower than the clock's (a tick moves it at most a tenth of a second).
-            16 * startSeconds);
+    // Waits for the program to say the score bug is up (`kobble debug sports-status`), holds the
+    // stage with it there, and waits for `corner` to show more than `flat` flat pixels; keeps the
+    // last screenshot as `name`.
+    template <class Verb>
+    bool scoreBugShown(const Verb& debugVerb, const std::string& name, const QRect& corner, int flat) {
+        std::string said;
+        const auto up = [&] { return (said = debugVerb({"sports-status"}).second).find("score bug is up") != std::string::npos; };
+        if (!holdOnceReady(debugVerb, up, patience)) {
+            ADD_FAILURE() << "no score bug came up: " << said;
+            return false;
+        }
+        const bool seen = waitForScreen(name, [&](const QImage& shot) { return screenPets.flatPixels(shot, corner) > flat; });
+        debugVerb({"hold", "off"});
+        return seen;
+    }
+
+    // Waits for the program to say that the pet that brings its helper card stands under it (the
+    // pet may walk in across the whole display at its own pace), holds the stage there, and waits
+    // for the screen to show a pet under the card; keeps the last screenshot as `name`.
+    template <class Verb>
+    bool waitForBringer(const Verb& debugVerb, const std::string& name) {
+        std::string said;
+        const auto under = [&] { return (said = debugVerb({"helper-card"}).second).find("stands under it") != std::string::npos; };
+        if (!holdOnceReady(debugVerb, under, 4 * patience)) {
+            ADD_FAILURE() << "the pet never stood under its card: " << said;
+            return false;
+        }
+        const auto card = restingBounds(said);
+        const bool seen = card && waitForScreen(name, [&](const QImage& now) {
+            const QRect below(card->left(), floor().top(), card->width(), floor().height());
+            const auto pet = screenPets.widestFigure(now, below);
+            return pet && pet->width() >= 20 && below.contains(pet->center());
+        });
+        debugVerb({"hold", "off"});
+        if (!seen) ADD_FAILURE() << "no pet drawn under the card: " << said;
+        return seen;
     }
 
     // Clicks at `at` until the screen shows what `shows` looks for. The stage notices a pointer a
-    // program moves within a second, and only then does its overlay take clicks there: a click that
-    // came too soon went to the desktop, and is made again. Keeps the last screenshot as `name`.
+    // program moves, and only then does its overlay take clicks there: the click waits until the
+    // server says a window takes the pointer there. One that still found nothing to press is made
+    // again. Keeps the last screenshot as `name`.
     bool clickUntil(QPoint at, const std::string& name, const std::function<bool(const QImage&)>& shows) {
         return pollUntil(
             [&] {
                 return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
-                       xdotool({"click", "1"}) && waitForScreen(name, shows, 2);
+                       pollUntil([&] { return pointerTaken(); }, patience) && xdotool({"click", "1"}) &&
+                       waitForScreen(name, shows, patience);
             },
-            startSeconds);
+            3 * patience);
     }
 
     // Right-clicks at `at` once the overlay takes the pointer there (over a pet or what one holds)
@@ -523,18 +590,18 @@ struct ClipboardPeer {
     explicit ClipboardPeer(const QStringList& args) {
         process.setProcessEnvironment(onTheDisplay());
         process.start(KOBBLE_CLIPBOARD_PEER, args);
-        process.waitForStarted();
+        process.waitForStarted(kobble::test::patienceMs);
     }
     ~ClipboardPeer() {
         process.closeWriteChannel();
         process.waitForFinished();
     }
-    bool ready() { return process.waitForReadyRead(10'000) && process.readLine().trimmed() == "ready"; }
+    bool ready() { return process.waitForReadyRead(kobble::test::patienceMs) && process.readLine().trimmed() == "ready"; }
     static QString read() {
         QProcess reader;
         reader.setProcessEnvironment(onTheDisplay());
         reader.start(KOBBLE_CLIPBOARD_PEER, {"read"});
-        reader.waitForFinished(10'000);
+        reader.waitForFinished(kobble::test::patienceMs);
         return QString::fromUtf8(reader.readAllStandardOutput());
     }
 };
@@ -550,7 +617,7 @@ std::optional<QRect> colourBounds(const QImage& shot, QRgb colour) {
 
 std::optional<QRect> KobbleDesktop::openCard(QPoint at, const std::string& name, Misses& misses) {
     if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())})) return misses("xdotool failed"), std::nullopt;
-    if (!pollUntil([&] { return pointerTaken(); }, 2)) return misses("the overlay let the pointer through"), std::nullopt;
+    if (!pollUntil([&] { return pointerTaken(); }, patience)) return misses("the overlay let the pointer through"), std::nullopt;
     if (!xdotool({"click", "3"})) return misses("xdotool failed"), std::nullopt;
     std::optional<QRect> card;
     const bool opened = waitForScreen(name,
@@ -560,7 +627,7 @@ std::optional<QRect> KobbleDesktop::openCard(QPoint at, const std::string& name,
                                           card = seen;
                                           return still && card->width() > 150;
                                       },
-                                      3);
+                                      patience);
     if (!opened) return misses("no menu opened"), std::nullopt;
     return card;
 }
@@ -570,7 +637,7 @@ bool KobbleDesktop::chooseRow(const QRect& card, int row, Misses& misses) {
     // end takes the hover colour.
     const QPoint centre(card.left() + 60, card.top() + 49 + 36 * row);
     const QPoint plain(card.left() + 234, centre.y());
-    if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
+    if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, patience))
         return misses("the card went before its row was seen");
     if (!xdotool({"mousemove", std::to_string(centre.x()), std::to_string(centre.y())})) return misses("xdotool failed");
     if (!pollUntil(
@@ -578,7 +645,7 @@ bool KobbleDesktop::chooseRow(const QRect& card, int row, Misses& misses) {
                 const QImage shot = desktop->screenshot();
                 return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
             },
-            2))
+            patience))
         return misses("the row did not light up");
     return xdotool({"click", "1"}) || misses("xdotool failed");
 }
@@ -655,7 +722,7 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         for (auto at = items.find("\"title\""); at != std::string::npos; at = items.find("\"title\"", at + 1)) ++count;
         return count;
     };
-    ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && pollUntil([&] { return heldCount() > 0; }, 10); },
+    ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && pollUntil([&] { return heldCount() > 0; }, patience); },
                           4 * startSeconds))
         << kobble.session.output();
     ASSERT_EQ(heldCount(), 1u) << storedValue(home, "heldItems");
@@ -688,13 +755,13 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         if (card->height() >= 300) return misses("the pet's own menu opened");
         // The second row under the card's header, below "Open".
         if (!chooseRow(*card, 1, misses)) return false;
-        if (pollUntil([&] { return ClipboardPeer::read() == QString::fromStdString("plain\n" + copied); }, 3)) return true;
+        if (pollUntil([&] { return ClipboardPeer::read() == QString::fromStdString("plain\n" + copied); }, patience)) return true;
         return misses("nothing came back to the clipboard");
     };
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
         << misses.report() << ClipboardPeer::read().toStdString() << kobble.session.output();
-    EXPECT_TRUE(pollUntil([&] { return heldCount() == 0; }, 10)) << storedValue(home, "heldItems");
+    EXPECT_TRUE(pollUntil([&] { return heldCount() == 0; }, patience)) << storedValue(home, "heldItems");
     int left = held;
     EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) {
         left = sheetPixels(shot);
@@ -707,10 +774,37 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
 
 // Windows opened on the desktop are ledges like any other: sooner or later a pet wanders up onto a
 // window's top and stands there. Three windows side by side on the pets' monitor make that soon.
+// The windows titled `title` on the display, waiting until one is mapped when `wait` holds; none
+// when none shows.
+std::vector<xcb_window_t> windowsNamed(XDesktop& desktop, const std::string& title, bool wait = true) {
+    std::vector<xcb_window_t> ids;
+    const auto found = [&] {
+        ids = viewableWindowsTitled(desktop.connection(), title);
+        return !ids.empty();
+    };
+    pollUntil(found, wait ? startSeconds : 0);
+    return ids;
+}
+
+// The outermost window under the root that holds `window` (its frame, where the window manager
+// gave it one), on the screen; empty when it went meanwhile.
+QRect frameOnScreen(XDesktop& desktop, xcb_window_t window) {
+    xcb_connection_t* c = desktop.connection().get();
+    for (;;) {
+        const auto tree = platform::xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree) return {};
+        if (tree->parent == tree->root || tree->parent == XCB_NONE) break;
+        window = tree->parent;
+    }
+    const auto geometry = platform::xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
+}
+
 TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
-    Home home;
-    Kobble kobble(home, "window");
+    BusRun run("window");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
     const std::vector<QRect> clients{{60, 560, 520, 160}, {700, 460, 520, 160}, {1340, 560, 520, 160}};
     std::vector<std::unique_ptr<Program>> windows;
     for (const QRect& r : clients) {
@@ -721,41 +815,40 @@ TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
                                                     home.root / ("xmessage-" + std::to_string(windows.size()) + ".log")));
     }
 
-    // Each window's top as the screen shows it (its frame's title bar above the client), found
-    // before any pet is up there. The compositor can show a client a moment before its frame, so
-    // the tops count once they have held still for a second: a top taken from the bare client
-    // would leave the title bar inside the band above it, where no pet can ever show whole.
+    // Each window's top: its frame's, where the window manager gave it one (the title bar above
+    // the client), once the window manager has framed all three and the compositor shows them.
     std::vector<QRect> ledges;
-    std::optional<std::chrono::steady_clock::time_point> settled;
     ASSERT_TRUE(pollUntil(
         [&] {
-            const QImage shot = desktop->screenshot();
-            std::vector<QRect> tops;
-            for (const QRect& client : clients) {
-                QPoint p = client.center();
-                if (!screenPets.drawn(shot, p)) return false;
-                while (p.y() > 0 && screenPets.drawn(shot, p - QPoint(0, 1))) p.ry() -= 1;
-                tops.emplace_back(client.left(), p.y() - 70, client.width(), 70);
+            const auto shown = windowsNamed(*desktop, "xmessage", false);
+            if (shown.size() != clients.size()) return false;
+            ledges.clear();
+            for (const xcb_window_t window : shown) {
+                const QRect frame = frameOnScreen(*desktop, window);
+                if (frame.isNull()) return false;
+                ledges.emplace_back(frame.left(), frame.top() - 70, frame.width(), 70);
             }
-            const auto now = std::chrono::steady_clock::now();
-            if (tops != ledges) ledges = std::move(tops), settled = now;
-            return now - *settled >= std::chrono::seconds(1);
+            const QImage shot = desktop->screenshot();
+            return std::ranges::all_of(ledges, [&](const QRect& ledge) {
+                return screenPets.drawn(shot, QPoint(ledge.center().x(), ledge.bottom() + 2));
+            });
         },
-        startSeconds))
+        patience))
         << windows.front()->output();
-    // Standing there, not passing on a climb or a jump: a whole pet right above a top, for a while.
-    std::optional<std::chrono::steady_clock::time_point> since;
+    // Standing there, not passing on a climb or a jump: the program says a pet stands on a window's
+    // top, and with the stage held there, the screen shows a whole pet right above one.
+    std::string said;
+    const auto onAWindow = [&] { return !(said = verb({"on-windows"}).second).starts_with("No pet"); };
+    // A pet climbs when it takes the notion: most of a minute for some, more on a loaded machine.
+    ASSERT_TRUE(holdOnceReady(verb, onAWindow, 8 * patience)) << said << kobble.session.output();
     const auto standing = [&](const QImage& shot) {
-        const bool onTop = std::ranges::any_of(ledges, [&](const QRect& ledge) {
+        return std::ranges::any_of(ledges, [&](const QRect& ledge) {
             const auto pet = screenPets.widestFigure(shot, ledge);
             return pet && pet->width() >= 20 && pet->height() >= 30 && pet->bottom() >= ledge.bottom() - 5;
         });
-        if (!onTop) return since.reset(), false;
-        const auto now = std::chrono::steady_clock::now();
-        if (!since) since = now;
-        return now - *since >= std::chrono::seconds(2);
     };
-    EXPECT_TRUE(waitForScreen("4-on-a-window", standing, 16 * startSeconds)) << kobble.session.output();
+    EXPECT_TRUE(waitForScreen("4-on-a-window", standing)) << said;
+    verb({"hold", "off"});
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -822,6 +915,7 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     Kobble kobble(home, "helpers", session.address().toStdString(),
                   {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
     ASSERT_TRUE(waitForScreen("8-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();
     const QRect top = cardStrip();
@@ -829,7 +923,7 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
 
     power.setOnline(false, 2, 12);
     QImage withCard;
-    ASSERT_TRUE(stillCard("9-battery-card", withCard)) << kobble.session.output();
+    ASSERT_TRUE(restingCard(debugVerb, "9-battery-card", withCard)) << kobble.session.output();
     EXPECT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
     const auto card = drawnBounds(withCard, top);
     ASSERT_TRUE(card);
@@ -851,28 +945,16 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
         const auto now = std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::system_clock::now().time_since_epoch());
         remind.setArguments({QStringLiteral("Water the plants"), qlonglong(now.count())});
-        const QDBusMessage answer = bus.call(remind, QDBus::Block, 10'000);
+        const QDBusMessage answer = bus.call(remind, QDBus::Block, kobble::test::patienceMs);
         EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
     }
     QDBusConnection::disconnectFromBus(caller);
     QImage withReminder;
-    ASSERT_TRUE(stillCard("11-reminder-card", withReminder)) << kobble.session.output();
+    ASSERT_TRUE(restingCard(debugVerb, "11-reminder-card", withReminder)) << kobble.session.output();
     // A reminder runs in and stays until it is answered, so its pet is seen arriving.
-    EXPECT_TRUE(waitForBringer("11-reminder-brought", withReminder)) << "no pet came to the card";
+    EXPECT_TRUE(waitForBringer(debugVerb, "11-reminder-brought")) << "no pet came to the card";
     EXPECT_TRUE(logSays(home, "A card of remind is shown")) << home.diagnosticsLog();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
-}
-
-// The windows titled `title` on the display, waiting until one is mapped when `wait` holds; none
-// when none shows.
-std::vector<xcb_window_t> windowsNamed(XDesktop& desktop, const std::string& title, bool wait = true) {
-    std::vector<xcb_window_t> ids;
-    const auto found = [&] {
-        ids = viewableWindowsTitled(desktop.connection(), title);
-        return !ids.empty();
-    };
-    pollUntil(found, wait ? startSeconds : 0);
-    return ids;
 }
 
 // The tray host's click on Kobble's status item, at `x` on the top bar: it opens the panel there,
@@ -886,7 +968,7 @@ bool clickTray(const platform::test::PrivateBus& session, pid_t kobble, int x) {
             QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(kobble), QStringLiteral("/StatusNotifierItem"),
             QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
         click.setArguments({x, 12});
-        answered = bus.call(click, QDBus::Block, 10'000).type() == QDBusMessage::ReplyMessage;
+        answered = bus.call(click, QDBus::Block, kobble::test::patienceMs).type() == QDBusMessage::ReplyMessage;
     }
     QDBusConnection::disconnectFromBus(caller);
     return answered;
@@ -1048,7 +1130,7 @@ bool KobbleDesktop::openPhoneFromMenu(const std::string& name, Misses& misses) {
     if (!card) return false;
     if (card->height() < 300) return misses("not the pet's own menu");
     if (!chooseRow(*card, 4, misses)) return false;
-    if (pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, 5)) return true;
+    if (pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, patience)) return true;
     return misses("another row was chosen");
 }
 
@@ -1088,7 +1170,7 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
     // go to the answer that has the focus, so the user presses it once more.
     if (!typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"})) return false;
     const auto closed = [&] { return windowNamed(desktop, "Welcome to Kobble", false) == XCB_NONE; };
-    return pollUntil(closed, 2) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
+    return pollUntil(closed, patience) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
 }
 
 // A start with pets backs the household up by itself; when the household can no longer be opened,
@@ -1159,6 +1241,7 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
     Kobble kobble(home, "onboarding", session.address().toStdString(), {}, true);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
     const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
     ASSERT_NE(window, XCB_NONE) << kobble.session.output();
     ASSERT_TRUE(waitForScreen("13-onboarding-welcome", [&](const QImage& shot) {
@@ -1181,8 +1264,8 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
                           3 * startSeconds))
         << home.diagnosticsLog();
     QImage withCard;
-    EXPECT_TRUE(stillCard("18-coaching-card", withCard)) << kobble.session.output();
-    EXPECT_TRUE(waitForBringer("18-coaching-brought", withCard)) << "no pet came to the card";
+    EXPECT_TRUE(restingCard(debugVerb, "18-coaching-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(waitForBringer(debugVerb, "18-coaching-brought")) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
     EXPECT_EQ(home.storedHousehold().size(), 4u) << "the household and its three adopted pets";
 }
@@ -1213,13 +1296,13 @@ TEST_F(KobbleDesktop, holdingTheLaserKeysShowsTheDotUnderThePointer) {
     const bool shown = pollUntil(
         [&] {
             return xdotool({"mousemove", "900", "500"}) &&
-                   waitForScreen("laser-2-dot", [&](const QImage& shot) { return laserRed(shot, aroundPointer) > 20; }, 1);
+                   waitForScreen("laser-2-dot", [&](const QImage& shot) { return laserRed(shot, aroundPointer) > 20; }, patience);
         },
         startSeconds);
     const bool keysUp = xdotool({"keyup", "ctrl+alt+j"});
     ASSERT_TRUE(shown) << home.diagnosticsLog();
     ASSERT_TRUE(keysUp);
-    EXPECT_TRUE(waitForScreen("laser-3-gone", [&](const QImage& shot) { return laserRed(shot, aroundPointer) == 0; }, 5))
+    EXPECT_TRUE(waitForScreen("laser-3-gone", [&](const QImage& shot) { return laserRed(shot, aroundPointer) == 0; }, patience))
         << "keys up ends the game";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -1314,9 +1397,10 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     Kobble kobble(home, "meeting", session.address().toStdString(),
                   {"XDG_CACHE_HOME=" + (home.root / "cache").string(), "GSETTINGS_BACKEND=memory"});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
     QImage withCard;
-    ASSERT_TRUE(stillCard("12-meeting-card", withCard)) << kobble.session.output();
-    EXPECT_TRUE(waitForBringer("12-meeting-brought", withCard)) << "no pet came to the card";
+    ASSERT_TRUE(restingCard(debugVerb, "12-meeting-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(waitForBringer(debugVerb, "12-meeting-brought")) << "no pet came to the card";
     EXPECT_TRUE(logSays(home, "A card of heads is shown")) << home.diagnosticsLog();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -1339,8 +1423,11 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
         db.exec("UPDATE household SET day = 2, state = json_set(state, '$.day', 2, '$.comfortPetID', "
                 "(SELECT id FROM pet ORDER BY position LIMIT 1))");
     }
-    Kobble kobble(home, "comfort-second");
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Kobble kobble(home, "comfort-second", session.address().toStdString());
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
     ASSERT_TRUE(waitForScreen("13-comfort-back", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();
     // The user is at the computer: the check-in waits for someone to answer it.
@@ -1350,7 +1437,7 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
         pollUntil([&] { return home.diagnosticsLog().find("A card of comfort is shown") != std::string::npos; }, 150))
         << home.diagnosticsLog();
     QImage card;
-    EXPECT_TRUE(stillCard("14-hows-today", card)) << kobble.session.output();
+    EXPECT_TRUE(restingCard(debugVerb, "14-hows-today", card)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -1432,6 +1519,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     auto kobble = std::make_unique<Kobble>(home, "day", sessionBus, buses, true);
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
     const auto verb = typedVerbs(home, sessionBus);
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
 
     // Morning: the onboarding, three pets adopted with the keyboard, and their arrival.
     const xcb_window_t welcome = windowNamed(*desktop, "Welcome to Kobble");
@@ -1456,9 +1544,9 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     // The battery runs low: a pet brings its card, and "Later" puts it away.
     power.setOnline(false, 2, 12);
     QImage withCard;
-    ASSERT_TRUE(stillCard("day-05-battery-card", withCard)) << kobble->session.output();
+    ASSERT_TRUE(restingCard(debugVerb, "day-05-battery-card", withCard)) << kobble->session.output();
     ASSERT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
-    EXPECT_TRUE(waitForBringer("day-06-battery-brought", withCard)) << "no pet came to the card";
+    EXPECT_TRUE(waitForBringer(debugVerb, "day-06-battery-brought")) << "no pet came to the card";
     const auto card = drawnBounds(withCard, cardStrip());
     ASSERT_TRUE(card);
     const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
@@ -1476,7 +1564,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
             [&] {
                 return activate() && waitForScreen(name, [&](const QImage& shot) {
                            return open ? drawnPixels(shot, rightTop) > 150'000 : drawnPixels(shot, rightTop) == 0;
-                       }, 5);
+                       }, patience);
             },
             startSeconds);
     };
@@ -1537,7 +1625,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         Copier copier(QString::fromStdString(copiedText));
         ASSERT_TRUE(copier.copied()) << "the other application did not copy";
         // A pet busy with a card says so and takes nothing: the user presses the keys again.
-        ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && holding(copiedText, 3); }, 2 * startSeconds))
+        ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && holding(copiedText, patience); }, 2 * startSeconds))
             << home.diagnosticsLog();
     }
     keepScreen("day-15-held");
@@ -1585,7 +1673,7 @@ struct DragPeer {
         process.start(KOBBLE_DRAG_PEER, {QString::number(window.x()), QString::number(window.y()),
                                          QString::number(window.width()), QString::number(window.height()),
                                          QString::fromStdString(file.string())});
-        process.waitForStarted();
+        process.waitForStarted(kobble::test::patienceMs);
     }
     ~DragPeer() {
         process.kill();
@@ -1759,7 +1847,7 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
             const QRect strip(panel->center().x() - 320, floor().top(), 640, floor().height());
             return drawnPixels(shot, strip) > 3'000;
         },
-        4))
+        patience))
         << kobble.session.output();
     // While it plays the development verbs tell how far it got and picture its strip.
     const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
@@ -1772,7 +1860,7 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
         const auto blank = said.find(' ');
         return blank == std::string::npos ? -1 : std::atoi(said.c_str() + blank + 1);
     };
-    EXPECT_TRUE(pollUntil([&] { return progress() >= 40; }, 20)) << debugVerb({"show-status"}).second;
+    EXPECT_TRUE(pollUntil([&] { return progress() >= 40; }, patience)) << debugVerb({"show-status"}).second;
     const auto [framed, path] = debugVerb({"show-frame", "contest.png"});
     ASSERT_EQ(framed, 0) << path;
     const QImage strip(QString::fromStdString((home.data() / "debug" / "contest.png").string()));
@@ -1807,7 +1895,7 @@ TEST_F(KobbleDesktop, theEveningNewsAndThenACampfirePlayFromTheCommandLine) {
         SCOPED_TRACE(show);
         const auto [started, said] = verb({"show", show, "--speed", "4"});
         ASSERT_EQ(started, 0) << said;
-        EXPECT_TRUE(pollUntil([&] { return progress(show) >= 40; }, 40)) << status();
+        EXPECT_TRUE(pollUntil([&] { return progress(show) >= 40; }, patience)) << status();
         const auto [framed, path] = debugVerb({"show-frame", std::string(picture) + ".png"});
         ASSERT_EQ(framed, 0) << path;
         const QImage strip(QString::fromStdString((home.data() / "debug" / (std::string(picture) + ".png")).string()));
@@ -1949,7 +2037,7 @@ void KobbleDesktop::answerInTheShowPanel(BusRun& run, const std::string& show, c
         answer = panel ? firstAnswer(shot, *panel) : std::nullopt;
         return answer.has_value();
     };
-    ASSERT_TRUE(waitForScreen(name + "-2-question", findAnswer, 20)) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen(name + "-2-question", findAnswer, patience)) << kobble.session.output();
     // Pixels of one colour in the band above the pets.
     const auto painted = [&](const QImage& shot, QRgb colour) {
         int count = 0;
@@ -1966,13 +2054,13 @@ void KobbleDesktop::answerInTheShowPanel(BusRun& run, const std::string& show, c
     const auto pick = [&] {
         return findAnswer(desktop->screenshot()) &&
                xdotool({"mousemove", std::to_string(answer->x()), std::to_string(answer->y())}) &&
-               pollUntil([&] { return pointerTaken(); }, 1) && xdotool({"click", "1"}) &&
-               waitForScreen(name + "-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }, 2);
+               pollUntil([&] { return pointerTaken(); }, patience) && xdotool({"click", "1"}) &&
+               waitForScreen(name + "-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }, patience);
     };
     ASSERT_TRUE(pollUntil(pick, startSeconds)) << kobble.session.output();
     verb({"hold", "off"});
     // The reveal: the right answer turns green.
-    EXPECT_TRUE(waitForScreen(name + "-4-reveal", [&](const QImage& shot) { return painted(shot, qRgb(0xDD, 0xF5, 0xE5)) > 200; }, 40))
+    EXPECT_TRUE(waitForScreen(name + "-4-reveal", [&](const QImage& shot) { return painted(shot, qRgb(0xDD, 0xF5, 0xE5)) > 200; }, patience))
         << kobble.session.output();
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("show youGotIt") != std::string::npos; }, 60))
         << home.diagnosticsLog();
@@ -2010,20 +2098,20 @@ TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) 
     EXPECT_NE(said.find("A sports moment plays"), std::string::npos) << said;
     // The board: a panel in the team's colours under the top of the screen.
     const QRect top(0, 0, screen().width(), 200);
-    EXPECT_TRUE(waitForScreen("sports-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, 3))
+    EXPECT_TRUE(waitForScreen("sports-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, patience))
         << kobble.session.output();
     // The play: the goal, its net and the ball among the pets, then the score held up on a sign.
     EXPECT_TRUE(waitForScreen(
-        "sports-3-play", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }, 5))
+        "sports-3-play", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }, patience))
         << kobble.session.output();
     EXPECT_TRUE(waitForScreen(
-        "sports-4-sign", [&](const QImage& shot) { return white(shot) > whiteAlone + 4000; }, 5))
+        "sports-4-sign", [&](const QImage& shot) { return white(shot) > whiteAlone + 4000; }, patience))
         << kobble.session.output();
     const auto [bannered, told] = verb({"banner", "GO", "TEAM", "GO"});
     EXPECT_EQ(bannered, 0) << told;
     // The jumpers hang with their boards a little under the top of the screen, below the board.
     const QRect air(0, 90, screen().width(), 240);
-    EXPECT_TRUE(waitForScreen("sports-5-banner", [&](const QImage& shot) { return drawnPixels(shot, air) > 3000; }, 3))
+    EXPECT_TRUE(waitForScreen("sports-5-banner", [&](const QImage& shot) { return drawnPixels(shot, air) > 3000; }, patience))
         << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -2046,7 +2134,7 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
         << "the backdrop hides the desktop";
     // The backdrop takes the pointer where the desktop was; a click on it says how to leave.
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(screen().width() / 4), std::to_string(screen().height() / 2)}));
-    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, 2)) << "the desktop below took the pointer";
+    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, patience)) << "the desktop below took the pointer";
     ASSERT_TRUE(xdotool({"click", "1"}));
     // The hint's dark capsule, centred near the top of the monitor under the pointer.
     const auto capsule = [](const QImage& shot) {
@@ -2063,7 +2151,7 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
     EXPECT_NE(gone.find("Studio mode off."), std::string::npos) << gone;
     EXPECT_TRUE(waitForScreen("studio-4-off", [&](const QImage& shot) { return drawnPixels(shot, sky) < 0.01 * skyPixels; }))
         << "the desktop shows again";
-    EXPECT_TRUE(pollUntil([&] { return !pointerTaken(); }, 2)) << "the pointer passes to the desktop again";
+    EXPECT_TRUE(pollUntil([&] { return !pointerTaken(); }, patience)) << "the pointer passes to the desktop again";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -2088,7 +2176,7 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
         state = verb({"opp"}).second;
         return state.find("lingering at") != std::string::npos;
     };
-    ASSERT_TRUE(holdOnceReady(verb, lingering, 30)) << state;
+    ASSERT_TRUE(holdOnceReady(verb, lingering, patience)) << state;
     keepScreen("opp-2-in-the-spot");
     std::istringstream words(state.substr(state.find(" at ") + 4));
     int x = 0, y = 0;
@@ -2105,7 +2193,7 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
         startSeconds))
         << state;
     keepScreen("opp-3-fleeing");
-    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
+    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, patience));
     keepScreen("opp-4-gone");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -2211,9 +2299,9 @@ TEST_F(KobbleDesktop, aDebugCardIsShownByTheRefereeUnderItsNameStripAndAClubsPan
     EXPECT_TRUE(waitForScreen("matchday-2-strip", [&](const QImage& shot) {
         withStrip = count(shot, lower, red);
         return withStrip > redAlone + 1500;
-    }, 4)) << kobble.session.output();
+    }, patience)) << kobble.session.output();
     // Then the card itself, held up by the referee.
-    EXPECT_TRUE(waitForScreen("matchday-3-card", [&](const QImage& shot) { return count(shot, lower, red) > withStrip + 150; }, 4))
+    EXPECT_TRUE(waitForScreen("matchday-3-card", [&](const QImage& shot) { return count(shot, lower, red) > withStrip + 150; }, patience))
         << kobble.session.output();
     const auto [refused, told] = verb({"club-goal", "rocket", "#EF0107", "#FFFFFF"});
     EXPECT_EQ(refused, 1);
@@ -2221,7 +2309,7 @@ TEST_F(KobbleDesktop, aDebugCardIsShownByTheRefereeUnderItsNameStripAndAClubsPan
     const auto [shown, answer] = verb({"club-goal", "cannon", "#EF0107", "#FFFFFF"});
     ASSERT_EQ(shown, 0) << answer;
     const QRect top(0, 0, screen().width(), 260);
-    EXPECT_TRUE(waitForScreen("matchday-4-club-goal", [&](const QImage& shot) { return count(shot, top, qRgb(0xEF, 0x01, 0x07)) > 8000; }, 4))
+    EXPECT_TRUE(waitForScreen("matchday-4-club-goal", [&](const QImage& shot) { return count(shot, top, qRgb(0xEF, 0x01, 0x07)) > 8000; }, patience))
         << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -2238,10 +2326,10 @@ TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) 
     const auto [played, said] = verb({"party", "puddle.conga"});
     ASSERT_EQ(played, 0) << said;
     const QRect top(0, 0, screen().width(), 200);
-    EXPECT_TRUE(waitForScreen("party-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, 3))
+    EXPECT_TRUE(waitForScreen("party-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, patience))
         << kobble.session.output();
     // The fans with their props and clothes, dancing; then the score held up on a sign.
-    EXPECT_TRUE(waitForScreen("party-3-dance", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 1500; }, 5))
+    EXPECT_TRUE(waitForScreen("party-3-dance", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 1500; }, patience))
         << kobble.session.output();
     // The sign's orange stripe, raised 4.8 s into the piece.
     const auto stripe = [&](const QImage& shot) {
@@ -2251,7 +2339,7 @@ TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) 
             for (int x = lower.left(); x <= lower.right(); ++x) found += shot.pixel(x, y) == qRgb(0xFF, 0x9A, 0x62) ? 1 : 0;
         return found;
     };
-    EXPECT_TRUE(waitForScreen("party-4-sign", [&](const QImage& shot) { return stripe(shot) > 300; }, 10)) << kobble.session.output();
+    EXPECT_TRUE(waitForScreen("party-4-sign", [&](const QImage& shot) { return stripe(shot) > 300; }, patience)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -2293,7 +2381,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     // A click where the overlay takes the pointer, as on a card's button.
     const auto click = [&](QPoint at) {
         return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
-               pollUntil([&] { return pointerTaken(); }, 2) && xdotool({"click", "1"});
+               pollUntil([&] { return pointerTaken(); }, patience) && xdotool({"click", "1"});
     };
     // The menu's last row is "Send away for good…"; both questions are answered with their first button.
     const auto sendAway = [&](const std::string& name, Misses& misses) {
@@ -2304,7 +2392,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
         const QPoint last(card->left() + 60, card->bottom() - 24);
         const QPoint plain(card->left() + 234, last.y());
         if (!xdotool({"mousemove", std::to_string(last.x()), std::to_string(last.y())})) return misses("xdotool failed");
-        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, 2))
+        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, patience))
             return misses("the last row did not light up");
         if (!xdotool({"click", "1"})) return misses("xdotool failed");
         for (const auto& [step, colour] : {std::pair{"continue", primary}, std::pair{"send", QColor(0xE5, 0x48, 0x4D)}}) {
@@ -2318,7 +2406,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
                 return misses(std::string("no question button: ") + step);
             if (!xdotool({"mousemove", std::to_string(button->x()), std::to_string(button->y())}) || !xdotool({"click", "1"}))
                 return misses("xdotool failed");
-            pollUntil([&] { return !filledWith(desktop->screenshot(), window, colour); }, 3);
+            pollUntil([&] { return !filledWith(desktop->screenshot(), window, colour); }, patience);
         }
         return true;
     };
@@ -2329,17 +2417,17 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     };
 
     Misses misses;
-    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, 30)) << misses.report() << kobble->session.output();
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, patience)) << misses.report() << kobble->session.output();
     std::optional<QRect> stay;
-    ASSERT_TRUE(waitForScreen("farewell-3-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, 10))
+    ASSERT_TRUE(waitForScreen("farewell-3-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
         << kobble->session.output();
     ASSERT_TRUE(click(stay->center()));
     // The pet stays: the card loses its buttons and goes with the comeback.
-    EXPECT_TRUE(waitForScreen("farewell-4-stayed", [&](const QImage&) { return !stayButton(); }, 15))
+    EXPECT_TRUE(waitForScreen("farewell-4-stayed", [&](const QImage&) { return !stayButton(); }, patience))
         << kobble->session.output();
 
-    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, 30)) << misses.report() << kobble->session.output();
-    ASSERT_TRUE(waitForScreen("farewell-6-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, 10))
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, patience)) << misses.report() << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("farewell-6-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
         << kobble->session.output();
     // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour.
     const QRect right(stay->right() + 2, stay->top(), 200, stay->height());
@@ -2354,10 +2442,10 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     ASSERT_TRUE(waitForScreen("farewell-8-asked", [&](const QImage&) {
         keep = stayButton();
         return keep && keep->left() > stay->left() + 40;
-    }, 5)) << kobble->session.output();
+    }, patience)) << kobble->session.output();
     ASSERT_TRUE(click(QPoint(keep->left() - 44, keep->center().y())));
     // The plane takes off at once and leaves the display; the household lets the pet go.
-    EXPECT_TRUE(pollUntil([&] { return home.storedHousehold().size() == before.size() - 1; }, 40))
+    EXPECT_TRUE(pollUntil([&] { return home.storedHousehold().size() == before.size() - 1; }, patience))
         << kobble->session.output();
     waitForScreen("farewell-9-gone", [](const QImage&) { return false; }, 1);
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
@@ -2436,8 +2524,8 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
 
     power.setOnline(false, 2, 12);
     QImage withCard;
-    ASSERT_TRUE(stillCard("steam-2-card", withCard)) << kobble.session.output();
     const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    ASSERT_TRUE(restingCard(debugVerb, "steam-2-card", withCard)) << kobble.session.output();
     std::string said;
     // The pet walks over to the card first; once there it plays the reaction.
     EXPECT_TRUE(pollUntil(
@@ -2445,7 +2533,7 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
             said = debugVerb({"reaction"}).second;
             return said.find("Playing outOfSteam.") != std::string::npos;
         },
-        40))
+        patience))
         << said << kobble.session.output();
     keepScreen("steam-3-out-of-steam");
     const auto [framed, path] = debugVerb({"display-frame", "out-of-steam.png"});
@@ -2545,7 +2633,7 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
                 const auto now = gigglerDoing(said, "running");
                 return !now || std::abs(now->second.x() - ranFrom->second.x()) > 60;
             },
-            5))
+            patience))
             << said;
         keepScreen("giggles-4-running");
     }
@@ -2566,9 +2654,10 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
 // first button at 1650 212"), when the card is the helper's `helper` and its title begins `title`.
 std::optional<QPoint> helperCardButton(const std::string& said, const std::string& helper, const std::string& title) {
     if (!said.starts_with(helper + ": " + title)) return std::nullopt;
-    const auto at = said.rfind(" at ");
+    const std::string button = "first button at ";
+    const auto at = said.find(button);
     if (at == std::string::npos) return std::nullopt;
-    std::istringstream where(said.substr(at + 4));
+    std::istringstream where(said.substr(at + button.size()));
     int x = 0, y = 0;
     if (!(where >> x >> y)) return std::nullopt;
     return QPoint(x, y);
@@ -2605,7 +2694,7 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
         2 * startSeconds))
         << said << home.diagnosticsLog();
     QImage card;
-    EXPECT_TRUE(stillCard("shownight-2-card", card)) << said;
+    EXPECT_TRUE(restingCard(verb, "shownight-2-card", card)) << said;
     // Held, the card stands where the verb says: the click lands once the overlay has seen the
     // pointer over it, and the show goes on once the stage does.
     ASSERT_TRUE(holdOnceReady(
@@ -2633,7 +2722,7 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
         },
         20 * startSeconds))
         << said << verb({"show-status"}).second << home.diagnosticsLog();
-    EXPECT_TRUE(stillCard("shownight-4-learned", card)) << said;
+    EXPECT_TRUE(restingCard(verb, "shownight-4-learned", card)) << said;
     Program link({KOBBLE_BINARY, "kobble://open?screen=recap"}, joined(home.environment(), {}, sessionBus),
                  home.root / "link.log");
     ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
@@ -2668,7 +2757,7 @@ TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
             crew = verb({"crews"}).second;
             return crew.find("parked") != std::string::npos && crew.find(", 2 out") != std::string::npos;
         },
-        30))
+        patience))
         << crew;
     ASSERT_TRUE(waitForScreen("crew-3-officers-out", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }));
     ASSERT_TRUE(pollUntil(
@@ -2679,7 +2768,7 @@ TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
         120))
         << crew;
     keepScreen("crew-4-leaving");
-    EXPECT_TRUE(pollUntil([&] { return verb({"crews"}).second.starts_with("No police crew is on the stage."); }, 30))
+    EXPECT_TRUE(pollUntil([&] { return verb({"crews"}).second.starts_with("No police crew is on the stage."); }, patience))
         << verb({"crews"}).second;
     keepScreen("crew-5-gone");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
@@ -2821,7 +2910,7 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
             if (!placed) xdotool({"click", "5"});
             return placed && send == before;
         },
-        10))
+        patience))
         << kobble.session.output();
     keepScreen("atlas-3-card");
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(send->x()), std::to_string(send->y())}) && xdotool({"click", "1"}));
@@ -2846,7 +2935,7 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
 
     // Once the sending's word has gone, the trip row with its call back stands under the button.
     QImage sent;
-    ASSERT_TRUE(pollUntil([&] { return !filledWith(sent = desktop->screenshot(), card, success); }, 10));
+    ASSERT_TRUE(pollUntil([&] { return !filledWith(sent = desktop->screenshot(), card, success); }, patience));
     const auto sendNow = filledWith(sent, card, primary);
     ASSERT_TRUE(sendNow) << "the card lets another pet go";
     const QPoint callBack = *sendNow + QPoint(0, 123);
@@ -2868,13 +2957,16 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalIsPlayedByItsFansWithTheScoreBugInTheCor
     const int cornerAlone = screenPets.flatPixels(alone, corner);
     const auto [played, said] = verb({"score", "goal", "style=Reenactments"});
     ASSERT_EQ(played, 0) << said;
-    // The bug: the teams, their colours and the score, in the display's top corner.
-    EXPECT_TRUE(waitForScreen(
-        "scores-2-bug", [&](const QImage& shot) { return screenPets.flatPixels(shot, corner) > cornerAlone + 2000; }, 4))
-        << kobble.session.output();
+    // The bug: the teams, their colours and the score, in the display's top corner, looked for
+    // while the stage is held with it up.
+    EXPECT_TRUE(scoreBugShown(verb, "scores-2-bug", corner, cornerAlone + 2000)) << kobble.session.output();
     // The goal acted out among the pets, where no card comes.
+    std::string status;
+    EXPECT_TRUE(pollUntil([&] { return (status = verb({"sports-status"}).second).starts_with("A sports scene plays"); },
+                          patience))
+        << status;
     EXPECT_TRUE(waitForScreen(
-        "scores-3-goal", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }, 6))
+        "scores-3-goal", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }))
         << kobble.session.output();
     const auto [unread, told] = verb({"score"});
     EXPECT_EQ(unread, 1) << told;
@@ -2962,7 +3054,7 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
         if (first) keepScreen("scare-2-standoff");
         if (standsOff == true && clickTheLion()) return true;
         verb({"hold", "off"});
-        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 30));
+        EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, patience));
         return false;
     };
     bool clicked = false;
@@ -2974,10 +3066,10 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
             state = verb({"opp"}).second;
             return state.find("scare aftermath") != std::string::npos;
         },
-        20))
+        patience))
         << state;
     keepScreen("scare-4-comeback");
-    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
+    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, patience));
     keepScreen("scare-5-over");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -3051,21 +3143,18 @@ TEST_F(KobbleDesktop, aFollowedTeamsGoalAndFinalFromTheServicePlayWithTheScoreBu
     service.answer(poll, {.body = harbourPlaying(1)});
     // Polled every 20 s while the game is on; the goal is told from the next one.
     ASSERT_TRUE(pollUntil([&] { return polled() >= 2; }, 3 * startSeconds)) << asked();
-    EXPECT_TRUE(waitForScreen(
-        "served-scores-2-bug", [&](const QImage& shot) { return screenPets.flatPixels(shot, corner) > cornerBefore + 2000; },
-        startSeconds))
-        << home.diagnosticsLog();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    EXPECT_TRUE(scoreBugShown(verb, "served-scores-2-bug", corner, cornerBefore + 2000)) << home.diagnosticsLog();
     keepScreen("served-scores-3-goal");
 
     service.answer(poll, {.body = harbourPlaying(1, signals::ScoreGame::Status::final)});
-    const auto verb = typedVerbs(home, sessionBus, {"debug"});
     std::string said;
     ASSERT_TRUE(saysUntil(verb, {"score-table"}, "The league table is asked for.", 4 * startSeconds, said)) << said << asked();
     keepScreen("served-scores-4-final");
     EXPECT_TRUE(saysUntil(verb, {"helper-card"}, "scores: Harbour are 2nd in the Premier League", 2 * startSeconds, said))
         << said << asked();
     QImage card;
-    EXPECT_TRUE(stillCard("served-scores-5-table", card)) << said;
+    EXPECT_TRUE(restingCard(verb, "served-scores-5-table", card)) << said;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -3338,7 +3427,7 @@ TEST_F(KobbleDesktop, aTeamFollowedInTheSportsAppListsItsComingGamesUnderGames) 
         [&] {
             const QPoint at = harbour();
             return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) && xdotool({"click", "1"}) &&
-                   waitForScreen("sports-app-4-followed", followed, 2);
+                   waitForScreen("sports-app-4-followed", followed, patience);
         },
         startSeconds))
         << kobble.session.output();
@@ -3438,7 +3527,7 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
     ASSERT_TRUE(xdotool({"keydown", "ctrl"}) && xdotool({"click", "--repeat", "8", "--delay", "30", "4"}) &&
                 xdotool({"keyup", "ctrl"}));
     QImage zoomed;
-    ASSERT_TRUE(pollUntil([&] { return filledWith(zoomed = desktop->screenshot(), corner, minimapLand).has_value(); }, 10))
+    ASSERT_TRUE(pollUntil([&] { return filledWith(zoomed = desktop->screenshot(), corner, minimapLand).has_value(); }, patience))
         << kobble.session.output();
     // Once the detail the zoom settled on is painted, the map stands.
     ASSERT_TRUE(pollUntil(
@@ -3473,7 +3562,7 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
             return moved.x() > frameMoves.x() / 2 && moved.x() < frameMoves.x() * 2 && moved.y() > frameMoves.y() / 3 &&
                    moved.y() < frameMoves.y() * 2;
         },
-        10))
+        patience))
         << (frameAfter ? *frameAfter - *frameBefore : QPointF()).x() << ' '
         << (frameAfter ? *frameAfter - *frameBefore : QPointF()).y() << " of " << frameMoves.x() << ' ' << frameMoves.y();
     keepScreen("atlas-map-5-dragged");
@@ -3497,7 +3586,7 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
             if (!send) xdotool({"click", "5"});
             return send && send == before;
         },
-        10))
+        patience))
         << kobble.session.output();
     keepScreen("atlas-map-6-card");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();

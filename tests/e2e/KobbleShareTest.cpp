@@ -56,7 +56,7 @@ TEST(KobbleShare, AnOfferedMomentIsSavedAsASquareVideo) {
     // "Square 1:1", then "Save video…": the video is made, then the panel asks where.
     ASSERT_TRUE(clickIn(sheet, 862, 155));
     ASSERT_TRUE(
-        pollUntil([&] { return clickIn(sheet, 772, 392) && pollUntil([&] { return portal.asked(); }, 2); },
+        pollUntil([&] { return clickIn(sheet, 772, 392) && pollUntil([&] { return portal.asked(); }, patience); },
                   2 * waitSeconds))
         << d.kobble->output();
     keep(*desktop, "moment-sheet-made");

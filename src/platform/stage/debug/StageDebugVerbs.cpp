@@ -1,6 +1,8 @@
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 
 #include "platform/stage/StageCore.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
 #include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 #include "stage/cases/debug/CaseDebugVerbs.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
@@ -19,6 +21,8 @@
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
 #include "stage/trouble/debug/TroubleDebugVerbs.hpp"
+
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -53,11 +57,33 @@ void addFramesDebugVerb(core::debug::DebugVerbs& verbs, const StageCore& stage) 
                }});
 }
 
+// The pets standing still on a window's top, not passing over it on a climb or a jump: a test
+// holds the stage once one does, then looks at the screen.
+void addOnWindowsDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageController& stage) {
+    verbs.add({"on-windows", "on-windows   the pets standing on a window's top, and where, in desktop pixels",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say on-windows, with nothing after it.");
+                   std::string said;
+                   for (const auto& [id, actor] : stage.actors()) {
+                       const stage::Surface* on = actor->surfaceID ? stage.surfaceByID(*actor->surfaceID) : nullptr;
+                       if (!on || on->kind != stage::Surface::Kind::windowTop || actor->hidden ||
+                           !stage::isOneOf<stage::mode::Sitting, stage::mode::Idle, stage::mode::Looking,
+                                           stage::mode::Napping>(actor->mode))
+                           continue;
+                       const QPointF at = stage.space().toDesktop(actor->position);
+                       said += fmt::format("{}{} stands on a window top at {:.0f} {:.0f}.", said.empty() ? "" : " ",
+                                           actor->pet.name, at.x(), at.y());
+                   }
+                   return said.empty() ? std::string("No pet stands on a window top.") : said;
+               }});
+}
+
 } // namespace
 
 void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addHoldDebugVerb(verbs, stage.clock());
     addFramesDebugVerb(verbs, stage);
+    addOnWindowsDebugVerb(verbs, stage.controller());
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());
