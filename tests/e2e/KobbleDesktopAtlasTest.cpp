@@ -27,7 +27,7 @@ TEST_F(KobbleDesktop, theVisitorsWindowFromItsLinkFeedsTheStray) {
     Kobble kobble(home, "visitors", sessionBus);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     // Up before the link is handed to it, or the link's own run would be the one that starts.
-    ASSERT_TRUE(waitForScreen("visitors-2-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("visitors-2-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     Program link({KOBBLE_BINARY, "kobble://open?screen=visitors"}, joined(home.environment(), {}, sessionBus),
                  home.root / "link.log");

@@ -16,7 +16,7 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
                   {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
-    ASSERT_TRUE(waitForScreen("8-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("8-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     const QRect top = cardStrip();
     ASSERT_EQ(drawnPixels(desktop->screenshot(), top), 0);
@@ -137,7 +137,7 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
     {
         Kobble first(home, "comfort-first");
-        ASSERT_TRUE(waitForScreen("12-comfort-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        ASSERT_TRUE(waitForScreen("12-comfort-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
             << first.session.output();
         ASSERT_EQ(first.terminate(), 0) << first.session.output();
     }
@@ -152,7 +152,7 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
     Kobble kobble(home, "comfort-second", session.address().toStdString());
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
-    ASSERT_TRUE(waitForScreen("13-comfort-back", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("13-comfort-back", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     // The user is at the computer: the check-in waits for someone to answer it.
     ASSERT_TRUE(xdotool({"mousemove", "900", "500"}));
@@ -177,7 +177,7 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
     const std::string sessionBus = session.address().toStdString();
     Kobble kobble(home, "helpers", sessionBus, {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("steam-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("steam-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
     power.setOnline(false, 2, 12);
@@ -256,7 +256,7 @@ TEST_F(KobbleDesktop, aFocusStartedFromTheCommandLineShowsItsCardOnThePanel) {
     ASSERT_TRUE(firstRunStored(home, sessionBus, "focus"));
     Kobble kobble(home, "focus", sessionBus);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("focus-2-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("focus-2-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     constexpr QRgb focusBlue = 0xFFEAF1FB;
     const auto cardShown = [&](const QImage& shot) { return !colourPatches(shot, focusBlue, 200).empty(); };

@@ -83,7 +83,7 @@ TEST_F(KobbleDesktop, aSurpriseAskedForFromTheCommandLineIsPlayedByItsCast) {
         },
         startSeconds))
         << status << home.diagnosticsLog();
-    EXPECT_TRUE(waitForScreen("surprise-me-2-playing", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }));
+    EXPECT_TRUE(waitForScreen("surprise-me-2-playing", [&](const QImage& shot) { return petsShown(shot, floor()); }));
     const auto [again, refused] = verb({"surprise"});
     EXPECT_NE(again, 0) << "one surprise at a time";
     // A fight is a surprise too, and the household names it first.

@@ -39,7 +39,7 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     Home home;
     Kobble kobble(home, "hold");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("hold-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("hold-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
     const std::string copied = "Buy oat milk on the way home";
@@ -154,7 +154,7 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
     std::ofstream(file) << "%PDF-1.4\n% a boarding pass\n";
     Kobble kobble(home, "drop");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("drop-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("drop-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
     const QRect window(100, 300, 300, 120);

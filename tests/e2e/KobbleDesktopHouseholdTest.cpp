@@ -27,13 +27,13 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     // Quiet hours hold the farewell, and the test may run at night.
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
     auto kobble = std::make_unique<Kobble>(home, "farewell-first");
-    ASSERT_TRUE(waitForScreen("farewell-0-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("farewell-0-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     const auto before = home.storedHousehold();
     ASSERT_GE(before.size(), 2u);
     kobble = std::make_unique<Kobble>(home, "farewell-second");
-    ASSERT_TRUE(waitForScreen("farewell-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("farewell-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
 
     const QRect screen(0, 0, 1920, 1080);
@@ -111,7 +111,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 
     kobble = std::make_unique<Kobble>(home, "farewell-third");
-    EXPECT_TRUE(waitForScreen("farewell-10-restarted", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 200; }))
+    EXPECT_TRUE(waitForScreen("farewell-10-restarted", [&](const QImage& shot) { return petsShown(shot, bottom(), 200); }))
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     EXPECT_EQ(home.storedHousehold().size(), before.size() - 1) << "gone for good";
@@ -194,7 +194,7 @@ TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
         },
         patience))
         << crew;
-    ASSERT_TRUE(waitForScreen("crew-3-officers-out", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }));
+    ASSERT_TRUE(waitForScreen("crew-3-officers-out", [&](const QImage& shot) { return petsShown(shot, bottom()); }));
     ASSERT_TRUE(pollUntil(
         [&] {
             crew = verb({"crews"}).second;
@@ -237,7 +237,7 @@ TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion)
 
     service.answer(status, policy(R"({"issued": 2})"));
     Kobble again(home, "version-allowed", sessionBus, environment);
-    EXPECT_TRUE(waitForScreen("version-2-allowed", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+    EXPECT_TRUE(waitForScreen("version-2-allowed", [&](const QImage& shot) { return petsShown(shot, floor()); }))
         << again.session.output();
     EXPECT_TRUE(pollUntil([&] { return windowsNamed(*desktop, "Update required", false).empty(); }, startSeconds));
     EXPECT_EQ(std::ranges::count(service.requests(), "GET " + status + " HTTP/1.1"), 2);

@@ -69,7 +69,7 @@ TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
     Home home;
     {
         Kobble first(home, "before-damage");
-        ASSERT_TRUE(waitForScreen("recovery-0-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        ASSERT_TRUE(waitForScreen("recovery-0-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
             << first.session.output();
         EXPECT_EQ(first.terminate(), 0);
     }
@@ -112,7 +112,7 @@ TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
         return yes.has_value();
     })) << damaged.session.output();
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(yes->x()), std::to_string(yes->y())}) && xdotool({"click", "1"}));
-    EXPECT_TRUE(waitForScreen("recovery-3-restored", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; },
+    EXPECT_TRUE(waitForScreen("recovery-3-restored", [&](const QImage& shot) { return petsShown(shot, bottom()); },
                               2 * startSeconds))
         << damaged.session.output();
     EXPECT_EQ(windowNamed(*desktop, "Recover your household", false), xcb_window_t(XCB_NONE));
@@ -140,7 +140,7 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     ASSERT_TRUE(completeOnboarding(*this, *desktop, window, "14-onboarding-adopted", "15-onboarding-connection"))
         << "the onboarding window stayed";
 
-    ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     // Each pet introduces itself in a bubble over the floor, a few seconds in, under where the
     // panel opens.
@@ -247,7 +247,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     })) << kobble->session.output();
     ASSERT_TRUE(completeOnboarding(*this, *desktop, welcome, "day-02-adopting", "day-03-connection"))
         << "the onboarding window stayed";
-    ASSERT_TRUE(waitForScreen("day-04-arrived", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+    ASSERT_TRUE(waitForScreen("day-04-arrived", [&](const QImage& shot) { return petsShown(shot, floor()); }))
         << kobble->session.output();
     std::vector<std::string> household;
     ASSERT_TRUE(pollUntil([&] { return (household = home.storedHousehold()).size() == 4; }, startSeconds))

@@ -9,7 +9,7 @@ TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
     Home home;
     Kobble kobble(home, "phone");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("phone-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("phone-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
     Misses misses;
@@ -56,7 +56,7 @@ TEST_F(KobbleDesktop, underReducedMotionAPhonesThreadShowsAllItsLinesAtOnce) {
     {
         Kobble first(home, "motion-first");
         ASSERT_GT(first.pid, 0) << first.session.output();
-        ASSERT_TRUE(waitForScreen("motion-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        ASSERT_TRUE(waitForScreen("motion-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
             << first.session.output();
         ASSERT_EQ(first.terminate(), 0) << first.session.output();
     }
@@ -75,7 +75,7 @@ TEST_F(KobbleDesktop, underReducedMotionAPhonesThreadShowsAllItsLinesAtOnce) {
                  QStringLiteral("ret = dbus.UInt32(0) if args[1] == 'color-scheme' else dbus.Boolean(False)"));
     Kobble kobble(home, "motion", session.address().toStdString());
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("motion-2-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("motion-2-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     Misses misses;
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
@@ -145,7 +145,7 @@ TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
     const std::string sessionBus = session.address().toStdString();
     auto kobble = std::make_unique<Kobble>(home, "planner", sessionBus);
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
-    ASSERT_TRUE(waitForScreen("planner-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("planner-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
     const auto openPlanner = [&] {
         Program run({KOBBLE_BINARY, "kobble://open?screen=planner"}, joined(home.environment(), {}, sessionBus),
@@ -168,7 +168,7 @@ TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
     kobble = std::make_unique<Kobble>(home, "planner-again", sessionBus);
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
     // Up before the link is handed to it, or the link's own run would be the one that starts.
-    ASSERT_TRUE(waitForScreen("planner-4-pets-again", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("planner-4-pets-again", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
     const xcb_window_t again = openPlanner();
     ASSERT_NE(again, XCB_NONE) << kobble->session.output();

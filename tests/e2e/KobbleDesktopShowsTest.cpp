@@ -127,7 +127,7 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
     const std::string sessionBus = session.address().toStdString();
     Kobble kobble(home, "shownight", sessionBus);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("shownight-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+    ASSERT_TRUE(waitForScreen("shownight-1-pets", [&](const QImage& shot) { return petsShown(shot, floor()); }))
         << kobble.session.output();
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     std::string said;
@@ -164,13 +164,14 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
     ASSERT_TRUE(pollUntil([&] { return (status = verb({"show-status"}).second).starts_with("learn."); }, startSeconds))
         << status << said << home.diagnosticsLog();
     keepScreen("shownight-3-show");
-    // The show plays to its end; a few seconds later the lesson comes as a card.
+    // The show plays to its end, about two minutes of its own time; a few seconds later the lesson
+    // comes as a card.
     ASSERT_TRUE(pollUntil(
         [&] {
             said = verb({"helper-card"}).second;
             return said.starts_with("showtime: What we learned: ");
         },
-        20 * startSeconds))
+        5 * patience))
         << said << verb({"show-status"}).second << home.diagnosticsLog();
     EXPECT_TRUE(restingCard(verb, "shownight-4-learned", card)) << said;
     Program link({KOBBLE_BINARY, "kobble://open?screen=recap"}, joined(home.environment(), {}, sessionBus),

@@ -9,7 +9,7 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
 
     // Pets walk in on the screen's bottom edge, over an otherwise untouched desktop.
-    ASSERT_TRUE(waitForScreen("1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
 
     // SIGTERM saves the household and ends well.
@@ -20,7 +20,7 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
 
     // Started again, Kobble brings back the same household.
     kobble = std::make_unique<Kobble>(home, "second-run");
-    EXPECT_TRUE(waitForScreen("2-restarted", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    EXPECT_TRUE(waitForScreen("2-restarted", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     EXPECT_EQ(home.storedHousehold(), household);
@@ -136,7 +136,7 @@ TEST_F(KobbleDesktop, whenTheCompositorStopsTheOverlaysGoUntilItReturns) {
     Home home;
     Kobble kobble(home, "compositor");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("5-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("5-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
     ASSERT_TRUE(desktop->stopCompositor());
@@ -145,7 +145,7 @@ TEST_F(KobbleDesktop, whenTheCompositorStopsTheOverlaysGoUntilItReturns) {
                       waitForScreen("7-compositor-back", [&](const QImage& shot) {
                           // The pets, on the desktop as it was: a black screen would count as drawn.
                           const QRect sky(0, 0, screen().width(), screen().height() - 200);
-                          return drawnPixels(shot, bottom()) > 300 && drawnPixels(shot, sky) == 0;
+                          return petsShown(shot, bottom()) && drawnPixels(shot, sky) == 0;
                       });
     EXPECT_TRUE(cleared) << "the screen stayed covered without a compositor";
     EXPECT_TRUE(back) << kobble.session.output();
@@ -185,7 +185,7 @@ TEST_F(KobbleDesktop, holdingTheLaserKeysShowsTheDotUnderThePointer) {
     Home home;
     Kobble kobble(home, "laser");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("laser-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("laser-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     const QRect aroundPointer(900 - 20, 500 - 20, 40, 40);
     ASSERT_TRUE(xdotool({"mousemove", "900", "500"}));
@@ -208,7 +208,7 @@ TEST_F(KobbleDesktop, aClickBesideThePetsReachesTheWindowBelow) {
     Home home;
     Kobble kobble(home, "click-through");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("19-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+    ASSERT_TRUE(waitForScreen("19-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
     // Another program's window in the middle of the pets' monitor, well above the floor; xev
