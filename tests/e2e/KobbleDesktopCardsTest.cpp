@@ -35,6 +35,7 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     EXPECT_TRUE(logSays(home, "\"snooze\" pressed on a card of batt")) << home.diagnosticsLog();
 
     // A reminder due now, asked for on the program's session bus as `kobble remind` asks.
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
     const QString caller = QStringLiteral("kobble-e2e-remind");
     {
         QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
@@ -122,6 +123,7 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
                   {"XDG_CACHE_HOME=" + (home.root / "cache").string(), "GSETTINGS_BACKEND=memory"});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
     QImage withCard;
     ASSERT_TRUE(restingCard(debugVerb, "12-meeting-card", withCard)) << kobble.session.output();
     EXPECT_TRUE(waitForBringer(debugVerb, "12-meeting-brought")) << "no pet came to the card";

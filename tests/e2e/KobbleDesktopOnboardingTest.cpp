@@ -148,6 +148,7 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
         return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
     })) << kobble.session.output();
     EXPECT_TRUE(closeWelcomePanel(*desktop, session, kobble.pid)) << "the panel for the newcomers";
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
     // 25 s after the arrival a pet brings the helpers' card.
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
                           3 * startSeconds))
@@ -260,6 +261,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     ASSERT_TRUE(closeWelcomePanel(*desktop, session, kobble->pid)) << "the panel for the newcomers";
 
     // The battery runs low: a pet brings its card, and "Later" puts it away.
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
     power.setOnline(false, 2, 12);
     QImage withCard;
     ASSERT_TRUE(restingCard(debugVerb, "day-05-battery-card", withCard)) << kobble->session.output();

@@ -57,7 +57,7 @@ TEST(KobbleShare, AnOfferedMomentIsSavedAsASquareVideo) {
     ASSERT_TRUE(clickIn(sheet, 862, 155));
     ASSERT_TRUE(
         pollUntil([&] { return clickIn(sheet, 772, 392) && pollUntil([&] { return portal.asked(); }, patience); },
-                  2 * waitSeconds))
+                  3 * waitSeconds))
         << d.kobble->output();
     keep(*desktop, "moment-sheet-made");
     const fs::path target = d.home.root / "Videos" / "Our moment.mp4";

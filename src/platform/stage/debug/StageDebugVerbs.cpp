@@ -1,7 +1,9 @@
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 
 #include "platform/stage/StageCore.hpp"
+#include "scene/graph/Action.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/cards/StageCards.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 #include "stage/cases/debug/CaseDebugVerbs.hpp"
@@ -25,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <utility>
 
 namespace kobble::platform {
 namespace {
@@ -42,6 +45,27 @@ void addHoldDebugVerb(core::debug::DebugVerbs& verbs, QtStageClock& clock) {
                    }
                    clock.letGo();
                    return "The stage goes on.";
+               }});
+}
+
+// The stage holds itself the moment the pet bringing the next helper card comes to it, so a test
+// sees the pet there before the card's reaction or a walk takes it on.
+void addHoldWhenBroughtDebugVerb(core::debug::DebugVerbs& verbs, stage::StageCards& cards, QtStageClock& clock) {
+    const auto armed = std::make_shared<bool>(false);
+    // Once the card's own slide is over too, on the card's time: a hold at once would freeze it
+    // midway where its pet stood by already.
+    cards.brought = [armed, &cards, &clock] {
+        if (!std::exchange(*armed, false) || !cards.card()) return;
+        using scene::Action;
+        cards.card()->item->hosting->run(Action::sequence(
+            {Action::wait(stage::StageCards::slideSeconds), Action::perform([&clock](scene::Node&) { clock.hold(); })}));
+    };
+    verbs.add({"hold-when-brought",
+               "hold-when-brought   the stage holds once the pet bringing the next helper card has come to it",
+               [armed](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say hold-when-brought, with nothing after it.");
+                   *armed = true;
+                   return "The stage holds once the next card's pet has come to it.";
                }});
 }
 
@@ -84,6 +108,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addHoldDebugVerb(verbs, stage.clock());
     addFramesDebugVerb(verbs, stage);
     addOnWindowsDebugVerb(verbs, stage.controller());
+    addHoldWhenBroughtDebugVerb(verbs, stage.moments().cards(), stage.clock());
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());

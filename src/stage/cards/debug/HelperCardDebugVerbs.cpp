@@ -25,19 +25,18 @@ std::optional<QRectF> restingOnDesktop(const StageController& stage, const Overl
                   stage.space().toDesktop(origin + QPointF(card.frame.right(), card.frame.top())));
 }
 
-// Where the pet that brings the card is: "Tabs stands under it" once it has come to rest under
-// the card's width.
-std::string bringer(const StageCards& cards, const StageController& stage, const std::optional<QRectF>& resting) {
-    const auto& pet = cards.card()->pet;
-    const PetActor* actor = pet ? stage.actor(*pet) : nullptr;
+// Where the pet that brings the card came to it: "Tabs came to it at x 1640" once it has, in
+// desktop pixels.
+std::string bringer(const StageCards& cards, const StageController& stage) {
+    const auto& card = *cards.card();
+    const PetActor* actor = card.pet ? stage.actor(*card.pet) : nullptr;
     if (!actor) return "no pet brings it";
-    const double x = stage.space().toDesktop(actor->position).x();
-    const bool under = resting && !actor->isMoving() && resting->left() <= x && x <= resting->right();
-    return fmt::format("{} {} at x {:.0f}", actor->pet.name, under ? "stands under it" : "is not under it", x);
+    if (!card.broughtAt) return actor->pet.name + " is on its way";
+    return fmt::format("{} came to it at x {:.0f}", actor->pet.name, stage.space().toDesktop({*card.broughtAt, 0}).x());
 }
 
-// "showtime: Showtime: The Quiz, first button at 1650 212, at rest at 1540 40 360x180, Tabs stands
-// under it at x 1640": a test waits for what it needs before it looks at the screen.
+// "showtime: Showtime: The Quiz, first button at 1650 212, at rest at 1540 40 360x180, Tabs came to
+// it at x 1640": a test waits for what it needs before it looks at the screen.
 DebugAnswer card(const StageCards& cards, const StageController& stage) {
     const auto alert = cards.cardAlert();
     const OverlayItem* item = cards.helperCardItem();
@@ -46,7 +45,7 @@ DebugAnswer card(const StageCards& cards, const StageController& stage) {
     const std::string rest = resting ? fmt::format("at rest at {:.0f} {:.0f} {:.0f}x{:.0f}", resting->left(),
                                                    resting->top(), resting->width(), resting->height())
                                      : std::string("coming in");
-    const std::string last = rest + ", " + bringer(cards, stage, resting);
+    const std::string last = rest + ", " + bringer(cards, stage);
     const auto button = cardButtonOnDesktop(stage, *item);
     if (!button) return fmt::format("{}: {}, no button, {}", alert->helper, alert->card.title, last);
     return fmt::format("{}: {}, first button at {:.0f} {:.0f}, {}", alert->helper, alert->card.title, button->x(),
