@@ -4,14 +4,18 @@ namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
 // A laptop whose battery runs low, as UPower tells it: a pet brings the battery card, and "Later"
-// on it puts the card away for later; a reminder falling due comes the same way.
+// on it puts the card away for later; a reminder falling due comes the same way, run in, so that
+// it stays until its pet is there: a walked-in card lives 20 s, which a slow walk across the
+// display on a loaded machine can outlast.
 TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     platform::test::UPowerMock power;
     ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
-    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    auto preferences = walkedInCards();
+    preferences.update("remind", [](helpers::HelperSetting& s) { s.delivery = helpers::DeliveryStyle::runIn; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
     Kobble kobble(home, "helpers", session.address().toStdString(),
                   {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
@@ -52,7 +56,6 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     QDBusConnection::disconnectFromBus(caller);
     QImage withReminder;
     ASSERT_TRUE(restingCard(debugVerb, "11-reminder-card", withReminder)) << kobble.session.output();
-    // A reminder runs in and stays until it is answered, so its pet is seen arriving.
     EXPECT_TRUE(waitForBringer(debugVerb, "11-reminder-brought")) << "no pet came to the card";
     EXPECT_TRUE(logSays(home, "A card of remind is shown")) << home.diagnosticsLog();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
