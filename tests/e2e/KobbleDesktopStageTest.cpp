@@ -119,13 +119,19 @@ TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
     const auto onAWindow = [&] { return !(said = verb({"on-windows"}).second).starts_with("No pet"); };
     // A pet climbs when it takes the notion: most of a minute for some, more on a loaded machine.
     ASSERT_TRUE(holdOnceReady(verb, onAWindow, 8 * patience)) << said << kobble.session.output();
-    const auto standing = [&](const QImage& shot) {
-        return std::ranges::any_of(ledges, [&](const QRect& ledge) {
-            const auto pet = screenPets.widestFigure(shot, ledge);
-            return pet && pet->width() >= 20 && pet->height() >= 30 && pet->bottom() >= ledge.bottom() - 5;
-        });
-    };
-    EXPECT_TRUE(waitForScreen("4-on-a-window", standing)) << said;
+    // Where it says the first such pet's feet are: on one of the tops, where a whole pet shows, looked
+    // for beside its feet alone (its bubble or the first-run hint may stand wider on the same top).
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(said.c_str() + said.find(" at ") + 4, "%d %d", &x, &y), 2) << said;
+    const auto ledge = std::ranges::find_if(ledges, [&](const QRect& top) {
+        return top.left() <= x && x <= top.right() && std::abs(y - top.bottom()) <= 8;
+    });
+    ASSERT_NE(ledge, ledges.end()) << said << " on none of the window tops";
+    const QRect feet(x - 40, ledge->top(), 80, ledge->height());
+    EXPECT_TRUE(waitForScreen("4-on-a-window", [&](const QImage& shot) {
+        const auto pet = screenPets.widestFigure(shot, feet);
+        return pet && pet->width() >= 20 && pet->height() >= 30 && pet->bottom() >= ledge->bottom() - 5;
+    })) << said;
     verb({"hold", "off"});
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
