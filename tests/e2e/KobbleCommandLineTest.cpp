@@ -16,7 +16,7 @@ namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
 
-constexpr double exitSeconds = 15;
+constexpr double exitSeconds = patience;
 
 std::vector<std::string> with(std::vector<std::string> environment, const std::vector<std::string>& more) {
     environment.insert(environment.end(), more.begin(), more.end());

@@ -137,7 +137,7 @@ TEST(KobbleDeliveries, AFriendsDeliveryArrivesWithItsEnvelopeAndPlaysOnAClick) {
     ASSERT_EQ(birch.done({"invite"}), "Invite link copied") << birch.log();
     std::string copied;
     ASSERT_TRUE(
-        pollUntil([&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }, 5))
+        pollUntil([&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }, patience))
         << copied;
     ASSERT_TRUE(ash.accept(copied.substr(std::string("plain\n").size()))) << service.log();
     ASSERT_EQ(birch.listUntil("asks\tAsh"), "asks\tAsh") << birch.log();

@@ -47,7 +47,7 @@ TEST(KobbleFriends, TwoHouseholdsBecomeFriendsThroughTheServiceThenPartAndOneLea
 
     ASSERT_EQ(hazel.done({"invite"}), "Invite link copied") << hazel.log() << service.log();
     std::string copied;
-    ASSERT_TRUE(pollUntil([&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }, 5))
+    ASSERT_TRUE(pollUntil([&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }, patience))
         << copied;
     const std::string link = copied.substr(std::string("plain\n").size());
 

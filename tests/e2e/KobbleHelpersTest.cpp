@@ -93,7 +93,8 @@ TEST(KobbleHelpers, TheExportHelpersFolderIsPickedAndKeptAcrossARestart) {
               waitSeconds);
     ASSERT_NE(options, 0u) << d.kobble->output();
     // "Choose folder…" at the trailing end of the folder option's row.
-    ASSERT_TRUE(pollUntil([&] { return clickIn(options, 435, 250) && pollUntil([&] { return portal.asked(); }, 1); }, waitSeconds));
+    ASSERT_TRUE(pollUntil([&] { return clickIn(options, 435, 250) && pollUntil([&] { return portal.asked(); }, patience); },
+                          3 * waitSeconds));
     keep(*desktop, "helper-export-chooser-asked");
     ASSERT_TRUE(portal.answer(folder));
     ASSERT_TRUE(pollUntil([&] { return d.exportFolder() == folder.string(); }, waitSeconds)) << d.kobble->output();

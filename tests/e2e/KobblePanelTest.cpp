@@ -17,7 +17,7 @@
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
-constexpr double waitSeconds = 15;
+constexpr double waitSeconds = patience;
 
 // The share of pixels of `area` that differ between two screenshots.
 double changed(const QImage& before, const QImage& after, const QRect& area) {

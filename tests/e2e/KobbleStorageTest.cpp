@@ -22,7 +22,7 @@ namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
 
-constexpr double runSeconds = 15;
+constexpr double runSeconds = patience;
 
 std::string bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // A bound on what a program does in its own time (start, answer, exit), never a wait: on a loaded
 // machine, with the other desktop tests beside it, Kobble's start alone has taken over 15 s.
-constexpr double exitSeconds = 30;
+constexpr double exitSeconds = patience;
 
 const std::string throughXWayland = "The pets are shown through XWayland: they walk the floors and the tops of X11 "
                                     "applications' windows only; windows of Wayland applications are not seen.";

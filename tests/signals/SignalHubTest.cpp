@@ -1,4 +1,5 @@
 #include "signals/hub/SignalHub.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "signals/SignalEvent.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -274,7 +275,7 @@ public:
     }
     bool wait() {
         std::unique_lock guard(lock_);
-        return opened_.wait_for(guard, 10s, [this] { return open_; });
+        return opened_.wait_for(guard, kobble::test::patienceTime, [this] { return open_; });
     }
 
 private:

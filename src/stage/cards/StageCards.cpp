@@ -141,6 +141,8 @@ void StageCards::arrived(const helpers::HelperAlert& alert, const Delivery& deli
     if (delivery.line) hooks_.bubbles().say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
     const bool stillShowing = card_ && card_->alert.id == alert.id;
     if (!stillShowing) return;
+    if (actor) card_->broughtAt = actor->position.x();
+    if (brought) brought();
     if (alert.delivery == helpers::DeliveryStyle::call && actor && !actor->hidden)
         hooks_.cases().ringPhone(*actor);
     if (delivery.look) hooks_.alertReactions().startReaction(*delivery.pet, *delivery.look, cardMidX);

@@ -27,6 +27,7 @@ public:
         helpers::HelperAlert alert;
         std::optional<core::Uuid> pet;
         scene::DesktopCardModel shown; // as drawn, rolled up or open
+        std::optional<double> broughtAt; // where its pet came to it, in stage space
     };
     using Delivery = CardDelivery;
     static constexpr double fadeSeconds = 0.2;
@@ -43,6 +44,8 @@ public:
 
     // Screen-reader announcements: the text and its priority.
     std::function<void(const std::string&, int)> announce;
+    // Told once the pet bringing a card has come to it while the card still shows.
+    std::function<void()> brought;
 
     // Shows the card and plays its delivery, replacing a card that is up. False when no display can
     // show it: the caller then tells the user some other way.

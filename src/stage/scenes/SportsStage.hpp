@@ -43,6 +43,8 @@ class PetActor;
 class SportsStage final : public StageScenes, public SceneFloor, public SportsSetPieces {
 public:
     using Colours = TeamColours;
+    // The score bug's node in a display's overlay.
+    static constexpr std::string_view scoreBugName = "scoreBug";
 
     // `shows` are the show engine's own answers for its scenes.
     SportsStage(StageParts parts, const StageScenes& shows);

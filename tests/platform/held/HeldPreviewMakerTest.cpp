@@ -1,4 +1,5 @@
 #include "platform/held/HeldPreviewMaker.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "platform/held/QtHeldPreviews.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 
@@ -96,7 +97,7 @@ std::optional<std::string> clip(const Folder& folder) {
     QProcess process;
     process.start(ffmpeg, {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=1", "-pix_fmt",
                            "yuv420p", QString::fromStdString(out)});
-    if (!process.waitForFinished(30'000) || process.exitCode() != 0) return std::nullopt;
+    if (!process.waitForFinished(kobble::test::patienceMs) || process.exitCode() != 0) return std::nullopt;
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/held/QtHeldClipboard.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "platform/x11/fixtures/XDesktop.hpp"
 
@@ -16,7 +17,7 @@ struct Peer {
     QProcess process;
     explicit Peer(const QStringList& args) {
         process.start(KOBBLE_CLIPBOARD_PEER, args);
-        process.waitForStarted();
+        process.waitForStarted(kobble::test::patienceMs);
     }
     ~Peer() {
         process.closeWriteChannel();
@@ -25,7 +26,7 @@ struct Peer {
     // Waits for the peer's line saying it owns the clipboard.
     bool ready() {
         while (!process.canReadLine())
-            if (!process.waitForReadyRead(10'000)) return false;
+            if (!process.waitForReadyRead(kobble::test::patienceMs)) return false;
         return process.readLine().trimmed() == "ready";
     }
 };

@@ -1,4 +1,5 @@
 #include "platform/held/QtHeldDrag.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "platform/x11/fixtures/XDesktop.hpp"
 
@@ -26,7 +27,7 @@ struct DropTarget {
     QStringList lines;
     DropTarget() {
         process.start(KOBBLE_DROP_PEER, {"700", "300", "300", "200"});
-        process.waitForStarted();
+        process.waitForStarted(kobble::test::patienceMs);
     }
     ~DropTarget() {
         process.kill();

@@ -1,4 +1,5 @@
 #include "platform/hotkeys/Hotkeys.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "platform/hotkeys/X11Keys.hpp"
 #include "platform/x11/XcbConnection.hpp"
 
@@ -53,7 +54,7 @@ private:
 
 // Dispatches the registry's events until `done`, waking on its connection (never sleeping).
 bool dispatchUntil(Hotkeys& hotkeys, const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(kobble::test::patienceMs);
     pollfd wait{hotkeys.fileDescriptor(), POLLIN, 0};
     for (hotkeys.dispatchEvents(); !done(); hotkeys.dispatchEvents()) {
         if (deadline.hasExpired()) return false;

@@ -1,4 +1,5 @@
 #include "platform/signals/files/FolderWatcher.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "core/executors/SerialQueue.hpp"
 #include "platform/signals/fixtures/ManualTimerClock.hpp"
@@ -81,7 +82,7 @@ struct WatchRig {
     template <class Done>
     bool waitFor(Done done) {
         std::unique_lock guard(lock);
-        return changed.wait_for(guard, std::chrono::seconds(10), done);
+        return changed.wait_for(guard, kobble::test::patienceTime, done);
     }
     std::vector<std::pair<std::string, std::int64_t>> reported() {
         std::lock_guard guard(lock);

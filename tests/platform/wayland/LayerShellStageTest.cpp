@@ -1,4 +1,5 @@
 #include "core/Log.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "platform/stage/StageChoice.hpp"
 #include "platform/stage/fixtures/StageTheme.hpp"
 #include "platform/wayland/LayerShellStage.hpp"
@@ -33,7 +34,7 @@ const QSize output(1280, 720);
 
 // Runs the event loop until `done`, looking again every few milliseconds: some of what is waited
 // for (sway's tree, its screenshots) sends the test no event.
-bool waitFor(const std::function<bool()>& done, int milliseconds = 10000) {
+bool waitFor(const std::function<bool()>& done, int milliseconds = kobble::test::patienceMs) {
     QDeadlineTimer deadline(milliseconds);
     QTimer tick;
     tick.start(10);

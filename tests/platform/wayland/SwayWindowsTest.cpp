@@ -1,4 +1,5 @@
 #include "platform/fixtures/CoreApplication.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/wayland/SwayTree.hpp"
 #include "platform/wayland/SwayWindows.hpp"
@@ -65,7 +66,7 @@ std::optional<std::vector<stage::WindowID>> readOnce(SwayWindows& windows) {
         answered.emplace();
         for (const auto& w : found) answered->push_back(w.id);
     });
-    test::runUntil([&] { return answered.has_value(); }, QDeadlineTimer(5000));
+    test::runUntil([&] { return answered.has_value(); }, QDeadlineTimer(kobble::test::patienceMs));
     return answered;
 }
 

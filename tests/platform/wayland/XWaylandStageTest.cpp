@@ -1,4 +1,5 @@
 #include "core/Log.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/stage/StageChoice.hpp"
 #include "platform/stage/fixtures/StageTheme.hpp"
@@ -28,7 +29,7 @@ struct TestWindow : QRasterWindow {
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor("#3070c0")); }
 };
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 10000) {
+bool waitFor(const std::function<bool()>& done, int milliseconds = kobble::test::patienceMs) {
     QDeadlineTimer deadline(milliseconds);
     QTimer wake;
     wake.setSingleShot(true);

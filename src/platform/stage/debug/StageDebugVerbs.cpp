@@ -1,6 +1,10 @@
 #include "platform/stage/debug/StageDebugVerbs.hpp"
 
 #include "platform/stage/StageCore.hpp"
+#include "scene/graph/Action.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/cards/StageCards.hpp"
+#include "stage/controller/StageController.hpp"
 #include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 #include "stage/cases/debug/CaseDebugVerbs.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
@@ -20,7 +24,10 @@
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
 #include "stage/trouble/debug/TroubleDebugVerbs.hpp"
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <utility>
 
 namespace kobble::platform {
 namespace {
@@ -41,6 +48,27 @@ void addHoldDebugVerb(core::debug::DebugVerbs& verbs, QtStageClock& clock) {
                }});
 }
 
+// The stage holds itself the moment the pet bringing the next helper card comes to it, so a test
+// sees the pet there before the card's reaction or a walk takes it on.
+void addHoldWhenBroughtDebugVerb(core::debug::DebugVerbs& verbs, stage::StageCards& cards, QtStageClock& clock) {
+    const auto armed = std::make_shared<bool>(false);
+    // Once the card's own slide is over too, on the card's time: a hold at once would freeze it
+    // midway where its pet stood by already.
+    cards.brought = [armed, &cards, &clock] {
+        if (!std::exchange(*armed, false) || !cards.card()) return;
+        using scene::Action;
+        cards.card()->item->hosting->run(Action::sequence(
+            {Action::wait(stage::StageCards::slideSeconds), Action::perform([&clock](scene::Node&) { clock.hold(); })}));
+    };
+    verbs.add({"hold-when-brought",
+               "hold-when-brought   the stage holds once the pet bringing the next helper card has come to it",
+               [armed](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say hold-when-brought, with nothing after it.");
+                   *armed = true;
+                   return "The stage holds once the next card's pet has come to it.";
+               }});
+}
+
 // What a measurement divides the program's time by: the frames run so far, how many of them
 // showed a change, and the pixels those sent.
 void addFramesDebugVerb(core::debug::DebugVerbs& verbs, const StageCore& stage) {
@@ -53,11 +81,34 @@ void addFramesDebugVerb(core::debug::DebugVerbs& verbs, const StageCore& stage) 
                }});
 }
 
+// The pets standing still on a window's top, not passing over it on a climb or a jump: a test
+// holds the stage once one does, then looks at the screen.
+void addOnWindowsDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageController& stage) {
+    verbs.add({"on-windows", "on-windows   the pets standing on a window's top, and where, in desktop pixels",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say on-windows, with nothing after it.");
+                   std::string said;
+                   for (const auto& [id, actor] : stage.actors()) {
+                       const stage::Surface* on = actor->surfaceID ? stage.surfaceByID(*actor->surfaceID) : nullptr;
+                       if (!on || on->kind != stage::Surface::Kind::windowTop || actor->hidden ||
+                           !stage::isOneOf<stage::mode::Sitting, stage::mode::Idle, stage::mode::Looking,
+                                           stage::mode::Napping>(actor->mode))
+                           continue;
+                       const QPointF at = stage.space().toDesktop(actor->position);
+                       said += fmt::format("{}{} stands on a window top at {:.0f} {:.0f}.", said.empty() ? "" : " ",
+                                           actor->pet.name, at.x(), at.y());
+                   }
+                   return said.empty() ? std::string("No pet stands on a window top.") : said;
+               }});
+}
+
 } // namespace
 
 void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addHoldDebugVerb(verbs, stage.clock());
     addFramesDebugVerb(verbs, stage);
+    addOnWindowsDebugVerb(verbs, stage.controller());
+    addHoldWhenBroughtDebugVerb(verbs, stage.moments().cards(), stage.clock());
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());

@@ -1,9 +1,12 @@
 #include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 
+#include "stage/actors/PetActor.hpp"
 #include "stage/cards/StageCards.hpp"
 #include "stage/debug/CardButton.hpp"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace kobble::stage {
 
@@ -12,20 +15,47 @@ namespace {
 using core::debug::DebugAnswer;
 using core::debug::DebugWords;
 
-// "showtime: Showtime: The Quiz, first button at 1650 212".
+// The card's frame in desktop pixels once it has slid and faded in; none while it still moves.
+std::optional<QRectF> restingOnDesktop(const StageController& stage, const OverlayItem& card) {
+    const auto display = std::ranges::find(stage.displays(), card.display, &DisplayInfo::id);
+    if (card.hosting->hasActions() || display == stage.displays().end()) return std::nullopt;
+    // The card's frame runs up from the display's bottom; the desktop's rows down from its top.
+    const QPointF origin = display->frame.topLeft();
+    return QRectF(stage.space().toDesktop(origin + QPointF(card.frame.left(), card.frame.bottom())),
+                  stage.space().toDesktop(origin + QPointF(card.frame.right(), card.frame.top())));
+}
+
+// Where the pet that brings the card came to it: "Tabs came to it at x 1640" once it has, in
+// desktop pixels.
+std::string bringer(const StageCards& cards, const StageController& stage) {
+    const auto& card = *cards.card();
+    const PetActor* actor = card.pet ? stage.actor(*card.pet) : nullptr;
+    if (!actor) return "no pet brings it";
+    if (!card.broughtAt) return actor->pet.name + " is on its way";
+    return fmt::format("{} came to it at x {:.0f}", actor->pet.name, stage.space().toDesktop({*card.broughtAt, 0}).x());
+}
+
+// "showtime: Showtime: The Quiz, first button at 1650 212, at rest at 1540 40 360x180, Tabs came to
+// it at x 1640": a test waits for what it needs before it looks at the screen.
 DebugAnswer card(const StageCards& cards, const StageController& stage) {
     const auto alert = cards.cardAlert();
     const OverlayItem* item = cards.helperCardItem();
     if (!alert || !item) return std::unexpected(std::string("No helper card is on show."));
+    const auto resting = restingOnDesktop(stage, *item);
+    const std::string rest = resting ? fmt::format("at rest at {:.0f} {:.0f} {:.0f}x{:.0f}", resting->left(),
+                                                   resting->top(), resting->width(), resting->height())
+                                     : std::string("coming in");
+    const std::string last = rest + ", " + bringer(cards, stage);
     const auto button = cardButtonOnDesktop(stage, *item);
-    if (!button) return fmt::format("{}: {}, no button", alert->helper, alert->card.title);
-    return fmt::format("{}: {}, first button at {:.0f} {:.0f}", alert->helper, alert->card.title, button->x(), button->y());
+    if (!button) return fmt::format("{}: {}, no button, {}", alert->helper, alert->card.title, last);
+    return fmt::format("{}: {}, first button at {:.0f} {:.0f}, {}", alert->helper, alert->card.title, button->x(),
+                       button->y(), last);
 }
 
 } // namespace
 
 void addHelperCardDebugVerbs(core::debug::DebugVerbs& verbs, const StageCards& cards, const StageController& stage) {
-    verbs.add({"helper-card", "helper-card   the helper card on show and where its first button is, in desktop pixels",
+    verbs.add({"helper-card", "helper-card   the helper card on show, where its first button is and where it rests, in desktop pixels, and its pet",
                [&cards, &stage](const DebugWords& words) -> DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
                    return card(cards, stage);

@@ -3,7 +3,10 @@
 #include "core/codec/EnumIds.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "scene/stage/StageScene.hpp"
 #include "stage/scenes/SportsStage.hpp"
+
+#include <fmt/format.h>
 
 #include <map>
 
@@ -50,6 +53,25 @@ std::expected<SportsMoment, std::string> momentFrom(const core::debug::DebugWord
     return moment;
 }
 
+// Where the score bug's top left is, in desktop pixels, while one is up and not yet fading.
+std::optional<QPointF> scoreBugOnDesktop(const StageController& stage) {
+    for (const DisplayInfo& display : stage.displays()) {
+        const auto shown = stage.scene(display.id);
+        if (!shown) continue;
+        const auto bug = shown->overlay().childNamed(SportsStage::scoreBugName);
+        if (bug && bug->alpha() == 1) return stage.space().toDesktop(display.frame.topLeft() + bug->position());
+    }
+    return std::nullopt;
+}
+
+// "A sports scene plays; the score bug is up at 18 14." A test waits for these before it looks.
+std::string sportsStatus(const SportsStage& sports, const StageController& stage) {
+    const std::string scene = sports.scene() ? "A sports scene plays" : "No sports scene plays";
+    const auto bug = scoreBugOnDesktop(stage);
+    if (!bug) return scene + "; no score bug is up.";
+    return fmt::format("{}; the score bug is up at {:.0f} {:.0f}.", scene, bug->x(), bug->y());
+}
+
 } // namespace
 
 void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports, const StageController& stage) {
@@ -61,6 +83,11 @@ void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports, co
                    if (!sports.playSportsMoment(*moment))
                        return std::unexpected(std::string("The stage plays no sports moment now (hidden or Reduce Motion)."));
                    return std::string(sports.scene() ? "A sports moment plays." : "The sports moment waits its turn.");
+               }});
+    verbs.add({"sports-status", "sports-status   whether a sports scene plays, and where the score bug is up",
+               [&sports, &stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
+                   return sportsStatus(sports, stage);
                }});
     verbs.add({"banner", "banner TEXT   pets jump from a trampoline holding up the words",
                [&sports, &stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {

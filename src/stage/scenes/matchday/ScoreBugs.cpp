@@ -9,7 +9,6 @@
 namespace kobble::stage {
 namespace {
 
-constexpr std::string_view kBugName = "scoreBug";
 constexpr double kBugLeft = 18;     // points from the display's left edge
 constexpr double kBugBelowTop = 14; // points under the usable top
 constexpr double kBugShown = 8;
@@ -26,9 +25,9 @@ void SportsStage::showScoreBug(const scene::ScoreBug& bug) {
     const auto shown = parts_.controller.scene(display->id);
     if (!shown) return;
     for (const auto& child : std::vector(shown->overlay().children()))
-        if (child->name() == kBugName) child->removeFromParent();
+        if (child->name() == scoreBugName) child->removeFromParent();
     const OverlayView view = hostedView(scene::ScoreBugView::make(parts_.view, bug));
-    view.node->setName(std::string(kBugName));
+    view.node->setName(std::string(scoreBugName));
     const QRectF frame = display->frame, visible = display->visibleFrame;
     const double top = std::min(frame.y() + frame.height() - display->safeTop, visible.y() + visible.height()) - frame.y();
     view.node->setPosition({kBugLeft, top - kBugBelowTop});

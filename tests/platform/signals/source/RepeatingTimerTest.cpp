@@ -1,4 +1,5 @@
 #include "platform/signals/source/RepeatingTimer.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "core/executors/SerialQueue.hpp"
 #include "platform/signals/fixtures/ManualTimerClock.hpp"
@@ -93,7 +94,7 @@ TEST(RepeatingTimer, TheProgramsClockFiresOnItsOwnThread) {
         ticked.notify_all();
     });
     std::unique_lock guard(lock);
-    EXPECT_TRUE(ticked.wait_for(guard, std::chrono::seconds(10), [&] { return ticks >= 3; }));
+    EXPECT_TRUE(ticked.wait_for(guard, kobble::test::patienceTime, [&] { return ticks >= 3; }));
 }
 
 // Under a beat the clock's thread makes no call that allows leeway: each due one waits for the
@@ -111,7 +112,7 @@ TEST(RepeatingTimer, UnderABeatTheProgramsClockCallsOnTheBeatingThread) {
     };
     const auto callsOnClock = [&](std::size_t count) {
         std::unique_lock guard(lock);
-        return called.wait_for(guard, std::chrono::seconds(10), [&] { return callers.size() == count; }) &&
+        return called.wait_for(guard, kobble::test::patienceTime, [&] { return callers.size() == count; }) &&
                callers.back() != std::this_thread::get_id();
     };
     auto beat = std::make_unique<TimerClock::Beat>(clock);

@@ -1,4 +1,5 @@
 #include "platform/signals/bus/focus/FocusStatusSource.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "app/fixtures/LogCapture.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -38,7 +39,7 @@ TEST(FocusStatusSourceLive, FollowsTheServersInhibitedWhereItHasOne) {
         // The source subscribes as it starts, on the bus's time: an announcement made before its
         // subscription reaches the bus is not heard, so each is made again until it is.
         const auto announceUntilHeard = [&](bool inhibited) {
-            for (QDeadlineTimer deadline(10'000); !deadline.hasExpired();) {
+            for (QDeadlineTimer deadline(kobble::test::patienceMs); !deadline.hasExpired();) {
                 server.control(serverPath, QStringLiteral("UpdateProperties"),
                                {serverInterface, QVariantMap{{QStringLiteral("Inhibited"), inhibited}}});
                 if (test::runUntil([&] { return hub.snapshot().focusOn == inhibited; }, QDeadlineTimer(200)))

@@ -1,0 +1,282 @@
+#include "e2e/fixtures/KobbleDesktop.hpp"
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+// A laptop whose battery runs low, as UPower tells it: a pet brings the battery card, and "Later"
+// on it puts the card away for later; a reminder falling due comes the same way, run in, so that
+// it stays until its pet is there: a walked-in card lives 20 s, which a slow walk across the
+// display on a loaded machine can outlast.
+TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    auto preferences = walkedInCards();
+    preferences.update("remind", [](helpers::HelperSetting& s) { s.delivery = helpers::DeliveryStyle::runIn; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    Kobble kobble(home, "helpers", session.address().toStdString(),
+                  {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    ASSERT_TRUE(waitForScreen("8-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+    const QRect top = cardStrip();
+    ASSERT_EQ(drawnPixels(desktop->screenshot(), top), 0);
+
+    power.setOnline(false, 2, 12);
+    QImage withCard;
+    ASSERT_TRUE(restingCard(debugVerb, "9-battery-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
+    const auto card = drawnBounds(withCard, top);
+    ASSERT_TRUE(card);
+    // "Later", the card's one button, is filled with the primary colour.
+    const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
+    ASSERT_TRUE(later) << "no filled button on the card";
+    EXPECT_TRUE(clickUntil(*later, "10-battery-later", [&](const QImage& shot) { return drawnPixels(shot, top) == 0; }))
+        << kobble.session.output();
+    EXPECT_TRUE(logSays(home, "\"snooze\" pressed on a card of batt")) << home.diagnosticsLog();
+
+    // A reminder due now, asked for on the program's session bus as `kobble remind` asks.
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
+    const QString caller = QStringLiteral("kobble-e2e-remind");
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
+        QDBusMessage remind = QDBusMessage::createMethodCall(QStringLiteral("app.kobble.Kobble"),
+                                                             QStringLiteral("/app/kobble/Kobble/Actions"),
+                                                             QStringLiteral("app.kobble.Kobble.Actions"),
+                                                             QStringLiteral("RemindMe"));
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        remind.setArguments({QStringLiteral("Water the plants"), qlonglong(now.count())});
+        const QDBusMessage answer = bus.call(remind, QDBus::Block, kobble::test::patienceMs);
+        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+    }
+    QDBusConnection::disconnectFromBus(caller);
+    QImage withReminder;
+    ASSERT_TRUE(restingCard(debugVerb, "11-reminder-card", withReminder)) << kobble.session.output();
+    EXPECT_TRUE(waitForBringer(debugVerb, "11-reminder-brought")) << "no pet came to the card";
+    EXPECT_TRUE(logSays(home, "A card of remind is shown")) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// Where Evolution Data Server keeps the home's calendars: its services start on demand on the
+// test's session bus and inherit these folders from it, never the real user's.
+QStringList calendarFolders(const Home& home) {
+    fs::create_directories(home.root / "cache");
+    QStringList folders;
+    for (const std::string& entry : home.environment())
+        if (entry.starts_with("XDG_")) folders << QString::fromStdString(entry);
+    folders << QString::fromStdString("HOME=" + home.root.string())
+            << QString::fromStdString("XDG_CACHE_HOME=" + (home.root / "cache").string())
+            << QStringLiteral("GSETTINGS_BACKEND=memory");
+    return folders;
+}
+
+// Sets variables ("NAME=value") for the test's own process and puts back what was there.
+struct ScopedEnvironment {
+    std::vector<std::pair<std::string, std::optional<std::string>>> previous;
+
+    explicit ScopedEnvironment(const QStringList& entries) {
+        for (const QString& entry : entries) {
+            const std::string text = entry.toStdString();
+            const auto equals = text.find('=');
+            const std::string name = text.substr(0, equals);
+            const char* was = std::getenv(name.c_str());
+            previous.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+            setenv(name.c_str(), text.c_str() + equals + 1, 1);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
+            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
+            else unsetenv(it->first.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+};
+
+// A meeting in the user's calendar, kept by Evolution Data Server: a few minutes before it starts,
+// its heads-up comes as a card the way the battery's does.
+TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
+    Home home;
+    platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, calendarFolders(home),
+                                       {QStringLiteral("org.gnome.evolution.dataserver.")});
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    // The test writes the meeting as a calendar program would, through the same session bus and
+    // in the same home.
+    QStringList own = calendarFolders(home);
+    own << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + session.address();
+    const ScopedEnvironment asTheUser(own);
+    platform::test::EdsHome calendar;
+    ASSERT_TRUE(calendar.calendar) << "Evolution Data Server did not start";
+    const std::int64_t now = std::time(nullptr);
+    ASSERT_TRUE(platform::test::EdsHome::add(
+        calendar.calendar, platform::test::event("review", now + 240, now + 2040, "SUMMARY:Design review\r\n")));
+
+    // Run in, the card stays until it is handled: a walked-in one lives 20 s, which a slow walk
+    // across the display on a loaded machine can outlast.
+    auto preferences = walkedInCards();
+    preferences.delivery = helpers::DeliveryStyle::runIn;
+    preferences.update("heads", [](helpers::HelperSetting& s) { s.on = true; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    Kobble kobble(home, "meeting", session.address().toStdString(),
+                  {"XDG_CACHE_HOME=" + (home.root / "cache").string(), "GSETTINGS_BACKEND=memory"});
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
+    QImage withCard;
+    ASSERT_TRUE(restingCard(debugVerb, "12-meeting-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(waitForBringer(debugVerb, "12-meeting-brought")) << "no pet came to the card";
+    EXPECT_TRUE(logSays(home, "A card of heads is shown")) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// On the household's second day the comfort pet asks "How's today?" once the user and the pet
+// have been free for a minute and a half: its card comes to the top of the screen.
+// About a minute and a half: the minute and a half of freedom is what the check-in waits for.
+TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    {
+        Kobble first(home, "comfort-first");
+        ASSERT_TRUE(waitForScreen("12-comfort-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+            << first.session.output();
+        ASSERT_EQ(first.terminate(), 0) << first.session.output();
+    }
+    {
+        // A day later, with the first pet as the comfort pet.
+        SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READWRITE);
+        db.exec("UPDATE household SET day = 2, state = json_set(state, '$.day', 2, '$.comfortPetID', "
+                "(SELECT id FROM pet ORDER BY position LIMIT 1))");
+    }
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Kobble kobble(home, "comfort-second", session.address().toStdString());
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    ASSERT_TRUE(waitForScreen("13-comfort-back", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+    // The user is at the computer: the check-in waits for someone to answer it.
+    ASSERT_TRUE(xdotool({"mousemove", "900", "500"}));
+    EXPECT_EQ(drawnPixels(desktop->screenshot(), cardStrip()), 0) << "no card before the minute and a half";
+    ASSERT_TRUE(
+        pollUntil([&] { return home.diagnosticsLog().find("A card of comfort is shown") != std::string::npos; }, 150))
+        << home.diagnosticsLog();
+    QImage card;
+    EXPECT_TRUE(restingCard(debugVerb, "14-hows-today", card)) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A battery running low, as UPower tells it: the pet that brings its card acts it out beside it,
+// out of steam, with its plug; the development verbs say so and picture the display.
+TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, ranInBatteryCards()));
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "helpers", sessionBus, {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("steam-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+
+    power.setOnline(false, 2, 12);
+    QImage withCard;
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    ASSERT_TRUE(restingCard(debugVerb, "steam-2-card", withCard)) << kobble.session.output();
+    std::string said;
+    // The pet walks over to the card first; once there it plays the reaction.
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            said = debugVerb({"reaction"}).second;
+            return said.find("Playing outOfSteam.") != std::string::npos;
+        },
+        patience))
+        << said << kobble.session.output();
+    keepScreen("steam-3-out-of-steam");
+    const auto [framed, path] = debugVerb({"display-frame", "out-of-steam.png"});
+    ASSERT_EQ(framed, 0) << path;
+    const QImage frame(QString::fromStdString((home.data() / "debug" / "out-of-steam.png").string()));
+    EXPECT_FALSE(frame.isNull()) << path;
+    frame.save(QString::fromStdString((artifacts() / "steam-4-display.png").string()));
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A followed flight on the service on loopback has just taken off: the pets come out and a plane
+// leaves from the floor, and only once it has played does the flight's card peek in.
+TEST_F(KobbleDesktop, aFollowedFlightServedOnLoopbackTakesOffBeforeItsCardPeeks) {
+    LoopbackService service;
+    const double now = core::Date::now().secondsSince1970;
+    const std::string today = helpers::LocalDay::of(core::Date::now(), core::Calendar::current()).key();
+    auto flight = *core::decodeText<signals::FlightStatus>(platform::test::recorded("flight-lh123.json").toStdString());
+    flight.status = "departed";
+    flight.date = today;
+    flight.departure.scheduled = now - 900;
+    flight.departure.actual = now - 300;
+    flight.arrival.scheduled = now + 3 * 3600;
+    service.answer("/api/v1/flights?number=LH123&date=" + today,
+                   {.body = QByteArray::fromStdString(*core::encodeText(flight))});
+    helpers::HelperPreferences preferences = walkedInCards();
+    preferences.update("flight", [&today](helpers::HelperSetting& setting) {
+        setting.on = true;
+        setting.options["trips"] =
+            helpers::FlightTrip::encode({{.id = core::Uuid::random(), .number = "LH123", .date = today}});
+    });
+    BusRun run = servedRun("served-flight", service, preferences);
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "served-flight-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const int petsAlone = drawnPixels(desktop->screenshot(), bottom());
+    // The plane on the floor among the pets come out to watch, while the card has not come yet.
+    const std::string peek = "alert: LH123 took off";
+    std::string island;
+    EXPECT_TRUE(waitForScreen(
+        "served-flight-2-takeoff",
+        [&](const QImage& shot) {
+            if (drawnPixels(shot, bottom()) <= petsAlone + 6000) return false;
+            island = verb({"island"}).second;
+            return true;
+        },
+        4 * startSeconds))
+        << service.requests().size() << " requests\n" << home.diagnosticsLog();
+    EXPECT_FALSE(island.starts_with(peek)) << island;
+    // The card peeks in the island at the display's top, where no button is needed.
+    EXPECT_TRUE(saysUntil(verb, {"island"}, peek, 2 * startSeconds, island)) << island;
+    keepScreen("served-flight-3-peek");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// `kobble focus Essay` starts a focus session, whose card (the focus blue, under the header)
+// shows on the panel's home page while it runs.
+TEST_F(KobbleDesktop, aFocusStartedFromTheCommandLineShowsItsCardOnThePanel) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    ASSERT_TRUE(firstRunStored(home, sessionBus, "focus"));
+    Kobble kobble(home, "focus", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("focus-2-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+    constexpr QRgb focusBlue = 0xFFEAF1FB;
+    const auto cardShown = [&](const QImage& shot) { return !colourPatches(shot, focusBlue, 200).empty(); };
+    const auto run = [&](const std::vector<std::string>& words, const char* log) {
+        std::vector<std::string> command{KOBBLE_BINARY};
+        command.insert(command.end(), words.begin(), words.end());
+        Program verb(command, joined(home.environment(), {}, sessionBus), home.root / log);
+        return verb.waitForExit(startSeconds) == 0 ? std::string() : verb.output();
+    };
+    EXPECT_FALSE(cardShown(desktop->screenshot())) << "no session yet: no card";
+    ASSERT_EQ(run({"focus", "Essay"}, "focus.log"), "");
+    ASSERT_EQ(run({"panel"}, "panel.log"), "");
+    EXPECT_TRUE(waitForScreen("focus-3-card", cardShown)) << kobble.session.output();
+    ASSERT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e

@@ -1,0 +1,322 @@
+#include "e2e/fixtures/KobbleDesktop.hpp"
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+// Near-exact colour bounds of a filled area in `shot`: a drawn pill button of that colour.
+std::optional<QRect> pillBounds(const QImage& shot, QColor colour, const QRect& within) {
+    QRect bounds;
+    int count = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) < 12) {
+                bounds |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    return count < 100 ? std::nullopt : std::optional(bounds);
+}
+
+// A pet sent away for good from its menu, as a user does it: the menu's last row, then both
+// questions. The first time "Let them stay" on the scene's card keeps it; the second time "Skip to
+// the end…" and "Yes, skip" send it off at once, and after a restart the household has one pet less.
+TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfterARestart) {
+    Home home;
+    // Quiet hours hold the farewell, and the test may run at night.
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    auto kobble = std::make_unique<Kobble>(home, "farewell-first");
+    ASSERT_TRUE(waitForScreen("farewell-0-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble->session.output();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    const auto before = home.storedHousehold();
+    ASSERT_GE(before.size(), 2u);
+    kobble = std::make_unique<Kobble>(home, "farewell-second");
+    ASSERT_TRUE(waitForScreen("farewell-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble->session.output();
+
+    const QRect screen(0, 0, 1920, 1080);
+    const QColor primary(0xFF, 0x9A, 0x62);
+    // A click where the overlay takes the pointer, as on a card's button.
+    const auto click = [&](QPoint at) {
+        return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
+               pollUntil([&] { return pointerTaken(); }, patience) && xdotool({"click", "1"});
+    };
+    // The menu's last row is "Send away for good…"; both questions are answered with their first button.
+    const auto sendAway = [&](const std::string& name, Misses& misses) {
+        const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
+        if (!pet || pet->width() < 20) return misses("no pet in view");
+        const auto card = openCard(pet->center(), name + "-menu", misses);
+        if (!card || card->height() < 300) return misses("not the pet's own menu");
+        const QPoint last(card->left() + 60, card->bottom() - 24);
+        const QPoint plain(card->left() + 234, last.y());
+        if (!xdotool({"mousemove", std::to_string(last.x()), std::to_string(last.y())})) return misses("xdotool failed");
+        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, patience))
+            return misses("the last row did not light up");
+        if (!xdotool({"click", "1"})) return misses("xdotool failed");
+        for (const auto& [step, colour] : {std::pair{"continue", primary}, std::pair{"send", QColor(0xE5, 0x48, 0x4D)}}) {
+            // The question window stands in the middle of a screen, well above the pets.
+            const QRect window(0, 0, desktop->screenshot().width(), 900);
+            std::optional<QPoint> button;
+            if (!waitForScreen(name + "-" + step, [&](const QImage& shot) {
+                    button = filledWith(shot, window, colour);
+                    return button.has_value();
+                }))
+                return misses(std::string("no question button: ") + step);
+            if (!xdotool({"mousemove", std::to_string(button->x()), std::to_string(button->y())}) || !xdotool({"click", "1"}))
+                return misses("xdotool failed");
+            pollUntil([&] { return !filledWith(desktop->screenshot(), window, colour); }, patience);
+        }
+        return true;
+    };
+    // The scene's card stands over the floor, above the pets, its "Let them stay" in the primary colour.
+    const auto stayButton = [&] {
+        const QImage shot = desktop->screenshot();
+        return pillBounds(shot, primary, QRect(0, 0, shot.width(), 960));
+    };
+
+    Misses misses;
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, patience)) << misses.report() << kobble->session.output();
+    std::optional<QRect> stay;
+    ASSERT_TRUE(waitForScreen("farewell-3-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
+        << kobble->session.output();
+    ASSERT_TRUE(click(stay->center()));
+    // The pet stays: the card loses its buttons and goes with the comeback.
+    EXPECT_TRUE(waitForScreen("farewell-4-stayed", [&](const QImage&) { return !stayButton(); }, patience))
+        << kobble->session.output();
+
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, patience)) << misses.report() << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("farewell-6-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
+        << kobble->session.output();
+    // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour.
+    const QRect right(stay->right() + 2, stay->top(), 200, stay->height());
+    std::optional<QRect> skip;
+    ASSERT_TRUE(waitForScreen("farewell-7-skip", [&](const QImage& shot) {
+        return (skip = pillBounds(shot, QColor(0xEB, 0xE7, 0xEF), right)).has_value();
+    }));
+    ASSERT_TRUE(click(skip->center()));
+    // Asked first: "Keep watching" in the primary colour, now behind "Yes, skip" where "Let them
+    // stay" began the row.
+    std::optional<QRect> keep;
+    ASSERT_TRUE(waitForScreen("farewell-8-asked", [&](const QImage&) {
+        keep = stayButton();
+        return keep && keep->left() > stay->left() + 40;
+    }, patience)) << kobble->session.output();
+    ASSERT_TRUE(click(QPoint(keep->left() - 44, keep->center().y())));
+    // The plane takes off at once and leaves the display; the household lets the pet go.
+    EXPECT_TRUE(pollUntil([&] { return home.storedHousehold().size() == before.size() - 1; }, patience))
+        << kobble->session.output();
+    waitForScreen("farewell-9-gone", [](const QImage&) { return false; }, 1);
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+
+    kobble = std::make_unique<Kobble>(home, "farewell-third");
+    EXPECT_TRUE(waitForScreen("farewell-10-restarted", [&](const QImage& shot) { return petsShown(shot, bottom(), 200); }))
+        << kobble->session.output();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    EXPECT_EQ(home.storedHousehold().size(), before.size() - 1) << "gone for good";
+}
+
+// About a minute: the hearing plays whole before its verdict seats the pet.
+TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
+    // Without quiet hours: at night the hearing would let the pet off with a warning.
+    BusRun run("case", walkedInCards());
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "case-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+
+    EXPECT_EQ(verb({"case", "fight"}).first, 1);
+    const auto [asked, said] = verb({"case", "case.sent.timeout"});
+    ASSERT_EQ(asked, 0) << said;
+    // The hearing plays, its verdict settles in the household and the accused walks to its stool.
+    std::string sitting;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            sitting = verb({"timeouts"}).second;
+            return sitting.find("stool") != std::string::npos;
+        },
+        90))
+        << sitting << home.diagnosticsLog();
+    // The card rides over the walking pet: held, it stands where the verb says while the pointer
+    // goes to its button, as a user's would, and the click lands once the overlay takes the pointer
+    // there (the stage takes clicks only on what it draws). "Let them out" asks the household,
+    // which ends the time-out once the stage goes on: the stool and its card go.
+    std::string where;
+    QPoint button;
+    ASSERT_TRUE(holdOnceReady(
+        verb,
+        [&] {
+            const auto [found, said] = verb({"timeout-card"});
+            where = said;
+            int x = 0, y = 0;
+            if (found != 0 || std::sscanf(said.c_str(), "%d %d", &x, &y) != 2) return false;
+            button = QPoint(x, y);
+            return true;
+        },
+        startSeconds))
+        << where << home.diagnosticsLog();
+    keepScreen("case-2-card");
+    EXPECT_TRUE(xdotool({"mousemove", std::to_string(button.x()), std::to_string(button.y())}) &&
+                pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
+        << where;
+    verb({"hold", "off"});
+    EXPECT_TRUE(pollUntil([&] { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }, startSeconds))
+        << where << " " << verb({"timeouts"}).second << kobble.session.output();
+    keepScreen("case-3-let-out");
+    EXPECT_EQ(verb({"timeout-card"}).first, 1);
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// A hearing with the police: the patrol car drives in, its officers step out and sit around the
+// accused, and at the scene's end they walk back and the car drives off.
+// Over a minute: the hearing plays whole, from the car driving in to its driving off.
+TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
+    BusRun run("crew");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "crew-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    EXPECT_TRUE(verb({"crews"}).second.starts_with("No police crew is on the stage."));
+    const auto [asked, said] = verb({"case", "case.sent.warning"});
+    ASSERT_EQ(asked, 0) << said;
+    std::string crew;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            crew = verb({"crews"}).second;
+            return crew.starts_with("car ");
+        },
+        60))
+        << crew << home.diagnosticsLog();
+    keepScreen("crew-2-car-coming");
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            crew = verb({"crews"}).second;
+            return crew.find("parked") != std::string::npos && crew.find(", 2 out") != std::string::npos;
+        },
+        patience))
+        << crew;
+    ASSERT_TRUE(waitForScreen("crew-3-officers-out", [&](const QImage& shot) { return petsShown(shot, bottom()); }));
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            crew = verb({"crews"}).second;
+            return crew.find("leaving") != std::string::npos;
+        },
+        120))
+        << crew;
+    keepScreen("crew-4-leaving");
+    EXPECT_TRUE(pollUntil([&] { return verb({"crews"}).second.starts_with("No police crew is on the stage."); }, patience))
+        << verb({"crews"}).second;
+    keepScreen("crew-5-gone");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The service retires this version: the pets leave the desktop and "Update required" opens. The
+// verdict is kept, so the next start holds them at home too, until the service's newer policy
+// allows the version again and brings them back.
+TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion) {
+    LoopbackService service;
+    const versiongate::test::StatusSigner signer;
+    const std::string status = "/api/v1/app/status";
+    const auto policy = [&](const std::string& payload) {
+        return LoopbackService::Answer{.body = QByteArray::fromStdString(signer.body({.policy = payload}))};
+    };
+    service.answer(status, policy(R"({"minimumVersion": "999", "message": "Kobble 999 is out.", "issued": 1})"));
+    const fs::path config = fs::path(::testing::TempDir()) / "version-gate-config.json";
+    std::ofstream(config) << R"({"KLDomain": "kobble.test", "KLFriendsAPI": ")" << service.base()
+                          << R"(", "KLPacksKey": ")" << signer.publicKeyText() << "\"}";
+    const std::vector<std::string> environment{"KOBBLE_CONFIG_FILE=" + config.string()};
+    BusRun run("version-retired", walkedInCards(), environment, R"({"connectionChosen": true})");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_FALSE(windowsNamed(*desktop, "Update required").empty()) << service.requests().size() << " requests\n"
+                                                                     << kobble.session.output();
+    // The window drawn in the middle of the first display, and no pet on the floor.
+    const QRect middle(960 - 200, 540 - 180, 400, 360);
+    EXPECT_TRUE(waitForScreen("version-1-retired", [&](const QImage& shot) {
+        return drawnPixels(shot, middle) > 100'000 && drawnPixels(shot, floor()) == 0;
+    })) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+
+    service.answer(status, policy(R"({"issued": 2})"));
+    Kobble again(home, "version-allowed", sessionBus, environment);
+    EXPECT_TRUE(waitForScreen("version-2-allowed", [&](const QImage& shot) { return petsShown(shot, floor()); }))
+        << again.session.output();
+    EXPECT_TRUE(pollUntil([&] { return windowsNamed(*desktop, "Update required", false).empty(); }, startSeconds));
+    EXPECT_EQ(std::ranges::count(service.requests(), "GET " + status + " HTTP/1.1"), 2);
+    EXPECT_EQ(again.terminate(), 0) << again.session.output();
+}
+
+// The household as stored, where a test reads what the run kept.
+std::unique_ptr<brain::Household> storedHousehold(const Home& home) {
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    if (!db) return nullptr;
+    auto household = (*db)->loadHousehold();
+    return household && *household ? std::make_unique<brain::Household>(std::move(**household)) : nullptr;
+}
+
+// A pet that moves out walks to its box at the first display's left and becomes it; a click on
+// the box opens its letter, where the tuna, the first win-back step, is done with a click and
+// kept by the household, the pet still in its box.
+TEST_F(KobbleDesktop, aMovedOutPetsBoxClickedOpensItsLetterAndAWinBackStep) {
+    BusRun run("boxletter");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "boxletter-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [moved, said] = verb({"move-out"});
+    ASSERT_EQ(moved, 0) << said;
+    EXPECT_EQ(verb({"move-out"}).first, 1) << "one pet lives in the box at a time";
+
+    const xcb_window_t letter = letterFromTheBox("boxletter-2");
+    ASSERT_NE(letter, XCB_NONE) << kobble.session.output();
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(letter)}));
+    const QPoint origin = windowOrigin(*desktop, letter);
+    // The win-back card, right of the letter; its first step's row turns mint once done.
+    const QRect card(origin + QPoint(390, 32), QSize(340, 560));
+    const QColor doneFill(0xE9, 0xF8, 0xF4);
+    ASSERT_TRUE(waitForScreen("boxletter-3-letter", [&](const QImage& shot) {
+        return pixelsOf(shot, card, QColor(Qt::white)) > 20'000 && pixelsOf(shot, card, doneFill) == 0;
+    })) << kobble.session.output();
+    // Its "Do it", at the right of the step's row under "Win <name> back".
+    const QPoint tunaDoIt = origin + QPoint(680, 242);
+    EXPECT_TRUE(clickUntil(tunaDoIt, "boxletter-4-tuna", [&](const QImage& shot) { return pixelsOf(shot, card, doneFill) > 2000; }))
+        << kobble.session.output();
+    ASSERT_EQ(kobble.terminate(), 0) << kobble.session.output();
+
+    const auto household = storedHousehold(home);
+    ASSERT_TRUE(household);
+    const brain::Pet* boxed = household->petInBox();
+    ASSERT_NE(boxed, nullptr) << "one step is not enough to win it back";
+    EXPECT_EQ(said, boxed->name + " moves out into the box.\n");
+    EXPECT_EQ(boxed->winBackSteps, std::set<std::string>{"tuna"});
+}
+
+// A pet that lived in its box when Kobble quit walks in to it at the next start and becomes it
+// again, its letter a click away.
+TEST_F(KobbleDesktop, aPetInItsBoxAtTheStartIsItsBoxAgain) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    ASSERT_TRUE(firstRunStored(home, sessionBus, "boxed"));
+    {
+        auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+        ASSERT_TRUE(db);
+        auto household = storedHousehold(home);
+        ASSERT_TRUE(household && !household->outZida().empty());
+        const core::Uuid boxed = household->outZida().front().id;
+        const core::Date now = core::Date::now();
+        // The others stay home, so that none sleeps in front of the box where the click goes.
+        for (brain::Pet& pet : household->zida) {
+            if (pet.id != boxed && pet.status.is<brain::PetStatus::Out>()) pet.status = brain::PetStatus{brain::PetStatus::Home{}};
+        }
+        brain::Pet& pet = household->zida[*household->index(boxed)];
+        pet.status = brain::PetStatus{brain::PetStatus::InBox{now.adding(-600), now.adding(86'400)}};
+        pet.trust = 1;
+        ASSERT_TRUE((*db)->saveHousehold(*household, brain::Rep::fair));
+    }
+    Kobble kobble(home, "boxed", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    EXPECT_NE(letterFromTheBox("boxed-2"), XCB_NONE) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e

@@ -1,0 +1,387 @@
+#include "e2e/fixtures/KobbleDesktop.hpp"
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+// The tray host's click on Kobble's status item, at `x` on the top bar: it opens the panel there,
+// or closes it where it is open.
+bool clickTray(const platform::test::PrivateBus& session, pid_t kobble, int x) {
+    const QString caller = QStringLiteral("kobble-e2e-tray");
+    bool answered = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
+        QDBusMessage click = QDBusMessage::createMethodCall(
+            QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(kobble), QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        click.setArguments({x, 12});
+        answered = bus.call(click, QDBus::Block, kobble::test::patienceMs).type() == QDBusMessage::ReplyMessage;
+    }
+    QDBusConnection::disconnectFromBus(caller);
+    return answered;
+}
+
+// The panel opens once for the newcomers, over the top of the screen where cards come and with
+// its live parts moving: the user closes it from the tray. The overlays are named as the panel
+// is, one per monitor of the fixture's two, so the panel is the one more.
+bool closeWelcomePanel(XDesktop& desktop, const platform::test::PrivateBus& session, pid_t kobble) {
+    constexpr std::size_t overlays = 2;
+    const auto shown = [&] { return windowsNamed(desktop, "Kobble", false).size(); };
+    return pollUntil([&] { return shown() > overlays; }, 3 * startSeconds) && clickTray(session, kobble, 1850) &&
+           pollUntil([&] { return shown() == overlays; }, startSeconds);
+}
+
+// The middle of the first run down column `x` of at least `tallest` pixels of `colour`, from `top`:
+// the track of a row of pill segments. None when there is no such run.
+std::optional<QPoint> firstTrack(const QImage& shot, int x, int top, QRgb colour, int tallest) {
+    int run = 0;
+    for (int y = top; y < shot.height(); ++y) {
+        if (shot.pixel(x, y) == colour) {
+            ++run;
+            continue;
+        }
+        if (run >= tallest) return QPoint(x, y - run / 2);
+        run = 0;
+    }
+    return std::nullopt;
+}
+
+// The onboarding walked through with the keyboard, three pets adopted, keeping a screenshot of the
+// adopt step as `adopted` and of the connection step as `connection`; whether the window closed.
+bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t window, const std::string& adopted,
+                        const std::string& connection) {
+    // Return continues; on the adopt step Tab moves between the cards and Space picks.
+    if (!typeInto(window, {"Return", "Tab", "space", "Tab", "space", "Tab", "space"})) return false;
+    test.keepScreen(adopted);
+    // Names, comfort, then the connection step's usage question: Tab to "Yes", Space.
+    if (!typeInto(window, {"Return", "Return", "Return", "Tab", "space"})) return false;
+    test.keepScreen(connection);
+    // Uses, home, follow, feel, tricks and the login step's "Let them in"; the first Return may
+    // go to the answer that has the focus, so the user presses it once more.
+    if (!typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"})) return false;
+    const auto closed = [&] { return windowNamed(desktop, "Welcome to Kobble", false) == XCB_NONE; };
+    return pollUntil(closed, patience) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
+}
+
+// A start with pets backs the household up by itself; when the household can no longer be opened,
+// the next start shows only the recovery window, with that backup listed in it, and no pet comes
+// out over the damaged household.
+TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
+    Home home;
+    {
+        Kobble first(home, "before-damage");
+        ASSERT_TRUE(waitForScreen("recovery-0-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+            << first.session.output();
+        EXPECT_EQ(first.terminate(), 0);
+    }
+    // The first start adopted the pets; the second finds them and makes the day's backup.
+    {
+        Kobble second(home, "daily-backup");
+        EXPECT_TRUE(pollUntil([&] { return home.daysBackup().has_value(); }, startSeconds)) << second.session.output();
+        EXPECT_EQ(second.terminate(), 0);
+    }
+    ASSERT_TRUE(home.daysBackup()) << "a start with pets makes the day's backup";
+    for (const char* companion : {"-wal", "-shm"}) fs::remove(home.data() / (std::string("zida.sqlite") + companion));
+    std::ofstream(home.data() / "zida.sqlite", std::ios::trunc) << "this was a household once";
+
+    Kobble damaged(home, "damaged");
+    ASSERT_GT(damaged.pid, 0) << damaged.session.output();
+    const xcb_window_t window = windowNamed(*desktop, "Recover your household");
+    ASSERT_NE(window, xcb_window_t(XCB_NONE)) << damaged.session.output();
+    // The backup is listed once the folder has been read off the main thread.
+    EXPECT_TRUE(waitForScreen("recovery-1-window", [&](const QImage& shot) {
+        const QPoint at = windowOrigin(*desktop, window);
+        // The row's card, in the light theme's soft fill, stands where an empty list has its note.
+        return filledWith(shot, QRect(at.x(), at.y(), 640, 620), QColor(0xF6, 0xF4, 0xF8)).has_value();
+    })) << damaged.session.output();
+    EXPECT_EQ(windowNamed(*desktop, "Welcome to Kobble", false), xcb_window_t(XCB_NONE));
+    EXPECT_LT(drawnPixels(desktop->screenshot(), bottom()), 300) << "no pet over a damaged household";
+    {
+        std::ifstream kept(home.data() / "zida.sqlite");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "this was a household once")
+            << "nothing is written over it";
+    }
+
+    // "Restore…" on the backup's row, then "Restore and restart": the program starts anew and
+    // its pets come out of the backup.
+    const QPoint at = windowOrigin(*desktop, window);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x() + 559), std::to_string(at.y() + 262)}) && xdotool({"click", "1"}));
+    std::optional<QPoint> yes;
+    ASSERT_TRUE(waitForScreen("recovery-2-confirm", [&](const QImage& shot) {
+        // The question's button, in the primary colour, where the popup stands over the window.
+        yes = filledWith(shot, QRect(at.x() + 200, at.y() + 100, 330, 300), QColor(0xFF, 0x9A, 0x62));
+        return yes.has_value();
+    })) << damaged.session.output();
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(yes->x()), std::to_string(yes->y())}) && xdotool({"click", "1"}));
+    EXPECT_TRUE(waitForScreen("recovery-3-restored", [&](const QImage& shot) { return petsShown(shot, bottom()); },
+                              2 * startSeconds))
+        << damaged.session.output();
+    EXPECT_EQ(windowNamed(*desktop, "Recover your household", false), xcb_window_t(XCB_NONE));
+    EXPECT_EQ(damaged.terminate(), 0) << damaged.session.output();
+    EXPECT_GE(home.storedHousehold().size(), 2u) << "the backup's household, with its pets, is the stored one";
+}
+
+// A new user's first start: the onboarding window asks before any pet comes; it is walked through
+// with the keyboard, and the adopted pets then walk in and introduce themselves, and a pet brings
+// the first coaching card.
+TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    Kobble kobble(home, "onboarding", session.address().toStdString(), {}, true);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(window, XCB_NONE) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("13-onboarding-welcome", [&](const QImage& shot) {
+        return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
+    })) << kobble.session.output();
+    EXPECT_EQ(drawnPixels(desktop->screenshot(), floor()), 0) << "no pet comes before the user has chosen";
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, "14-onboarding-adopted", "15-onboarding-connection"))
+        << "the onboarding window stayed";
+
+    ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+    // Each pet introduces itself in a bubble over the floor, a few seconds in, under where the
+    // panel opens.
+    EXPECT_TRUE(waitForScreen("17-introduced", [&](const QImage& shot) {
+        return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
+    })) << kobble.session.output();
+    EXPECT_TRUE(closeWelcomePanel(*desktop, session, kobble.pid)) << "the panel for the newcomers";
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
+    // 25 s after the arrival a pet brings the helpers' card.
+    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
+                          3 * startSeconds))
+        << home.diagnosticsLog();
+    QImage withCard;
+    EXPECT_TRUE(restingCard(debugVerb, "18-coaching-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(waitForBringer(debugVerb, "18-coaching-brought")) << "no pet came to the card";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+    EXPECT_EQ(home.storedHousehold().size(), 4u) << "the household and its three adopted pets";
+}
+
+// The height of the tallest figure standing on the floor of `shot`: the drawn run of each column
+// up from the screen's bottom edge, where the pets' feet are, so bubbles above them do not count.
+int tallestOnTheFloor(const QImage& shot) {
+    int tallest = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        int y = shot.height() - 1;
+        while (y >= 0 && screenPets.drawn(shot, {x, y})) --y;
+        tallest = std::max(tallest, shot.height() - 1 - y);
+    }
+    return tallest;
+}
+
+// The pets' height on the floor as most screenshots of the next second or so show it: a single
+// shot may catch one mid-stretch, taller than the size a later one is compared with.
+int usualTallestOnTheFloor(XDesktop& desktop) {
+    std::vector<int> heights;
+    pollUntil([&] {
+        heights.push_back(tallestOnTheFloor(desktop.screenshot()));
+        return heights.size() == 21;
+    }, startSeconds);
+    const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+    std::ranges::nth_element(heights, middle);
+    return *middle;
+}
+
+// Another application on the display that copies `text` and keeps it on the clipboard until it
+// goes, as an editor does.
+struct Copier {
+    QProcess process;
+    explicit Copier(const QString& text) {
+        // On the test's display, whatever platform the test itself runs Qt on.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(environment);
+        process.start(KOBBLE_CLIPBOARD_PEER, {"copy", text});
+    }
+    ~Copier() {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(5000)) process.kill();
+    }
+    // Whether it said it owns the clipboard.
+    bool copied() {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(int(startSeconds * 1000))) return false;
+        return process.readLine().trimmed() == "ready";
+    }
+};
+
+// The clipboard's plain text as another application pastes it (after its line "plain", which Qt's
+// warnings may come before).
+std::string pasted() {
+    Program reader({KOBBLE_CLIPBOARD_PEER, "read"}, {"QT_QPA_PLATFORM=xcb"}, artifacts() / "clipboard-read.log");
+    if (reader.waitForExit(startSeconds) != 0) return {};
+    const std::string output = reader.output();
+    const auto plain = output.find("plain\n");
+    return plain == std::string::npos ? std::string() : output.substr(plain + 6);
+}
+
+// A user's day in one run of Kobble, on a laptop whose power and network the desktop's services
+// tell: the first start's onboarding, the adopted pets' arrival, a low battery brought as a card,
+// the panel from the tray and an app page in it, a bigger pet size from the settings window, a
+// copied text held and given back; then the session ends and the next start brings back the pets,
+// the size and what a pet still holds.
+TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    platform::test::BusMock network(power.bus.address(), true, QStringLiteral("org.freedesktop.NetworkManager"),
+                                    {QStringLiteral("--template"), QStringLiteral("networkmanager")});
+    ASSERT_TRUE(network.started()) << "dbusmock's networkmanager template did not start";
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, ranInBatteryCards()));
+    const std::string sessionBus = session.address().toStdString();
+    const std::vector<std::string> buses{"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()};
+    auto kobble = std::make_unique<Kobble>(home, "day", sessionBus, buses, true);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    const auto verb = typedVerbs(home, sessionBus);
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+
+    // Morning: the onboarding, three pets adopted with the keyboard, and their arrival.
+    const xcb_window_t welcome = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(welcome, XCB_NONE) << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("day-01-onboarding", [&](const QImage& shot) {
+        return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
+    })) << kobble->session.output();
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, welcome, "day-02-adopting", "day-03-connection"))
+        << "the onboarding window stayed";
+    ASSERT_TRUE(waitForScreen("day-04-arrived", [&](const QImage& shot) { return petsShown(shot, floor()); }))
+        << kobble->session.output();
+    std::vector<std::string> household;
+    ASSERT_TRUE(pollUntil([&] { return (household = home.storedHousehold()).size() == 4; }, startSeconds))
+        << "the household and its three adopted pets";
+    const auto [asked, answer] = verb({"pets"});
+    EXPECT_EQ(asked, 0) << answer;
+    for (std::size_t i = 1; i < household.size(); ++i)
+        EXPECT_NE(answer.find(household[i].substr(household[i].find(' ') + 1)), std::string::npos) << answer;
+
+    ASSERT_TRUE(closeWelcomePanel(*desktop, session, kobble->pid)) << "the panel for the newcomers";
+
+    // The battery runs low: a pet brings its card, and "Later" puts it away.
+    ASSERT_TRUE(holdWhenBrought(debugVerb));
+    power.setOnline(false, 2, 12);
+    QImage withCard;
+    ASSERT_TRUE(restingCard(debugVerb, "day-05-battery-card", withCard)) << kobble->session.output();
+    ASSERT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
+    EXPECT_TRUE(waitForBringer(debugVerb, "day-06-battery-brought")) << "no pet came to the card";
+    const auto card = drawnBounds(withCard, cardStrip());
+    ASSERT_TRUE(card);
+    const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
+    ASSERT_TRUE(later) << "no filled button on the card";
+    EXPECT_TRUE(clickUntil(*later, "day-07-battery-later",
+                           [&](const QImage& shot) { return drawnPixels(shot, *card) < card->width() * card->height() / 4; }))
+        << kobble->session.output();
+
+    // Midday: the tray opens the panel, clicked at the right end of the right-hand monitor's top bar.
+    const auto activate = [&] { return clickTray(session, kobble->pid, 3800); };
+    const QRect rightTop(1920, 0, 1920, 700);
+    // Clicked again until it shows, or goes.
+    const auto trayUntil = [&](const std::string& name, bool open) {
+        return pollUntil(
+            [&] {
+                return activate() && waitForScreen(name, [&](const QImage& shot) {
+                           return open ? drawnPixels(shot, rightTop) > 150'000 : drawnPixels(shot, rightTop) == 0;
+                       }, patience);
+            },
+            startSeconds);
+    };
+    ASSERT_TRUE(trayUntil("day-08-panel", true)) << kobble->session.output();
+
+    // An app page: the Sports tile, found by its colour, opens its page in the panel.
+    QImage withPanel = desktop->screenshot();
+    const auto panel = drawnBounds(withPanel, rightTop);
+    ASSERT_TRUE(panel);
+    const QColor sports(0x1E, 0x8A, 0x4C);
+    const auto sportsTile = filledWith(withPanel, *panel, sports);
+    ASSERT_TRUE(sportsTile) << "no Sports tile on the panel's home page";
+    // Clicked once the page has begun to come: a second click would land on the page.
+    ASSERT_TRUE(clickUntil(*sportsTile, "day-09-app-page-coming", [&](const QImage& shot) {
+        return !filledWith(shot, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports);
+    })) << kobble->session.output();
+    QImage appPage;
+    EXPECT_TRUE(stillArea("day-09-app-page", *panel, panel->width() * panel->height() * 9 / 10, appPage));
+    EXPECT_FALSE(filledWith(appPage, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports)) << "the home page stayed";
+    // The tray again closes the panel, and once more opens it on its home page.
+    ASSERT_TRUE(trayUntil("day-10-panel-closed", false));
+    ASSERT_TRUE(trayUntil("day-11-panel-home", true));
+    QImage homePage;
+    ASSERT_TRUE(stillArea("day-11-panel-home", *panel, 150'000, homePage));
+
+    // The header's last button opens the settings window.
+    const QPoint gear(panel->left() + 544, panel->top() + 46);
+    ASSERT_TRUE(clickUntil(gear, "day-12-settings-asked", [&](const QImage&) { return windowNamed(*desktop, "Settings", false) != XCB_NONE; }))
+        << kobble->session.output();
+    const xcb_window_t settingsWindow = windowNamed(*desktop, "Settings");
+    QImage settings;
+    ASSERT_TRUE(stillArea("day-12-settings", QRect(0, 0, 1920, 880), 400'000, settings)) << kobble->session.output();
+
+    // The first row of pill segments on General is the pets' size, found down the track's right
+    // end, clear of the labels; "Large" is its last third.
+    const QPoint inside = windowOrigin(*desktop, settingsWindow);
+    constexpr QRgb segmentTrack = 0xfff1eff4;
+    auto sizes = firstTrack(settings, inside.x() + 864, inside.y() + 60, segmentTrack, 36);
+    ASSERT_TRUE(sizes) << "no pet size row in the settings window";
+    sizes->rx() = inside.x() + 821;
+    const int medium = usualTallestOnTheFloor(*desktop);
+    const auto stored = [&] {
+        const std::string record = storedValue(home, "settings");
+        return record.find("\"petSize\":\"large\"") != std::string::npos;
+    };
+    ASSERT_TRUE(clickUntil(*sizes, "day-13-large-chosen", [&](const QImage&) { return stored(); })) << storedValue(home, "settings");
+    ASSERT_TRUE(waitForScreen("day-14-large-pets", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= medium * 115 / 100; }))
+        << "the pets stayed " << medium << " pixels tall";
+    const int large = tallestOnTheFloor(desktop->screenshot());
+
+    // Afternoon: a text copied in another application is held with the hot key, and given back
+    // from the panel's "Holding for you" card; it is on the clipboard again.
+    const std::string copiedText = "Buy oat milk on the way home";
+    const auto holding = [&](const std::string& text, double seconds = startSeconds) {
+        return pollUntil([&] { return storedValue(home, "heldItems").find(text) != std::string::npos; }, seconds);
+    };
+    {
+        Copier copier(QString::fromStdString(copiedText));
+        ASSERT_TRUE(copier.copied()) << "the other application did not copy";
+        // A pet busy with a card says so and takes nothing: the user presses the keys again.
+        ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && holding(copiedText, patience); }, 2 * startSeconds))
+            << home.diagnosticsLog();
+    }
+    keepScreen("day-15-held");
+    const auto takeBack = [&](const std::string& name) {
+        // The panel opened afresh on its home page, the card's one primary button under the header.
+        if (drawnPixels(desktop->screenshot(), rightTop) > 0 && !trayUntil(name + "-closed", false)) return false;
+        QImage withHolding;
+        if (!trayUntil(name + "-panel", true) || !stillArea(name + "-panel", rightTop, 150'000, withHolding)) return false;
+        const auto button = filledWith(withHolding, QRect(panel->left(), 80, panel->width(), 180), QColor(0xFF, 0x9A, 0x62));
+        if (!button) return false;
+        return clickUntil(*button, name, [&](const QImage&) { return storedValue(home, "heldItems").find("\"title\"") == std::string::npos; });
+    };
+    ASSERT_TRUE(takeBack("day-16-given-back")) << storedValue(home, "heldItems");
+    EXPECT_EQ(pasted(), copiedText);
+
+    // Evening: one more thing to hold, a note, and the session ends. SIGTERM saves, and the next
+    // start brings back the pets at their size, no onboarding, and the note, still held.
+    const std::string note = "Call Sam about Saturday";
+    const auto [noted, said] = verb({"hold-note", note});
+    EXPECT_EQ(noted, 0) << said;
+    ASSERT_TRUE(holding(note));
+    keepScreen("day-17-note-held");
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    EXPECT_TRUE(home.diagnosticsLog().ends_with(" quit\n")) << home.diagnosticsLog();
+
+    kobble = std::make_unique<Kobble>(home, "day-again", sessionBus, buses, true);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    EXPECT_TRUE(waitForScreen("day-18-next-start", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= large * 9 / 10; }))
+        << "the pets came back smaller than " << large << " pixels";
+    EXPECT_EQ(windowNamed(*desktop, "Welcome to Kobble", false), XCB_NONE) << "the onboarding came again";
+    EXPECT_EQ(home.storedHousehold(), household);
+    EXPECT_TRUE(stored()) << storedValue(home, "settings");
+    ASSERT_TRUE(takeBack("day-19-note-given-back")) << storedValue(home, "heldItems");
+    EXPECT_EQ(pasted(), note);
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e
