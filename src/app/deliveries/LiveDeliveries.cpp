@@ -123,7 +123,8 @@ std::optional<std::string> LiveDeliveries::previewDelivery(const deliveries::Del
                                                            bool costume) {
     const auto pet = previewPet(asked);
     if (!pet) return content::L("Pick a pet first.");
-    const auto& catalog = port_.content()->deliveries;
+    const auto content = port_.content();
+    const auto& catalog = content->deliveries;
     const deliveries::DeliveryScript script = draft.script(deliveryLook(*pet, costume, catalog));
     const auto problems = DeliveryValidator::problems(script, catalog, DeliveryValidator::Mode::send);
     if (!problems.empty()) return deliveryMessage(problems.front(), catalog.limits);

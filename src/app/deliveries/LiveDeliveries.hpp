@@ -184,8 +184,9 @@ private:
     std::optional<MailboxTick> mailbox_;
     std::unique_ptr<DeliverySending> sending_;
     LANSentLog lanSentLog_;
-    // The friends the gate last read, which `admissionState` points at.
+    // The friends and the content bundle the gate last read, which `admissionState` points at.
     std::vector<friends::Friend> admissionFriends_;
+    std::shared_ptr<const content::ContentBundle> admissionContent_;
     // Lets a run's ending, which the stage calls later, find out whether this object still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::weak_ptr<const std::function<void()>>> inboxWatchers_;

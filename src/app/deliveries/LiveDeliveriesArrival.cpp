@@ -34,12 +34,13 @@ void LiveDeliveries::showNextDelivery(core::Date now) {
 AdmissionState LiveDeliveries::admissionState() {
     const AppSettings& settings = port_.settings();
     admissionFriends_ = port_.friends();
+    admissionContent_ = port_.content();
     return {.oldEnough = port_.inbox.oldEnough(),
             .mode = settings.deliveryMode,
             .muted = &settings.mutedDeliveryFriends,
             .friends = &admissionFriends_,
             .inbox = &inbox_,
-            .catalog = &port_.content()->deliveries,
+            .catalog = &admissionContent_->deliveries,
             .newID = port_.newID};
 }
 

@@ -28,6 +28,8 @@ constexpr const char* kHeld = "held";
 constexpr int kListenBacklog = 1024;
 // Descriptors kept for the store, its checkpoints and the program itself.
 constexpr std::size_t kSpareDescriptors = 64;
+// How long the server waits, once out of descriptors, before it takes connections again.
+constexpr std::chrono::milliseconds kAcceptAgain{100};
 
 std::size_t descriptorsLeft() {
     rlimit limit{};
@@ -89,6 +91,13 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
     // Room for a burst of households coming back at once (after a restart, all their live links).
     server_->setListenBacklogSize(kListenBacklog);
     connect(server_, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::accept);
+    // Out of descriptors the server stops taking connections for good; those it answered close
+    // meanwhile and give theirs back, so it takes the waiting ones a moment later.
+    connect(server_, &QTcpServer::acceptError, this, [this] {
+        QTimer::singleShot(kAcceptAgain, this, [this] {
+            if (!stopping_) server_->resumeAccepting();
+        });
+    });
     if (!server_->listen(address, port)) {
         return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
                                            address.toString().toStdString(), port,

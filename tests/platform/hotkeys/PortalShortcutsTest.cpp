@@ -106,11 +106,13 @@ protected:
     void SetUp() override {
         test::ensureCoreApplication();
         ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
-        portal.moveToThread(&portalThread);
-        portalThread.start();
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-fake-shortcuts-portal"));
         ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        // Registered while it still lives on this thread: the connection gives the object a child
+        // it deletes with it, which a parent on another thread would refuse and leave to leak.
         ASSERT_TRUE(server.registerVirtualObject(portalPath, &portal, QDBusConnection::SubPath));
+        portal.moveToThread(&portalThread);
+        portalThread.start();
     }
     void TearDown() override {
         server.unregisterObject(portalPath);

@@ -108,11 +108,13 @@ QDBusMessage lockedHintChanged(bool locked) { return sessionFlagChanged("LockedH
 struct LogindWorld {
     explicit LogindWorld(bool lockedHint) : logind(lockedHint) {
         test::ensureCoreApplication();
-        logind.moveToThread(&logindThread);
-        logindThread.start();
         server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-fake-logind"));
         server.registerService(QStringLiteral("org.freedesktop.login1"));
+        // Registered before it moves: the child the connection gives it moves with it, and is
+        // deleted with it (a parent on another thread refuses the child, which then leaks).
         server.registerVirtualObject(managerPath, &logind, QDBusConnection::SubPath);
+        logind.moveToThread(&logindThread);
+        logindThread.start();
         session = std::make_unique<LogindSession>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-logind-session")));
         session->observe({
