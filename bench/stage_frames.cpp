@@ -2,6 +2,7 @@
 #include "StageBench.hpp"
 #include "heap/HeapCounter.hpp"
 #include "scene/graph/SceneRenderer.hpp"
+#include "stage/fixtures/PointerFixture.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 
 #include <benchmark/benchmark.h>
@@ -17,11 +18,14 @@ constexpr int steadyFrames = 600;
 
 // Ten pets walking slowly along the floor of one display at 60 frames a second, each frame the
 // stage's own: the clock moved, the scene's frame (which ticks the world: steps, bubbles and the
-// overlay's upkeep) and its changes drawn. No pet arrives within the measured frames.
+// overlay's upkeep, the pointer's ticks with the pointer still) and its changes drawn. No pet
+// arrives within the measured frames.
 struct WalkingFloor {
     stage::bench::IdleRow row;
     SceneOverlayViews views{scene::ViewContext{scene::bench::theme()}, "en"};
     StageSpeech speech{row.stage, row.hooks, row.clock, views, 1};
+    test::FakeClickThrough panels;
+    StagePointing pointing{row.stage, row.hooks, row.clock, panels};
     scene::SceneRenderer renderer{1};
     QImage image;
     double time = 0;
@@ -31,6 +35,7 @@ struct WalkingFloor {
 
     explicit WalkingFloor(std::vector<WindowInfo> windows = {}) : row(std::move(windows), true) {
         row.hooks.install(speech);
+        row.hooks.install(pointing);
         row.start(true);
         for (std::size_t i = 0; i < row.pets.size(); ++i) {
             PetActor& pet = row.actor(i);

@@ -5,7 +5,9 @@
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 namespace kobble::core {
@@ -53,14 +55,22 @@ int fieldOf(const icu::GregorianCalendar& calendar, UCalendarDateFields field) {
 } // namespace
 
 Calendar Calendar::current() {
-    // Asked every second: looking the system's zone up reads the zone files and loads its rules,
-    // and making its calendar costs more still, so both are made again only once what names the
-    // zone has changed.
+    // Asked several times every second: looking the system's zone up reads the zone files and
+    // loads its rules, and making its calendar costs more still, so both are made again only once
+    // what names the zone has changed. TZ costs nothing to read; the zone file is looked at again
+    // only every few seconds, so a zone set anew shows within them.
+    constexpr auto lookAtZoneFileEvery = std::chrono::seconds(10);
     static std::mutex guard;
     static std::shared_ptr<const Zone> last;
     static HostZoneMark lastMark;
-    const HostZoneMark mark = hostZoneMark();
+    static std::chrono::steady_clock::time_point zoneFileSeen;
+    const char* tz = std::getenv("TZ");
+    const auto now = std::chrono::steady_clock::now();
     const std::lock_guard lock(guard);
+    const bool sameTZ = tz ? lastMark.tz == tz : !lastMark.tz;
+    if (last && sameTZ && now - zoneFileSeen < lookAtZoneFileEvery) return Calendar(last);
+    const HostZoneMark mark = hostZoneMark();
+    zoneFileSeen = now;
     if (last && mark == lastMark) return Calendar(last);
     lastMark = mark;
     std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());

@@ -12,7 +12,8 @@ namespace kobble::core {
 // Immutable and safe to share between threads.
 class Calendar {
 public:
-    // The user's calendar: the system time zone as it is now.
+    // The user's calendar: the system time zone as it is now (TZ at once; a zone file set anew
+    // within ten seconds).
     static Calendar current();
     // A calendar in the named IANA time zone; none when the zone is unknown.
     static std::optional<Calendar> inTimeZone(const std::string& zoneId);

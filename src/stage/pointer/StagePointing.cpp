@@ -21,6 +21,8 @@ namespace {
 constexpr double restBeforeSlow = 2;
 // A world timer faster than this keeps the pointer timer fast too.
 constexpr double fastWorld = 0.1;
+// How often what lies under a still pointer is looked at again: the pointer timer's resting rate.
+constexpr double stillLookEvery = 0.2;
 // A sprite fading out this far lets clicks through.
 constexpr double clickableAlpha = 0.5;
 
@@ -98,21 +100,31 @@ void StagePointing::pointerMoved() {
 }
 
 void StagePointing::pointerTick() {
-    hooks_.motion().worldWatchdog(clock_.now());
+    const core::Date now = clock_.now();
+    hooks_.motion().worldWatchdog(now);
     const QPointF p = stage_.pointer();
-    if (p != lastMouse_) {
+    const bool moved = p != lastMouse_;
+    if (moved) {
         lastMouse_ = p;
-        lastMouseMove_ = clock_.now();
+        lastMouseMove_ = now;
         stage_.schedulePointer(!stage_.isHidden() || findInteractive([](const OverlayItem&) { return true; }));
-    } else if (clock_.now().since(lastMouseMove_) > restBeforeSlow) {
-        const auto world = hooks_.motion().worldInterval();
-        if (!world || *world >= fastWorld) stage_.schedulePointer(false);
     }
-    hooks_.moments().updateIsland(clock_.now());
+    const auto world = hooks_.motion().worldInterval();
+    const bool fastWorldTicks = world && *world < fastWorld;
+    if (!moved && !fastWorldTicks && now.since(lastMouseMove_) > restBeforeSlow) stage_.schedulePointer(false);
+    hooks_.moments().updateIsland(now);
+    // While pets move the timer ticks fast; under a still pointer with nothing pressed or carried
+    // only what moves beneath it changes the hovers and the overlay that takes clicks, looked at as
+    // often as at rest. Studio mode's backdrop, which takes the whole display, is looked at each
+    // tick until the tick after it ends.
+    const bool still = !moved && !drag_ && !heldPress_ && fastWorldTicks && !lookedInStudio_;
+    if (still && now >= lastLook_ && now.since(lastLook_) < stillLookEvery) return;
+    lastLook_ = now;
+    lookedInStudio_ = hooks_.extras().studioRunning();
     hooks_.menus().updateMenu(p);
     hooks_.drops().updateDropTargets(p);
     hooks_.heldItems().updateHeldHover(p);
-    hooks_.extras().updateVisitorHover(p, clock_.now());
+    hooks_.extras().updateVisitorHover(p, now);
     // The overlay that took the press keeps the whole drag.
     if (drag_) return;
     const auto target = clickTarget(p);

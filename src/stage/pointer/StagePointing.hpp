@@ -80,6 +80,9 @@ private:
 
     QPointF lastMouse_;
     core::Date lastMouseMove_ = core::Date::fromSeconds(-1e12);
+    // When the hovers and the click target were last brought up to date.
+    core::Date lastLook_ = core::Date::fromSeconds(-1e12);
+    bool lookedInStudio_ = false;
     std::optional<DisplayID> accepting_;
     std::optional<Drag> drag_;
     std::optional<HeldPress> heldPress_;

@@ -128,6 +128,8 @@ void StagePointing::mouseUp() {
     if (!drag_) return;
     const Drag drag = std::move(*drag_);
     drag_.reset();
+    // What lies under the pointer changed with the pet let go.
+    lastLook_ = core::Date::fromSeconds(-1e12);
     PetActor* pet = stage_.actor(drag.pet);
     if (!pet) return;
     if (drag.moved) {

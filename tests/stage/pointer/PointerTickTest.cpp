@@ -71,6 +71,35 @@ TEST(PointerTick, APanelKeepsItsStateWhileAPetIsCarried) {
     EXPECT_EQ(f.panels.takes, (std::map<DisplayID, bool>{{1, false}, {2, true}})) << "the pet came along";
 }
 
+// While the pets move the pointer ticks fast; under a still pointer the overlay that takes clicks
+// follows a pet walking in and out within the resting rate, and at once after a move or a drop.
+TEST(PointerTick, AStillPointerFollowsAPetWalkingUnderItWithinTheRestingRate) {
+    TwoDisplays f;
+    f.hooks.world = 1.0 / 60;
+    const QPointF still = f.onPet(1) + QPointF(200, 0);
+    f.tickAt(still);
+    EXPECT_FALSE(f.pointing.acceptingDisplay());
+    const auto walkTo = [&](double x) {
+        f.actor(1).position.setX(x);
+        f.stage.attach(f.actor(1));
+    };
+    walkTo(still.x());
+    for (int tick = 0; tick < 7; ++tick) {
+        f.clock.advance(1.0 / 30);
+        f.pointing.pointerTick();
+    }
+    EXPECT_EQ(f.pointing.acceptingDisplay(), DisplayID(1)) << "the pet walked in";
+    walkTo(still.x() + 300);
+    for (int tick = 0; tick < 7; ++tick) {
+        f.clock.advance(1.0 / 30);
+        f.pointing.pointerTick();
+    }
+    EXPECT_FALSE(f.pointing.acceptingDisplay()) << "the pet walked away";
+    walkTo(still.x());
+    f.tickAt(still + QPointF(1, 0));
+    EXPECT_EQ(f.pointing.acceptingDisplay(), DisplayID(1)) << "a move looks at once";
+}
+
 TEST(PointerTick, AMoveTheDesktopReportsTicksAtOnceWhileThePointerTimerRests) {
     TwoDisplays f;
     f.tickAt({1000, 600});
