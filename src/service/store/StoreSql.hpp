@@ -141,10 +141,13 @@ inline constexpr const char* kSelectSealedDelivery =
 inline constexpr const char* kInsertVisit =
     "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-#define KOBBLE_VISIT_COLUMNS                                                                                 \
-    "SELECT v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "  \
-    "v.treats, v.ended, v.labels FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON "   \
-    "t.id = v.host "
+// A visit's row as the store reads it back, with both households' names; one list, so every query
+// hands the reader the same columns.
+#define KOBBLE_VISIT_FIELDS                                                                                  \
+    "v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "          \
+    "v.treats, v.ended, v.labels"
+#define KOBBLE_VISIT_JOINS " FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON t.id = v.host "
+#define KOBBLE_VISIT_COLUMNS "SELECT " KOBBLE_VISIT_FIELDS KOBBLE_VISIT_JOINS
 inline constexpr const char* kSelectIncoming =
     KOBBLE_VISIT_COLUMNS "WHERE v.host = ? AND v.end_at > ? ORDER BY v.start";
 inline constexpr const char* kSelectOutgoing =
@@ -152,13 +155,13 @@ inline constexpr const char* kSelectOutgoing =
 inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = ?";
 // Each side by its own index: a household is never both. The last column only orders the rows.
 #define KOBBLE_OPEN_VISITS(side)                                                                             \
-    "SELECT v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "  \
-    "v.treats, v.ended, v.labels, v.rowid AS r FROM visits v JOIN households f ON f.id = v.sender JOIN "     \
-    "households t ON t.id = v.host WHERE v." side " = ?1 AND v.ended = 0"
+    "SELECT " KOBBLE_VISIT_FIELDS ", v.rowid AS r" KOBBLE_VISIT_JOINS "WHERE v." side " = ?1 AND v.ended = 0"
 inline constexpr const char* kSelectOpenVisits =
     KOBBLE_OPEN_VISITS("sender") " UNION ALL " KOBBLE_OPEN_VISITS("host") " ORDER BY 7, 13";
 #undef KOBBLE_OPEN_VISITS
 #undef KOBBLE_VISIT_COLUMNS
+#undef KOBBLE_VISIT_JOINS
+#undef KOBBLE_VISIT_FIELDS
 inline constexpr const char* kSelectVisitLabels =
     "SELECT other, labels FROM (SELECT host AS other, labels, end_at FROM visits WHERE sender = ?1 AND "
     "labels != '[]' UNION ALL SELECT sender, labels, end_at FROM visits WHERE host = ?1 AND labels != '[]') "
