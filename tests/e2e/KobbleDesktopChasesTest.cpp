@@ -1,4 +1,5 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
+#include "e2e/fixtures/StageTime.hpp"
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -232,8 +233,6 @@ std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& sa
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-// Over a minute: the scene plays whole, the whispers and the fit before the click, the run, the
-// hiding and the coming back after it.
 TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
     BusRun run("giggles");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
@@ -246,14 +245,11 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
     ASSERT_TRUE(taken) << said;
     // The cast gathers and whispers before the fit.
     std::optional<std::pair<std::string, QPoint>> laughing;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            said = verb({"giggles"}).second;
-            laughing = gigglerDoing(said, "laughing");
-            return laughing.has_value();
-        },
-        4 * startSeconds))
-        << said << home.diagnosticsLog();
+    ASSERT_TRUE(moveOnUntil(verb, 2, [&] {
+        said = verb({"giggles"}).second;
+        laughing = gigglerDoing(said, "laughing");
+        return laughing.has_value();
+    })) << said << home.diagnosticsLog();
     keepScreen("giggles-2-laughing");
     // Held while they laugh, the pets stand still where the verb says. A click on one catches it at
     // once, but where the pets crowd (at a display's edge, say) one out of the scene may stand over
@@ -303,13 +299,10 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
         keepScreen("giggles-4-running");
     }
     // It hides behind its paws, comes back, and the scene ends.
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            said = verb({"giggles"}).second;
-            return said.find(name + " back") != std::string::npos || said.find("No giggles.") != std::string::npos;
-        },
-        4 * startSeconds))
-        << said;
+    EXPECT_TRUE(moveOnUntil(verb, 2, [&] {
+        said = verb({"giggles"}).second;
+        return said.find(name + " back") != std::string::npos || said.find("No giggles.") != std::string::npos;
+    })) << said;
     keepScreen("giggles-5-back");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }

@@ -1,4 +1,5 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
+#include "e2e/fixtures/StageTime.hpp"
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -117,7 +118,6 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     EXPECT_EQ(home.storedHousehold().size(), before.size() - 1) << "gone for good";
 }
 
-// About a minute: the hearing plays whole before its verdict seats the pet.
 TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
     // Without quiet hours: at night the hearing would let the pet off with a warning.
     BusRun run("case", walkedInCards());
@@ -130,13 +130,10 @@ TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
     ASSERT_EQ(asked, 0) << said;
     // The hearing plays, its verdict settles in the household and the accused walks to its stool.
     std::string sitting;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            sitting = verb({"timeouts"}).second;
-            return sitting.find("stool") != std::string::npos;
-        },
-        90))
-        << sitting << home.diagnosticsLog();
+    ASSERT_TRUE(moveOnUntil(verb, 2, [&] {
+        sitting = verb({"timeouts"}).second;
+        return sitting.find("stool") != std::string::npos;
+    })) << sitting << home.diagnosticsLog();
     // The card rides over the walking pet: held, it stands where the verb says while the pointer
     // goes to its button, as a user's would, and the click lands once the overlay takes the pointer
     // there (the stage takes clicks only on what it draws). "Let them out" asks the household,
@@ -169,7 +166,6 @@ TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
 
 // A hearing with the police: the patrol car drives in, its officers step out and sit around the
 // accused, and at the scene's end they walk back and the car drives off.
-// Over a minute: the hearing plays whole, from the car driving in to its driving off.
 TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
     BusRun run("crew");
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
@@ -187,23 +183,17 @@ TEST_F(KobbleDesktop, aPoliceCarBringsItsOfficersAndDrivesOffAfterTheHearing) {
         60))
         << crew << home.diagnosticsLog();
     keepScreen("crew-2-car-coming");
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            crew = verb({"crews"}).second;
-            return crew.find("parked") != std::string::npos && crew.find(", 2 out") != std::string::npos;
-        },
-        patience))
-        << crew;
+    ASSERT_TRUE(moveOnUntil(verb, 1, [&] {
+        crew = verb({"crews"}).second;
+        return crew.find("parked") != std::string::npos && crew.find(", 2 out") != std::string::npos;
+    })) << crew;
     ASSERT_TRUE(waitForScreen("crew-3-officers-out", [&](const QImage& shot) { return petsShown(shot, bottom()); }));
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            crew = verb({"crews"}).second;
-            return crew.find("leaving") != std::string::npos;
-        },
-        120))
-        << crew;
+    ASSERT_TRUE(moveOnUntil(verb, 2, [&] {
+        crew = verb({"crews"}).second;
+        return crew.find("leaving") != std::string::npos;
+    })) << crew;
     keepScreen("crew-4-leaving");
-    EXPECT_TRUE(pollUntil([&] { return verb({"crews"}).second.starts_with("No police crew is on the stage."); }, patience))
+    EXPECT_TRUE(moveOnUntil(verb, 2, [&] { return verb({"crews"}).second.starts_with("No police crew is on the stage."); }))
         << verb({"crews"}).second;
     keepScreen("crew-5-gone");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();

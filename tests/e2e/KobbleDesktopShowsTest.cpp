@@ -1,4 +1,5 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
+#include "e2e/fixtures/StageTime.hpp"
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -37,20 +38,17 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
         const auto blank = said.find(' ');
         return blank == std::string::npos ? -1 : std::atoi(said.c_str() + blank + 1);
     };
-    EXPECT_TRUE(pollUntil([&] { return progress() >= 40; }, patience)) << debugVerb({"show-status"}).second;
+    EXPECT_TRUE(moveOnUntil(debugVerb, 1, [&] { return progress() >= 40; })) << debugVerb({"show-status"}).second;
     const auto [framed, path] = debugVerb({"show-frame", "contest.png"});
     ASSERT_EQ(framed, 0) << path;
     const QImage strip(QString::fromStdString((home.data() / "debug" / "contest.png").string()));
     EXPECT_FALSE(strip.isNull()) << path;
     strip.save(QString::fromStdString((artifacts() / "show-3-strip.png").string()));
     std::string told;
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            told = verb({"shows"}).second;
-            return told.find("The Great Desk Bake, day") != std::string::npos;
-        },
-        kBakeAtSpeedFour))
-        << told;
+    EXPECT_TRUE(moveOnUntil(debugVerb, 5, [&] {
+        told = verb({"shows"}).second;
+        return told.find("The Great Desk Bake, day") != std::string::npos;
+    })) << told;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -72,7 +70,7 @@ TEST_F(KobbleDesktop, theEveningNewsAndThenACampfirePlayFromTheCommandLine) {
         SCOPED_TRACE(show);
         const auto [started, said] = verb({"show", show, "--speed", "4"});
         ASSERT_EQ(started, 0) << said;
-        EXPECT_TRUE(pollUntil([&] { return progress(show) >= 40; }, patience)) << status();
+        EXPECT_TRUE(moveOnUntil(debugVerb, 1, [&] { return progress(show) >= 40; })) << status();
         const auto [framed, path] = debugVerb({"show-frame", std::string(picture) + ".png"});
         ASSERT_EQ(framed, 0) << path;
         const QImage strip(QString::fromStdString((home.data() / "debug" / (std::string(picture) + ".png")).string()));
@@ -81,7 +79,7 @@ TEST_F(KobbleDesktop, theEveningNewsAndThenACampfirePlayFromTheCommandLine) {
         desktop->screenshot().save(QString::fromStdString((artifacts() / ("calm-" + std::string(picture) + "-screen.png")).string()));
         // The props go up with the piece: the news desk and the weather map, the campfire.
         EXPECT_EQ(status().find("(0 props)"), std::string::npos) << status();
-        EXPECT_TRUE(pollUntil([&] { return status().starts_with("no show"); }, 60)) << status();
+        EXPECT_TRUE(moveOnUntil(debugVerb, 5, [&] { return status().starts_with("no show"); })) << status();
     }
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -115,7 +113,6 @@ std::optional<QPoint> helperCardButton(const std::string& said, const std::strin
 
 // Show night on the household's clock moved on by the debug verbs: its card comes, Watch puts the
 // learning show on, the card of what was learned follows its end, and the recap window opens.
-// About two minutes: the learning show plays to its end before its lesson comes.
 TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
@@ -164,15 +161,17 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
     ASSERT_TRUE(pollUntil([&] { return (status = verb({"show-status"}).second).starts_with("learn."); }, startSeconds))
         << status << said << home.diagnosticsLog();
     keepScreen("shownight-3-show");
-    // The show plays to its end, about two minutes of its own time; a few seconds later the lesson
-    // comes as a card.
+    // The show plays to its end, about two minutes of its own time moved on five seconds at a time;
+    // three seconds later the lesson comes as a card, which stays for twenty.
+    ASSERT_TRUE(moveOnUntil(verb, 5, [&] { return (status = verb({"show-status"}).second).starts_with("no show"); }))
+        << status << home.diagnosticsLog();
     ASSERT_TRUE(pollUntil(
         [&] {
             said = verb({"helper-card"}).second;
             return said.starts_with("showtime: What we learned: ");
         },
-        5 * patience))
-        << said << verb({"show-status"}).second << home.diagnosticsLog();
+        patience))
+        << said << status << home.diagnosticsLog();
     EXPECT_TRUE(restingCard(verb, "shownight-4-learned", card)) << said;
     Program link({KOBBLE_BINARY, "kobble://open?screen=recap"}, joined(home.environment(), {}, sessionBus),
                  home.root / "link.log");

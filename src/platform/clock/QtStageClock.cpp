@@ -228,23 +228,74 @@ QtStageClock::QtStageClock() = default;
 QtStageClock::~QtStageClock() = default;
 
 core::Date QtStageClock::now() const {
-    return heldAt_ ? *heldAt_ : core::Date::now().adding(-heldSeconds_);
+    return heldAt_ ? *heldAt_ : core::Date::now().adding(-behindSeconds_);
 }
 
 void QtStageClock::hold() {
     if (heldAt_) return;
     heldAt_ = now();
     // Each waiting call keeps what it had left to wait, and waits that long once the clock goes on.
-    for (const auto& [token, timer] : pending_) {
-        timer->setInterval(std::max(0, timer->remainingTime()));
-        timer->stop();
+    for (const auto& [token, call] : pending_) {
+        call.timer->setInterval(waitLeft(call));
+        call.timer->stop();
     }
 }
 
 void QtStageClock::letGo() {
     if (!heldAt_) return;
-    heldSeconds_ = core::Date::now().since(*std::exchange(heldAt_, std::nullopt));
-    for (const auto& [token, timer] : pending_) timer->start();
+    behindSeconds_ = core::Date::now().since(*std::exchange(heldAt_, std::nullopt));
+    for (const auto& [token, call] : pending_) call.timer->start();
+}
+
+void QtStageClock::moveOn(double seconds) {
+    double left = std::max(0.0, seconds);
+    for (;;) {
+        auto first = pending_.end();
+        int firstWait = 0;
+        // The map keeps the calls in the order they were asked for: of two due together, the first.
+        for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+            const int wait = waitLeft(it->second);
+            if (wait <= left * 1000 && (first == pending_.end() || wait < firstWait)) {
+                first = it;
+                firstWait = wait;
+            }
+        }
+        if (first == pending_.end()) break;
+        skip(firstWait / 1000.0);
+        left = std::max(0.0, left - firstWait / 1000.0);
+        run(first->first);
+    }
+    skip(left);
+}
+
+void QtStageClock::skip(double seconds) {
+    if (heldAt_) {
+        heldAt_ = heldAt_->adding(seconds);
+    } else {
+        behindSeconds_ -= seconds;
+    }
+    const int ms = int(std::lround(seconds * 1000));
+    for (const auto& [token, call] : pending_) {
+        call.timer->setInterval(std::max(0, waitLeft(call) - ms));
+        if (!heldAt_) call.timer->start();
+    }
+}
+
+int QtStageClock::waitLeft(const Call& call) const {
+    return heldAt_ || !call.timer->isActive() ? call.timer->interval() : std::max(0, call.timer->remainingTime());
+}
+
+void QtStageClock::run(Token token) {
+    auto done = pending_.extract(token);
+    if (!done) return;
+    // Deleted later, since it may still be sending the signal that brought the call, or with the
+    // clock if that comes first.
+    QTimer* fired = done.mapped().timer.release();
+    fired->stop();
+    fired->setParent(&context_);
+    fired->deleteLater();
+    const auto body = std::move(done.mapped().body);
+    body();
 }
 
 QtStageClock::Token QtStageClock::after(double seconds, std::function<void()> body) {
@@ -252,19 +303,10 @@ QtStageClock::Token QtStageClock::after(double seconds, std::function<void()> bo
     auto timer = std::make_unique<QTimer>();
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, &context_, [this, token, body = std::move(body)] {
-        // The timer goes before the call, which may schedule or cancel others; it is deleted
-        // later, since it is still sending this signal, or with the clock if that comes first.
-        if (auto done = pending_.extract(token)) {
-            QTimer* fired = done.mapped().release();
-            fired->setParent(&context_);
-            fired->deleteLater();
-        }
-        body();
-    });
+    QObject::connect(timer.get(), &QTimer::timeout, &context_, [this, token] { run(token); });
     timer->setInterval(int(std::ceil(std::max(0.0, seconds) * 1000)));
     if (!heldAt_) timer->start();
-    pending_.emplace(token, std::move(timer));
+    pending_.emplace(token, Call{std::move(timer), std::move(body)});
     return token;
 }
 

@@ -163,6 +163,18 @@ void StageCore::runFrames(int fps) {
     });
 }
 
+void StageCore::moveOn(double seconds) {
+    const auto steps = static_cast<long>(std::ceil(std::max(0.0, seconds) / stage::StageWorld::longestStep));
+    for (long step = 0; step < steps; ++step) {
+        clock_.moveOn(seconds / double(steps));
+        // A stopped loop stays stopped.
+        if (world_->worldInterval()) world_->tick();
+        for (const stage::DisplayInfo& display : controller_->displays()) {
+            if (const auto scene = controller_->scene(display.id)) scene->update(now());
+        }
+    }
+}
+
 void StageCore::frameDrawn(std::int64_t pixels) {
     // Pictures that pets stop showing are freed among ones still kept, so the allocator's free
     // pages sit between live blocks and stay resident: with nothing else trimming while no window

@@ -116,6 +116,11 @@ public:
     // Whether frames run faster than at rest: pictures are moving.
     bool framesFollow() const;
 
+    // Moves the stage's time on by `seconds` at once, as if it had run that long: in steps no longer
+    // than a world tick takes, each running the delayed calls due in it, a tick of the world and
+    // the scenes' actions. The next frame draws where it got to.
+    void moveOn(double seconds);
+
     // The stage clock's time, in seconds, as the scenes take it.
     double now() const { return clock_.now().secondsSince1970; }
     // A frame went out, having sent `pixels` (none when it drew nothing): the first frame and the

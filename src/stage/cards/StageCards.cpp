@@ -58,10 +58,7 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
     const bool newsflash = alert.delivery == helpers::DeliveryStyle::newsflash;
     shown.unrolled = !newsflash;
     const OverlayView view = cardView(shown);
-    const auto stay = stays(alert.delivery, alert.urgency);
-    const auto now = clock_.now();
-    auto item = std::make_shared<OverlayItem>(view.node, true, delivery.pet,
-                                              stay ? std::optional(now.adding(*stay)) : std::nullopt, display->id);
+    auto item = std::make_shared<OverlayItem>(view.node, true, delivery.pet, std::nullopt, display->id);
     item->setSize(view.size);
     scene->overlay().addChild(item->hosting);
 
@@ -69,7 +66,7 @@ bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::Desktop
     const double top = std::min(maxY(display->visibleFrame), maxY(frame) - display->safeTop) - frame.y();
     const QPointF origin(frame.width() - view.size.width() - rightMargin, top - view.size.height() - topMargin);
     item->setOrigin(origin);
-    card_ = Card{item, alert, delivery.pet, shown};
+    card_ = Card{item, alert, delivery.pet, shown, std::nullopt, endOfStay(alert)};
 
     // Studio mode holds the card hidden; its end shows or closes it.
     if (hooks_.extras().studioRunning()) {
@@ -186,7 +183,7 @@ bool StageCards::updateCard(const core::Uuid& replacing, const helpers::HelperAl
     card_->shown = presented(model, alert.delivery);
     swapView(item, cardView(card_->shown));
     item.setOrigin({item.frame.x(), top - item.frame.height()});
-    if (const auto stay = stays(alert.delivery, alert.urgency)) item.expires = clock_.now().adding(*stay);
+    if (const auto ends = endOfStay(alert)) card_->endsAt = ends;
     card_->alert = alert;
     return true;
 }
@@ -209,16 +206,20 @@ bool StageCards::unrollCard(const core::Uuid& alert) {
     return true;
 }
 
-void StageCards::updateCards(core::Date now) {
+std::optional<double> StageCards::endOfStay(const helpers::HelperAlert& alert) const {
+    const auto stay = stays(alert.delivery, alert.urgency);
+    return stay ? std::optional(world_.steppedSeconds() + *stay) : std::nullopt;
+}
+
+void StageCards::updateCards() {
     if (!card_ || hooks_.extras().studioRunning()) return;
-    if (card_->item->expires && *card_->item->expires < now) closeCard(CardCloseReason::expired);
+    if (card_->endsAt && *card_->endsAt < world_.steppedSeconds()) closeCard(CardCloseReason::expired);
 }
 
 void StageCards::backFromStudio(core::Date now) {
     if (!card_ || hidden_) return;
     if (!(card_->alert.validUntil > now)) return closeCard(CardCloseReason::expired);
-    const auto stay = stays(card_->alert.delivery, card_->alert.urgency);
-    card_->item->expires = stay ? std::optional(now.adding(*stay)) : std::nullopt;
+    card_->endsAt = endOfStay(card_->alert);
     scene::Node& node = *card_->item->hosting;
     node.setHidden(false);
     if (!stage_.reduceMotion) {

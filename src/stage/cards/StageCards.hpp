@@ -28,6 +28,9 @@ public:
         std::optional<core::Uuid> pet;
         scene::DesktopCardModel shown; // as drawn, rolled up or open
         std::optional<double> broughtAt; // where its pet came to it, in stage space
+        // When it closes by itself, on the world's stepped time: its stay counts the time the stage
+        // runs while it shows, as its pet's walk to it does. None: it stays until closed.
+        std::optional<double> endsAt;
     };
     using Delivery = CardDelivery;
     static constexpr double fadeSeconds = 0.2;
@@ -56,8 +59,9 @@ public:
                     const scene::DesktopCardModel& model);
     void cardAction(const std::string& id);
     void closeCard(CardCloseReason reason);
-    // Closes the card once its time has passed (not while studio mode holds it hidden).
-    void updateCards(core::Date now);
+    // Closes the card once its stay has passed on the world's stepped time (not while studio mode
+    // holds it hidden).
+    void updateCards();
     void setCardsHidden(bool hidden);
     // Studio mode gives the card it held back: shown for a fresh stay while its alert holds, else
     // closed as expired. Nothing while the stage hides the cards.
@@ -87,6 +91,7 @@ private:
     // Puts `view` in the item's place on its layer, keeping the item's origin and visibility.
     static void swapView(OverlayItem& item, const OverlayView& view);
     void fadeIn(OverlayItem& item, QPointF origin);
+    std::optional<double> endOfStay(const helpers::HelperAlert& alert) const;
     void bringOrPeek(const helpers::HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
                      const Delivery& delivery);
     void arrived(const helpers::HelperAlert& alert, const Delivery& delivery, double cardMidX);

@@ -53,7 +53,7 @@ public:
     // The moment card and the alert card follow the stage's visibility.
     virtual void setCardsHidden(bool /*hidden*/) {}
     // Cards that follow pets move with them; an expired helper card closes (not in studio mode).
-    virtual void updateCards(core::Date /*now*/) {}
+    virtual void updateCards() {}
     // Studio mode gives the card it held back: shown for a fresh stay while its alert holds, else
     // closed as expired.
     virtual void cardBackFromStudio(core::Date /*now*/) {}

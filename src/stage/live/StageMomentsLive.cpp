@@ -16,8 +16,8 @@ StageMomentsLive::StageMomentsLive(const StageParts& stage, const Views& views)
     offers_.announce = stage.announce;
 }
 
-void StageMomentsLive::updateCards(core::Date now) {
-    cards_.updateCards(now);
+void StageMomentsLive::updateCards() {
+    cards_.updateCards();
     momentCards_.followPet();
 }
 

@@ -38,7 +38,7 @@ public:
     // Cards.
     void setCardsHidden(bool hidden) override { cards_.setCardsHidden(hidden); }
     void cardBackFromStudio(core::Date now) override { cards_.backFromStudio(now); }
-    void updateCards(core::Date now) override;
+    void updateCards() override;
     const OverlayItem* helperCardItem() const override { return cards_.helperCardItem(); }
     bool deliverCard(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model,
                      const CardDelivery& delivery) override {

@@ -29,7 +29,7 @@ void StageSpeech::updateOverlays(core::Date now) {
     } else if (hint_) {
         placeHint(now);
     }
-    hooks_.moments().updateCards(now);
+    hooks_.moments().updateCards();
     hooks_.banners().updateBanner(now);
     // The pointer ticks keep the island out of the pointer's way; a look here would ask the
     // server on every world tick.

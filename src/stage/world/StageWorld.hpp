@@ -40,6 +40,10 @@ public:
     StageWorld(const StageWorld&) = delete;
     StageWorld& operator=(const StageWorld&) = delete;
 
+    // Seconds a tick steps the pets on at most, however long it came after the last: a stall does
+    // not throw them across the screen.
+    static constexpr double longestStep = 0.1;
+
     // The loop.
     void scheduleWorld(bool fast) override;
     void tick();
@@ -50,6 +54,10 @@ public:
     void animateUntil(core::Date until) override;
     void notePointerMoved(core::Date at) override { lastMouseMove_ = at; }
     bool framesDriveWorld() const { return framesDriveWorld_; }
+    // The time the stage has run since the world was made: the clock's, save that a tick which came
+    // late counts only the step it moved the pets on (or its own interval, at rest), so on a loaded
+    // machine it runs as slowly as they do.
+    double steppedSeconds() const { return stepped_; }
     // The world timer's interval; none while frames drive or the loop is stopped.
     std::optional<double> timerInterval() const;
     // Seconds between ticks: the frames' interval while frames drive the world, the timer's
@@ -172,6 +180,7 @@ private:
     std::unique_ptr<FrameTimer> worldTimer_;
     std::optional<core::Date> framesStalledUntil_;
     core::Date lastTick_;
+    double stepped_ = 0;
     core::Date lastMouseMove_;
     core::Date animateUntil_;
     core::Date lastRoomCheck_;

@@ -26,7 +26,6 @@ namespace kobble::stage {
 
 namespace {
 
-constexpr double maxStep = 0.1;   // seconds a tick may advance, however long the pause
 constexpr double stallAfter = 2;  // seconds without a tick before the watchdog steps in
 constexpr double stallPause = 60; // seconds frame driving stays off after a stall
 constexpr int idleRate = 2;
@@ -164,8 +163,11 @@ void StageWorld::tick() {
     const bool lookAtPointer = stage_.pointerOnWorldTicks();
     if (lookAtPointer) stage_.askPointerAhead();
     const core::Date now = this->now();
+    const double since = std::max(0.0, now.since(lastTick_));
+    const double dt = std::min(since, longestStep);
+    lastTick_ = now;
+    stepped_ += std::min(since, std::max(longestStep, worldInterval().value_or(0)));
     if (stage_.isHidden()) {
-        lastTick_ = now;
         if (hooks_.trouble().troubleRunning()) hooks_.trouble().endTrouble();
         if (hooks_.cases().crewsRunning()) hooks_.cases().clearCrews();
         hooks_.shows().showTick();
@@ -177,8 +179,6 @@ void StageWorld::tick() {
         scheduleWorld(false);
         return;
     }
-    const double dt = std::clamp(now.since(lastTick_), 0.0, maxStep);
-    lastTick_ = now;
     bool moving = false;
 
     // Steps may add or remove pets through completions: walk a snapshot, whose actors stand until

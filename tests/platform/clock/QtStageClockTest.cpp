@@ -11,6 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
@@ -155,6 +158,42 @@ TEST(QtStageClock, aHeldClockStandsStillAndItsCallsWaitUntilItGoesOn) {
     EXPECT_GE(went, 0);
     EXPECT_LE(went, core::Date::now().since(letGoAt) + 1e-3) << "the time goes on from where it stood";
     ASSERT_TRUE(test::runUntil([&] { return before && during; }));
+}
+
+// Moved on, held or not, the calls due meanwhile run at once in the order of their time, each with
+// the clock at it, and so does one that one of them asks for; a later call waits only what is left.
+TEST(QtStageClock, movedOnItRunsTheCallsDueMeanwhileInOrderAndTheLaterOnesWaitWhatIsLeft) {
+    ensureApplication();
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        QtStageClock clock;
+        if (held) clock.hold();
+        const core::Date start = clock.now();
+        std::vector<std::pair<std::string, double>> ran;
+        const auto note = [&](const std::string& name) { ran.emplace_back(name, clock.now().since(start)); };
+        clock.after(30, [&] {
+            note("thirty");
+            clock.after(5, [&] { note("thirty-five"); });
+        });
+        clock.after(10, [&] { note("ten"); });
+        const auto cancelled = clock.after(20, [&] { note("cancelled"); });
+        clock.cancel(cancelled);
+        bool later = false;
+        clock.after(100.05, [&] { later = true; });
+
+        clock.moveOn(60);
+        ASSERT_EQ(ran.size(), 3u);
+        const std::vector<std::pair<std::string, double>> expected{{"ten", 10}, {"thirty", 30}, {"thirty-five", 35}};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(ran[i].first, expected[i].first);
+            EXPECT_NEAR(ran[i].second, expected[i].second, 0.05) << ran[i].first;
+        }
+        EXPECT_NEAR(clock.now().since(start), 60, 0.05);
+        clock.moveOn(40);
+        EXPECT_FALSE(later) << "a twentieth of a second still to wait";
+        if (held) clock.letGo();
+        ASSERT_TRUE(test::runUntil([&] { return later; }));
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -56,11 +56,11 @@ TEST(HelperCards, StayTimesByStyleAndUrgency) {
         const auto alert = CardsFixture::alert(c.style, c.urgency);
         ASSERT_TRUE(f.deliver(alert));
         const double longest = c.stays.value_or(600);
-        f.clock.advance(longest);
-        f.cards.updateCards(f.clock.now()); // exactly at its time: still up
+        f.clock.advance(longest - 0.5);
+        f.cards.updateCards(); // not yet at its time: still up
         EXPECT_TRUE(f.cards.isShowingCard());
-        f.clock.advance(0.01);
-        f.cards.updateCards(f.clock.now());
+        f.clock.advance(1);
+        f.cards.updateCards();
         EXPECT_EQ(f.cards.isShowingCard(), !c.stays.has_value());
         EXPECT_EQ(f.app.cardsClosed.size(), c.stays ? 1u : 0u);
     }
@@ -78,7 +78,7 @@ TEST(HelperCards, ANewCardReplacesTheOldOneAndTheOldTimerLeavesItAlone) {
     const auto newNode = f.cards.helperCardItem()->hosting;
 
     f.clock.advance(4); // past the banner's 6 s
-    f.cards.updateCards(f.clock.now());
+    f.cards.updateCards();
     f.stage.scene(1)->advanceActions(1); // the old card's fade runs out
     ASSERT_TRUE(f.cards.isShowingCard());
     EXPECT_EQ(f.cards.cardAlert()->id, walkIn.id);
@@ -87,7 +87,7 @@ TEST(HelperCards, ANewCardReplacesTheOldOneAndTheOldTimerLeavesItAlone) {
     EXPECT_EQ(f.app.cardsClosed.size(), 1u);
 
     f.clock.advance(16.1); // the walk-in card's own 20 s
-    f.cards.updateCards(f.clock.now());
+    f.cards.updateCards();
     EXPECT_FALSE(f.cards.isShowingCard());
     EXPECT_EQ(f.app.cardsClosed, (std::vector{banner.id, walkIn.id}));
 }
@@ -138,7 +138,7 @@ TEST(HelperCards, UpdatingSwapsContentInPlaceKeepingTheTopEdge) {
     EXPECT_EQ(item.frame.x(), before.x());
     EXPECT_EQ(item.frame.y() + item.frame.height(), before.y() + before.height());
     EXPECT_EQ(item.frame.height(), 160);
-    EXPECT_EQ(item.expires, f.clock.now().adding(6));
+    EXPECT_EQ(f.cards.card()->endsAt, f.world.steppedSeconds() + 6) << "a fresh stay from now";
     EXPECT_EQ(f.cards.cardAlert()->id, next.id);
     EXPECT_TRUE(f.app.cardsClosed.empty());
 }
@@ -162,7 +162,7 @@ TEST(HelperCards, StudioModeHoldsTheCardHiddenWithoutPetOrAnnouncement) {
     EXPECT_TRUE(f.announced.empty());
     EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
     f.clock.advance(60);
-    f.cards.updateCards(f.clock.now());
+    f.cards.updateCards();
     EXPECT_TRUE(f.cards.isShowingCard()); // does not expire while studio mode runs
 }
 
@@ -183,8 +183,8 @@ TEST(HelperCards, AtStudioModesEndAHeldCardComesBackForAFreshStayOrClosesOnceIts
         const OverlayItem& item = *f.cards.helperCardItem();
         EXPECT_FALSE(item.hosting->hidden());
         EXPECT_EQ(item.hosting->alpha(), 0) << "fading in";
-        ASSERT_TRUE(item.expires);
-        EXPECT_GT(*item.expires, f.clock.now()) << "a fresh stay from now";
+        ASSERT_TRUE(f.cards.card()->endsAt);
+        EXPECT_GT(*f.cards.card()->endsAt, f.world.steppedSeconds()) << "a fresh stay from now";
         EXPECT_EQ(f.announced.size(), 1u);
     }
 }
@@ -206,6 +206,36 @@ TEST(HelperCards, ABroughtPetWalksUnderTheCardThenSpeaksAndRingsItsPhone) {
 
     f.cards.closeCard(CardCloseReason::resolved);
     EXPECT_EQ(pet.mode, ActorMode(mode::Sitting{f.clock.now().adding(2)}));
+}
+
+// On a machine too busy to tick the stage on time its pets step on a tick's worth at a time, and a
+// walked-in card's stay counts the same time: it waits for its slow pet and still ends.
+TEST(HelperCards, AWalkedInCardStaysUntilItsPetComesOnAMachineThatTicksLate) {
+    CardsFixture f;
+    PetActor& pet = f.place(1, "floor-1", 200);
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::walkIn), {.pet = pet.pet.id})); // 20 s
+    ASSERT_TRUE(std::holds_alternative<mode::Walking>(pet.mode));
+    // Each tick a second late: half a minute of the clock.
+    for (int second = 0; second < 30; ++second) {
+        f.clock.stall(1);
+        f.clock.advance(0);
+        f.cards.updateCards();
+    }
+    ASSERT_TRUE(f.cards.isShowingCard()) << "gone before its pet came";
+    EXPECT_FALSE(f.cards.card()->broughtAt);
+    // On time again, the pet comes to the card while it shows, and the card goes once the stage
+    // has run its stay.
+    double ranOnTime = 0;
+    while (!f.cards.card()->broughtAt && ranOnTime < 20) {
+        f.clock.advance(0.5);
+        ranOnTime += 0.5;
+        f.cards.updateCards();
+        ASSERT_TRUE(f.cards.isShowingCard()) << ranOnTime;
+    }
+    EXPECT_TRUE(f.cards.card()->broughtAt);
+    f.clock.advance(20 - ranOnTime);
+    f.cards.updateCards();
+    EXPECT_FALSE(f.cards.isShowingCard());
 }
 
 TEST(HelperCards, APeekLeavesThePetItselfAloneAndGoesAfterAtLeastFourSeconds) {

@@ -26,6 +26,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -45,6 +47,23 @@ void addHoldDebugVerb(core::debug::DebugVerbs& verbs, QtStageClock& clock) {
                    }
                    clock.letGo();
                    return "The stage goes on.";
+               }});
+}
+
+// What a test needs the stage's time to pass for (a show to its end, a card's stay) passes at once,
+// at any load: the stage runs through it in steps, and the next frame shows where it got to.
+void addMoveOnDebugVerb(core::debug::DebugVerbs& verbs, StageCore& stage) {
+    constexpr double longest = 600;
+    verbs.add({"move-on", "move-on SECONDS   the stage's time moves on at once, as if it had run that long (at most 600)",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   double seconds = 0;
+                   const std::string word = words.size() == 1 ? words[0] : std::string();
+                   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+                   if (words.size() != 1 || error != std::errc() || end != word.data() + word.size() ||
+                       !std::isfinite(seconds) || seconds <= 0 || seconds > longest)
+                       return std::unexpected("Say move-on SECONDS, a number above 0 and at most 600.");
+                   stage.moveOn(seconds);
+                   return fmt::format("The stage's time moved on {:g} s.", seconds);
                }});
 }
 
@@ -106,6 +125,7 @@ void addOnWindowsDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageCon
 
 void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addHoldDebugVerb(verbs, stage.clock());
+    addMoveOnDebugVerb(verbs, stage);
     addFramesDebugVerb(verbs, stage);
     addOnWindowsDebugVerb(verbs, stage.controller());
     addHoldWhenBroughtDebugVerb(verbs, stage.moments().cards(), stage.clock());
