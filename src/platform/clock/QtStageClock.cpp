@@ -233,12 +233,12 @@ core::Date QtStageClock::now() const {
 
 void QtStageClock::hold() {
     if (heldAt_) return;
-    heldAt_ = now();
     // Each waiting call keeps what it had left to wait, and waits that long once the clock goes on.
     for (const auto& [token, call] : pending_) {
         call.timer->setInterval(waitLeft(call));
         call.timer->stop();
     }
+    heldAt_ = now();
 }
 
 void QtStageClock::letGo() {
