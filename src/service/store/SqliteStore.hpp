@@ -8,12 +8,18 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 
 namespace kobble::service::store {
+
+namespace detail {
+class Reused;
+}
 
 struct SqliteOptions {
     // The largest the file may grow, in bytes; past it writes fail as a full disk does.
@@ -93,7 +99,18 @@ private:
                 const SqliteOptions& options, std::int64_t logLimit);
     static int refuseCommitPastCap(void* store);
 
+    // The statement of this text, prepared on first use and kept for the next.
+    [[nodiscard]] detail::Reused prepared(const char* text);
+
+    struct Kept {
+        std::unique_ptr<SQLite::Statement> statement;
+        bool inUse = false;
+    };
+
     std::unique_ptr<SQLite::Database> db_;
+    // After the connection: they are finalized before it closes. Keyed by the text's address,
+    // as each statement is one of the store's constants.
+    std::unordered_map<const char*, Kept> statements_;
     std::filesystem::path file_;
     std::optional<std::int64_t> maxBytes_;
     NonceMemory nonces_;
