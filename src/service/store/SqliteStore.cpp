@@ -91,7 +91,7 @@ Store::~Store() = default;
 SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
                          const SqliteOptions& options, std::int64_t logLimit)
     : db_(std::move(db)), file_(file), maxBytes_(options.maxBytes), nonces_(options.runSince),
-      checkpointer_(file, logLimit) {
+      checkpointer_(file, logLimit, options.checkpointEvery) {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), &SqliteStore::refuseCommitPastCap, this);
 }
 

@@ -4,6 +4,7 @@
 #include "service/store/NonceMemory.hpp"
 #include "service/store/Store.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,8 @@ struct SqliteOptions {
     std::optional<std::int64_t> maxBytes;
     // When this run of the service began: requests signed before it are refused as seen.
     Millis runSince = 0;
+    // How often the log is copied into the file, off the requests' thread.
+    std::chrono::milliseconds checkpointEvery = std::chrono::seconds(1);
 };
 
 // The store in one SQLite file in WAL mode. A committed write survives the process being killed
