@@ -49,7 +49,10 @@ TEST(StoreGrowth, RequestsThatOnlyReadWriteNothing) {
 
 TEST(StoreGrowth, TheLogIsCutBackOnceItPassesItsLimit) {
     QTemporaryDir folder;
-    auto store = SqliteStore::open(folder.path().toStdString()).value();
+    // The test's own checkpoint is the only one: the log passes its limit first, however slowly
+    // the writes run.
+    auto store =
+        SqliteStore::open(folder.path().toStdString(), {.checkpointEvery = std::chrono::hours(24)}).value();
     const fs::path log = folder.filePath(QString(SqliteStore::fileName) + "-wal").toStdString();
     for (int i = 0; i < 3000; ++i)
         ASSERT_TRUE(store->registerHousehold(bulky(i)).has_value());

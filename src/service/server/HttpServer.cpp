@@ -6,25 +6,20 @@
 #include "service/http/RequestReader.hpp"
 
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <algorithm>
 #include <fmt/format.h>
 #include <limits>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <utility>
+#include <unistd.h>
 
 namespace kobble::service::server {
 namespace {
 
 constexpr std::string_view kLivePath = "/v1/live";
 // More than the largest request the reader takes: its line, headers and body.
-constexpr qint64 kMostPeeked = 64 * 1024;
-constexpr const char* kInRequest = "inRequest";
-// Set while the connection waits for the client to take its answers.
-constexpr const char* kHeld = "held";
+constexpr std::size_t kMostPeeked = 64 * 1024;
 constexpr int kListenBacklog = 1024;
 // Descriptors kept for the store, its checkpoints and the program itself.
 constexpr std::size_t kSpareDescriptors = 64;
@@ -38,6 +33,19 @@ std::size_t descriptorsLeft() {
     return limit.rlim_cur > kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : 0;
 }
 
+// Hands over each accepted descriptor as it is, without a socket object around it.
+class DescriptorServer final : public QTcpServer {
+public:
+    explicit DescriptorServer(std::function<void(int)> accepted, QObject* parent)
+        : QTcpServer(parent), accepted_(std::move(accepted)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { accepted_(static_cast<int>(descriptor)); }
+
+private:
+    std::function<void(int)> accepted_;
+};
+
 bool asksForUpgrade(const http::HttpRequest& request) {
     const auto upgrade = request.header("upgrade");
     return upgrade && core::sameIgnoringAsciiCase(*upgrade, "websocket");
@@ -49,21 +57,9 @@ void logAnswer(std::string_view method, std::string_view route, int status, std:
               fmt::format("{} {} {} {}", method, route, status, household.empty() ? "-" : household));
 }
 
-QTimer* timerOf(QTcpSocket* socket) {
-    return socket->findChild<QTimer*>(QStringLiteral("timeout"), Qt::FindDirectChildrenOnly);
-}
-
-// Whether a request has begun on the connection: read in part, or arrived and not read yet.
-bool hasRequestUnderWay(QTcpSocket* socket, const QTimer& timer) {
-    int unread = 0;
-    return timer.property(kInRequest).toBool() || socket->bytesAvailable() > 0 ||
-           (::ioctl(static_cast<int>(socket->socketDescriptor()), FIONREAD, &unread) == 0 && unread > 0);
-}
-
-void refuseAndClose(QTcpSocket* socket, const http::HttpResponse& response) {
-    const std::string wire = response.wire(false);
-    socket->write(wire.data(), static_cast<qint64>(wire.size()));
-    socket->disconnectFromHost();
+void refuseAndClose(Connection& connection, const http::HttpResponse& response) {
+    connection.send(response.wire(false));
+    connection.close();
 }
 
 } // namespace
@@ -71,7 +67,10 @@ void refuseAndClose(QTcpSocket* socket, const http::HttpResponse& response) {
 HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
                        ServerTimeouts timeouts, ServerLimits limits, QObject* parent)
     : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts), limits_(limits),
-      mostConnections_(std::min(limits.connections, descriptorsLeft())) {}
+      mostConnections_(std::min(limits.connections, descriptorsLeft())) {
+    deadlineTimer_.setSingleShot(true);
+    connect(&deadlineTimer_, &QTimer::timeout, this, &HttpServer::passDeadlines);
+}
 
 HttpServer::~HttpServer() = default;
 
@@ -84,13 +83,14 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
     if (tls) {
         auto* secure = new QSslServer(this);
         secure->setSslConfiguration(*tls);
+        connect(secure, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::acceptSecure);
         server_ = secure;
     } else {
-        server_ = new QTcpServer(this);
+        server_ = new DescriptorServer(
+            [this](int descriptor) { serve(plainConnection(descriptor, kMostPeeked)); }, this);
     }
     // Room for a burst of households coming back at once (after a restart, all their live links).
     server_->setListenBacklogSize(kListenBacklog);
-    connect(server_, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::accept);
     // Out of descriptors the server stops taking connections for good; those it answered close
     // meanwhile and give theirs back, so it takes the waiting ones a moment later.
     connect(server_, &QTcpServer::acceptError, this, [this] {
@@ -115,11 +115,10 @@ void HttpServer::stop(std::function<void()> stopped) {
     stopped_ = std::move(stopped);
     // Connections the system took that the server has not yet: their requests are under way too.
     while (server_->waitForNewConnection(0))
-        accept();
+        acceptSecure();
     server_->close();
-    for (QTcpSocket* socket : server_->findChildren<QTcpSocket*>()) {
-        QTimer* timer = timerOf(socket);
-        if (timer && !hasRequestUnderWay(socket, *timer)) socket->disconnectFromHost();
+    for (auto& [connection, held] : held_) {
+        if (!held.live && !held.inRequest && !connection->hasInput()) connection->close();
     }
     // A client that never reads its answer holds its connection no longer than a request may take.
     QTimer::singleShot(timeouts_.request, this, [this] {
@@ -130,128 +129,149 @@ void HttpServer::stop(std::function<void()> stopped) {
 
 void HttpServer::stopWhenIdle() {
     if (!stopped_) return;
-    const auto sockets = server_->findChildren<QTcpSocket*>();
-    // A socket the live link took has no time-out of ours.
-    if (std::ranges::any_of(sockets, [](QTcpSocket* socket) { return timerOf(socket) != nullptr; })) return;
+    // Live links are not waited for.
+    if (std::ranges::any_of(held_, [](const auto& entry) { return !entry.second.live; })) return;
     std::exchange(stopped_, nullptr)();
 }
 
-void HttpServer::accept() {
+void HttpServer::acceptSecure() {
     while (QTcpSocket* socket = server_->nextPendingConnection())
-        serve(socket);
+        serve(secureConnection(qobject_cast<QSslSocket*>(socket), kMostPeeked));
 }
 
-void HttpServer::hold(QTcpSocket* socket, const QString& address) {
-    ++held_;
-    ++perAddress_[address];
-    connect(socket, &QObject::destroyed, this, [this, address] {
-        --held_;
-        if (--perAddress_[address] == 0) perAddress_.erase(address);
-    });
-}
-
-void HttpServer::serve(QTcpSocket* socket) {
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    const QString address = socket->peerAddress().toString();
-    const auto fromAddress = perAddress_.find(address);
-    if (held_ >= mostConnections_ ||
+void HttpServer::serve(std::unique_ptr<Connection> owned) {
+    Connection& connection = *owned;
+    const auto fromAddress = perAddress_.find(connection.peer());
+    if (held_.size() >= mostConnections_ ||
         (fromAddress != perAddress_.end() && fromAddress->second >= limits_.connectionsPerAddress)) {
         logAnswer("-", "-", 503, "");
-        return refuseAndClose(socket, http::HttpResponse::problem(
-                                          {503, "The service takes no more connections right now.", {}}));
+        // It goes once closed; nothing else holds it.
+        connection.events().closed = [refused = owned.release()] { refused->deleteLater(); };
+        return refuseAndClose(connection, http::HttpResponse::problem(
+                                              {503, "The service takes no more connections right now.", {}}));
     }
-    hold(socket, address);
-    // A client that sends faster than it is answered waits on its own connection.
-    socket->setReadBufferSize(kMostPeeked);
-    auto* timer = new QTimer(socket);
-    timer->setObjectName(QStringLiteral("timeout"));
-    timer->setSingleShot(true);
-    timer->setProperty(kInRequest, false);
-    timer->start(timeouts_.idle);
-    connect(timer, &QTimer::timeout, this, [socket, timer] {
-        if (timer->property(kInRequest).toBool()) {
-            refuseAndClose(socket,
-                           http::HttpResponse::problem({408, "The request took too long to arrive.", {}}));
-        } else {
-            socket->disconnectFromHost();
-        }
-    });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answerNext(socket); });
-    // Once it is gone from the server's children.
-    connect(socket, &QObject::destroyed, this,
-            [this] { QTimer::singleShot(0, this, &HttpServer::stopWhenIdle); });
-    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
-        if (socket->property(kHeld).toBool() && socket->bytesToWrite() <= limits_.unsentBytes) {
-            socket->setProperty(kHeld, false);
-            answerNext(socket);
-        }
-    });
-    if (socket->bytesAvailable() > 0) answerNext(socket);
+    ++perAddress_[connection.peer()];
+    Held& held = held_[&connection];
+    held.connection = std::move(owned);
+    setDeadline(held, timeouts_.idle);
+    connection.events() = {
+        .received = [this, &connection] { answerNext(connection); },
+        .sent =
+            [this, &connection] {
+                Held& mine = held_.at(&connection);
+                if (mine.waiting && connection.unsent() <= limits_.unsentBytes) {
+                    mine.waiting = false;
+                    answerNext(connection);
+                }
+            },
+        .closed = [this, &connection] { forget(connection); },
+    };
+    if (!connection.received().empty()) answerNext(connection);
 }
 
-void HttpServer::answerNext(QTcpSocket* socket) {
-    auto* timer = timerOf(socket);
+void HttpServer::forget(Connection& connection) {
+    const auto found = held_.find(&connection);
+    if (found == held_.end()) return;
+    Held& held = found->second;
+    if (held.live) live_.dropped(connection);
+    deadlines_.erase({held.deadline, &connection});
+    const auto address = perAddress_.find(connection.peer());
+    if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    // Its own event may be the one under way.
+    held.connection.release()->deleteLater();
+    held_.erase(found);
+    stopWhenIdle();
+}
+
+void HttpServer::setDeadline(Held& held, std::chrono::milliseconds after) {
+    Connection* connection = held.connection.get();
+    deadlines_.erase({held.deadline, connection});
+    held.deadline = Clock::now() + after;
+    deadlines_.emplace(held.deadline, connection);
+    if (deadlines_.begin()->second == connection) {
+        deadlineTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(held.deadline - Clock::now()));
+    }
+}
+
+void HttpServer::passDeadlines() {
+    const auto now = Clock::now();
+    while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
+        Connection& connection = *deadlines_.begin()->second;
+        deadlines_.erase(deadlines_.begin());
+        // Out of the set, it has no deadline left until it is closed.
+        Held& held = held_.at(&connection);
+        held.deadline = Clock::time_point::max();
+        if (held.inRequest) {
+            refuseAndClose(connection,
+                           http::HttpResponse::problem({408, "The request took too long to arrive.", {}}));
+        } else {
+            connection.close();
+        }
+    }
+    if (!deadlines_.empty()) {
+        deadlineTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(deadlines_.begin()->first - now));
+    }
+}
+
+void HttpServer::answerNext(Connection& connection) {
+    Held& held = held_.at(&connection);
     for (int answers = 0;; ++answers) {
-        if (socket->state() != QAbstractSocket::ConnectedState) return;
+        if (!connection.isOpen() || held.live) return;
         // What the client has not taken stays bounded: its requests wait in its own connection.
-        if (socket->bytesToWrite() > limits_.unsentBytes) {
-            socket->setProperty(kHeld, true);
+        if (connection.unsent() > limits_.unsentBytes) {
+            held.waiting = true;
             return;
         }
         if (answers == limits_.answersPerTurn) {
-            QTimer::singleShot(0, socket, [this, socket] { answerNext(socket); });
+            QTimer::singleShot(0, &connection, [this, &connection] { answerNext(connection); });
             return;
         }
-        const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostPeeked));
-        auto read =
-            http::readRequest(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                              [this](std::string_view method, std::string_view rawPath) {
-                                  return router_.bodyLimit(method, rawPath);
-                              });
+        const std::string_view bytes = connection.received();
+        auto read = http::readRequest(bytes, [this](std::string_view method, std::string_view rawPath) {
+            return router_.bodyLimit(method, rawPath);
+        });
         if (!read) {
             core::log(core::LogLevel::info, "http", fmt::format("refused {}", read.error().status));
-            refuseAndClose(socket, http::HttpResponse::problem(read.error()));
+            refuseAndClose(connection, http::HttpResponse::problem(read.error()));
             return;
         }
         if (!*read) {
             // A request has begun: it must arrive whole within the request time-out.
-            if (!bytes.isEmpty() && !timer->property(kInRequest).toBool()) {
-                timer->setProperty(kInRequest, true);
-                timer->start(timeouts_.request);
+            if (!bytes.empty() && !held.inRequest) {
+                held.inRequest = true;
+                setDeadline(held, timeouts_.request);
             }
             return;
         }
         http::HttpRequest& request = (*read)->request;
-        request.peer = socket->peerAddress().toString().toStdString();
+        request.peer = connection.peer();
         if (request.path == kLivePath) {
-            upgrade(socket, request, (*read)->consumed);
+            upgrade(held, request, (*read)->consumed);
             return;
         }
-        socket->skip(static_cast<qint64>((*read)->consumed));
+        connection.take((*read)->consumed);
         const routes::Answered answered = router_.answer(request);
         logAnswer(request.method, router_.patternOf(request.method, request.rawPath),
                   answered.response.status, answered.household);
         const bool keepAlive = request.keepAlive && !stopping_;
-        const std::string wire = answered.response.wire(keepAlive);
-        socket->write(wire.data(), static_cast<qint64>(wire.size()));
-        // Out now, rather than at the event loop's next turn over every connection.
-        socket->flush();
+        connection.send(answered.response.wire(keepAlive));
         if (!keepAlive) {
-            socket->disconnectFromHost();
+            connection.close();
             return;
         }
-        timer->setProperty(kInRequest, false);
-        timer->start(timeouts_.idle);
+        held.inRequest = false;
+        setDeadline(held, timeouts_.idle);
     }
 }
 
-void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request, std::size_t requestBytes) {
+void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size_t requestBytes) {
+    Connection& connection = *held.connection;
     // Only a household whose signature checked is named.
     auto refuse = [&](const http::Problem& problem, std::string_view household = {}) {
         logAnswer(request.method, kLivePath, problem.status, household);
         http::HttpResponse response = http::HttpResponse::problem(problem);
         if (problem.status == 426) response.headers.emplace_back("Sec-WebSocket-Version", "13");
-        refuseAndClose(socket, response);
+        refuseAndClose(connection, response);
     };
     if (request.method != "GET") return refuse({405, "The live address takes GET only.", {}});
     if (!asksForUpgrade(request) || request.header("sec-websocket-version") != "13" ||
@@ -262,18 +282,21 @@ void HttpServer::upgrade(QTcpSocket* socket, const http::HttpRequest& request, s
     if (!signer) return refuse(signer.error());
     if (auto many = context_.rates.take(routes::kLiveUpgrades, {}, request.peer, context_.now())) {
         logAnswer(request.method, kLivePath, 429, signer->id);
-        return refuseAndClose(socket, *many);
+        return refuseAndClose(connection, *many);
     }
     if (auto busy = live_.vet(signer->id)) return refuse(*busy, signer->id);
 
     logAnswer(request.method, kLivePath, 101, signer->id);
-    // From here the live link owns the connection.
-    // It still counts against the connections until its socket is gone.
-    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-    disconnect(socket, &QTcpSocket::bytesWritten, this, nullptr);
-    disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    delete timerOf(socket);
-    live_.take(socket, signer->id, *request.header("sec-websocket-key"), requestBytes);
+    // From here the live link reads the connection; it still counts against the connections, and
+    // the server still learns when it closes.
+    held.live = true;
+    deadlines_.erase({held.deadline, &connection});
+    held.deadline = Clock::time_point::max();
+    connection.events().sent = nullptr;
+    const std::string key(*request.header("sec-websocket-key"));
+    const std::string household = signer->id;
+    connection.take(requestBytes);
+    live_.take(connection, household, key);
 }
 
 } // namespace kobble::service::server

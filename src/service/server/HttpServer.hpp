@@ -1,20 +1,25 @@
 #pragma once
 
 #include "service/routes/Router.hpp"
+#include "service/server/Connection.hpp"
 #include "service/server/LiveLink.hpp"
 
 #include <QHostAddress>
 #include <QObject>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <chrono>
 #include <expected>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 class QTcpServer;
-class QTcpSocket;
 
 namespace kobble::service::server {
 
@@ -31,7 +36,7 @@ struct ServerLimits {
     std::size_t connections = 14'000;
     std::size_t connectionsPerAddress = 256;
     // Answers written that the client has not taken yet: past this its connection is not read.
-    qint64 unsentBytes = 64 * 1024;
+    std::size_t unsentBytes = 64 * 1024;
     // Requests of one connection answered in one turn of the event loop, so that one client's
     // pipelined requests hold the others only so long.
     int answersPerTurn = 16;
@@ -57,16 +62,30 @@ public:
     [[nodiscard]] std::size_t mostConnections() const { return mostConnections_; }
 
 private:
-    void accept();
-    void serve(QTcpSocket* socket);
-    // Answers every whole request the socket holds, until one is missing bytes, the connection
-    // closes or it is handed to the live link.
-    void answerNext(QTcpSocket* socket);
-    void upgrade(QTcpSocket* socket, const http::HttpRequest& request, std::size_t requestBytes);
+    using Clock = std::chrono::steady_clock;
+    // What the server keeps of each connection it holds.
+    struct Held {
+        std::unique_ptr<Connection> connection;
+        // When it is closed, or answered 408 while a request is under way.
+        Clock::time_point deadline;
+        bool inRequest = false;
+        // Not read while the client has not taken its answers.
+        bool waiting = false;
+        // Handed to the live link: no time-outs, no requests.
+        bool live = false;
+    };
+
+    void acceptSecure();
+    void serve(std::unique_ptr<Connection> connection);
+    // Answers every whole request the connection holds, until one is missing bytes, the
+    // connection closes or it is handed to the live link.
+    void answerNext(Connection& connection);
+    void upgrade(Held& held, const http::HttpRequest& request, std::size_t requestBytes);
     // Calls `stopped_` once no request connection is left.
     void stopWhenIdle();
-    // Counts the connection against the limits until the socket is gone.
-    void hold(QTcpSocket* socket, const QString& address);
+    void setDeadline(Held& held, std::chrono::milliseconds after);
+    void passDeadlines();
+    void forget(Connection& connection);
 
     routes::Router& router_;
     LiveLink& live_;
@@ -74,8 +93,11 @@ private:
     ServerTimeouts timeouts_;
     ServerLimits limits_;
     std::size_t mostConnections_ = 0;
-    std::size_t held_ = 0;
-    std::map<QString, std::size_t> perAddress_;
+    std::unordered_map<Connection*, Held> held_;
+    std::map<std::string, std::size_t, std::less<>> perAddress_;
+    // Every held connection's deadline, earliest first, with one timer for the earliest.
+    std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
+    QTimer deadlineTimer_;
     QTcpServer* server_ = nullptr;
     bool stopping_ = false;
     std::function<void()> stopped_;

@@ -1,9 +1,9 @@
 #include "service/server/LiveLink.hpp"
 
 #include "core/Log.hpp"
+#include "service/server/Connection.hpp"
 #include "service/server/WebSocketFrames.hpp"
 
-#include <QTcpSocket>
 #include <fmt/format.h>
 
 namespace kobble::service::server {
@@ -13,9 +13,9 @@ namespace {
 // soon as their header says so.
 constexpr std::size_t kMaxClientMessage = 512;
 // A frame's header at most, and its payload: what is looked at of the input at once.
-constexpr qint64 kMostFrameBytes = 14 + kMaxClientMessage;
+constexpr std::size_t kMostFrameBytes = 14 + kMaxClientMessage;
 // A client that leaves this much of what it was sent unread is not listening: its link closes.
-constexpr qint64 kMostUnsent = 16 * 1024;
+constexpr std::size_t kMostUnsent = 16 * 1024;
 constexpr std::uint16_t kNormalClose = 1000;
 constexpr std::uint16_t kTooBig = 1009;
 constexpr std::uint16_t kProtocolError = 1002;
@@ -49,86 +49,75 @@ std::optional<http::Problem> LiveLink::vet(const std::string& household) {
     return std::nullopt;
 }
 
-void LiveLink::take(QTcpSocket* socket, const std::string& household, std::string_view key,
-                    std::size_t requestBytes) {
-    socket->skip(static_cast<qint64>(requestBytes));
-    const std::string accepted = fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
-                                             "Connection: Upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
-                                             acceptKey(key));
-    socket->write(accepted.data(), static_cast<qint64>(accepted.size()));
-    links_[socket] = {household, std::nullopt};
+void LiveLink::take(Connection& connection, const std::string& household, std::string_view key) {
+    connection.send(fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                                "Connection: Upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
+                                acceptKey(key)));
+    links_[&connection] = {household, std::nullopt};
     ++perHousehold_[household];
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        const auto found = links_.find(socket);
-        if (found != links_.end()) {
-            if (--perHousehold_[found->second.household] == 0) perHousehold_.erase(found->second.household);
-            links_.erase(found);
-        }
-        socket->deleteLater();
-    });
-    send(socket, serverFrame(Opcode::text, R"({"type":"hello"})"));
+    connection.events().received = [this, &connection] { read(connection); };
+    send(connection, serverFrame(Opcode::text, R"({"type":"hello"})"));
     core::log(core::LogLevel::info, "live", fmt::format("opened for {}", household));
-    if (socket->bytesAvailable() > 0) read(socket);
+    if (!connection.received().empty()) read(connection);
 }
 
-void LiveLink::read(QTcpSocket* socket) {
+void LiveLink::dropped(Connection& connection) {
+    const auto found = links_.find(&connection);
+    if (found == links_.end()) return;
+    if (--perHousehold_[found->second.household] == 0) perHousehold_.erase(found->second.household);
+    links_.erase(found);
+}
+
+void LiveLink::read(Connection& connection) {
     for (;;) {
-        const auto link = links_.find(socket);
-        if (link == links_.end() || socket->state() != QAbstractSocket::ConnectedState) return;
-        const QByteArray bytes = socket->peek(std::min(socket->bytesAvailable(), kMostFrameBytes));
-        auto next = readClientFrame(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), kMaxClientMessage);
-        if (!next) return end(socket, next.error().closeCode);
+        const auto link = links_.find(&connection);
+        if (link == links_.end() || !connection.isOpen()) return;
+        auto next = readClientFrame(connection.received().substr(0, kMostFrameBytes), kMaxClientMessage);
+        if (!next) return end(connection, next.error().closeCode);
         if (!*next) return;
-        socket->skip(static_cast<qint64>((*next)->consumed));
+        connection.take((*next)->consumed);
         ClientFrame& frame = (*next)->frame;
         std::optional<std::string>& message = link->second.message;
         switch (frame.opcode) {
         case Opcode::ping:
-            send(socket, serverFrame(Opcode::pong, frame.payload));
+            send(connection, serverFrame(Opcode::pong, frame.payload));
             break;
         case Opcode::pong:
             break;
         case Opcode::close:
-            return end(socket, kNormalClose);
+            return end(connection, kNormalClose);
         case Opcode::binary:
-            return end(socket, kUnacceptable);
+            return end(connection, kUnacceptable);
         case Opcode::text:
         case Opcode::continuation:
-            if ((frame.opcode == Opcode::text) == message.has_value()) return end(socket, kProtocolError);
+            if ((frame.opcode == Opcode::text) == message.has_value()) return end(connection, kProtocolError);
             if (!message) message.emplace();
-            if (message->size() + frame.payload.size() > kMaxClientMessage) return end(socket, kTooBig);
+            if (message->size() + frame.payload.size() > kMaxClientMessage) return end(connection, kTooBig);
             message->append(frame.payload);
             if (frame.final) {
                 const std::string whole = std::move(*message);
                 message.reset();
-                answer(socket, whole);
+                answer(connection, whole);
             }
             break;
         }
     }
 }
 
-void LiveLink::answer(QTcpSocket* socket, std::string_view message) {
-    if (message == "ping") send(socket, serverFrame(Opcode::text, R"({"type":"pong"})"));
+void LiveLink::answer(Connection& connection, std::string_view message) {
+    if (message == "ping") send(connection, serverFrame(Opcode::text, R"({"type":"pong"})"));
 }
 
-void LiveLink::send(QTcpSocket* socket, const std::string& frame) {
-    if (socket->bytesToWrite() > kMostUnsent) {
-        // Later: the links may be walked over right now.
-        QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
-        return;
-    }
-    socket->write(frame.data(), static_cast<qint64>(frame.size()));
-    socket->flush();
+void LiveLink::send(Connection& connection, const std::string& frame) {
+    // Closing reports itself later: the links may be walked over right now.
+    if (connection.unsent() > kMostUnsent) return connection.abort();
+    connection.send(frame);
 }
 
-void LiveLink::end(QTcpSocket* socket, std::uint16_t closeCode) {
-    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-    const std::string frame = closeFrame(closeCode);
-    socket->write(frame.data(), static_cast<qint64>(frame.size()));
-    socket->disconnectFromHost();
+void LiveLink::end(Connection& connection, std::uint16_t closeCode) {
+    connection.events().received = nullptr;
+    connection.send(closeFrame(closeCode));
+    connection.close();
 }
 
 void LiveLink::poke(const std::string& household, std::string_view kind) {
@@ -140,7 +129,7 @@ void LiveLink::poke(const std::string& household, std::string_view kind) {
 void LiveLink::flushPokes() {
     std::map<std::string, std::set<std::string>> pending;
     pending.swap(pending_);
-    for (const auto& [socket, link] : links_) {
+    for (const auto& [connection, link] : links_) {
         const auto kinds = pending.find(link.household);
         if (kinds == pending.end()) continue;
         std::string message = R"({"type":"poke","kinds":[)";
@@ -149,7 +138,7 @@ void LiveLink::flushPokes() {
             message += '"' + *it + '"';
         }
         message += "]}";
-        send(socket, serverFrame(Opcode::text, message));
+        send(*connection, serverFrame(Opcode::text, message));
     }
 }
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-class QTcpSocket;
-
 namespace kobble::service::server {
+
+class Connection;
 
 struct LiveLimits {
     std::size_t sockets = 2000;
@@ -37,10 +37,11 @@ public:
     // Whether the household may open another link now: 429 past its rate, 503 when the service
     // holds as many links as it takes. Counts the attempt.
     [[nodiscard]] std::optional<http::Problem> vet(const std::string& household);
-    // Takes a vetted connection and answers its upgrade, whose request of `requestBytes` (with
-    // the client's Sec-WebSocket-Key) is still at the front of what the socket received.
-    void take(QTcpSocket* socket, const std::string& household, std::string_view key,
-              std::size_t requestBytes);
+    // Takes a vetted connection whose upgrade request (with the client's Sec-WebSocket-Key) was
+    // read, and answers it. The connection's owner says when it closed.
+    void take(Connection& connection, const std::string& household, std::string_view key);
+    // Forgets a link whose connection closed.
+    void dropped(Connection& connection);
     // Tells the household's open links that something of this kind changed; kinds told within
     // the same turn of the event loop go out in one message.
     void poke(const std::string& household, std::string_view kind);
@@ -54,16 +55,16 @@ private:
         std::optional<std::string> message;
     };
 
-    void read(QTcpSocket* socket);
-    void answer(QTcpSocket* socket, std::string_view message);
+    void read(Connection& connection);
+    void answer(Connection& connection, std::string_view message);
     // Sends a frame, or closes a link whose client leaves what it was sent unread.
-    void send(QTcpSocket* socket, const std::string& frame);
-    void end(QTcpSocket* socket, std::uint16_t closeCode);
+    void send(Connection& connection, const std::string& frame);
+    void end(Connection& connection, std::uint16_t closeCode);
     void flushPokes();
 
     LiveLimits limits_;
     std::function<std::int64_t()> nowSeconds_;
-    std::map<QTcpSocket*, Link> links_;
+    std::map<Connection*, Link> links_;
     // Open links per household.
     std::map<std::string, std::size_t> perHousehold_;
     // The times of each household's upgrade attempts within the last minute.

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -50,12 +51,34 @@ void bindAll(SQLite::Statement& statement, int index, const First& first, const 
     bindAll(statement, index + 1, rest...);
 }
 
+// A statement in use: one the store prepared once, reset and given back when done with so that
+// it holds no read open, or one of its own while the store's is in use already.
+class Reused {
+public:
+    Reused(SQLite::Statement& kept, bool& inUse) : statement_(&kept), inUse_(&inUse) { inUse = true; }
+    explicit Reused(std::unique_ptr<SQLite::Statement> own) : own_(std::move(own)), statement_(own_.get()) {}
+    Reused(const Reused&) = delete;
+    Reused& operator=(const Reused&) = delete;
+    ~Reused() {
+        if (!inUse_) return;
+        statement_->tryReset();
+        *inUse_ = false;
+    }
+
+    SQLite::Statement* operator->() const { return statement_; }
+    SQLite::Statement& operator*() const { return *statement_; }
+
+private:
+    std::unique_ptr<SQLite::Statement> own_;
+    SQLite::Statement* statement_;
+    bool* inUse_ = nullptr;
+};
+
 // Runs a statement that returns no rows; answers how many rows it changed.
 template <class... Values>
-int run(SQLite::Database& db, const char* text, const Values&... values) {
-    SQLite::Statement statement(db, text);
-    bindAll(statement, 1, values...);
-    return statement.exec();
+int run(Reused statement, const Values&... values) {
+    bindAll(*statement, 1, values...);
+    return statement->exec();
 }
 
 inline StoreError errorOf(const SQLite::Exception& e) {

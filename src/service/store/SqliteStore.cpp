@@ -91,12 +91,19 @@ Store::~Store() = default;
 SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
                          const SqliteOptions& options, std::int64_t logLimit)
     : db_(std::move(db)), file_(file), maxBytes_(options.maxBytes), nonces_(options.runSince),
-      checkpointer_(file, logLimit) {
+      checkpointer_(file, logLimit, options.checkpointEvery) {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), &SqliteStore::refuseCommitPastCap, this);
 }
 
 SqliteStore::~SqliteStore() {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), nullptr, nullptr);
+}
+
+Reused SqliteStore::prepared(const char* text) {
+    Kept& kept = statements_[text];
+    if (kept.inUse) return Reused(std::make_unique<SQLite::Statement>(*db_, text));
+    if (!kept.statement) kept.statement = std::make_unique<SQLite::Statement>(*db_, text);
+    return Reused(*kept.statement, kept.inUse);
 }
 
 std::int64_t SqliteStore::bytesOnDisk() const {
@@ -177,50 +184,50 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
 
 Result<std::string> SqliteStore::registerHousehold(const HouseholdRow& h) {
     return written(*db_, [&] {
-        if (run(*db_, sql::kRegisterHousehold, h.id, h.publicKey, h.displayName, h.summary,
+        if (run(prepared(sql::kRegisterHousehold), h.id, h.publicKey, h.displayName, h.summary,
                 h.acceptsDeliveries, h.version) == 1) {
             return h.id;
         }
-        SQLite::Statement select(*db_, sql::kSelectHouseholdByKey);
-        bindAll(select, 1, h.publicKey);
-        select.executeStep();
-        return select.getColumn(0).getString();
+        auto select = prepared(sql::kSelectHouseholdByKey);
+        bindAll(*select, 1, h.publicKey);
+        select->executeStep();
+        return select->getColumn(0).getString();
     });
 }
 
 Result<std::optional<HouseholdRow>> SqliteStore::household(std::string_view id) {
     return guarded([&]() -> std::optional<HouseholdRow> {
-        SQLite::Statement select(*db_, sql::kSelectHousehold);
-        bindAll(select, 1, id);
-        if (!select.executeStep()) return std::nullopt;
-        return HouseholdRow{.id = select.getColumn(0).getString(),
-                            .publicKey = select.getColumn(1).getString(),
-                            .displayName = select.getColumn(2).getString(),
-                            .summary = select.getColumn(3).getString(),
-                            .acceptsDeliveries = select.getColumn(4).getInt() != 0,
-                            .version = select.getColumn(5).getInt64()};
+        auto select = prepared(sql::kSelectHousehold);
+        bindAll(*select, 1, id);
+        if (!select->executeStep()) return std::nullopt;
+        return HouseholdRow{.id = select->getColumn(0).getString(),
+                            .publicKey = select->getColumn(1).getString(),
+                            .displayName = select->getColumn(2).getString(),
+                            .summary = select->getColumn(3).getString(),
+                            .acceptsDeliveries = select->getColumn(4).getInt() != 0,
+                            .version = select->getColumn(5).getInt64()};
     });
 }
 
 Result<bool> SqliteStore::updateProfile(std::string_view id, std::string_view displayName,
                                         std::string_view summary) {
     return written(*db_, [&] {
-        if (run(*db_, sql::kUpdateProfile, displayName, summary, id) == 0) return false;
-        run(*db_, sql::kBumpWithFriends, id);
+        if (run(prepared(sql::kUpdateProfile), displayName, summary, id) == 0) return false;
+        run(prepared(sql::kBumpWithFriends), id);
         return true;
     });
 }
 
 Result<bool> SqliteStore::deleteHousehold(std::string_view id) {
     return written(*db_, [&] {
-        run(*db_, sql::kBumpWithFriends, id);
-        if (run(*db_, sql::kDeleteHousehold, id) == 0) return false;
-        run(*db_, sql::kDeleteHouseholdNonces, id);
-        run(*db_, sql::kDeleteHouseholdInvites, id);
-        run(*db_, sql::kDeleteHouseholdFriendships, id);
-        run(*db_, sql::kDeleteHouseholdDeliveries, id);
-        run(*db_, sql::kDeleteHouseholdPrekeys, id);
-        run(*db_, sql::kDeleteHouseholdVisits, id);
+        run(prepared(sql::kBumpWithFriends), id);
+        if (run(prepared(sql::kDeleteHousehold), id) == 0) return false;
+        run(prepared(sql::kDeleteHouseholdNonces), id);
+        run(prepared(sql::kDeleteHouseholdInvites), id);
+        run(prepared(sql::kDeleteHouseholdFriendships), id);
+        run(prepared(sql::kDeleteHouseholdDeliveries), id);
+        run(prepared(sql::kDeleteHouseholdPrekeys), id);
+        run(prepared(sql::kDeleteHouseholdVisits), id);
         return true;
     });
 }
@@ -232,7 +239,7 @@ Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view 
     // could reach it again, so its nonce is written down for it.
     if (signedAt <= now) return true;
     return written(*db_, [&] {
-        run(*db_, sql::kInsertNonce, household, nonce, keepUntil);
+        run(prepared(sql::kInsertNonce), household, nonce, keepUntil);
         return true;
     });
 }
@@ -240,19 +247,19 @@ Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view 
 Result<bool> SqliteStore::sweep(Millis now) {
     return written(*db_, [&] {
         int cleared = 0;
-        cleared = std::max(cleared, run(*db_, sql::kSweepPrekeys, now, kSweepBatch));
-        cleared = std::max(cleared, run(*db_, sql::kSweepSends, now - kDay, kSweepBatch));
-        cleared = std::max(cleared, run(*db_, sql::kSweepDeliveries, now, kSweepBatch));
-        cleared = std::max(cleared, run(*db_, sql::kSweepInvites, now, kSweepBatch));
-        cleared = std::max(cleared, run(*db_, sql::kSweepNonces, now, kSweepBatch));
-        SQLite::Statement ended(*db_, sql::kSweepVisits);
-        bindAll(ended, 1, now - kLateVisitsEndAfter, kSweepBatch);
+        cleared = std::max(cleared, run(prepared(sql::kSweepPrekeys), now, kSweepBatch));
+        cleared = std::max(cleared, run(prepared(sql::kSweepSends), now - kDay, kSweepBatch));
+        cleared = std::max(cleared, run(prepared(sql::kSweepDeliveries), now, kSweepBatch));
+        cleared = std::max(cleared, run(prepared(sql::kSweepInvites), now, kSweepBatch));
+        cleared = std::max(cleared, run(prepared(sql::kSweepNonces), now, kSweepBatch));
+        auto ended = prepared(sql::kSweepVisits);
+        bindAll(*ended, 1, now - kLateVisitsEndAfter, kSweepBatch);
         std::vector<std::pair<std::string, std::string>> pairs;
-        while (ended.executeStep())
-            pairs.emplace_back(ended.getColumn(0).getString(), ended.getColumn(1).getString());
-        ended.reset();
+        while (ended->executeStep())
+            pairs.emplace_back(ended->getColumn(0).getString(), ended->getColumn(1).getString());
+        ended->reset();
         for (const auto& [sender, host] : pairs)
-            run(*db_, sql::kBumpPair, sender, host);
+            run(prepared(sql::kBumpPair), sender, host);
         return std::max(cleared, static_cast<int>(pairs.size())) >= kSweepBatch;
     });
 }

@@ -4,16 +4,23 @@
 #include "service/store/NonceMemory.hpp"
 #include "service/store/Store.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 
 namespace kobble::service::store {
+
+namespace detail {
+class Reused;
+}
 
 struct SqliteOptions {
     // The largest the file may grow, in bytes; past it writes fail as a full disk does.
@@ -21,6 +28,8 @@ struct SqliteOptions {
     std::optional<std::int64_t> maxBytes;
     // When this run of the service began: requests signed before it are refused as seen.
     Millis runSince = 0;
+    // How often the log is copied into the file, off the requests' thread.
+    std::chrono::milliseconds checkpointEvery = std::chrono::seconds(1);
 };
 
 // The store in one SQLite file in WAL mode. A committed write survives the process being killed
@@ -93,7 +102,18 @@ private:
                 const SqliteOptions& options, std::int64_t logLimit);
     static int refuseCommitPastCap(void* store);
 
+    // The statement of this text, prepared on first use and kept for the next.
+    [[nodiscard]] detail::Reused prepared(const char* text);
+
+    struct Kept {
+        std::unique_ptr<SQLite::Statement> statement;
+        bool inUse = false;
+    };
+
     std::unique_ptr<SQLite::Database> db_;
+    // After the connection: they are finalized before it closes. Keyed by the text's address,
+    // as each statement is one of the store's constants.
+    std::unordered_map<const char*, Kept> statements_;
     std::filesystem::path file_;
     std::optional<std::int64_t> maxBytes_;
     NonceMemory nonces_;

@@ -7,84 +7,84 @@ namespace kobble::service::store {
 using namespace detail;
 
 Result<void> SqliteStore::addInvite(const InviteRow& invite) {
-    return written(*db_,
-                   [&] { run(*db_, sql::kInsertInvite, invite.code, invite.household, invite.expiresAt); });
+    return written(
+        *db_, [&] { run(prepared(sql::kInsertInvite), invite.code, invite.household, invite.expiresAt); });
 }
 
 Result<std::optional<std::string>> SqliteStore::inviteOwner(std::string_view code, Millis now) {
     return guarded([&]() -> std::optional<std::string> {
-        SQLite::Statement select(*db_, sql::kSelectInvite);
-        bindAll(select, 1, code);
-        if (!select.executeStep() || select.getColumn(1).getInt64() <= now) return std::nullopt;
-        return select.getColumn(0).getString();
+        auto select = prepared(sql::kSelectInvite);
+        bindAll(*select, 1, code);
+        if (!select->executeStep() || select->getColumn(1).getInt64() <= now) return std::nullopt;
+        return select->getColumn(0).getString();
     });
 }
 
 Result<AcceptedInvite> SqliteStore::acceptInvite(std::string_view code, std::string_view household,
                                                  Millis now) {
     return written(*db_, [&]() -> AcceptedInvite {
-        SQLite::Statement select(*db_, sql::kSelectInvite);
-        bindAll(select, 1, code);
-        if (!select.executeStep() || select.getColumn(1).getInt64() <= now)
+        auto select = prepared(sql::kSelectInvite);
+        bindAll(*select, 1, code);
+        if (!select->executeStep() || select->getColumn(1).getInt64() <= now)
             return {InviteAnswer::unknown, {}};
-        std::string inviter = select.getColumn(0).getString();
-        select.reset();
+        std::string inviter = select->getColumn(0).getString();
+        select->reset();
         if (inviter == household) return {InviteAnswer::own, {}};
         int acceptedSides = 0;
         for (const auto& [owner, other] :
              {std::pair{inviter, std::string(household)}, {std::string(household), inviter}}) {
-            SQLite::Statement side(*db_, sql::kSelectSide);
-            bindAll(side, 1, owner, other);
-            if (!side.executeStep()) continue;
-            const FriendStatus status = statusOf(side.getColumn(0).getString());
+            auto side = prepared(sql::kSelectSide);
+            bindAll(*side, 1, owner, other);
+            if (!side->executeStep()) continue;
+            const FriendStatus status = statusOf(side->getColumn(0).getString());
             if (status == FriendStatus::blocked) return {InviteAnswer::refused, {}};
             if (status == FriendStatus::accepted) ++acceptedSides;
         }
-        run(*db_, sql::kDeleteInvite, code);
+        run(prepared(sql::kDeleteInvite), code);
         // Friends already: the invitation is used up and the friendship stays as it is.
         if (acceptedSides == 2) return {InviteAnswer::accepted, std::move(inviter)};
-        run(*db_, sql::kUpsertSide, inviter, household, statusId(FriendStatus::pending), true, now);
-        run(*db_, sql::kUpsertSide, household, inviter, statusId(FriendStatus::pending), false, now);
-        run(*db_, sql::kBumpPair, inviter, household);
+        run(prepared(sql::kUpsertSide), inviter, household, statusId(FriendStatus::pending), true, now);
+        run(prepared(sql::kUpsertSide), household, inviter, statusId(FriendStatus::pending), false, now);
+        run(prepared(sql::kBumpPair), inviter, household);
         return {InviteAnswer::accepted, std::move(inviter)};
     });
 }
 
 Result<bool> SqliteStore::confirmFriend(std::string_view household, std::string_view friendId) {
     return written(*db_, [&] {
-        SQLite::Statement side(*db_, sql::kSelectSide);
-        bindAll(side, 1, household, friendId);
-        if (!side.executeStep()) return false;
-        const FriendStatus status = statusOf(side.getColumn(0).getString());
+        auto side = prepared(sql::kSelectSide);
+        bindAll(*side, 1, household, friendId);
+        if (!side->executeStep()) return false;
+        const FriendStatus status = statusOf(side->getColumn(0).getString());
         if (status == FriendStatus::accepted) return true;
-        if (status != FriendStatus::pending || side.getColumn(1).getInt() == 0) return false;
-        side.reset();
-        run(*db_, sql::kConfirmPair, household, friendId);
-        run(*db_, sql::kBumpPair, household, friendId);
+        if (status != FriendStatus::pending || side->getColumn(1).getInt() == 0) return false;
+        side->reset();
+        run(prepared(sql::kConfirmPair), household, friendId);
+        run(prepared(sql::kBumpPair), household, friendId);
         return true;
     });
 }
 
 Result<bool> SqliteStore::removeFriend(std::string_view household, std::string_view friendId) {
     return written(*db_, [&] {
-        if (run(*db_, sql::kDeleteSide, household, friendId) == 0) return false;
-        run(*db_, sql::kDeleteSide, friendId, household);
-        run(*db_, sql::kBumpPair, household, friendId);
+        if (run(prepared(sql::kDeleteSide), household, friendId) == 0) return false;
+        run(prepared(sql::kDeleteSide), friendId, household);
+        run(prepared(sql::kBumpPair), household, friendId);
         return true;
     });
 }
 
 Result<bool> SqliteStore::blockFriend(std::string_view household, std::string_view friendId) {
     return written(*db_, [&] {
-        SQLite::Statement side(*db_, sql::kSelectSide);
-        bindAll(side, 1, household, friendId);
-        if (!side.executeStep()) return false;
-        side.reset();
+        auto side = prepared(sql::kSelectSide);
+        bindAll(*side, 1, household, friendId);
+        if (!side->executeStep()) return false;
+        side->reset();
         // The blocked household no longer sees the friendship; the blocker keeps it as blocked.
-        run(*db_, sql::kUpsertSide, household, friendId, statusId(FriendStatus::blocked), false,
+        run(prepared(sql::kUpsertSide), household, friendId, statusId(FriendStatus::blocked), false,
             std::int64_t{0});
-        run(*db_, sql::kDeleteSide, friendId, household);
-        run(*db_, sql::kBumpPair, household, friendId);
+        run(prepared(sql::kDeleteSide), friendId, household);
+        run(prepared(sql::kBumpPair), household, friendId);
         return true;
     });
 }
@@ -92,15 +92,15 @@ Result<bool> SqliteStore::blockFriend(std::string_view household, std::string_vi
 Result<std::vector<FriendView>> SqliteStore::friends(std::string_view household) {
     return guarded([&] {
         std::vector<FriendView> friends;
-        SQLite::Statement select(*db_, sql::kSelectFriends);
-        bindAll(select, 1, household);
-        while (select.executeStep()) {
-            friends.push_back({.friendship = {.friendId = select.getColumn(0).getString(),
-                                              .status = statusOf(select.getColumn(1).getString()),
-                                              .needsMyConfirmation = select.getColumn(2).getInt() != 0},
-                               .displayName = select.getColumn(3).getString(),
-                               .summary = select.getColumn(4).getString(),
-                               .publicKey = select.getColumn(5).getString()});
+        auto select = prepared(sql::kSelectFriends);
+        bindAll(*select, 1, household);
+        while (select->executeStep()) {
+            friends.push_back({.friendship = {.friendId = select->getColumn(0).getString(),
+                                              .status = statusOf(select->getColumn(1).getString()),
+                                              .needsMyConfirmation = select->getColumn(2).getInt() != 0},
+                               .displayName = select->getColumn(3).getString(),
+                               .summary = select->getColumn(4).getString(),
+                               .publicKey = select->getColumn(5).getString()});
         }
         return friends;
     });
@@ -109,17 +109,18 @@ Result<std::vector<FriendView>> SqliteStore::friends(std::string_view household)
 Result<std::optional<FriendshipRow>> SqliteStore::friendship(std::string_view owner,
                                                              std::string_view friendId) {
     return guarded([&]() -> std::optional<FriendshipRow> {
-        SQLite::Statement side(*db_, sql::kSelectSide);
-        bindAll(side, 1, owner, friendId);
-        if (!side.executeStep()) return std::nullopt;
-        return FriendshipRow{std::string(friendId), statusOf(side.getColumn(0).getString()),
-                             side.getColumn(1).getInt() != 0};
+        auto side = prepared(sql::kSelectSide);
+        bindAll(*side, 1, owner, friendId);
+        if (!side->executeStep()) return std::nullopt;
+        return FriendshipRow{std::string(friendId), statusOf(side->getColumn(0).getString()),
+                             side->getColumn(1).getInt() != 0};
     });
 }
 
 Result<void> SqliteStore::addReport(const ReportRow& report) {
     return written(*db_, [&] {
-        run(*db_, sql::kInsertReport, report.from, report.about, report.context, report.reason, report.at);
+        run(prepared(sql::kInsertReport), report.from, report.about, report.context, report.reason,
+            report.at);
     });
 }
 

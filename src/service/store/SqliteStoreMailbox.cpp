@@ -8,31 +8,31 @@ using namespace detail;
 
 Result<bool> SqliteStore::setAcceptsDeliveries(std::string_view household, bool accepts) {
     return written(*db_, [&] {
-        if (run(*db_, sql::kSetAccepts, accepts, household) == 0) return false;
-        run(*db_, sql::kBumpOne, household);
+        if (run(prepared(sql::kSetAccepts), accepts, household) == 0) return false;
+        run(prepared(sql::kBumpOne), household);
         return true;
     });
 }
 
 Result<SendCounts> SqliteStore::sendCounts(std::string_view sender, std::string_view recipient, Millis now) {
     return guarded([&] {
-        SQLite::Statement count(*db_, sql::kCountSends);
-        bindAll(count, 1, sender, now - kMinute, recipient, now - kDay);
-        count.executeStep();
-        return SendCounts{count.getColumn(0).getInt(), count.getColumn(1).getInt(),
-                          count.getColumn(2).getInt()};
+        auto count = prepared(sql::kCountSends);
+        bindAll(*count, 1, sender, now - kMinute, recipient, now - kDay);
+        count->executeStep();
+        return SendCounts{count->getColumn(0).getInt(), count->getColumn(1).getInt(),
+                          count->getColumn(2).getInt()};
     });
 }
 
 Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, std::string_view prekey, Millis now) {
     return written(*db_, [&] {
-        SQLite::Statement earlier(*db_, sql::kSelectDeliveryBySender);
-        bindAll(earlier, 1, d.from, d.nonce);
-        if (earlier.executeStep()) return earlier.getColumn(0).getString();
-        run(*db_, sql::kInsertDelivery, d.id, d.from, d.to, d.nonce, d.envelope, d.expires);
-        run(*db_, sql::kInsertSend, d.from, d.to, now);
-        run(*db_, sql::kSealPrekey, d.nonce, d.id, d.to, prekey, d.from);
-        run(*db_, sql::kBumpOne, d.to);
+        auto earlier = prepared(sql::kSelectDeliveryBySender);
+        bindAll(*earlier, 1, d.from, d.nonce);
+        if (earlier->executeStep()) return earlier->getColumn(0).getString();
+        run(prepared(sql::kInsertDelivery), d.id, d.from, d.to, d.nonce, d.envelope, d.expires);
+        run(prepared(sql::kInsertSend), d.from, d.to, now);
+        run(prepared(sql::kSealPrekey), d.nonce, d.id, d.to, prekey, d.from);
+        run(prepared(sql::kBumpOne), d.to);
         return d.id;
     });
 }
@@ -40,29 +40,29 @@ Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, std::string_v
 Result<std::optional<std::string>> SqliteStore::postedDelivery(std::string_view sender,
                                                                std::string_view nonce) {
     return guarded([&]() -> std::optional<std::string> {
-        SQLite::Statement earlier(*db_, sql::kSelectDeliveryBySender);
-        bindAll(earlier, 1, sender, nonce);
-        if (earlier.executeStep()) return earlier.getColumn(0).getString();
+        auto earlier = prepared(sql::kSelectDeliveryBySender);
+        bindAll(*earlier, 1, sender, nonce);
+        if (earlier->executeStep()) return earlier->getColumn(0).getString();
         // Taken by its recipient since: the prekey it spent remembers it.
-        SQLite::Statement sealed(*db_, sql::kSelectSealedDelivery);
-        bindAll(sealed, 1, sender, nonce);
-        if (!sealed.executeStep()) return std::nullopt;
-        return sealed.getColumn(0).getString();
+        auto sealed = prepared(sql::kSelectSealedDelivery);
+        bindAll(*sealed, 1, sender, nonce);
+        if (!sealed->executeStep()) return std::nullopt;
+        return sealed->getColumn(0).getString();
     });
 }
 
 Result<std::vector<DeliveryRow>> SqliteStore::waitingDeliveries(std::string_view recipient, Millis now) {
     return guarded([&] {
         std::vector<DeliveryRow> waiting;
-        SQLite::Statement select(*db_, sql::kSelectWaiting);
-        bindAll(select, 1, recipient, now);
-        while (select.executeStep()) {
-            waiting.push_back({.id = select.getColumn(0).getString(),
-                               .from = select.getColumn(1).getString(),
-                               .to = select.getColumn(2).getString(),
-                               .nonce = select.getColumn(3).getString(),
-                               .envelope = select.getColumn(4).getString(),
-                               .expires = select.getColumn(5).getInt64()});
+        auto select = prepared(sql::kSelectWaiting);
+        bindAll(*select, 1, recipient, now);
+        while (select->executeStep()) {
+            waiting.push_back({.id = select->getColumn(0).getString(),
+                               .from = select->getColumn(1).getString(),
+                               .to = select->getColumn(2).getString(),
+                               .nonce = select->getColumn(3).getString(),
+                               .envelope = select->getColumn(4).getString(),
+                               .expires = select->getColumn(5).getInt64()});
         }
         return waiting;
     });
@@ -70,8 +70,8 @@ Result<std::vector<DeliveryRow>> SqliteStore::waitingDeliveries(std::string_view
 
 Result<bool> SqliteStore::ackDelivery(std::string_view recipient, std::string_view id) {
     return written(*db_, [&] {
-        if (run(*db_, sql::kDeleteDelivery, recipient, id) == 0) return false;
-        run(*db_, sql::kBumpOne, recipient);
+        if (run(prepared(sql::kDeleteDelivery), recipient, id) == 0) return false;
+        run(prepared(sql::kBumpOne), recipient);
         return true;
     });
 }
@@ -80,31 +80,31 @@ Result<std::int64_t> SqliteStore::publishPrekeys(std::string_view household,
                                                  const std::vector<PrekeyRow>& prekeys, Millis now) {
     return written(*db_, [&] {
         for (const PrekeyRow& p : prekeys)
-            run(*db_, sql::kInsertPrekey, household, p.id, p.body, p.until);
-        SQLite::Statement count(*db_, sql::kCountPrekeys);
-        bindAll(count, 1, household, now);
-        count.executeStep();
-        return count.getColumn(0).getInt64();
+            run(prepared(sql::kInsertPrekey), household, p.id, p.body, p.until);
+        auto count = prepared(sql::kCountPrekeys);
+        bindAll(*count, 1, household, now);
+        count->executeStep();
+        return count->getColumn(0).getInt64();
     });
 }
 
 Result<std::int64_t> SqliteStore::prekeysKept(std::string_view household, Millis now) {
     return guarded([&] {
-        SQLite::Statement count(*db_, sql::kCountPrekeys);
-        bindAll(count, 1, household, now);
-        count.executeStep();
-        return count.getColumn(0).getInt64();
+        auto count = prepared(sql::kCountPrekeys);
+        bindAll(*count, 1, household, now);
+        count->executeStep();
+        return count->getColumn(0).getInt64();
     });
 }
 
 Result<std::optional<PrekeyRow>> SqliteStore::claimPrekey(std::string_view owner, std::string_view claimer,
                                                           Millis now) {
     return written(*db_, [&]() -> std::optional<PrekeyRow> {
-        SQLite::Statement claim(*db_, sql::kClaimPrekey);
-        bindAll(claim, 1, owner, claimer, now);
-        if (!claim.executeStep()) return std::nullopt;
-        PrekeyRow row{claim.getColumn(0).getString(), claim.getColumn(1).getString(),
-                      claim.getColumn(2).getString(), claim.getColumn(3).getInt64()};
+        auto claim = prepared(sql::kClaimPrekey);
+        bindAll(*claim, 1, owner, claimer, now);
+        if (!claim->executeStep()) return std::nullopt;
+        PrekeyRow row{claim->getColumn(0).getString(), claim->getColumn(1).getString(),
+                      claim->getColumn(2).getString(), claim->getColumn(3).getInt64()};
         return row;
     });
 }
@@ -112,9 +112,9 @@ Result<std::optional<PrekeyRow>> SqliteStore::claimPrekey(std::string_view owner
 Result<bool> SqliteStore::prekeyClaimed(std::string_view owner, std::string_view id,
                                         std::string_view claimer) {
     return guarded([&] {
-        SQLite::Statement select(*db_, sql::kSelectClaimed);
-        bindAll(select, 1, owner, id, claimer);
-        return select.executeStep();
+        auto select = prepared(sql::kSelectClaimed);
+        bindAll(*select, 1, owner, id, claimer);
+        return select->executeStep();
     });
 }
 

@@ -40,25 +40,25 @@ std::optional<VisitRow> selectVisit(SQLite::Database& db, std::string_view id) {
 
 Result<void> SqliteStore::addVisit(const VisitRow& v) {
     return written(*db_, [&] {
-        run(*db_, sql::kInsertVisit, v.id, v.from, v.to, v.pet, v.start, v.end, v.extended, v.treats, v.ended,
-            v.labels);
-        run(*db_, sql::kBumpPair, v.from, v.to);
+        run(prepared(sql::kInsertVisit), v.id, v.from, v.to, v.pet, v.start, v.end, v.extended, v.treats,
+            v.ended, v.labels);
+        run(prepared(sql::kBumpPair), v.from, v.to);
     });
 }
 
 Result<std::vector<VisitRow>> SqliteStore::visits(std::string_view household, bool incoming, Millis since) {
     return guarded([&] {
-        SQLite::Statement select(*db_, incoming ? sql::kSelectIncoming : sql::kSelectOutgoing);
-        bindAll(select, 1, household, since);
-        return visitsOf(select);
+        auto select = prepared(incoming ? sql::kSelectIncoming : sql::kSelectOutgoing);
+        bindAll(*select, 1, household, since);
+        return visitsOf(*select);
     });
 }
 
 Result<std::vector<VisitRow>> SqliteStore::openVisits(std::string_view household) {
     return guarded([&] {
-        SQLite::Statement select(*db_, sql::kSelectOpenVisits);
-        bindAll(select, 1, household);
-        return visitsOf(select);
+        auto select = prepared(sql::kSelectOpenVisits);
+        bindAll(*select, 1, household);
+        return visitsOf(*select);
     });
 }
 
@@ -70,10 +70,10 @@ Result<std::vector<std::pair<std::string, std::string>>>
 SqliteStore::visitLabels(std::string_view household) {
     return guarded([&] {
         std::vector<std::pair<std::string, std::string>> labels;
-        SQLite::Statement select(*db_, sql::kSelectVisitLabels);
-        bindAll(select, 1, household);
-        while (select.executeStep())
-            labels.emplace_back(select.getColumn(0).getString(), select.getColumn(1).getString());
+        auto select = prepared(sql::kSelectVisitLabels);
+        bindAll(*select, 1, household);
+        while (select->executeStep())
+            labels.emplace_back(select->getColumn(0).getString(), select->getColumn(1).getString());
         return labels;
     });
 }
@@ -85,8 +85,8 @@ Result<VisitChange> SqliteStore::extendVisit(std::string_view id, std::string_vi
         if (!visit || (visit->to != host && visit->from != host)) return VisitChange::unknown;
         if (visit->to != host || visit->extended || visit->ended || visit->end <= now)
             return VisitChange::refused;
-        run(*db_, sql::kExtendVisit, by, id);
-        run(*db_, sql::kBumpPair, visit->from, visit->to);
+        run(prepared(sql::kExtendVisit), by, id);
+        run(prepared(sql::kBumpPair), visit->from, visit->to);
         return VisitChange::done;
     });
 }
@@ -96,8 +96,8 @@ Result<VisitChange> SqliteStore::treatVisit(std::string_view id, std::string_vie
         const auto visit = selectVisit(*db_, id);
         if (!visit || (visit->to != host && visit->from != host)) return VisitChange::unknown;
         if (visit->to != host || visit->ended || visit->end <= now) return VisitChange::refused;
-        run(*db_, sql::kTreatVisit, id);
-        run(*db_, sql::kBumpPair, visit->from, visit->to);
+        run(prepared(sql::kTreatVisit), id);
+        run(prepared(sql::kBumpPair), visit->from, visit->to);
         return VisitChange::done;
     });
 }
@@ -108,8 +108,8 @@ Result<VisitChange> SqliteStore::endVisit(std::string_view id, std::string_view 
         const auto visit = selectVisit(*db_, id);
         if (!visit || (visit->to != household && visit->from != household)) return VisitChange::unknown;
         if (visit->ended) return VisitChange::refused;
-        run(*db_, sql::kEndVisit, now, labels, id);
-        run(*db_, sql::kBumpPair, visit->from, visit->to);
+        run(prepared(sql::kEndVisit), now, labels, id);
+        run(prepared(sql::kBumpPair), visit->from, visit->to);
         return VisitChange::done;
     });
 }

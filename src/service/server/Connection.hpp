@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QSslSocket;
+
+namespace kobble::service::server {
+
+// A client's connection as the server and the live link use it. What came in waits in a buffer
+// of its own until it is taken, what goes out waits only while the client has not taken it, and
+// both buffers are given back once empty: an idle connection holds little more than its
+// descriptor.
+class Connection : public QObject {
+public:
+    struct Events {
+        // More bytes came in.
+        std::function<void()> received;
+        // Some of what was unsent went out.
+        std::function<void()> sent;
+        // The connection is closed; it is called once, never from within a call on the
+        // connection, and the connection may be deleted (later) from it.
+        std::function<void()> closed;
+    };
+
+    ~Connection() override;
+
+    // What came in and was not taken yet: at most the read-ahead, past which the client's bytes
+    // wait in its own connection.
+    [[nodiscard]] std::string_view received() const { return in_; }
+    // Drops bytes from the front of what was received.
+    void take(std::size_t bytes);
+    // The client's address, as the rates and the per-address cap count it.
+    [[nodiscard]] const std::string& peer() const { return peer_; }
+    // Whether a request has begun: bytes received, or arrived and not read yet.
+    [[nodiscard]] bool hasInput() const;
+
+    // Set by whoever serves the connection; the live link takes over `received`.
+    [[nodiscard]] Events& events() { return events_; }
+    virtual void send(std::string_view bytes) = 0;
+    [[nodiscard]] virtual std::size_t unsent() const = 0;
+    // Closes once what is unsent went out.
+    virtual void close() = 0;
+    // Closes at once, dropping what is unsent.
+    virtual void abort() = 0;
+    [[nodiscard]] virtual bool isOpen() const = 0;
+
+protected:
+    Connection(std::string peer, std::size_t readAhead);
+    [[nodiscard]] virtual int descriptor() const = 0;
+    // Reads again once taking bytes made room.
+    virtual void resumeReading() = 0;
+    // Calls `closed`, at the event loop's next turn.
+    void reportClosed();
+
+    std::string in_;
+    std::size_t readAhead_;
+    Events events_;
+
+private:
+    std::string peer_;
+    bool closedReported_ = false;
+};
+
+// A plain connection over its accepted descriptor, which it owns and sets non-blocking.
+[[nodiscard]] std::unique_ptr<Connection> plainConnection(int descriptor, std::size_t readAhead);
+// A connection over an encrypted socket, which it takes.
+[[nodiscard]] std::unique_ptr<Connection> secureConnection(QSslSocket* socket, std::size_t readAhead);
+
+} // namespace kobble::service::server

@@ -1,0 +1,64 @@
+#include "service/server/Connection.hpp"
+
+#include <QSslSocket>
+
+namespace kobble::service::server {
+namespace {
+
+// Over Qt's encrypted socket, which keeps buffers of its own: its read buffer is bounded by the
+// read-ahead.
+class SecureConnection final : public Connection {
+public:
+    SecureConnection(QSslSocket* socket, std::size_t readAhead)
+        : Connection(socket->peerAddress().toString().toStdString(), readAhead), socket_(socket) {
+        socket_->setParent(this);
+        socket_->setReadBufferSize(static_cast<qint64>(readAhead));
+        connect(socket_, &QSslSocket::readyRead, this, &SecureConnection::read);
+        connect(socket_, &QSslSocket::bytesWritten, this, [this] {
+            if (events_.sent) events_.sent();
+        });
+        connect(socket_, &QSslSocket::disconnected, this, &SecureConnection::reportClosed);
+        resumeReading();
+    }
+
+    void send(std::string_view bytes) override {
+        socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        socket_->flush();
+    }
+    [[nodiscard]] std::size_t unsent() const override {
+        return static_cast<std::size_t>(socket_->bytesToWrite());
+    }
+    void close() override { socket_->disconnectFromHost(); }
+    void abort() override {
+        socket_->abort();
+        reportClosed();
+    }
+    [[nodiscard]] bool isOpen() const override { return socket_->state() == QAbstractSocket::ConnectedState; }
+
+protected:
+    [[nodiscard]] int descriptor() const override { return static_cast<int>(socket_->socketDescriptor()); }
+    // The socket tells of new bytes only: those it holds already are taken at the next turn.
+    void resumeReading() override {
+        if (socket_->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(this, &SecureConnection::read, Qt::QueuedConnection);
+    }
+
+private:
+    void read() {
+        const qint64 room = static_cast<qint64>(readAhead_) - static_cast<qint64>(in_.size());
+        if (room <= 0 || socket_->bytesAvailable() == 0) return;
+        const QByteArray bytes = socket_->read(room);
+        in_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (events_.received) events_.received();
+    }
+
+    QSslSocket* socket_;
+};
+
+} // namespace
+
+std::unique_ptr<Connection> secureConnection(QSslSocket* socket, std::size_t readAhead) {
+    return std::make_unique<SecureConnection>(socket, readAhead);
+}
+
+} // namespace kobble::service::server
