@@ -55,7 +55,7 @@ struct ReactionFloor {
         row.clock.advance(1.0 / 60);
         row.world.sceneFrame();
         row.stage.scene(1)->update(time);
-        cards.updateCards(row.clock.now()); // the newsflash's card goes after its 25 s
+        cards.updateCards(); // the newsflash's card goes after its 25 s
     }
 };
 
