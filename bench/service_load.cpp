@@ -1,7 +1,7 @@
 // The friends service under load, in its own process on loopback, pinned to one core: 100, 1,000
-// and 5,000 households, each in a ring of ten friends with 50 prekeys, asked at a steady mix of
-// routes and then flat out, and 10,000 idle connections with 2,000 live links held while others
-// are served. The targets are printed beside the figures.
+// and 5,000 households, each in a ring of ten friends with 50 prekeys, asked the same mix of routes
+// at a steady rate and then flat out, and 10,000 idle connections with 2,000 live links held while
+// others are served. The targets are printed beside the figures.
 
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
@@ -48,6 +48,13 @@ constexpr int kClients = 8;
 constexpr auto kPhase = std::chrono::seconds(8);
 // The steady mix: far above what households at rest ask (one sync each every 5 to 15 minutes).
 constexpr double kSteadyPerSecond = 400;
+// The mix, in thousandths of the picks: a delivery (a claim, then the post sealed to it), a
+// publication and a mailbox read; the rest are syncs. Writers take turns round the households, so
+// that 100 households' allowance (2 deliveries a minute and 10 publications at once each) lasts
+// both phases up to about 10,000 requests a second, and every size is asked the same mix throughout.
+constexpr int kDeliveryPerMille = 2;
+constexpr int kPublicationPerMille = 10;
+constexpr int kMailboxPerMille = 400;
 constexpr const char* kRoutes[] = {"sync", "mailbox", "claim", "publish", "post"};
 
 std::string hex32(std::uint64_t n) {
@@ -61,8 +68,6 @@ struct Household {
     TestSigner signer;
     std::string pass;
     std::vector<int> friends;
-    std::atomic<int> posts = 0;
-    std::atomic<int> publications = 0;
     std::atomic<std::uint64_t> nextPrekey = kPrekeys;
 };
 
@@ -71,6 +76,9 @@ struct LoadWorld {
     QTemporaryDir folder;
     ServiceProcess service{folder.path().toStdString()};
     std::vector<std::unique_ptr<Household>> households;
+    // The turns taken so far by the writers of each kind.
+    std::atomic<std::size_t> deliveries = 0;
+    std::atomic<std::size_t> publications = 0;
 
     explicit LoadWorld(int size) {
         const auto keys = program::OperatorKeys::load(folder.filePath("keys").toStdString()).value();
@@ -133,6 +141,8 @@ struct LoadWorld {
         CPU_SET(static_cast<int>(std::thread::hardware_concurrency()) - 1, &one);
         sched_setaffinity(static_cast<pid_t>(service.pid()), sizeof one, &one);
     }
+
+    Household& inTurn(std::size_t turn) { return *households[turn % households.size()]; }
 
     double residentMegabytes() const {
         std::ifstream status("/proc/" + std::to_string(service.pid()) + "/status");
@@ -205,7 +215,7 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
     HttpClient client(world.service.port());
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> anyone(0, world.households.size() - 1);
-    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> perMille(0, 999);
     std::map<std::string, std::vector<double>> ms;
     std::map<int, int> seen;
     long count = 0;
@@ -225,13 +235,14 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
             next += std::chrono::duration_cast<Clock::duration>(gap);
             std::this_thread::sleep_until(next);
         }
-        Household& h = *world.households[anyone(random)];
-        const int pick = percent(random);
-        if (pick < 10 && h.posts < 2) {
-            // A delivery: a claim of a friend's prekey, then the post sealed to it.
-            ++h.posts;
+        const int pick = perMille(random);
+        if (pick < kDeliveryPerMille) {
+            // A delivery: a claim of a friend's prekey, then the post sealed to it. Each lap round
+            // the households sends to the next friend in the ring.
+            const std::size_t turn = world.deliveries++;
+            Household& h = world.inTurn(turn);
             const Household& to = *world.households[static_cast<std::size_t>(
-                h.friends[static_cast<std::size_t>(pick) % h.friends.size()])];
+                h.friends[(turn / world.households.size()) % h.friends.size()])];
             const auto claimed = timed("claim", [&] {
                 return client.sendSigned(
                     h.signer, "POST", "/v1/deliveries/keys/claim",
@@ -249,14 +260,16 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
             timed("post", [&] {
                 return client.sendSigned(h.signer, "POST", "/v1/deliveries", sealed.text(h.signer));
             });
-        } else if (pick < 15 && h.publications < 8) {
-            ++h.publications;
+        } else if (pick < kDeliveryPerMille + kPublicationPerMille) {
+            Household& h = world.inTurn(world.publications++);
             const std::string body = json{{"keys", json::array({freshPrekey(h)})}}.dump();
             timed("publish",
                   [&] { return client.sendSigned(h.signer, "POST", "/v1/deliveries/keys", body); });
-        } else if (pick < 55) {
+        } else if (pick < kDeliveryPerMille + kPublicationPerMille + kMailboxPerMille) {
+            const Household& h = *world.households[anyone(random)];
             timed("mailbox", [&] { return client.sendSigned(h.signer, "GET", "/v1/deliveries/waiting"); });
         } else {
+            const Household& h = *world.households[anyone(random)];
             timed("sync", [&] { return client.sendSigned(h.signer, "GET", "/v1/sync"); });
         }
     }
@@ -284,7 +297,14 @@ std::map<int, std::map<std::string, double>>& costs() {
 // The figures of a phase as counters, and what the answers were in the label.
 void report(benchmark::State& state, std::string& label, const std::string& phase, Figures& figures,
             double seconds) {
-    state.counters[phase + "_req_per_s"] = static_cast<double>(figures.requests) / seconds;
+    const auto requests = static_cast<double>(figures.requests);
+    state.counters[phase + "_req_per_s"] = requests / seconds;
+    // The mix as asked, and the answers refused: a refusal means an allowance ran out and the mix
+    // was no longer the one asked.
+    const auto writes = figures.ms["claim"].size() + figures.ms["post"].size() + figures.ms["publish"].size();
+    state.counters[phase + "_write_percent"] =
+        requests > 0 ? 100 * static_cast<double>(writes) / requests : 0;
+    state.counters[phase + "_refused"] = requests - figures.statuses[200];
     for (const char* route : kRoutes) {
         state.counters[fmt::format("{}_{}_p50_ms", phase, route)] =
             Figures::percentile(figures.ms[route], 0.5);
@@ -333,6 +353,7 @@ void BM_ServiceLoad(benchmark::State& state) {
     state.counters["store_MB"] = world.fileMegabytes("");
     state.counters["log_MB"] = world.fileMegabytes("-wal");
     state.counters["budget_p99_ms"] = 30;
+    state.counters["budget_refused"] = 0;
     state.counters["budget_resident_MB"] = 64;
     state.counters["budget_log_MB"] = 64;
 }
