@@ -1,7 +1,8 @@
 // The friends service under load, in its own process on loopback, pinned to one core: 100, 1,000
-// and 5,000 households, each in a ring of ten friends with 50 prekeys, asked at a steady mix of
-// routes and then flat out, and 10,000 idle connections with 2,000 live links held while others
-// are served. The targets are printed beside the figures.
+// and 5,000 households, each in a ring of ten friends with 50 prekeys, asked the same light mix of
+// routes at a steady rate and then flat out, 5,000 households asked a write-heavy mix the same two
+// ways, and 10,000 idle connections with 2,000 live links held while others are served. The targets
+// are printed beside the figures.
 
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
@@ -48,6 +49,21 @@ constexpr int kClients = 8;
 constexpr auto kPhase = std::chrono::seconds(8);
 // The steady mix: far above what households at rest ask (one sync each every 5 to 15 minutes).
 constexpr double kSteadyPerSecond = 400;
+// A mix of routes, in thousandths of the picks: a delivery (a claim, then the post sealed to it), a
+// publication and a mailbox read; the rest are syncs. Writers take turns round the households, so
+// that no household runs out of its allowance (2 deliveries a minute, 15 a day, and 10 publications
+// at once) before all have had their turn.
+struct Mix {
+    int deliveryPerMille;
+    int publicationPerMille;
+    int mailboxPerMille;
+};
+// What every size is asked, so that the cost of a route compares like with like: 100 households'
+// allowance lasts both phases of it up to about 10,000 requests a second.
+constexpr Mix kLightMix{2, 10, 400};
+// About 18 % of the requests claims and posts and 4.5 % publications. 5,000 households asked both
+// phases of it up to about 10,000 requests a second send two deliveries at most in any minute.
+constexpr Mix kHeavyMix{99, 49, 400};
 constexpr const char* kRoutes[] = {"sync", "mailbox", "claim", "publish", "post"};
 
 std::string hex32(std::uint64_t n) {
@@ -61,16 +77,30 @@ struct Household {
     TestSigner signer;
     std::string pass;
     std::vector<int> friends;
-    std::atomic<int> posts = 0;
-    std::atomic<int> publications = 0;
     std::atomic<std::uint64_t> nextPrekey = kPrekeys;
 };
+
+// The CPU time of a process so far, in seconds.
+double cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 // A store of `size` households made straight in its file, and the service started over it.
 struct LoadWorld {
     QTemporaryDir folder;
     ServiceProcess service{folder.path().toStdString()};
     std::vector<std::unique_ptr<Household>> households;
+    // The turns taken so far by the writers of each kind.
+    std::atomic<std::size_t> deliveries = 0;
+    std::atomic<std::size_t> publications = 0;
 
     explicit LoadWorld(int size) {
         const auto keys = program::OperatorKeys::load(folder.filePath("keys").toStdString()).value();
@@ -134,24 +164,14 @@ struct LoadWorld {
         sched_setaffinity(static_cast<pid_t>(service.pid()), sizeof one, &one);
     }
 
+    Household& inTurn(std::size_t turn) { return *households[turn % households.size()]; }
+
     double residentMegabytes() const {
         std::ifstream status("/proc/" + std::to_string(service.pid()) + "/status");
         for (std::string line; std::getline(status, line);) {
             if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
         }
         return 0;
-    }
-    // The service's CPU time so far, in seconds.
-    double cpuSeconds() const {
-        std::ifstream stat("/proc/" + std::to_string(service.pid()) + "/stat");
-        const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        std::istringstream fields(text.substr(text.rfind(')') + 2));
-        std::string field;
-        double ticks = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i >= 14) ticks += std::stod(field);
-        }
-        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
     double fileMegabytes(const char* suffix) const {
         std::error_code error;
@@ -200,12 +220,12 @@ struct Figures {
 };
 
 // One client's requests: the mix at `perSecond` (none: flat out) until the phase ends.
-void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<double> perSecond,
+void drive(LoadWorld& world, const Mix& mix, Figures& figures, unsigned seed, std::optional<double> perSecond,
            Clock::time_point end) {
     HttpClient client(world.service.port());
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> anyone(0, world.households.size() - 1);
-    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> perMille(0, 999);
     std::map<std::string, std::vector<double>> ms;
     std::map<int, int> seen;
     long count = 0;
@@ -225,13 +245,14 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
             next += std::chrono::duration_cast<Clock::duration>(gap);
             std::this_thread::sleep_until(next);
         }
-        Household& h = *world.households[anyone(random)];
-        const int pick = percent(random);
-        if (pick < 10 && h.posts < 2) {
-            // A delivery: a claim of a friend's prekey, then the post sealed to it.
-            ++h.posts;
+        const int pick = perMille(random);
+        if (pick < mix.deliveryPerMille) {
+            // A delivery: a claim of a friend's prekey, then the post sealed to it. Each lap round
+            // the households sends to the next friend in the ring.
+            const std::size_t turn = world.deliveries++;
+            Household& h = world.inTurn(turn);
             const Household& to = *world.households[static_cast<std::size_t>(
-                h.friends[static_cast<std::size_t>(pick) % h.friends.size()])];
+                h.friends[(turn / world.households.size()) % h.friends.size()])];
             const auto claimed = timed("claim", [&] {
                 return client.sendSigned(
                     h.signer, "POST", "/v1/deliveries/keys/claim",
@@ -249,27 +270,29 @@ void drive(LoadWorld& world, Figures& figures, unsigned seed, std::optional<doub
             timed("post", [&] {
                 return client.sendSigned(h.signer, "POST", "/v1/deliveries", sealed.text(h.signer));
             });
-        } else if (pick < 15 && h.publications < 8) {
-            ++h.publications;
+        } else if (pick < mix.deliveryPerMille + mix.publicationPerMille) {
+            Household& h = world.inTurn(world.publications++);
             const std::string body = json{{"keys", json::array({freshPrekey(h)})}}.dump();
             timed("publish",
                   [&] { return client.sendSigned(h.signer, "POST", "/v1/deliveries/keys", body); });
-        } else if (pick < 55) {
+        } else if (pick < mix.deliveryPerMille + mix.publicationPerMille + mix.mailboxPerMille) {
+            const Household& h = *world.households[anyone(random)];
             timed("mailbox", [&] { return client.sendSigned(h.signer, "GET", "/v1/deliveries/waiting"); });
         } else {
+            const Household& h = *world.households[anyone(random)];
             timed("sync", [&] { return client.sendSigned(h.signer, "GET", "/v1/sync"); });
         }
     }
     figures.add(ms, seen, count);
 }
 
-double runPhase(LoadWorld& world, std::optional<double> perSecond, Figures& figures) {
+double runPhase(LoadWorld& world, const Mix& mix, std::optional<double> perSecond, Figures& figures) {
     const auto start = Clock::now();
     const auto end = start + kPhase;
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c)
         clients.emplace_back(
-            [&, c] { drive(world, figures, static_cast<unsigned>(c * 7919 + 1), perSecond, end); });
+            [&, c] { drive(world, mix, figures, static_cast<unsigned>(c * 7919 + 1), perSecond, end); });
     for (auto& client : clients)
         client.join();
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -284,8 +307,17 @@ std::map<int, std::map<std::string, double>>& costs() {
 // The figures of a phase as counters, and what the answers were in the label.
 void report(benchmark::State& state, std::string& label, const std::string& phase, Figures& figures,
             double seconds) {
-    state.counters[phase + "_req_per_s"] = static_cast<double>(figures.requests) / seconds;
+    const auto requests = static_cast<double>(figures.requests);
+    state.counters[phase + "_req_per_s"] = requests / seconds;
+    // The mix as asked, and the answers refused: a refusal means an allowance ran out and the mix
+    // was no longer the one asked.
+    const auto writes = figures.ms["claim"].size() + figures.ms["post"].size() + figures.ms["publish"].size();
+    state.counters[phase + "_write_percent"] =
+        requests > 0 ? 100 * static_cast<double>(writes) / requests : 0;
+    state.counters[phase + "_refused"] = requests - figures.statuses[200];
     for (const char* route : kRoutes) {
+        // How many answers each percentile rests on: a p99 of a few is only their slowest.
+        state.counters[fmt::format("{}_{}_n", phase, route)] = static_cast<double>(figures.ms[route].size());
         state.counters[fmt::format("{}_{}_p50_ms", phase, route)] =
             Figures::percentile(figures.ms[route], 0.5);
         state.counters[fmt::format("{}_{}_p99_ms", phase, route)] =
@@ -298,27 +330,42 @@ void report(benchmark::State& state, std::string& label, const std::string& phas
     state.SetLabel(label);
 }
 
+// A steady phase and then a flat-out one of the mix, each reported under its name; the flat-out p50
+// of each route.
+std::map<std::string, double> runPhases(benchmark::State& state, std::string& label, LoadWorld& world,
+                                        const Mix& mix, const std::string& steadyName,
+                                        const std::string& flatName, double& peakResident) {
+    Figures steady;
+    report(state, label, steadyName, steady, runPhase(world, mix, kSteadyPerSecond, steady));
+    peakResident = std::max(peakResident, world.residentMegabytes());
+    Figures flat;
+    const auto service = static_cast<pid_t>(world.service.pid());
+    const double serviceBefore = cpuSeconds(service);
+    const double loadBefore = cpuSeconds(getpid());
+    const double seconds = runPhase(world, mix, std::nullopt, flat);
+    report(state, label, flatName, flat, seconds);
+    // How much of its core the service took, and what a whole core of its time answers: on a busy
+    // machine, or with the clients' core full, the service gets less than its core.
+    const double serviceSeconds = cpuSeconds(service) - serviceBefore;
+    state.counters[flatName + "_service_core_percent"] = 100 * serviceSeconds / seconds;
+    state.counters[flatName + "_load_core_percent"] = 100 * (cpuSeconds(getpid()) - loadBefore) / seconds;
+    state.counters[flatName + "_req_per_core_second"] = static_cast<double>(flat.requests) / serviceSeconds;
+    peakResident = std::max(peakResident, world.residentMegabytes());
+    std::map<std::string, double> p50;
+    for (const char* route : kRoutes)
+        p50[route] = Figures::percentile(flat.ms[route], 0.5);
+    return p50;
+}
+
 void BM_ServiceLoad(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     LoadWorld world(size);
     double peakResident = world.residentMegabytes();
     std::string label;
     for (auto _ : state) {
-        Figures steady;
-        report(state, label, "steady", steady, runPhase(world, kSteadyPerSecond, steady));
-        peakResident = std::max(peakResident, world.residentMegabytes());
-        Figures flat;
-        const double cpuBefore = world.cpuSeconds();
-        const double seconds = runPhase(world, std::nullopt, flat);
-        report(state, label, "flat", flat, seconds);
-        // How much of its core the service took, and what a whole core of its time answers: on a
-        // busy machine the service gets less than its core.
-        const double serviceSeconds = world.cpuSeconds() - cpuBefore;
-        state.counters["flat_service_core_percent"] = 100 * serviceSeconds / seconds;
-        state.counters["flat_req_per_core_second"] = static_cast<double>(flat.requests) / serviceSeconds;
-        peakResident = std::max(peakResident, world.residentMegabytes());
-        for (const char* route : kRoutes)
-            costs()[size][route] = Figures::percentile(flat.ms[route], 0.5);
+        costs()[size] = runPhases(state, label, world, kLightMix, "steady", "flat", peakResident);
+        if (size == 5000)
+            runPhases(state, label, world, kHeavyMix, "heavy_steady", "heavy_flat", peakResident);
     }
     if (size == 5000 && costs().contains(100)) {
         for (const char* route : kRoutes) {
@@ -327,12 +374,13 @@ void BM_ServiceLoad(benchmark::State& state) {
                 small > 0 ? costs()[5000][route] / small : 0;
         }
         state.counters["budget_cost_ratio"] = 1.5;
-        state.counters["budget_flat_req_per_s"] = 2500;
     }
+    if (size == 5000) state.counters["budget_flat_req_per_s"] = 2500;
     state.counters["resident_MB"] = peakResident;
     state.counters["store_MB"] = world.fileMegabytes("");
     state.counters["log_MB"] = world.fileMegabytes("-wal");
     state.counters["budget_p99_ms"] = 30;
+    state.counters["budget_refused"] = 0;
     state.counters["budget_resident_MB"] = 64;
     state.counters["budget_log_MB"] = 64;
 }
@@ -376,7 +424,7 @@ void BM_HeldConnections(benchmark::State& state) {
         }
         Figures held;
         std::string label;
-        report(state, label, "held", held, runPhase(world, kSteadyPerSecond, held));
+        report(state, label, "held", held, runPhase(world, kLightMix, kSteadyPerSecond, held));
     }
     // One the service closed or refused reads as closed now.
     state.counters["idle_held"] = static_cast<double>(std::ranges::count_if(idle, [](const auto& s) {
