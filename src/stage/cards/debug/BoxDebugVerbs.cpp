@@ -13,7 +13,8 @@ namespace {
 using core::debug::DebugAnswer;
 using core::debug::DebugWords;
 
-// "Tabs is its box at 60 1010 60x60." once it has moved in; "Tabs walks to its box." before.
+// "Tabs is its box at 60 1010 60x60." once it has moved in, "…, under the pointer." where the stage
+// sees the pointer over it; "Tabs walks to its box." before.
 DebugAnswer box(const StageController& stage) {
     for (const auto& [id, actor] : stage.actors()) {
         if (!actor->boxName) continue;
@@ -22,7 +23,9 @@ DebugAnswer box(const StageController& stage) {
             return name + " walks to its box.";
         const auto at = frameOnDesktop(stage, actor->display, actor->sprite->hitRect());
         if (!at) return name + " walks to its box.";
-        return name + " is its box at " + describeFrame(*at) + ".";
+        // Where the stage last saw the pointer, which takes the next press there.
+        const bool pointed = at->contains(stage.space().toDesktop(stage.pointer()));
+        return name + " is its box at " + describeFrame(*at) + (pointed ? ", under the pointer." : ".");
     }
     return std::unexpected(std::string("No pet lives in a box on the stage."));
 }
