@@ -270,6 +270,9 @@ TEST_F(KobbleDesktop, aMovedOutPetsBoxClickedOpensItsLetterAndAWinBackStep) {
     // The win-back card, right of the letter; its first step's row turns mint once done.
     const QRect card(origin + QPoint(390, 32), QSize(340, 560));
     const QColor doneFill(0xE9, 0xF8, 0xF4);
+    // Clicked once the program says the letter has laid itself out and stands still.
+    std::string laidOut;
+    ASSERT_TRUE(saysUntil(verb, {"view", "A letter"}, "A letter is at rest at ", patience, laidOut)) << laidOut;
     ASSERT_TRUE(waitForScreen("boxletter-3-letter", [&](const QImage& shot) {
         return pixelsOf(shot, card, QColor(Qt::white)) > 20'000 && pixelsOf(shot, card, doneFill) == 0;
     })) << kobble.session.output();
