@@ -102,6 +102,26 @@ QRect underTheMap(const QImage& shot, const QRect& panel) {
     return QRect(QPoint(panel.left(), mapBottom + 1), panel.bottomRight());
 }
 
+// The atlas's page in the panel, as `kobble debug view` names it.
+constexpr const char* atlasPage = "panelView/appPage/atlasApp";
+
+// What a page a wheel scrolls shows once the program says the window that shows `item` has
+// stopped scrolling (a wheel's scroll ends in its own time): the middle of the button filled with
+// `colour` in `area`, where two screenshots in a row show it, since the one taken as the scroll's
+// last frame was on its way can show it elsewhere.
+struct Scrolled {
+    bool atRest = false;
+    std::optional<QPoint> button;
+};
+Scrolled scrolledTo(XDesktop& desktop, const DebugVerb& debugVerb, const std::string& item, const QRect& area, QColor colour) {
+    const auto atRest = [&] { return debugVerb({"view", item}).second.find(" is at rest at ") != std::string::npos; };
+    if (!atRest()) return {};
+    const auto button = filledWith(desktop.screenshot(), area, colour);
+    if (!atRest()) return {};
+    if (button && filledWith(desktop.screenshot(), area, colour) != button) return {};
+    return {true, button};
+}
+
 // The atlas opened by its kobble: link shows its list in the panel; a place's card sends the first
 // free pet on vacation, which leaves after its goodbye, and its trip row calls it home again.
 TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
@@ -113,12 +133,10 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
     // The panel's top, clear of the pets and their bubbles on the floor.
     const QRect above(0, 0, screen().width(), 700);
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
     QImage page;
-    // The map moves while it is shown: the page around it stands still.
-    const auto livingMap = [&](const QImage& shot) { return atlasMapIn(shot, above, 100); };
-    ASSERT_TRUE(stillArea("atlas-2-list", above, 150'000, page, livingMap)) << kobble.session.output();
-    const auto whole = drawnBounds(page, above);
-    ASSERT_TRUE(whole);
+    const auto whole = restingView(debugVerb, atlasPage, above, 150'000, "atlas-2-list", page);
+    ASSERT_TRUE(whole) << kobble.session.output();
     // The places are listed under the map; the map's own colours are no button. The list runs on
     // down the panel, clear of the pets on the floor.
     const QRect list = underTheMap(page, *whole);
@@ -131,16 +149,18 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     const QColor primary(0xFF, 0x9A, 0x62);
     const QPoint bluffs = list.topLeft() + QPoint(list.width() / 2, 166);
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(bluffs.x()), std::to_string(bluffs.y())}) && xdotool({"click", "1"}));
-    std::optional<QPoint> send, before;
+    std::optional<QPoint> send;
     ASSERT_TRUE(pollUntil(
         [&] {
-            before = std::exchange(send, filledWith(desktop->screenshot(), *panel, primary));
+            const auto scrolled = scrolledTo(*desktop, debugVerb, atlasPage, *panel, primary);
+            if (!scrolled.atRest) return false;
+            send = scrolled.button;
             const bool placed = send && send->y() < panel->bottom() - 250;
             if (!placed) xdotool({"click", "5"});
-            return placed && send == before;
+            return placed;
         },
         patience))
-        << kobble.session.output();
+        << debugVerb({"view", atlasPage}).second << kobble.session.output();
     keepScreen("atlas-3-card");
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(send->x()), std::to_string(send->y())}) && xdotool({"click", "1"}));
     // The pet says its goodbye and leaves; the button tells how the sending went: its word of
@@ -217,8 +237,9 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
     ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
     const QRect above(0, 0, screen().width(), 700);
     const auto panelMap = [&](const QImage& shot) { return atlasMapIn(shot, above, 100); };
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
     QImage page;
-    ASSERT_TRUE(stillArea("atlas-map-2-panel", above, 150'000, page, panelMap)) << kobble.session.output();
+    ASSERT_TRUE(restingView(debugVerb, atlasPage, above, 150'000, "atlas-map-2-panel", page)) << kobble.session.output();
     const auto small = panelMap(page);
     ASSERT_TRUE(small) << "the panel shows the map";
 
@@ -309,13 +330,15 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(pin.x()), std::to_string(pin.y())}) && xdotool({"click", "1"}));
     const QRect under(QPoint(map->left(), map->bottom() + 4), QPoint(map->right(), screen().bottom() - 70));
     const QColor primary(0xFF, 0x9A, 0x62);
-    std::optional<QPoint> send, before;
+    std::optional<QPoint> send;
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(under.center().x()), std::to_string(under.top() + 40)}));
     ASSERT_TRUE(pollUntil(
         [&] {
-            before = std::exchange(send, filledWith(desktop->screenshot(), under, primary));
+            const auto scrolled = scrolledTo(*desktop, debugVerb, "Atlas", under, primary);
+            if (!scrolled.atRest) return false;
+            send = scrolled.button;
             if (!send) xdotool({"click", "5"});
-            return send && send == before;
+            return send.has_value();
         },
         patience))
         << kobble.session.output();

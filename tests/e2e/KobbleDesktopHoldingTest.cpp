@@ -36,11 +36,12 @@ struct ClipboardPeer {
 // a right click on what it carries opens its menu, and "Copy it back to the clipboard" puts the
 // text back where the other program reads it.
 TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
-    Home home;
-    Kobble kobble(home, "hold");
+    BusRun run("hold");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     ASSERT_TRUE(waitForScreen("hold-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
 
     const std::string copied = "Buy oat milk on the way home";
     ClipboardPeer copier({"copy", QString::fromStdString(copied)});
@@ -99,12 +100,12 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         if (!sheet) return misses("nothing held in view");
         held = sheetPixels(seen);
         sheetsHeld = sheets(seen);
-        const auto card = openCard(sheet->center(), "hold-3-menu", misses);
+        const auto card = openCard(verb, sheet->center(), "hold-3-menu", misses);
         if (!card) return false;
         // What it holds has a menu of at most seven rows; the pet's own menu has those and its own.
-        if (card->height() >= 300) return misses("the pet's own menu opened");
+        if (card->bounds.height() >= 300) return misses("the pet's own menu opened");
         // The second row under the card's header, below "Open".
-        if (!chooseRow(*card, 1, misses)) return false;
+        if (!chooseRow(verb, *card, 1, misses)) return false;
         if (pollUntil([&] { return ClipboardPeer::read() == QString::fromStdString("plain\n" + copied); }, patience)) return true;
         return misses("nothing came back to the clipboard");
     };

@@ -24,19 +24,23 @@ std::optional<QRect> pillBounds(const QImage& shot, QColor colour, const QRect& 
 // questions. The first time "Let them stay" on the scene's card keeps it; the second time "Skip to
 // the end…" and "Yes, skip" send it off at once, and after a restart the household has one pet less.
 TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfterARestart) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    const std::string sessionBus = session.address().toStdString();
     Home home;
     // Quiet hours hold the farewell, and the test may run at night.
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
-    auto kobble = std::make_unique<Kobble>(home, "farewell-first");
+    auto kobble = std::make_unique<Kobble>(home, "farewell-first", sessionBus);
     ASSERT_TRUE(waitForScreen("farewell-0-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     const auto before = home.storedHousehold();
     ASSERT_GE(before.size(), 2u);
-    kobble = std::make_unique<Kobble>(home, "farewell-second");
+    kobble = std::make_unique<Kobble>(home, "farewell-second", sessionBus);
     ASSERT_TRUE(waitForScreen("farewell-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
 
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
     const QRect screen(0, 0, 1920, 1080);
     const QColor primary(0xFF, 0x9A, 0x62);
     // A click where the overlay takes the pointer, as on a card's button.
@@ -48,14 +52,9 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     const auto sendAway = [&](const std::string& name, Misses& misses) {
         const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
         if (!pet || pet->width() < 20) return misses("no pet in view");
-        const auto card = openCard(pet->center(), name + "-menu", misses);
-        if (!card || card->height() < 300) return misses("not the pet's own menu");
-        const QPoint last(card->left() + 60, card->bottom() - 24);
-        const QPoint plain(card->left() + 234, last.y());
-        if (!xdotool({"mousemove", std::to_string(last.x()), std::to_string(last.y())})) return misses("xdotool failed");
-        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, patience))
-            return misses("the last row did not light up");
-        if (!xdotool({"click", "1"})) return misses("xdotool failed");
+        const auto card = openCard(verb, pet->center(), name + "-menu", misses);
+        if (!card || card->bounds.height() < 300) return misses("not the pet's own menu");
+        if (card->rows.empty() || !chooseRow(verb, *card, card->rows.size() - 1, misses)) return false;
         for (const auto& [step, colour] : {std::pair{"continue", primary}, std::pair{"send", QColor(0xE5, 0x48, 0x4D)}}) {
             // The question window stands in the middle of a screen, well above the pets.
             const QRect window(0, 0, desktop->screenshot().width(), 900);
@@ -111,7 +110,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     waitForScreen("farewell-9-gone", [](const QImage&) { return false; }, 1);
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 
-    kobble = std::make_unique<Kobble>(home, "farewell-third");
+    kobble = std::make_unique<Kobble>(home, "farewell-third", sessionBus);
     EXPECT_TRUE(waitForScreen("farewell-10-restarted", [&](const QImage& shot) { return petsShown(shot, bottom(), 200); }))
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
@@ -254,13 +253,16 @@ TEST_F(KobbleDesktop, aMovedOutPetsBoxClickedOpensItsLetterAndAWinBackStep) {
     ASSERT_EQ(moved, 0) << said;
     EXPECT_EQ(verb({"move-out"}).first, 1) << "one pet lives in the box at a time";
 
-    const xcb_window_t letter = letterFromTheBox("boxletter-2");
+    const xcb_window_t letter = letterFromTheBox(verb, "boxletter-2");
     ASSERT_NE(letter, XCB_NONE) << kobble.session.output();
     ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(letter)}));
     const QPoint origin = windowOrigin(*desktop, letter);
     // The win-back card, right of the letter; its first step's row turns mint once done.
     const QRect card(origin + QPoint(390, 32), QSize(340, 560));
     const QColor doneFill(0xE9, 0xF8, 0xF4);
+    // Clicked once the program says the letter has laid itself out and stands still.
+    std::string laidOut;
+    ASSERT_TRUE(saysUntil(verb, {"view", "A letter"}, "A letter is at rest at ", patience, laidOut)) << laidOut;
     ASSERT_TRUE(waitForScreen("boxletter-3-letter", [&](const QImage& shot) {
         return pixelsOf(shot, card, QColor(Qt::white)) > 20'000 && pixelsOf(shot, card, doneFill) == 0;
     })) << kobble.session.output();
@@ -304,7 +306,7 @@ TEST_F(KobbleDesktop, aPetInItsBoxAtTheStartIsItsBoxAgain) {
     }
     Kobble kobble(home, "boxed", sessionBus);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    EXPECT_NE(letterFromTheBox("boxed-2"), XCB_NONE) << kobble.session.output();
+    EXPECT_NE(letterFromTheBox(typedVerbs(home, sessionBus, {"debug"}), "boxed-2"), XCB_NONE) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

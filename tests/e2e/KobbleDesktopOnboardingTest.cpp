@@ -45,21 +45,50 @@ std::optional<QPoint> firstTrack(const QImage& shot, int x, int top, QRgb colour
     return std::nullopt;
 }
 
+// Waits until the onboarding says it is on `step` (`kobble debug onboarding`: "Step 5 of 12,
+// connection, can continue."), and can go on from it when `ready` holds; what it said last is
+// kept in `said`.
+bool onStep(const DebugVerb& debugVerb, const std::string& step, bool ready, std::string& said) {
+    const std::string told = ", " + step + (ready ? ", can continue." : ", ");
+    return pollUntil([&] { return (said = debugVerb({"onboarding"}).second).find(told) != std::string::npos; }, patience);
+}
+
 // The onboarding walked through with the keyboard, three pets adopted, keeping a screenshot of the
 // adopt step as `adopted` and of the connection step as `connection`; whether the window closed.
-bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t window, const std::string& adopted,
-                        const std::string& connection) {
+// Each key goes once the program says the step it is meant for is shown and takes it.
+bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t window, const DebugVerb& debugVerb,
+                        const std::string& adopted, const std::string& connection) {
+    std::string said;
+    const auto fail = [&](const std::string& why) {
+        ADD_FAILURE() << why << ": " << said;
+        return false;
+    };
     // Return continues; on the adopt step Tab moves between the cards and Space picks.
-    if (!typeInto(window, {"Return", "Tab", "space", "Tab", "space", "Tab", "space"})) return false;
+    if (!onStep(debugVerb, "welcome", true, said) || !typeInto(window, {"Return"})) return fail("no welcome");
+    if (!onStep(debugVerb, "adopt", false, said) || !typeInto(window, {"Tab", "space", "Tab", "space", "Tab", "space"}))
+        return fail("no adopt step");
+    if (!onStep(debugVerb, "adopt", true, said)) return fail("the pets were not picked");
     test.keepScreen(adopted);
     // Names, comfort, then the connection step's usage question: Tab to "Yes", Space.
-    if (!typeInto(window, {"Return", "Return", "Return", "Tab", "space"})) return false;
+    for (const char* step : {"adopt", "names", "comfort"}) {
+        if (!onStep(debugVerb, step, true, said) || !typeInto(window, {"Return"})) return fail(std::string("stuck before ") + step);
+    }
+    if (!onStep(debugVerb, "connection", false, said) || !typeInto(window, {"Tab", "space"})) return fail("no connection step");
+    if (!onStep(debugVerb, "connection", true, said)) return fail("the usage question stayed unanswered");
     test.keepScreen(connection);
-    // Uses, home, follow, feel, tricks and the login step's "Let them in"; the first Return may
-    // go to the answer that has the focus, so the user presses it once more.
-    if (!typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"})) return false;
+    // Uses, home, follow, feel, tricks and the login step's "Let them in", each once it can go on.
     const auto closed = [&] { return windowNamed(desktop, "Welcome to Kobble", false) == XCB_NONE; };
-    return pollUntil(closed, patience) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
+    for (int step = 0; step < 16 && !closed(); ++step) {
+        if (!pollUntil([&] { return (said = debugVerb({"onboarding"}).second).find(", can continue.") != std::string::npos || closed(); },
+                       patience))
+            return fail("a step waits for an answer");
+        if (closed()) break;
+        const std::string before = said;
+        if (!typeInto(window, {"Return"})) return false;
+        if (!pollUntil([&] { return closed() || debugVerb({"onboarding"}).second != before; }, patience))
+            return fail("Return did not go on");
+    }
+    return pollUntil(closed, patience);
 }
 
 // A start with pets backs the household up by itself; when the household can no longer be opened,
@@ -137,7 +166,7 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
         return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
     })) << kobble.session.output();
     EXPECT_EQ(drawnPixels(desktop->screenshot(), floor()), 0) << "no pet comes before the user has chosen";
-    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, "14-onboarding-adopted", "15-onboarding-connection"))
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, debugVerb, "14-onboarding-adopted", "15-onboarding-connection"))
         << "the onboarding window stayed";
 
     ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
@@ -246,7 +275,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     ASSERT_TRUE(waitForScreen("day-01-onboarding", [&](const QImage& shot) {
         return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
     })) << kobble->session.output();
-    ASSERT_TRUE(completeOnboarding(*this, *desktop, welcome, "day-02-adopting", "day-03-connection"))
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, welcome, debugVerb, "day-02-adopting", "day-03-connection"))
         << "the onboarding window stayed";
     ASSERT_TRUE(waitForScreen("day-04-arrived", [&](const QImage& shot) { return petsShown(shot, floor()); }))
         << kobble->session.output();
@@ -302,13 +331,14 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         return !filledWith(shot, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports);
     })) << kobble->session.output();
     QImage appPage;
-    EXPECT_TRUE(stillArea("day-09-app-page", *panel, panel->width() * panel->height() * 9 / 10, appPage));
+    EXPECT_TRUE(restingView(debugVerb, "panelView/appPage", *panel, panel->width() * panel->height() * 9 / 10, "day-09-app-page",
+                            appPage));
     EXPECT_FALSE(filledWith(appPage, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports)) << "the home page stayed";
     // The tray again closes the panel, and once more opens it on its home page.
     ASSERT_TRUE(trayUntil("day-10-panel-closed", false));
     ASSERT_TRUE(trayUntil("day-11-panel-home", true));
     QImage homePage;
-    ASSERT_TRUE(stillArea("day-11-panel-home", *panel, 150'000, homePage));
+    ASSERT_TRUE(restingView(debugVerb, "panelView/homeScroll", *panel, 150'000, "day-11-panel-home", homePage));
 
     // The header's last button opens the settings window.
     const QPoint gear(panel->left() + 544, panel->top() + 46);
@@ -316,7 +346,8 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         << kobble->session.output();
     const xcb_window_t settingsWindow = windowNamed(*desktop, "Settings");
     QImage settings;
-    ASSERT_TRUE(stillArea("day-12-settings", QRect(0, 0, 1920, 880), 400'000, settings)) << kobble->session.output();
+    ASSERT_TRUE(restingView(debugVerb, "Settings", QRect(0, 0, 1920, 880), 400'000, "day-12-settings", settings))
+        << kobble->session.output();
 
     // The first row of pill segments on General is the pets' size, found down the track's right
     // end, clear of the labels; "Large" is its last third.
@@ -353,7 +384,9 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         // The panel opened afresh on its home page, the card's one primary button under the header.
         if (drawnPixels(desktop->screenshot(), rightTop) > 0 && !trayUntil(name + "-closed", false)) return false;
         QImage withHolding;
-        if (!trayUntil(name + "-panel", true) || !stillArea(name + "-panel", rightTop, 150'000, withHolding)) return false;
+        if (!trayUntil(name + "-panel", true) ||
+            !restingView(debugVerb, "panelView/homeScroll", rightTop, 150'000, name + "-panel", withHolding))
+            return false;
         const auto button = filledWith(withHolding, QRect(panel->left(), 80, panel->width(), 180), QColor(0xFF, 0x9A, 0x62));
         if (!button) return false;
         return clickUntil(*button, name, [&](const QImage&) { return storedValue(home, "heldItems").find("\"title\"") == std::string::npos; });

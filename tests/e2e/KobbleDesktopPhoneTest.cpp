@@ -6,14 +6,15 @@ namespace KOBBLE_TEST_UNIT {
 // A right click on a pet opens its menu; its row "See <name>'s phone" opens the phone window on the
 // pet's phone.
 TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
-    Home home;
-    Kobble kobble(home, "phone");
+    BusRun run("phone");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     ASSERT_TRUE(waitForScreen("phone-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
     Misses misses;
-    const auto openPhone = [&] { return openPhoneFromMenu(home, "phone-2-menu", misses); };
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto openPhone = [&] { return openPhoneFromMenu(verb, home, "phone-2-menu", misses); };
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     ASSERT_TRUE(pollUntil([&] { return openPhone() || (closeAnyCard(), false); }, 6 * startSeconds))
         << misses.report() << kobble.session.output();
@@ -79,7 +80,8 @@ TEST_F(KobbleDesktop, underReducedMotionAPhonesThreadShowsAllItsLinesAtOnce) {
         << kobble.session.output();
     Misses misses;
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
-    ASSERT_TRUE(pollUntil([&] { return openPhoneFromMenu(home, "motion-3-menu", misses) || (closeAnyCard(), false); },
+    const auto verb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    ASSERT_TRUE(pollUntil([&] { return openPhoneFromMenu(verb, home, "motion-3-menu", misses) || (closeAnyCard(), false); },
                           6 * startSeconds))
         << misses.report() << kobble.session.output();
     const xcb_window_t phone = windowNamed(*desktop, "Phone");

@@ -232,10 +232,12 @@ TEST_F(KobbleDesktop, aTeamFollowedInTheSportsAppListsItsComingGamesUnderGames) 
                  home.root / "link.log");
     ASSERT_EQ(link.waitForExit(startSeconds), 0) << link.output();
     const QRect above(0, 0, screen().width(), 700);
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    // The sports app's page in the panel, as `kobble debug view` names it.
+    const std::string sportsPage = "panelView/appPage/sportsApp";
     QImage page;
-    ASSERT_TRUE(stillArea("sports-app-2-games", above, 150'000, page)) << kobble.session.output();
-    const auto panel = drawnBounds(page, above);
-    ASSERT_TRUE(panel);
+    const auto panel = restingView(debugVerb, sportsPage, above, 150'000, "sports-app-2-games", page);
+    ASSERT_TRUE(panel) << kobble.session.output();
     const QImage empty = page;
 
     // The tabs stand at the top of the page; the first team's chip stands under the finder bar,
@@ -244,7 +246,7 @@ TEST_F(KobbleDesktop, aTeamFollowedInTheSportsAppListsItsComingGamesUnderGames) 
     const QPoint gamesTab = panel->topLeft() + QPoint(110, 82);
     ASSERT_TRUE(clickUntil(teamsTab, "sports-app-3-teams", [&](const QImage&) { return asked(teams); }))
         << kobble.session.output();
-    ASSERT_TRUE(stillArea("sports-app-3-teams", *panel, 150'000, page)) << kobble.session.output();
+    ASSERT_TRUE(restingView(debugVerb, sportsPage, *panel, 150'000, "sports-app-3-teams", page)) << kobble.session.output();
     // Followed: the banner's green stands above the tab's content.
     const QRect banner(panel->left(), panel->top() + 180, panel->width(), 200);
     const QColor followedGreen(0xDF, 0xF5, 0xE6);
@@ -269,7 +271,7 @@ TEST_F(KobbleDesktop, aTeamFollowedInTheSportsAppListsItsComingGamesUnderGames) 
         return asked(fixtures) && shot.copy(*panel) != page.copy(*panel);
     })) << kobble.session.output();
     QImage games;
-    ASSERT_TRUE(stillArea("sports-app-5-games", *panel, 150'000, games)) << kobble.session.output();
+    ASSERT_TRUE(restingView(debugVerb, sportsPage, *panel, 150'000, "sports-app-5-games", games)) << kobble.session.output();
     // The coming games' rows, with their switches in the toggle's green, where the empty state stood.
     const QRect coming(panel->left(), panel->top() + 100, panel->width(), 300);
     EXPECT_GT(pixelsLike(games, coming, QColor(0x3D, 0xB3, 0x6B)), 400) << "no switched-on game rows";

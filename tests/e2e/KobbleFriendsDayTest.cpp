@@ -51,14 +51,14 @@ struct NewUser {
     bool pointAt(const std::array<int, 4>& box) const {
         return xdotool({"mousemove", "--sync", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2)});
     }
-    // Once the item shows and stands still (a page sliding in, a list laying out), a click in its
-    // middle with the desktop's pointer.
+    // Once the item shows and its window is at rest, as the program says (no page sliding in, no
+    // list scrolling), a click in its middle with the desktop's pointer.
     ::testing::AssertionResult click(const std::string& path) const {
         std::optional<std::array<int, 4>> box;
         const auto still = [&] {
-            const auto before = box;
+            if (household.say({"debug", "view", path}).second.find(" is at rest at ") == std::string::npos) return false;
             box = where(path);
-            return box && box == before;
+            return box.has_value();
         };
         if (!pollUntil(still, reportSeconds))
             return photograph(name + "-without-" + path.substr(path.rfind('/') + 1)), ::testing::AssertionFailure() << name << "'s " << path << " never showed: "

@@ -43,7 +43,9 @@
 #include "ui/router/ApplicationWindows.hpp"
 #include "ui/router/WindowRouter.hpp"
 #ifdef KOBBLE_DEBUG_SCENES
+#include "ui/onboarding/debug/OnboardingDebugVerbs.hpp"
 #include "ui/router/debug/ItemDebugVerbs.hpp"
+#include "ui/router/debug/ViewDebugVerbs.hpp"
 #endif
 #include "ui/settings/ConnectionRows.hpp"
 #include "ui/settings/PasswordPrompt.hpp"
@@ -271,7 +273,11 @@ ModuleWindows::ModuleWindows(WindowsWiring wiring)
     : door_(*wiring.model.services().windows), router_(door_), panel_(router_), views_(router_, wiring) {
     ui::registerWindowOpeners(door_, router_, ui::modelLookups(wiring.model));
 #ifdef KOBBLE_DEBUG_SCENES
-    if (wiring.debugVerbs) ui::addItemDebugVerbs(*wiring.debugVerbs);
+    if (wiring.debugVerbs) {
+        ui::addItemDebugVerbs(*wiring.debugVerbs);
+        ui::addViewDebugVerbs(*wiring.debugVerbs);
+        ui::addOnboardingDebugVerbs(*wiring.debugVerbs, views_.onboarding.model());
+    }
 #endif
 }
 

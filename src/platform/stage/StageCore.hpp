@@ -106,6 +106,7 @@ public:
     stage::StageCasesLive& cases() { return *cases_; }
     stage::StageReactionsLive& reactions() { return *reactions_; }
     stage::DropTargets& drops() { return *drops_; }
+    const stage::MenuCards& menus() const { return *menus_; }
     stage::StageHooks& hooks() { return hooks_; }
     QtStageClock& clock() { return clock_; }
 

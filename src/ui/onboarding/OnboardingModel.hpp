@@ -39,6 +39,7 @@ public:
 
     int revision() const { return revision_; }
     app::OnboardingFlow& flow() { return *flow_; }
+    const app::OnboardingFlow& flow() const { return *flow_; }
 
     Q_INVOKABLE void restart();
     // Something the steps read changed outside the flow (a league's teams came).

@@ -5,11 +5,13 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/cards/StageCards.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/cards/debug/BoxDebugVerbs.hpp"
 #include "stage/cards/debug/HelperCardDebugVerbs.hpp"
 #include "stage/cases/debug/CaseDebugVerbs.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
 #include "stage/live/StageMomentsLive.hpp"
+#include "stage/menus/debug/MenuCardDebugVerbs.hpp"
 #include "stage/extras/debug/TumbleDebugVerbs.hpp"
 #include "stage/island/debug/IslandDebugVerbs.hpp"
 #include "stage/opps/debug/OppDebugVerbs.hpp"
@@ -144,6 +146,8 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addReactionDebugVerbs(verbs, stage.reactions(), stage.controller(), stage.clock());
     stage::addCourierMarkDebugVerbs(verbs, stage.controller());
     stage::addHelperCardDebugVerbs(verbs, stage.moments().cards(), stage.controller());
+    stage::addMenuCardDebugVerbs(verbs, stage.menus(), stage.controller());
+    stage::addBoxDebugVerbs(verbs, stage.controller());
     stage::addIslandDebugVerbs(verbs, stage.moments().island());
     stage::addMomentDebugVerbs(verbs, stage.moments().offers(), stage.controller(), stage.clock());
 }

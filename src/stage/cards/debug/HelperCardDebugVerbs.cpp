@@ -3,10 +3,9 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/cards/StageCards.hpp"
 #include "stage/debug/CardButton.hpp"
+#include "stage/debug/DesktopFrame.hpp"
 
 #include <fmt/format.h>
-
-#include <algorithm>
 
 namespace kobble::stage {
 
@@ -17,12 +16,8 @@ using core::debug::DebugWords;
 
 // The card's frame in desktop pixels once it has slid and faded in; none while it still moves.
 std::optional<QRectF> restingOnDesktop(const StageController& stage, const OverlayItem& card) {
-    const auto display = std::ranges::find(stage.displays(), card.display, &DisplayInfo::id);
-    if (card.hosting->hasActions() || display == stage.displays().end()) return std::nullopt;
-    // The card's frame runs up from the display's bottom; the desktop's rows down from its top.
-    const QPointF origin = display->frame.topLeft();
-    return QRectF(stage.space().toDesktop(origin + QPointF(card.frame.left(), card.frame.bottom())),
-                  stage.space().toDesktop(origin + QPointF(card.frame.right(), card.frame.top())));
+    if (card.hosting->hasActions()) return std::nullopt;
+    return frameOnDesktop(stage, card.display, card.frame);
 }
 
 // Where the pet that brings the card came to it: "Tabs came to it at x 1640" once it has, in
@@ -42,9 +37,7 @@ DebugAnswer card(const StageCards& cards, const StageController& stage) {
     const OverlayItem* item = cards.helperCardItem();
     if (!alert || !item) return std::unexpected(std::string("No helper card is on show."));
     const auto resting = restingOnDesktop(stage, *item);
-    const std::string rest = resting ? fmt::format("at rest at {:.0f} {:.0f} {:.0f}x{:.0f}", resting->left(),
-                                                   resting->top(), resting->width(), resting->height())
-                                     : std::string("coming in");
+    const std::string rest = resting ? "at rest at " + describeFrame(*resting) : std::string("coming in");
     const std::string last = rest + ", " + bringer(cards, stage);
     const auto button = cardButtonOnDesktop(stage, *item);
     if (!button) return fmt::format("{}: {}, no button, {}", alert->helper, alert->card.title, last);

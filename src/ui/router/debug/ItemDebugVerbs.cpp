@@ -1,6 +1,7 @@
 #include "ui/router/debug/ItemDebugVerbs.hpp"
 
-#include <QGuiApplication>
+#include "ui/router/debug/ShownItems.hpp"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -10,22 +11,6 @@
 namespace kobble::ui {
 
 namespace {
-
-QQuickItem* shownItem(QQuickItem* item, const QString& name) {
-    if (!item->isVisible()) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = shownItem(child, name)) return found;
-    }
-    return nullptr;
-}
-
-QQuickItem* shownPath(QQuickItem* under, const QStringList& path) {
-    for (const QString& name : path) {
-        if (!under || !(under = shownItem(under, name))) return nullptr;
-    }
-    return under;
-}
 
 // Whether the item's centre lies inside its window and every clipping item around it (a scrolled
 // list's): where a click reaches it.
@@ -41,17 +26,12 @@ bool inSight(QQuickItem* item, const QQuickWindow& window) {
 core::debug::DebugAnswer whereItem(const core::debug::DebugWords& words) {
     if (words.size() != 1) return std::unexpected(std::string("Say item NAME, or item NAME/NAME."));
     const QStringList path = QString::fromStdString(words.front()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (!quick || !quick->isVisible()) continue;
-        QQuickItem* item = shownPath(quick->contentItem(), path);
-        if (!item) continue;
-        if (!inSight(item, *quick)) return std::unexpected(words.front() + " is out of sight.");
-        const QPointF at = item->mapToGlobal(QPointF());
-        return std::to_string(std::lround(at.x())) + ' ' + std::to_string(std::lround(at.y())) + ' ' +
-               std::to_string(std::lround(item->width())) + ' ' + std::to_string(std::lround(item->height()));
-    }
-    return std::unexpected("Nothing named " + words.front() + " is shown.");
+    const auto [item, window] = shownItem(path);
+    if (!item) return std::unexpected("Nothing named " + words.front() + " is shown.");
+    if (!inSight(item, *window)) return std::unexpected(words.front() + " is out of sight.");
+    const QPointF at = item->mapToGlobal(QPointF());
+    return std::to_string(std::lround(at.x())) + ' ' + std::to_string(std::lround(at.y())) + ' ' +
+           std::to_string(std::lround(item->width())) + ' ' + std::to_string(std::lround(item->height()));
 }
 
 } // namespace
