@@ -125,8 +125,10 @@ bool StageWorld::effectsShowing() const {
 }
 
 int StageWorld::restRate(core::Date now) const {
-    // A sleeper on a window follows it as the window moves, on the ticks that look at the windows.
-    if (stage_.isHidden() || stage_.surfacePollInterval() < 1.0 / sleepingRate) return idleRate;
+    // A sleeper on a window follows it as the window moves: told of the move by the desktop, or
+    // else on the ticks that look at the windows.
+    if (stage_.isHidden() || (!stage_.windowsTellChanges() && stage_.surfacePollInterval() < 1.0 / sleepingRate))
+        return idleRate;
     // A nap ending within the slower tick would end up to a second late: the last ticks before
     // it come at the idle rate.
     constexpr double napEndsWithin = 1.0 / sleepingRate + 1.0 / idleRate;
