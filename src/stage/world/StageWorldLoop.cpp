@@ -147,6 +147,14 @@ int StageWorld::restRate(core::Date now) const {
     return anyShown && !overlaysShown ? sleepingRate : idleRate;
 }
 
+// A resting stage on a desktop that tells of window changes hears of them rather than asks: an
+// answer grown too old to trust would wake the window reader to ask the server anew. Moving, it
+// asks on its ticks, so a pet on a window being dragged keeps up with it between tellings.
+bool StageWorld::looksAtWindows() const {
+    const bool fast = framesDriveWorld_ || (worldTimer_ && worldTimer_->interval() < 1.0 / idleRate - 1e-9);
+    return fast || !stage_.windowsTellChanges();
+}
+
 bool StageWorld::keepsMoving(core::Date now) const {
     const bool jumping = std::ranges::any_of(stage_.actors(), [](const auto& e) { return e.second->jumpStart.has_value(); });
     return jumping || animateUntil_ > now || effectsShowing() || hooks_.banners().bannerFlying() ||
@@ -239,7 +247,7 @@ void StageWorld::tick() {
     endStudioIfDue(now);
     makeRoom(now);
 
-    if (now.since(stage_.lastSurfacePoll()) >= stage_.surfacePollInterval()) stage_.pollSurfaces();
+    if (looksAtWindows() && now.since(stage_.lastSurfacePoll()) >= stage_.surfacePollInterval()) stage_.pollSurfaces();
 
     if (!stage_.isHidden() && !stage_.actors().empty()) {
         snapshot();

@@ -195,6 +195,13 @@ TEST(WorldLoop, ASleeperOnAWindowFollowsItWhenTheDesktopTellsOfTheMoveBetweenSlo
     EXPECT_NEAR(sleeper.position.y(), y + 100, 1);
     EXPECT_EQ(sleeper.surfaceID, "win-5-0");
 
+    // At rest the stage asks for no window list: it would only wake the desktop's reader.
+    f.world.scheduleWorld(false);
+    const int reads = f.desktop.reads;
+    f.clock.advance(90);
+    EXPECT_EQ(f.desktop.reads, reads);
+    ASSERT_TRUE(std::holds_alternative<mode::Napping>(sleeper.mode));
+
     // A stopped stage is told nothing more.
     f.stage.stop();
     EXPECT_FALSE(f.desktop.windowsChanged);
