@@ -18,6 +18,7 @@
 #include "platform/signals/source/TimerClock.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/hotkeys/PortalShortcuts.hpp"
+#include "platform/stage/ProcessAge.hpp"
 #include "platform/stage/StageChoice.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -45,6 +46,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -176,6 +178,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
         stage_->start(begin);
     }
     model_.start();
+    notePetsPlaced();
     if (!stage_) signals_->begin();
     startShell();
     // A household that could not be opened or a first save that failed is told at once; later
@@ -213,6 +216,16 @@ void Composition::keepDamagedHouseholdAside() {
               "The household " + database->string() + " could not be opened. " +
                   (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
     model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
+}
+
+// The pets come on beyond the screen's edge as the model starts them: from here until the first
+// pet shows is their walk-in, the rest of start-up the program's own.
+void Composition::notePetsPlaced() {
+    if (!stage_ || stage_->controller().actors().empty()) return;
+    const auto age = platform::processAgeMilliseconds();
+    core::log(core::LogLevel::info, "stage",
+              "The pets are placed " + (age ? std::to_string(std::lround(*age)) : std::string("?")) +
+                  " ms after the process started");
 }
 
 // The program ends and starts anew once the event loop returns.

@@ -72,6 +72,7 @@ private:
     ui::PanelStageReads panelStage();
     ui::EntertainmentStage entertainmentStage();
     void keepDamagedHouseholdAside();
+    void notePetsPlaced();
     void startSecondTicks();
     void relaunch();
     void startShell();

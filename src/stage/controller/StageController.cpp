@@ -31,6 +31,7 @@ StageController::StageController(StageDesktop desktop, StageArt art, StageHooks&
 }
 
 StageController::~StageController() {
+    desktop_.windows.followChanges({});
     hooks_.remove(*this);
     if (putAwayWork_) desktop_.clock.cancel(*putAwayWork_);
 }
@@ -107,6 +108,9 @@ void StageController::start() {
     started_ = true;
     rebuildDisplays();
     hideScenes(isHidden()); // a stop blanked them
+    windowsTellChanges_ = desktop_.windows.followChanges([this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.lock() && started_) pollSurfaces();
+    });
     pollSurfaces();
     hooks_.motion().scheduleWorld(true);
     schedulePointer(true);
@@ -120,6 +124,8 @@ void StageController::stop() {
         scene->setHidden(true);
     hooks_.menus().closeMenu(PetMenuRules::Dismissal::hidden);
     hooks_.drops().removeDropTargets();
+    desktop_.windows.followChanges({});
+    windowsTellChanges_ = false;
     started_ = false;
 }
 

@@ -178,6 +178,9 @@ public:
     const std::set<DisplayID>& coveredDisplays() const { return coveredDisplays_; }
     // Seconds between polls, by what pets stand on and the motion settings.
     double surfacePollInterval() const;
+    // Whether the desktop tells the stage of other windows' changes, so that a stage at rest need
+    // not look at them on its ticks to see a window move.
+    bool windowsTellChanges() const { return windowsTellChanges_; }
 
     // Hiding.
     void setHidden(bool hidden, HideReason reason) override;
@@ -269,6 +272,7 @@ private:
     std::set<DisplayID> coveredDisplays_;
     core::Date lastSurfacePoll_ = core::Date::fromSeconds(-1e12);
     std::uint64_t pollsStarted_ = 0;
+    bool windowsTellChanges_ = false;
 
     std::set<HideReason> hideReasons_;
 

@@ -15,6 +15,13 @@ public:
     using Answer = std::function<void(std::vector<WindowInfo>)>;
     virtual ~WindowList() = default;
     virtual void read(Answer answer) = 0;
+    // Calls `changed` on the main thread once other windows have changed, from now until it is
+    // called again (an empty one: no more). Answers whether this list tells of changes; one that
+    // cannot is polled.
+    virtual bool followChanges(std::function<void()> changed) {
+        (void)changed;
+        return false;
+    }
 };
 
 } // namespace kobble::stage

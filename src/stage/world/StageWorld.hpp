@@ -147,6 +147,7 @@ private:
     void setViewFPS(int fps);
     void endStudioIfDue(core::Date now);
     bool keepsMoving(core::Date now) const;
+    bool looksAtWindows() const;
     bool effectsShowing() const;
     // Ticks a second while nothing moves: fewer while every pet shown sleeps.
     int restRate(core::Date now) const;

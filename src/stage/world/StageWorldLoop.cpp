@@ -124,8 +124,10 @@ bool StageWorld::effectsShowing() const {
 }
 
 int StageWorld::restRate(core::Date now) const {
-    // A sleeper on a window follows it as the window moves, on the ticks that look at the windows.
-    if (stage_.isHidden() || stage_.surfacePollInterval() < 1.0 / sleepingRate) return idleRate;
+    // A sleeper on a window follows it as the window moves: told of the move by the desktop, or
+    // else on the ticks that look at the windows.
+    if (stage_.isHidden() || (!stage_.windowsTellChanges() && stage_.surfacePollInterval() < 1.0 / sleepingRate))
+        return idleRate;
     // A nap ending within the slower tick would end up to a second late: the last ticks before
     // it come at the idle rate.
     constexpr double napEndsWithin = 1.0 / sleepingRate + 1.0 / idleRate;
@@ -142,6 +144,14 @@ int StageWorld::restRate(core::Date now) const {
         return scene && !scene->overlay().children().empty();
     });
     return anyShown && !overlaysShown ? sleepingRate : idleRate;
+}
+
+// A resting stage on a desktop that tells of window changes hears of them rather than asks: an
+// answer grown too old to trust would wake the window reader to ask the server anew. Moving, it
+// asks on its ticks, so a pet on a window being dragged keeps up with it between tellings.
+bool StageWorld::looksAtWindows() const {
+    const bool fast = framesDriveWorld_ || (worldTimer_ && worldTimer_->interval() < 1.0 / idleRate - 1e-9);
+    return fast || !stage_.windowsTellChanges();
 }
 
 bool StageWorld::keepsMoving(core::Date now) const {
@@ -237,7 +247,7 @@ void StageWorld::tick() {
     endStudioIfDue(now);
     makeRoom(now);
 
-    if (now.since(stage_.lastSurfacePoll()) >= stage_.surfacePollInterval()) stage_.pollSurfaces();
+    if (looksAtWindows() && now.since(stage_.lastSurfacePoll()) >= stage_.surfacePollInterval()) stage_.pollSurfaces();
 
     if (!stage_.isHidden() && !stage_.actors().empty()) {
         snapshot();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <xcb/randr.h>
 #include <xcb/shape.h>
@@ -85,13 +86,20 @@ struct TestWindow : QRasterWindow {
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor("#3070c0")); }
 };
 
-TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
-    NEED_DESKTOP();
-    TestWindow window;
+// Shows `window` at 300, 200 (400 × 300) and returns it once the window manager has framed it.
+xcb_window_t showFramed(XDesktop& desktop, TestWindow& window) {
     window.setGeometry(300, 200, 400, 300);
     window.show();
     const xcb_window_t id = xcb_window_t(window.winId());
-    ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; }));
+    XcbConnection& x = desktop.connection();
+    EXPECT_TRUE(desktop.waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; }));
+    return id;
+}
+
+TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
+    NEED_DESKTOP();
+    TestWindow window;
+    const xcb_window_t id = showFramed(*desktop, window);
 
     // This process's windows count as another application's here.
     ManualClock clock;
@@ -162,6 +170,36 @@ TEST(X11Desktop, windowsOnAnotherWorkspaceAreLeftOut) {
     xcb_flush(x.get());
     ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().wmDesktop) == std::vector<std::uint32_t>{1}; }));
     EXPECT_FALSE(find(readListAfterChange(*desktop, **list, clock), id));
+}
+
+TEST(X11Desktop, theListTellsItsFollowerOnTheMainThreadThatAWindowMoved) {
+    NEED_DESKTOP();
+    TestWindow window;
+    const xcb_window_t id = showFramed(*desktop, window);
+    ManualClock clock;
+    auto list = X11WindowList::open(desktop->display(), std::nullopt, clock.function());
+    ASSERT_TRUE(list);
+    const auto before = find(readList(*desktop, **list), id);
+    ASSERT_TRUE(before);
+
+    // Each telling reads the list again, as the stage does; the clock that bounds the list's trust
+    // in its last answer never moves, so only the telling makes it ask the server anew.
+    int told = 0;
+    bool onMain = true;
+    std::optional<double> top;
+    const QThread* main = QThread::currentThread();
+    ASSERT_TRUE((*list)->followChanges([&] {
+        ++told;
+        onMain = onMain && QThread::currentThread() == main;
+        (*list)->read([&](std::vector<stage::WindowInfo> windows) {
+            if (const auto shown = find(windows, id)) top = shown->frame.y();
+        });
+    }));
+    ASSERT_TRUE(desktop->waitFor([&] { return told >= 1; })) << "the first reading comes soon";
+    window.setPosition(300, 400);
+    EXPECT_TRUE(desktop->waitFor([&] { return top == before->frame.y() + 200; }));
+    EXPECT_TRUE(onMain);
+    EXPECT_TRUE((*list)->followChanges({}));
 }
 
 TEST(X11Desktop, monitorsComeFromRandrAndTheirChangesAreReported) {

@@ -142,13 +142,23 @@ TEST(WorldLoop, OnlyPetsAsleepAndNothingElseShownSlowTheStageDown) {
              f.stage.setHidden(true, HideReason::fullScreen);
          },
          0.5},
-        {"the other asleep on a window",
+        {"the other asleep on a window, looked at on the ticks",
          [](WorldFixture& f, PetActor& other) {
              f.addWindow(5, QRectF(400, 480, 600, 300));
              other.surfaceID = "win-5-0";
              f.world.nap(other.pet.id, 60);
          },
          0.5},
+        {"the other asleep on a window the desktop tells of",
+         [](WorldFixture& f, PetActor& other) {
+             f.stage.stop();
+             f.desktop.tellsOfWindowChanges = true;
+             f.stage.start();
+             f.addWindow(5, QRectF(400, 480, 600, 300));
+             other.surfaceID = "win-5-0";
+             f.world.nap(other.pet.id, 60);
+         },
+         1.0},
     };
     for (const Case& c : cases) {
         WorldFixture f;
@@ -161,6 +171,40 @@ TEST(WorldLoop, OnlyPetsAsleepAndNothingElseShownSlowTheStageDown) {
         EXPECT_NEAR(*f.world.timerInterval(), c.interval, 1e-12) << c.what;
         EXPECT_EQ(f.world.viewFPS(), int(1 / c.interval)) << c.what;
     }
+}
+
+TEST(WorldLoop, ASleeperOnAWindowFollowsItWhenTheDesktopTellsOfTheMoveBetweenSlowTicks) {
+    WorldFixture f;
+    f.stage.stop();
+    f.desktop.tellsOfWindowChanges = true;
+    f.stage.start();
+    ASSERT_TRUE(f.desktop.windowsChanged);
+    f.addWindow(5, QRectF(400, 480, 600, 300));
+    const Surface* top = f.stage.surfaceByID("win-5-0");
+    ASSERT_TRUE(top);
+    PetActor& sleeper = f.place(1, "win-5-0", 600);
+    sleeper.position = {600, top->y};
+    ASSERT_TRUE(f.world.nap(sleeper.pet.id, 120));
+    f.world.scheduleWorld(false);
+    ASSERT_NEAR(*f.world.timerInterval(), 1.0, 1e-12);
+    const double y = sleeper.position.y();
+
+    // Up by 100 pixels, told between two ticks: the sleeper goes with it before the next.
+    f.desktop.windowList.front().frame.translate(0, -100);
+    f.desktop.windowsChanged();
+    EXPECT_NEAR(sleeper.position.y(), y + 100, 1);
+    EXPECT_EQ(sleeper.surfaceID, "win-5-0");
+
+    // At rest the stage asks for no window list: it would only wake the desktop's reader.
+    f.world.scheduleWorld(false);
+    const int reads = f.desktop.reads;
+    f.clock.advance(90);
+    EXPECT_EQ(f.desktop.reads, reads);
+    ASSERT_TRUE(std::holds_alternative<mode::Napping>(sleeper.mode));
+
+    // A stopped stage is told nothing more.
+    f.stage.stop();
+    EXPECT_FALSE(f.desktop.windowsChanged);
 }
 
 TEST(WorldLoop, ALongPauseMovesPetsOnlyATenthOfASecond) {

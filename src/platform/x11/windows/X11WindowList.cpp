@@ -15,7 +15,10 @@ std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> X11WindowLis
 
 // The reader outlives this list when the signal source shares it: the reads asked for here are
 // answered before `mainThread_` goes.
-X11WindowList::~X11WindowList() { windows_->drain(); }
+X11WindowList::~X11WindowList() {
+    watch_.reset();
+    windows_->drain();
+}
 
 void X11WindowList::read(Answer answer) {
     windows_->read([this, answer = std::move(answer)](const DesktopWindows::Reading& reading) {
@@ -29,6 +32,15 @@ void X11WindowList::read(Answer answer) {
             },
             Qt::QueuedConnection);
     });
+}
+
+bool X11WindowList::followChanges(std::function<void()> changed) {
+    watch_.reset(); // waits for a call under way
+    if (!changed) return true;
+    watch_ = windows_->watch([this, changed = std::move(changed)](const DesktopWindows::Reading&) {
+        QMetaObject::invokeMethod(&mainThread_, changed, Qt::QueuedConnection);
+    });
+    return true;
 }
 
 } // namespace kobble::platform

@@ -24,6 +24,7 @@ public:
     ~X11WindowList() override;
 
     void read(Answer answer) override;
+    bool followChanges(std::function<void()> changed) override;
     // Round trips made by the reads of the shared reader so far (a read that asks the server takes two).
     std::uint64_t roundTrips() const { return windows_->roundTrips(); }
 
@@ -32,6 +33,7 @@ private:
 
     QObject mainThread_;
     std::shared_ptr<DesktopWindows> windows_;
+    std::unique_ptr<DesktopWindows::Watch> watch_;
 };
 
 } // namespace kobble::platform
