@@ -81,11 +81,15 @@ public:
     // least 4 s and sinks back, with an optional line in a free-standing bubble.
     void peek(const StagePet& pet, double x, const DisplayInfo& display, const std::optional<std::string>& line,
               double duration);
-    // Walks or runs the pet to global x on the display's floor, where it sits for a while; `then`
-    // runs on arrival, or at once when the display has no floor.
-    void bringPet(PetActor& actor, double x, const DisplayInfo& display, bool run, std::function<void()> then);
+    // Walks or runs the pet to global x on the piece of the display's floor under it, where it
+    // sits for a while; `then` runs on arrival, or at once when the display has no floor. A pet
+    // that stopped short of x, where the floor has grown since it set out, walks on, at most
+    // `walksLeft` times more.
+    void bringPet(PetActor& actor, double x, const DisplayInfo& display, bool run, std::function<void()> then,
+                  int walksLeft = 2);
 
 private:
+    bool floorNowReaches(const PetActor& actor, double x, const DisplayInfo& display) const;
     scene::DesktopCardModel presented(scene::DesktopCardModel model, helpers::DeliveryStyle style) const;
     OverlayView cardView(const scene::DesktopCardModel& model);
     // Puts `view` in the item's place on its layer, keeping the item's origin and visibility.

@@ -3,6 +3,7 @@
 #include "stage/cards/StageCards.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kobble::stage {
 
@@ -48,9 +49,17 @@ void StageCards::peek(const StagePet& pet, double x, const DisplayInfo& display,
                  });
 }
 
+// The floor the pet set out on may have been cut short by one of Kobble's own windows that has
+// closed since (the stage learns of it a little later): the pet walks on once the floor reaches
+// its place.
+bool StageCards::floorNowReaches(const PetActor& actor, double x, const DisplayInfo& display) const {
+    const auto floor = stage_.floorAt(display.id, x);
+    return floor && std::abs(floor->clamp(x, 0.35 * stage_.pointSize()) - actor.position.x()) > 0.25 * stage_.pointSize();
+}
+
 void StageCards::bringPet(PetActor& actor, double x, const DisplayInfo& display, bool run,
-                          std::function<void()> then) {
-    const auto floor = stage_.floor(display.id);
+                          std::function<void()> then, int walksLeft) {
+    const auto floor = stage_.floorAt(display.id, x);
     if (!floor) {
         if (then) then();
         return;
@@ -68,10 +77,15 @@ void StageCards::bringPet(PetActor& actor, double x, const DisplayInfo& display,
     }
     const auto now = clock_.now();
     world_.go(actor, *floor, x, speed,
-              [weak = std::weak_ptr<StageCards*>(self_), pet = actor.pet.id, then = std::move(then)] {
+              [weak = std::weak_ptr<StageCards*>(self_), pet = actor.pet.id, x, display, run, walksLeft,
+               then = std::move(then)]() mutable {
                   const auto self = weak.lock();
-                  if (PetActor* arrived = self ? (*self)->stage_.actor(pet) : nullptr)
-                      arrived->mode = mode::Sitting{(*self)->clock_.now().adding(sitOnArrival)};
+                  PetActor* arrived = self ? (*self)->stage_.actor(pet) : nullptr;
+                  if (arrived && walksLeft > 0 && (*self)->floorNowReaches(*arrived, x, display)) {
+                      (*self)->bringPet(*arrived, x, display, run, std::move(then), walksLeft - 1);
+                      return;
+                  }
+                  if (arrived) arrived->mode = mode::Sitting{(*self)->clock_.now().adding(sitOnArrival)};
                   if (then) then();
               });
     actor.nextBehavior = now.adding(noNewBehavior);

@@ -214,14 +214,8 @@ void TimeOutScenes::begin(const brain::TimeOut& spell) {
     announce_(announcement(spell.kind, {{"name", petName(*actor)}, {"count", std::to_string(spell.minutes())}}));
 }
 
-std::optional<Surface> TimeOutScenes::floorAt(DisplayID display, double x) const {
-    for (const Surface& piece : parts_.controller.surfaces())
-        if (piece.kind == Surface::Kind::floor && piece.display == display && piece.contains(x)) return piece;
-    return parts_.controller.floor(display);
-}
-
 void TimeOutScenes::walkTo(PetActor& actor, Scene& scene, double facing) {
-    const auto floor = floorAt(scene.display, scene.x);
+    const auto floor = parts_.controller.floorAt(scene.display, scene.x);
     if (!floor) return;
     parts_.world.go(actor, *floor, scene.x, walkSpeed,
                     [weak = std::weak_ptr(self_), pet = scene.spell.pet, held = weakScene(scene), facing] {
@@ -410,7 +404,7 @@ void TimeOutScenes::friendComes(const core::Uuid& friendPet, double x, DisplayID
     if (!buddy || buddy->hidden) return;
     const double gap = 0.9 * parts_.controller.pointSize();
     const double to = buddy->position.x() < x ? x - gap : x + gap;
-    const auto floor = floorAt(display, to);
+    const auto floor = parts_.controller.floorAt(display, to);
     if (!floor) return;
     parts_.world.go(*buddy, *floor, to, std::nullopt, [weak = std::weak_ptr(self_), friendPet, x] {
         const auto self = weak.lock();

@@ -83,9 +83,6 @@ public:
     std::optional<std::pair<QPointF, DisplayID>> center() const;
 
 private:
-    // The piece of the display's floor that holds `x`: one of Kobble's own windows standing on the
-    // floor splits it, and the floor's id stays with the widest piece only.
-    std::optional<Surface> floorAt(DisplayID display, double x) const;
     double stoolSize() const;
     double signSize() const;
     std::string signText(brain::SentenceKind kind) const;

@@ -164,6 +164,10 @@ public:
     // The same without a copy, for the steps of every frame: valid until the surfaces change.
     const Surface* surfaceOf(PetActor& actor);
     std::optional<Surface> floor(DisplayID display) const;
+    // The piece of the display's floor that holds `x`, or the floor when none does: one of
+    // Kobble's own windows standing on the floor splits it, and the floor's id stays with the
+    // widest piece only.
+    std::optional<Surface> floorAt(DisplayID display, double x) const;
     void settleFromSprite(PetActor& actor);
     const std::vector<Surface>& surfaces() const { return surfaces_; }
     const Surface* surfaceByID(const std::string& id) const {

@@ -228,6 +228,12 @@ std::optional<Surface> StageController::floor(DisplayID display) const {
     return found->second;
 }
 
+std::optional<Surface> StageController::floorAt(DisplayID display, double x) const {
+    for (const Surface& piece : surfaces_)
+        if (piece.kind == Surface::Kind::floor && piece.display == display && piece.contains(x)) return piece;
+    return floor(display);
+}
+
 void StageController::settleFromSprite(PetActor& actor) {
     const DisplayInfo* d = displayWithID(actor.display);
     if (!d) return;

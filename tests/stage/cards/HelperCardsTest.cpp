@@ -208,6 +208,40 @@ TEST(HelperCards, ABroughtPetWalksUnderTheCardThenSpeaksAndRingsItsPhone) {
     EXPECT_EQ(pet.mode, ActorMode(mode::Sitting{f.clock.now().adding(2)}));
 }
 
+// One of Kobble's own windows standing on the floor between the pet and the card splits the floor;
+// the pet goes on to the piece under the card instead of stopping at the end of its own.
+TEST(HelperCards, ABroughtPetCrossesAFloorSplitByKobblesOwnWindowToComeUnderTheCard) {
+    CardsFixture f;
+    f.desktop.windowList.push_back(WindowInfo{.id = 70, .frame = QRectF(800, 300, 150, 600), .own = true});
+    f.stage.pollSurfaces();
+    PetActor& pet = f.place(1, "floor-1", 200);
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::runIn), {.pet = pet.pet.id}));
+    for (int step = 0; step < 60 && !f.cards.card()->broughtAt; ++step) f.clock.advance(0.5);
+    ASSERT_TRUE(f.cards.card()->broughtAt) << "the pet never came";
+    const double stand = 1440 - 300 - 16 + 0.3 * 300;
+    EXPECT_NEAR(*f.cards.card()->broughtAt, stand, 1);
+    EXPECT_NEAR(pet.position.x(), stand, 1);
+}
+
+// One of Kobble's own windows on the floor closes while the pet walks: the floor it set out on
+// ended at the window, and once the stage learns the window is gone the pet walks on to the card.
+TEST(HelperCards, ABroughtPetStoppedShortByAWindowThatClosedSinceWalksOnToTheCard) {
+    CardsFixture f;
+    f.desktop.windowList.push_back(WindowInfo{.id = 70, .frame = QRectF(1100, 300, 340, 600), .own = true});
+    f.stage.pollSurfaces();
+    PetActor& pet = f.place(1, "floor-1", 200);
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::runIn), {.pet = pet.pet.id}));
+    f.clock.advance(1);
+    f.desktop.windowList.clear();
+    for (int step = 0; step < 60 && !f.cards.card()->broughtAt; ++step) {
+        f.stage.pollSurfaces();
+        f.clock.advance(0.5);
+    }
+    ASSERT_TRUE(f.cards.card()->broughtAt) << "the pet never came";
+    const double stand = 1440 - 300 - 16 + 0.3 * 300;
+    EXPECT_NEAR(*f.cards.card()->broughtAt, stand, 1);
+}
+
 // On a machine too busy to tick the stage on time its pets step on a tick's worth at a time, and a
 // walked-in card's stay counts the same time: it waits for its slow pet and still ends.
 TEST(HelperCards, AWalkedInCardStaysUntilItsPetComesOnAMachineThatTicksLate) {
