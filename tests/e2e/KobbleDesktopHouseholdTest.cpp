@@ -64,9 +64,10 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
                     return button.has_value();
                 }))
                 return misses(std::string("no question button: ") + step);
-            if (!xdotool({"mousemove", std::to_string(button->x()), std::to_string(button->y())}) || !xdotool({"click", "1"}))
-                return misses("xdotool failed");
-            pollUntil([&] { return !filledWith(desktop->screenshot(), window, colour); }, patience);
+            // Pressed once the question's window takes the pointer there; answered, its button goes.
+            if (!clickUntil(*button, name + "-" + step + "-answered",
+                            [&](const QImage& shot) { return !filledWith(shot, window, colour); }))
+                return misses(std::string("the question stayed: ") + step);
         }
         return true;
     };
@@ -89,10 +90,13 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, patience)) << misses.report() << kobble->session.output();
     ASSERT_TRUE(waitForScreen("farewell-6-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
         << kobble->session.output();
-    // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour.
-    const QRect right(stay->right() + 2, stay->top(), 200, stay->height());
+    // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour; both are looked
+    // for in the same picture, as the card may still be settling.
     std::optional<QRect> skip;
     ASSERT_TRUE(waitForScreen("farewell-7-skip", [&](const QImage& shot) {
+        stay = pillBounds(shot, primary, QRect(0, 0, shot.width(), 960));
+        if (!stay) return false;
+        const QRect right(stay->right() + 2, stay->top(), 200, stay->height());
         return (skip = pillBounds(shot, QColor(0xEB, 0xE7, 0xEF), right)).has_value();
     }));
     ASSERT_TRUE(click(skip->center()));
