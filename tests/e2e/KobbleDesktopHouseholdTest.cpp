@@ -56,8 +56,9 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
         if (!card || card->bounds.height() < 300) return misses("not the pet's own menu");
         if (card->rows.empty() || !chooseRow(verb, *card, card->rows.size() - 1, misses)) return false;
         for (const auto& [step, colour] : {std::pair{"continue", primary}, std::pair{"send", QColor(0xE5, 0x48, 0x4D)}}) {
-            // The question window stands in the middle of a screen, well above the pets.
-            const QRect window(0, 0, desktop->screenshot().width(), 900);
+            // The question window stands in the middle of a screen, well above the pets and the
+            // confetti of a comeback, whose colours are the buttons' own.
+            const QRect window(0, 100, desktop->screenshot().width(), 700);
             std::optional<QPoint> button;
             if (!waitForScreen(name + "-" + step, [&](const QImage& shot) {
                     button = filledWith(shot, window, colour);
