@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace kobble::ui {
@@ -39,15 +41,21 @@ TEST(PetAvatars, AKeptAvatarHoldsItsPixelsAndLittleElse) {
     const AvatarPet pet{{.kind = core::Kind::dog, .fur = "#F2994A"}, core::Mood::happy, render::RGB::opaque(0xF1EEF4)};
     // Drawn once first, so what drawing keeps for good (parsed paths, fonts) is already there.
     for (const int pixels : {38, 56}) petAvatar(pet, pixels);
-    std::vector<QImage> kept;
+    // What each avatar keeps beyond its pixels shows in every round; a cache that grows once, or
+    // another thread's allocation, in one round only: the least of three rounds is the avatars'.
     std::size_t pixels = 0;
-    kept.reserve(20);
-    const std::size_t before = core::testing::heapInUse();
-    for (int n = 0; n < 20; ++n) {
-        kept.push_back(petAvatar(pet, n % 2 == 0 ? 38 : 56));
-        pixels += static_cast<std::size_t>(kept.back().sizeInBytes());
+    std::size_t held = SIZE_MAX;
+    std::vector<QImage> kept;
+    kept.reserve(60);
+    for (int round = 0; round < 3; ++round) {
+        pixels = 0;
+        const std::size_t before = core::testing::heapInUse();
+        for (int n = 0; n < 20; ++n) {
+            kept.push_back(petAvatar(pet, n % 2 == 0 ? 38 : 56));
+            pixels += static_cast<std::size_t>(kept.back().sizeInBytes());
+        }
+        held = std::min(held, core::testing::heapInUse() - before);
     }
-    const std::size_t held = core::testing::heapInUse() - before;
     EXPECT_LT(held, pixels + pixels / 5) << "pixels " << pixels << ", held " << held;
 }
 
