@@ -5,8 +5,8 @@
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
-#include "ui/fixtures/LookFriends.hpp"
-#include "ui/fixtures/NearbyFriends.hpp"
+#include "ui/fixtures/FakeLanMode.hpp"
+#include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/nearby/NearbyViews.hpp"
@@ -26,17 +26,19 @@ const core::Date now = core::Date::fromSeconds(1'800'000'000);
 // A friend's note waiting, and fifty conversations of thirty notes each: as full as the note
 // window and the Notes app get.
 struct NearbyWorld {
-    ui::test::NearbyFriends service;
+    ui::test::FakeLanMode service;
+    app::Friends household;
     ui::test::PanelOnScreen screen;
-    ui::NearbyScreen nearby{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
-    ui::NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
+    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; },
                               .isOnline = [] { return true; }}};
-    ui::NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; },
+    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; },
+                           .badge = ui::test::FakeLanMode::badge,
                            .now = [] { return now; },
                            .calendar = [] { return core::Calendar::current(); },
                            .joined = [] { return true; },
                            .openFriend = [this] { return screen.router.state().notesFriend(); }}};
-    ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return service; }}};
+    ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return household; }}};
 
     NearbyWorld() {
         service.on = true;
@@ -115,9 +117,10 @@ BENCHMARK(BM_NotesAppFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Look around running with thirty people here, a few of them waving, under LAN Mode switched off.
 struct LookWorld {
-    ui::test::LookFriends service;
+    ui::test::FakeLookAround service;
+    app::LanMode lanMode;
     ui::test::PanelOnScreen screen;
-    ui::LookScreen look{{.friends = [this]() -> app::Friends& { return service; },
+    ui::LookScreen look{{.look = [this]() -> app::LookAround& { return service; },
                          .now = [] { return now; },
                          .joined = [] { return true; },
                          .online = [] { return true; },
@@ -125,10 +128,10 @@ struct LookWorld {
                              return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit},
                                                     *ui::test::shippedContent());
                          }}};
-    ui::NearbyScreen nearby{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
                              .joined = [] { return true; }}};
-    ui::NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
-    ui::NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; }}};
+    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
                            .calendar = [] { return core::Calendar::current(); }}};
 
     LookWorld() {

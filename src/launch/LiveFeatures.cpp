@@ -53,26 +53,21 @@ std::shared_ptr<app::FriendsCalls> friendsCalls(core::MainQueue& main, const std
     return std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client));
 }
 
-// The friends glue over `calls`: what a sync finds waiting goes into the delivery inbox, and the
-// mailbox is asked about between syncs.
+// The friends glue over `calls`: what a sync finds waiting goes into the delivery inbox, the
+// mailbox is asked about between syncs and LAN Mode learns the friends' keys.
 void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCalls>& calls,
                     const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
                     std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries,
-                    const std::shared_ptr<app::LiveNearby>& nearby, const std::shared_ptr<app::LiveLook>& look) {
+                    const std::shared_ptr<app::LiveNearby>& nearby) {
     auto port =
         app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>());
     port.later.nearbyFriends = [weak = std::weak_ptr(nearby)](const std::vector<friends::Friend>&) {
         if (const auto live = weak.lock()) live->friendsChanged();
     };
-    port.later.stopLookAround = [weak = std::weak_ptr(look)] {
-        if (const auto live = weak.lock()) live->stopLook();
-    };
     port.later.withInbox(deliveries).withReceiving(
         std::make_shared<app::DeliveryReceiving>(app::DeliveryReceiving::portOf(model, deliveries, calls)),
         deliveryPassKey);
     auto friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
-    friends->setNearby(nearby);
-    friends->setLook(look);
     deliveries->askMailbox(app::MailboxTick::portOf(model, friends, calls));
     model.setFriends(friends);
     model.follow(friends);
@@ -133,14 +128,15 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     if (const auto inbox = app::DeliveryInboxFile::path())
         deliveries->deliveryInbox() = app::DeliveryInboxFile::load(*inbox, model.clock()->now());
     model.setDeliveries(deliveries);
-    // Without a service the model keeps the friends that do nothing.
+    // Without a service the model keeps the friends, LAN Mode and look around that do nothing.
     if (calls) {
         const auto nearby = makeLanMode(model, main, calls, bundle, deliveries);
         auto sending = app::DeliverySending::portOf(model, bundle, deliveryPassKey);
         app::routeDeliveriesNearby(sending, nearby);
         deliveries->sendWith(std::move(sending), calls);
-        installFriends(model, calls, deliveryPassKey, clipboard, deliveries, nearby,
-                       makeLookAround(model, main, calls, lookAroundPassKey));
+        model.setLanMode(nearby);
+        model.setLookAround(makeLookAround(model, main, calls, lookAroundPassKey));
+        installFriends(model, calls, deliveryPassKey, clipboard, deliveries, nearby);
     }
 }
 

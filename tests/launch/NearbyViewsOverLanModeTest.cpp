@@ -15,15 +15,15 @@ QStringList namesIn(const QVariantList& rows) {
 }
 
 // The Nearby app and the note window on LAN Mode's own glue, redrawn as the views are: on each word
-// of the friends service's watch, and on nothing else.
+// of LAN Mode's watch, and on nothing else.
 TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     app::test::NearbyRig rig;
-    const auto friends = [&rig]() -> app::Friends& { return *rig.nearby; };
-    ui::NearbyScreen screen{{.friends = friends,
+    const auto lanMode = [&rig]() -> app::LanMode& { return *rig.nearby; };
+    ui::NearbyScreen screen{{.lanMode = lanMode,
                              .now = [&rig] { return rig.now; },
                              .joined = [] { return true; },
                              .oldEnough = [] { return true; }}};
-    ui::NoteWindowModel note{{.friends = friends, .now = [&rig] { return rig.now; }}};
+    ui::NoteWindowModel note{{.lanMode = lanMode, .now = [&rig] { return rig.now; }}};
     const auto redraw = std::make_shared<const std::function<void()>>([&] {
         screen.refresh();
         note.refresh();

@@ -63,11 +63,11 @@ LiveDeliveries::Port LiveDeliveries::portOf(AppModel& model,
                                      int priority) { model.services().shell->announce(text, priority); },
             },
         .dateTexts = [&model] { return helpers::DateTexts{.calendar = model.clock()->calendar()}; },
-        .nearbyOn = [&model] { return model.services().friends->nearbyOn(); },
+        .nearbyOn = [&model] { return model.services().lanMode->nearbyOn(); },
         // The friend's computer is on this network when its key is among LAN Mode's peers.
         .nearbyFriendSeen =
             [&model](const std::string& friendID) {
-                return model.services().friends->notePeer(friendID).has_value();
+                return model.services().lanMode->notePeer(friendID).has_value();
             },
     };
 }

@@ -36,15 +36,7 @@ void LiveFriends::refreshFriends(std::function<void()> done) {
 }
 
 void LiveFriends::watch(std::weak_ptr<const std::function<void()>> watcher) {
-    nearby_->watch(watcher);
-    look_->watch(watcher);
     watchers_.push_back(std::move(watcher));
-}
-
-void LiveFriends::setNearby(std::shared_ptr<Friends> nearby) {
-    nearby_ = std::move(nearby);
-    for (const auto& watcher : watchers_)
-        nearby_->watch(watcher);
 }
 
 void LiveFriends::notify() {

@@ -14,8 +14,6 @@
 #include "friends/live/LiveLink.hpp"
 #include "friends/live/PokeSyncer.hpp"
 #include "friends/records/WaitingDelivery.hpp"
-#include "persistence/stores/NoteRecord.hpp"
-#include "stage/types/StagePet.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -46,16 +44,16 @@ struct AppSettings;
 // two syncs never interleave. Main thread only.
 class LiveFriends final : public Friends, public ModelRounds {
 public:
-    // What other parts of the household's friends life do with a sync or a parting; each of them
-    // answers nothing until it is built (`notBuiltYet`). A `done` is called exactly once: the
-    // sync under way waits for it.
+    // What other parts of the household's friends life do with a sync or a parting. Each does
+    // nothing until the composition gives it; a `done` is called exactly once: the sync under way
+    // waits for it.
     struct Later {
-        // Local network mode learns the friends' keys.
-        std::function<void(const std::vector<friends::Friend>&)> nearbyFriends;
+        // LAN Mode learns the friends' keys.
+        std::function<void(const std::vector<friends::Friend>&)> nearbyFriends = [](const auto&) {};
         // Trips of the household's pets and stays of friends' pets follow the visits.
         std::function<void(const std::vector<friends::Visit>& outgoing, const std::vector<friends::Visit>& incoming,
                            std::function<void()> done)>
-            syncTripsAndGuests;
+            syncTripsAndGuests = [](const auto&, const auto&, std::function<void()> done) { done(); };
         // The visits check (FriendTrips): goodbyes and trip endings on time. Left empty, no check runs.
         std::function<void()> visitsTick;
         // Brings a called-back pet home; its visit, when it has one, is never ended again. Left
@@ -64,13 +62,14 @@ public:
             callHome;
         // Deliveries waiting at the service are screened, opened and admitted.
         std::function<void(const std::vector<friends::WaitingDelivery>&, std::function<void()> done)>
-            receiveDeliveries;
+            receiveDeliveries = [](const auto&, std::function<void()> done) { done(); };
         // The delivery inbox drops what a household sent, or everything.
-        std::function<void(const std::string& friendID)> dropDeliveriesFrom;
-        std::function<void()> eraseDeliveries;
-        std::function<void()> stopLookAround;
+        std::function<void(const std::string& friendID)> dropDeliveriesFrom = [](const std::string&) {};
+        std::function<void()> eraseDeliveries = [] {};
+        // The notes kept with a friend, or with everyone, go; look around stops.
+        std::function<void(const std::optional<std::string>& friendID)> forgetNotes = [](const auto&) {};
+        std::function<void()> stopLookAround = [] {};
 
-        static Later notBuiltYet();
         // The delivery inbox forgets a friend's deliveries, or all of them, as the household does,
         // while it is there.
         Later& withInbox(std::weak_ptr<LiveDeliveries> inbox);
@@ -115,9 +114,10 @@ public:
         std::function<void()> sendStrayAway;
         VisitRoads visits;
         std::shared_ptr<friends::LiveSocketFactory> sockets;
-        Later later = Later::notBuiltYet();
+        Later later;
     };
-    // Invite links go to `clipboard`; the live link opens its sockets from `sockets`.
+    // Invite links go to `clipboard`; the live link opens its sockets from `sockets`; notes and look
+    // around are the model's LAN Mode's and look around's.
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard,
                        std::shared_ptr<friends::LiveSocketFactory> sockets);
 
@@ -206,82 +206,6 @@ public:
     std::map<std::string, core::Date> guestExit() const override { return guestExit_; }
     std::set<std::string> settledGuests() const override { return settledGuests_; }
 
-    // --- LAN Mode and the notes with friends, handed to their glue ---
-    // Until it is set, LAN Mode stays off. Its changes are told to this service's watchers.
-    void setNearby(std::shared_ptr<Friends> nearby);
-    bool nearbyOn() const override { return nearby_->nearbyOn(); }
-    std::optional<std::string> nearbyStatus() const override { return nearby_->nearbyStatus(); }
-    void setNearbyStatus(std::optional<std::string> status) override {
-        nearby_->setNearbyStatus(std::move(status));
-    }
-    std::vector<NearbyPeer> nearbyPeers() const override { return nearby_->nearbyPeers(); }
-    std::vector<NearbyNote> nearbyNotes() const override { return nearby_->nearbyNotes(); }
-    std::optional<NearbyRoomShown> nearbyRoom() const override { return nearby_->nearbyRoom(); }
-    void startNearby(Refusal done) override { nearby_->startNearby(std::move(done)); }
-    void stopNearby() override { nearby_->stopNearby(); }
-    void joinNearbyRoom(const std::string& typed) override { nearby_->joinNearbyRoom(typed); }
-    void leaveNearbyRoom() override { nearby_->leaveNearbyRoom(); }
-    void deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done) override {
-        nearby_->deliverNearby(said, to, std::move(done));
-    }
-    void inviteNearby(const NearbyPeer& to, Outcome done) override {
-        nearby_->inviteNearby(to, std::move(done));
-    }
-    void blockNearby(const NearbyPeer& peer) override { nearby_->blockNearby(peer); }
-    void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done) override {
-        nearby_->reportNearby(peer, reason, std::move(done));
-    }
-    void openNearbyNote(const core::Uuid& note) override { nearby_->openNearbyNote(note); }
-    std::optional<std::string> lanLimitLine(const std::string& peerKey, const std::string& name,
-                                            core::Date now) const override {
-        return nearby_->lanLimitLine(peerKey, name, now);
-    }
-    std::optional<NearbyNote> nearbyCourier() const override { return nearby_->nearbyCourier(); }
-    std::optional<stage::StagePet> nearbyCourierPet() const override { return nearby_->nearbyCourierPet(); }
-    void nearbyCourierClicked() override { nearby_->nearbyCourierClicked(); }
-    void dismissCourier() override { nearby_->dismissCourier(); }
-    std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const override {
-        return nearby_->noteThread(friendID);
-    }
-    std::vector<friends::Friend> noteFriends() const override { return nearby_->noteFriends(); }
-    std::optional<NearbyPeer> notePeer(const std::string& friendID) const override {
-        return nearby_->notePeer(friendID);
-    }
-    int unreadNotes(const std::string& friendID) const override { return nearby_->unreadNotes(friendID); }
-    int unreadNoteTotal() const override { return nearby_->unreadNoteTotal(); }
-    void markThreadRead(const std::string& friendID) override { nearby_->markThreadRead(friendID); }
-    void sendNote(const std::string& text, const std::string& friendID, Outcome done) override {
-        nearby_->sendNote(text, friendID, std::move(done));
-    }
-    void resendNote(const core::Uuid& note, const std::string& friendID, Outcome done) override {
-        nearby_->resendNote(note, friendID, std::move(done));
-    }
-    void removeNotes(const std::optional<std::string>& friendID) override { nearby_->removeNotes(friendID); }
-
-    // --- look around, handed to its glue (LiveFriendsLook.cpp) ---
-    // Until it is set, no run starts. Its changes are told to this service's watchers.
-    void setLook(std::shared_ptr<Friends> look);
-    bool lookOn() const override { return look_->lookOn(); }
-    std::optional<core::Date> lookDeadline() const override { return look_->lookDeadline(); }
-    bool lookHiddenByUser() const override { return look_->lookHiddenByUser(); }
-    bool lookPaused() const override { return look_->lookPaused(); }
-    std::vector<LookItem> lookItems() const override { return look_->lookItems(); }
-    std::vector<LookPerson> lookPeople() const override { return look_->lookPeople(); }
-    std::optional<std::string> lookStatus() const override { return look_->lookStatus(); }
-    std::optional<std::string> lookAroundName() const override { return look_->lookAroundName(); }
-    std::string lookDefaultNickname() const override { return look_->lookDefaultNickname(); }
-    bool lookNameIsValid(const std::string& nickname) const override { return look_->lookNameIsValid(nickname); }
-    std::string lookTitle(const LookPerson& person) const override { return look_->lookTitle(person); }
-    void startLookAround(const std::string& nickname, Refusal done) override;
-    void stopLook() override { look_->stopLook(); }
-    void setLookHidden(bool hidden) override { look_->setLookHidden(hidden); }
-    void updateLookPause(const signals::SignalSnapshot& snapshot) override { look_->updateLookPause(snapshot); }
-    void sendLook(const LookEvent& event, const LookPerson& to, Outcome done) override;
-    void inviteLook(const LookPerson& to, Outcome done) override;
-    void dismissLookItem(const core::Uuid& item) override { look_->dismissLookItem(item); }
-    void blockLook(const LookPerson& person) override { look_->blockLook(person); }
-    void reportLook(const LookPerson& person, const std::string& reason, Outcome done) override;
-
     // --- the model's rounds ---
     void started(bool desktop) override;
 
@@ -336,8 +260,6 @@ private:
     std::vector<std::function<void()>> forRun_;
     std::vector<std::function<void()>> forNextRun_;
     friends::PokeSyncer syncer_{[this](std::function<void()> finished) { runSync(std::move(finished)); }};
-    std::shared_ptr<Friends> nearby_ = std::make_shared<Friends>();
-    std::shared_ptr<Friends> look_ = std::make_shared<Friends>();
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

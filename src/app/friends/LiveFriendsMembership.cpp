@@ -56,7 +56,7 @@ void LiveFriends::leaveFriends(Refusal done) {
         port_.setSettings(std::move(settings));
         friends_.clear();
         if (db) (void)db->clearNotes();
-        nearby_->removeNotes(std::nullopt);
+        port_.later.forgetNotes(std::nullopt);
         forgetVisits(std::move(done));
     }));
 }

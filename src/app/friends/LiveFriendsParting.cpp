@@ -55,7 +55,7 @@ void LiveFriends::securityCode(const std::string& friendID, std::function<void(s
 // The friendship has ended at the service; notes this computer fails to delete are only left unread.
 void LiveFriends::forgetNotesWith(const std::string& friendID) {
     if (const auto db = port_.database()) (void)db->deleteNotes(friendID);
-    nearby_->removeNotes(friendID);
+    port_.later.forgetNotes(friendID);
 }
 
 } // namespace kobble::app

@@ -50,7 +50,11 @@ LiveFriends::Port LiveFriends::portOf(AppModel& model, std::shared_ptr<HeldClipb
         .sendStrayAway = [&model] { model.services().cast->sendStrayAway(); },
         .visits = VisitRoads::of(model),
         .sockets = std::move(sockets),
-        .later = withTrips(Later::notBuiltYet(), std::make_shared<FriendTrips>(FriendTrips::portOf(model))),
+        .later = withTrips({.forgetNotes = [&model](const std::optional<std::string>& friendID) {
+                                model.services().lanMode->removeNotes(friendID);
+                            },
+                            .stopLookAround = [&model] { model.services().lookAround->stopLook(); }},
+                           std::make_shared<FriendTrips>(FriendTrips::portOf(model))),
     };
 }
 

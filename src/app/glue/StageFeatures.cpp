@@ -110,8 +110,8 @@ StageFeatures::StageFeatures(Parts parts)
               .clearDesktop =
                   [this] {
                       parts_.hooks.moments().dismissMomentToast();
-                      if (parts_.model.services().friends->nearbyCourier())
-                          parts_.model.services().friends->dismissCourier();
+                      if (parts_.model.services().lanMode->nearbyCourier())
+                          parts_.model.services().lanMode->dismissCourier();
                       parts_.model.services().shell->closePanel();
                   },
               .stirThingsUp = [this] { parts_.chases.stirThingsUp(); },

@@ -339,6 +339,8 @@ public:
     void setDeliveries(std::shared_ptr<Deliveries> deliveries) { services_.deliveries = std::move(deliveries); }
     // The friends glue reads the model's settings, household and stage: made after it too.
     void setFriends(std::shared_ptr<Friends> friends) { services_.friends = std::move(friends); }
+    void setLanMode(std::shared_ptr<LanMode> lanMode) { services_.lanMode = std::move(lanMode); }
+    void setLookAround(std::shared_ptr<LookAround> lookAround) { services_.lookAround = std::move(lookAround); }
     // The friends service answered a sync: the poll waits its interval from now.
     void friendsRefreshed(core::Date at) { lastFriendsRefresh_ = at; }
     // None before the first poll of this run.

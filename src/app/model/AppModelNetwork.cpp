@@ -36,7 +36,7 @@ void AppModel::networkModeChanged() {
             tellRounds(&ModelRounds::wentOnline);
             break;
         case S::stopLookAround:
-            services_.friends->stopLook();
+            services_.lookAround->stopLook();
             break;
         }
     }

@@ -15,8 +15,8 @@ void AppModel::observeSystem() {
     handlers.screenLocked = guarded([this] { screenLockChanged(true); });
     handlers.screenUnlocked = guarded([this] { screenLockChanged(false); });
     // Nobody sees the pets while another session is in front or the screens are dark.
-    handlers.sessionLeft = guarded([this] { services_.friends->stopLook(); });
-    handlers.screensSlept = guarded([this] { services_.friends->stopLook(); });
+    handlers.sessionLeft = guarded([this] { services_.lookAround->stopLook(); });
+    handlers.screensSlept = guarded([this] { services_.lookAround->stopLook(); });
     handlers.networkChanged = [this, alive = std::weak_ptr<char>(alive_)](bool up) {
         if (!alive.expired()) versionChecks_.networkChanged(up, now());
     };
@@ -29,7 +29,7 @@ void AppModel::observeSystem() {
 void AppModel::willSleep() {
     if (!awayStart_) awayStart_ = lastActiveAt_;
     // Strangers nearby must not keep seeing a computer nobody sits at.
-    services_.friends->stopLook();
+    services_.lookAround->stopLook();
     save(true);
 }
 
@@ -43,7 +43,7 @@ void AppModel::didWake() {
 // Unlocking alone ends no absence: the first input after it does.
 void AppModel::screenLockChanged(bool locked) {
     screenLocked_ = locked;
-    if (locked) services_.friends->stopLook();
+    if (locked) services_.lookAround->stopLook();
     if (locked && !awayStart_) awayStart_ = lastActiveAt_;
 }
 

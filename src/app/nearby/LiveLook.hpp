@@ -2,8 +2,9 @@
 
 #include "app/nearby/LookCalls.hpp"
 #include "app/nearby/LookRun.hpp"
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "core/time/Date.hpp"
+#include "friends/records/Friend.hpp"
 
 #include <functional>
 #include <map>
@@ -19,10 +20,9 @@ class AppModel;
 struct AppSettings;
 
 // Look around: ten minutes of meeting strangers' households on the local network, each computer
-// showing a nickname and one pet. Only its block of `Friends` is filled; `LiveFriends` hands that
-// block to it. Nothing of a run outlives it but the blocklist, the nickname and the cached pass.
-// Main thread only.
-class LiveLook final : public Friends {
+// showing a nickname and one pet. Nothing of a run outlives it but the blocklist, the nickname and
+// the cached pass. Main thread only.
+class LiveLook final : public LookAround {
 public:
     static constexpr double runLength = 600;
     // A pass is used only when it lasts longer than a run and two minutes more.

@@ -2,7 +2,7 @@
 
 #include "app/nearby/NearbyCalls.hpp"
 #include "app/nearby/NearbyLan.hpp"
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/time/Date.hpp"
 #include "persistence/stores/NoteRecord.hpp"
@@ -27,9 +27,9 @@ class AppModel;
 struct AppSettings;
 
 // LAN Mode: meeting friends and rooms on the local network without the friends service, the LAN
-// notes that courier pets bring, every send to a peer, and the notes kept with friends. Only its
-// block of `Friends` is filled; `LiveFriends` hands that block to it. Main thread only.
-class LiveNearby final : public Friends {
+// notes that courier pets bring, every send to a peer, and the notes kept with friends. Main thread
+// only.
+class LiveNearby final : public LanMode {
 public:
     static constexpr double lanModeSpan = 7200;
     static constexpr double roomSpan = 3600;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
 #include "nearby/look/NearbyLookBlocklist.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "core/Ed25519.hpp"
 #include "nearby/messages/NearbyMessage.hpp"
 

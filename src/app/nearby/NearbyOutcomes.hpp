@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/FriendsOutcome.hpp"
 
 #include <string>
 

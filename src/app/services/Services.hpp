@@ -8,6 +8,8 @@
 #include "app/services/shell/PetSounds.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/GroupLife.hpp"
+#include "app/services/household/LanMode.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "app/services/helpers/HeldItems.hpp"
 #include "app/services/helpers/Helpers.hpp"
 #include "app/services/helpers/HelpersGlue.hpp"
@@ -47,6 +49,8 @@ struct Services {
     Service<HouseholdLife> life;
     Service<Dialogue> dialogue;
     Service<Friends> friends;
+    Service<LanMode> lanMode;
+    Service<LookAround> lookAround;
     Service<Deliveries> deliveries;
     Service<VersionGate> versionGate;
     Service<Updater> updater;

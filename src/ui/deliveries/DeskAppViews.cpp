@@ -49,6 +49,8 @@ DeskAppViews::DeskAppViews(WindowRouter& router, app::AppModel& model) : desk_(d
     watch_ = std::make_shared<const std::function<void()>>([this] { desk_.refresh(); });
     model.services().deliveries->watchInbox(watch_);
     model.services().friends->watch(watch_);
+    // The route on this network follows LAN Mode.
+    model.services().lanMode->watch(watch_);
     model.watchSettings(watch_);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/nearby/LookScreen.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "core/text/Graphemes.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
@@ -45,10 +45,10 @@ void LookScreen::retitleWave() {
     const auto& outcome = feedback.outcome();
     if (!waved_ || feedback.source() != waved_->first || !outcome || outcome->kind != ActionOutcome::Kind::success)
         return;
-    app::Friends& friends = port_.friends();
-    for (const auto& person : friends.lookPeople())
+    app::LookAround& look = port_.look();
+    for (const auto& person : look.lookPeople())
         if (person.id == waved_->second)
-            feedback.retitle(content::L("Sent to {name}", {{"name", friends.lookTitle(person)}}));
+            feedback.retitle(content::L("Sent to {name}", {{"name", look.lookTitle(person)}}));
 }
 
 void LookScreen::changedNow() {
@@ -62,7 +62,7 @@ QString LookScreen::cut(const QString& nickname) const {
     return qUtf8(core::firstGraphemes(text, nicknameLimit));
 }
 
-QString LookScreen::savedNickname() const { return qUtf8(port_.friends().lookAroundName().value_or("")); }
+QString LookScreen::savedNickname() const { return qUtf8(port_.look().lookAroundName().value_or("")); }
 
 QString LookScreen::switchTo(bool on, const QString& nickname) {
     if (!on) {
@@ -76,25 +76,25 @@ QString LookScreen::switchTo(bool on, const QString& nickname) {
 
 void LookScreen::startNow(const QString& nickname) {
     // The switch follows the service: it turns on only once look around has started.
-    port_.friends().startLookAround(stdUtf8(nickname), [alive = std::weak_ptr(self_)](std::optional<std::string>) {
+    port_.look().startLookAround(stdUtf8(nickname), [alive = std::weak_ptr(self_)](std::optional<std::string>) {
         if (const auto screen = alive.lock()) (*screen)->changedNow();
     });
 }
 
 void LookScreen::stop() {
-    port_.friends().stopLook();
+    port_.look().stopLook();
     changedNow();
 }
 
 void LookScreen::toggleHidden() {
-    app::Friends& friends = port_.friends();
-    friends.setLookHidden(!friends.lookHiddenByUser());
+    app::LookAround& look = port_.look();
+    look.setLookHidden(!look.lookHiddenByUser());
     changedNow();
 }
 
 std::optional<app::LookPerson> LookScreen::personOf(const QString& key) const {
     const std::string wanted = stdUtf8(key);
-    for (auto& person : port_.friends().lookPeople())
+    for (auto& person : port_.look().lookPeople())
         if (lookKeyText(person.id) == wanted) return person;
     return std::nullopt;
 }
@@ -102,13 +102,13 @@ std::optional<app::LookPerson> LookScreen::personOf(const QString& key) const {
 std::optional<app::LookItem> LookScreen::itemOf(const QString& id) const {
     const auto wanted = core::Uuid::parse(stdUtf8(id));
     if (!wanted) return std::nullopt;
-    for (auto& item : port_.friends().lookItems())
+    for (auto& item : port_.look().lookItems())
         if (item.id == *wanted) return item;
     return std::nullopt;
 }
 
 app::LookPerson LookScreen::currentOf(const app::LookItem& item) const {
-    for (auto& person : port_.friends().lookPeople())
+    for (auto& person : port_.look().lookPeople())
         if (person.id == item.from.id) return person;
     return item.from;
 }
@@ -117,7 +117,7 @@ void LookScreen::sendWave(const std::string& source, const app::LookPerson& to) 
     if (feedback_.feedback().working()) return;
     waved_.emplace(source, to.id);
     (void)feedback_.feedback().run(source, [this, to](OutcomeFeedback::Done done) {
-        port_.friends().sendLook({.kind = app::LookEvent::Kind::wave}, to, [done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.look().sendLook({.kind = app::LookEvent::Kind::wave}, to, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     });
@@ -132,14 +132,14 @@ void LookScreen::invite(const QString& person) {
     // Asked only of someone whose nickname both sides saw.
     if (!to || !to->nick) return;
     (void)feedback_.feedback().run("invite-" + lookKeyText(to->id), [this, to = *to](OutcomeFeedback::Done done) {
-        port_.friends().inviteLook(to, [done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.look().inviteLook(to, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     });
 }
 
 void LookScreen::block(const QString& person) {
-    if (const auto who = personOf(person)) port_.friends().blockLook(*who);
+    if (const auto who = personOf(person)) port_.look().blockLook(*who);
     changedNow();
 }
 
@@ -155,15 +155,15 @@ void LookScreen::waveBack(const QString& item) {
 void LookScreen::befriend(const QString& item) {
     const auto found = itemOf(item);
     if (!found || found->event.kind != app::LookEvent::Kind::invite || !port_.online()) return;
-    app::Friends& friends = port_.friends();
-    friends.receiveInvite({.code = found->event.code, .from = friends.lookTitle(currentOf(*found))});
-    friends.dismissLookItem(found->id);
+    app::LookAround& look = port_.look();
+    const std::string from = look.lookTitle(currentOf(*found));
+    look.dismissLookItem(found->id);
     changedNow();
-    port_.openFriends();
+    port_.takeInvite(found->event.code, from);
 }
 
 void LookScreen::dismiss(const QString& item) {
-    if (const auto found = itemOf(item)) port_.friends().dismissLookItem(found->id);
+    if (const auto found = itemOf(item)) port_.look().dismissLookItem(found->id);
     changedNow();
 }
 

@@ -20,7 +20,7 @@ namespace kobble::render {
 struct PetLook;
 }
 namespace kobble::app {
-class Friends;
+class LookAround;
 struct LookPet;
 struct LookPerson;
 struct LookItem;
@@ -32,7 +32,7 @@ class WindowRouter;
 
 // The Nearby app's look-around section ("lookScreen"): the switch and its nickname, the countdown,
 // hiding and stopping, the waves and invites received and the people here, each with its wave and
-// befriend buttons on one shared runner. Look around itself is the friends service's; this keeps
+// befriend buttons on one shared runner. Look around itself is the model's; this keeps
 // only screen state. People are named by their id in base64, items by their id. Main thread only.
 class LookScreen final : public QObject {
     Q_OBJECT
@@ -41,14 +41,15 @@ class LookScreen final : public QObject {
 
 public:
     struct Port {
-        std::function<app::Friends&()> friends;
+        std::function<app::LookAround&()> look;
         std::function<core::Date()> now;
         // A display name under Friends and a friends identity.
         std::function<bool()> joined = [] { return false; };
         std::function<bool()> oldEnough = [] { return false; };
         std::function<bool()> online = [] { return false; };
-        // Opens the Friends app, which offers the invitation left pending.
-        std::function<void()> openFriends = [] {};
+        // Leaves the invitation of `from` pending and opens the Friends app, which offers it.
+        std::function<void(const std::string& code, const std::string& from)> takeInvite =
+            [](const std::string&, const std::string&) {};
         std::function<render::PetLook(const app::LookPet&)> lookOf;
     };
 

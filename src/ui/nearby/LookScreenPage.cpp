@@ -1,6 +1,6 @@
 #include "ui/nearby/LookScreen.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "render/look/PetLook.hpp"
@@ -21,7 +21,7 @@ constexpr std::string_view timeMark = "\x1F";
 } // namespace
 
 QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
-    const std::string title = port_.friends().lookTitle(person);
+    const std::string title = port_.look().lookTitle(person);
     const std::string subtitle = person.resembles ? L("Not your friend {name}", {{"name", *person.resembles}})
                            : person.nick    ? L("Not a friend")
                                             : L("Wave to see their nickname");
@@ -42,7 +42,7 @@ QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
 QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
     const app::LookPerson current = currentOf(item);
     const bool invite = item.event.kind == app::LookEvent::Kind::invite;
-    const auto people = port_.friends().lookPeople();
+    const auto people = port_.look().lookPeople();
     const bool here = std::ranges::find(people, item.from.id, &app::LookPerson::id) != people.end();
     const QVariantMap person = personRow(current);
     return {{"id", qUtf8(item.id.text())},
@@ -57,8 +57,8 @@ QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
 }
 
 QVariantMap LookScreen::countdown() const {
-    const app::Friends& friends = port_.friends();
-    const std::string time = lookTimeLeft(friends.lookDeadline(), port_.now());
+    const app::LookAround& look = port_.look();
+    const std::string time = lookTimeLeft(look.lookDeadline(), port_.now());
     const std::string sentence = L("Switches off in {time}", {{"time", std::string(timeMark)}});
     const auto mark = sentence.find(timeMark);
     const std::string lead = mark == std::string::npos ? sentence : sentence.substr(0, mark);
@@ -71,25 +71,25 @@ QVariantMap LookScreen::countdown() const {
 }
 
 QVariantMap LookScreen::page(const QString& nickname) const {
-    const app::Friends& friends = port_.friends();
-    const bool on = friends.lookOn();
+    const app::LookAround& look = port_.look();
+    const bool on = look.lookOn();
     const std::string typed = stdUtf8(nickname);
-    const bool rejected = !typed.empty() && !friends.lookNameIsValid(typed);
+    const bool rejected = !typed.empty() && !look.lookNameIsValid(typed);
     QVariantMap page{
         {"on", on},
         // A run can always be stopped; an empty field takes the default nickname.
         {"canSwitch", port_.joined() && (on || !rejected)},
         {"nameRejected", !on && rejected},
-        {"placeholder", qUtf8(L("Nickname (optional): {name}", {{"name", friends.lookDefaultNickname()}}))},
-        {"status", qUtf8(friends.lookStatus().value_or(""))},
+        {"placeholder", qUtf8(L("Nickname (optional): {name}", {{"name", look.lookDefaultNickname()}}))},
+        {"status", qUtf8(look.lookStatus().value_or(""))},
     };
     if (!on) return page;
-    const bool paused = friends.lookPaused();
-    const bool hidden = friends.lookHiddenByUser();
+    const bool paused = look.lookPaused();
+    const bool hidden = look.lookHiddenByUser();
     QVariantList items;
-    for (const auto& item : friends.lookItems()) items.push_back(itemRow(item));
+    for (const auto& item : look.lookItems()) items.push_back(itemRow(item));
     QVariantList people;
-    for (const auto& person : friends.lookPeople()) people.push_back(personRow(person));
+    for (const auto& person : look.lookPeople()) people.push_back(personRow(person));
     page.insert("paused", paused);
     page.insert("hidden", hidden);
     page.insert("items", items);

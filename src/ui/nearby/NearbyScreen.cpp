@@ -1,6 +1,6 @@
 #include "ui/nearby/NearbyScreen.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "friends/records/Friend.hpp"
@@ -31,7 +31,7 @@ NearbyScreen::~NearbyScreen() = default;
 
 void NearbyScreen::refresh() {
     std::set<std::string> here;
-    for (const auto& peer : port_.friends().nearbyPeers()) here.insert(peerKeyText(peer.key));
+    for (const auto& peer : port_.lanMode().nearbyPeers()) here.insert(peerKeyText(peer.key));
     // A row that leaves its list and comes back starts with no outcome.
     for (auto entry = peerRunners_.begin(); entry != peerRunners_.end();) {
         if (here.contains(entry->first)) {
@@ -51,7 +51,7 @@ void NearbyScreen::changedNow() {
 
 QString NearbyScreen::switchTo(bool on) {
     if (!on) {
-        port_.friends().stopNearby();
+        port_.lanMode().stopNearby();
         changedNow();
         return {};
     }
@@ -62,14 +62,14 @@ QString NearbyScreen::switchTo(bool on) {
 
 void NearbyScreen::startNow() {
     // The switch follows the service: it turns on only once LAN Mode has started.
-    port_.friends().startNearby([alive = std::weak_ptr(self_)](std::optional<std::string>) {
+    port_.lanMode().startNearby([alive = std::weak_ptr(self_)](std::optional<std::string>) {
         if (const auto screen = alive.lock()) (*screen)->changedNow();
     });
 }
 
 std::optional<app::NearbyPeer> NearbyScreen::peerOf(const QString& key) const {
     const std::string wanted = stdUtf8(key);
-    for (auto& peer : port_.friends().nearbyPeers())
+    for (auto& peer : port_.lanMode().nearbyPeers())
         if (peerKeyText(peer.key) == wanted) return peer;
     return std::nullopt;
 }
@@ -87,10 +87,10 @@ void NearbyScreen::send(const QString& key, const char* source, app::NearbySaid 
     const auto peer = peerOf(key);
     if (!peer) return;
     (void)runnerOf(stdUtf8(key)).feedback().run(source, [this, peer = *peer, said = std::move(said)](OutcomeFeedback::Done done) {
-        port_.friends().deliverNearby(said, peer, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.lanMode().deliverNearby(said, peer, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             // A refusal also shows in the section's status line; a success clears it in the service.
             if (alive.lock() && outcome.kind != app::FriendsOutcome::Kind::success) {
-                port_.friends().setNearbyStatus(outcome.detail);
+                port_.lanMode().setNearbyStatus(outcome.detail);
                 changedNow();
             }
             done(social::actionOutcome(outcome));
@@ -110,7 +110,7 @@ void NearbyScreen::invite(const QString& key) {
     const auto peer = peerOf(key);
     if (!peer) return;
     (void)runnerOf(stdUtf8(key)).feedback().run("invite", [this, peer = *peer](OutcomeFeedback::Done done) {
-        port_.friends().inviteNearby(peer, [done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.lanMode().inviteNearby(peer, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     });
@@ -120,37 +120,37 @@ void NearbyScreen::notesOf(const QString& key) {
     const auto peer = peerOf(key);
     if (!peer || !peer->isFriend) return;
     const std::string keyText = peerKeyText(peer->key);
-    for (const auto& friendHome : port_.friends().friendsList()) {
+    for (const auto& friendHome : port_.friendsList()) {
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == keyText)
             return port_.openNotes(friendHome.id);
     }
 }
 
 void NearbyScreen::block(const QString& key) {
-    if (const auto peer = peerOf(key)) port_.friends().blockNearby(*peer);
+    if (const auto peer = peerOf(key)) port_.lanMode().blockNearby(*peer);
     changedNow();
 }
 
 void NearbyScreen::openNote(const QString& note) {
-    if (const auto id = core::Uuid::parse(stdUtf8(note))) port_.friends().openNearbyNote(*id);
+    if (const auto id = core::Uuid::parse(stdUtf8(note))) port_.lanMode().openNearbyNote(*id);
     changedNow();
 }
 
 void NearbyScreen::makeRoom() {
-    if (const auto code = nearby::NearbyRoom::newCode()) port_.friends().joinNearbyRoom(*code);
+    if (const auto code = nearby::NearbyRoom::newCode()) port_.lanMode().joinNearbyRoom(*code);
     changedNow();
 }
 
 void NearbyScreen::join(const QString& typed) {
     // Asked as typed: the service refuses a code that is none, in the status line.
-    port_.friends().joinNearbyRoom(stdUtf8(typed));
+    port_.lanMode().joinNearbyRoom(stdUtf8(typed));
     changedNow();
 }
 
 bool NearbyScreen::canJoin(const QString& typed) const { return nearby::NearbyRoom::normalize(stdUtf8(typed)).has_value(); }
 
 void NearbyScreen::copyCode() {
-    const auto room = port_.friends().nearbyRoom();
+    const auto room = port_.lanMode().nearbyRoom();
     if (!room) return;
     (void)room_.feedback().run("copy", [this, code = room->code](OutcomeFeedback::Done done) {
         if (port_.copy(code)) return done(ActionOutcome::success(L("Code copied")));
@@ -159,7 +159,7 @@ void NearbyScreen::copyCode() {
 }
 
 void NearbyScreen::leave() {
-    port_.friends().leaveNearbyRoom();
+    port_.lanMode().leaveNearbyRoom();
     changedNow();
 }
 

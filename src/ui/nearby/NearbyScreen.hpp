@@ -1,5 +1,6 @@
 #pragma once
 
+#include "friends/records/Friend.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
 
@@ -11,12 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::core {
 struct Date;
 }
 namespace kobble::app {
-class Friends;
+class LanMode;
 struct NearbyPeer;
 struct NearbySaid;
 }
@@ -25,7 +27,7 @@ namespace kobble::ui {
 
 // The Nearby app's view model ("nearbyScreen"): LAN Mode's switch, its notes, the friends on this
 // network, the room and each peer's row with its own runner. It keeps only screen state; LAN Mode
-// itself is the friends service's. Peers are named by their key in base64. Main thread only.
+// itself is the model's. Peers are named by their key in base64. Main thread only.
 class NearbyScreen final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
@@ -33,7 +35,9 @@ class NearbyScreen final : public QObject {
 
 public:
     struct Port {
-        std::function<app::Friends&()> friends;
+        std::function<app::LanMode&()> lanMode;
+        // Every friend and friend request of the last sync.
+        std::function<std::vector<friends::Friend>()> friendsList = [] { return std::vector<friends::Friend>(); };
         std::function<core::Date()> now;
         // A display name under Friends and a friends identity.
         std::function<bool()> joined = [] { return false; };

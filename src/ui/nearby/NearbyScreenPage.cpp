@@ -1,6 +1,6 @@
 #include "ui/nearby/NearbyScreen.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
 #include "render/look/PetLook.hpp"
 #include "ui/kit/Components.hpp"
@@ -29,7 +29,7 @@ QString spoken(const std::string& code) {
 } // namespace
 
 QVariantMap NearbyScreen::peerRow(const app::NearbyPeer& peer) const {
-    const auto limit = port_.friends().lanLimitLine(peer.key, peer.name, port_.now());
+    const auto limit = port_.lanMode().lanLimitLine(peer.key, peer.name, port_.now());
     return {{"key", qUtf8(peerKeyText(peer.key))},
             {"name", qUtf8(peer.name)},
             {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(peer.pet)) : QString()},
@@ -39,7 +39,7 @@ QVariantMap NearbyScreen::peerRow(const app::NearbyPeer& peer) const {
 }
 
 QVariantMap NearbyScreen::notesBlock() const {
-    const auto notes = port_.friends().nearbyNotes();
+    const auto notes = port_.lanMode().nearbyNotes();
     const auto unread = std::ranges::count(notes, false, &app::NearbyNote::read);
     QVariantList rows;
     const core::Date now = port_.now();
@@ -57,7 +57,7 @@ QVariantMap NearbyScreen::notesBlock() const {
 }
 
 QVariant NearbyScreen::roomBlock() const {
-    const auto room = port_.friends().nearbyRoom();
+    const auto room = port_.lanMode().nearbyRoom();
     if (!room) return {};
     const std::string closes = port_.timeOfDay ? port_.timeOfDay(room->until) : std::string();
     return QVariantMap{{"code", qUtf8(room->code)},
@@ -66,20 +66,20 @@ QVariant NearbyScreen::roomBlock() const {
 }
 
 QVariantMap NearbyScreen::page() const {
-    const app::Friends& friends = port_.friends();
-    const bool on = friends.nearbyOn();
+    const app::LanMode& lan = port_.lanMode();
+    const bool on = lan.nearbyOn();
     QVariantMap page{
         {"on", on},
         {"canSwitch", port_.joined()},
         {"hint", qUtf8(on ? L("Friends on this Wi-Fi, and anyone with your room code, can see you're here. It switches "
                               "itself off after two hours.")
                           : L("Zida carry notes to friends on the same Wi-Fi, and to people who share a room code."))},
-        {"status", qUtf8(friends.nearbyStatus().value_or(""))},
+        {"status", qUtf8(lan.nearbyStatus().value_or(""))},
     };
     if (!on) return page;
     QVariantList here;
     QVariantList others;
-    for (const auto& peer : friends.nearbyPeers()) (peer.isFriend ? here : others).push_back(peerRow(peer));
+    for (const auto& peer : lan.nearbyPeers()) (peer.isFriend ? here : others).push_back(peerRow(peer));
     page.insert("notes", notesBlock());
     page.insert("friends", here);
     page.insert("others", others);

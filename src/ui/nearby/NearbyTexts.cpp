@@ -1,6 +1,6 @@
 #include "ui/nearby/NearbyTexts.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/text/Graphemes.hpp"

@@ -3,6 +3,7 @@
 #include "app/glue/cast/NearbyLook.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "helpers/options/DateTexts.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
@@ -28,7 +29,8 @@ nearbytexts::LookOf lookOf(const app::AppModel& model) {
 } // namespace
 
 NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.friends = [&model]() -> app::Friends& { return *model.services().friends; },
+    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
+            .friendsList = [&model] { return model.services().friends->friendsList(); },
             .now = [&model] { return model.clock()->now(); },
             .joined = [&model] { return joinedFriends(model); },
             .oldEnough = [&model] { return model.ageStatus() == app::AgeGate::Status::oldEnough; },
@@ -47,7 +49,8 @@ NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router) {
 }
 
 NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.friends = [&model]() -> app::Friends& { return *model.services().friends; },
+    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
+            .friendsList = [&model] { return model.services().friends->friendsList(); },
             .now = [&model] { return model.clock()->now(); },
             .isOnline = [&model] { return model.isOnline(); },
             .lookOf = lookOf(model),
@@ -60,7 +63,11 @@ NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& route
 }
 
 NotesScreen::Port notesPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.friends = [&model]() -> app::Friends& { return *model.services().friends; },
+    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
+            .friendsList = [&model] { return model.services().friends->friendsList(); },
+            .badge = [&model](const std::string& household, const std::string& name) {
+                return model.services().friends->badge(household, name);
+            },
             .now = [&model] { return model.clock()->now(); },
             .calendar = [&model] { return model.clock()->calendar(); },
             .joined = [&model] { return joinedFriends(model); },
@@ -74,9 +81,9 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
     return [&model](const QVariantMap& party, const std::string& reason, OutcomeFeedback::Done done) {
         const QByteArray key = QByteArray::fromBase64(party.value("key").toString().toLatin1());
         app::NearbyPeer peer{.key = key.toStdString(), .name = party.value("name").toString().toStdString()};
-        for (auto& seen : model.services().friends->nearbyPeers())
+        for (auto& seen : model.services().lanMode->nearbyPeers())
             if (seen.key == peer.key) peer = seen;
-        model.services().friends->reportNearby(peer, reason, [done = std::move(done)](app::FriendsOutcome outcome) {
+        model.services().lanMode->reportNearby(peer, reason, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     };
@@ -94,6 +101,8 @@ NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
         look_.refresh();
     });
     model.services().friends->watch(watch_);
+    model.services().lanMode->watch(watch_);
+    model.services().lookAround->watch(watch_);
     model.watchSettings(watch_);
     notesFriend_ = QObject::connect(&router.state(), &RouterState::notesFriendChanged, &notes_, [this] { notes_.refresh(); });
 }

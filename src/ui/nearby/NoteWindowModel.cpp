@@ -1,6 +1,6 @@
 #include "ui/nearby/NoteWindowModel.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "content/text/Localization.hpp"
@@ -39,7 +39,7 @@ OutcomeRunner* NoteWindowModel::runner() const {
 std::optional<app::NearbyNote> NoteWindowModel::noteOf(const QString& id) const {
     const auto wanted = core::Uuid::parse(stdUtf8(id));
     if (!wanted) return std::nullopt;
-    const auto notes = port_.friends().nearbyNotes();
+    const auto notes = port_.lanMode().nearbyNotes();
     const auto found = std::ranges::find(notes, *wanted, &app::NearbyNote::id);
     if (found == notes.end()) return std::nullopt;
     return *found;
@@ -48,7 +48,7 @@ std::optional<app::NearbyNote> NoteWindowModel::noteOf(const QString& id) const 
 std::optional<friends::Friend> NoteWindowModel::friendOf(const app::NearbyNote& note) const {
     if (!note.from.isFriend) return std::nullopt;
     const std::string key = peerKeyText(note.from.key);
-    for (auto& friendHome : port_.friends().friendsList())
+    for (auto& friendHome : port_.friendsList())
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == key) return friendHome;
     return std::nullopt;
 }
@@ -56,7 +56,7 @@ std::optional<friends::Friend> NoteWindowModel::friendOf(const app::NearbyNote& 
 QVariantMap NoteWindowModel::note(const QString& id) const {
     const auto note = noteOf(id);
     if (!note) return {{"gone", true}};
-    const auto peers = port_.friends().nearbyPeers();
+    const auto peers = port_.lanMode().nearbyPeers();
     const bool present = std::ranges::any_of(peers, [&](const auto& peer) { return peer.key == note->from.key; });
     const bool invite = note->said.kind == Kind::invite;
     return {{"gone", false},
@@ -84,9 +84,9 @@ void NoteWindowModel::deliver(OutcomeRunner* runner, const QString& id, const ch
     if (!runner || !note) return;
     const app::NearbyPeer to{.key = note->from.key, .name = note->from.name, .pet = note->from.pet, .isFriend = note->from.isFriend};
     (void)runner->feedback().run(source, [this, to, said = std::move(said)](OutcomeFeedback::Done done) {
-        port_.friends().deliverNearby(said, to, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.lanMode().deliverNearby(said, to, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             // A refusal also goes to LAN Mode's status line; a success clears it in the service.
-            if (alive.lock() && outcome.kind != app::FriendsOutcome::Kind::success) port_.friends().setNearbyStatus(outcome.detail);
+            if (alive.lock() && outcome.kind != app::FriendsOutcome::Kind::success) port_.lanMode().setNearbyStatus(outcome.detail);
             done(social::actionOutcome(outcome));
         });
     });
@@ -115,7 +115,7 @@ void NoteWindowModel::reply(OutcomeRunner* runner, const QString& id, const QStr
     const auto friendHome = friendOf(*note);
     if (!friendHome) return deliver(runner, id, "reply", {.kind = Kind::note, .text = *nearby::NearbyText::note(text)});
     (void)runner->feedback().run("reply", [this, id, text, friendID = friendHome->id](OutcomeFeedback::Done done) {
-        port_.friends().sendNote(text, friendID, [this, id, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.lanMode().sendNote(text, friendID, [this, id, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             if (alive.lock() && outcome.kind == app::FriendsOutcome::Kind::success) Q_EMIT replied(id);
             done(social::actionOutcome(outcome));
         });
@@ -134,7 +134,7 @@ void NoteWindowModel::befriend(const QString& id) {
 void NoteWindowModel::block(const QString& id) {
     const auto note = noteOf(id);
     if (!note) return;
-    port_.friends().blockNearby({.key = note->from.key, .name = note->from.name, .pet = note->from.pet, .isFriend = note->from.isFriend});
+    port_.lanMode().blockNearby({.key = note->from.key, .name = note->from.name, .pet = note->from.pet, .isFriend = note->from.isFriend});
     port_.closeWindow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "friends/records/Friend.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
 
@@ -10,18 +11,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::core {
 struct Date;
 }
 namespace kobble::app {
-class Friends;
+class LanMode;
 class WindowDoor;
 struct NearbyNote;
 struct NearbySaid;
-}
-namespace kobble::friends {
-struct Friend;
 }
 
 namespace kobble::ui {
@@ -31,7 +30,7 @@ class WindowRouter;
 // What the note window ("nearbyNote", qml/nearby/NearbyNoteView.qml) reads and does for the note
 // it shows: the sender and the message, answering with a wave, a treat, a preset or a reply, taking
 // up an invite, blocking and reporting. Each window keeps its own draft and runner; everything
-// else is read again from the friends service on every change. Main thread only.
+// else is read again from LAN Mode on every change. Main thread only.
 class NoteWindowModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
@@ -39,7 +38,9 @@ class NoteWindowModel final : public QObject {
 public:
     static constexpr std::string_view window = "nearby-note";
     struct Port {
-        std::function<app::Friends&()> friends;
+        std::function<app::LanMode&()> lanMode;
+        // Every friend and friend request of the last sync.
+        std::function<std::vector<friends::Friend>()> friendsList = [] { return std::vector<friends::Friend>(); };
         std::function<core::Date()> now;
         std::function<bool()> isOnline = [] { return false; };
         nearbytexts::LookOf lookOf;

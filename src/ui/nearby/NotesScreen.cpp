@@ -1,6 +1,6 @@
 #include "ui/nearby/NotesScreen.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "core/time/Calendar.hpp"
@@ -52,7 +52,7 @@ void NotesScreen::changedNow() {
 std::optional<friends::Friend> NotesScreen::openFriend() const {
     const auto id = port_.openFriend();
     if (!id) return std::nullopt;
-    for (auto& friendHome : port_.friends().friendsList())
+    for (auto& friendHome : port_.friendsList())
         if (friendHome.id == *id) return friendHome;
     return std::nullopt;
 }
@@ -68,7 +68,7 @@ void NotesScreen::back() {
     refresh();
 }
 
-void NotesScreen::markRead(const QString& friendID) { port_.friends().markThreadRead(stdUtf8(friendID)); }
+void NotesScreen::markRead(const QString& friendID) { port_.lanMode().markThreadRead(stdUtf8(friendID)); }
 
 QString NotesScreen::cut(const QString& draft) const { return nearbytexts::cutDraft(draft); }
 
@@ -78,9 +78,9 @@ int NotesScreen::count(const QString& draft) const { return static_cast<int>(cor
 
 void NotesScreen::sendNote(const QString& draft) {
     const auto friendHome = openFriend();
-    if (!friendHome || nearbytexts::isBlank(draft) || !port_.friends().notePeer(friendHome->id)) return;
+    if (!friendHome || nearbytexts::isBlank(draft) || !port_.lanMode().notePeer(friendHome->id)) return;
     (void)send_->feedback().run("send", [this, text = stdUtf8(draft), friendID = friendHome->id](OutcomeFeedback::Done done) {
-        port_.friends().sendNote(text, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.lanMode().sendNote(text, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             if (const auto screen = alive.lock(); screen && outcome.kind == app::FriendsOutcome::Kind::success) {
                 Q_EMIT (*screen)->sent();
                 (*screen)->changedNow();
@@ -101,7 +101,7 @@ void NotesScreen::resend(const QString& note) {
     const auto id = core::Uuid::parse(stdUtf8(note));
     if (!friendHome || !id) return;
     (void)retryRunner(note)->feedback().run(std::nullopt, [this, id = *id, friendID = friendHome->id](OutcomeFeedback::Done done) {
-        port_.friends().resendNote(id, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        port_.lanMode().resendNote(id, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             if (const auto screen = alive.lock()) (*screen)->changedNow();
             done(social::actionOutcome(outcome));
         });

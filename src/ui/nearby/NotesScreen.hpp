@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
+#include "friends/records/Friend.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 
 #include <QObject>
@@ -10,16 +13,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::app {
-class Friends;
+class LanMode;
 }
 namespace kobble::core {
 struct Date;
 class Calendar;
-}
-namespace kobble::friends {
-struct Friend;
 }
 namespace kobble::persistence {
 struct NoteRecord;
@@ -28,7 +29,7 @@ struct NoteRecord;
 namespace kobble::ui {
 
 // The Notes app's view model ("notesScreen"): the conversations with friends and one open
-// conversation, which the router's state names. Notes are the friends service's; this keeps only
+// conversation, which the router's state names. Notes are LAN Mode's; this keeps only
 // the open conversation's runner and each not-sent note's. Main thread only.
 class NotesScreen final : public QObject {
     Q_OBJECT
@@ -41,7 +42,12 @@ public:
     static constexpr int mostShown = 30;
 
     struct Port {
-        std::function<app::Friends&()> friends;
+        std::function<app::LanMode&()> lanMode;
+        // Every friend and friend request of the last sync.
+        std::function<std::vector<friends::Friend>()> friendsList = [] { return std::vector<friends::Friend>(); };
+        // A household's colour badge.
+        std::function<app::HouseholdBadge(const std::string& household, const std::string& name)> badge =
+            [](const std::string&, const std::string&) { return app::HouseholdBadge(); };
         std::function<core::Date()> now;
         std::function<core::Calendar()> calendar;
         std::function<bool()> joined = [] { return false; };

@@ -1,6 +1,6 @@
 #include "ui/nearby/NotesScreen.hpp"
 
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -43,24 +43,24 @@ QVariantMap NotesScreen::page(const QString& search) const {
 }
 
 QVariantMap NotesScreen::listPage(const QString& search) const {
-    const app::Friends& friends = port_.friends();
-    const auto all = friends.noteFriends();
+    const app::LanMode& lan = port_.lanMode();
+    const auto all = lan.noteFriends();
     QVariantList rows;
     for (const auto& friendHome : all) {
-        const bool talked = !friends.noteThread(friendHome.id).empty() || friends.notePeer(friendHome.id);
+        const bool talked = !lan.noteThread(friendHome.id).empty() || lan.notePeer(friendHome.id);
         if (talked && named(friendHome, search)) rows.push_back(row(friendHome));
     }
     const std::string empty = !rows.isEmpty() ? std::string()
                               : !search.isEmpty()
                                   ? L("No one matches.")
                                   : L("No conversations yet. When a friend is on your network, you can write to them here.");
-    return {{"lanOff", !friends.nearbyOn()}, {"search", all.size() >= searchFrom}, {"rows", rows}, {"empty", qUtf8(empty)}};
+    return {{"lanOff", !lan.nearbyOn()}, {"search", all.size() >= searchFrom}, {"rows", rows}, {"empty", qUtf8(empty)}};
 }
 
 QVariantMap NotesScreen::row(const friends::Friend& friendHome) const {
-    const app::Friends& friends = port_.friends();
-    const auto thread = friends.noteThread(friendHome.id);
-    const int unread = friends.unreadNotes(friendHome.id);
+    const app::LanMode& lan = port_.lanMode();
+    const auto thread = lan.noteThread(friendHome.id);
+    const int unread = lan.unreadNotes(friendHome.id);
     std::string preview = L("No notes yet");
     QString when;
     if (!thread.empty()) {
@@ -70,7 +70,7 @@ QVariantMap NotesScreen::row(const friends::Friend& friendHome) const {
     }
     return {{"id", qUtf8(friendHome.id)},
             {"name", qUtf8(friendHome.displayName)},
-            {"here", friends.notePeer(friendHome.id).has_value()},
+            {"here", lan.notePeer(friendHome.id).has_value()},
             {"preview", qUtf8(preview)},
             {"stamp", when},
             {"unread", unread},
@@ -89,16 +89,16 @@ QVariantMap NotesScreen::bubble(const persistence::NoteRecord& note, const frien
 }
 
 QVariantMap NotesScreen::threadPage(const friends::Friend& friendHome) const {
-    const app::Friends& friends = port_.friends();
-    const auto peer = friends.notePeer(friendHome.id);
-    const auto thread = friends.noteThread(friendHome.id);
+    const app::LanMode& lan = port_.lanMode();
+    const auto peer = lan.notePeer(friendHome.id);
+    const auto thread = lan.noteThread(friendHome.id);
     QVariantList notes;
     for (const auto& note : thread) notes.push_back(bubble(note, friendHome));
     const std::string status = peer ? L("On this network now")
-                               : friends.nearbyOn() ? L("Not on this network right now")
+                               : lan.nearbyOn() ? L("Not on this network right now")
                                                     : L("LAN Mode is off");
-    const auto limit = peer ? friends.lanLimitLine(peer->key, friendHome.displayName, port_.now()) : std::nullopt;
-    const auto badge = friends.badge(friendHome.id, friendHome.displayName);
+    const auto limit = peer ? lan.lanLimitLine(peer->key, friendHome.displayName, port_.now()) : std::nullopt;
+    const auto badge = port_.badge(friendHome.id, friendHome.displayName);
     return {{"id", qUtf8(friendHome.id)},
             {"name", qUtf8(friendHome.displayName)},
             {"tint", qUtf8(badge.hex)},

@@ -1,5 +1,4 @@
-// LAN Mode and look around are not built yet: their reports answer that they are off. The work
-// that builds them hands its own reports to the report sheets' port instead.
+// The report sheets' answers until a port is given LAN Mode's and look around's own reports.
 #include "ui/social/NearbyReports.hpp"
 
 #include "content/text/Localization.hpp"

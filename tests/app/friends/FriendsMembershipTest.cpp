@@ -128,7 +128,7 @@ TEST(LiveFriendsLeaving, BringsPetsHomeFromFriendsAndForgetsWhatThisComputerKept
     EXPECT_TRUE(f.friends->incomingVisits().empty());
     EXPECT_EQ(f.friends->lastPulse(), std::nullopt);
     EXPECT_TRUE(f.db->notes()->empty());
-    EXPECT_EQ(f.later, (Strings{"erase", "stopLook"}));
+    EXPECT_EQ(f.later, (Strings{"erase", "stopLook", "notes all"}));
     EXPECT_TRUE(f.friends->identityPresent()) << "the next identity check tells";
 }
 

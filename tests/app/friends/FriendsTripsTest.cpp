@@ -66,7 +66,7 @@ struct TripsRig : FriendsRig {
     explicit TripsRig(FriendsSetup setup) : FriendsRig(std::move(setup)) {
         auto port = LiveFriends::portOf(*model, clipboard, sockets);
         trips = std::make_shared<FriendTrips>(FriendTrips::portOf(*model));
-        port.later = withTrips(LiveFriends::Later::notBuiltYet(), trips);
+        port.later = withTrips({}, trips);
         friends = std::make_shared<LiveFriends>(std::move(port), calls);
         model->setFriends(friends);
         stage->spoken.clear();

@@ -6,7 +6,7 @@
 namespace kobble::app::KOBBLE_TEST_UNIT {
 
 // Look around as the model sees it: it only counts the stops asked of it.
-struct StoppedLook : Friends {
+struct StoppedLook : LookAround {
     int stops = 0;
     void stopLook() override { ++stops; }
 };
@@ -36,7 +36,7 @@ TEST(LookAroundEnds, WhenTheComputerOrScreensSleepTheScreenLocksTheUserSwitchesO
         f.store(1);
         const auto look = std::make_shared<StoppedLook>();
         const auto system = std::make_shared<test::FakeSystemEvents>();
-        auto options = f.options(Services{.friends = look});
+        auto options = f.options(Services{.lookAround = look});
         options.systemEvents = system;
         f.model = std::make_unique<AppModel>(std::move(options));
         f.model->startLive();

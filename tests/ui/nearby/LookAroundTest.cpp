@@ -1,6 +1,7 @@
 #include "app/glue/cast/NearbyLook.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
-#include "ui/fixtures/LookFriends.hpp"
+#include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -31,26 +32,32 @@ TEST(LookTimeLeft, RoundsUpAndNeverGoesBelowNothing) {
 }
 
 struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
-    test::LookFriends service;
+    test::FakeLookAround service;
     test::HandClock time;
+    // The Friends and LAN Mode beside look around do nothing.
+    app::Friends household;
+    app::LanMode lanMode;
     bool joined = true;
     bool online = true;
-    int friendsOpened = 0;
+    // The invitations handed to the Friends app, which each opened.
+    std::vector<std::string> invitesTaken;
     app::AgeGate::Status age = app::AgeGate::Status::oldEnough;
-    LookScreen screen{{.friends = [this]() -> app::Friends& { return service; },
+    LookScreen screen{{.look = [this]() -> app::LookAround& { return service; },
                        .now = [] { return now; },
                        .joined = [this] { return joined; },
                        .oldEnough = [this] { return age == app::AgeGate::Status::oldEnough; },
                        .online = [this] { return online; },
-                       .openFriends = [this] { ++friendsOpened; },
+                       .takeInvite = [this](const std::string& code, const std::string& from) {
+                           invitesTaken.push_back(code + " from " + from);
+                       },
                        .lookOf = [](const app::LookPet& pet) {
                            return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, *test::shippedContent());
                        }},
                       time.clock()};
-    NearbyScreen lan{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+    NearbyScreen lan{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
                       .joined = [this] { return joined; }}};
-    NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
-    NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; }}};
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
                        .calendar = [] { return core::Calendar::current(); }}};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
                                   .answer = [this](int, int year) {
@@ -60,7 +67,7 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
                                   .joined = [this] { return joined; },
                                   .years = [] { return std::vector<int>{2020, 2010, 2000}; },
                                   .leave = [](social::AgeGateModel::Left) {}}};
-    social::ReportModel reports{{.friends = [this]() -> app::Friends& { return service; }}};
+    social::ReportModel reports{{.friends = [this]() -> app::Friends& { return household; }}};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     LookAround() {
@@ -381,12 +388,8 @@ TEST_P(LookAround, ItemsAnswerAsTheSenderIsKnownNow) {
     online = true;
     update();
     ASSERT_TRUE(panel.press("lookAccept", item(invite)));
-    ASSERT_TRUE(service.invite);
-    EXPECT_EQ(service.invite->code, "CODE-1");
-    EXPECT_EQ(service.invite->from, "Kai") << "as the list knows them now";
-    EXPECT_FALSE(service.invite->fingerprint);
+    EXPECT_EQ(invitesTaken, std::vector<std::string>{"CODE-1 from Kai"}) << "as the list knows them now";
     EXPECT_EQ(service.calls.back(), "dismiss:" + invite.id.text());
-    EXPECT_EQ(friendsOpened, 1);
 }
 
 TEST_P(LookAround, TheMenuBlocksOrOpensTheReportSheet) {

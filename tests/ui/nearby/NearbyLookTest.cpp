@@ -1,6 +1,6 @@
 #include "app/glue/cast/NearbyLook.hpp"
 #include "app/glue/cast/PetLooks.hpp"
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 

@@ -1,6 +1,6 @@
 #include "core/time/Calendar.hpp"
 #include "app/glue/cast/NearbyLook.hpp"
-#include "ui/fixtures/NearbyFriends.hpp"
+#include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -18,14 +18,16 @@ namespace KOBBLE_TEST_UNIT {
 const core::Date now = core::Date::fromSeconds(1'800'000'000);
 
 struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
-    test::NearbyFriends service;
+    test::FakeLanMode service;
     test::HandClock time;
+    // Look around beside LAN Mode does nothing.
+    app::LookAround noLook;
     bool joined = true;
     app::AgeGate::Status age = app::AgeGate::Status::oldEnough;
     std::vector<std::string> copied;
     bool clipboardTakes = true;
     std::vector<std::string> notesOpened;
-    NearbyScreen screen{{.friends = [this]() -> app::Friends& { return service; },
+    NearbyScreen screen{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; },
                          .now = [] { return now; },
                          .joined = [this] { return joined; },
                          .oldEnough = [this] { return age == app::AgeGate::Status::oldEnough; },
@@ -38,9 +40,9 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
                          .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); }},
                         time.clock()};
     // The look-around section under LAN Mode's, off.
-    LookScreen lookAround{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
-    NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
-    NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+    LookScreen lookAround{{.look = [this]() -> app::LookAround& { return noLook; }, .now = [] { return now; }}};
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .badge = test::FakeLanMode::badge, .now = [] { return now; },
                        .calendar = [] { return core::Calendar::current(); }}};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
                                   .answer = [this](int, int year) {

@@ -2,7 +2,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
 #include "app/glue/cast/NearbyLook.hpp"
-#include "ui/fixtures/NearbyFriends.hpp"
+#include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -26,13 +26,13 @@ using Kind = app::NearbySaid::Kind;
 struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
     // The runners the windows' QML owns go with the panel's engine, after it: their clock outlives it.
     test::HandClock time;
-    test::NearbyFriends service;
+    test::FakeLanMode service;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     bool online = true;
     std::vector<std::string> invitesTaken;
     std::vector<std::string> notesOpened;
-    NearbyScreen nearby{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
-    NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; },
+    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; },
                           .now = [] { return now; },
                           .isOnline = [this] { return online; },
                           .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); },
@@ -40,7 +40,7 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
                           .takeInvite = [this](const std::string& code, const std::string& from) { invitesTaken.push_back(code + " from " + from); },
                           .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },
                           .clock = time.clock()}};
-    NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; },
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .badge = test::FakeLanMode::badge, .now = [] { return now; },
                        .calendar = [] { return core::Calendar::current(); }}};
 
     NoteWindow() {

@@ -1,6 +1,6 @@
 #include "core/time/Calendar.hpp"
 #include "helpers/options/DateTexts.hpp"
-#include "ui/fixtures/NearbyFriends.hpp"
+#include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
@@ -29,13 +29,15 @@ std::vector<NoteRecord> threadOf(const std::string& friendID, int count) {
 }
 
 struct NotesApp : ::testing::TestWithParam<test::ScreenLook> {
-    test::NearbyFriends service;
+    test::FakeLanMode service;
     test::HandClock time;
+    // The friends the social parts read beside LAN Mode do nothing.
+    app::Friends household;
     bool joined = true;
-    NearbyScreen nearby{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
-    NoteWindowModel note{{.friends = [this]() -> app::Friends& { return service; }, .now = [] { return now; }}};
+    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
-    NotesScreen notes{{.friends = [this]() -> app::Friends& { return service; },
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .badge = test::FakeLanMode::badge,
                        .now = [] { return now; },
                        .calendar = [] { return *core::Calendar::inTimeZone("UTC"); },
                        .joined = [this] { return joined; },
@@ -43,7 +45,7 @@ struct NotesApp : ::testing::TestWithParam<test::ScreenLook> {
                        .setOpenFriend = [this](std::optional<std::string> id) { panel.router.state().setNotesFriend(std::move(id)); },
                        .openNotes = [this] { panel.router.openApp(PanelApp::notes); }},
                       time.clock()};
-    social::SocialModel social{{.friends = [this]() -> const app::Friends& { return service; }}};
+    social::SocialModel social{{.friends = [this]() -> const app::Friends& { return household; }}};
 
     NotesApp() {
         NearbyViews::registerWith(panel.router, {nearby, note, notes});

@@ -1,7 +1,7 @@
 #include "app/glue/cast/NearbyLook.hpp"
 
 #include "app/glue/cast/PetLooks.hpp"
-#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 

@@ -94,7 +94,7 @@ std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
         const auto& pet = visitor->visit.pet;
         return make(pet.name, pet.kind, pet.coat, pet.traits);
     }
-    if (const auto note = port_.services().friends->nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
+    if (const auto note = port_.services().lanMode->nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
         return make(note->from.pet.name, note->from.pet.kind, note->from.pet.coat, {});
     return std::nullopt;
 }
@@ -104,7 +104,7 @@ std::map<core::Uuid, std::string> StageCast::allNames() const {
     names.merge(brain::justice::crewNames(roads_.brain())); // the household's own names stay
     if (const auto stray = strayGuest()) names[stray->id] = stray->stray.name;
     for (const auto& visitor : visitorGuests()) names[visitor.id] = visitor.visit.pet.name;
-    if (const auto note = port_.services().friends->nearbyCourier())
+    if (const auto note = port_.services().lanMode->nearbyCourier())
         names[guestID(nearbyKey(*note))] = note->from.pet.name;
     return names;
 }

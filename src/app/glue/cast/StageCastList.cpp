@@ -48,7 +48,7 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
                                          .inkHex = badge.inkHex};
         list.push_back(std::move(pet));
     }
-    if (auto courier = friends.nearbyCourierPet()) list.push_back(std::move(*courier));
+    if (auto courier = port_.services().lanMode->nearbyCourierPet()) list.push_back(std::move(*courier));
     if (auto delivery = port_.services().deliveries->deliveryGuestPet()) list.push_back(std::move(*delivery));
     if (const auto* boxed = household().petInBox()) list.push_back(stagePet(*boxed));
     return list;

@@ -37,10 +37,10 @@ void StagePlay::stagePetClicked(const core::Uuid& id) {
         services.friends->guestPetted(visitor->visit);
         return;
     }
-    if (const auto note = services.friends->nearbyCourier();
+    if (const auto note = services.lanMode->nearbyCourier();
         note && StageCast::guestID("nearby." + note->id.text()) == id) {
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
-        services.friends->nearbyCourierClicked();
+        services.lanMode->nearbyCourierClicked();
         return;
     }
     // Saved on every such click, so the count survives a quit right after the first hints.

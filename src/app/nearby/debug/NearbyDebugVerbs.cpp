@@ -30,101 +30,101 @@ std::string lines(const std::vector<Item>& items, Line line) {
     return text;
 }
 
-std::string status(const Friends& friends) {
-    const std::string state = friends.nearbyOn() ? "on" : "off";
-    const auto line = friends.nearbyStatus();
+std::string status(const LanMode& lan) {
+    const std::string state = lan.nearbyOn() ? "on" : "off";
+    const auto line = lan.nearbyStatus();
     return line ? state + '\n' + *line : state;
 }
 
-std::string peers(const Friends& friends) {
-    return lines(friends.nearbyPeers(), [](const NearbyPeer& peer) {
+std::string peers(const LanMode& lan) {
+    return lines(lan.nearbyPeers(), [](const NearbyPeer& peer) {
         return std::string(peer.isFriend ? "friend" : "other") + '\t' + peer.name;
     });
 }
 
-std::string notes(const Friends& friends) {
-    return lines(friends.nearbyNotes(), [](const NearbyNote& note) {
+std::string notes(const LanMode& lan) {
+    return lines(lan.nearbyNotes(), [](const NearbyNote& note) {
         return std::string(note.read ? "read" : "unread") + '\t' + note.from.name + '\t' + note.said.text;
     });
 }
 
-std::string courier(const Friends& friends) {
-    const auto note = friends.nearbyCourier();
+std::string courier(const LanMode& lan) {
+    const auto note = lan.nearbyCourier();
     return note ? note->from.name + " brings\t" + note->said.text : "No courier is out.";
 }
 
-std::string room(const Friends& friends) {
-    const auto joinedRoom = friends.nearbyRoom();
+std::string room(const LanMode& lan) {
+    const auto joinedRoom = lan.nearbyRoom();
     return joinedRoom ? joinedRoom->code : "No room.";
 }
 
-DebugAnswer thread(const Friends& friends, const std::string& name) {
-    auto found = friendsDebug::named(friends, name);
+DebugAnswer thread(const LanMode& lan, const Friends& household, const std::string& name) {
+    auto found = friendsDebug::named(household, name);
     if (!found) return std::unexpected(found.error());
-    return lines(friends.noteThread(found->id), [](const persistence::NoteRecord& note) {
+    return lines(lan.noteThread(found->id), [](const persistence::NoteRecord& note) {
         return std::string(note.mine ? "mine" : "theirs") + '\t' + std::string(core::enumId(note.state)) + '\t' +
                note.text;
     });
 }
 
-DebugAnswer block(Friends& friends, const std::string& name) {
-    const auto seen = friends.nearbyPeers();
+DebugAnswer block(LanMode& lan, const std::string& name) {
+    const auto seen = lan.nearbyPeers();
     const auto isNamed = [&name](const NearbyPeer& peer) { return content::canonicallyEqual(peer.name, name); };
     switch (std::ranges::count_if(seen, isNamed)) {
     case 0: return std::unexpected("No computer called " + name + " is seen.");
-    case 1: friends.blockNearby(*std::ranges::find_if(seen, isNamed)); return "Blocked " + name;
+    case 1: lan.blockNearby(*std::ranges::find_if(seen, isNamed)); return "Blocked " + name;
     default: return std::unexpected("More than one computer is called " + name + ".");
     }
 }
 
-void note(Friends& friends, const DebugWords& words, DebugReply reply) {
+void note(LanMode& lan, const Friends& household, const DebugWords& words, DebugReply reply) {
     if (words.size() < 3) return reply(std::unexpected(std::string("Say nearby note FRIEND TEXT.")));
-    auto found = friendsDebug::named(friends, words[1]);
+    auto found = friendsDebug::named(household, words[1]);
     if (!found) return reply(std::unexpected(found.error()));
-    friends.sendNote(joinedWords(words.begin() + 2, words.end()), found->id, friendsDebug::replying(std::move(reply)));
+    lan.sendNote(joinedWords(words.begin() + 2, words.end()), found->id, friendsDebug::replying(std::move(reply)));
 }
 
-void run(Friends& friends, const DebugWords& words, DebugReply reply) {
+void run(LanMode& lan, const Friends& household, const DebugWords& words, DebugReply reply) {
     const std::string verb = words.empty() ? "" : words.front();
     const std::string rest = words.empty() ? "" : joinedWords(std::next(words.begin()), words.end());
-    if (verb == "note") return note(friends, words, std::move(reply));
+    if (verb == "note") return note(lan, household, words, std::move(reply));
     if (words.size() == 1) {
         if (verb == "on")
-            return friends.startNearby([reply = std::move(reply)](const std::optional<std::string>& refusal) {
+            return lan.startNearby([reply = std::move(reply)](const std::optional<std::string>& refusal) {
                 reply(refusal ? DebugAnswer(std::unexpected(*refusal)) : DebugAnswer("LAN Mode is on."));
             });
         if (verb == "off") {
-            friends.stopNearby();
+            lan.stopNearby();
             return reply(std::string("LAN Mode is off."));
         }
-        if (verb == "status") return reply(status(friends));
-        if (verb == "peers") return reply(peers(friends));
-        if (verb == "room") return reply(room(friends));
+        if (verb == "status") return reply(status(lan));
+        if (verb == "peers") return reply(peers(lan));
+        if (verb == "room") return reply(room(lan));
         if (verb == "open") {
             const auto code = nearby::NearbyRoom::newCode();
             if (!code) return reply(std::unexpected(std::string("No room code could be made.")));
-            friends.joinNearbyRoom(*code);
-            return reply(room(friends));
+            lan.joinNearbyRoom(*code);
+            return reply(room(lan));
         }
         if (verb == "leave") {
-            friends.leaveNearbyRoom();
+            lan.leaveNearbyRoom();
             return reply(std::string("Left the room."));
         }
-        if (verb == "notes") return reply(notes(friends));
-        if (verb == "courier") return reply(courier(friends));
+        if (verb == "notes") return reply(notes(lan));
+        if (verb == "courier") return reply(courier(lan));
         if (verb == "click") {
-            if (!friends.nearbyCourier()) return reply(std::unexpected(std::string("No courier is out.")));
-            friends.nearbyCourierClicked();
+            if (!lan.nearbyCourier()) return reply(std::unexpected(std::string("No courier is out.")));
+            lan.nearbyCourierClicked();
             return reply(std::string("The courier was clicked."));
         }
     }
     if (words.size() > 1) {
         if (verb == "join") {
-            friends.joinNearbyRoom(rest);
+            lan.joinNearbyRoom(rest);
             return reply(std::string("A room is asked for."));
         }
-        if (verb == "block") return reply(block(friends, rest));
-        if (verb == "thread") return reply(thread(friends, rest));
+        if (verb == "block") return reply(block(lan, rest));
+        if (verb == "thread") return reply(thread(lan, household, rest));
     }
     reply(std::unexpected("Say " + std::string(usage) + "."));
 }
@@ -134,7 +134,9 @@ void run(Friends& friends, const DebugWords& words, DebugReply reply) {
 void addNearbyDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
     verbs.add(core::debug::DebugLaterVerb{
         "nearby", std::string(usage),
-        [&model](const DebugWords& words, DebugReply reply) { run(*model.services().friends, words, std::move(reply)); }});
+        [&model](const DebugWords& words, DebugReply reply) {
+            run(*model.services().lanMode, *model.services().friends, words, std::move(reply));
+        }});
 }
 
 } // namespace kobble::app

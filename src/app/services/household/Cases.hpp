@@ -12,7 +12,7 @@ struct PetCase;
 
 namespace kobble::app {
 
-// Cases and time-outs on the stage. Not built yet: letting a pet out does nothing and
+// Cases and time-outs on the stage. Without them (offstage) letting a pet out does nothing and
 // nothing is announced.
 class Cases {
 public:

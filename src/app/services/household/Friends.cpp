@@ -1,7 +1,6 @@
 #include "app/services/household/Friends.hpp"
 
 #include "content/text/Localization.hpp"
-#include "stage/types/StagePet.hpp"
 
 namespace kobble::app {
 namespace {
@@ -26,7 +25,5 @@ void Friends::extendVisit(const friends::Visit& /*visit*/, Outcome done) { refus
 void Friends::reportFriend(const friends::Friend& /*friendHome*/, const std::string& /*reason*/, Outcome done) {
     refuse(done);
 }
-
-std::optional<stage::StagePet> Friends::nearbyCourierPet() const { return std::nullopt; }
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/household/FriendsOutcome.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "friends/records/Friend.hpp"
@@ -16,68 +17,11 @@
 namespace kobble::content {
 struct StrayDefinition;
 }
-namespace kobble::stage {
-struct StagePet;
-}
 namespace kobble::signals {
 struct SignalSnapshot;
 }
-namespace kobble::persistence {
-struct NoteRecord;
-}
 
 namespace kobble::app {
-
-// The pet of a nearby sender as its note shows it.
-struct NearbyPet {
-    std::string name;
-    std::string kind;
-    std::string coat;
-    std::vector<std::string> outfit;
-    bool operator==(const NearbyPet&) const = default;
-};
-
-// What a nearby computer said: a note's text, a preset phrase's wire id or an invite's code in
-// `text`; nothing for a wave or a treat.
-struct NearbySaid {
-    enum class Kind { note, preset, invite, wave, treat, other };
-    Kind kind = Kind::other;
-    std::string text;
-    bool operator==(const NearbySaid&) const = default;
-};
-
-// A computer seen in LAN Mode: its identity key's raw bytes, the name it announces and its pet.
-struct NearbyPeer {
-    std::string key;
-    std::string name;
-    NearbyPet pet;
-    bool isFriend = false;
-    bool operator==(const NearbyPeer&) const = default;
-};
-
-// The LAN room joined: its code as shown ("K7M2Q-X9P3H") and when it closes.
-struct NearbyRoomShown {
-    std::string code;
-    core::Date until;
-    bool operator==(const NearbyRoomShown&) const = default;
-};
-
-// A note from a nearby computer that a courier pet brings.
-struct NearbyNote {
-    core::Uuid id;
-    struct Sender {
-        NearbyPet pet;
-        // The sender as it was when the note came; `isFriend` is not judged again.
-        std::string key;
-        std::string name;
-        bool isFriend = false;
-        bool operator==(const Sender&) const = default;
-    } from;
-    NearbySaid said;
-    core::Date at;
-    bool read = false;
-    bool operator==(const NearbyNote&) const = default;
-};
 
 // The mark of a household: its initial on its colour swatch.
 struct HouseholdBadge {
@@ -85,18 +29,6 @@ struct HouseholdBadge {
     std::string hex;
     std::string inkHex;
     bool operator==(const HouseholdBadge&) const = default;
-};
-
-// What a friends action answered, for the button that asked: done, unsure (the request may have
-// reached the service) or failed, with a title, an optional detail and, for failures, whether
-// trying again makes sense. Texts are already in the user's language.
-struct FriendsOutcome {
-    enum class Kind { success, unsure, failure };
-    Kind kind = Kind::failure;
-    std::string title;
-    std::optional<std::string> detail;
-    bool retryable = false;
-    bool operator==(const FriendsOutcome&) const = default;
 };
 
 // The invitation of the last `friend` link, waiting to be accepted.
@@ -108,44 +40,10 @@ struct PendingInvite {
     bool operator==(const PendingInvite&) const = default;
 };
 
-// The pet a stranger shows while looking around.
-struct LookPet {
-    std::string kind;
-    std::string coat;
-    std::vector<std::string> outfit;
-    bool operator==(const LookPet&) const = default;
-};
-
-// A stranger met while looking around: their key of this run's raw bytes (who they are in lists),
-// their pet, the nickname shown once revealed and the reserved name it passes for, if any.
-struct LookPerson {
-    std::string id;
-    LookPet look;
-    std::optional<std::string> nick;
-    std::optional<std::string> resembles;
-    bool operator==(const LookPerson&) const = default;
-};
-
-// What a stranger sent while looking around: a wave, or an offer to be friends with its code.
-struct LookEvent {
-    enum class Kind { invite, wave };
-    Kind kind = Kind::wave;
-    std::string code;
-    bool operator==(const LookEvent&) const = default;
-};
-
-// A wave or an invitation received in this run.
-struct LookItem {
-    core::Uuid id;
-    LookPerson from;
-    LookEvent event;
-    core::Date at;
-    bool operator==(const LookItem&) const = default;
-};
-
-// The friends client and its glue. Without them nothing is polled, no friend is listed, nobody
-// joins, invites or is invited, nobody visits, no courier walks, guests have no menus, take no
-// treats and are not sent home, and no visiting pet can be called back.
+// The friends client and its glue: membership, invitations, visits, badges and the live link.
+// Without them (no friends service) nothing is polled, no friend is listed, nobody joins, invites
+// or is invited, nobody visits, guests have no menus, take no treats and are not sent home, and no
+// visiting pet can be called back.
 class Friends {
 public:
     using Outcome = std::function<void(FriendsOutcome)>;
@@ -219,13 +117,11 @@ public:
     virtual std::map<std::string, core::Date> guestExit() const { return {}; }
     // Visits whose guests are no longer shown.
     virtual std::set<std::string> settledGuests() const { return {}; }
-    virtual std::optional<NearbyNote> nearbyCourier() const { return std::nullopt; }
 
     virtual void refreshBadgeSlots() {}
     // The stored colour slots, or those resolved with `household` added; never saved.
     virtual friends::BadgeSlots badgeSlotsIncluding(const std::string& /*household*/) const { return {}; }
     virtual HouseholdBadge badge(const std::string& /*household*/, const std::string& /*name*/) const { return {}; }
-    virtual std::optional<stage::StagePet> nearbyCourierPet() const;
     virtual std::optional<scene::PetMenu> guestMenu(const core::Uuid& /*guest*/, const friends::Visit&) {
         return std::nullopt;
     }
@@ -233,9 +129,6 @@ public:
         return std::nullopt;
     }
     virtual void guestPetted(const friends::Visit&) {}
-    virtual void nearbyCourierClicked() {}
-    // The courier pet out, if any, leaves now (studio mode starting); the next waits its pause.
-    virtual void dismissCourier() {}
     // Sends a treat back home with a visiting guest, and sends a guest home; `done` gets the whole
     // outcome, so that the guest card can show success, doubt or the service's own error.
     virtual void sendTreatBack(const friends::Visit& visit, Outcome done);
@@ -264,81 +157,6 @@ public:
         done(std::nullopt);
     }
 
-    // --- LAN Mode (FriendsNearby.cpp) ---
-    // Without LAN Mode it is off, nothing is seen or kept, every send is refused and no note opens.
-    virtual bool nearbyOn() const { return false; }
-    virtual std::optional<std::string> nearbyStatus() const { return std::nullopt; }
-    virtual void setNearbyStatus(std::optional<std::string> /*status*/) {}
-    virtual std::vector<NearbyPeer> nearbyPeers() const { return {}; }
-    // Newest first.
-    virtual std::vector<NearbyNote> nearbyNotes() const { return {}; }
-    virtual std::optional<NearbyRoomShown> nearbyRoom() const { return std::nullopt; }
-    // Switching on; `done` gets the refusal, none once on.
-    virtual void startNearby(Refusal done);
-    virtual void stopNearby() {}
-    // The code as typed: one that is no code is refused in the status line.
-    virtual void joinNearbyRoom(const std::string& /*typed*/) {}
-    // Leaves the room on the network, when LAN Mode runs, and forgets it here in any case.
-    virtual void leaveNearbyRoom() {}
-    virtual void deliverNearby(const NearbySaid& said, const NearbyPeer& to, Outcome done);
-    virtual void inviteNearby(const NearbyPeer& to, Outcome done);
-    virtual void blockNearby(const NearbyPeer& /*peer*/) {}
-    // Marks the note read and opens its window.
-    virtual void openNearbyNote(const core::Uuid& /*note*/) {}
-    // How many sends to that peer are left this hour, once few are; none otherwise.
-    virtual std::optional<std::string> lanLimitLine(const std::string& /*peerKey*/, const std::string& /*name*/,
-                                                    core::Date /*now*/) const {
-        return std::nullopt;
-    }
-    // The notes kept with a friend, oldest first.
-    virtual std::vector<persistence::NoteRecord> noteThread(const std::string& friendID) const;
-    // Accepted friends, newest conversation first, then those without notes.
-    virtual std::vector<friends::Friend> noteFriends() const { return {}; }
-    // The friend's computer when it is seen on this network now.
-    virtual std::optional<NearbyPeer> notePeer(const std::string& /*friendID*/) const { return std::nullopt; }
-    virtual int unreadNotes(const std::string& /*friendID*/) const { return 0; }
-    virtual void markThreadRead(const std::string& /*friendID*/) {}
-    virtual void sendNote(const std::string& text, const std::string& friendID, Outcome done);
-    virtual void resendNote(const core::Uuid& note, const std::string& friendID, Outcome done);
-    // Blocks the peer, then reports them; they stay blocked whatever the report's outcome.
-    virtual void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done);
-    // One friend's thread, or every thread without a friend.
-    virtual void removeNotes(const std::optional<std::string>& /*friendID*/) {}
-    virtual int unreadNoteTotal() const { return 0; }
-    // --- Look around (FriendsLook.cpp) ---
-    // Without it no run starts, nobody is seen and every send is refused.
-    virtual bool lookOn() const { return false; }
-    // When the current run ends.
-    virtual std::optional<core::Date> lookDeadline() const { return std::nullopt; }
-    virtual bool lookHiddenByUser() const { return false; }
-    // The pets must keep out of sight (a call, full screen, studio mode...).
-    virtual bool lookPaused() const { return false; }
-    // Newest first, one per person and kind.
-    virtual std::vector<LookItem> lookItems() const { return {}; }
-    virtual std::vector<LookPerson> lookPeople() const { return {}; }
-    // The one line the look-around section shows, until something replaces it.
-    virtual std::optional<std::string> lookStatus() const { return std::nullopt; }
-    // The nickname last typed, none when the default was used.
-    virtual std::optional<std::string> lookAroundName() const { return std::nullopt; }
-    virtual std::string lookDefaultNickname() const { return {}; }
-    // Acceptable exactly as typed: a name that needs any cleaning is refused.
-    virtual bool lookNameIsValid(const std::string& /*nickname*/) const { return false; }
-    // How a person is named in every text.
-    virtual std::string lookTitle(const LookPerson& person) const;
-    // `done` gets the status line of a refused start, none once running or when it gave up quietly.
-    virtual void startLookAround(const std::string& nickname, Refusal done);
-    virtual void stopLook() {}
-    // The user hides this computer from others, or shows it again.
-    virtual void setLookHidden(bool /*hidden*/) {}
-    // The once-a-second hiding step: pauses or resumes a run.
-    virtual void updateLookPause(const signals::SignalSnapshot& /*snapshot*/) {}
-    virtual void sendLook(const LookEvent& event, const LookPerson& to, Outcome done);
-    // Makes a friends invitation and sends its code to the person.
-    virtual void inviteLook(const LookPerson& to, Outcome done);
-    virtual void dismissLookItem(const core::Uuid& /*item*/) {}
-    virtual void blockLook(const LookPerson& /*person*/) {}
-    // Blocks the person, then reports them; they stay blocked whatever the report's outcome.
-    virtual void reportLook(const LookPerson& person, const std::string& reason, Outcome done);
 };
 
 } // namespace kobble::app

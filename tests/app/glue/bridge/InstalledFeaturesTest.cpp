@@ -1,6 +1,7 @@
 #include "app/fixtures/BridgeFixture.hpp"
 #include "stage/hooks/ShowEngine.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(InstalledFeatures, StudioAndLaserHotKeysWorkTheStage) {
 }
 
 TEST(InstalledFeatures, StartingStudioModeSendsAWaitingCourierAway) {
-    struct Courier final : Friends {
+    struct Courier final : LanMode {
         std::optional<NearbyNote> out;
         int dismissed = 0;
         std::optional<NearbyNote> nearbyCourier() const override { return out; }
@@ -120,19 +121,19 @@ TEST(InstalledFeatures, StartingStudioModeSendsAWaitingCourierAway) {
         }
     };
     BridgeFixture f(1);
-    auto friends = std::make_shared<Courier>();
-    f.model->setFriends(friends);
+    auto lanMode = std::make_shared<Courier>();
+    f.model->setLanMode(lanMode);
     auto& features = f.bridge->features();
 
     EXPECT_TRUE(features.hotkeyPressed(HotkeyAction::studio));
-    EXPECT_EQ(friends->dismissed, 0) << "no courier out, none sent away (nor the next one kept waiting)";
+    EXPECT_EQ(lanMode->dismissed, 0) << "no courier out, none sent away (nor the next one kept waiting)";
     EXPECT_TRUE(features.hotkeyPressed(HotkeyAction::studio));
     features.studio.stageStudioEnded();
 
-    friends->out = NearbyNote{.id = core::Uuid::parse("00000000-0000-4000-8000-000000000001").value()};
+    lanMode->out = NearbyNote{.id = core::Uuid::parse("00000000-0000-4000-8000-000000000001").value()};
     EXPECT_TRUE(features.hotkeyPressed(HotkeyAction::studio));
     EXPECT_TRUE(features.studio.studioOn());
-    EXPECT_EQ(friends->dismissed, 1);
+    EXPECT_EQ(lanMode->dismissed, 1);
 }
 
 TEST(InstalledFeatures, VisitorsKeepAwayFromTroubleAndGentleDays) {

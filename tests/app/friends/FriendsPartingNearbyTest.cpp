@@ -1,0 +1,53 @@
+#include "app/fixtures/FriendsRig.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::KOBBLE_TEST_UNIT {
+
+using test::FriendsRig;
+using test::friendNamed;
+
+// The model's LAN Mode and look around as parting from friends reaches them.
+struct ForgettingLan final : LanMode {
+    std::vector<std::string> forgotten;
+    void removeNotes(const std::optional<std::string>& friendID) override {
+        forgotten.push_back(friendID.value_or("everyone"));
+    }
+};
+
+struct StoppingLook final : LookAround {
+    int stops = 0;
+    void stopLook() override { ++stops; }
+};
+
+// Runs an action to its end, answering the syncs it starts with an empty list.
+template <class Action>
+void run(FriendsRig& f, Action action) {
+    action();
+    f.deliver();
+    while (!f.calls->syncs.empty()) {
+        f.calls->answerSync(friends::FriendsSnapshot{});
+        f.deliver();
+    }
+}
+
+TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
+    FriendsRig f;
+    const auto lan = std::make_shared<ForgettingLan>();
+    const auto look = std::make_shared<StoppingLook>();
+    f.model->setLanMode(lan);
+    f.model->setLookAround(look);
+    // The glue as the program makes it, its parting reaching the model's services.
+    f.friends = std::make_shared<LiveFriends>(LiveFriends::portOf(*f.model, f.clipboard, f.sockets), f.calls);
+    f.model->setFriends(f.friends);
+
+    run(f, [&] { f.friends->removeFriend(friendNamed("ana", "Ana"), [](FriendsOutcome) {}); });
+    EXPECT_EQ(lan->forgotten, std::vector<std::string>{"ana"});
+    EXPECT_EQ(look->stops, 0);
+
+    run(f, [&] { f.friends->leaveFriends([](std::optional<std::string>) {}); });
+    EXPECT_EQ(lan->forgotten, (std::vector<std::string>{"ana", "everyone"}));
+    EXPECT_EQ(look->stops, 1);
+}
+
+} // namespace kobble::app::KOBBLE_TEST_UNIT
