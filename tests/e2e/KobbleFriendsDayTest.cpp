@@ -26,12 +26,14 @@ constexpr double reportSeconds = 60;
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A new user as the README leaves them: the lines `kobble-service keys` printed in
-// ~/.config/Kobble/config.json, and no answer yet to the age question.
+// ~/.config/Kobble/config.json (none without `service`), and no answer yet to the age question.
 struct NewUser {
-    NewUser(const std::string& name, XDesktop& desktop, const LoopbackFriends& service)
+    NewUser(const std::string& name, XDesktop& desktop, const LoopbackFriends* service)
         : name(name), desktop(desktop), household(name, desktop.display(), {}) {
-        fs::create_directories(config.parent_path());
-        std::ofstream(config) << service.keysConfig();
+        if (service) {
+            fs::create_directories(config.parent_path());
+            std::ofstream(config) << service->keysConfig();
+        }
         household.storeSettings(R"({"connectionChosen": true})");
     }
 
@@ -133,8 +135,8 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
     ASSERT_TRUE(loopback.start());
     const auto& service = loopback.service;
 
-    NewUser hazel("Hazel", *hazelsDesktop, loopback);
-    NewUser birch("Birch", *birchsDesktop, loopback);
+    NewUser hazel("Hazel", *hazelsDesktop, &loopback);
+    NewUser birch("Birch", *birchsDesktop, &loopback);
     for (NewUser* user : {&hazel, &birch}) {
         ASSERT_TRUE(user->household.start());
         EXPECT_TRUE(pollUntil([&] { return holds(user->household.log(), "[config] info: Read " + user->config.string()); },
@@ -191,6 +193,33 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
     birch.photograph("birch-reported");
 
     for (NewUser* user : {&hazel, &birch}) EXPECT_EQ(user->household.terminate(), 0) << user->household.log();
+}
+
+// A new user whose config names no friends service: the Nearby app, opened from the panel with the
+// pointer, offers the way to Friends instead of the switches of LAN Mode and look around, and both,
+// asked to start, say that Friends comes first.
+TEST(KobbleFriendsDay, WithoutAServiceTheNearbyAppSendsTheUserToFriendsFirst) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    NewUser hazel("Hazel", *desktop, nullptr);
+    ASSERT_TRUE(hazel.household.start());
+    EXPECT_TRUE(pollUntil([&] { return holds(hazel.household.log(), "No friends service is configured"); },
+                          reportSeconds))
+        << hazel.household.log();
+
+    ASSERT_EQ(hazel.household.say({"panel"}).first, 0);
+    ASSERT_TRUE(hazel.click("tile-app-nearby"));
+    ASSERT_TRUE(pollUntil([&] { return hazel.where("nearbySetup/openFriends").has_value(); }, reportSeconds))
+        << hazel.household.log();
+    hazel.photograph("Hazel-nearby-without-service");
+    EXPECT_FALSE(hazel.where("lanSwitch"));
+    EXPECT_FALSE(hazel.where("lookSwitch"));
+    for (const std::vector<std::string>& start :
+         {std::vector<std::string>{"debug", "nearby", "on"}, std::vector<std::string>{"debug", "look", "on", "Hazel"}}) {
+        const auto [status, said] = hazel.household.say(start);
+        EXPECT_NE(status, 0) << start[1];
+        EXPECT_EQ(said, "Join Friends first.") << start[1];
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
