@@ -63,7 +63,7 @@ struct VisitsModel : FriendsRig {
           }}) {
         auto port = app::LiveFriends::portOf(*model, clipboard, sockets);
         trips = std::make_shared<app::FriendTrips>(app::FriendTrips::portOf(*model));
-        port.later = app::withTrips(app::LiveFriends::Later::notBuiltYet(), trips);
+        port.later = app::withTrips({}, trips);
         friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
         model->setFriends(friends);
         for (std::size_t i = 0; i < listedVisits; ++i) {
