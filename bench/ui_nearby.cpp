@@ -29,10 +29,15 @@ struct NearbyWorld {
     ui::test::FakeLanMode service;
     app::Friends household;
     ui::test::PanelOnScreen screen;
-    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
-    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; },
+    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; },
+                             .friendsList = [this] { return service.list; },
+                             .now = [] { return now; }}};
+    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
+                              .friendsList = [this] { return service.list; },
+                              .now = [] { return now; },
                               .isOnline = [] { return true; }}};
-    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; },
+    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
+                           .friendsList = [this] { return service.list; },
                            .badge = ui::test::FakeLanMode::badge,
                            .now = [] { return now; },
                            .calendar = [] { return core::Calendar::current(); },
@@ -128,10 +133,13 @@ struct LookWorld {
                              return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit},
                                                     *ui::test::shippedContent());
                          }}};
-    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
+    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
+                             .now = [] { return now; },
                              .joined = [] { return true; }}};
-    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; }}};
-    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
+    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
+                              .now = [] { return now; }}};
+    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
+                           .now = [] { return now; },
                            .calendar = [] { return core::Calendar::current(); }}};
 
     LookWorld() {

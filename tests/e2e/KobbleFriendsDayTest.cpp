@@ -214,8 +214,8 @@ TEST(KobbleFriendsDay, WithoutAServiceTheNearbyAppSendsTheUserToFriendsFirst) {
     hazel.photograph("Hazel-nearby-without-service");
     EXPECT_FALSE(hazel.where("lanSwitch"));
     EXPECT_FALSE(hazel.where("lookSwitch"));
-    for (const std::vector<std::string>& start :
-         {std::vector<std::string>{"debug", "nearby", "on"}, std::vector<std::string>{"debug", "look", "on", "Hazel"}}) {
+    using Words = std::vector<std::string>;
+    for (const Words& start : {Words{"debug", "nearby", "on"}, Words{"debug", "look", "on", "Hazel"}}) {
         const auto [status, said] = hazel.household.say(start);
         EXPECT_NE(status, 0) << start[1];
         EXPECT_EQ(said, "Join Friends first.") << start[1];

@@ -340,7 +340,7 @@ public:
     // The friends glue reads the model's settings, household and stage: made after it too.
     void setFriends(std::shared_ptr<Friends> friends) { services_.friends = std::move(friends); }
     void setLanMode(std::shared_ptr<LanMode> lanMode) { services_.lanMode = std::move(lanMode); }
-    void setLookAround(std::shared_ptr<LookAround> lookAround) { services_.lookAround = std::move(lookAround); }
+    void setLookAround(std::shared_ptr<LookAround> look) { services_.lookAround = std::move(look); }
     // The friends service answered a sync: the poll waits its interval from now.
     void friendsRefreshed(core::Date at) { lastFriendsRefresh_ = at; }
     // None before the first poll of this run.

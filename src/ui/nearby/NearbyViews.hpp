@@ -18,8 +18,8 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The Nearby and Notes apps ("NearbyApp", "NotesApp") and the note window ("NearbyNoteView") with
-// their view models on the application model's friends service. Lives as long as the router and
-// the model.
+// their view models on the application model's LAN Mode and look around. Lives as long as the
+// router and the model.
 class NearbyViews {
 public:
     NearbyViews(WindowRouter& router, app::AppModel& model);
@@ -36,7 +36,8 @@ private:
     NoteWindowModel note_;
     NotesScreen notes_;
     LookScreen look_;
-    // A change of the friends service's lists, of LAN Mode or of the settings redraws what is open.
+    // A change of the friends' lists, of LAN Mode, of look around or of the settings redraws what
+    // is open.
     std::shared_ptr<const std::function<void()>> watch_;
     QMetaObject::Connection notesFriend_;
 };

@@ -40,7 +40,9 @@ public:
     struct Port {
         std::function<app::LanMode&()> lanMode;
         // Every friend and friend request of the last sync.
-        std::function<std::vector<friends::Friend>()> friendsList = [] { return std::vector<friends::Friend>(); };
+        std::function<std::vector<friends::Friend>()> friendsList = [] {
+            return std::vector<friends::Friend>();
+        };
         std::function<core::Date()> now;
         std::function<bool()> isOnline = [] { return false; };
         nearbytexts::LookOf lookOf;

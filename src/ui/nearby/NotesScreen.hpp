@@ -44,7 +44,9 @@ public:
     struct Port {
         std::function<app::LanMode&()> lanMode;
         // Every friend and friend request of the last sync.
-        std::function<std::vector<friends::Friend>()> friendsList = [] { return std::vector<friends::Friend>(); };
+        std::function<std::vector<friends::Friend>()> friendsList = [] {
+            return std::vector<friends::Friend>();
+        };
         // A household's colour badge.
         std::function<app::HouseholdBadge(const std::string& household, const std::string& name)> badge =
             [](const std::string&, const std::string&) { return app::HouseholdBadge(); };

@@ -170,8 +170,8 @@ TEST(LiveFriendsParting, RemovingAndBlockingForgetTheNotesAndBlockingTheDeliveri
     const auto left = f.db->notes();
     ASSERT_EQ(left->size(), 1U);
     EXPECT_EQ(left->front().friendID, "cy");
-    EXPECT_EQ(f.later, (Strings{"notes ana", "nearby", "trips 0 0", "deliveries 0", "drop bo", "notes bo", "nearby",
-                                "trips 0 0", "deliveries 0"}));
+    EXPECT_EQ(f.later, (Strings{"notes ana", "nearby", "trips 0 0", "deliveries 0", "drop bo", "notes bo",
+                                "nearby", "trips 0 0", "deliveries 0"}));
 }
 
 TEST(LiveFriendsParting, TheSecurityCodeIsTheClients) {

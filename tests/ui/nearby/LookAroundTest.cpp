@@ -54,10 +54,13 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
                            return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, *test::shippedContent());
                        }},
                       time.clock()};
-    NearbyScreen lan{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
+    NearbyScreen lan{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
+                      .now = [] { return now; },
                       .joined = [this] { return joined; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; }}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; }, .now = [] { return now; },
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
+                          .now = [] { return now; }}};
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
+                       .now = [] { return now; },
                        .calendar = [] { return core::Calendar::current(); }}};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
                                   .answer = [this](int, int year) {

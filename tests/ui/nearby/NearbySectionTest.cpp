@@ -27,7 +27,8 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     std::vector<std::string> copied;
     bool clipboardTakes = true;
     std::vector<std::string> notesOpened;
-    NearbyScreen screen{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; },
+    NearbyScreen screen{{.lanMode = [this]() -> app::LanMode& { return service; },
+                         .friendsList = [this] { return service.list; },
                          .now = [] { return now; },
                          .joined = [this] { return joined; },
                          .oldEnough = [this] { return age == app::AgeGate::Status::oldEnough; },
@@ -40,9 +41,15 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
                          .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); }},
                         time.clock()};
     // The look-around section under LAN Mode's, off.
-    LookScreen lookAround{{.look = [this]() -> app::LookAround& { return noLook; }, .now = [] { return now; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .badge = test::FakeLanMode::badge, .now = [] { return now; },
+    LookScreen lookAround{{.look = [this]() -> app::LookAround& { return noLook; },
+                           .now = [] { return now; }}};
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
+                          .friendsList = [this] { return service.list; },
+                          .now = [] { return now; }}};
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
+                       .friendsList = [this] { return service.list; },
+                       .badge = test::FakeLanMode::badge,
+                       .now = [] { return now; },
                        .calendar = [] { return core::Calendar::current(); }}};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
                                   .answer = [this](int, int year) {

@@ -31,8 +31,11 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
     bool online = true;
     std::vector<std::string> invitesTaken;
     std::vector<std::string> notesOpened;
-    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; },
+    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; },
+                         .friendsList = [this] { return service.list; },
+                         .now = [] { return now; }}};
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
+                          .friendsList = [this] { return service.list; },
                           .now = [] { return now; },
                           .isOnline = [this] { return online; },
                           .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); },
@@ -40,7 +43,10 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
                           .takeInvite = [this](const std::string& code, const std::string& from) { invitesTaken.push_back(code + " from " + from); },
                           .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },
                           .clock = time.clock()}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .badge = test::FakeLanMode::badge, .now = [] { return now; },
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
+                       .friendsList = [this] { return service.list; },
+                       .badge = test::FakeLanMode::badge,
+                       .now = [] { return now; },
                        .calendar = [] { return core::Calendar::current(); }}};
 
     NoteWindow() {

@@ -34,10 +34,16 @@ struct NotesApp : ::testing::TestWithParam<test::ScreenLook> {
     // The friends the social parts read beside LAN Mode do nothing.
     app::Friends household;
     bool joined = true;
-    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .now = [] { return now; }}};
+    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; },
+                         .friendsList = [this] { return service.list; },
+                         .now = [] { return now; }}};
+    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
+                          .friendsList = [this] { return service.list; },
+                          .now = [] { return now; }}};
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; }, .friendsList = [this] { return service.list; }, .badge = test::FakeLanMode::badge,
+    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
+                       .friendsList = [this] { return service.list; },
+                       .badge = test::FakeLanMode::badge,
                        .now = [] { return now; },
                        .calendar = [] { return *core::Calendar::inTimeZone("UTC"); },
                        .joined = [this] { return joined; },

@@ -62,11 +62,11 @@ void toPerson(LookAround& look, const std::string& verb, const std::string& name
     if (!person) return reply(std::unexpected(person.error()));
     if (verb == "wave")
         return look.sendLook(LookEvent{.kind = LookEvent::Kind::wave, .code = {}}, *person,
-                                friendsDebug::replying(std::move(reply)));
+                             friendsDebug::replying(std::move(reply)));
     if (verb == "invite") return look.inviteLook(*person, friendsDebug::replying(std::move(reply)));
     if (verb == "report")
         return look.reportLook(*person, "Reported from the command line",
-                                  friendsDebug::replying(std::move(reply)));
+                               friendsDebug::replying(std::move(reply)));
     look.blockLook(*person);
     reply("Blocked " + name);
 }
@@ -95,7 +95,9 @@ void run(LookAround& look, const DebugWords& words, DebugReply reply) {
 void addLookDebugVerbs(core::debug::DebugVerbs& verbs, AppModel& model) {
     verbs.add(core::debug::DebugLaterVerb{
         "look", std::string(usage),
-        [&model](const DebugWords& words, DebugReply reply) { run(*model.services().lookAround, words, std::move(reply)); }});
+        [&model](const DebugWords& words, DebugReply reply) {
+            run(*model.services().lookAround, words, std::move(reply));
+        }});
 }
 
 } // namespace kobble::app

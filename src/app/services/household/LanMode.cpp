@@ -8,7 +8,8 @@ namespace kobble::app {
 namespace {
 
 FriendsOutcome lanModeOff(std::string title) {
-    return {.title = std::move(title), .detail = content::L("LAN Mode is off. Turn it on in Nearby to send.")};
+    return {.title = std::move(title),
+            .detail = content::L("LAN Mode is off. Turn it on in Nearby to send.")};
 }
 
 } // namespace
@@ -18,7 +19,9 @@ void LanMode::startNearby(Refusal done) { done(content::L("Join Friends first.")
 void LanMode::deliverNearby(const NearbySaid& /*said*/, const NearbyPeer& /*to*/, Outcome done) {
     done(lanModeOff(content::L("Not sent")));
 }
-void LanMode::inviteNearby(const NearbyPeer& /*to*/, Outcome done) { done(lanModeOff(content::L("Not sent"))); }
+void LanMode::inviteNearby(const NearbyPeer& /*to*/, Outcome done) {
+    done(lanModeOff(content::L("Not sent")));
+}
 void LanMode::reportNearby(const NearbyPeer& /*peer*/, const std::string& /*reason*/, Outcome done) {
     done(lanModeOff(content::L("Not reported")));
 }

@@ -5,7 +5,9 @@
 namespace kobble::app {
 namespace {
 
-FriendsOutcome lookOff() { return {.title = content::L("Not sent"), .detail = content::L("Look around is off.")}; }
+FriendsOutcome lookOff() {
+    return {.title = content::L("Not sent"), .detail = content::L("Look around is off.")};
+}
 
 } // namespace
 
@@ -17,7 +19,9 @@ std::string LookAround::lookTitle(const LookPerson& person) const {
 void LookAround::startLookAround(const std::string& /*nickname*/, Refusal done) {
     done(content::L("Join Friends first."));
 }
-void LookAround::sendLook(const LookEvent& /*event*/, const LookPerson& /*to*/, Outcome done) { done(lookOff()); }
+void LookAround::sendLook(const LookEvent& /*event*/, const LookPerson& /*to*/, Outcome done) {
+    done(lookOff());
+}
 void LookAround::inviteLook(const LookPerson& /*to*/, Outcome done) { done(lookOff()); }
 void LookAround::reportLook(const LookPerson& /*person*/, const std::string& /*reason*/, Outcome done) {
     done(lookOff());
