@@ -156,7 +156,6 @@ public:
     virtual void callBack(const core::Uuid& /*pet*/, std::function<void(std::optional<std::string>)> done) {
         done(std::nullopt);
     }
-
 };
 
 } // namespace kobble::app
