@@ -1,7 +1,7 @@
 #include "core/text/Base64.hpp"
 #include "service/fixtures/RouterRig.hpp"
 #include "service/fixtures/SealedDelivery.hpp"
-#include "service/passes/Passes.hpp"
+#include "protocol/passes/Passes.hpp"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -72,7 +72,7 @@ struct DeliveryRoutes : ::testing::Test, RouterRig {
 
 TEST_F(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
     const std::string token = passFor(oak);
-    const auto pass = passes::readSenderPass(token, passKey.publicKey);
+    const auto pass = kobble::protocol::readSenderPass(token, passKey.publicKey);
     ASSERT_TRUE(pass.has_value());
     EXPECT_EQ(pass->household, oak.household);
     EXPECT_EQ(pass->key, oak.publicKey());
@@ -85,7 +85,7 @@ TEST_F(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
                           oak.publicKey(), now / 1000 + 7 * 24 * 3600));
     const auto sig = core::base64UrlDecode(token.substr(token.find('.') + 1)).value();
     EXPECT_TRUE(core::ed25519::verify(passKey.publicKey, core::bytesOf("KOBBLE-PASS-1." + p), sig));
-    EXPECT_FALSE(passes::readSenderPass(token, lookKey.publicKey).has_value());
+    EXPECT_FALSE(kobble::protocol::readSenderPass(token, lookKey.publicKey).has_value());
 }
 
 TEST_F(DeliveryRoutes, PrekeysAreCheckedAndHandedOutOnceEach) {

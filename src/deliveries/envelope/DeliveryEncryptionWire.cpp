@@ -1,12 +1,12 @@
 #include "deliveries/envelope/DeliveryEncryptionWire.hpp"
 
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
-#include "deliveries/wire/WireText.hpp"
+#include "protocol/json/WireText.hpp"
 
 namespace kobble::deliveries::DeliveryEncryptionWire {
 
 bool isNonce(std::string_view text) {
-    return text.size() == 32 && wire::isMadeOf(text, DeliveryEnvelope::hex);
+    return text.size() == 32 && protocol::json::isMadeOf(text, DeliveryEnvelope::hex);
 }
 
 bool isBase64Of(std::string_view text, std::size_t bytes) {

@@ -4,8 +4,9 @@
 #include "core/codec/Json.hpp"
 #include "deliveries/envelope/DeliveryEncryptionWire.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
-#include "deliveries/wire/ObjectWriter.hpp"
-#include "deliveries/wire/WireText.hpp"
+#include "protocol/json/ObjectWriter.hpp"
+#include "protocol/delivery/Signatures.hpp"
+#include "protocol/json/WireText.hpp"
 
 #include <array>
 #include <cmath>
@@ -34,13 +35,13 @@ DeliveryPrekey::make(std::string household, std::string id, std::span<const std:
 }
 
 std::string DeliveryPrekey::signedMessage() const {
-    return wire::joinedLines({context, household, id, key, std::to_string(until)});
+    return protocol::prekeySignedMessage(household, id, key, until);
 }
 
 std::string DeliveryPrekey::text() const {
     std::string out;
     {
-        wire::ObjectWriter object(out);
+        protocol::json::ObjectWriter object(out);
         object.text("household", household);
         object.text("id", id);
         object.text("key", key);

@@ -4,6 +4,8 @@
 #include "core/time/Date.hpp"
 #include "deliveries/envelope/DeliverySign.hpp"
 #include "deliveries/envelope/EncryptedDeliveryError.hpp"
+#include "protocol/Limits.hpp"
+#include "protocol/delivery/Signatures.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -19,10 +21,9 @@ namespace kobble::deliveries {
 // of validity, signed with the household's Ed25519 identity key. Its text is one byte form; inside
 // other JSON documents it is an object of the same six members (see the codec below).
 struct DeliveryPrekey {
-    static constexpr std::string_view context = "KOBBLE-DELIVERY-PREKEY-1";
-    // The farthest `until` may lie after the time a prekey is judged at: 14 days.
-    static constexpr std::int64_t maxLifetime = 1'209'600;
-    static constexpr std::size_t maxBytes = 512;
+    static constexpr std::string_view context = protocol::kPrekeyContext;
+    static constexpr std::int64_t maxLifetime = protocol::kMaxPrekeyLifetime;
+    static constexpr std::size_t maxBytes = protocol::kMaxPrekeyBytes;
     static constexpr std::int64_t version = 1;
 
     std::string household;

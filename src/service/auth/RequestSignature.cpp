@@ -1,9 +1,10 @@
 #include "service/auth/RequestSignature.hpp"
 
 #include "core/Ed25519.hpp"
-#include "core/crypto/Digest.hpp"
 #include "core/text/Base64.hpp"
-#include "service/records/WireForms.hpp"
+#include "protocol/Limits.hpp"
+#include "protocol/signing/RequestSignature.hpp"
+#include "protocol/records/WireForms.hpp"
 #include "service/routes/StoreProblem.hpp"
 
 #include <charconv>
@@ -41,10 +42,10 @@ std::expected<SignedFields, http::Problem> signedFields(const http::HttpRequest&
 
     const auto seconds = secondsOf(*timestamp);
     if (!seconds) return unauthorized("The request's timestamp is not readable.");
-    if (*seconds > nowSeconds + kTimestampWindowSeconds || *seconds < nowSeconds - kTimestampWindowSeconds) {
+    if (*seconds > nowSeconds + protocol::kClockSkewSeconds || *seconds < nowSeconds - protocol::kClockSkewSeconds) {
         return unauthorized("The request's time is too far from the service's clock.", "clock");
     }
-    if (!records::isLowerHex(*nonce, 32)) return unauthorized("The request's nonce is not readable.");
+    if (!protocol::records::isLowerHex(*nonce, 32)) return unauthorized("The request's nonce is not readable.");
     auto bytes = core::base64Decode(*signature);
     if (!bytes || bytes->size() != core::ed25519::Signature{}.size()) {
         return unauthorized("The request's signature is not readable.");
@@ -58,28 +59,19 @@ std::expected<void, http::Problem> verify(const http::HttpRequest& request, cons
                                           store::Store& store, std::int64_t nowSeconds) {
     const auto key = core::base64Decode(publicKey);
     const std::string message =
-        signedMessage(request.method, request.signedPath(), fields.timestamp, fields.nonce, request.body);
+        protocol::signedMessage(request.method, request.signedPath(), fields.timestamp, fields.nonce, request.body);
     if (!key || !core::ed25519::verify(*key, core::bytesOf(message), fields.signature)) {
         return unauthorized("The request's signature does not check.");
     }
     // Once its timestamp is out of the window the request is refused by it: the nonce may go.
     auto fresh = store.useNonce(nonceOwner, fields.nonce, fields.seconds * 1000,
-                                (fields.seconds + kTimestampWindowSeconds) * 1000, nowSeconds * 1000);
+                                (fields.seconds + protocol::kClockSkewSeconds) * 1000, nowSeconds * 1000);
     if (!fresh) return std::unexpected(routes::storeProblem(fresh.error()));
     if (!*fresh) return unauthorized("The request was sent before.");
     return {};
 }
 
 } // namespace
-
-std::string signedMessage(std::string_view method, std::string_view signedPath, std::string_view timestamp,
-                          std::string_view nonce, std::string_view body) {
-    std::string message;
-    message.reserve(method.size() + signedPath.size() + timestamp.size() + nonce.size() + 68);
-    message.append(method).append("\n").append(signedPath).append("\n").append(timestamp).append("\n");
-    message.append(nonce).append("\n").append(core::crypto::sha256Hex(body));
-    return message;
-}
 
 std::expected<store::HouseholdRow, http::Problem>
 checkSignature(const http::HttpRequest& request, store::Store& store, std::int64_t nowSeconds) {

@@ -1,23 +1,21 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
-#include "core/crypto/Digest.hpp"
 #include "core/text/Base64.hpp"
+#include "protocol/Limits.hpp"
+#include "protocol/delivery/SealedDelivery.hpp"
+#include "protocol/delivery/Signatures.hpp"
+#include "protocol/passes/Passes.hpp"
 #include "service/http/JsonBody.hpp"
-#include "service/passes/Passes.hpp"
-#include "service/records/DeliveryRecords.hpp"
-#include "service/records/WireForms.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
+#include "protocol/records/WireForms.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
 
-#include <fmt/format.h>
 
 namespace kobble::service::routes {
 namespace {
 
-// What a sealed delivery may be: its size, and how long it may wait.
-constexpr std::size_t kMaxDeliveryBytes = 6144;
-constexpr std::int64_t kMaxDeliveryLifetime = 259'200;
 constexpr std::size_t kDeliveryIdLength = 24;
 
 constexpr int kPerMinute = 2;
@@ -27,10 +25,10 @@ constexpr int kInAllADay = 15;
 http::HttpResponse issuePass(const Call& call) {
     if (auto checked = http::checkJsonBody(call.request.body); !checked)
         return http::HttpResponse::problem(checked.error());
-    const std::int64_t until = call.context.now() / 1000 + passes::kSenderPassSeconds;
-    const std::string pass = passes::senderPass({call.household->id, call.household->publicKey, until, 1},
+    const std::int64_t until = call.context.now() / 1000 + protocol::kSenderPassSeconds;
+    const std::string pass = protocol::senderPass({call.household->id, call.household->publicKey, until},
                                                 call.context.deliveryPassKey.privateKey);
-    return replyWith(records::PassReply{pass, until * 1000});
+    return replyWith(protocol::records::PassReply{pass, until * 1000});
 }
 
 std::optional<http::HttpResponse> limitRefusal(const store::SendCounts& counts) {
@@ -47,39 +45,41 @@ std::optional<http::HttpResponse> limitRefusal(const store::SendCounts& counts) 
 
 // The sender's signature binds every member of the sealed delivery: the receiver checks it again
 // before it opens anything, the service before it keeps anything.
-bool signedBySender(const records::EncryptedDelivery& d, const store::HouseholdRow& sender) {
+bool signedBySender(const protocol::SealedDelivery& d, const store::HouseholdRow& sender) {
     const auto ciphertext = core::base64Decode(d.ciphertext);
     const auto signature = core::base64Decode(d.signature);
     const auto key = core::base64Decode(sender.publicKey);
     if (!ciphertext || !signature || !key) return false;
-    const std::string message = fmt::format(
-        "KOBBLE-DELIVERY-E2E-2\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", d.from, d.to, d.nonce, d.sent, d.expires,
-        d.key, d.enc, core::crypto::sha256Hex(*ciphertext), core::crypto::sha256Hex(d.pass));
+    const std::string message = protocol::sealedDeliverySignedMessage(
+        protocol::sealedDeliveryInfo(d.from, d.to, d.nonce, d.sent, d.expires, d.key), d.enc, *ciphertext, d.pass);
     return core::ed25519::verify(*key, core::bytesOf(message), *signature);
 }
 
 http::HttpResponse postDelivery(const Call& call) {
     const std::string& body = call.request.body;
-    if (body.size() > kMaxDeliveryBytes) return refused(413, "That delivery is too big.", "big");
-    auto delivery = http::readBody<records::EncryptedDelivery>(body);
-    if (!delivery || delivery->v != 2 || !records::isLowerHex(delivery->nonce, 32) ||
-        !records::isLowerHex(delivery->key, 32) || !records::isBase64Of(delivery->enc, 32) ||
-        !records::isBase64Of(delivery->signature, 64) || !core::base64Decode(delivery->ciphertext)) {
+    if (body.size() > protocol::kMaxDeliveryBytes) return refused(413, "That delivery is too big.", "big");
+    auto delivery = http::readBody<protocol::SealedDelivery>(body);
+    if (!delivery || delivery->v != protocol::SealedDelivery::version || !protocol::records::isLowerHex(delivery->nonce, 32) ||
+        !protocol::records::isLowerHex(delivery->key, 32) || !protocol::records::isBase64Of(delivery->enc, 32) ||
+        !protocol::records::isBase64Of(delivery->signature, 64) || !core::base64Decode(delivery->ciphertext)) {
         return refused(400, "That delivery is not readable.", "unreadable");
     }
+    // The receiver takes the one form only and would drop any other after it was kept and counted.
+    if (delivery->text() != body)
+        return refused(400, "That delivery is not in its one form: compact, its members in order.", "form");
     const std::int64_t now = call.context.now() / 1000;
     if (delivery->from != call.household->id || !signedBySender(*delivery, *call.household))
         return refused(403, "That delivery is not signed by its sender.", "identity");
     // Posted again after a lost answer: it was kept, whatever the limits say now.
     auto earlier = call.context.store.postedDelivery(delivery->from, delivery->nonce);
     if (!earlier) return storeFailed(earlier.error());
-    if (*earlier) return replyWith(records::DeliveryReceipt{**earlier});
+    if (*earlier) return replyWith(protocol::records::DeliveryReceipt{**earlier});
     if (!passVouches(call, delivery->pass))
         return refused(403, "The sender pass is not good any more.", "pass");
-    if (delivery->sent > now + kClockSkew || delivery->sent < now - kClockSkew) {
+    if (delivery->sent > now + protocol::kClockSkewSeconds || delivery->sent < now - protocol::kClockSkewSeconds) {
         return refused(400, "The delivery's time is too far from the service's clock.", "clock");
     }
-    if (delivery->expires <= delivery->sent || delivery->expires - delivery->sent > kMaxDeliveryLifetime) {
+    if (delivery->expires <= delivery->sent || delivery->expires - delivery->sent > protocol::kMaxDeliveryLifetime) {
         return refused(400, "That delivery is not readable.", "unreadable");
     }
     auto friends = acceptedFriends(call, delivery->to);
@@ -112,13 +112,13 @@ http::HttpResponse postDelivery(const Call& call) {
                                              delivery->key, call.context.now());
     if (!id) return storeFailed(id.error());
     call.context.poke(delivery->to, "delivery");
-    return replyWith(records::DeliveryReceipt{*id});
+    return replyWith(protocol::records::DeliveryReceipt{*id});
 }
 
 http::HttpResponse mailbox(const Call& call) {
     auto waiting = call.context.store.waitingDeliveries(call.household->id, call.context.now());
     if (!waiting) return storeFailed(waiting.error());
-    return replyWith(records::Mailbox{static_cast<std::int64_t>(waiting->size()),
+    return replyWith(protocol::records::Mailbox{static_cast<std::int64_t>(waiting->size()),
                                       std::to_string(call.household->version)});
 }
 
@@ -134,7 +134,7 @@ http::HttpResponse ack(const Call& call) {
 // The household a reported envelope names as its sender, when it was addressed to the reporter and
 // that household signed it: an envelope the reporter wrote itself names no one.
 store::Result<std::optional<std::string>> reportedSender(const Call& call, std::string_view text) {
-    const auto envelope = core::decodeText<records::OpenedEnvelope>(text);
+    const auto envelope = core::decodeText<protocol::records::OpenedEnvelope>(text);
     if (!envelope || envelope->v != 1 || envelope->to != call.household->id) return std::nullopt;
     auto sender = call.context.store.household(envelope->from);
     if (!sender) return std::unexpected(sender.error());
@@ -144,14 +144,13 @@ store::Result<std::optional<std::string>> reportedSender(const Call& call, std::
     const auto key = core::base64Decode((*sender)->publicKey);
     if (!script || !signature || !key) return std::nullopt;
     const std::string message =
-        fmt::format("KOBBLE-DELIVERY-1\n{}\n{}\n{}\n{}\n{}", envelope->from, envelope->to, envelope->nonce,
-                    envelope->sent, core::crypto::sha256Hex(*script));
+        protocol::envelopeSignedMessage(envelope->from, envelope->to, envelope->nonce, envelope->sent, *script);
     if (!core::ed25519::verify(*key, core::bytesOf(message), *signature)) return std::nullopt;
     return envelope->from;
 }
 
 http::HttpResponse reportDelivery(const Call& call) {
-    auto body = http::readBody<records::DeliveryReport>(call.request.body);
+    auto body = http::readBody<protocol::records::DeliveryReport>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isShortText(body->note)) return refused(400, "A note is at most 200 characters.");
     if (auto many = refuseTooOften(call, kReports)) return *many;
@@ -170,7 +169,7 @@ http::HttpResponse reportDelivery(const Call& call) {
 }
 
 http::HttpResponse settings(const Call& call) {
-    auto body = http::readBody<records::DeliverySettings>(call.request.body);
+    auto body = http::readBody<protocol::records::DeliverySettings>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     auto done = call.context.store.setAcceptsDeliveries(call.household->id, body->accepts);
     if (!done) return storeFailed(done.error());

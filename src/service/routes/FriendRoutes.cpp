@@ -1,7 +1,7 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 #include "service/http/JsonBody.hpp"
-#include "service/records/WireRecords.hpp"
+#include "protocol/records/WireRecords.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
@@ -58,14 +58,14 @@ http::HttpResponse notAFriend() {
 http::HttpResponse createInvite(const Call& call) {
     if (auto bad = refuseBadEmptyBody(call)) return *bad;
     if (auto many = refuseTooOften(call, kInvitations)) return *many;
-    const records::Invite invite{.code = randomCode(kInviteCodeLength),
+    const protocol::records::Invite invite{.code = randomCode(kInviteCodeLength),
                                  .url = {},
                                  .expiresAt = call.context.now() + call.context.inviteLifetime};
     if (auto added = call.context.store.addInvite({invite.code, call.household->id, invite.expiresAt});
         !added) {
         return storeFailed(added.error());
     }
-    records::Invite reply = invite;
+    protocol::records::Invite reply = invite;
     reply.url = "kobble://friend/" + invite.code;
     return replyWith(reply);
 }
@@ -90,7 +90,7 @@ http::HttpResponse acceptInvite(const Call& call) {
     }
     auto friends = friendsOf(call.context.store, me);
     if (!friends) return storeFailed(friends.error());
-    const auto inviter = std::ranges::find(*friends, accepted->inviter, &records::Friend::id);
+    const auto inviter = std::ranges::find(*friends, accepted->inviter, &protocol::records::Friend::id);
     if (inviter == friends->end()) return refused(409, "This invitation cannot be taken.");
     call.context.poke(accepted->inviter, "friend");
     return replyWith(*inviter);
@@ -117,7 +117,7 @@ http::HttpResponse listFriends(const Call& call) {
 }
 
 http::HttpResponse reportFriend(const Call& call) {
-    auto body = http::readBody<records::FriendReport>(call.request.body);
+    auto body = http::readBody<protocol::records::FriendReport>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isShortText(body->reason)) return refused(400, "A reason is at most 200 characters.");
     if (auto many = refuseTooOften(call, kReports)) return *many;

@@ -1,6 +1,7 @@
 #include "service/routes/Router.hpp"
 
 #include "service/auth/RequestSignature.hpp"
+#include "protocol/signing/RequestSignature.hpp"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ std::optional<std::vector<std::string>> fit(std::string_view pattern, std::strin
     if (want.size() != have.size()) return std::nullopt;
     std::vector<std::string> params;
     for (std::size_t i = 0; i < want.size(); ++i) {
-        auto segment = http::percentDecoded(have[i]);
+        auto segment = protocol::decodedPath(have[i]);
         if (!segment) return std::nullopt;
         if (want[i] == "{}") {
             if (segment->empty()) return std::nullopt;

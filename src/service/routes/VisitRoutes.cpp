@@ -1,8 +1,8 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
 #include "service/http/JsonBody.hpp"
-#include "service/records/WireBounds.hpp"
-#include "service/records/WireRecords.hpp"
+#include "protocol/records/WireBounds.hpp"
+#include "protocol/records/WireRecords.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
@@ -19,7 +19,7 @@ constexpr std::size_t kVisitIdLength = 24;
 
 struct VisitRequest {
     std::string to;
-    records::VisitingPet pet;
+    protocol::records::VisitingPet pet;
 
     template <class Self = VisitRequest>
     static constexpr auto fields() {
@@ -28,7 +28,7 @@ struct VisitRequest {
 };
 
 struct VisitEnd {
-    std::vector<records::CrossLabel> labels;
+    std::vector<protocol::records::CrossLabel> labels;
 
     template <class Self = VisitEnd>
     static constexpr auto fields() {
@@ -66,7 +66,7 @@ http::HttpResponse sendVisit(const Call& call) {
     auto body = http::readBody<VisitRequest>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isPetName(body->pet.name)) return refused(400, "A pet's name is 1 to 24 characters.");
-    if (auto problem = records::boundProblem(body->pet)) return refused(400, std::move(*problem));
+    if (auto problem = protocol::records::boundProblem(body->pet)) return refused(400, std::move(*problem));
     auto friends = acceptedFriends(call, body->to);
     if (!friends) return storeFailed(friends.error());
     if (!*friends) return refused(403, "Pets visit friends both sides accepted.");
@@ -82,7 +82,7 @@ http::HttpResponse sendVisit(const Call& call) {
         return refused(429, "They've had 200 visits in a day. Send the next one tomorrow.", "limit");
     if (std::ranges::any_of(*out, [&](const store::VisitRow& v) {
             return !v.ended && v.end > now &&
-                   core::decodeText<records::VisitingPet>(v.pet).value_or(records::VisitingPet{}).name ==
+                   core::decodeText<protocol::records::VisitingPet>(v.pet).value_or(protocol::records::VisitingPet{}).name ==
                        body->pet.name;
         })) {
         return refused(409, "That pet is visiting already.");
@@ -108,7 +108,7 @@ http::HttpResponse listVisits(const Call& call) {
         return refused(400, "The direction is incoming or outgoing.");
     auto visits = call.context.store.visits(call.household->id, direction == "incoming", call.context.now());
     if (!visits) return storeFailed(visits.error());
-    std::vector<records::Visit> list;
+    std::vector<protocol::records::Visit> list;
     for (const auto& row : *visits)
         list.push_back(visitRecord(row));
     return replyWith(list);
@@ -135,7 +135,7 @@ http::HttpResponse treat(const Call& call) {
 http::HttpResponse endVisit(const Call& call) {
     auto body = http::readBody<VisitEnd>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (auto problem = records::boundProblem(body->labels)) return refused(400, std::move(*problem));
+    if (auto problem = protocol::records::boundProblem(body->labels)) return refused(400, std::move(*problem));
     auto labels = core::encodeText(body->labels);
     if (!labels) return refused(400, "The labels are not readable.");
     auto change =

@@ -9,33 +9,7 @@
 #include <vector>
 
 // The bodies and replies of the delivery mailbox, the prekeys and the passes.
-namespace kobble::service::records {
-
-// The outer members of a sealed delivery: what the service routes, limits and expires by. The
-// sealed envelope inside stays closed; times are seconds since 1970.
-struct EncryptedDelivery {
-    std::string ciphertext;
-    std::string enc;
-    std::int64_t expires = 0;
-    std::string from;
-    std::string key;
-    std::string nonce;
-    std::string pass;
-    std::int64_t sent = 0;
-    std::string signature;
-    std::string to;
-    std::int64_t v = 0;
-
-    template <class Self = EncryptedDelivery>
-    static constexpr auto fields() {
-        return core::fields(core::field("ciphertext", &Self::ciphertext), core::field("enc", &Self::enc),
-                            core::field("expires", &Self::expires), core::field("from", &Self::from),
-                            core::field("key", &Self::key), core::field("nonce", &Self::nonce),
-                            core::field("pass", &Self::pass), core::field("sent", &Self::sent),
-                            core::field("sig", &Self::signature), core::field("to", &Self::to),
-                            core::field("v", &Self::v));
-    }
-};
+namespace kobble::protocol::records {
 
 struct WaitingDelivery {
     std::string id;
@@ -122,32 +96,6 @@ struct PassReply {
     }
 };
 
-// What a sender pass vouches for: its canonical payload (keys in byte order, compact).
-struct SenderPassPayload {
-    std::string household;
-    std::string key;
-    std::int64_t until = 0;
-    std::int64_t v = 1;
-
-    template <class Self = SenderPassPayload>
-    static constexpr auto fields() {
-        return core::fields(core::field("household", &Self::household), core::field("key", &Self::key),
-                            core::field("until", &Self::until), core::field("v", &Self::v));
-    }
-};
-
-struct LookPassPayload {
-    std::string key;
-    std::int64_t until = 0;
-    std::int64_t v = 1;
-
-    template <class Self = LookPassPayload>
-    static constexpr auto fields() {
-        return core::fields(core::field("key", &Self::key), core::field("until", &Self::until),
-                            core::field("v", &Self::v));
-    }
-};
-
 struct LookPassRequest {
     std::string key;
 
@@ -230,22 +178,19 @@ struct NearbyReport {
     }
 };
 
-} // namespace kobble::service::records
+} // namespace kobble::protocol::records
 
-KOBBLE_CODEC(kobble::service::records::EncryptedDelivery);
-KOBBLE_CODEC(kobble::service::records::WaitingDelivery);
-KOBBLE_CODEC(kobble::service::records::DeliveryReceipt);
-KOBBLE_CODEC(kobble::service::records::Mailbox);
-KOBBLE_CODEC(kobble::service::records::DeliverySettings);
-KOBBLE_CODEC(kobble::service::records::OpenedEnvelope);
-KOBBLE_CODEC(kobble::service::records::DeliveryReport);
-KOBBLE_CODEC(kobble::service::records::PassReply);
-KOBBLE_CODEC(kobble::service::records::SenderPassPayload);
-KOBBLE_CODEC(kobble::service::records::LookPassPayload);
-KOBBLE_CODEC(kobble::service::records::LookPassRequest);
-KOBBLE_CODEC(kobble::service::records::DeliveryPrekey);
-KOBBLE_CODEC(kobble::service::records::PrekeyPublication);
-KOBBLE_CODEC(kobble::service::records::PrekeysAvailable);
-KOBBLE_CODEC(kobble::service::records::PrekeyClaim);
-KOBBLE_CODEC(kobble::service::records::ClaimedPrekey);
-KOBBLE_CODEC(kobble::service::records::NearbyReport);
+KOBBLE_CODEC(kobble::protocol::records::WaitingDelivery);
+KOBBLE_CODEC(kobble::protocol::records::DeliveryReceipt);
+KOBBLE_CODEC(kobble::protocol::records::Mailbox);
+KOBBLE_CODEC(kobble::protocol::records::DeliverySettings);
+KOBBLE_CODEC(kobble::protocol::records::OpenedEnvelope);
+KOBBLE_CODEC(kobble::protocol::records::DeliveryReport);
+KOBBLE_CODEC(kobble::protocol::records::PassReply);
+KOBBLE_CODEC(kobble::protocol::records::LookPassRequest);
+KOBBLE_CODEC(kobble::protocol::records::DeliveryPrekey);
+KOBBLE_CODEC(kobble::protocol::records::PrekeyPublication);
+KOBBLE_CODEC(kobble::protocol::records::PrekeysAvailable);
+KOBBLE_CODEC(kobble::protocol::records::PrekeyClaim);
+KOBBLE_CODEC(kobble::protocol::records::ClaimedPrekey);
+KOBBLE_CODEC(kobble::protocol::records::NearbyReport);

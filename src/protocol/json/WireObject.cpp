@@ -1,10 +1,10 @@
-#include "deliveries/wire/WireObject.hpp"
+#include "protocol/json/WireObject.hpp"
 
 #include "core/codec/Json.hpp"
 
 #include <limits>
 
-namespace kobble::deliveries::wire {
+namespace kobble::protocol::json {
 namespace {
 
 constexpr auto kLargestSigned = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
@@ -47,4 +47,4 @@ std::optional<std::int64_t> WireObject::integer(std::string_view key) const {
     return std::nullopt;
 }
 
-} // namespace kobble::deliveries::wire
+} // namespace kobble::protocol::json

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-namespace kobble::deliveries::wire {
+namespace kobble::protocol::json {
 
 // The members of one flat JSON object of a delivery wire form. Each form's reader compares its own
 // text with the input at the end, so this only tells strings from integers.
@@ -32,4 +32,4 @@ private:
     std::map<std::string, Value, std::less<>> members_;
 };
 
-} // namespace kobble::deliveries::wire
+} // namespace kobble::protocol::json

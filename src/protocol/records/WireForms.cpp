@@ -1,10 +1,10 @@
-#include "service/records/WireForms.hpp"
+#include "protocol/records/WireForms.hpp"
 
 #include "core/text/Base64.hpp"
 
 #include <algorithm>
 
-namespace kobble::service::records {
+namespace kobble::protocol::records {
 
 bool isLowerHex(std::string_view text, std::size_t length) {
     return text.size() == length &&
@@ -20,4 +20,4 @@ bool isPublicKey(std::string_view text) {
     return text.size() == 44 && isBase64Of(text, 32);
 }
 
-} // namespace kobble::service::records
+} // namespace kobble::protocol::records

@@ -2,7 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
-#include "service/records/DeliveryRecords.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 #include <vector>
 
 // The records the friends client sends and reads. Dates are milliseconds since 1970.
-namespace kobble::service::records {
+namespace kobble::protocol::records {
 
 struct PetSummary {
     std::string name;
@@ -191,17 +191,17 @@ struct FriendReport {
     }
 };
 
-} // namespace kobble::service::records
+} // namespace kobble::protocol::records
 
-KOBBLE_CODEC(kobble::service::records::PetSummary);
-KOBBLE_CODEC(kobble::service::records::HouseholdSummary);
-KOBBLE_CODEC(kobble::service::records::Registration);
-KOBBLE_CODEC(kobble::service::records::Registered);
-KOBBLE_CODEC(kobble::service::records::Profile);
-KOBBLE_CODEC(kobble::service::records::CrossLabel);
-KOBBLE_CODEC(kobble::service::records::Friend);
-KOBBLE_CODEC(kobble::service::records::Invite);
-KOBBLE_CODEC(kobble::service::records::FriendReport);
-KOBBLE_CODEC(kobble::service::records::VisitingPet);
-KOBBLE_CODEC(kobble::service::records::Visit);
-KOBBLE_CODEC(kobble::service::records::FriendsSnapshot);
+KOBBLE_CODEC(kobble::protocol::records::PetSummary);
+KOBBLE_CODEC(kobble::protocol::records::HouseholdSummary);
+KOBBLE_CODEC(kobble::protocol::records::Registration);
+KOBBLE_CODEC(kobble::protocol::records::Registered);
+KOBBLE_CODEC(kobble::protocol::records::Profile);
+KOBBLE_CODEC(kobble::protocol::records::CrossLabel);
+KOBBLE_CODEC(kobble::protocol::records::Friend);
+KOBBLE_CODEC(kobble::protocol::records::Invite);
+KOBBLE_CODEC(kobble::protocol::records::FriendReport);
+KOBBLE_CODEC(kobble::protocol::records::VisitingPet);
+KOBBLE_CODEC(kobble::protocol::records::Visit);
+KOBBLE_CODEC(kobble::protocol::records::FriendsSnapshot);

@@ -1,10 +1,10 @@
-#include "service/records/WireBounds.hpp"
+#include "protocol/records/WireBounds.hpp"
 
 #include "core/codec/BoundsWalk.hpp"
 
 #include <utility>
 
-namespace kobble::service::records {
+namespace kobble::protocol::records {
 namespace {
 
 // Walks a request's body as read: each record's members with their bounds.
@@ -42,4 +42,4 @@ std::optional<std::string> boundProblem(const std::vector<CrossLabel>& labels) {
     return sentenceOf(std::move(walk));
 }
 
-} // namespace kobble::service::records
+} // namespace kobble::protocol::records

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The forms of the values the client sends: nonces and ids in hex, keys and signatures in base64.
-namespace kobble::service::records {
+namespace kobble::protocol::records {
 
 // Exactly `length` characters of 0-9 and a-f.
 bool isLowerHex(std::string_view text, std::size_t length);
@@ -13,4 +13,4 @@ bool isBase64Of(std::string_view text, std::size_t bytes);
 // An Ed25519 or X25519 public key as sent: standard base64 of 32 bytes, 44 characters.
 bool isPublicKey(std::string_view text);
 
-} // namespace kobble::service::records
+} // namespace kobble::protocol::records

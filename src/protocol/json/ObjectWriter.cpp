@@ -1,8 +1,8 @@
-#include "deliveries/wire/ObjectWriter.hpp"
+#include "protocol/json/ObjectWriter.hpp"
 
 #include <cstdio>
 
-namespace kobble::deliveries::wire {
+namespace kobble::protocol::json {
 
 void quoted(std::string& out, std::string_view text) {
     out.push_back('"');
@@ -22,4 +22,4 @@ void quoted(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-} // namespace kobble::deliveries::wire
+} // namespace kobble::protocol::json

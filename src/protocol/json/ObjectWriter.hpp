@@ -8,7 +8,7 @@
 
 // The one byte form of the delivery wire forms: compact JSON, members in the order the caller
 // gives them (byte order of the keys), integers in plain decimal.
-namespace kobble::deliveries::wire {
+namespace kobble::protocol::json {
 
 // Appends `text` as a JSON string: backslash and quote escaped, U+0000 to U+001F as \u00xx,
 // every other byte (slash, DEL and non-ASCII included) as it is.
@@ -51,4 +51,4 @@ private:
     bool first_ = true;
 };
 
-} // namespace kobble::deliveries::wire
+} // namespace kobble::protocol::json

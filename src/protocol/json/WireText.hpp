@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kobble::deliveries::wire {
+namespace kobble::protocol::json {
 
 // True when every byte of `text` is one of `characters` (all ASCII in the wire forms, so a
 // letter with a combining mark, or any other non-ASCII text, is never made of them).
@@ -32,4 +32,4 @@ inline std::string_view textOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-} // namespace kobble::deliveries::wire
+} // namespace kobble::protocol::json
