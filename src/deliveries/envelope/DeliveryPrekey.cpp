@@ -4,8 +4,8 @@
 #include "core/codec/Json.hpp"
 #include "deliveries/envelope/DeliveryEncryptionWire.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
-#include "protocol/json/ObjectWriter.hpp"
 #include "protocol/delivery/Signatures.hpp"
+#include "protocol/json/ObjectWriter.hpp"
 #include "protocol/json/WireText.hpp"
 
 #include <array>
@@ -22,10 +22,10 @@ constexpr std::string_view kInvalidPrekey = "Invalid delivery prekey";
 std::expected<DeliveryPrekey, EncryptedDeliveryError>
 DeliveryPrekey::make(std::string household, std::string id, std::span<const std::uint8_t> publicKey,
                      std::int64_t until, const DeliverySign& sign) {
-    DeliveryPrekey prekey{.household = std::move(household),
-                          .id = std::move(id),
-                          .key = core::base64Encode(publicKey),
-                          .until = until};
+    DeliveryPrekey prekey{{.household = std::move(household),
+                           .id = std::move(id),
+                           .key = core::base64Encode(publicKey),
+                           .until = until}};
     if (!prekey.hasValidFields()) return std::unexpected(EncryptedDeliveryError::invalidPrekey);
     const auto signature = sign(core::bytesOf(prekey.signedMessage()));
     if (!signature) return std::unexpected(EncryptedDeliveryError::authenticationFailed);

@@ -6,15 +6,9 @@
 #include "friends/client/AnswerCheck.hpp"
 #include "friends/endpoints/EndpointPaths.hpp"
 #include "friends/endpoints/RequestBodies.hpp"
-#include "friends/records/WireDateCodec.hpp"
 
 #include <algorithm>
 
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliveryPass);
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliveryReceipt);
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliveryReport);
-KOBBLE_CODEC_DEFINE(kobble::friends::NearbyReport);
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliverySettings);
 
 namespace kobble::friends {
 

@@ -4,7 +4,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Record.hpp"
 #include "core/text/Base64.hpp"
-#include "friends/records/WireDate.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstddef>
 #include <expected>
@@ -15,66 +15,11 @@
 namespace kobble::friends {
 
 // A fresh sender pass from the service and when it stops being valid; the caller keeps both.
-struct DeliveryPass {
-    std::string pass;
-    WireDate until;
-
-    bool operator==(const DeliveryPass&) const = default;
-    template <class Self = DeliveryPass>
-    static constexpr auto fields() {
-        return core::fields(core::field("pass", &Self::pass), core::field("until", &Self::until));
-    }
-};
-
-// The service's answer to a posted delivery; its id is only informational.
-struct DeliveryReceipt {
-    std::optional<std::string> id;
-
-    bool operator==(const DeliveryReceipt&) const = default;
-    template <class Self = DeliveryReceipt>
-    static constexpr auto fields() {
-        return core::fields(core::field("id", &Self::id));
-    }
-};
-
-// A delivery reported by its receiver: the envelope as stored, the reason and the user's note.
-struct DeliveryReport {
-    std::string envelope;
-    std::string reason;
-    std::string note;
-
-    bool operator==(const DeliveryReport&) const = default;
-    template <class Self = DeliveryReport>
-    static constexpr auto fields() {
-        return core::fields(core::field("envelope", &Self::envelope), core::field("reason", &Self::reason),
-                            core::field("note", &Self::note));
-    }
-};
-
-// A peer met on the local network, reported by its key (standard base64) and where it was met.
-struct NearbyReport {
-    std::string publicKey;
-    std::string reason;
-    std::string context;
-
-    bool operator==(const NearbyReport&) const = default;
-    template <class Self = NearbyReport>
-    static constexpr auto fields() {
-        return core::fields(core::field("publicKey", &Self::publicKey), core::field("reason", &Self::reason),
-                            core::field("context", &Self::context));
-    }
-};
-
-// Whether this household takes special deliveries at all.
-struct DeliverySettings {
-    bool accepts = true;
-
-    bool operator==(const DeliverySettings&) const = default;
-    template <class Self = DeliverySettings>
-    static constexpr auto fields() {
-        return core::fields(core::field("accepts", &Self::accepts));
-    }
-};
+using DeliveryPass = protocol::records::PassReply;
+using protocol::records::DeliveryReceipt;
+using protocol::records::DeliveryReport;
+using protocol::records::DeliverySettings;
+using protocol::records::NearbyReport;
 
 inline constexpr std::string_view deliveriesPath = "/v1/deliveries";
 inline constexpr std::string_view deliveryPassPath = "/v1/deliveries/pass";
@@ -108,9 +53,3 @@ inline constexpr std::size_t maxSignedDeliveryBytes = 512;
 [[nodiscard]] bool isDeliveryMessage(const core::Bytes& message);
 
 } // namespace kobble::friends
-
-KOBBLE_CODEC(kobble::friends::DeliveryPass);
-KOBBLE_CODEC(kobble::friends::DeliveryReceipt);
-KOBBLE_CODEC(kobble::friends::DeliveryReport);
-KOBBLE_CODEC(kobble::friends::NearbyReport);
-KOBBLE_CODEC(kobble::friends::DeliverySettings);

@@ -2,11 +2,7 @@
 
 #include "core/text/Graphemes.hpp"
 #include "friends/endpoints/RequestBodies.hpp"
-#include "friends/records/WireDateCodec.hpp"
 
-KOBBLE_CODEC_DEFINE(kobble::friends::LookPassRequest);
-KOBBLE_CODEC_DEFINE(kobble::friends::LookPass);
-KOBBLE_CODEC_DEFINE(kobble::friends::LookReport);
 
 namespace kobble::friends {
 

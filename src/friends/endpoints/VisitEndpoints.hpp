@@ -4,6 +4,7 @@
 #include "core/codec/Record.hpp"
 #include "friends/records/CrossLabel.hpp"
 #include "friends/records/Visit.hpp"
+#include "protocol/records/WireRecords.hpp"
 
 #include <optional>
 #include <string>
@@ -12,28 +13,8 @@
 
 namespace kobble::friends {
 
-// A pet setting off to the friend household `to`.
-struct VisitRequest {
-    std::string to;
-    VisitingPet pet;
-
-    bool operator==(const VisitRequest&) const = default;
-    template <class Self = VisitRequest>
-    static constexpr auto fields() {
-        return core::fields(core::field("to", &Self::to), core::field("pet", &Self::pet));
-    }
-};
-
-// The labels the pets earned from each other, sent when a visit ends; the list may be empty.
-struct VisitEnd {
-    std::vector<CrossLabel> labels;
-
-    bool operator==(const VisitEnd&) const = default;
-    template <class Self = VisitEnd>
-    static constexpr auto fields() {
-        return core::fields(core::field("labels", &Self::labels));
-    }
-};
+using protocol::records::VisitEnd;
+using protocol::records::VisitRequest;
 
 inline constexpr std::string_view visitsPath = "/v1/visits";
 
@@ -48,6 +29,3 @@ std::optional<std::string> visitPath(std::string_view visitID, std::string_view 
 std::optional<std::string> liveAddress(std::string_view base);
 
 } // namespace kobble::friends
-
-KOBBLE_CODEC(kobble::friends::VisitRequest);
-KOBBLE_CODEC(kobble::friends::VisitEnd);

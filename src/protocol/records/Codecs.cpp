@@ -1,4 +1,5 @@
 #include "core/codec/Json.hpp"
+#include "protocol/records/WireDateCodec.hpp"
 #include "protocol/records/WireRecords.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::PetSummary);
@@ -12,4 +13,6 @@ KOBBLE_CODEC_DEFINE(kobble::protocol::records::Invite);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::FriendReport);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::VisitingPet);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::Visit);
+KOBBLE_CODEC_DEFINE(kobble::protocol::records::VisitRequest);
+KOBBLE_CODEC_DEFINE(kobble::protocol::records::VisitEnd);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::FriendsSnapshot);

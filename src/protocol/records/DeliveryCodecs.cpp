@@ -1,5 +1,6 @@
 #include "core/codec/Json.hpp"
 #include "protocol/records/DeliveryRecords.hpp"
+#include "protocol/records/WireDateCodec.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::WaitingDelivery);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::DeliveryReceipt);

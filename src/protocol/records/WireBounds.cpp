@@ -1,6 +1,6 @@
 #include "protocol/records/WireBounds.hpp"
 
-#include "core/codec/BoundsWalk.hpp"
+#include "protocol/records/RecordWalk.hpp"
 
 #include <utility>
 
@@ -8,13 +8,7 @@ namespace kobble::protocol::records {
 namespace {
 
 // Walks a request's body as read: each record's members with their bounds.
-class BodyWalk : public core::bounds::Walk<BodyWalk> {
-public:
-    void record(const PetSummary& pet) { petSummary(pet); }
-    void record(const HouseholdSummary& summary) { householdSummary(summary); }
-    void record(const CrossLabel& label) { crossLabel(label); }
-    void record(const VisitingPet& pet) { visitingPet(pet); }
-};
+class BodyWalk : public RecordWalk<BodyWalk> {};
 
 std::optional<std::string> sentenceOf(BodyWalk&& walk) {
     auto problem = std::move(walk).problem();

@@ -3,8 +3,8 @@
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
 #include "protocol/Limits.hpp"
-#include "protocol/signing/RequestSignature.hpp"
 #include "protocol/records/WireForms.hpp"
+#include "protocol/signing/RequestSignature.hpp"
 #include "service/routes/StoreProblem.hpp"
 
 #include <charconv>

@@ -5,9 +5,9 @@
 #include "protocol/delivery/SealedDelivery.hpp"
 #include "protocol/delivery/Signatures.hpp"
 #include "protocol/passes/Passes.hpp"
-#include "service/http/JsonBody.hpp"
 #include "protocol/records/DeliveryRecords.hpp"
 #include "protocol/records/WireForms.hpp"
+#include "service/http/JsonBody.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
@@ -28,7 +28,7 @@ http::HttpResponse issuePass(const Call& call) {
     const std::int64_t until = call.context.now() / 1000 + protocol::kSenderPassSeconds;
     const std::string pass = protocol::senderPass({call.household->id, call.household->publicKey, until},
                                                 call.context.deliveryPassKey.privateKey);
-    return replyWith(protocol::records::PassReply{pass, until * 1000});
+    return replyWith(protocol::records::PassReply{pass, protocol::records::WireDate::ofMilliseconds(until * 1000)});
 }
 
 std::optional<http::HttpResponse> limitRefusal(const store::SendCounts& counts) {

@@ -1,7 +1,7 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
-#include "service/http/JsonBody.hpp"
 #include "protocol/records/WireRecords.hpp"
+#include "service/http/JsonBody.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
@@ -58,16 +58,13 @@ http::HttpResponse notAFriend() {
 http::HttpResponse createInvite(const Call& call) {
     if (auto bad = refuseBadEmptyBody(call)) return *bad;
     if (auto many = refuseTooOften(call, kInvitations)) return *many;
-    const protocol::records::Invite invite{.code = randomCode(kInviteCodeLength),
-                                 .url = {},
-                                 .expiresAt = call.context.now() + call.context.inviteLifetime};
-    if (auto added = call.context.store.addInvite({invite.code, call.household->id, invite.expiresAt});
-        !added) {
+    const std::string code = randomCode(kInviteCodeLength);
+    const std::int64_t expiresAt = call.context.now() + call.context.inviteLifetime;
+    if (auto added = call.context.store.addInvite({code, call.household->id, expiresAt}); !added)
         return storeFailed(added.error());
-    }
-    protocol::records::Invite reply = invite;
-    reply.url = "kobble://friend/" + invite.code;
-    return replyWith(reply);
+    return replyWith(protocol::records::Invite{.code = code,
+                                               .url = "kobble://friend/" + code,
+                                               .expiresAt = protocol::records::WireDate::ofMilliseconds(expiresAt)});
 }
 
 http::HttpResponse acceptInvite(const Call& call) {

@@ -1,7 +1,7 @@
-#include "service/http/JsonBody.hpp"
 #include "protocol/passes/Passes.hpp"
 #include "protocol/records/DeliveryRecords.hpp"
 #include "protocol/records/WireForms.hpp"
+#include "service/http/JsonBody.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
@@ -16,7 +16,7 @@ http::HttpResponse lookPass(const Call& call) {
     if (auto many = refuseTooOften(call, kLookPasses)) return *many;
     const std::int64_t until = call.context.now() / 1000 + protocol::kLookPassSeconds;
     const std::string pass = protocol::lookPass({body->key, until}, call.context.lookPassKey.privateKey);
-    return replyWith(protocol::records::PassReply{pass, until * 1000});
+    return replyWith(protocol::records::PassReply{pass, protocol::records::WireDate::ofMilliseconds(until * 1000)});
 }
 
 http::HttpResponse reportNearby(const Call& call) {

@@ -9,18 +9,6 @@
 namespace kobble::service::routes {
 namespace {
 
-std::string_view statusText(store::FriendStatus status) {
-    switch (status) {
-    case store::FriendStatus::pending:
-        return "pending";
-    case store::FriendStatus::accepted:
-        return "accepted";
-    case store::FriendStatus::blocked:
-        return "blocked";
-    }
-    return "pending";
-}
-
 // By friend, the latest label of each pair of pets that ended visits left: the latest 64 pairs,
 // as many as a friend carries to the client.
 store::Result<std::map<std::string, std::vector<protocol::records::CrossLabel>>>
@@ -62,7 +50,7 @@ store::Result<std::map<std::string, store::VisitRow>> openVisitsByFriend(store::
 protocol::records::Friend friendRecord(const store::FriendView& view) {
     protocol::records::Friend f{.id = view.friendship.friendId,
                       .displayName = view.displayName,
-                      .status = std::string(statusText(view.friendship.status)),
+                      .status = view.friendship.status,
                       .publicKey = view.publicKey,
                       .needsMyConfirmation = view.friendship.needsMyConfirmation};
     // Summaries were read as records when they came in.
@@ -94,8 +82,8 @@ protocol::records::Visit visitRecord(const store::VisitRow& row) {
                          .fromName = row.fromName,
                          .to = row.to,
                          .toName = row.toName,
-                         .start = row.start,
-                         .end = row.end,
+                         .start = protocol::records::WireDate::ofMilliseconds(row.start),
+                         .end = protocol::records::WireDate::ofMilliseconds(row.end),
                          .extended = row.extended,
                          .treats = row.treats,
                          .ended = row.ended};

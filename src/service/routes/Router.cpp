@@ -1,7 +1,7 @@
 #include "service/routes/Router.hpp"
 
-#include "service/auth/RequestSignature.hpp"
 #include "protocol/signing/RequestSignature.hpp"
+#include "service/auth/RequestSignature.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
-#include "service/http/JsonBody.hpp"
 #include "protocol/records/WireBounds.hpp"
 #include "protocol/records/WireRecords.hpp"
+#include "service/http/JsonBody.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
@@ -13,37 +13,9 @@
 namespace kobble::service::routes {
 namespace {
 
-constexpr std::int64_t kVisitLength = 7200 * 1000LL;
-constexpr std::int64_t kVisitExtension = 3600 * 1000LL;
+constexpr auto kVisitLength = static_cast<std::int64_t>(protocol::records::Visit::baseLength * 1000);
+constexpr auto kVisitExtension = static_cast<std::int64_t>(protocol::records::Visit::extension * 1000);
 constexpr std::size_t kVisitIdLength = 24;
-
-struct VisitRequest {
-    std::string to;
-    protocol::records::VisitingPet pet;
-
-    template <class Self = VisitRequest>
-    static constexpr auto fields() {
-        return core::fields(core::field("to", &Self::to), core::field("pet", &Self::pet));
-    }
-};
-
-struct VisitEnd {
-    std::vector<protocol::records::CrossLabel> labels;
-
-    template <class Self = VisitEnd>
-    static constexpr auto fields() {
-        return core::fields(core::field("labels", &Self::labels));
-    }
-};
-
-} // namespace
-} // namespace kobble::service::routes
-
-KOBBLE_CODEC_LOCAL(kobble::service::routes::VisitRequest);
-KOBBLE_CODEC_LOCAL(kobble::service::routes::VisitEnd);
-
-namespace kobble::service::routes {
-namespace {
 
 http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std::string_view id) {
     switch (change) {
@@ -63,7 +35,7 @@ http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std
 }
 
 http::HttpResponse sendVisit(const Call& call) {
-    auto body = http::readBody<VisitRequest>(call.request.body);
+    auto body = http::readBody<protocol::records::VisitRequest>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isPetName(body->pet.name)) return refused(400, "A pet's name is 1 to 24 characters.");
     if (auto problem = protocol::records::boundProblem(body->pet)) return refused(400, std::move(*problem));
@@ -133,7 +105,7 @@ http::HttpResponse treat(const Call& call) {
 }
 
 http::HttpResponse endVisit(const Call& call) {
-    auto body = http::readBody<VisitEnd>(call.request.body);
+    auto body = http::readBody<protocol::records::VisitEnd>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (auto problem = protocol::records::boundProblem(body->labels)) return refused(400, std::move(*problem));
     auto labels = core::encodeText(body->labels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "friends/records/Friend.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
 
@@ -19,9 +20,6 @@ class Friends;
 class WindowDoor;
 struct NearbyNote;
 struct NearbySaid;
-}
-namespace kobble::friends {
-struct Friend;
 }
 
 namespace kobble::ui {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "friends/records/Friend.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 
 #include <QObject>
@@ -17,9 +18,6 @@ class Friends;
 namespace kobble::core {
 struct Date;
 class Calendar;
-}
-namespace kobble::friends {
-struct Friend;
 }
 namespace kobble::persistence {
 struct NoteRecord;

@@ -1,10 +1,10 @@
-#include "deliveries/text/Normal.hpp"
+#include "core/text/Normal.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
-namespace kobble::deliveries::normal {
+namespace kobble::core::normal {
 namespace {
 
 using Instance = const icu::Normalizer2* (*)(UErrorCode&);
@@ -43,4 +43,4 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-} // namespace kobble::deliveries::normal
+} // namespace kobble::core::normal

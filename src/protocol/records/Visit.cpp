@@ -1,6 +1,6 @@
-#include "friends/records/Visit.hpp"
+#include "protocol/records/WireRecords.hpp"
 
-namespace kobble::friends {
+namespace kobble::protocol::records {
 namespace {
 
 // A visit ended this close to its scheduled end, or later, ran its course.
@@ -20,4 +20,4 @@ bool Visit::endedEarly() const {
     return ended && scheduledEnd().since(end) > earlyMargin;
 }
 
-} // namespace kobble::friends
+} // namespace kobble::protocol::records

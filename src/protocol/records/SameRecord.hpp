@@ -13,7 +13,7 @@
 // equal when they are canonically equivalent (a precomposed "é" and "e" with a combining accent
 // are the same name), everything else exactly, lists element by element in order. Records whose
 // texts are tokens or sealed bytes (an envelope, a pulse, an invite code) compare them exactly.
-namespace kobble::friends {
+namespace kobble::protocol::records {
 
 bool sameText(std::string_view a, std::string_view b);
 
@@ -52,4 +52,4 @@ bool sameRecord(const T& a, const T& b) {
     return sameFields(a, b, core::FieldIndices<T>{});
 }
 
-} // namespace kobble::friends
+} // namespace kobble::protocol::records
