@@ -25,10 +25,9 @@
 #include "service/http/JsonBody.hpp"
 
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -128,13 +127,15 @@ TEST(ProtocolRoundTrips, EachRecordOneEndWritesTheOtherReadsByteForByte) {
          theService<records::NearbyReport>()},
         {"a look pass request", written(friends::lookPassRequestOf(core::Bytes(32, 2))),
          theService<records::LookPassRequest>()},
-        {"delivery settings", written(friends::DeliverySettings{false}), theService<records::DeliverySettings>()},
+        {"delivery settings", written(friends::DeliverySettings{false}),
+         theService<records::DeliverySettings>()},
         // The service writes, the client reads.
         {"a sync", written(snapshot), theClientsReplyReader<friends::FriendsSnapshot>()},
         {"a friend", written(friendship), theClientsReplyReader<friends::Friend>()},
         {"a visit", written(aVisit()), theClientsReplyReader<friends::Visit>()},
         {"an invite",
-         written(records::Invite{"c0de", "kobble://friend/c0de", records::WireDate::ofMilliseconds(1'800'000'000'000)}),
+         written(records::Invite{"c0de", "kobble://friend/c0de",
+                                 records::WireDate::ofMilliseconds(1'800'000'000'000)}),
          theClientsReplyReader<friends::Invite>()},
         {"a mailbox", written(records::Mailbox{3, "p7"}), theClientsReplyReader<friends::Mailbox>()},
         {"a pass", written(records::PassReply{"p.s", records::WireDate::ofMilliseconds(1'800'000'000'000)}),
@@ -154,7 +155,8 @@ TEST(ProtocolRoundTrips, TheServiceKeepsADeliveryOnlyInTheFormItsReceiverReads) 
     const TestSigner oak = rig.join("Oak");
     const TestSigner elm = rig.join("Elm");
     rig.befriend(oak, elm);
-    const auto pass = nlohmann::json::parse(rig.call(oak, "POST", "/v1/deliveries/pass", "{}").body).at("pass");
+    const auto pass =
+        nlohmann::json::parse(rig.call(oak, "POST", "/v1/deliveries/pass", "{}").body).at("pass");
     const std::int64_t sent = rig.now / 1000;
     const std::string canonical = SealedDelivery{.to = elm.household,
                                                  .key = std::string(32, 'b'),
@@ -176,7 +178,8 @@ TEST(ProtocolRoundTrips, TheServiceKeepsADeliveryOnlyInTheFormItsReceiverReads) 
         {"compact, its members in order", canonical, true},
         {"a blank after a comma", replaced(",\"enc\":", ", \"enc\":"), false},
         {"an escape for a plain letter",
-         replaced("\"to\":\"" + elm.household.substr(0, 1), fmt::format("\"to\":\"\\u{:04x}", elm.household[0])),
+         replaced("\"to\":\"" + elm.household.substr(0, 1),
+                  fmt::format("\"to\":\"\\u{:04x}", elm.household[0])),
          false},
         {"a member out of order", replaced(",\"v\":2}", "}").insert(1, "\"v\":2,"), false},
     };
@@ -203,8 +206,8 @@ TEST(ProtocolRoundTrips, APassHoldingAControlCharacterIsTheClientsBytes) {
 
     // The look-around client reads the look pass the service signs.
     const std::string weekly = core::base64Encode(core::ed25519::generate().publicKey);
-    const auto look = nearby::NearbyLookPass::read(protocol::lookPass({weekly, 1'800'000'000}, passKey.privateKey),
-                                                   passKey.publicKey);
+    const auto look = nearby::NearbyLookPass::read(
+        protocol::lookPass({weekly, 1'800'000'000}, passKey.privateKey), passKey.publicKey);
     ASSERT_TRUE(look.has_value());
     EXPECT_EQ(look->key, weekly);
     EXPECT_EQ(look->until, 1'800'000'000);
@@ -217,8 +220,8 @@ TEST(ProtocolRoundTrips, APathTheClientSignsChecksAtTheServiceWhateverItsBytes) 
     friends::MemoryIdentityStore identity;
     identity.saveKey(core::Bytes(oak.key.privateKey.begin(), oak.key.privateKey.end()));
     identity.saveHouseholdID(oak.household);
-    for (const std::string path : {"/v1/friends/h-elm/confirm", "/v1/friends/%FF%C3/confirm",
-                                   "/v1/friends/%E2%82%AC/confirm"}) {
+    for (const std::string path :
+         {"/v1/friends/h-elm/confirm", "/v1/friends/%FF%C3/confirm", "/v1/friends/%E2%82%AC/confirm"}) {
         const auto url = core::Url::read("https://friends.example" + path);
         ASSERT_TRUE(url.has_value()) << path;
         const auto headers =

@@ -42,7 +42,8 @@ struct DeliveryRoutes : ::testing::Test, RouterRig {
     // A prekey the owner signed, as a client publishes it.
     json prekey(const TestSigner& owner, int n, std::int64_t until) {
         const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
-        const std::string message = kobble::protocol::prekeySignedMessage(owner.household, hex32(n), key, until);
+        const std::string message =
+            kobble::protocol::prekeySignedMessage(owner.household, hex32(n), key, until);
         const auto sig = core::ed25519::sign(owner.key.privateKey, core::bytesOf(message));
         return {{"household", owner.household},   {"id", hex32(n)}, {"key", key},
                 {"sig", core::base64Encode(sig)}, {"until", until}, {"v", 1}};
@@ -374,7 +375,8 @@ json openedEnvelope(const TestSigner& signer, const std::string& from, const std
                     std::int64_t sent) {
     const std::string script = "say hello";
     const std::string nonce = hex32(7);
-    const std::string message = kobble::protocol::envelopeSignedMessage(from, to, nonce, sent, core::bytesOf(script));
+    const std::string message =
+        kobble::protocol::envelopeSignedMessage(from, to, nonce, sent, core::bytesOf(script));
     const auto sig = core::ed25519::sign(signer.key.privateKey, core::bytesOf(message));
     return {{"from", from},  {"nonce", nonce},
             {"pass", "p.q"}, {"script", core::base64Encode(core::bytesOf(script))},

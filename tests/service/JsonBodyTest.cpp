@@ -33,8 +33,8 @@ TEST(JsonBody, ReadsARecordOrNamesTheKeyThatDoesNotFit) {
     ASSERT_TRUE(good.has_value());
     EXPECT_EQ(good->displayName, "Oak");
 
-    const auto bad =
-        http::readBody<kobble::protocol::records::Profile>(R"({"displayName":"Oak","summary":{"zida":[],"mood":"calm"}})");
+    const auto bad = http::readBody<kobble::protocol::records::Profile>(
+        R"({"displayName":"Oak","summary":{"zida":[],"mood":"calm"}})");
     ASSERT_FALSE(bad.has_value());
     EXPECT_EQ(bad.error().status, 400);
     EXPECT_NE(bad.error().error.find("beefs"), std::string::npos) << bad.error().error;

@@ -9,13 +9,10 @@
 
 #include <algorithm>
 
-
 namespace kobble::friends {
 
 std::optional<std::string> ackPath(std::string_view deliveryID) {
-    auto segment = pathSegment(deliveryID);
-    if (!segment) return std::nullopt;
-    return std::string(deliveriesPath) + "/" + *segment + "/ack";
+    return protocol::pathOf(protocol::route::ackDelivery, deliveryID);
 }
 
 DeliveryReport deliveryReportOf(std::string envelope, std::string reason, std::string_view note) {

@@ -4,6 +4,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Record.hpp"
 #include "core/text/Base64.hpp"
+#include "protocol/Routes.hpp"
 #include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstddef>
@@ -21,12 +22,12 @@ using protocol::records::DeliveryReport;
 using protocol::records::DeliverySettings;
 using protocol::records::NearbyReport;
 
-inline constexpr std::string_view deliveriesPath = "/v1/deliveries";
-inline constexpr std::string_view deliveryPassPath = "/v1/deliveries/pass";
-inline constexpr std::string_view mailboxPath = "/v1/deliveries/waiting";
-inline constexpr std::string_view deliveryReportPath = "/v1/deliveries/report";
-inline constexpr std::string_view deliverySettingsPath = "/v1/deliveries/settings";
-inline constexpr std::string_view nearbyReportPath = "/v1/reports/nearby";
+inline constexpr std::string_view deliveriesPath = protocol::route::postDelivery.pattern;
+inline constexpr std::string_view deliveryPassPath = protocol::route::issuePass.pattern;
+inline constexpr std::string_view mailboxPath = protocol::route::mailbox.pattern;
+inline constexpr std::string_view deliveryReportPath = protocol::route::reportDelivery.pattern;
+inline constexpr std::string_view deliverySettingsPath = protocol::route::deliverySettings.pattern;
+inline constexpr std::string_view nearbyReportPath = protocol::route::reportNearby.pattern;
 
 // The small replies are read only within these; a sync brings the deliveries themselves.
 inline constexpr std::size_t maxMailboxReplyBytes = 4 * 1024;

@@ -3,6 +3,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/text/Base64.hpp"
+#include "protocol/Routes.hpp"
 #include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ using protocol::records::LookPassRequest;
 // A stranger met while looking around, reported with the credential they showed, as they showed it.
 using LookReport = protocol::records::NearbyReport;
 
-inline constexpr std::string_view lookPassPath = "/v1/lookaround/pass";
+inline constexpr std::string_view lookPassPath = protocol::route::lookPass.pattern;
 inline constexpr std::string_view lookReportContext = "look";
 
 LookPassRequest lookPassRequestOf(std::span<const std::uint8_t> key);

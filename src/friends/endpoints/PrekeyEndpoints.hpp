@@ -3,6 +3,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "deliveries/envelope/DeliveryPrekey.hpp"
+#include "protocol/Routes.hpp"
 #include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstddef>
@@ -19,8 +20,8 @@ using ClaimedPrekey = protocol::records::ClaimedPrekeyOf<deliveries::DeliveryPre
 using protocol::records::PrekeyClaim;
 using protocol::records::PrekeysAvailable;
 
-inline constexpr std::string_view prekeysPath = "/v1/deliveries/keys";
-inline constexpr std::string_view prekeyClaimPath = "/v1/deliveries/keys/claim";
+inline constexpr std::string_view prekeysPath = protocol::route::publishPrekeys.pattern;
+inline constexpr std::string_view prekeyClaimPath = protocol::route::claimPrekey.pattern;
 // Both replies are one small object: anything larger is refused unread.
 inline constexpr std::size_t prekeyReplyBytes = 4096;
 inline constexpr double prekeyTimeoutSeconds = 20;

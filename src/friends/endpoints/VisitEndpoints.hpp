@@ -4,6 +4,7 @@
 #include "core/codec/Record.hpp"
 #include "friends/records/CrossLabel.hpp"
 #include "friends/records/Visit.hpp"
+#include "protocol/Routes.hpp"
 #include "protocol/records/WireRecords.hpp"
 
 #include <optional>
@@ -16,7 +17,7 @@ namespace kobble::friends {
 using protocol::records::VisitEnd;
 using protocol::records::VisitRequest;
 
-inline constexpr std::string_view visitsPath = "/v1/visits";
+inline constexpr std::string_view visitsPath = protocol::route::sendVisit.pattern;
 
 // "/v1/visits?direction=incoming" or "...=outgoing".
 std::string visitListPath(bool incoming);

@@ -60,7 +60,8 @@ public:
 
     void record(const Mailbox& mailbox) {
         count("waiting", mailbox.waiting);
-        check("waiting", mailbox.waiting <= maxWaitingDeliveries, "Expected at most 10000 waiting deliveries.");
+        check("waiting", mailbox.waiting <= maxWaitingDeliveries,
+              "Expected at most 10000 waiting deliveries.");
         if (mailbox.pulse) text("pulse", *mailbox.pulse, maxPulseBytes);
     }
 

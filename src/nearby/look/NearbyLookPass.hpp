@@ -65,7 +65,8 @@ core::Bytes certMessage(std::span<const std::uint8_t> session, std::int64_t unti
 // than 900 s ahead, wrongKey when the weekly key did not certify this session key.
 [[nodiscard]] std::expected<core::Bytes, Failure> verify(const NearbyLookCredential& credential,
                                                          std::span<const std::uint8_t> session,
-                                                         std::span<const std::uint8_t> passKey, core::Date now);
+                                                         std::span<const std::uint8_t> passKey,
+                                                         core::Date now);
 
 // base64url without padding.
 std::string encodeURL(std::span<const std::uint8_t> bytes);

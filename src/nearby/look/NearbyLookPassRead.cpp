@@ -1,5 +1,4 @@
 #include "nearby/look/NearbyLookPass.hpp"
-
 #include "protocol/passes/Passes.hpp"
 
 namespace kobble::nearby::NearbyLookPass {

@@ -33,7 +33,8 @@ std::string sealedDeliveryInfo(std::string_view from, std::string_view to, std::
 
 std::string sealedDeliverySignedMessage(std::string_view info, std::string_view encBase64,
                                         std::span<const std::uint8_t> ciphertext, std::string_view pass) {
-    return json::joinedLines({info, encBase64, core::crypto::sha256Hex(ciphertext), core::crypto::sha256Hex(pass)});
+    return json::joinedLines(
+        {info, encBase64, core::crypto::sha256Hex(ciphertext), core::crypto::sha256Hex(pass)});
 }
 
 } // namespace kobble::protocol

@@ -49,8 +49,9 @@ struct SealedDelivery {
 
 // The HPKE info, and the associated data of the sealed envelope: the context, from, to, nonce,
 // sent, expires and key, joined by line feeds.
-[[nodiscard]] std::string sealedDeliveryInfo(std::string_view from, std::string_view to, std::string_view nonce,
-                                             std::int64_t sent, std::int64_t expires, std::string_view key);
+[[nodiscard]] std::string sealedDeliveryInfo(std::string_view from, std::string_view to,
+                                             std::string_view nonce, std::int64_t sent, std::int64_t expires,
+                                             std::string_view key);
 
 // What the sender signs: the info, then `enc` in standard base64 and the lower-case hex SHA-256 of
 // the ciphertext's bytes and of the pass, each on a line of its own: it binds every member.

@@ -12,7 +12,8 @@ std::string prekeySignedMessage(std::string_view household, std::string_view id,
 
 std::string envelopeSignedMessage(std::string_view from, std::string_view to, std::string_view nonce,
                                   std::int64_t sent, std::span<const std::uint8_t> script) {
-    return json::joinedLines({kEnvelopeContext, from, to, nonce, std::to_string(sent), core::crypto::sha256Hex(script)});
+    return json::joinedLines(
+        {kEnvelopeContext, from, to, nonce, std::to_string(sent), core::crypto::sha256Hex(script)});
 }
 
 } // namespace kobble::protocol

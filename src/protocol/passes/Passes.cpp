@@ -70,7 +70,8 @@ std::optional<LookPassPayload> LookPassPayload::read(std::string_view json) {
     return payload;
 }
 
-std::string signedPass(std::string_view context, std::string_view payload, const core::ed25519::PrivateKey& key) {
+std::string signedPass(std::string_view context, std::string_view payload,
+                       const core::ed25519::PrivateKey& key) {
     const std::string p = core::base64UrlEncode(core::bytesOf(payload));
     const std::string message = std::string(context) + p;
     return p + "." + core::base64UrlEncode(core::ed25519::sign(key, core::bytesOf(message)));
@@ -108,8 +109,10 @@ std::string lookPass(const LookPassPayload& payload, const core::ed25519::Privat
     return signedPass(kLookPassContext, payload.text(), key);
 }
 
-std::optional<SenderPassPayload> readSenderPass(std::string_view token, std::span<const std::uint8_t> publicKey) {
-    const auto payload = signedPassPayload(kSenderPassContext, token, publicKey, kMaxSenderPassPayloadCharacters);
+std::optional<SenderPassPayload> readSenderPass(std::string_view token,
+                                                std::span<const std::uint8_t> publicKey) {
+    const auto payload =
+        signedPassPayload(kSenderPassContext, token, publicKey, kMaxSenderPassPayloadCharacters);
     return payload ? SenderPassPayload::read(*payload) : std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "core/codec/Json.hpp"
+#include "protocol/records/Problem.hpp"
 #include "protocol/records/WireDateCodec.hpp"
 #include "protocol/records/WireRecords.hpp"
 
@@ -16,3 +17,4 @@ KOBBLE_CODEC_DEFINE(kobble::protocol::records::Visit);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::VisitRequest);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::VisitEnd);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::FriendsSnapshot);
+KOBBLE_CODEC_DEFINE(kobble::protocol::records::Problem);

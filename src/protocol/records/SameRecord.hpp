@@ -20,7 +20,9 @@ bool sameText(std::string_view a, std::string_view b);
 template <class T>
 bool sameValue(const T& a, const T& b);
 
-inline bool sameValue(const std::string& a, const std::string& b) { return sameText(a, b); }
+inline bool sameValue(const std::string& a, const std::string& b) {
+    return sameText(a, b);
+}
 
 template <class T>
 bool sameValue(const std::optional<T>& a, const std::optional<T>& b) {

@@ -12,12 +12,15 @@ bool isLowerHex(std::string_view text, std::size_t length) {
 }
 
 bool isBase64Of(std::string_view text, std::size_t bytes) {
+    if (text.size() != base64Length(bytes)) return false;
+    // The core's decoder takes the standard alphabet only, the padding exactly as encoding writes
+    // it and no stray bits in the last character: only the one spelling decodes.
     const auto decoded = core::base64Decode(text);
     return decoded && decoded->size() == bytes;
 }
 
 bool isPublicKey(std::string_view text) {
-    return text.size() == 44 && isBase64Of(text, 32);
+    return isBase64Of(text, 32);
 }
 
 } // namespace kobble::protocol::records

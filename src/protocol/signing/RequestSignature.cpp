@@ -23,7 +23,8 @@ std::optional<std::string> decodedPath(std::string_view rawPath) {
     for (std::size_t i = 0; i < rawPath.size(); ++i) {
         char c = rawPath[i];
         if (c == '%') {
-            if (i + 2 >= rawPath.size() || !core::isHexDigit(rawPath[i + 1]) || !core::isHexDigit(rawPath[i + 2]))
+            if (i + 2 >= rawPath.size() || !core::isHexDigit(rawPath[i + 1]) ||
+                !core::isHexDigit(rawPath[i + 2]))
                 return std::nullopt;
             c = static_cast<char>(hexValue(rawPath[i + 1]) * 16 + hexValue(rawPath[i + 2]));
             i += 2;

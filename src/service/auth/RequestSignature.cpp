@@ -3,6 +3,7 @@
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
 #include "protocol/Limits.hpp"
+#include "protocol/records/Problem.hpp"
 #include "protocol/records/WireForms.hpp"
 #include "protocol/signing/RequestSignature.hpp"
 #include "service/routes/StoreProblem.hpp"
@@ -12,8 +13,9 @@
 namespace kobble::service::auth {
 namespace {
 
-std::unexpected<http::Problem> unauthorized(std::string error, std::string code = "signature") {
-    return std::unexpected(http::Problem{401, std::move(error), std::move(code)});
+std::unexpected<http::Problem> unauthorized(std::string error,
+                                            std::string_view code = protocol::refusal::signature) {
+    return std::unexpected(http::Problem{401, std::move(error), std::string(code)});
 }
 
 std::optional<std::int64_t> secondsOf(std::string_view text) {
@@ -42,10 +44,13 @@ std::expected<SignedFields, http::Problem> signedFields(const http::HttpRequest&
 
     const auto seconds = secondsOf(*timestamp);
     if (!seconds) return unauthorized("The request's timestamp is not readable.");
-    if (*seconds > nowSeconds + protocol::kClockSkewSeconds || *seconds < nowSeconds - protocol::kClockSkewSeconds) {
-        return unauthorized("The request's time is too far from the service's clock.", "clock");
+    if (*seconds > nowSeconds + protocol::kClockSkewSeconds ||
+        *seconds < nowSeconds - protocol::kClockSkewSeconds) {
+        return unauthorized("The request's time is too far from the service's clock.",
+                            protocol::refusal::clock);
     }
-    if (!protocol::records::isLowerHex(*nonce, 32)) return unauthorized("The request's nonce is not readable.");
+    if (!protocol::records::isLowerHex(*nonce, 32))
+        return unauthorized("The request's nonce is not readable.");
     auto bytes = core::base64Decode(*signature);
     if (!bytes || bytes->size() != core::ed25519::Signature{}.size()) {
         return unauthorized("The request's signature is not readable.");
@@ -58,8 +63,8 @@ std::expected<void, http::Problem> verify(const http::HttpRequest& request, cons
                                           std::string_view publicKey, std::string_view nonceOwner,
                                           store::Store& store, std::int64_t nowSeconds) {
     const auto key = core::base64Decode(publicKey);
-    const std::string message =
-        protocol::signedMessage(request.method, request.signedPath(), fields.timestamp, fields.nonce, request.body);
+    const std::string message = protocol::signedMessage(request.method, request.signedPath(),
+                                                        fields.timestamp, fields.nonce, request.body);
     if (!key || !core::ed25519::verify(*key, core::bytesOf(message), fields.signature)) {
         return unauthorized("The request's signature does not check.");
     }

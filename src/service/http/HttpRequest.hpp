@@ -33,5 +33,4 @@ struct HttpRequest {
     [[nodiscard]] std::optional<std::string_view> queryValue(std::string_view name) const;
 };
 
-
 } // namespace kobble::service::http

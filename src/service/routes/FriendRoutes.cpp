@@ -1,5 +1,6 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
+#include "protocol/Routes.hpp"
 #include "protocol/records/WireRecords.hpp"
 #include "service/http/JsonBody.hpp"
 #include "service/routes/CallChecks.hpp"
@@ -62,9 +63,10 @@ http::HttpResponse createInvite(const Call& call) {
     const std::int64_t expiresAt = call.context.now() + call.context.inviteLifetime;
     if (auto added = call.context.store.addInvite({code, call.household->id, expiresAt}); !added)
         return storeFailed(added.error());
-    return replyWith(protocol::records::Invite{.code = code,
-                                               .url = "kobble://friend/" + code,
-                                               .expiresAt = protocol::records::WireDate::ofMilliseconds(expiresAt)});
+    return replyWith(
+        protocol::records::Invite{.code = code,
+                                  .url = "kobble://friend/" + code,
+                                  .expiresAt = protocol::records::WireDate::ofMilliseconds(expiresAt)});
 }
 
 http::HttpResponse acceptInvite(const Call& call) {
@@ -136,15 +138,13 @@ http::HttpResponse reportFriend(const Call& call) {
 } // namespace
 
 void addFriendRoutes(Router& router) {
-    router.add({"POST", "/v1/invites", true, kDefaultBodyLimit, createInvite});
-    router.add({"POST", "/v1/invites/{}/accept", true, kDefaultBodyLimit, acceptInvite});
-    router.add({"POST", "/v1/friends/{}/confirm", true, kDefaultBodyLimit,
-                friendAction<&store::Store::confirmFriend>});
-    router.add({"GET", "/v1/friends", true, 0, listFriends});
-    router.add({"DELETE", "/v1/friends/{}", true, 0, friendAction<&store::Store::removeFriend>});
-    router.add(
-        {"POST", "/v1/friends/{}/block", true, kDefaultBodyLimit, friendAction<&store::Store::blockFriend>});
-    router.add({"POST", "/v1/friends/{}/report", true, kReportBodyLimit, reportFriend});
+    router.add({protocol::route::createInvite, createInvite});
+    router.add({protocol::route::acceptInvite, acceptInvite});
+    router.add({protocol::route::confirmFriend, friendAction<&store::Store::confirmFriend>});
+    router.add({protocol::route::listFriends, listFriends});
+    router.add({protocol::route::removeFriend, friendAction<&store::Store::removeFriend>});
+    router.add({protocol::route::blockFriend, friendAction<&store::Store::blockFriend>});
+    router.add({protocol::route::reportFriend, reportFriend});
 }
 
 } // namespace kobble::service::routes

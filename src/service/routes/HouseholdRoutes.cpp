@@ -1,4 +1,5 @@
 #include "core/codec/Json.hpp"
+#include "protocol/Routes.hpp"
 #include "protocol/records/WireBounds.hpp"
 #include "protocol/records/WireForms.hpp"
 #include "protocol/records/WireRecords.hpp"
@@ -16,7 +17,8 @@ namespace {
 
 constexpr std::size_t kHouseholdIdLength = 24;
 
-std::expected<std::string, http::HttpResponse> summaryText(const protocol::records::HouseholdSummary& summary) {
+std::expected<std::string, http::HttpResponse>
+summaryText(const protocol::records::HouseholdSummary& summary) {
     if (auto problem = protocol::records::boundProblem(summary))
         return std::unexpected(refused(400, std::move(*problem)));
     auto text = core::encodeText(summary);
@@ -105,10 +107,10 @@ http::HttpResponse sync(const Call& call) {
 } // namespace
 
 void addHouseholdRoutes(Router& router) {
-    router.add({"POST", "/v1/households", false, kDefaultBodyLimit, registerHousehold});
-    router.add({"PUT", "/v1/households/me", true, kDefaultBodyLimit, updateProfile});
-    router.add({"DELETE", "/v1/households/me", true, 0, deleteHousehold});
-    router.add({"GET", "/v1/sync", true, 0, sync});
+    router.add({protocol::route::registerHousehold, registerHousehold});
+    router.add({protocol::route::updateProfile, updateProfile});
+    router.add({protocol::route::deleteHousehold, deleteHousehold});
+    router.add({protocol::route::sync, sync});
 }
 
 } // namespace kobble::service::routes

@@ -1,3 +1,4 @@
+#include "protocol/Routes.hpp"
 #include "protocol/passes/Passes.hpp"
 #include "protocol/records/DeliveryRecords.hpp"
 #include "protocol/records/WireForms.hpp"
@@ -12,11 +13,13 @@ namespace {
 http::HttpResponse lookPass(const Call& call) {
     auto body = http::readBody<protocol::records::LookPassRequest>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (!protocol::records::isPublicKey(body->key)) return refused(400, "The look key is not a 32-byte key in base64.");
+    if (!protocol::records::isPublicKey(body->key))
+        return refused(400, "The look key is not a 32-byte key in base64.");
     if (auto many = refuseTooOften(call, kLookPasses)) return *many;
     const std::int64_t until = call.context.now() / 1000 + protocol::kLookPassSeconds;
     const std::string pass = protocol::lookPass({body->key, until}, call.context.lookPassKey.privateKey);
-    return replyWith(protocol::records::PassReply{pass, protocol::records::WireDate::ofMilliseconds(until * 1000)});
+    return replyWith(
+        protocol::records::PassReply{pass, protocol::records::WireDate::ofMilliseconds(until * 1000)});
 }
 
 http::HttpResponse reportNearby(const Call& call) {
@@ -49,8 +52,8 @@ http::HttpResponse reportNearby(const Call& call) {
 } // namespace
 
 void addLookRoutes(Router& router) {
-    router.add({"POST", "/v1/lookaround/pass", true, kDefaultBodyLimit, lookPass});
-    router.add({"POST", "/v1/reports/nearby", true, kReportBodyLimit, reportNearby});
+    router.add({protocol::route::lookPass, lookPass});
+    router.add({protocol::route::reportNearby, reportNearby});
 }
 
 } // namespace kobble::service::routes

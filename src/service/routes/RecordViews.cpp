@@ -49,17 +49,18 @@ store::Result<std::map<std::string, store::VisitRow>> openVisitsByFriend(store::
 
 protocol::records::Friend friendRecord(const store::FriendView& view) {
     protocol::records::Friend f{.id = view.friendship.friendId,
-                      .displayName = view.displayName,
-                      .status = view.friendship.status,
-                      .publicKey = view.publicKey,
-                      .needsMyConfirmation = view.friendship.needsMyConfirmation};
+                                .displayName = view.displayName,
+                                .status = view.friendship.status,
+                                .publicKey = view.publicKey,
+                                .needsMyConfirmation = view.friendship.needsMyConfirmation};
     // Summaries were read as records when they came in.
     if (auto summary = core::decodeText<protocol::records::HouseholdSummary>(view.summary))
         f.summary = std::move(*summary);
     return f;
 }
 
-store::Result<std::vector<protocol::records::Friend>> friendsOf(store::Store& store, std::string_view household) {
+store::Result<std::vector<protocol::records::Friend>> friendsOf(store::Store& store,
+                                                                std::string_view household) {
     auto views = store.friends(household);
     if (!views) return std::unexpected(views.error());
     auto labels = latestLabels(store, household);
@@ -78,15 +79,15 @@ store::Result<std::vector<protocol::records::Friend>> friendsOf(store::Store& st
 
 protocol::records::Visit visitRecord(const store::VisitRow& row) {
     protocol::records::Visit visit{.id = row.id,
-                         .from = row.from,
-                         .fromName = row.fromName,
-                         .to = row.to,
-                         .toName = row.toName,
-                         .start = protocol::records::WireDate::ofMilliseconds(row.start),
-                         .end = protocol::records::WireDate::ofMilliseconds(row.end),
-                         .extended = row.extended,
-                         .treats = row.treats,
-                         .ended = row.ended};
+                                   .from = row.from,
+                                   .fromName = row.fromName,
+                                   .to = row.to,
+                                   .toName = row.toName,
+                                   .start = protocol::records::WireDate::ofMilliseconds(row.start),
+                                   .end = protocol::records::WireDate::ofMilliseconds(row.end),
+                                   .extended = row.extended,
+                                   .treats = row.treats,
+                                   .ended = row.ended};
     // Both were read as records when they came in.
     if (auto pet = core::decodeText<protocol::records::VisitingPet>(row.pet)) visit.pet = std::move(*pet);
     if (auto labels = core::decodeText<std::vector<protocol::records::CrossLabel>>(row.labels))

@@ -16,6 +16,6 @@ protocol::records::Visit visitRecord(const store::VisitRow& row);
 // The household's friends, each with the labels their pets and ours were left with after visits
 // (the latest label of each pair of pets) and the latest visit between the two that is not ended.
 [[nodiscard]] store::Result<std::vector<protocol::records::Friend>> friendsOf(store::Store& store,
-                                                                    std::string_view household);
+                                                                              std::string_view household);
 
 } // namespace kobble::service::routes

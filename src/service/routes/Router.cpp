@@ -71,7 +71,7 @@ Router::Match Router::match(std::string_view method, std::string_view rawPath) c
 
 std::size_t Router::bodyLimit(std::string_view method, std::string_view rawPath) const {
     const Match found = match(method, rawPath);
-    return found.route ? found.route->bodyLimit : kDefaultBodyLimit;
+    return found.route ? found.route->bodyLimit : protocol::kDefaultBodyLimit;
 }
 
 std::string_view Router::patternOf(std::string_view method, std::string_view rawPath) const {

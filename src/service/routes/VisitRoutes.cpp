@@ -1,5 +1,7 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/records/Problem.hpp"
 #include "protocol/records/WireBounds.hpp"
 #include "protocol/records/WireRecords.hpp"
 #include "service/http/JsonBody.hpp"
@@ -47,15 +49,18 @@ http::HttpResponse sendVisit(const Call& call) {
     auto out = call.context.store.visits(call.household->id, false, now - kVisitsKeptFor);
     if (!out) return storeFailed(out.error());
     if (out->size() >= core::bounds::maxVisitsEachWay)
-        return refused(429, "That's 200 visits in a day. Send the next one tomorrow.", "limit");
+        return refused(429, "That's 200 visits in a day. Send the next one tomorrow.",
+                       protocol::refusal::limit);
     auto hosted = call.context.store.visits(body->to, true, now - kVisitsKeptFor);
     if (!hosted) return storeFailed(hosted.error());
     if (hosted->size() >= core::bounds::maxVisitsEachWay)
-        return refused(429, "They've had 200 visits in a day. Send the next one tomorrow.", "limit");
+        return refused(429, "They've had 200 visits in a day. Send the next one tomorrow.",
+                       protocol::refusal::limit);
     if (std::ranges::any_of(*out, [&](const store::VisitRow& v) {
             return !v.ended && v.end > now &&
-                   core::decodeText<protocol::records::VisitingPet>(v.pet).value_or(protocol::records::VisitingPet{}).name ==
-                       body->pet.name;
+                   core::decodeText<protocol::records::VisitingPet>(v.pet)
+                           .value_or(protocol::records::VisitingPet{})
+                           .name == body->pet.name;
         })) {
         return refused(409, "That pet is visiting already.");
     }
@@ -107,7 +112,8 @@ http::HttpResponse treat(const Call& call) {
 http::HttpResponse endVisit(const Call& call) {
     auto body = http::readBody<protocol::records::VisitEnd>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (auto problem = protocol::records::boundProblem(body->labels)) return refused(400, std::move(*problem));
+    if (auto problem = protocol::records::boundProblem(body->labels))
+        return refused(400, std::move(*problem));
     auto labels = core::encodeText(body->labels);
     if (!labels) return refused(400, "The labels are not readable.");
     auto change =
@@ -120,11 +126,11 @@ http::HttpResponse endVisit(const Call& call) {
 } // namespace
 
 void addVisitRoutes(Router& router) {
-    router.add({"POST", "/v1/visits", true, kDefaultBodyLimit, sendVisit});
-    router.add({"GET", "/v1/visits", true, 0, listVisits});
-    router.add({"POST", "/v1/visits/{}/extend", true, kDefaultBodyLimit, extend});
-    router.add({"POST", "/v1/visits/{}/treat", true, kDefaultBodyLimit, treat});
-    router.add({"POST", "/v1/visits/{}/end", true, kDefaultBodyLimit, endVisit});
+    router.add({protocol::route::sendVisit, sendVisit});
+    router.add({protocol::route::listVisits, listVisits});
+    router.add({protocol::route::extendVisit, extend});
+    router.add({protocol::route::treatVisit, treat});
+    router.add({protocol::route::endVisit, endVisit});
 }
 
 } // namespace kobble::service::routes

@@ -4,7 +4,6 @@
 #include "friends/fixtures/KeyStates.hpp"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
