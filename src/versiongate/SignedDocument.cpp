@@ -1,14 +1,14 @@
 #include "versiongate/SignedDocument.hpp"
 
 #include "core/text/Base64.hpp"
-#include "versiongate/ObjectScan.hpp"
+#include "protocol/json/ObjectScan.hpp"
 
 #include <vector>
 
 namespace kobble::versiongate {
 
 std::optional<std::string> knownMembers(std::string_view payload, std::span<const std::string_view> keys) {
-    const auto found = scanObject(payload, keys, maxNesting);
+    const auto found = protocol::json::scanObject(payload, keys, maxNesting);
     if (!found) return std::nullopt;
     std::string known = "{";
     for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -1,32 +1,33 @@
 #include "protocol/json/WireObject.hpp"
 
-#include "core/codec/Json.hpp"
+#include "protocol/json/ObjectScan.hpp"
 
-#include <limits>
+#include <charconv>
 
 namespace kobble::protocol::json {
 namespace {
 
-constexpr auto kLargestSigned = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+// The forms are flat: a member's value nests no deeper than one array or object of its own.
+constexpr int kDepth = 2;
 
 } // namespace
 
 std::optional<WireObject> WireObject::read(std::string_view text, std::span<const std::string_view> keys) {
-    const auto json = core::parseJson(text);
-    if (!json || !json->is_object() || json->size() != keys.size()) return std::nullopt;
+    const auto found = scanObject(text, keys, kDepth);
+    if (!found) return std::nullopt;
     WireObject object;
-    for (const std::string_view key : keys) {
-        const auto member = json->find(key);
-        if (member == json->end()) return std::nullopt;
-        Value& value = object.members_[std::string(key)];
-        if (member->is_string()) {
-            value = member->get<std::string>();
-        } else if (member->is_number_unsigned()) {
-            if (const auto n = member->get<std::uint64_t>(); n <= kLargestSigned)
-                value = static_cast<std::int64_t>(n);
-        } else if (member->is_number_integer()) {
-            value = member->get<std::int64_t>();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const FoundMember& member = (*found)[i];
+        if (member.count != 1) return std::nullopt;
+        Value& value = object.members_[std::string(keys[i])];
+        if (member.value.starts_with('"')) {
+            value = decodeString(member.value);
+            continue;
         }
+        std::int64_t number = 0;
+        const char* end = member.value.data() + member.value.size();
+        const auto [stop, error] = std::from_chars(member.value.data(), end, number);
+        if (error == std::errc{} && stop == end) value = number;
     }
     return object;
 }

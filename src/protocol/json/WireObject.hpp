@@ -11,11 +11,13 @@
 
 namespace kobble::protocol::json {
 
-// The members of one flat JSON object of a delivery wire form. Each form's reader compares its own
-// text with the input at the end, so this only tells strings from integers.
+// The members of one flat JSON object of a signed wire form, read by the protocol's strict reader.
+// Each form's reader compares its own text with the input at the end, so this only tells strings
+// from integers.
 class WireObject {
 public:
-    // None for text that is not JSON, not an object, or whose keys are not exactly `keys`.
+    // None for text that is not one strict JSON object, or where one of `keys` is missing or
+    // repeated. Members beyond them are checked and skipped: the form's own text has none.
     [[nodiscard]] static std::optional<WireObject> read(std::string_view text,
                                                         std::span<const std::string_view> keys);
 

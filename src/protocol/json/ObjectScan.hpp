@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kobble::versiongate {
+namespace kobble::protocol::json {
 
 // A member looked for in a JSON object: the JSON text of its last value and how often it appears.
 struct FoundMember {
@@ -24,4 +24,4 @@ std::optional<std::vector<FoundMember>> scanObject(std::string_view json,
 // The text of a JSON string literal, quotes included, that `scanObject` accepted, escapes decoded.
 std::string decodeString(std::string_view literal);
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol::json

@@ -1,9 +1,9 @@
-#include "versiongate/ObjectScan.hpp"
+#include "protocol/json/ObjectScan.hpp"
 
 #include <cstdint>
 #include <cstring>
 
-namespace kobble::versiongate {
+namespace kobble::protocol::json {
 namespace {
 
 constexpr std::uint64_t everyByte(std::uint8_t byte) {
@@ -321,4 +321,4 @@ std::string decodeString(std::string_view literal) {
     return text;
 }
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol::json
