@@ -6,11 +6,11 @@
 
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
+#include "protocol/passes/Passes.hpp"
 #include "service/fixtures/HttpClient.hpp"
 #include "service/fixtures/SealedDelivery.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
 #include "service/fixtures/TestSigner.hpp"
-#include "service/passes/Passes.hpp"
 #include "service/program/OperatorKeys.hpp"
 #include "service/store/SqliteStore.hpp"
 
@@ -108,8 +108,8 @@ struct LoadWorld {
         for (int i = 0; i < size; ++i) {
             auto& h = households.emplace_back(std::make_unique<Household>());
             h->signer.household = fmt::format("h{:07d}", i);
-            h->pass = passes::senderPass({h->signer.household, h->signer.publicKey(), now + 7 * 86400, 1},
-                                         keys.deliveryPass.privateKey);
+            h->pass = protocol::senderPass({h->signer.household, h->signer.publicKey(), now + 7 * 86400},
+                                           keys.deliveryPass.privateKey);
             for (int d = 1; d <= kFriendsEachSide; ++d) {
                 h->friends.push_back((i + d) % size);
                 h->friends.push_back((i - d + size) % size);

@@ -11,6 +11,7 @@
 #include "core/Ed25519.hpp"
 #include "core/codec/Json.hpp"
 #include "core/text/Base64.hpp"
+#include "protocol/signing/RequestSignature.hpp"
 #include "service/auth/RequestSignature.hpp"
 #include "service/http/RequestReader.hpp"
 #include "service/routes/Router.hpp"
@@ -107,8 +108,8 @@ struct Service {
         std::erase_if(request.headers, [](const auto& header) { return header.first.starts_with("x-"); });
         const std::string timestamp = std::to_string(kNow / 1000);
         const std::string nonce = fmt::format("{:032x}", ++nonces);
-        const std::string message =
-            auth::signedMessage(request.method, request.signedPath(), timestamp, nonce, request.body);
+        const std::string message = kobble::protocol::signedMessage(request.method, request.signedPath(),
+                                                                    timestamp, nonce, request.body);
         request.headers.emplace_back("x-household", signer.id);
         request.headers.emplace_back("x-timestamp", timestamp);
         request.headers.emplace_back("x-nonce", nonce);

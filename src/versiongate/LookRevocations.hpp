@@ -16,9 +16,7 @@ namespace kobble::versiongate {
 
 // The look-around keys the service has withdrawn before their passes expire.
 struct LookRevocations {
-    static constexpr std::string_view domain = "KOBBLE-LOOKREVOKE-1\n";
-    static constexpr DocumentKind kind{"lookRevoked", "lookRevokedSignature", domain,
-                                       "versionGate.lookRevoked"};
+    static constexpr DocumentKind kind{protocol::kLookRevocations, "versionGate.lookRevoked"};
     static constexpr std::size_t maxKeys = 200;
 
     std::vector<std::string> keys;  // each the standard base64 of a 32-byte key

@@ -16,8 +16,7 @@ namespace kobble::versiongate {
 // switches off pauses with its message, one it marks as coming soon shows so. A service without
 // an entry counts as on.
 struct ServiceSwitches {
-    static constexpr std::string_view domain = "KOBBLE-SWITCHES-1\n";
-    static constexpr DocumentKind kind{"switches", "switchesSignature", domain, "versionGate.switches"};
+    static constexpr DocumentKind kind{protocol::kServiceSwitches, "versionGate.switches"};
     static constexpr std::size_t maxServices = 200;
     static constexpr std::size_t maxNameBytes = 64;
     static constexpr std::int64_t maxMessageCharacters = 1000;

@@ -1,14 +1,14 @@
 #include "versiongate/SignedDocument.hpp"
 
 #include "core/text/Base64.hpp"
-#include "versiongate/ObjectScan.hpp"
+#include "protocol/json/ObjectScan.hpp"
 
 #include <vector>
 
 namespace kobble::versiongate {
 
 std::optional<std::string> knownMembers(std::string_view payload, std::span<const std::string_view> keys) {
-    const auto found = scanObject(payload, keys, maxNesting);
+    const auto found = protocol::json::scanObject(payload, keys, maxNesting);
     if (!found) return std::nullopt;
     std::string known = "{";
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -20,16 +20,13 @@ std::optional<std::string> knownMembers(std::string_view payload, std::span<cons
 }
 
 std::optional<std::string_view> signedPayload(const Envelope& envelope, const PublicKey& key,
-                                              std::string_view label) {
+                                              const protocol::StatusKind& kind) {
     if (!key || !envelope.payload || !envelope.signature) return std::nullopt;
     if (envelope.payload->size() > maxPayloadBytes) return std::nullopt;
     const auto signature = core::base64Decode(*envelope.signature);
     if (!signature || signature->size() != core::ed25519::Signature{}.size()) return std::nullopt;
-    std::vector<std::uint8_t> signedBytes;
-    signedBytes.reserve(label.size() + envelope.payload->size());
-    signedBytes.insert(signedBytes.end(), label.begin(), label.end());
-    signedBytes.insert(signedBytes.end(), envelope.payload->begin(), envelope.payload->end());
-    if (!core::ed25519::verify(*key, signedBytes, *signature)) return std::nullopt;
+    const std::string message = protocol::statusSignedMessage(kind, *envelope.payload);
+    if (!core::ed25519::verify(*key, core::bytesOf(message), *signature)) return std::nullopt;
     return *envelope.payload;
 }
 

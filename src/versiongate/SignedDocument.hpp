@@ -2,6 +2,7 @@
 
 #include "core/Ed25519.hpp"
 #include "core/codec/Codec.hpp"
+#include "protocol/status/StatusDocuments.hpp"
 
 #include <array>
 #include <cstddef>
@@ -17,10 +18,7 @@ using PublicKey = std::optional<core::ed25519::PublicKey>;
 
 // One kind of signed document in the status body: the members that carry its JSON text and its
 // signature, the label signed in front of the text, and where its last verified body is kept.
-struct DocumentKind {
-    std::string_view payloadMember;
-    std::string_view signatureMember;
-    std::string_view label; // ends in a line feed
+struct DocumentKind : protocol::StatusKind {
     std::string_view defaultsKey;
 };
 
@@ -33,7 +31,7 @@ struct Envelope {
 };
 
 // The longest payload read; a longer one is refused unread.
-inline constexpr std::size_t maxPayloadBytes = 64 * 1024;
+inline constexpr std::size_t maxPayloadBytes = protocol::kMaxStatusPayloadBytes;
 // The deepest nesting of arrays and objects in a status body or a payload.
 inline constexpr int maxNesting = 8;
 
@@ -53,13 +51,13 @@ constexpr auto fieldKeys() {
 // The payload's text when the envelope carries both members, the signature is strict standard
 // base64 of 64 bytes, and it verifies over the label followed by the payload's bytes.
 std::optional<std::string_view> signedPayload(const Envelope& envelope, const PublicKey& key,
-                                              std::string_view label);
+                                              const protocol::StatusKind& kind);
 
 // The payload as its document when it verifies, parses and passes the document's own rules
 // (`Document::kind`, `accepted()`).
 template <class Document>
 std::optional<Document> verifiedDocument(const Envelope& envelope, const PublicKey& key) {
-    const auto payload = signedPayload(envelope, key, Document::kind.label);
+    const auto payload = signedPayload(envelope, key, Document::kind);
     if (!payload) return std::nullopt;
     static constexpr auto keys = fieldKeys<Document>();
     const auto known = knownMembers(*payload, keys);

@@ -1,6 +1,6 @@
 #include "versiongate/StatusBody.hpp"
 
-#include "versiongate/ObjectScan.hpp"
+#include "protocol/json/ObjectScan.hpp"
 
 #include <string>
 
@@ -9,11 +9,11 @@ namespace {
 
 // A member of an envelope as read: none when it is neither a string nor null or appears twice,
 // else its text or nothing.
-std::optional<std::optional<std::string>> stringMember(const FoundMember& member) {
+std::optional<std::optional<std::string>> stringMember(const protocol::json::FoundMember& member) {
     if (member.count > 1) return std::nullopt;
     if (member.count == 0 || member.value == "null") return std::optional<std::string>();
     if (!member.value.starts_with('"')) return std::nullopt;
-    return decodeString(member.value);
+    return protocol::json::decodeString(member.value);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ std::vector<std::optional<Envelope>> readEnvelopes(std::string_view body,
         names.push_back(kind->payloadMember);
         names.push_back(kind->signatureMember);
     }
-    const auto found = scanObject(body, names, maxNesting);
+    const auto found = protocol::json::scanObject(body, names, maxNesting);
     if (!found) return read;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         auto payload = stringMember((*found)[2 * i]);

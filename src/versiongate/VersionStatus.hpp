@@ -17,8 +17,7 @@ namespace kobble::versiongate {
 // The service's version policy: which versions and builds may no longer run, and what to tell
 // their users.
 struct VersionStatus {
-    static constexpr std::string_view label = "KOBBLE-VERSION-1\n";
-    static constexpr DocumentKind kind{"policy", "signature", label, "versionGate.status"};
+    static constexpr DocumentKind kind{protocol::kVersionPolicy, "versionGate.status"};
     static constexpr std::size_t maxBlockedBuilds = 256;
     static constexpr std::size_t maxBlockedBuildBytes = 64;
     static constexpr std::int64_t maxMessageCharacters = 1000;

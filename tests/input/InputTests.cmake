@@ -86,11 +86,14 @@ list(APPEND nearby_tests look/NearbyLookPassTest look/NearbyLookCredentialTest l
   look/NearbyLookBlocklistTest)
 list(TRANSFORM nearby_tests REPLACE "(.+)" "${tests}/nearby/\\1.cpp")
 
+# The protocol's readers of what either end of the friends service sends: signed paths and passes.
+set(protocol_tests ${tests}/protocol/ProtocolFormsTest.cpp)
+
 # The friends service's request reader, its bounds on bodies and on the values in them.
 set(service_tests RequestReaderTest JsonBodyTest ValueBoundsTest)
 list(TRANSFORM service_tests REPLACE "(.+)" "${tests}/service/\\1.cpp")
 
 set(KOBBLE_INPUT_TESTS ${core_tests} ${content_tests} ${brain_tests} ${persistence_tests} ${app_tests}
   ${signals_tests} ${helpers_tests} ${deliveries_tests} ${platform_tests} ${versiongate_tests} ${friends_tests} ${service_tests}
-  ${nearby_tests})
+  ${nearby_tests} ${protocol_tests})
 endblock()

@@ -1,7 +1,8 @@
 #include "core/text/Base64.hpp"
+#include "protocol/delivery/Signatures.hpp"
+#include "protocol/passes/Passes.hpp"
 #include "service/fixtures/RouterRig.hpp"
 #include "service/fixtures/SealedDelivery.hpp"
-#include "service/passes/Passes.hpp"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -15,6 +16,11 @@ using namespace kobble::service;
 using namespace kobble::service::test;
 using nlohmann::json;
 namespace core = kobble::core;
+
+// The text with a blank after its first comma: the same JSON, another spelling.
+std::string spaced(std::string text) {
+    return text.insert(text.find(',') + 1, " ");
+}
 
 std::string hex32(int n) {
     return fmt::format("{:032x}", n);
@@ -37,7 +43,7 @@ struct DeliveryRoutes : ::testing::Test, RouterRig {
     json prekey(const TestSigner& owner, int n, std::int64_t until) {
         const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
         const std::string message =
-            fmt::format("KOBBLE-DELIVERY-PREKEY-1\n{}\n{}\n{}\n{}", owner.household, hex32(n), key, until);
+            kobble::protocol::prekeySignedMessage(owner.household, hex32(n), key, until);
         const auto sig = core::ed25519::sign(owner.key.privateKey, core::bytesOf(message));
         return {{"household", owner.household},   {"id", hex32(n)}, {"key", key},
                 {"sig", core::base64Encode(sig)}, {"until", until}, {"v", 1}};
@@ -72,7 +78,7 @@ struct DeliveryRoutes : ::testing::Test, RouterRig {
 
 TEST_F(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
     const std::string token = passFor(oak);
-    const auto pass = passes::readSenderPass(token, passKey.publicKey);
+    const auto pass = kobble::protocol::readSenderPass(token, passKey.publicKey);
     ASSERT_TRUE(pass.has_value());
     EXPECT_EQ(pass->household, oak.household);
     EXPECT_EQ(pass->key, oak.publicKey());
@@ -85,7 +91,7 @@ TEST_F(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
                           oak.publicKey(), now / 1000 + 7 * 24 * 3600));
     const auto sig = core::base64UrlDecode(token.substr(token.find('.') + 1)).value();
     EXPECT_TRUE(core::ed25519::verify(passKey.publicKey, core::bytesOf("KOBBLE-PASS-1." + p), sig));
-    EXPECT_FALSE(passes::readSenderPass(token, lookKey.publicKey).has_value());
+    EXPECT_FALSE(kobble::protocol::readSenderPass(token, lookKey.publicKey).has_value());
 }
 
 TEST_F(DeliveryRoutes, PrekeysAreCheckedAndHandedOutOnceEach) {
@@ -257,6 +263,8 @@ TEST_F(DeliveryRoutes, RefusalsCarryTheCodesTheClientActsOn) {
     const Case cases[] = {
         {"not JSON", "{", 400, "unreadable"},
         {"another version", edited("v", 1), 400, "unreadable"},
+        // Signed, but spelt otherwise than the receiver reads: kept, it would be dropped unread.
+        {"not in its one form", spaced(sealed(oak, elm, keyId).text(oak)), 400, "form"},
         {"missing member",
          [&] {
              json d = json::parse(sealed(oak, elm, keyId).text(oak));
@@ -367,8 +375,8 @@ json openedEnvelope(const TestSigner& signer, const std::string& from, const std
                     std::int64_t sent) {
     const std::string script = "say hello";
     const std::string nonce = hex32(7);
-    const std::string message = fmt::format("KOBBLE-DELIVERY-1\n{}\n{}\n{}\n{}\n{}", from, to, nonce, sent,
-                                            TestSigner::sha256Hex(script));
+    const std::string message =
+        kobble::protocol::envelopeSignedMessage(from, to, nonce, sent, core::bytesOf(script));
     const auto sig = core::ed25519::sign(signer.key.privateKey, core::bytesOf(message));
     return {{"from", from},  {"nonce", nonce},
             {"pass", "p.q"}, {"script", core::base64Encode(core::bytesOf(script))},

@@ -1,6 +1,6 @@
 #include "service/http/JsonBody.hpp"
 
-#include "service/records/WireRecords.hpp"
+#include "protocol/records/WireRecords.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,13 +28,13 @@ TEST(JsonBody, RefusesBodiesPastTheBounds) {
 }
 
 TEST(JsonBody, ReadsARecordOrNamesTheKeyThatDoesNotFit) {
-    const auto good = http::readBody<records::Profile>(
+    const auto good = http::readBody<kobble::protocol::records::Profile>(
         R"({"displayName":"Oak","summary":{"zida":[],"mood":"calm","beefs":0},"extra":1})");
     ASSERT_TRUE(good.has_value());
     EXPECT_EQ(good->displayName, "Oak");
 
-    const auto bad =
-        http::readBody<records::Profile>(R"({"displayName":"Oak","summary":{"zida":[],"mood":"calm"}})");
+    const auto bad = http::readBody<kobble::protocol::records::Profile>(
+        R"({"displayName":"Oak","summary":{"zida":[],"mood":"calm"}})");
     ASSERT_FALSE(bad.has_value());
     EXPECT_EQ(bad.error().status, 400);
     EXPECT_NE(bad.error().error.find("beefs"), std::string::npos) << bad.error().error;

@@ -94,9 +94,9 @@ TEST(StatusBody, ABodyOverTheLimitIsNotRead) {
 TEST(SignedDocument, OnlyTheLabelledPayloadUnderAStrictSignatureVerifies) {
     const test::StatusSigner signer;
     const std::string payload = R"({"minimumVersion": "2", "message": "Say \"hi\""})";
-    const std::string good = signer.sign(VersionStatus::label, payload);
+    const std::string good = signer.sign(VersionStatus::kind.label, payload);
     const PublicKey key = signer.publicKey();
-    ASSERT_TRUE(signedPayload({payload, good}, key, VersionStatus::label));
+    ASSERT_TRUE(signedPayload({payload, good}, key, VersionStatus::kind));
 
     const test::StatusSigner other;
     std::string wrapped = good;
@@ -111,7 +111,7 @@ TEST(SignedDocument, OnlyTheLabelledPayloadUnderAStrictSignatureVerifies) {
         {"another key", {payload, good}, other.publicKey()},
         {"no payload", {std::nullopt, good}, key},
         {"no signature", {payload, std::nullopt}, key},
-        {"another document's label", {payload, signer.sign(ServiceSwitches::domain, payload)}, key},
+        {"another document's label", {payload, signer.sign(ServiceSwitches::kind.label, payload)}, key},
         {"the label without its line feed", {payload, signer.sign("KOBBLE-VERSION-1", payload)}, key},
         {"a changed payload", {payload + " ", good}, key},
         {"a line break in the signature", {payload, wrapped}, key},
@@ -121,13 +121,13 @@ TEST(SignedDocument, OnlyTheLabelledPayloadUnderAStrictSignatureVerifies) {
         {"a signature of 63 bytes", {payload, good.substr(0, 84)}, key},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(signedPayload(c.envelope, c.key, VersionStatus::label)) << c.what;
+        EXPECT_FALSE(signedPayload(c.envelope, c.key, VersionStatus::kind)) << c.what;
 }
 
 TEST(SignedDocument, ThePayloadIsBoundedBeforeItIsRead) {
     const test::StatusSigner signer;
     const auto verify = [&](const std::string& payload) {
-        return verifiedDocument<VersionStatus>({payload, signer.sign(VersionStatus::label, payload)},
+        return verifiedDocument<VersionStatus>({payload, signer.sign(VersionStatus::kind.label, payload)},
                                                signer.publicKey());
     };
     const std::string head = R"({"pad": ")";

@@ -68,7 +68,7 @@ TEST(VersionGate, AnythingButAFreshVerifiedPolicyLeavesTheKeptOneInForce) {
         {"no policy", 200, g.body({.switches = noSwitches})},
         {"signed for switches", 200,
          R"({"policy": )" + core::Json(allowing).dump() + R"(, "signature": ")" +
-             g.signer.sign(ServiceSwitches::domain, allowing) + "\"}"},
+             g.signer.sign(ServiceSwitches::kind.label, allowing) + "\"}"},
         {"unreadable policy", 200, g.body({.policy = R"({"minimumVersion": 1})"})},
         {"too large", 200, g.body({.policy = allowing}) + std::string(maxBodyBytes, ' ')},
     };

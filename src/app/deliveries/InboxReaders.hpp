@@ -2,6 +2,7 @@
 
 #include "deliveries/inbox/DeliveryInbox.hpp"
 #include "deliveries/script/DeliveryScript.hpp"
+#include "friends/records/Friend.hpp"
 
 #include <optional>
 #include <string>
@@ -9,9 +10,6 @@
 
 namespace kobble::content {
 struct DeliveryCatalog;
-}
-namespace kobble::friends {
-struct Friend;
 }
 
 namespace kobble::app {

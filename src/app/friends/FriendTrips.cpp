@@ -3,7 +3,7 @@
 #include "app/glue/cast/StageCast.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
-#include "deliveries/text/Normal.hpp"
+#include "core/text/Normal.hpp"
 #include "episodes/engine/EngineEvent.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
@@ -48,7 +48,7 @@ int treatsOf(const friends::Visit& visit) {
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a == b || deliveries::normal::nfc(a) == deliveries::normal::nfc(b);
+    return a == b || core::normal::nfc(a) == core::normal::nfc(b);
 }
 
 brain::GuestStay arrivalOf(const friends::Visit& visit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/records/WireForms.hpp"
+
 #include <cstddef>
 #include <string_view>
 
@@ -11,14 +13,12 @@ inline constexpr std::size_t keyBytes = 32;
 // Ed25519 signatures.
 inline constexpr std::size_t signatureBytes = 64;
 
-// The length of the standard base64, with padding, of `bytes` bytes.
-constexpr std::size_t base64Length(std::size_t bytes) {
-    return (bytes + 2) / 3 * 4;
-}
+using protocol::records::base64Length;
+using protocol::records::isBase64Of;
 
 // Exactly 32 lower-case hex digits: a nonce, or the id of a prekey.
-[[nodiscard]] bool isNonce(std::string_view text);
-// The canonical standard base64 of exactly `bytes` bytes; its length is tested before decoding.
-[[nodiscard]] bool isBase64Of(std::string_view text, std::size_t bytes);
+[[nodiscard]] inline bool isNonce(std::string_view text) {
+    return protocol::records::isLowerHex(text, 32);
+}
 
 } // namespace kobble::deliveries::DeliveryEncryptionWire

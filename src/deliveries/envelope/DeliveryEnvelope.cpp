@@ -1,13 +1,13 @@
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
 
 #include "core/Ed25519.hpp"
-#include "core/crypto/Digest.hpp"
 #include "core/crypto/Random.hpp"
 #include "deliveries/envelope/DeliveryEncryptionWire.hpp"
 #include "deliveries/envelope/SenderPass.hpp"
-#include "deliveries/wire/ObjectWriter.hpp"
-#include "deliveries/wire/WireObject.hpp"
-#include "deliveries/wire/WireText.hpp"
+#include "protocol/delivery/Signatures.hpp"
+#include "protocol/json/ObjectWriter.hpp"
+#include "protocol/json/WireObject.hpp"
+#include "protocol/json/WireText.hpp"
 
 #include <array>
 
@@ -23,8 +23,7 @@ constexpr std::size_t kNonceBytes = 16;
 std::string DeliveryEnvelope::signedMessage(std::string_view from, std::string_view to,
                                             std::string_view nonce, std::int64_t sent,
                                             std::span<const std::uint8_t> script) {
-    return wire::joinedLines(
-        {context, from, to, nonce, std::to_string(sent), core::crypto::sha256Hex(script)});
+    return protocol::envelopeSignedMessage(from, to, nonce, sent, script);
 }
 
 std::string DeliveryEnvelope::signedMessage() const {
@@ -40,7 +39,7 @@ std::optional<std::string> DeliveryEnvelope::makeNonce() {
 std::string DeliveryEnvelope::text() const {
     std::string out;
     {
-        wire::ObjectWriter object(out);
+        protocol::json::ObjectWriter object(out);
         object.text("from", from);
         object.text("nonce", nonce);
         object.text("pass", pass);
@@ -60,7 +59,7 @@ bool DeliveryEnvelope::isSigned(std::span<const std::uint8_t> publicKey) const {
 std::optional<DeliveryEnvelope> DeliveryEnvelope::read(std::string_view bytes) {
     // A hostile peer never gets the parser to work on more than this.
     if (bytes.size() > maxBytes) return std::nullopt;
-    const auto object = wire::WireObject::read(bytes, kEnvelopeKeys);
+    const auto object = protocol::json::WireObject::read(bytes, kEnvelopeKeys);
     if (!object || object->integer("v") != version) return std::nullopt;
     const auto from = object->text("from");
     const auto to = object->text("to");
@@ -89,7 +88,7 @@ std::optional<DeliveryEnvelope> DeliveryEnvelope::read(std::string_view bytes) {
 }
 
 bool DeliveryEnvelope::isID(std::string_view text) {
-    return !text.empty() && text.size() <= 64 && wire::isMadeOf(text, idCharacters);
+    return !text.empty() && text.size() <= 64 && protocol::json::isMadeOf(text, idCharacters);
 }
 
 std::optional<core::Bytes> DeliveryEnvelope::strictBase64(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/Base64.hpp"
+#include "protocol/delivery/Signatures.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -21,7 +22,7 @@ namespace kobble::deliveries {
 struct DeliveryEnvelope {
     static constexpr std::int64_t version = 1;
     // The first line of the signed message.
-    static constexpr std::string_view context = "KOBBLE-DELIVERY-1";
+    static constexpr std::string_view context = protocol::kEnvelopeContext;
     static constexpr std::size_t maxBytes = 3072;
     // The latest time of sending a reader accepts, in seconds since 1970.
     static constexpr std::int64_t latestTime = 99'999'999'999;

@@ -4,8 +4,9 @@
 #include "core/codec/Json.hpp"
 #include "deliveries/envelope/DeliveryEncryptionWire.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
-#include "deliveries/wire/ObjectWriter.hpp"
-#include "deliveries/wire/WireText.hpp"
+#include "protocol/delivery/Signatures.hpp"
+#include "protocol/json/ObjectWriter.hpp"
+#include "protocol/json/WireText.hpp"
 
 #include <array>
 #include <cmath>
@@ -21,10 +22,10 @@ constexpr std::string_view kInvalidPrekey = "Invalid delivery prekey";
 std::expected<DeliveryPrekey, EncryptedDeliveryError>
 DeliveryPrekey::make(std::string household, std::string id, std::span<const std::uint8_t> publicKey,
                      std::int64_t until, const DeliverySign& sign) {
-    DeliveryPrekey prekey{.household = std::move(household),
-                          .id = std::move(id),
-                          .key = core::base64Encode(publicKey),
-                          .until = until};
+    DeliveryPrekey prekey{{.household = std::move(household),
+                           .id = std::move(id),
+                           .key = core::base64Encode(publicKey),
+                           .until = until}};
     if (!prekey.hasValidFields()) return std::unexpected(EncryptedDeliveryError::invalidPrekey);
     const auto signature = sign(core::bytesOf(prekey.signedMessage()));
     if (!signature) return std::unexpected(EncryptedDeliveryError::authenticationFailed);
@@ -34,13 +35,13 @@ DeliveryPrekey::make(std::string household, std::string id, std::span<const std:
 }
 
 std::string DeliveryPrekey::signedMessage() const {
-    return wire::joinedLines({context, household, id, key, std::to_string(until)});
+    return protocol::prekeySignedMessage(household, id, key, until);
 }
 
 std::string DeliveryPrekey::text() const {
     std::string out;
     {
-        wire::ObjectWriter object(out);
+        protocol::json::ObjectWriter object(out);
         object.text("household", household);
         object.text("id", id);
         object.text("key", key);

@@ -4,6 +4,9 @@
 #include "core/time/Date.hpp"
 #include "deliveries/envelope/DeliverySign.hpp"
 #include "deliveries/envelope/EncryptedDeliveryError.hpp"
+#include "protocol/Limits.hpp"
+#include "protocol/delivery/Signatures.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -18,27 +21,12 @@ namespace kobble::deliveries {
 // One X25519 public key a household publishes for deliveries sealed to it, with an id and an end
 // of validity, signed with the household's Ed25519 identity key. Its text is one byte form; inside
 // other JSON documents it is an object of the same six members (see the codec below).
-struct DeliveryPrekey {
-    static constexpr std::string_view context = "KOBBLE-DELIVERY-PREKEY-1";
-    // The farthest `until` may lie after the time a prekey is judged at: 14 days.
-    static constexpr std::int64_t maxLifetime = 1'209'600;
-    static constexpr std::size_t maxBytes = 512;
-    static constexpr std::int64_t version = 1;
-
-    std::string household;
-    std::string id;         // 32 lower-case hex digits
-    std::string key;        // the X25519 public key, standard base64 of 32 bytes
-    std::string sig;        // the owner's signature of the signed message, standard base64 of 64 bytes
-    std::int64_t until = 0; // seconds since 1970
-    std::int64_t v = version;
+struct DeliveryPrekey : protocol::records::DeliveryPrekey {
+    static constexpr std::string_view context = protocol::kPrekeyContext;
+    static constexpr std::int64_t maxLifetime = protocol::kMaxPrekeyLifetime;
+    static constexpr std::size_t maxBytes = protocol::kMaxPrekeyBytes;
 
     bool operator==(const DeliveryPrekey&) const = default;
-    template <class Self = DeliveryPrekey>
-    static constexpr auto fields() {
-        return core::fields(core::field("household", &Self::household), core::field("id", &Self::id),
-                            core::field("key", &Self::key), core::field("sig", &Self::sig),
-                            core::field("until", &Self::until), core::field("v", &Self::v));
-    }
 
     // A signed prekey of `publicKey`: `invalidPrekey` when its fields are not well formed (before
     // `sign` is called, or for a signature of the wrong size), `authenticationFailed` when `sign`

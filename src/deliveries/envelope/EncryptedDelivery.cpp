@@ -1,12 +1,9 @@
 #include "deliveries/envelope/EncryptedDelivery.hpp"
 
 #include "core/Ed25519.hpp"
-#include "core/crypto/Digest.hpp"
 #include "deliveries/envelope/DeliveryEncryptionWire.hpp"
 #include "deliveries/envelope/SenderPass.hpp"
-#include "deliveries/wire/ObjectWriter.hpp"
-#include "deliveries/wire/WireObject.hpp"
-#include "deliveries/wire/WireText.hpp"
+#include "protocol/json/WireObject.hpp"
 
 #include <array>
 #include <cmath>
@@ -22,7 +19,7 @@ constexpr std::int64_t kEndOfTime = DeliveryEnvelope::latestTime + 1;
 
 // The decoded bytes of a member of standard base64 of at most `largest` bytes, its length tested
 // before it is decoded.
-std::optional<core::Bytes> base64Member(const wire::WireObject& object, std::string_view key,
+std::optional<core::Bytes> base64Member(const protocol::json::WireObject& object, std::string_view key,
                                         std::size_t largest) {
     const auto text = object.text(key);
     if (!text || text->size() > DeliveryEncryptionWire::base64Length(largest)) return std::nullopt;
@@ -32,31 +29,29 @@ std::optional<core::Bytes> base64Member(const wire::WireObject& object, std::str
 } // namespace
 
 std::string EncryptedDelivery::info() const {
-    return wire::joinedLines({context, from, to, nonce, std::to_string(sent), std::to_string(expires), key});
+    return protocol::sealedDeliveryInfo(from, to, nonce, sent, expires, key);
 }
 
 std::string EncryptedDelivery::signedMessage() const {
-    return wire::joinedLines({info(), core::base64Encode(enc), core::crypto::sha256Hex(ciphertext),
-                              core::crypto::sha256Hex(pass)});
+    return protocol::sealedDeliverySignedMessage(info(), core::base64Encode(enc), ciphertext, pass);
+}
+
+protocol::SealedDelivery EncryptedDelivery::wire() const {
+    return {.ciphertext = core::base64Encode(ciphertext),
+            .enc = core::base64Encode(enc),
+            .expires = expires,
+            .from = from,
+            .key = key,
+            .nonce = nonce,
+            .pass = pass,
+            .sent = sent,
+            .signature = core::base64Encode(signature),
+            .to = to,
+            .v = version};
 }
 
 std::string EncryptedDelivery::text() const {
-    std::string out;
-    {
-        wire::ObjectWriter object(out);
-        object.text("ciphertext", core::base64Encode(ciphertext));
-        object.text("enc", core::base64Encode(enc));
-        object.integer("expires", expires);
-        object.text("from", from);
-        object.text("key", key);
-        object.text("nonce", nonce);
-        object.text("pass", pass);
-        object.integer("sent", sent);
-        object.text("sig", core::base64Encode(signature));
-        object.text("to", to);
-        object.integer("v", version);
-    }
-    return out;
+    return wire().text();
 }
 
 bool EncryptedDelivery::isSigned(std::span<const std::uint8_t> identity) const {
@@ -65,7 +60,7 @@ bool EncryptedDelivery::isSigned(std::span<const std::uint8_t> identity) const {
 
 std::optional<EncryptedDelivery> EncryptedDelivery::read(std::string_view bytes) {
     if (bytes.size() > maxBytes) return std::nullopt;
-    const auto object = wire::WireObject::read(bytes, kRecordKeys);
+    const auto object = protocol::json::WireObject::read(bytes, kRecordKeys);
     if (!object || object->integer("v") != version) return std::nullopt;
     const auto from = object->text("from");
     const auto to = object->text("to");

@@ -7,6 +7,8 @@
 #include "deliveries/envelope/DeliveryPrekey.hpp"
 #include "deliveries/envelope/DeliverySign.hpp"
 #include "deliveries/envelope/EncryptedDeliveryError.hpp"
+#include "protocol/Limits.hpp"
+#include "protocol/delivery/SealedDelivery.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -21,16 +23,13 @@ namespace kobble::deliveries {
 // DHKEM(X25519, HKDF-SHA256), HKDF-SHA256, ChaCha20-Poly1305), signed as a whole by the sender.
 // What the service routes, limits and expires by stays in the clear; it never reads the script.
 struct EncryptedDelivery {
-    static constexpr std::int64_t version = 2;
-    // The first line of the HPKE info.
-    static constexpr std::string_view context = "KOBBLE-DELIVERY-E2E-2";
-    static constexpr std::size_t maxBytes = 6144;
+    static constexpr std::int64_t version = protocol::SealedDelivery::version;
+    static constexpr std::string_view context = protocol::SealedDelivery::context;
+    static constexpr std::size_t maxBytes = protocol::kMaxDeliveryBytes;
     // The largest envelope and the 16-byte tag.
     static constexpr std::size_t maxCiphertextBytes = DeliveryEnvelope::maxBytes + 16;
-    // The farthest `expires` lies after `sent`: 3 days.
-    static constexpr std::int64_t maxLifetime = 259'200;
-    // How far `sent` may lie ahead of the clock of whoever judges the delivery.
-    static constexpr std::int64_t clockSkew = 300;
+    static constexpr std::int64_t maxLifetime = protocol::kMaxDeliveryLifetime;
+    static constexpr std::int64_t clockSkew = protocol::kClockSkewSeconds;
 
     std::string from;
     std::string to;
@@ -45,13 +44,12 @@ struct EncryptedDelivery {
 
     bool operator==(const EncryptedDelivery&) const = default;
 
-    // The HPKE info, and the associated data of the sealed envelope: seven lines joined by line
-    // feeds, the context, from, to, nonce, sent, expires and key.
+    // The record as it travels.
+    protocol::SealedDelivery wire() const;
+    // As `protocol::sealedDeliveryInfo` and `protocol::sealedDeliverySignedMessage` say.
     std::string info() const;
-    // The info, then the base64 of `enc` and the SHA-256 of the ciphertext and of the pass in
-    // lower-case hex, each on a line of its own: it binds every field.
     std::string signedMessage() const;
-    // Compact JSON, the members in byte order of their keys.
+    // `wire()`'s one text.
     std::string text() const;
 
     // Well formed, and `signature` verifies under the sender's identity key (32 raw bytes).

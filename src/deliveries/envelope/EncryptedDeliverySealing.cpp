@@ -1,6 +1,6 @@
 #include "core/crypto/Hpke.hpp"
 #include "deliveries/envelope/EncryptedDelivery.hpp"
-#include "deliveries/wire/WireText.hpp"
+#include "protocol/json/WireText.hpp"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ EncryptedDelivery::open(const core::crypto::x25519::PrivateKey& privateKey,
     if (!recipient) return std::unexpected(Error::authenticationFailed);
     const auto plain = recipient->open(core::bytesOf(info), ciphertext);
     if (!plain) return std::unexpected(Error::authenticationFailed);
-    auto inner = DeliveryEnvelope::read(wire::textOf(*plain));
+    auto inner = DeliveryEnvelope::read(protocol::json::textOf(*plain));
     // An old envelope in a new box, or one signed by someone else, is refused here.
     if (!inner || inner->from != from || inner->to != to || inner->nonce != nonce || inner->sent != sent ||
         inner->pass != pass || !inner->isSigned(senderIdentity)) {

@@ -2,6 +2,7 @@
 
 #include "core/text/Base64.hpp"
 #include "core/time/Date.hpp"
+#include "protocol/passes/Passes.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -16,11 +17,10 @@ namespace kobble::deliveries {
 // `text()` writes, S the base64url of the service's Ed25519 signature over `context` followed by
 // P itself. Senders copy the token unchanged; receivers read it with the service's pass key.
 struct SenderPass {
-    static constexpr std::string_view context = "KOBBLE-PASS-1.";
-    static constexpr std::string_view base64URLCharacters =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    static constexpr std::size_t maxPayloadCharacters = 300;
-    static constexpr std::size_t signatureCharacters = 86;
+    static constexpr std::string_view context = protocol::kSenderPassContext;
+    static constexpr std::string_view base64URLCharacters = protocol::kBase64UrlCharacters;
+    static constexpr std::size_t maxPayloadCharacters = protocol::kMaxSenderPassPayloadCharacters;
+    static constexpr std::size_t signatureCharacters = protocol::kPassSignatureCharacters;
 
     std::string household;
     std::string key;        // the household's Ed25519 public key, standard base64 of 32 bytes

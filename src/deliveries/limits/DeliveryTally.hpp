@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "deliveries/limits/SentDelivery.hpp"
+#include "protocol/Limits.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -16,10 +17,10 @@ namespace kobble::deliveries {
 // how much is left, how long to wait and when sending opens again. The service enforces the
 // limits; the tally only explains them. A view over the sent list, oldest first.
 struct DeliveryTally {
-    static constexpr std::int64_t perFriend = 5;
-    static constexpr std::int64_t overall = 15;
+    static constexpr std::int64_t perFriend = protocol::kDeliveriesPerFriendADay;
+    static constexpr std::int64_t overall = protocol::kDeliveriesADay;
     // A third send within the quick window waits.
-    static constexpr std::size_t quickSends = 2;
+    static constexpr std::size_t quickSends = protocol::kDeliveriesPerMinute;
     static constexpr double day = 86'400;
     static constexpr double quickWindow = 60;
     // Sends dated this far ahead still count (a clock set back a little).

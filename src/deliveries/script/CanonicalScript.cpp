@@ -1,11 +1,11 @@
 #include "deliveries/script/DeliveryValidator.hpp"
-#include "deliveries/wire/ObjectWriter.hpp"
+#include "protocol/json/ObjectWriter.hpp"
 
 namespace kobble::deliveries {
 namespace {
 
-using wire::ObjectWriter;
-using wire::quoted;
+using protocol::json::ObjectWriter;
+using protocol::json::quoted;
 
 void beat(std::string& out, const DeliveryScript::Beat& b) {
     ObjectWriter object(out);

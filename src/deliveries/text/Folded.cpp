@@ -1,6 +1,6 @@
-#include "deliveries/text/DeliveryText.hpp"
-#include "deliveries/text/Normal.hpp"
 #include "content/text/Scalars.hpp"
+#include "core/text/Normal.hpp"
+#include "deliveries/text/DeliveryText.hpp"
 
 #include <array>
 #include <memory>
@@ -79,7 +79,7 @@ bool matchesAny(std::string_view text) {
 } // namespace
 
 DeliveryText::Folded::Folded(std::string_view text, const std::map<std::string, std::string>& confusables)
-    : lowered(normal::lower(normal::nfkc(text))) {
+    : lowered(core::normal::lower(core::normal::nfkc(text))) {
     std::string plain;
     content::scalars::forEach(lowered, [&](UChar32 c) {
         if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) ++digits;
@@ -95,7 +95,7 @@ DeliveryText::Folded::Folded(std::string_view text, const std::map<std::string, 
         words.push_back(std::move(word));
         word.clear();
     };
-    content::scalars::forEach(normal::nfd(plain), [&](UChar32 c) {
+    content::scalars::forEach(core::normal::nfd(plain), [&](UChar32 c) {
         if (u_charType(c) == U_NON_SPACING_MARK || isDroppedQuote(c)) return;
         const UChar32 read = leetLetter(c).value_or(c);
         if (read >= 'a' && read <= 'z')

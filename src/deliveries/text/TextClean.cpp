@@ -1,6 +1,6 @@
-#include "deliveries/text/DeliveryText.hpp"
-#include "deliveries/text/Normal.hpp"
 #include "content/text/Scalars.hpp"
+#include "core/text/Normal.hpp"
+#include "deliveries/text/DeliveryText.hpp"
 
 #include <unicode/uchar.h>
 
@@ -30,7 +30,7 @@ std::string cleanOnce(std::string_view text) {
     bool spacePending = false;
     bool marksAllowed = false;
     int marks = 0;
-    content::scalars::forEach(normal::nfc(text), [&](UChar32 c) {
+    content::scalars::forEach(core::normal::nfc(text), [&](UChar32 c) {
         if (u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) {
             spacePending = !out.empty();
             marksAllowed = false;

@@ -1,8 +1,4 @@
 #include "core/codec/Json.hpp"
 #include "friends/client/Empty.hpp"
-#include "friends/client/Problem.hpp"
-#include "friends/client/Profile.hpp"
 
-KOBBLE_CODEC_DEFINE(kobble::friends::Problem);
 KOBBLE_CODEC_DEFINE(kobble::friends::Empty);
-KOBBLE_CODEC_DEFINE(kobble::friends::Profile);

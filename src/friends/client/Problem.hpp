@@ -1,25 +1,9 @@
 #pragma once
 
-#include "core/codec/Codec.hpp"
-#include "core/codec/Record.hpp"
-
-#include <optional>
-#include <string>
+#include "protocol/records/Problem.hpp"
 
 namespace kobble::friends {
 
-// The body the service sends with a failure status. Other keys are ignored.
-struct Problem {
-    std::string error;               // the user-facing message
-    std::optional<std::string> code; // a machine-readable reason callers may branch on
-
-    bool operator==(const Problem&) const = default;
-    template <class Self = Problem>
-    static constexpr auto fields() {
-        return core::fields(core::field("error", &Self::error), core::field("code", &Self::code));
-    }
-};
+using protocol::records::Problem;
 
 } // namespace kobble::friends
-
-KOBBLE_CODEC(kobble::friends::Problem);

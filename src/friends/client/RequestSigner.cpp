@@ -1,8 +1,8 @@
 #include "friends/client/RequestSigner.hpp"
 
 #include "content/text/Localization.hpp"
-#include "core/crypto/Digest.hpp"
 #include "core/crypto/Random.hpp"
+#include "protocol/signing/RequestSignature.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -21,11 +21,7 @@ std::string requestMethod(std::string_view method) {
 
 std::string RequestSigner::message(std::string_view method, std::string_view path, std::string_view timestamp,
                                    std::string_view nonce, std::string_view body) {
-    std::string text = requestMethod(method);
-    text.reserve(text.size() + path.size() + timestamp.size() + nonce.size() + 68);
-    text.append("\n").append(path).append("\n").append(timestamp).append("\n").append(nonce).append("\n");
-    text.append(core::crypto::sha256Hex(body));
-    return text;
+    return protocol::signedMessage(requestMethod(method), path, timestamp, nonce, body);
 }
 
 std::string RequestSigner::sign(const core::ed25519::PrivateKey& key, std::string_view method,
@@ -36,9 +32,9 @@ std::string RequestSigner::sign(const core::ed25519::PrivateKey& key, std::strin
 }
 
 std::string RequestSigner::signedPath(const core::Url& url) {
-    std::string path = core::percentDecoded(url.path);
-    if (url.query) path.append("?").append(*url.query);
-    return path;
+    // A path the service could not decode is refused there before any signature is read.
+    const auto decoded = protocol::decodedPath(url.path);
+    return protocol::signedPath(decoded ? *decoded : url.path, url.query);
 }
 
 std::string RequestSigner::makeNonce() {

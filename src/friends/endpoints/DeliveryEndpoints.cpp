@@ -6,22 +6,13 @@
 #include "friends/client/AnswerCheck.hpp"
 #include "friends/endpoints/EndpointPaths.hpp"
 #include "friends/endpoints/RequestBodies.hpp"
-#include "friends/records/WireDateCodec.hpp"
 
 #include <algorithm>
-
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliveryPass);
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliveryReceipt);
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliveryReport);
-KOBBLE_CODEC_DEFINE(kobble::friends::NearbyReport);
-KOBBLE_CODEC_DEFINE(kobble::friends::DeliverySettings);
 
 namespace kobble::friends {
 
 std::optional<std::string> ackPath(std::string_view deliveryID) {
-    auto segment = pathSegment(deliveryID);
-    if (!segment) return std::nullopt;
-    return std::string(deliveriesPath) + "/" + *segment + "/ack";
+    return protocol::pathOf(protocol::route::ackDelivery, deliveryID);
 }
 
 DeliveryReport deliveryReportOf(std::string envelope, std::string reason, std::string_view note) {

@@ -4,7 +4,8 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Record.hpp"
 #include "core/text/Base64.hpp"
-#include "friends/records/WireDate.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstddef>
 #include <expected>
@@ -15,73 +16,18 @@
 namespace kobble::friends {
 
 // A fresh sender pass from the service and when it stops being valid; the caller keeps both.
-struct DeliveryPass {
-    std::string pass;
-    WireDate until;
+using DeliveryPass = protocol::records::PassReply;
+using protocol::records::DeliveryReceipt;
+using protocol::records::DeliveryReport;
+using protocol::records::DeliverySettings;
+using protocol::records::NearbyReport;
 
-    bool operator==(const DeliveryPass&) const = default;
-    template <class Self = DeliveryPass>
-    static constexpr auto fields() {
-        return core::fields(core::field("pass", &Self::pass), core::field("until", &Self::until));
-    }
-};
-
-// The service's answer to a posted delivery; its id is only informational.
-struct DeliveryReceipt {
-    std::optional<std::string> id;
-
-    bool operator==(const DeliveryReceipt&) const = default;
-    template <class Self = DeliveryReceipt>
-    static constexpr auto fields() {
-        return core::fields(core::field("id", &Self::id));
-    }
-};
-
-// A delivery reported by its receiver: the envelope as stored, the reason and the user's note.
-struct DeliveryReport {
-    std::string envelope;
-    std::string reason;
-    std::string note;
-
-    bool operator==(const DeliveryReport&) const = default;
-    template <class Self = DeliveryReport>
-    static constexpr auto fields() {
-        return core::fields(core::field("envelope", &Self::envelope), core::field("reason", &Self::reason),
-                            core::field("note", &Self::note));
-    }
-};
-
-// A peer met on the local network, reported by its key (standard base64) and where it was met.
-struct NearbyReport {
-    std::string publicKey;
-    std::string reason;
-    std::string context;
-
-    bool operator==(const NearbyReport&) const = default;
-    template <class Self = NearbyReport>
-    static constexpr auto fields() {
-        return core::fields(core::field("publicKey", &Self::publicKey), core::field("reason", &Self::reason),
-                            core::field("context", &Self::context));
-    }
-};
-
-// Whether this household takes special deliveries at all.
-struct DeliverySettings {
-    bool accepts = true;
-
-    bool operator==(const DeliverySettings&) const = default;
-    template <class Self = DeliverySettings>
-    static constexpr auto fields() {
-        return core::fields(core::field("accepts", &Self::accepts));
-    }
-};
-
-inline constexpr std::string_view deliveriesPath = "/v1/deliveries";
-inline constexpr std::string_view deliveryPassPath = "/v1/deliveries/pass";
-inline constexpr std::string_view mailboxPath = "/v1/deliveries/waiting";
-inline constexpr std::string_view deliveryReportPath = "/v1/deliveries/report";
-inline constexpr std::string_view deliverySettingsPath = "/v1/deliveries/settings";
-inline constexpr std::string_view nearbyReportPath = "/v1/reports/nearby";
+inline constexpr std::string_view deliveriesPath = protocol::route::postDelivery.pattern;
+inline constexpr std::string_view deliveryPassPath = protocol::route::issuePass.pattern;
+inline constexpr std::string_view mailboxPath = protocol::route::mailbox.pattern;
+inline constexpr std::string_view deliveryReportPath = protocol::route::reportDelivery.pattern;
+inline constexpr std::string_view deliverySettingsPath = protocol::route::deliverySettings.pattern;
+inline constexpr std::string_view nearbyReportPath = protocol::route::reportNearby.pattern;
 
 // The small replies are read only within these; a sync brings the deliveries themselves.
 inline constexpr std::size_t maxMailboxReplyBytes = 4 * 1024;
@@ -108,9 +54,3 @@ inline constexpr std::size_t maxSignedDeliveryBytes = 512;
 [[nodiscard]] bool isDeliveryMessage(const core::Bytes& message);
 
 } // namespace kobble::friends
-
-KOBBLE_CODEC(kobble::friends::DeliveryPass);
-KOBBLE_CODEC(kobble::friends::DeliveryReceipt);
-KOBBLE_CODEC(kobble::friends::DeliveryReport);
-KOBBLE_CODEC(kobble::friends::NearbyReport);
-KOBBLE_CODEC(kobble::friends::DeliverySettings);

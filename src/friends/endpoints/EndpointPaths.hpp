@@ -1,15 +1,14 @@
 #pragma once
 
+#include "protocol/Routes.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kobble::friends {
 
-// The text as one path segment: every byte but letters, digits and "-._~" percent-encoded, so
-// that it adds neither a segment nor a query. None for a text no segment can carry: an empty one,
-// "." or "..", which a URL's resolution would drop or climb out of.
-std::optional<std::string> pathSegment(std::string_view text);
+using protocol::pathSegment;
 
 // "/v1/friends/{id}", with "/" and `action` after it when there is one.
 std::optional<std::string> friendPath(std::string_view friendID, std::string_view action = {});

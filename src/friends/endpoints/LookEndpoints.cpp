@@ -2,11 +2,6 @@
 
 #include "core/text/Graphemes.hpp"
 #include "friends/endpoints/RequestBodies.hpp"
-#include "friends/records/WireDateCodec.hpp"
-
-KOBBLE_CODEC_DEFINE(kobble::friends::LookPassRequest);
-KOBBLE_CODEC_DEFINE(kobble::friends::LookPass);
-KOBBLE_CODEC_DEFINE(kobble::friends::LookReport);
 
 namespace kobble::friends {
 
@@ -16,8 +11,12 @@ LookPassRequest lookPassRequestOf(std::span<const std::uint8_t> key) {
 
 LookReport lookReportOf(std::span<const std::uint8_t> session, std::string_view reason, std::string pass,
                         std::int64_t until, std::string cert) {
-    return {core::base64Encode(session), core::firstGraphemes(reason, maxReportCharacters),
-            std::string(lookReportContext), std::move(pass), until, std::move(cert)};
+    return {core::base64Encode(session),
+            core::firstGraphemes(reason, maxReportCharacters),
+            std::string(lookReportContext),
+            std::move(pass),
+            until,
+            std::move(cert)};
 }
 
 } // namespace kobble::friends

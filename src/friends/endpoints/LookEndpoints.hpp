@@ -3,7 +3,8 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/text/Base64.hpp"
-#include "friends/records/WireDate.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstdint>
 #include <span>
@@ -12,48 +13,13 @@
 
 namespace kobble::friends {
 
-// The week's look key, asking the service for a pass on it.
-struct LookPassRequest {
-    std::string key; // the 32 raw public-key bytes in standard base64
-
-    bool operator==(const LookPassRequest&) const = default;
-    template <class Self = LookPassRequest>
-    static constexpr auto fields() {
-        return core::fields(core::field("key", &Self::key));
-    }
-};
-
 // The pass as issued, unchecked here (its reader verifies it), and the expiry the service states.
-struct LookPass {
-    std::string pass;
-    WireDate until;
-
-    bool operator==(const LookPass&) const = default;
-    template <class Self = LookPass>
-    static constexpr auto fields() {
-        return core::fields(core::field("pass", &Self::pass), core::field("until", &Self::until));
-    }
-};
-
+using LookPass = protocol::records::PassReply;
+using protocol::records::LookPassRequest;
 // A stranger met while looking around, reported with the credential they showed, as they showed it.
-struct LookReport {
-    std::string publicKey; // their session key in standard base64
-    std::string reason;
-    std::string context;
-    std::string pass;
-    std::int64_t until = 0;
-    std::string cert;
+using LookReport = protocol::records::NearbyReport;
 
-    bool operator==(const LookReport&) const = default;
-    template <class Self = LookReport>
-    static constexpr auto fields() {
-        return core::fields(core::field("publicKey", &Self::publicKey), core::field("reason", &Self::reason),
-                            core::field("context", &Self::context), core::field("pass", &Self::pass),
-                            core::field("until", &Self::until), core::field("cert", &Self::cert));
-    }
-};
-
-inline constexpr std::string_view lookPassPath = "/v1/lookaround/pass";
+inline constexpr std::string_view lookPassPath = protocol::route::lookPass.pattern;
 inline constexpr std::string_view lookReportContext = "look";
 
 LookPassRequest lookPassRequestOf(std::span<const std::uint8_t> key);
@@ -62,7 +28,3 @@ LookReport lookReportOf(std::span<const std::uint8_t> session, std::string_view 
                         std::int64_t until, std::string cert);
 
 } // namespace kobble::friends
-
-KOBBLE_CODEC(kobble::friends::LookPassRequest);
-KOBBLE_CODEC(kobble::friends::LookPass);
-KOBBLE_CODEC(kobble::friends::LookReport);

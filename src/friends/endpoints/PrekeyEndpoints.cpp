@@ -3,6 +3,4 @@
 #include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::friends::PrekeyPublication);
-KOBBLE_CODEC_DEFINE(kobble::friends::PrekeysAvailable);
-KOBBLE_CODEC_DEFINE(kobble::friends::PrekeyClaim);
 KOBBLE_CODEC_DEFINE(kobble::friends::ClaimedPrekey);

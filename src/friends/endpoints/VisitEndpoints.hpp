@@ -4,6 +4,8 @@
 #include "core/codec/Record.hpp"
 #include "friends/records/CrossLabel.hpp"
 #include "friends/records/Visit.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/records/WireRecords.hpp"
 
 #include <optional>
 #include <string>
@@ -12,30 +14,10 @@
 
 namespace kobble::friends {
 
-// A pet setting off to the friend household `to`.
-struct VisitRequest {
-    std::string to;
-    VisitingPet pet;
+using protocol::records::VisitEnd;
+using protocol::records::VisitRequest;
 
-    bool operator==(const VisitRequest&) const = default;
-    template <class Self = VisitRequest>
-    static constexpr auto fields() {
-        return core::fields(core::field("to", &Self::to), core::field("pet", &Self::pet));
-    }
-};
-
-// The labels the pets earned from each other, sent when a visit ends; the list may be empty.
-struct VisitEnd {
-    std::vector<CrossLabel> labels;
-
-    bool operator==(const VisitEnd&) const = default;
-    template <class Self = VisitEnd>
-    static constexpr auto fields() {
-        return core::fields(core::field("labels", &Self::labels));
-    }
-};
-
-inline constexpr std::string_view visitsPath = "/v1/visits";
+inline constexpr std::string_view visitsPath = protocol::route::sendVisit.pattern;
 
 // "/v1/visits?direction=incoming" or "...=outgoing".
 std::string visitListPath(bool incoming);
@@ -48,6 +30,3 @@ std::optional<std::string> visitPath(std::string_view visitID, std::string_view 
 std::optional<std::string> liveAddress(std::string_view base);
 
 } // namespace kobble::friends
-
-KOBBLE_CODEC(kobble::friends::VisitRequest);
-KOBBLE_CODEC(kobble::friends::VisitEnd);

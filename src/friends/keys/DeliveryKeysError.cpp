@@ -1,5 +1,7 @@
 #include "friends/keys/DeliveryKeysError.hpp"
 
+#include "protocol/records/Problem.hpp"
+
 namespace kobble::friends {
 
 namespace {
@@ -10,11 +12,11 @@ constexpr int refusalStatus = 409;
 } // namespace
 
 FriendsError identityRefusal() {
-    return FriendsError::server(refusalStatus, "", "identity");
+    return FriendsError::server(refusalStatus, "", std::string(protocol::refusal::identity));
 }
 
 FriendsError encryptionRefusal() {
-    return FriendsError::server(refusalStatus, "", "encryption");
+    return FriendsError::server(refusalStatus, "", std::string(protocol::refusal::encryption));
 }
 
 } // namespace kobble::friends

@@ -5,6 +5,7 @@
 #include "deliveries/envelope/DeliverySign.hpp"
 #include "deliveries/envelope/EncryptedDeliveryError.hpp"
 #include "friends/keys/DeliverySecurityState.hpp"
+#include "protocol/Limits.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@ struct PrekeySupply {
     // The prekeys wanted unclaimed at the service.
     static constexpr std::int64_t wanted = 64;
     static constexpr std::size_t mostResent = 64;
-    static constexpr std::int64_t lifetime = 1'209'600;
+    static constexpr std::int64_t lifetime = protocol::kMaxPrekeyLifetime;
     // A prekey stays this long past its end, for a delivery sealed to it just before.
     static constexpr std::int64_t pruneGrace = 300;
     // An unpublished prekey is sent again only while more than this much of it is left.

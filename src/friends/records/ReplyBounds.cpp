@@ -1,9 +1,9 @@
 #include "friends/records/ReplyBounds.hpp"
 
 #include "core/FriendsBounds.hpp"
-#include "core/codec/BoundsWalk.hpp"
 #include "core/text/Url.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
+#include "protocol/records/RecordWalk.hpp"
 
 #include <string>
 #include <string_view>
@@ -14,12 +14,9 @@ namespace {
 using namespace core::bounds;
 
 // Walks a reply as read: each record's members with their bounds.
-class ReplyWalk : public core::bounds::Walk<ReplyWalk> {
+class ReplyWalk : public protocol::records::RecordWalk<ReplyWalk> {
 public:
-    void record(const PetSummary& pet) { petSummary(pet); }
-    void record(const HouseholdSummary& summary) { householdSummary(summary); }
-    void record(const CrossLabel& label) { crossLabel(label); }
-    void record(const VisitingPet& pet) { visitingPet(pet); }
+    using RecordWalk::record;
 
     void record(const Visit& visit) {
         code("id", visit.id, maxCodeBytes);
@@ -63,7 +60,8 @@ public:
 
     void record(const Mailbox& mailbox) {
         count("waiting", mailbox.waiting);
-        check("waiting", mailbox.waiting <= maxWaitingDeliveries, "Expected at most 10000 waiting deliveries.");
+        check("waiting", mailbox.waiting <= maxWaitingDeliveries,
+              "Expected at most 10000 waiting deliveries.");
         if (mailbox.pulse) text("pulse", *mailbox.pulse, maxPulseBytes);
     }
 

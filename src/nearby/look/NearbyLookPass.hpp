@@ -4,6 +4,7 @@
 #include "core/text/Base64.hpp"
 #include "core/time/Date.hpp"
 #include "nearby/look/NearbyLookCredential.hpp"
+#include "protocol/passes/Passes.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -18,7 +19,7 @@
 // (86 characters). Everything here is pure; the caller passes the time in.
 namespace kobble::nearby::NearbyLookPass {
 
-inline constexpr std::string_view passContext = "KOBBLE-LOOKPASS-1.";
+inline constexpr std::string_view passContext = protocol::kLookPassContext;
 inline constexpr std::string_view certContext = "KOBBLE-LOOKKEY-1\n";
 // The furthest ahead a credential's expiry may lie when it is checked.
 inline constexpr std::int64_t certReach = 900;
@@ -64,7 +65,8 @@ core::Bytes certMessage(std::span<const std::uint8_t> session, std::int64_t unti
 // than 900 s ahead, wrongKey when the weekly key did not certify this session key.
 [[nodiscard]] std::expected<core::Bytes, Failure> verify(const NearbyLookCredential& credential,
                                                          std::span<const std::uint8_t> session,
-                                                         std::span<const std::uint8_t> passKey, core::Date now);
+                                                         std::span<const std::uint8_t> passKey,
+                                                         core::Date now);
 
 // base64url without padding.
 std::string encodeURL(std::span<const std::uint8_t> bytes);

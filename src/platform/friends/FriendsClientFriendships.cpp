@@ -2,6 +2,7 @@
 #include "friends/endpoints/RequestBodies.hpp"
 #include "platform/friends/EndpointResults.hpp"
 #include "platform/friends/FriendsClient.hpp"
+#include "protocol/Routes.hpp"
 
 namespace kobble::platform::friends {
 
@@ -50,16 +51,14 @@ void FriendsClient::removeFriend(std::string friendID, EndpointDone<void> done) 
 
 void FriendsClient::friends(EndpointDone<std::vector<Friend>> done) {
     run([this, done = onMain(*this, std::move(done))]() mutable {
-        send<std::vector<Friend>, Empty>({.method = "GET", .path = "/v1/friends"}, std::nullopt,
-                                         [this, done = std::move(done)](auto listed) mutable {
-                                             if (!listed)
-                                                 return done(endpointFailure(std::move(listed.error())));
-                                             auto pinned =
-                                                 deliverySecurity().pinFriendIdentities(std::move(*listed));
-                                             if (!pinned)
-                                                 return done(endpointFailure(std::move(pinned.error())));
-                                             done(std::move(*pinned));
-                                         });
+        send<std::vector<Friend>, Empty>(
+            {.method = "GET", .path = std::string(protocol::route::listFriends.pattern)}, std::nullopt,
+            [this, done = std::move(done)](auto listed) mutable {
+                if (!listed) return done(endpointFailure(std::move(listed.error())));
+                auto pinned = deliverySecurity().pinFriendIdentities(std::move(*listed));
+                if (!pinned) return done(endpointFailure(std::move(pinned.error())));
+                done(std::move(*pinned));
+            });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "friends/endpoints/RequestBodies.hpp"
 #include "platform/friends/EndpointResults.hpp"
 #include "platform/friends/FriendsClient.hpp"
+#include "protocol/Routes.hpp"
 
 namespace kobble::platform::friends {
 namespace {
@@ -39,8 +40,10 @@ void FriendsClient::registerHousehold(std::string displayName, HouseholdSummary 
         const kobble::friends::Registration body{
             .publicKey = core::base64Encode(*publicKey), .displayName = std::move(*name), .summary = summary};
         send<kobble::friends::Registered, kobble::friends::Registration>(
-            {.method = "POST", .path = "/v1/households", .signer = Signer::key}, body,
-            [this, done = std::move(done)](auto registered) mutable {
+            {.method = "POST",
+             .path = std::string(protocol::route::registerHousehold.pattern),
+             .signer = Signer::key},
+            body, [this, done = std::move(done)](auto registered) mutable {
                 if (!registered) return done(endpointFailure(std::move(registered.error())));
                 auto id = kobble::friends::issuedHouseholdID(std::move(*registered));
                 if (!id) return done(endpointFailure(std::move(id.error())));
@@ -59,7 +62,8 @@ void FriendsClient::updateMe(std::string displayName, HouseholdSummary summary, 
         kobble::friends::Profile profile{.displayName = std::move(*name), .summary = std::move(summary)};
         if (sentProfile_ == profile) return done({});
         sendUnread<kobble::friends::Profile>(
-            "/v1/households/me", "PUT", profile,
+            std::string(protocol::route::updateProfile.pattern),
+            std::string(protocol::route::updateProfile.method), profile,
             [this, profile, done = std::move(done)](EndpointResult<void> sent) mutable {
                 if (sent) sentProfile_ = std::move(profile);
                 done(std::move(sent));
@@ -83,7 +87,8 @@ void FriendsClient::deleteEverything(EndpointDone<void> done) {
         };
         if (!*registered) return leave(std::move(done));
         sendUnread<kobble::friends::Empty>(
-            "/v1/households/me", "DELETE", std::nullopt,
+            std::string(protocol::route::deleteHousehold.pattern),
+            std::string(protocol::route::deleteHousehold.method), std::nullopt,
             [leave, done = std::move(done)](EndpointResult<void> deleted) mutable {
                 if (!deleted && !isGone(deleted.error())) return done(std::move(deleted));
                 leave(std::move(done));

@@ -2,6 +2,7 @@
 #include "friends/endpoints/InviteLink.hpp"
 #include "platform/friends/EndpointResults.hpp"
 #include "platform/friends/FriendsClient.hpp"
+#include "protocol/Routes.hpp"
 
 namespace kobble::platform::friends {
 
@@ -12,7 +13,7 @@ using kobble::friends::Invite;
 void FriendsClient::createInvite(EndpointDone<Invite> done) {
     run([this, done = onMain(*this, std::move(done))]() mutable {
         send<Invite, Empty>(
-            {.method = "POST", .path = "/v1/invites"}, Empty{},
+            {.method = "POST", .path = std::string(protocol::route::createInvite.pattern)}, Empty{},
             [this, done = std::move(done)](auto invite) mutable {
                 if (!invite) return done(endpointFailure(std::move(invite.error())));
                 done(kobble::friends::withKeyFingerprint(std::move(*invite), store_->loadKey()));

@@ -1,11 +1,14 @@
 #include "platform/friends/EndpointResults.hpp"
 #include "platform/friends/FriendsClient.hpp"
+#include "protocol/Routes.hpp"
 
 namespace kobble::platform::friends {
 
 void FriendsClient::sync(EndpointDone<kobble::friends::FriendsSnapshot> done) {
     run([this, done = onMain(*this, std::move(done))]() mutable {
-        Call call{.method = "GET", .path = "/v1/sync", .replyLimit = kobble::friends::maxSyncReplyBytes};
+        Call call{.method = "GET",
+                  .path = std::string(protocol::route::sync.pattern),
+                  .replyLimit = kobble::friends::maxSyncReplyBytes};
         auto url = resolve(call.path);
         if (!url) return done(endpointFailure(std::move(url.error())));
         // A 304 stands for the snapshot of the tag asked with, whatever happened to the cache since.

@@ -1,9 +1,11 @@
 #include "service/auth/RequestSignature.hpp"
 
 #include "core/Ed25519.hpp"
-#include "core/crypto/Digest.hpp"
 #include "core/text/Base64.hpp"
-#include "service/records/WireForms.hpp"
+#include "protocol/Limits.hpp"
+#include "protocol/records/Problem.hpp"
+#include "protocol/records/WireForms.hpp"
+#include "protocol/signing/RequestSignature.hpp"
 #include "service/routes/StoreProblem.hpp"
 
 #include <charconv>
@@ -11,8 +13,9 @@
 namespace kobble::service::auth {
 namespace {
 
-std::unexpected<http::Problem> unauthorized(std::string error, std::string code = "signature") {
-    return std::unexpected(http::Problem{401, std::move(error), std::move(code)});
+std::unexpected<http::Problem> unauthorized(std::string error,
+                                            std::string_view code = protocol::refusal::signature) {
+    return std::unexpected(http::Problem{401, std::move(error), std::string(code)});
 }
 
 std::optional<std::int64_t> secondsOf(std::string_view text) {
@@ -41,10 +44,13 @@ std::expected<SignedFields, http::Problem> signedFields(const http::HttpRequest&
 
     const auto seconds = secondsOf(*timestamp);
     if (!seconds) return unauthorized("The request's timestamp is not readable.");
-    if (*seconds > nowSeconds + kTimestampWindowSeconds || *seconds < nowSeconds - kTimestampWindowSeconds) {
-        return unauthorized("The request's time is too far from the service's clock.", "clock");
+    if (*seconds > nowSeconds + protocol::kClockSkewSeconds ||
+        *seconds < nowSeconds - protocol::kClockSkewSeconds) {
+        return unauthorized("The request's time is too far from the service's clock.",
+                            protocol::refusal::clock);
     }
-    if (!records::isLowerHex(*nonce, 32)) return unauthorized("The request's nonce is not readable.");
+    if (!protocol::records::isLowerHex(*nonce, 32))
+        return unauthorized("The request's nonce is not readable.");
     auto bytes = core::base64Decode(*signature);
     if (!bytes || bytes->size() != core::ed25519::Signature{}.size()) {
         return unauthorized("The request's signature is not readable.");
@@ -57,29 +63,20 @@ std::expected<void, http::Problem> verify(const http::HttpRequest& request, cons
                                           std::string_view publicKey, std::string_view nonceOwner,
                                           store::Store& store, std::int64_t nowSeconds) {
     const auto key = core::base64Decode(publicKey);
-    const std::string message =
-        signedMessage(request.method, request.signedPath(), fields.timestamp, fields.nonce, request.body);
+    const std::string message = protocol::signedMessage(request.method, request.signedPath(),
+                                                        fields.timestamp, fields.nonce, request.body);
     if (!key || !core::ed25519::verify(*key, core::bytesOf(message), fields.signature)) {
         return unauthorized("The request's signature does not check.");
     }
     // Once its timestamp is out of the window the request is refused by it: the nonce may go.
     auto fresh = store.useNonce(nonceOwner, fields.nonce, fields.seconds * 1000,
-                                (fields.seconds + kTimestampWindowSeconds) * 1000, nowSeconds * 1000);
+                                (fields.seconds + protocol::kClockSkewSeconds) * 1000, nowSeconds * 1000);
     if (!fresh) return std::unexpected(routes::storeProblem(fresh.error()));
     if (!*fresh) return unauthorized("The request was sent before.");
     return {};
 }
 
 } // namespace
-
-std::string signedMessage(std::string_view method, std::string_view signedPath, std::string_view timestamp,
-                          std::string_view nonce, std::string_view body) {
-    std::string message;
-    message.reserve(method.size() + signedPath.size() + timestamp.size() + nonce.size() + 68);
-    message.append(method).append("\n").append(signedPath).append("\n").append(timestamp).append("\n");
-    message.append(nonce).append("\n").append(core::crypto::sha256Hex(body));
-    return message;
-}
 
 std::expected<store::HouseholdRow, http::Problem>
 checkSignature(const http::HttpRequest& request, store::Store& store, std::int64_t nowSeconds) {

@@ -11,14 +11,6 @@
 
 namespace kobble::service::auth {
 
-// How far a request's timestamp may stand from the service's clock, either way.
-inline constexpr std::int64_t kTimestampWindowSeconds = 300;
-
-// The bytes a household signs: method, signed path, timestamp, nonce and the lower-case hex
-// SHA-256 of the body, joined by line feeds.
-std::string signedMessage(std::string_view method, std::string_view signedPath, std::string_view timestamp,
-                          std::string_view nonce, std::string_view body);
-
 // Checks a signed request and answers the household that signed it. Every failure is a 401 and
 // leaves nothing stored; only a request that checks has its nonce remembered. A store that cannot
 // answer is a 503.

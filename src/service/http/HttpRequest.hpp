@@ -33,7 +33,4 @@ struct HttpRequest {
     [[nodiscard]] std::optional<std::string_view> queryValue(std::string_view name) const;
 };
 
-// Decodes percent escapes; none for a broken escape or one that makes a control byte.
-[[nodiscard]] std::optional<std::string> percentDecoded(std::string_view raw);
-
 } // namespace kobble::service::http

@@ -1,6 +1,7 @@
 #include "service/http/HttpResponse.hpp"
 
 #include "core/codec/Json.hpp"
+#include "protocol/records/Problem.hpp"
 
 #include <fmt/format.h>
 
@@ -15,9 +16,9 @@ HttpResponse HttpResponse::empty() {
 }
 
 HttpResponse HttpResponse::problem(const Problem& problem) {
-    core::Json body = {{"error", problem.error}};
-    if (problem.code) body["code"] = *problem.code;
-    return json(body.dump(), problem.status);
+    // The record's members are texts, which always encode.
+    return json(core::encodeText(protocol::records::Problem{problem.error, problem.code}).value_or("{}"),
+                problem.status);
 }
 
 std::string HttpResponse::wire(bool keepAlive) const {

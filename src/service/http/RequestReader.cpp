@@ -1,6 +1,7 @@
 #include "service/http/RequestReader.hpp"
 
 #include "core/text/Ascii.hpp"
+#include "protocol/signing/RequestSignature.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -51,7 +52,7 @@ std::expected<void, Problem> readRequestLine(std::string_view line, HttpRequest&
         return refuse(400, "The request target is not a path.");
     }
     const std::size_t question = target.find('?');
-    auto path = percentDecoded(target.substr(0, question));
+    auto path = protocol::decodedPath(target.substr(0, question));
     if (!path) return refuse(400, "The request path is not readable.");
     request.method = std::string(method);
     request.path = std::move(*path);

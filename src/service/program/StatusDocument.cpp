@@ -2,6 +2,7 @@
 
 #include "core/codec/Json.hpp"
 #include "core/text/Base64.hpp"
+#include "protocol/status/StatusDocuments.hpp"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -10,20 +11,17 @@
 namespace kobble::service::program {
 namespace {
 
+// Each document of the body and the file of the folder it is read from.
 struct Kind {
     const char* file;
-    const char* payload;
-    const char* signature;
-    std::string_view label;
+    const protocol::StatusKind& wire;
 };
 
 constexpr Kind kKinds[] = {
-    {"policy.json", "policy", "signature", "KOBBLE-VERSION-1\n"},
-    {"switches.json", "switches", "switchesSignature", "KOBBLE-SWITCHES-1\n"},
-    {"lookRevoked.json", "lookRevoked", "lookRevokedSignature", "KOBBLE-LOOKREVOKE-1\n"},
+    {"policy.json", protocol::kVersionPolicy},
+    {"switches.json", protocol::kServiceSwitches},
+    {"lookRevoked.json", protocol::kLookRevocations},
 };
-
-constexpr std::uintmax_t kMaxDocumentBytes = 64 * 1024;
 
 } // namespace
 
@@ -34,7 +32,7 @@ std::expected<std::string, std::string> signedStatus(const std::filesystem::path
         const std::filesystem::path file = folder / kind.file;
         std::error_code error;
         if (!std::filesystem::exists(file, error)) continue;
-        if (std::filesystem::file_size(file, error) > kMaxDocumentBytes) {
+        if (std::filesystem::file_size(file, error) > protocol::kMaxStatusPayloadBytes) {
             return std::unexpected(fmt::format("The status file {} is too large.", file.string()));
         }
         std::ifstream in(file, std::ios::binary);
@@ -49,9 +47,10 @@ std::expected<std::string, std::string> signedStatus(const std::filesystem::path
         }
         // Signed as the households will read it: the compact text of the document.
         const std::string payload = document->dump();
-        const std::string message = std::string(kind.label) + payload;
-        status[kind.payload] = payload;
-        status[kind.signature] = core::base64Encode(core::ed25519::sign(key, core::bytesOf(message)));
+        const std::string message = protocol::statusSignedMessage(kind.wire, payload);
+        status[std::string(kind.wire.payloadMember)] = payload;
+        status[std::string(kind.wire.signatureMember)] =
+            core::base64Encode(core::ed25519::sign(key, core::bytesOf(message)));
     }
     return status.dump();
 }

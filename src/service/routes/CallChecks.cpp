@@ -1,11 +1,11 @@
 #include "service/routes/CallChecks.hpp"
 
-#include "service/passes/Passes.hpp"
+#include "protocol/passes/Passes.hpp"
 
 namespace kobble::service::routes {
 
 bool passVouches(const Call& call, std::string_view token) {
-    const auto pass = passes::readSenderPass(token, call.context.deliveryPassKey.publicKey);
+    const auto pass = protocol::readSenderPass(token, call.context.deliveryPassKey.publicKey);
     return pass && pass->household == call.household->id && pass->key == call.household->publicKey &&
            pass->until > call.context.now() / 1000;
 }

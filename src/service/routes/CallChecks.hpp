@@ -11,9 +11,6 @@
 // Checks that several routes make of the household that signed a call.
 namespace kobble::service::routes {
 
-// How far a household's clock may be ahead of or behind ours, in seconds.
-inline constexpr std::int64_t kClockSkew = 300;
-
 // Whether the sender pass is this service's, for the signing household and its key, and still good.
 bool passVouches(const Call& call, std::string_view token);
 // The 429 when the household that signed (if any) or its address did this too often lately.

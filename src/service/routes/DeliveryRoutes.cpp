@@ -1,90 +1,100 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
-#include "core/crypto/Digest.hpp"
 #include "core/text/Base64.hpp"
+#include "protocol/Limits.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/delivery/SealedDelivery.hpp"
+#include "protocol/delivery/Signatures.hpp"
+#include "protocol/passes/Passes.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
+#include "protocol/records/Problem.hpp"
+#include "protocol/records/WireForms.hpp"
 #include "service/http/JsonBody.hpp"
-#include "service/passes/Passes.hpp"
-#include "service/records/DeliveryRecords.hpp"
-#include "service/records/WireForms.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
 
-#include <fmt/format.h>
-
 namespace kobble::service::routes {
 namespace {
 
-// What a sealed delivery may be: its size, and how long it may wait.
-constexpr std::size_t kMaxDeliveryBytes = 6144;
-constexpr std::int64_t kMaxDeliveryLifetime = 259'200;
 constexpr std::size_t kDeliveryIdLength = 24;
-
-constexpr int kPerMinute = 2;
-constexpr int kPerFriendADay = 5;
-constexpr int kInAllADay = 15;
 
 http::HttpResponse issuePass(const Call& call) {
     if (auto checked = http::checkJsonBody(call.request.body); !checked)
         return http::HttpResponse::problem(checked.error());
-    const std::int64_t until = call.context.now() / 1000 + passes::kSenderPassSeconds;
-    const std::string pass = passes::senderPass({call.household->id, call.household->publicKey, until, 1},
-                                                call.context.deliveryPassKey.privateKey);
-    return replyWith(records::PassReply{pass, until * 1000});
+    const std::int64_t until = call.context.now() / 1000 + protocol::kSenderPassSeconds;
+    const std::string pass = protocol::senderPass({call.household->id, call.household->publicKey, until},
+                                                  call.context.deliveryPassKey.privateKey);
+    return replyWith(
+        protocol::records::PassReply{pass, protocol::records::WireDate::ofMilliseconds(until * 1000)});
 }
 
 std::optional<http::HttpResponse> limitRefusal(const store::SendCounts& counts) {
-    if (counts.lastMinute >= kPerMinute) {
+    if (counts.lastMinute >= protocol::kDeliveriesPerMinute) {
         return refused(429, "That's 2 special deliveries this minute. Wait a minute, then send again.",
-                       "limit");
+                       protocol::refusal::limit);
     }
-    if (counts.toFriendToday >= kPerFriendADay) {
-        return refused(429, "That's 5 special deliveries to this friend today.", "limit");
+    if (counts.toFriendToday >= protocol::kDeliveriesPerFriendADay) {
+        return refused(429, "That's 5 special deliveries to this friend today.", protocol::refusal::limit);
     }
-    if (counts.allToday >= kInAllADay) return refused(429, "That's 15 special deliveries today.", "limit");
+    if (counts.allToday >= protocol::kDeliveriesADay)
+        return refused(429, "That's 15 special deliveries today.", protocol::refusal::limit);
     return std::nullopt;
 }
 
 // The sender's signature binds every member of the sealed delivery: the receiver checks it again
 // before it opens anything, the service before it keeps anything.
-bool signedBySender(const records::EncryptedDelivery& d, const store::HouseholdRow& sender) {
+bool signedBySender(const protocol::SealedDelivery& d, const store::HouseholdRow& sender) {
     const auto ciphertext = core::base64Decode(d.ciphertext);
     const auto signature = core::base64Decode(d.signature);
     const auto key = core::base64Decode(sender.publicKey);
     if (!ciphertext || !signature || !key) return false;
-    const std::string message = fmt::format(
-        "KOBBLE-DELIVERY-E2E-2\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", d.from, d.to, d.nonce, d.sent, d.expires,
-        d.key, d.enc, core::crypto::sha256Hex(*ciphertext), core::crypto::sha256Hex(d.pass));
+    const std::string message = protocol::sealedDeliverySignedMessage(
+        protocol::sealedDeliveryInfo(d.from, d.to, d.nonce, d.sent, d.expires, d.key), d.enc, *ciphertext,
+        d.pass);
     return core::ed25519::verify(*key, core::bytesOf(message), *signature);
 }
 
 http::HttpResponse postDelivery(const Call& call) {
     const std::string& body = call.request.body;
-    if (body.size() > kMaxDeliveryBytes) return refused(413, "That delivery is too big.", "big");
-    auto delivery = http::readBody<records::EncryptedDelivery>(body);
-    if (!delivery || delivery->v != 2 || !records::isLowerHex(delivery->nonce, 32) ||
-        !records::isLowerHex(delivery->key, 32) || !records::isBase64Of(delivery->enc, 32) ||
-        !records::isBase64Of(delivery->signature, 64) || !core::base64Decode(delivery->ciphertext)) {
-        return refused(400, "That delivery is not readable.", "unreadable");
+    if (body.size() > protocol::kMaxDeliveryBytes)
+        return refused(413, "That delivery is too big.", protocol::refusal::big);
+    auto delivery = http::readBody<protocol::SealedDelivery>(body);
+    if (!delivery || delivery->v != protocol::SealedDelivery::version ||
+        !protocol::records::isLowerHex(delivery->nonce, 32) ||
+        !protocol::records::isLowerHex(delivery->key, 32) ||
+        !protocol::records::isBase64Of(delivery->enc, 32) ||
+        !protocol::records::isBase64Of(delivery->signature, 64) ||
+        !core::base64Decode(delivery->ciphertext)) {
+        return refused(400, "That delivery is not readable.", protocol::refusal::unreadable);
     }
+    // The receiver takes the one form only and would drop any other after it was kept and counted.
+    if (delivery->text() != body)
+        return refused(400, "That delivery is not in its one form: compact, its members in order.",
+                       protocol::refusal::form);
     const std::int64_t now = call.context.now() / 1000;
     if (delivery->from != call.household->id || !signedBySender(*delivery, *call.household))
-        return refused(403, "That delivery is not signed by its sender.", "identity");
+        return refused(403, "That delivery is not signed by its sender.", protocol::refusal::identity);
     // Posted again after a lost answer: it was kept, whatever the limits say now.
     auto earlier = call.context.store.postedDelivery(delivery->from, delivery->nonce);
     if (!earlier) return storeFailed(earlier.error());
-    if (*earlier) return replyWith(records::DeliveryReceipt{**earlier});
+    if (*earlier) return replyWith(protocol::records::DeliveryReceipt{**earlier});
     if (!passVouches(call, delivery->pass))
-        return refused(403, "The sender pass is not good any more.", "pass");
-    if (delivery->sent > now + kClockSkew || delivery->sent < now - kClockSkew) {
-        return refused(400, "The delivery's time is too far from the service's clock.", "clock");
+        return refused(403, "The sender pass is not good any more.", protocol::refusal::pass);
+    if (delivery->sent > now + protocol::kClockSkewSeconds ||
+        delivery->sent < now - protocol::kClockSkewSeconds) {
+        return refused(400, "The delivery's time is too far from the service's clock.",
+                       protocol::refusal::clock);
     }
-    if (delivery->expires <= delivery->sent || delivery->expires - delivery->sent > kMaxDeliveryLifetime) {
-        return refused(400, "That delivery is not readable.", "unreadable");
+    if (delivery->expires <= delivery->sent ||
+        delivery->expires - delivery->sent > protocol::kMaxDeliveryLifetime) {
+        return refused(400, "That delivery is not readable.", protocol::refusal::unreadable);
     }
     auto friends = acceptedFriends(call, delivery->to);
     if (!friends) return storeFailed(friends.error());
-    if (!*friends) return refused(403, "Special deliveries go to friends both sides accepted.", "friends");
+    if (!*friends)
+        return refused(403, "Special deliveries go to friends both sides accepted.",
+                       protocol::refusal::friends);
     auto recipient = call.context.store.household(delivery->to);
     if (!recipient) return storeFailed(recipient.error());
     if (!*recipient || !(*recipient)->acceptsDeliveries) {
@@ -93,13 +103,15 @@ http::HttpResponse postDelivery(const Call& call) {
     auto claimed = call.context.store.prekeyClaimed(delivery->to, delivery->key, call.household->id);
     if (!claimed) return storeFailed(claimed.error());
     if (!*claimed)
-        return refused(409, "That delivery is sealed to a key this service did not hand out.", "encryption");
+        return refused(409, "That delivery is sealed to a key this service did not hand out.",
+                       protocol::refusal::encryption);
 
     // The client reads a mailbox of at most 100 deliveries.
     auto waiting = call.context.store.waitingDeliveries(delivery->to, call.context.now());
     if (!waiting) return storeFailed(waiting.error());
     if (waiting->size() >= core::bounds::maxDeliveries)
-        return refused(429, "Their mailbox is full. Send again once they've opened some.", "limit");
+        return refused(429, "Their mailbox is full. Send again once they've opened some.",
+                       protocol::refusal::limit);
     auto counts = call.context.store.sendCounts(call.household->id, delivery->to, call.context.now());
     if (!counts) return storeFailed(counts.error());
     if (auto limit = limitRefusal(*counts)) return *limit;
@@ -112,14 +124,14 @@ http::HttpResponse postDelivery(const Call& call) {
                                              delivery->key, call.context.now());
     if (!id) return storeFailed(id.error());
     call.context.poke(delivery->to, "delivery");
-    return replyWith(records::DeliveryReceipt{*id});
+    return replyWith(protocol::records::DeliveryReceipt{*id});
 }
 
 http::HttpResponse mailbox(const Call& call) {
     auto waiting = call.context.store.waitingDeliveries(call.household->id, call.context.now());
     if (!waiting) return storeFailed(waiting.error());
-    return replyWith(records::Mailbox{static_cast<std::int64_t>(waiting->size()),
-                                      std::to_string(call.household->version)});
+    return replyWith(protocol::records::Mailbox{static_cast<std::int64_t>(waiting->size()),
+                                                std::to_string(call.household->version)});
 }
 
 http::HttpResponse ack(const Call& call) {
@@ -134,7 +146,7 @@ http::HttpResponse ack(const Call& call) {
 // The household a reported envelope names as its sender, when it was addressed to the reporter and
 // that household signed it: an envelope the reporter wrote itself names no one.
 store::Result<std::optional<std::string>> reportedSender(const Call& call, std::string_view text) {
-    const auto envelope = core::decodeText<records::OpenedEnvelope>(text);
+    const auto envelope = core::decodeText<protocol::records::OpenedEnvelope>(text);
     if (!envelope || envelope->v != 1 || envelope->to != call.household->id) return std::nullopt;
     auto sender = call.context.store.household(envelope->from);
     if (!sender) return std::unexpected(sender.error());
@@ -143,22 +155,22 @@ store::Result<std::optional<std::string>> reportedSender(const Call& call, std::
     const auto signature = core::base64Decode(envelope->signature);
     const auto key = core::base64Decode((*sender)->publicKey);
     if (!script || !signature || !key) return std::nullopt;
-    const std::string message =
-        fmt::format("KOBBLE-DELIVERY-1\n{}\n{}\n{}\n{}\n{}", envelope->from, envelope->to, envelope->nonce,
-                    envelope->sent, core::crypto::sha256Hex(*script));
+    const std::string message = protocol::envelopeSignedMessage(envelope->from, envelope->to, envelope->nonce,
+                                                                envelope->sent, *script);
     if (!core::ed25519::verify(*key, core::bytesOf(message), *signature)) return std::nullopt;
     return envelope->from;
 }
 
 http::HttpResponse reportDelivery(const Call& call) {
-    auto body = http::readBody<records::DeliveryReport>(call.request.body);
+    auto body = http::readBody<protocol::records::DeliveryReport>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isShortText(body->note)) return refused(400, "A note is at most 200 characters.");
     if (auto many = refuseTooOften(call, kReports)) return *many;
     // The opened envelope names its sender; the service keeps the report for the operator.
     auto about = reportedSender(call, body->envelope);
     if (!about) return storeFailed(about.error());
-    if (!*about) return refused(403, "That delivery is not signed by its sender.", "identity");
+    if (!*about)
+        return refused(403, "That delivery is not signed by its sender.", protocol::refusal::identity);
     auto added =
         call.context.store.addReport({.from = call.household->id,
                                       .about = std::move(**about),
@@ -170,7 +182,7 @@ http::HttpResponse reportDelivery(const Call& call) {
 }
 
 http::HttpResponse settings(const Call& call) {
-    auto body = http::readBody<records::DeliverySettings>(call.request.body);
+    auto body = http::readBody<protocol::records::DeliverySettings>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     auto done = call.context.store.setAcceptsDeliveries(call.household->id, body->accepts);
     if (!done) return storeFailed(done.error());
@@ -180,13 +192,12 @@ http::HttpResponse settings(const Call& call) {
 } // namespace
 
 void addDeliveryRoutes(Router& router) {
-    router.add({"POST", "/v1/deliveries/pass", true, kDefaultBodyLimit, issuePass});
-    router.add({"POST", "/v1/deliveries", true, kDeliveryBodyLimit, postDelivery});
-    router.add({"GET", "/v1/deliveries/waiting", true, 0, mailbox});
-    router.add({"POST", "/v1/deliveries/{}/ack", true, kDefaultBodyLimit, ack});
-    // The opened envelope travels with the report, so it takes what a delivery takes.
-    router.add({"POST", "/v1/deliveries/report", true, kDeliveryBodyLimit, reportDelivery});
-    router.add({"PUT", "/v1/deliveries/settings", true, kDefaultBodyLimit, settings});
+    router.add({protocol::route::issuePass, issuePass});
+    router.add({protocol::route::postDelivery, postDelivery});
+    router.add({protocol::route::mailbox, mailbox});
+    router.add({protocol::route::ackDelivery, ack});
+    router.add({protocol::route::reportDelivery, reportDelivery});
+    router.add({protocol::route::deliverySettings, settings});
 }
 
 } // namespace kobble::service::routes

@@ -1,7 +1,8 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/records/WireRecords.hpp"
 #include "service/http/JsonBody.hpp"
-#include "service/records/WireRecords.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
@@ -58,16 +59,14 @@ http::HttpResponse notAFriend() {
 http::HttpResponse createInvite(const Call& call) {
     if (auto bad = refuseBadEmptyBody(call)) return *bad;
     if (auto many = refuseTooOften(call, kInvitations)) return *many;
-    const records::Invite invite{.code = randomCode(kInviteCodeLength),
-                                 .url = {},
-                                 .expiresAt = call.context.now() + call.context.inviteLifetime};
-    if (auto added = call.context.store.addInvite({invite.code, call.household->id, invite.expiresAt});
-        !added) {
+    const std::string code = randomCode(kInviteCodeLength);
+    const std::int64_t expiresAt = call.context.now() + call.context.inviteLifetime;
+    if (auto added = call.context.store.addInvite({code, call.household->id, expiresAt}); !added)
         return storeFailed(added.error());
-    }
-    records::Invite reply = invite;
-    reply.url = "kobble://friend/" + invite.code;
-    return replyWith(reply);
+    return replyWith(
+        protocol::records::Invite{.code = code,
+                                  .url = "kobble://friend/" + code,
+                                  .expiresAt = protocol::records::WireDate::ofMilliseconds(expiresAt)});
 }
 
 http::HttpResponse acceptInvite(const Call& call) {
@@ -90,7 +89,7 @@ http::HttpResponse acceptInvite(const Call& call) {
     }
     auto friends = friendsOf(call.context.store, me);
     if (!friends) return storeFailed(friends.error());
-    const auto inviter = std::ranges::find(*friends, accepted->inviter, &records::Friend::id);
+    const auto inviter = std::ranges::find(*friends, accepted->inviter, &protocol::records::Friend::id);
     if (inviter == friends->end()) return refused(409, "This invitation cannot be taken.");
     call.context.poke(accepted->inviter, "friend");
     return replyWith(*inviter);
@@ -117,7 +116,7 @@ http::HttpResponse listFriends(const Call& call) {
 }
 
 http::HttpResponse reportFriend(const Call& call) {
-    auto body = http::readBody<records::FriendReport>(call.request.body);
+    auto body = http::readBody<protocol::records::FriendReport>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isShortText(body->reason)) return refused(400, "A reason is at most 200 characters.");
     if (auto many = refuseTooOften(call, kReports)) return *many;
@@ -139,15 +138,13 @@ http::HttpResponse reportFriend(const Call& call) {
 } // namespace
 
 void addFriendRoutes(Router& router) {
-    router.add({"POST", "/v1/invites", true, kDefaultBodyLimit, createInvite});
-    router.add({"POST", "/v1/invites/{}/accept", true, kDefaultBodyLimit, acceptInvite});
-    router.add({"POST", "/v1/friends/{}/confirm", true, kDefaultBodyLimit,
-                friendAction<&store::Store::confirmFriend>});
-    router.add({"GET", "/v1/friends", true, 0, listFriends});
-    router.add({"DELETE", "/v1/friends/{}", true, 0, friendAction<&store::Store::removeFriend>});
-    router.add(
-        {"POST", "/v1/friends/{}/block", true, kDefaultBodyLimit, friendAction<&store::Store::blockFriend>});
-    router.add({"POST", "/v1/friends/{}/report", true, kReportBodyLimit, reportFriend});
+    router.add({protocol::route::createInvite, createInvite});
+    router.add({protocol::route::acceptInvite, acceptInvite});
+    router.add({protocol::route::confirmFriend, friendAction<&store::Store::confirmFriend>});
+    router.add({protocol::route::listFriends, listFriends});
+    router.add({protocol::route::removeFriend, friendAction<&store::Store::removeFriend>});
+    router.add({protocol::route::blockFriend, friendAction<&store::Store::blockFriend>});
+    router.add({protocol::route::reportFriend, reportFriend});
 }
 
 } // namespace kobble::service::routes

@@ -1,9 +1,10 @@
 #include "core/codec/Json.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/records/WireBounds.hpp"
+#include "protocol/records/WireForms.hpp"
+#include "protocol/records/WireRecords.hpp"
 #include "service/auth/RequestSignature.hpp"
 #include "service/http/JsonBody.hpp"
-#include "service/records/WireBounds.hpp"
-#include "service/records/WireForms.hpp"
-#include "service/records/WireRecords.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
@@ -16,8 +17,9 @@ namespace {
 
 constexpr std::size_t kHouseholdIdLength = 24;
 
-std::expected<std::string, http::HttpResponse> summaryText(const records::HouseholdSummary& summary) {
-    if (auto problem = records::boundProblem(summary))
+std::expected<std::string, http::HttpResponse>
+summaryText(const protocol::records::HouseholdSummary& summary) {
+    if (auto problem = protocol::records::boundProblem(summary))
         return std::unexpected(refused(400, std::move(*problem)));
     auto text = core::encodeText(summary);
     if (!text) return std::unexpected(refused(400, "The summary is not readable."));
@@ -26,9 +28,9 @@ std::expected<std::string, http::HttpResponse> summaryText(const records::Househ
 
 http::HttpResponse registerHousehold(const Call& call) {
     if (auto many = refuseTooOften(call, kRegistrations)) return *many;
-    auto body = http::readBody<records::Registration>(call.request.body);
+    auto body = http::readBody<protocol::records::Registration>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (!records::isPublicKey(body->publicKey))
+    if (!protocol::records::isPublicKey(body->publicKey))
         return refused(400, "The public key is not a 32-byte key in base64.");
     // Only the key's holder registers it: anyone may read a friend's key off a friends list.
     if (auto proven = auth::checkKeySignature(call.request, body->publicKey, call.context.store,
@@ -44,11 +46,11 @@ http::HttpResponse registerHousehold(const Call& call) {
                                                     .displayName = body->displayName,
                                                     .summary = *summary});
     if (!id) return storeFailed(id.error());
-    return replyWith(records::Registered{*id});
+    return replyWith(protocol::records::Registered{*id});
 }
 
 http::HttpResponse updateProfile(const Call& call) {
-    auto body = http::readBody<records::Profile>(call.request.body);
+    auto body = http::readBody<protocol::records::Profile>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isDisplayName(body->displayName)) return refused(400, "Pick a name of 1 to 24 characters.");
     auto summary = summaryText(body->summary);
@@ -83,7 +85,7 @@ http::HttpResponse sync(const Call& call) {
     if (call.request.header("if-none-match") == tag) return {304, {{"ETag", tag}}, {}};
     auto friends = friendsOf(call.context.store, call.household->id);
     if (!friends) return storeFailed(friends.error());
-    records::FriendsSnapshot snapshot;
+    protocol::records::FriendsSnapshot snapshot;
     snapshot.friends = std::move(*friends);
     const std::int64_t since = call.context.now() - kVisitsKeptFor;
     for (auto [incoming, list] : {std::pair{true, &snapshot.incoming}, {false, &snapshot.outgoing}}) {
@@ -105,10 +107,10 @@ http::HttpResponse sync(const Call& call) {
 } // namespace
 
 void addHouseholdRoutes(Router& router) {
-    router.add({"POST", "/v1/households", false, kDefaultBodyLimit, registerHousehold});
-    router.add({"PUT", "/v1/households/me", true, kDefaultBodyLimit, updateProfile});
-    router.add({"DELETE", "/v1/households/me", true, 0, deleteHousehold});
-    router.add({"GET", "/v1/sync", true, 0, sync});
+    router.add({protocol::route::registerHousehold, registerHousehold});
+    router.add({protocol::route::updateProfile, updateProfile});
+    router.add({protocol::route::deleteHousehold, deleteHousehold});
+    router.add({protocol::route::sync, sync});
 }
 
 } // namespace kobble::service::routes

@@ -1,3 +1,4 @@
+#include "protocol/Routes.hpp"
 #include "service/routes/RouteAnswers.hpp"
 #include "service/routes/Router.hpp"
 
@@ -45,9 +46,9 @@ http::HttpResponse status(const Call& call) {
 } // namespace
 
 void addPublishedRoutes(Router& router) {
-    router.add({"GET", "/v1/packs", false, 0, packIndex});
-    router.add({"GET", "/v1/packs/{}", false, 0, pack});
-    router.add({"GET", "/v1/app/status", false, 0, status});
+    router.add({protocol::route::packIndex, packIndex});
+    router.add({protocol::route::pack, pack});
+    router.add({protocol::route::status, status});
 }
 
 } // namespace kobble::service::routes

@@ -9,31 +9,19 @@
 namespace kobble::service::routes {
 namespace {
 
-std::string_view statusText(store::FriendStatus status) {
-    switch (status) {
-    case store::FriendStatus::pending:
-        return "pending";
-    case store::FriendStatus::accepted:
-        return "accepted";
-    case store::FriendStatus::blocked:
-        return "blocked";
-    }
-    return "pending";
-}
-
 // By friend, the latest label of each pair of pets that ended visits left: the latest 64 pairs,
 // as many as a friend carries to the client.
-store::Result<std::map<std::string, std::vector<records::CrossLabel>>>
+store::Result<std::map<std::string, std::vector<protocol::records::CrossLabel>>>
 latestLabels(store::Store& store, std::string_view household) {
     auto labelled = store.visitLabels(household);
     if (!labelled) return std::unexpected(labelled.error());
-    std::map<std::string, std::vector<records::CrossLabel>> labels;
+    std::map<std::string, std::vector<protocol::records::CrossLabel>> labels;
     for (const auto& [friendId, text] : *labelled) {
-        auto left = core::decodeText<std::vector<records::CrossLabel>>(text);
+        auto left = core::decodeText<std::vector<protocol::records::CrossLabel>>(text);
         if (!left) continue;
         auto& kept = labels[friendId];
         for (auto& label : *left) {
-            std::erase_if(kept, [&](const records::CrossLabel& k) {
+            std::erase_if(kept, [&](const protocol::records::CrossLabel& k) {
                 return k.pet == label.pet && k.otherPet == label.otherPet;
             });
             kept.push_back(std::move(label));
@@ -59,49 +47,50 @@ store::Result<std::map<std::string, store::VisitRow>> openVisitsByFriend(store::
 
 } // namespace
 
-records::Friend friendRecord(const store::FriendView& view) {
-    records::Friend f{.id = view.friendship.friendId,
-                      .displayName = view.displayName,
-                      .status = std::string(statusText(view.friendship.status)),
-                      .publicKey = view.publicKey,
-                      .needsMyConfirmation = view.friendship.needsMyConfirmation};
+protocol::records::Friend friendRecord(const store::FriendView& view) {
+    protocol::records::Friend f{.id = view.friendship.friendId,
+                                .displayName = view.displayName,
+                                .status = view.friendship.status,
+                                .publicKey = view.publicKey,
+                                .needsMyConfirmation = view.friendship.needsMyConfirmation};
     // Summaries were read as records when they came in.
-    if (auto summary = core::decodeText<records::HouseholdSummary>(view.summary))
+    if (auto summary = core::decodeText<protocol::records::HouseholdSummary>(view.summary))
         f.summary = std::move(*summary);
     return f;
 }
 
-store::Result<std::vector<records::Friend>> friendsOf(store::Store& store, std::string_view household) {
+store::Result<std::vector<protocol::records::Friend>> friendsOf(store::Store& store,
+                                                                std::string_view household) {
     auto views = store.friends(household);
     if (!views) return std::unexpected(views.error());
     auto labels = latestLabels(store, household);
     if (!labels) return std::unexpected(labels.error());
     auto visits = openVisitsByFriend(store, household);
     if (!visits) return std::unexpected(visits.error());
-    std::vector<records::Friend> friends;
+    std::vector<protocol::records::Friend> friends;
     friends.reserve(views->size());
     for (const auto& view : *views) {
-        records::Friend& f = friends.emplace_back(friendRecord(view));
+        protocol::records::Friend& f = friends.emplace_back(friendRecord(view));
         if (auto found = labels->find(f.id); found != labels->end()) f.labels = found->second;
         if (auto found = visits->find(f.id); found != visits->end()) f.visit = visitRecord(found->second);
     }
     return friends;
 }
 
-records::Visit visitRecord(const store::VisitRow& row) {
-    records::Visit visit{.id = row.id,
-                         .from = row.from,
-                         .fromName = row.fromName,
-                         .to = row.to,
-                         .toName = row.toName,
-                         .start = row.start,
-                         .end = row.end,
-                         .extended = row.extended,
-                         .treats = row.treats,
-                         .ended = row.ended};
+protocol::records::Visit visitRecord(const store::VisitRow& row) {
+    protocol::records::Visit visit{.id = row.id,
+                                   .from = row.from,
+                                   .fromName = row.fromName,
+                                   .to = row.to,
+                                   .toName = row.toName,
+                                   .start = protocol::records::WireDate::ofMilliseconds(row.start),
+                                   .end = protocol::records::WireDate::ofMilliseconds(row.end),
+                                   .extended = row.extended,
+                                   .treats = row.treats,
+                                   .ended = row.ended};
     // Both were read as records when they came in.
-    if (auto pet = core::decodeText<records::VisitingPet>(row.pet)) visit.pet = std::move(*pet);
-    if (auto labels = core::decodeText<std::vector<records::CrossLabel>>(row.labels))
+    if (auto pet = core::decodeText<protocol::records::VisitingPet>(row.pet)) visit.pet = std::move(*pet);
+    if (auto labels = core::decodeText<std::vector<protocol::records::CrossLabel>>(row.labels))
         visit.labels = std::move(*labels);
     return visit;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/records/WireRecords.hpp"
+#include "protocol/records/WireRecords.hpp"
 #include "service/store/Store.hpp"
 
 #include <cstdint>
@@ -11,11 +11,11 @@ namespace kobble::service::routes {
 inline constexpr std::int64_t kVisitsKeptFor = 24 * 3600 * 1000LL;
 
 // A friend and a visit as the lists and the sync send them.
-records::Friend friendRecord(const store::FriendView& view);
-records::Visit visitRecord(const store::VisitRow& row);
+protocol::records::Friend friendRecord(const store::FriendView& view);
+protocol::records::Visit visitRecord(const store::VisitRow& row);
 // The household's friends, each with the labels their pets and ours were left with after visits
 // (the latest label of each pair of pets) and the latest visit between the two that is not ended.
-[[nodiscard]] store::Result<std::vector<records::Friend>> friendsOf(store::Store& store,
-                                                                    std::string_view household);
+[[nodiscard]] store::Result<std::vector<protocol::records::Friend>> friendsOf(store::Store& store,
+                                                                              std::string_view household);
 
 } // namespace kobble::service::routes

@@ -11,8 +11,9 @@
 namespace kobble::service::routes {
 
 inline http::HttpResponse refused(int status, std::string error,
-                                  std::optional<std::string> code = std::nullopt) {
-    return http::HttpResponse::problem({status, std::move(error), std::move(code)});
+                                  std::optional<std::string_view> code = std::nullopt) {
+    return http::HttpResponse::problem(
+        {status, std::move(error), code ? std::optional<std::string>(*code) : std::nullopt});
 }
 
 inline http::HttpResponse storeFailed(const store::StoreError& error) {

@@ -1,5 +1,6 @@
 #include "service/routes/Router.hpp"
 
+#include "protocol/signing/RequestSignature.hpp"
 #include "service/auth/RequestSignature.hpp"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::optional<std::vector<std::string>> fit(std::string_view pattern, std::strin
     if (want.size() != have.size()) return std::nullopt;
     std::vector<std::string> params;
     for (std::size_t i = 0; i < want.size(); ++i) {
-        auto segment = http::percentDecoded(have[i]);
+        auto segment = protocol::decodedPath(have[i]);
         if (!segment) return std::nullopt;
         if (want[i] == "{}") {
             if (segment->empty()) return std::nullopt;
@@ -70,7 +71,7 @@ Router::Match Router::match(std::string_view method, std::string_view rawPath) c
 
 std::size_t Router::bodyLimit(std::string_view method, std::string_view rawPath) const {
     const Match found = match(method, rawPath);
-    return found.route ? found.route->bodyLimit : kDefaultBodyLimit;
+    return found.route ? found.route->bodyLimit : protocol::kDefaultBodyLimit;
 }
 
 std::string_view Router::patternOf(std::string_view method, std::string_view rawPath) const {

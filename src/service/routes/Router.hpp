@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Routes.hpp"
 #include "service/http/HttpRequest.hpp"
 #include "service/http/HttpResponse.hpp"
 #include "service/routes/ServiceContext.hpp"
@@ -14,10 +15,6 @@
 
 namespace kobble::service::routes {
 
-inline constexpr std::size_t kDefaultBodyLimit = 16 * 1024;
-inline constexpr std::size_t kReportBodyLimit = 4 * 1024;
-inline constexpr std::size_t kDeliveryBodyLimit = 8 * 1024;
-
 // One request on its way through a route: the path's parameters in order, and the household
 // that signed it (for a signed route).
 struct Call {
@@ -27,12 +24,8 @@ struct Call {
     ServiceContext& context;
 };
 
-struct Route {
-    std::string_view method;
-    // Segments, "{}" standing for one parameter: "/v1/friends/{}/confirm".
-    std::string_view pattern;
-    bool isSigned = true;
-    std::size_t bodyLimit = 0;
+// One of the protocol's routes and the service's answer to it.
+struct Route : protocol::Route {
     std::function<http::HttpResponse(const Call&)> answer;
 };
 

@@ -1,8 +1,10 @@
 #include "core/FriendsBounds.hpp"
 #include "core/codec/Json.hpp"
+#include "protocol/Routes.hpp"
+#include "protocol/records/Problem.hpp"
+#include "protocol/records/WireBounds.hpp"
+#include "protocol/records/WireRecords.hpp"
 #include "service/http/JsonBody.hpp"
-#include "service/records/WireBounds.hpp"
-#include "service/records/WireRecords.hpp"
 #include "service/routes/CallChecks.hpp"
 #include "service/routes/RecordViews.hpp"
 #include "service/routes/RouteAnswers.hpp"
@@ -13,37 +15,9 @@
 namespace kobble::service::routes {
 namespace {
 
-constexpr std::int64_t kVisitLength = 7200 * 1000LL;
-constexpr std::int64_t kVisitExtension = 3600 * 1000LL;
+constexpr auto kVisitLength = static_cast<std::int64_t>(protocol::records::Visit::baseLength * 1000);
+constexpr auto kVisitExtension = static_cast<std::int64_t>(protocol::records::Visit::extension * 1000);
 constexpr std::size_t kVisitIdLength = 24;
-
-struct VisitRequest {
-    std::string to;
-    records::VisitingPet pet;
-
-    template <class Self = VisitRequest>
-    static constexpr auto fields() {
-        return core::fields(core::field("to", &Self::to), core::field("pet", &Self::pet));
-    }
-};
-
-struct VisitEnd {
-    std::vector<records::CrossLabel> labels;
-
-    template <class Self = VisitEnd>
-    static constexpr auto fields() {
-        return core::fields(core::field("labels", &Self::labels));
-    }
-};
-
-} // namespace
-} // namespace kobble::service::routes
-
-KOBBLE_CODEC_LOCAL(kobble::service::routes::VisitRequest);
-KOBBLE_CODEC_LOCAL(kobble::service::routes::VisitEnd);
-
-namespace kobble::service::routes {
-namespace {
 
 http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std::string_view id) {
     switch (change) {
@@ -63,10 +37,10 @@ http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std
 }
 
 http::HttpResponse sendVisit(const Call& call) {
-    auto body = http::readBody<VisitRequest>(call.request.body);
+    auto body = http::readBody<protocol::records::VisitRequest>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
     if (!isPetName(body->pet.name)) return refused(400, "A pet's name is 1 to 24 characters.");
-    if (auto problem = records::boundProblem(body->pet)) return refused(400, std::move(*problem));
+    if (auto problem = protocol::records::boundProblem(body->pet)) return refused(400, std::move(*problem));
     auto friends = acceptedFriends(call, body->to);
     if (!friends) return storeFailed(friends.error());
     if (!*friends) return refused(403, "Pets visit friends both sides accepted.");
@@ -75,15 +49,18 @@ http::HttpResponse sendVisit(const Call& call) {
     auto out = call.context.store.visits(call.household->id, false, now - kVisitsKeptFor);
     if (!out) return storeFailed(out.error());
     if (out->size() >= core::bounds::maxVisitsEachWay)
-        return refused(429, "That's 200 visits in a day. Send the next one tomorrow.", "limit");
+        return refused(429, "That's 200 visits in a day. Send the next one tomorrow.",
+                       protocol::refusal::limit);
     auto hosted = call.context.store.visits(body->to, true, now - kVisitsKeptFor);
     if (!hosted) return storeFailed(hosted.error());
     if (hosted->size() >= core::bounds::maxVisitsEachWay)
-        return refused(429, "They've had 200 visits in a day. Send the next one tomorrow.", "limit");
+        return refused(429, "They've had 200 visits in a day. Send the next one tomorrow.",
+                       protocol::refusal::limit);
     if (std::ranges::any_of(*out, [&](const store::VisitRow& v) {
             return !v.ended && v.end > now &&
-                   core::decodeText<records::VisitingPet>(v.pet).value_or(records::VisitingPet{}).name ==
-                       body->pet.name;
+                   core::decodeText<protocol::records::VisitingPet>(v.pet)
+                           .value_or(protocol::records::VisitingPet{})
+                           .name == body->pet.name;
         })) {
         return refused(409, "That pet is visiting already.");
     }
@@ -108,7 +85,7 @@ http::HttpResponse listVisits(const Call& call) {
         return refused(400, "The direction is incoming or outgoing.");
     auto visits = call.context.store.visits(call.household->id, direction == "incoming", call.context.now());
     if (!visits) return storeFailed(visits.error());
-    std::vector<records::Visit> list;
+    std::vector<protocol::records::Visit> list;
     for (const auto& row : *visits)
         list.push_back(visitRecord(row));
     return replyWith(list);
@@ -133,9 +110,10 @@ http::HttpResponse treat(const Call& call) {
 }
 
 http::HttpResponse endVisit(const Call& call) {
-    auto body = http::readBody<VisitEnd>(call.request.body);
+    auto body = http::readBody<protocol::records::VisitEnd>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (auto problem = records::boundProblem(body->labels)) return refused(400, std::move(*problem));
+    if (auto problem = protocol::records::boundProblem(body->labels))
+        return refused(400, std::move(*problem));
     auto labels = core::encodeText(body->labels);
     if (!labels) return refused(400, "The labels are not readable.");
     auto change =
@@ -148,11 +126,11 @@ http::HttpResponse endVisit(const Call& call) {
 } // namespace
 
 void addVisitRoutes(Router& router) {
-    router.add({"POST", "/v1/visits", true, kDefaultBodyLimit, sendVisit});
-    router.add({"GET", "/v1/visits", true, 0, listVisits});
-    router.add({"POST", "/v1/visits/{}/extend", true, kDefaultBodyLimit, extend});
-    router.add({"POST", "/v1/visits/{}/treat", true, kDefaultBodyLimit, treat});
-    router.add({"POST", "/v1/visits/{}/end", true, kDefaultBodyLimit, endVisit});
+    router.add({protocol::route::sendVisit, sendVisit});
+    router.add({protocol::route::listVisits, listVisits});
+    router.add({protocol::route::extendVisit, extend});
+    router.add({protocol::route::treatVisit, treat});
+    router.add({protocol::route::endVisit, endVisit});
 }
 
 } // namespace kobble::service::routes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codec/EnumIds.hpp"
 #include "service/store/StoreError.hpp"
 #include "service/store/StoreRecords.hpp"
 
@@ -20,21 +21,11 @@ constexpr Millis kDay = 24 * 3600 * 1000LL;
 constexpr Millis kMinute = 60 * 1000LL;
 
 inline std::string_view statusId(FriendStatus status) {
-    switch (status) {
-    case FriendStatus::pending:
-        return "pending";
-    case FriendStatus::accepted:
-        return "accepted";
-    case FriendStatus::blocked:
-        return "blocked";
-    }
-    return "pending";
+    return core::enumId(status);
 }
 
 inline FriendStatus statusOf(std::string_view id) {
-    if (id == "accepted") return FriendStatus::accepted;
-    if (id == "blocked") return FriendStatus::blocked;
-    return FriendStatus::pending;
+    return core::enumFromId<FriendStatus>(id).value_or(FriendStatus::pending);
 }
 
 inline void bindAll(SQLite::Statement&, int) {}

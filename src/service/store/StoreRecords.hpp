@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/records/WireRecords.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +26,8 @@ struct HouseholdRow {
     bool operator==(const HouseholdRow&) const = default;
 };
 
-enum class FriendStatus { pending, accepted, blocked };
+// Kept by the ids the friendship travels with.
+using protocol::records::FriendStatus;
 
 // One friendship as one of its two households sees it.
 struct FriendshipRow {

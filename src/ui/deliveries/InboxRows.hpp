@@ -5,6 +5,7 @@
 #include "core/time/Date.hpp"
 #include "deliveries/inbox/DeliveryInbox.hpp"
 #include "deliveries/script/DeliveryScript.hpp"
+#include "friends/records/Friend.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -14,9 +15,6 @@
 
 namespace kobble::content {
 struct DeliveryCatalog;
-}
-namespace kobble::friends {
-struct Friend;
 }
 
 namespace kobble::ui {

@@ -2,6 +2,8 @@
 
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "friends/records/Friend.hpp"
+#include "friends/records/Visit.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 #include "ui/social/HouseholdPeek.hpp"
 
@@ -21,12 +23,6 @@ struct FriendsOutcome;
 }
 namespace kobble::brain {
 struct Pet;
-}
-namespace kobble::friends {
-struct CrossLabel;
-struct Friend;
-struct VisitingPet;
-struct Visit;
 }
 
 namespace kobble::ui {

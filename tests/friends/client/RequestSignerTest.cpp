@@ -58,6 +58,8 @@ TEST(RequestSigner, SignsThePathAndTheQueryAsWritten) {
         {"https://friends.example/v1/sync?", "/v1/sync?"},
         // A path segment travels percent-encoded and is signed decoded.
         {"https://friends.example/v1/friends/h%C3%A9%2Fx/confirm", "/v1/friends/hé/x/confirm"},
+        // Bytes that make no UTF-8 are signed as they are, as the service reads them.
+        {"https://friends.example/v1/friends/%FF%C3/confirm", "/v1/friends/\xFF\xC3/confirm"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RequestSigner::signedPath(urlOf(c.url)), c.signedPath) << c.url;

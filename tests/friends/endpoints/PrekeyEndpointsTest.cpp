@@ -11,11 +11,11 @@ namespace KOBBLE_TEST_UNIT {
 
 // The largest prekey its strict reading takes: the longest household id and the latest end.
 deliveries::DeliveryPrekey largestPrekey() {
-    return {.household = std::string(64, 'h'),
-            .id = std::string(32, 'a'),
-            .key = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=",
-            .sig = std::string(86, 'A') + "==",
-            .until = deliveries::DeliveryEnvelope::latestTime};
+    return {{.household = std::string(64, 'h'),
+             .id = std::string(32, 'a'),
+             .key = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=",
+             .sig = std::string(86, 'A') + "==",
+             .until = deliveries::DeliveryEnvelope::latestTime}};
 }
 
 std::string claimReply(const std::string& key) {

@@ -4,7 +4,6 @@
 #include "friends/fixtures/KeyStates.hpp"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -19,10 +18,9 @@ const std::string otherKeyText = core::base64Encode(core::Bytes(32, 8));
 
 Friend friendOf(std::string id, Status status, std::optional<std::string> key,
                 bool flaggedByService = false) {
-    return {.id = std::move(id),
-            .status = status,
-            .publicKey = std::move(key),
-            .identityChanged = flaggedByService};
+    Friend friendship{.id = std::move(id), .status = status, .publicKey = std::move(key)};
+    friendship.identityChanged = flaggedByService;
+    return friendship;
 }
 
 // One friend of a list judged against the state: what it is given back with, and what the state

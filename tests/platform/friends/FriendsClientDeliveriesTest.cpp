@@ -82,10 +82,10 @@ protected:
     std::string sealedForElm() {
         const std::int64_t now = service::test::TestSigner::nowSeconds();
         const std::string id = fmt::format("{:032x}", ++prekeys);
-        deliveries::DeliveryPrekey prekey{.household = elmID,
-                                          .id = id,
-                                          .key = core::base64Encode(core::ed25519::generate().publicKey),
-                                          .until = now + 24 * 3600};
+        deliveries::DeliveryPrekey prekey{{.household = elmID,
+                                           .id = id,
+                                           .key = core::base64Encode(core::ed25519::generate().publicKey),
+                                           .until = now + 24 * 3600}};
         prekey.sig = core::base64Encode(
             core::ed25519::sign(keysOf(*elm).privateKey, core::bytesOf(prekey.signedMessage())));
         const auto published = elm->send<kobble::friends::HttpAnswer, kobble::friends::PrekeyPublication>(

@@ -3,6 +3,7 @@
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "deliveries/inbox/DeliveryInbox.hpp"
+#include "friends/records/Friend.hpp"
 
 #include <functional>
 #include <memory>
@@ -17,10 +18,6 @@ namespace kobble::deliveries {
 struct DeliveryDraft;
 struct DeliveryScript;
 } // namespace kobble::deliveries
-
-namespace kobble::friends {
-struct Friend;
-} // namespace kobble::friends
 
 namespace kobble::app {
 

@@ -1,0 +1,4 @@
+#include "core/codec/Json.hpp"
+#include "protocol/delivery/SealedDelivery.hpp"
+
+KOBBLE_CODEC_DEFINE(kobble::protocol::SealedDelivery);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::protocol::records {
+
+// The body the service sends with a failure status. Other keys are ignored.
+struct Problem {
+    std::string error;               // the user-facing message
+    std::optional<std::string> code; // a machine-readable reason callers may branch on
+
+    bool operator==(const Problem&) const = default;
+    template <class Self = Problem>
+    static constexpr auto fields() {
+        return core::fields(core::field("error", &Self::error), core::field("code", &Self::code));
+    }
+};
+
+} // namespace kobble::protocol::records
+
+// The codes of the refusals a client acts on.
+namespace kobble::protocol::refusal {
+
+inline constexpr std::string_view signature = "signature";   // the request's signature does not check
+inline constexpr std::string_view clock = "clock";           // its time is too far from the service's
+inline constexpr std::string_view unreadable = "unreadable"; // a delivery that reads as no delivery
+inline constexpr std::string_view form = "form";             // a delivery spelt otherwise than its one form
+inline constexpr std::string_view big = "big";
+inline constexpr std::string_view identity = "identity"; // not signed by the household it names
+inline constexpr std::string_view pass = "pass";         // no sender pass of this service's
+inline constexpr std::string_view friends = "friends";   // not friends both sides accepted
+inline constexpr std::string_view encryption = "encryption";
+inline constexpr std::string_view limit = "limit";
+
+} // namespace kobble::protocol::refusal
+
+KOBBLE_CODEC(kobble::protocol::records::Problem);

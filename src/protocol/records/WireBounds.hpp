@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/records/WireRecords.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The bounds the friends client reads the service's replies by, kept to on the way in: a value
+// past one would make every reply that carries it unreadable for each household it reaches.
+namespace kobble::protocol::records {
+
+// The first value past its bound, as a sentence naming it by its path in the request's body
+// ("The body goes past a bound: summary.zida[2].outfit: Expected at most 16 ids."); none when
+// every value keeps to them.
+std::optional<std::string> boundProblem(const HouseholdSummary& summary);
+std::optional<std::string> boundProblem(const VisitingPet& pet);
+std::optional<std::string> boundProblem(const std::vector<CrossLabel>& labels);
+
+} // namespace kobble::protocol::records
