@@ -108,7 +108,7 @@ struct LoadWorld {
         for (int i = 0; i < size; ++i) {
             auto& h = households.emplace_back(std::make_unique<Household>());
             h->signer.household = fmt::format("h{:07d}", i);
-            h->pass = protocol::senderPass({h->signer.household, h->signer.publicKey(), now + 7 * 86400},
+            h->pass = kobble::protocol::senderPass({h->signer.household, h->signer.publicKey(), now + 7 * 86400},
                                            keys.deliveryPass.privateKey);
             for (int d = 1; d <= kFriendsEachSide; ++d) {
                 h->friends.push_back((i + d) % size);
