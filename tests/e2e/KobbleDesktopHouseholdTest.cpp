@@ -112,7 +112,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     // The plane takes off at once and leaves the display; the household lets the pet go.
     EXPECT_TRUE(pollUntil([&] { return home.storedHousehold().size() == before.size() - 1; }, patience))
         << kobble->session.output();
-    waitForScreen("farewell-9-gone", [](const QImage&) { return false; }, 1);
+    keepScreen("farewell-9-gone");
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 
     kobble = std::make_unique<Kobble>(home, "farewell-third", sessionBus);
