@@ -362,9 +362,16 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         return record.find("\"petSize\":\"large\"") != std::string::npos;
     };
     ASSERT_TRUE(clickUntil(*sizes, "day-13-large-chosen", [&](const QImage&) { return stored(); })) << storedValue(home, "settings");
-    ASSERT_TRUE(waitForScreen("day-14-large-pets", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= medium * 115 / 100; }))
-        << "the pets stayed " << medium << " pixels tall";
-    const int large = tallestOnTheFloor(desktop->screenshot());
+    // Once the program says it draws the pets large, the stage moves on until one stands on the
+    // floor taller than they were: the pets take their poses on the stage's time, at any load.
+    std::string sized;
+    ASSERT_TRUE(pollUntil([&] { return (sized = debugVerb({"pet-size"}).second).starts_with("The pets are large,"); }, patience))
+        << sized;
+    QImage largePets;
+    const bool grown = moveOnUntil(debugVerb, 1, [&] { return tallestOnTheFloor(largePets = desktop->screenshot()) >= medium * 115 / 100; });
+    render::test::savePicture(largePets, artifacts() / "day-14-large-pets.png");
+    ASSERT_TRUE(grown) << "the pets stayed " << medium << " pixels tall";
+    const int large = tallestOnTheFloor(largePets);
 
     // Afternoon: a text copied in another application is held with the hot key, and given back
     // from the panel's "Holding for you" card; it is on the clipboard again.
