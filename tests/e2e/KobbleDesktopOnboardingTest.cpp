@@ -178,10 +178,10 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     })) << kobble.session.output();
     EXPECT_TRUE(closeWelcomePanel(*desktop, session, kobble.pid)) << "the panel for the newcomers";
     ASSERT_TRUE(holdWhenBrought(debugVerb));
-    // 25 s after the arrival a pet brings the helpers' card.
-    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
-                          3 * startSeconds))
-        << home.diagnosticsLog();
+    // 25 s after the arrival a pet brings the helpers' card: the household's time moves on to it.
+    EXPECT_TRUE(householdOnUntil(debugVerb, 5, [&] {
+        return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos;
+    })) << home.diagnosticsLog();
     QImage withCard;
     EXPECT_TRUE(restingCard(debugVerb, "18-coaching-card", withCard)) << kobble.session.output();
     EXPECT_TRUE(waitForBringer(debugVerb, "18-coaching-brought")) << "no pet came to the card";
