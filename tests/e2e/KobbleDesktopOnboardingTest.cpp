@@ -140,7 +140,10 @@ TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
         yes = filledWith(shot, QRect(at.x() + 200, at.y() + 100, 330, 300), QColor(0xFF, 0x9A, 0x62));
         return yes.has_value();
     })) << damaged.session.output();
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(yes->x()), std::to_string(yes->y())}) && xdotool({"click", "1"}));
+    // Found while the popup may still be coming in: pressed again until the window goes.
+    ASSERT_TRUE(clickUntil(*yes, "recovery-2-confirmed",
+                           [&](const QImage&) { return windowNamed(*desktop, "Recover your household", false) == XCB_NONE; }))
+        << damaged.session.output();
     EXPECT_TRUE(waitForScreen("recovery-3-restored", [&](const QImage& shot) { return petsShown(shot, bottom()); },
                               2 * startSeconds))
         << damaged.session.output();
