@@ -36,6 +36,7 @@
 #include "app/nearby/debug/LookDebugVerbs.hpp"
 #include "app/nearby/debug/NearbyDebugVerbs.hpp"
 #include "app/glue/cases/debug/MoveOutDebugVerbs.hpp"
+#include "app/model/debug/HouseholdTimeDebugVerbs.hpp"
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
 #include "app/shell/debug/WindowDebugVerbs.hpp"
 #include "app/glue/studio/debug/StudioDebugVerbs.hpp"
@@ -240,10 +241,14 @@ void Composition::startSecondTicks() {
     auto sourceTimers = std::make_shared<platform::TimerClock::Beat>(platform::TimerClock::shared());
     secondTicks_ = clock_.repeating(tickSeconds, [this, sourceTimers] {
         sourceTimers->beat();
-        model_.secondTick();
-        storageNotice_.update(model_.storageError());
-        if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
+        secondTick();
     });
+}
+
+void Composition::secondTick() {
+    model_.secondTick();
+    storageNotice_.update(model_.storageError());
+    if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
 }
 
 ui::PanelStageReads Composition::panelStage() {
@@ -411,6 +416,11 @@ void Composition::offerDebugVerbs() {
         app::addStudioDebugVerbs(debugVerbs_, live->studio);
         app::addShowNightDebugVerbs(debugVerbs_, live->showNights, *modelClock_);
     }
+    app::addHouseholdTimeDebugVerbs(debugVerbs_, *modelClock_, [this] {
+        if (!secondTicks_) return false;
+        secondTick();
+        return true;
+    });
     app::addCaseDebugVerbs(debugVerbs_, model_);
     app::addMoveOutDebugVerbs(debugVerbs_, model_);
     app::addDeliveryDebugVerbs(debugVerbs_, model_);

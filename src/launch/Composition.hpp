@@ -74,6 +74,7 @@ private:
     void keepDamagedHouseholdAside();
     void notePetsPlaced();
     void startSecondTicks();
+    void secondTick();
     void relaunch();
     void startShell();
 #ifdef KOBBLE_DEBUG_SCENES

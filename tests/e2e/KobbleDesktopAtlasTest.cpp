@@ -211,6 +211,25 @@ double movedBy(const QImage& before, const QImage& after, const QRect& area, QPo
     return all == 0 ? 0 : double(same) / double(all);
 }
 
+// Waits for the program to say the atlas window is at rest (`kobble debug view`: no gesture to
+// settle, no picture still painting), then for two screenshots in a row to show `shows` and the
+// same picture over `area()`, the frame that came after the rest, which `shot` keeps.
+bool mapStands(XDesktop& desktop, const DebugVerb& debugVerb, const std::function<bool(const QImage&)>& shows,
+               const std::function<QRect()>& area, QImage& shot) {
+    QImage before;
+    return pollUntil(
+        [&] {
+            shot = {};
+            if (debugVerb({"view", "Atlas"}).second.find(" is at rest at ") == std::string::npos ||
+                !shows(shot = desktop.screenshot())) {
+                before = {};
+                return false;
+            }
+            return !std::exchange(before, shot).isNull() && movedBy(before, shot, area(), {}) > 0.97;
+        },
+        patience);
+}
+
 // The middle of the dark pixels in `area`: the minimap's frame, drawn in ink over its pale sea
 // and land; none when there are few.
 std::optional<QPointF> darkCentre(const QImage& shot, const QRect& area) {
@@ -259,15 +278,11 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
         if (rows) map = QRect(QPoint(window.left() + 20, rows->top()), QPoint(window.right() - 20, rows->bottom()));
         return rows.has_value();
     };
-    ASSERT_TRUE(waitForScreen("atlas-map-3-window", mapShown)) << kobble.session.output();
-    // Its first picture painted, and the window settled where it opened.
+    // Its first picture painted, as the program says, and on the screen where the window settled.
     QImage shown;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const QImage before = std::exchange(shown, desktop->screenshot());
-            return mapShown(shown) && !before.isNull() && movedBy(before, shown, map->adjusted(20, 20, -20, -20), {}) > 0.97;
-        },
-        2 * startSeconds));
+    const bool stands = mapStands(*desktop, debugVerb, mapShown, [&] { return map->adjusted(20, 20, -20, -20); }, shown);
+    render::test::savePicture(shown, artifacts() / "atlas-map-3-window.png");
+    ASSERT_TRUE(stands) << debugVerb({"view", "Atlas"}).second << kobble.session.output();
     const QRect inner = map->adjusted(2, 2, -2, -2);
     const QRect corner(inner.right() - 130, inner.bottom() - 110, 130, 110);
     const QColor minimapLand(0x93, 0xB9, 0x98);
@@ -278,17 +293,14 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(middle.x()), std::to_string(middle.y())}));
     ASSERT_TRUE(xdotool({"keydown", "ctrl"}) && xdotool({"click", "--repeat", "8", "--delay", "30", "4"}) &&
                 xdotool({"keyup", "ctrl"}));
+    // Once the program says the zoom settled and its detail is painted, the map stands with the
+    // minimap in its corner.
     QImage zoomed;
-    ASSERT_TRUE(pollUntil([&] { return filledWith(zoomed = desktop->screenshot(), corner, minimapLand).has_value(); }, patience))
-        << kobble.session.output();
-    // Once the detail the zoom settled on is painted, the map stands.
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const QImage before = std::exchange(zoomed, desktop->screenshot());
-            return movedBy(before, zoomed, inner.adjusted(40, 40, -150, -120), {}) > 0.97;
-        },
-        2 * startSeconds));
-    keepScreen("atlas-map-4-zoomed");
+    const bool zoomedIn = mapStands(
+        *desktop, debugVerb, [&](const QImage& shot) { return filledWith(shot, corner, minimapLand).has_value(); },
+        [&] { return inner.adjusted(40, 40, -150, -120); }, zoomed);
+    render::test::savePicture(zoomed, artifacts() / "atlas-map-4-zoomed.png");
+    ASSERT_TRUE(zoomedIn) << debugVerb({"view", "Atlas"}).second << kobble.session.output();
 
     // A drag moves the map with the pointer: the minimap's frame moves the other way, about as
     // much of the minimap as the drag is of the zoomed map (its middle is found by its ink).

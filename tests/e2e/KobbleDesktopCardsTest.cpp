@@ -162,9 +162,10 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
     // The user is at the computer: the check-in waits for someone to answer it.
     ASSERT_TRUE(xdotool({"mousemove", "900", "500"}));
     EXPECT_EQ(drawnPixels(desktop->screenshot(), cardStrip()), 0) << "no card before the minute and a half";
-    ASSERT_TRUE(
-        pollUntil([&] { return home.diagnosticsLog().find("A card of comfort is shown") != std::string::npos; }, 150))
-        << home.diagnosticsLog();
+    // The household counts its free seconds in ticks: they pass at once, at any load.
+    ASSERT_TRUE(householdOnUntil(debugVerb, 5, [&] {
+        return home.diagnosticsLog().find("A card of comfort is shown") != std::string::npos;
+    })) << home.diagnosticsLog();
     QImage card;
     EXPECT_TRUE(restingCard(debugVerb, "14-hows-today", card)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();

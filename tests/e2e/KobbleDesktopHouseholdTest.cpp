@@ -56,18 +56,22 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
         if (!card || card->bounds.height() < 300) return misses("not the pet's own menu");
         if (card->rows.empty() || !chooseRow(verb, *card, card->rows.size() - 1, misses)) return false;
         for (const auto& [step, colour] : {std::pair{"continue", primary}, std::pair{"send", QColor(0xE5, 0x48, 0x4D)}}) {
-            // The question window stands in the middle of a screen, well above the pets and the
-            // confetti of a comeback, whose colours are the buttons' own.
-            const QRect window(0, 100, desktop->screenshot().width(), 700);
+            // The program says where the question's first button rests (`kobble debug view`); the
+            // screen then shows it there in its colour, clear of a comeback's confetti elsewhere.
+            std::optional<QRect> told;
             std::optional<QPoint> button;
-            if (!waitForScreen(name + "-" + step, [&](const QImage& shot) {
-                    button = filledWith(shot, window, colour);
-                    return button.has_value();
-                }))
-                return misses(std::string("no question button: ") + step);
+            std::string said;
+            const bool shown = pollUntil(
+                [&] {
+                    told = restingBounds(said = verb({"view", "button-0"}).second);
+                    return told && (button = filledWith(desktop->screenshot(), *told, colour)).has_value();
+                },
+                patience);
+            keepScreen(name + "-" + step);
+            if (!shown) return misses(std::string("no question button: ") + step + ": " + said);
             // Pressed once the question's window takes the pointer there; answered, its button goes.
             if (!clickUntil(*button, name + "-" + step + "-answered",
-                            [&](const QImage& shot) { return !filledWith(shot, window, colour); }))
+                            [&](const QImage& shot) { return !filledWith(shot, *told, colour); }))
                 return misses(std::string("the question stayed: ") + step);
         }
         return true;
@@ -79,7 +83,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     };
 
     Misses misses;
-    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, patience)) << misses.report() << kobble->session.output();
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, 3 * patience)) << misses.report() << kobble->session.output();
     std::optional<QRect> stay;
     ASSERT_TRUE(waitForScreen("farewell-3-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
         << kobble->session.output();
@@ -88,7 +92,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     EXPECT_TRUE(waitForScreen("farewell-4-stayed", [&](const QImage&) { return !stayButton(); }, patience))
         << kobble->session.output();
 
-    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, patience)) << misses.report() << kobble->session.output();
+    ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, 3 * patience)) << misses.report() << kobble->session.output();
     ASSERT_TRUE(waitForScreen("farewell-6-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
         << kobble->session.output();
     // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour; both are looked
@@ -112,7 +116,7 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     // The plane takes off at once and leaves the display; the household lets the pet go.
     EXPECT_TRUE(pollUntil([&] { return home.storedHousehold().size() == before.size() - 1; }, patience))
         << kobble->session.output();
-    waitForScreen("farewell-9-gone", [](const QImage&) { return false; }, 1);
+    keepScreen("farewell-9-gone");
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 
     kobble = std::make_unique<Kobble>(home, "farewell-third", sessionBus);

@@ -140,7 +140,10 @@ TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
         yes = filledWith(shot, QRect(at.x() + 200, at.y() + 100, 330, 300), QColor(0xFF, 0x9A, 0x62));
         return yes.has_value();
     })) << damaged.session.output();
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(yes->x()), std::to_string(yes->y())}) && xdotool({"click", "1"}));
+    // Found while the popup may still be coming in: pressed again until the window goes.
+    ASSERT_TRUE(clickUntil(*yes, "recovery-2-confirmed",
+                           [&](const QImage&) { return windowNamed(*desktop, "Recover your household", false) == XCB_NONE; }))
+        << damaged.session.output();
     EXPECT_TRUE(waitForScreen("recovery-3-restored", [&](const QImage& shot) { return petsShown(shot, bottom()); },
                               2 * startSeconds))
         << damaged.session.output();
@@ -178,10 +181,10 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     })) << kobble.session.output();
     EXPECT_TRUE(closeWelcomePanel(*desktop, session, kobble.pid)) << "the panel for the newcomers";
     ASSERT_TRUE(holdWhenBrought(debugVerb));
-    // 25 s after the arrival a pet brings the helpers' card.
-    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
-                          3 * startSeconds))
-        << home.diagnosticsLog();
+    // 25 s after the arrival a pet brings the helpers' card: the household's time moves on to it.
+    EXPECT_TRUE(householdOnUntil(debugVerb, 5, [&] {
+        return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos;
+    })) << home.diagnosticsLog();
     QImage withCard;
     EXPECT_TRUE(restingCard(debugVerb, "18-coaching-card", withCard)) << kobble.session.output();
     EXPECT_TRUE(waitForBringer(debugVerb, "18-coaching-brought")) << "no pet came to the card";
@@ -362,9 +365,16 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         return record.find("\"petSize\":\"large\"") != std::string::npos;
     };
     ASSERT_TRUE(clickUntil(*sizes, "day-13-large-chosen", [&](const QImage&) { return stored(); })) << storedValue(home, "settings");
-    ASSERT_TRUE(waitForScreen("day-14-large-pets", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= medium * 115 / 100; }))
-        << "the pets stayed " << medium << " pixels tall";
-    const int large = tallestOnTheFloor(desktop->screenshot());
+    // Once the program says it draws the pets large, the stage moves on until one stands on the
+    // floor taller than they were: the pets take their poses on the stage's time, at any load.
+    std::string sized;
+    ASSERT_TRUE(pollUntil([&] { return (sized = debugVerb({"pet-size"}).second).starts_with("The pets are large,"); }, patience))
+        << sized;
+    QImage largePets;
+    const bool grown = moveOnUntil(debugVerb, 1, [&] { return tallestOnTheFloor(largePets = desktop->screenshot()) >= medium * 115 / 100; });
+    render::test::savePicture(largePets, artifacts() / "day-14-large-pets.png");
+    ASSERT_TRUE(grown) << "the pets stayed " << medium << " pixels tall";
+    const int large = tallestOnTheFloor(largePets);
 
     // Afternoon: a text copied in another application is held with the hot key, and given back
     // from the panel's "Holding for you" card; it is on the clipboard again.

@@ -11,6 +11,8 @@ TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) 
     const auto [unknown, named] = verb({"goal", "--style", "dance"});
     EXPECT_EQ(unknown, 1);
     EXPECT_NE(named.find("reenact, celebrate"), std::string::npos) << named;
+    // The play's moments pass on the stage's time, which the test moves on.
+    ASSERT_EQ(verb({"hold"}).first, 0);
 
     const QImage alone = desktop->screenshot();
     const int petsAlone = drawnPixels(alone, bottom());
@@ -28,20 +30,18 @@ TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) 
     EXPECT_NE(said.find("A sports moment plays"), std::string::npos) << said;
     // The board: a panel in the team's colours under the top of the screen.
     const QRect top(0, 0, screen().width(), 200);
-    EXPECT_TRUE(waitForScreen("sports-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "sports-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }))
         << kobble.session.output();
     // The play: the goal, its net and the ball among the pets, then the score held up on a sign.
-    EXPECT_TRUE(waitForScreen(
-        "sports-3-play", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "sports-3-play", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }))
         << kobble.session.output();
-    EXPECT_TRUE(waitForScreen(
-        "sports-4-sign", [&](const QImage& shot) { return white(shot) > whiteAlone + 4000; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "sports-4-sign", [&](const QImage& shot) { return white(shot) > whiteAlone + 4000; }))
         << kobble.session.output();
     const auto [bannered, told] = verb({"banner", "GO", "TEAM", "GO"});
     EXPECT_EQ(bannered, 0) << told;
     // The jumpers hang with their boards a little under the top of the screen, below the board.
     const QRect air(0, 90, screen().width(), 240);
-    EXPECT_TRUE(waitForScreen("sports-5-banner", [&](const QImage& shot) { return drawnPixels(shot, air) > 3000; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "sports-5-banner", [&](const QImage& shot) { return drawnPixels(shot, air) > 3000; }))
         << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -60,16 +60,18 @@ TEST_F(KobbleDesktop, aDebugCardIsShownByTheRefereeUnderItsNameStripAndAClubsPan
     // A card the score service names no colour for: a red one, under a red "RED CARD" strip.
     const QRgb red = qRgb(0xD7, 0x26, 0x3D);
     const QRect lower(0, screen().height() - 420, screen().width(), 420);
+    // The card's moments pass on the stage's time, which the test moves on.
+    ASSERT_EQ(verb({"hold"}).first, 0);
     const int redAlone = count(desktop->screenshot(), lower, red);
     const auto [booked, said] = verb({"goal", "--kind", "card"});
     ASSERT_EQ(booked, 0) << said;
     int withStrip = 0;
-    EXPECT_TRUE(waitForScreen("matchday-2-strip", [&](const QImage& shot) {
+    EXPECT_TRUE(steppedToScreen(verb, "matchday-2-strip", [&](const QImage& shot) {
         withStrip = count(shot, lower, red);
         return withStrip > redAlone + 1500;
-    }, patience)) << kobble.session.output();
+    })) << kobble.session.output();
     // Then the card itself, held up by the referee.
-    EXPECT_TRUE(waitForScreen("matchday-3-card", [&](const QImage& shot) { return count(shot, lower, red) > withStrip + 150; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "matchday-3-card", [&](const QImage& shot) { return count(shot, lower, red) > withStrip + 150; }))
         << kobble.session.output();
     const auto [refused, told] = verb({"club-goal", "rocket", "#EF0107", "#FFFFFF"});
     EXPECT_EQ(refused, 1);
@@ -77,7 +79,7 @@ TEST_F(KobbleDesktop, aDebugCardIsShownByTheRefereeUnderItsNameStripAndAClubsPan
     const auto [shown, answer] = verb({"club-goal", "cannon", "#EF0107", "#FFFFFF"});
     ASSERT_EQ(shown, 0) << answer;
     const QRect top(0, 0, screen().width(), 260);
-    EXPECT_TRUE(waitForScreen("matchday-4-club-goal", [&](const QImage& shot) { return count(shot, top, qRgb(0xEF, 0x01, 0x07)) > 8000; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "matchday-4-club-goal", [&](const QImage& shot) { return count(shot, top, qRgb(0xEF, 0x01, 0x07)) > 8000; }))
         << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -90,14 +92,16 @@ TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) 
     const auto [unknown, named] = verb({"party", "no.such.piece"});
     EXPECT_EQ(unknown, 1);
     EXPECT_NE(named.find("puddle.conga"), std::string::npos) << named;
+    // The piece's moments pass on the stage's time, which the test moves on.
+    ASSERT_EQ(verb({"hold"}).first, 0);
     const int petsAlone = drawnPixels(desktop->screenshot(), bottom());
     const auto [played, said] = verb({"party", "puddle.conga"});
     ASSERT_EQ(played, 0) << said;
     const QRect top(0, 0, screen().width(), 200);
-    EXPECT_TRUE(waitForScreen("party-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "party-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }))
         << kobble.session.output();
     // The fans with their props and clothes, dancing; then the score held up on a sign.
-    EXPECT_TRUE(waitForScreen("party-3-dance", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 1500; }, patience))
+    EXPECT_TRUE(steppedToScreen(verb, "party-3-dance", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 1500; }))
         << kobble.session.output();
     // The sign's orange stripe, raised 4.8 s into the piece.
     const auto stripe = [&](const QImage& shot) {
@@ -107,7 +111,7 @@ TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) 
             for (int x = lower.left(); x <= lower.right(); ++x) found += shot.pixel(x, y) == qRgb(0xFF, 0x9A, 0x62) ? 1 : 0;
         return found;
     };
-    EXPECT_TRUE(waitForScreen("party-4-sign", [&](const QImage& shot) { return stripe(shot) > 300; }, patience)) << kobble.session.output();
+    EXPECT_TRUE(steppedToScreen(verb, "party-4-sign", [&](const QImage& shot) { return stripe(shot) > 300; })) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

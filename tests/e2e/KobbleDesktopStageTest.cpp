@@ -55,9 +55,10 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(pet.center().x()), std::to_string(pet.center().y())}));
     EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, startSeconds)) << "the overlay let the pointer through";
     ASSERT_TRUE(xdotool({"click", "1"}));
-    verb({"hold", "off"});
-    EXPECT_TRUE(waitForScreen("3-answered", [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; }))
+    // The bubble passes on the stage's time: the held stage is stepped on until it shows.
+    EXPECT_TRUE(steppedToScreen(verb, "3-answered", [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; }))
         << kobble.session.output();
+    verb({"hold", "off"});
     EXPECT_EQ(inputFocus(), focused) << "a click on a pet leaves the keyboard where it was";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -255,6 +256,8 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
     // The backdrop takes the pointer where the desktop was; a click on it says how to leave.
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(screen().width() / 4), std::to_string(screen().height() / 2)}));
     EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, patience)) << "the desktop below took the pointer";
+    // The hint passes on the stage's time: the held stage is stepped on until it shows.
+    ASSERT_EQ(verb({"hold"}).first, 0);
     ASSERT_TRUE(xdotool({"click", "1"}));
     // The hint's dark capsule, centred near the top of the monitor under the pointer.
     const auto capsule = [](const QImage& shot) {
@@ -263,8 +266,9 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
             for (int x = 660; x < 1260; ++x) ink += shot.pixel(x, y) == qRgb(0x24, 0x1F, 0x2B) ? 1 : 0;
         return ink;
     };
-    EXPECT_TRUE(waitForScreen("studio-3-hint", [&](const QImage& shot) { return capsule(shot) > 1000; }))
+    EXPECT_TRUE(steppedToScreen(verb, "studio-3-hint", [&](const QImage& shot) { return capsule(shot) > 1000; }))
         << "no hint over the backdrop's top";
+    verb({"hold", "off"});
 
     const auto [off, gone] = verb({"studio"});
     ASSERT_EQ(off, 0) << gone;

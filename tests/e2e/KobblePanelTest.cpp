@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -19,20 +20,20 @@ namespace KOBBLE_TEST_UNIT {
 
 constexpr double waitSeconds = patience;
 
-// The share of pixels of `area` that differ between two screenshots.
-double changed(const QImage& before, const QImage& after, const QRect& area) {
+// The share of pixels of `area` that show something other than `bare`.
+double covered(const QImage& shot, const QRect& area, QRgb bare) {
     int differ = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
+        for (int x = area.left(); x <= area.right(); ++x) differ += shot.pixel(x, y) != bare;
     }
     return double(differ) / (area.width() * area.height());
 }
 
-// The first and last column of row `y` that changed between two screenshots; none when none did.
-std::optional<std::pair<int, int>> changedSpan(const QImage& before, const QImage& after, int y) {
+// The first and last column of row `y` that shows something other than `bare`; none when none does.
+std::optional<std::pair<int, int>> coveredSpan(const QImage& shot, int y, QRgb bare) {
     std::optional<std::pair<int, int>> span;
-    for (int x = 0; x < before.width(); ++x) {
-        if (before.pixel(x, y) == after.pixel(x, y)) continue;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixel(x, y) == bare) continue;
         if (!span) span = std::pair{x, x};
         span->second = x;
     }
@@ -77,31 +78,28 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     // Clicked near the right end of a top bar: the panel hangs from there, under the click and
     // kept on the clicked monitor, whether the desktop has one monitor or two.
     constexpr int clickX = 1850, rowY = 200, width = 580;
-    // Under load the compositor may still be painting its first frames: the top of the screen is
-    // taken as it stands once two screenshots in a row agree and the bare desktop shows where the
-    // panel will open (two frames the compositor had not painted yet also agreed, all of them
-    // unlike the desktop, and the panel then seemed to fill the whole row).
+    // The top of the bare desktop, where the panel opens, is all of one grey; the compositor's
+    // first frames are not waited for, since what the panel covers is told by that grey alone.
     const QRgb bareDesktop = qRgb(0x80, 0x80, 0x80);
-    QImage before = desktop->screenshot();
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const QImage next = desktop->screenshot();
-            const bool steady = changed(before, next, QRect(0, 0, next.width(), 420)) == 0 &&
-                                next.pixel(clickX, rowY) == bareDesktop;
-            before = next;
-            return steady;
-        },
-        waitSeconds));
     EXPECT_FALSE(mapped(kobble.pid(), "libQt6Quick")) << "no window was asked for yet";
     ASSERT_TRUE(send({"/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", "int32:" + std::to_string(clickX),
                       "int32:12"}));
+    // Once the program says the panel stands at rest, the screen shows it where it stands.
+    std::string said;
+    const auto atRest = [&] {
+        Program view({KOBBLE_BINARY, "debug", "view", "panelView"}, environment, home.root / "view.log");
+        view.waitForExit(waitSeconds);
+        said = view.output();
+        return said.find(" is at rest at ") != std::string::npos;
+    };
+    ASSERT_TRUE(pollUntil(atRest, waitSeconds)) << said << kobble.output();
     QImage shot;
     std::optional<std::pair<int, int>> span;
     const bool opened = pollUntil(
         [&] {
             shot = desktop->screenshot();
-            span = changedSpan(before, shot, rowY);
-            return span && span->second - span->first + 1 >= width - 2;
+            span = coveredSpan(shot, rowY, bareDesktop);
+            return span && std::abs(span->second - span->first + 1 - width) <= 2;
         },
         waitSeconds);
     const std::filesystem::path artifacts = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
@@ -111,8 +109,8 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     EXPECT_NEAR(span->second - span->first + 1, width, 2);
     EXPECT_LE(span->first, clickX);
     EXPECT_GE(span->second, clickX);
-    EXPECT_GT(changed(before, shot, QRect(span->first, 0, width - 2, 420)), 0.9);
-    EXPECT_LT(changed(before, shot, QRect(0, 0, span->first, 420)), 0.01) << "the panel opens by the click, nowhere else";
+    EXPECT_GT(covered(shot, QRect(span->first, 0, width - 2, 420), bareDesktop), 0.9);
+    EXPECT_LT(covered(shot, QRect(0, 0, span->first, 420), bareDesktop), 0.01) << "the panel opens by the click, nowhere else";
     EXPECT_TRUE(mapped(kobble.pid(), "libkobble_windows"));
     // Qt Multimedia waits for a video played, or for a pet's first sound: the sound module, mapped
     // before the libraries it brings, so read after them.

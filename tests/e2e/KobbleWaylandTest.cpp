@@ -225,10 +225,11 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
         // The carry itself runs on the stage's time, which measures a throw.
         if (!debug(environment, {"hold", "off"})) return false;
         for (int step = 1; step <= 8; ++step) mouse->moveTo(grip + (overTheTerminal - grip) * step / 8);
-        // Seen held up there twice, the pet has been still for longer than a throw takes to
-        // measure: letting go drops it rather than throwing it.
+        // Once it is seen held up there, the last move has reached the stage; its time then moves
+        // on past what a throw is measured over, so that letting go drops the pet rather than
+        // throwing it, however late the stage took the moves on a busy machine.
         const auto held = [&](const QImage& now) { return petIn(now, air).has_value(); };
-        if (shows("layer-shell-carried.png", held, 2) && shows("layer-shell-carried.png", held, 2)) return true;
+        if (shows("layer-shell-carried.png", held) && debug(environment, {"move-on", "1"})) return true;
         mouse->release(BTN_LEFT);
         return false;
     };

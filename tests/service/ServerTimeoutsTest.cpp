@@ -1,4 +1,5 @@
 #include "service/fixtures/CoreApplication.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "service/program/Service.hpp"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ struct ShortTimeouts : ::testing::Test {
 TEST_F(ShortTimeouts, AHalfSentRequestIsAnswered408AndTheConnectionCloses) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, service->port());
-    ASSERT_TRUE(socket.waitForConnected(5000));
+    ASSERT_TRUE(socket.waitForConnected(kobble::test::patienceMs));
     socket.write("POST /v1/households HTTP/1.1\r\nContent-Length: 50\r\n\r\n{\"publicKey\"");
     const std::string received = untilClosed(socket);
     EXPECT_TRUE(received.starts_with("HTTP/1.1 408 ")) << received;
@@ -57,7 +58,7 @@ TEST_F(ShortTimeouts, AHalfSentRequestIsAnswered408AndTheConnectionCloses) {
 TEST_F(ShortTimeouts, AnIdleKeptAliveConnectionIsClosedAfterItsAnswer) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, service->port());
-    ASSERT_TRUE(socket.waitForConnected(5000));
+    ASSERT_TRUE(socket.waitForConnected(kobble::test::patienceMs));
     socket.write("GET /v1/app/status HTTP/1.1\r\n\r\n");
     const std::string received = untilClosed(socket);
     EXPECT_TRUE(received.starts_with("HTTP/1.1 200 ")) << received;

@@ -1,4 +1,5 @@
 #include "core/Ed25519.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "core/text/Base64.hpp"
 #include "service/fixtures/HttpClient.hpp"
 #include "service/fixtures/RunningService.hpp"
@@ -224,7 +225,7 @@ TEST(ServiceProgram, AServiceShortOfDescriptorsAnswersEveryConnection503OrServes
     for (int i = 0; i < 160; ++i) {
         auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
         socket->connectToHost(QHostAddress::LocalHost, service.port());
-        ASSERT_TRUE(socket->waitForConnected(10'000));
+        ASSERT_TRUE(socket->waitForConnected(kobble::test::patienceMs));
         socket->write("GET /v1/app/status HTTP/1.1\r\n\r\n");
         socket->flush();
     }

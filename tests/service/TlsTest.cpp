@@ -1,4 +1,5 @@
 #include "service/fixtures/CoreApplication.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
 #include "service/fixtures/TestSigner.hpp"
 #include "service/store/SqliteStore.hpp"
@@ -27,7 +28,7 @@ bool makeCertificates(const fs::path& folder) {
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(folder.string()));
         process.start(QStringLiteral("openssl"), arguments);
-        return process.waitForFinished(30'000) && process.exitCode() == 0;
+        return process.waitForFinished(kobble::test::patienceMs) && process.exitCode() == 0;
     };
     std::ofstream(folder / "san.ext") << "subjectAltName=IP:127.0.0.1,DNS:localhost\n";
     return openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
@@ -46,10 +47,10 @@ std::string statusLineOver(quint16 port, const QList<QSslCertificate>& trusted) 
     tls.setCaCertificates(trusted);
     socket.setSslConfiguration(tls);
     socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForEncrypted(10'000)) return {};
+    if (!socket.waitForEncrypted(kobble::test::patienceMs)) return {};
     socket.write("GET /v1/app/status HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     std::string reply;
-    while (socket.waitForReadyRead(10'000))
+    while (socket.waitForReadyRead(kobble::test::patienceMs))
         reply += socket.readAll().toStdString();
     return reply.substr(0, reply.find("\r\n"));
 }

@@ -165,7 +165,8 @@ void StageCore::runFrames(int fps) {
 
 void StageCore::moveOn(double seconds) {
     const auto steps = static_cast<long>(std::ceil(std::max(0.0, seconds) / stage::StageWorld::longestStep));
-    for (long step = 0; step < steps; ++step) {
+    const bool held = clock_.held();
+    for (long step = 0; step < steps && (held || !clock_.held()); ++step) {
         clock_.moveOn(seconds / double(steps));
         // A stopped loop stays stopped.
         if (world_->worldInterval()) world_->tick();

@@ -119,7 +119,8 @@ public:
 
     // Moves the stage's time on by `seconds` at once, as if it had run that long: in steps no longer
     // than a world tick takes, each running the delayed calls due in it, a tick of the world and
-    // the scenes' actions. The next frame draws where it got to.
+    // the scenes' actions. The next frame draws where it got to. A hold that comes on meanwhile
+    // stops it there, so what the hold keeps is seen as it stood.
     void moveOn(double seconds);
 
     // The stage clock's time, in seconds, as the scenes take it.

@@ -1,4 +1,5 @@
 #include "platform/clock/QtStageClock.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
@@ -82,7 +83,7 @@ bool runUntilDone(const std::function<void(std::function<void()> done)>& start) 
         finished = true;
         loop.quit();
     });
-    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kobble::test::patienceMs, &loop, &QEventLoop::quit);
     if (!finished) loop.exec();
     return finished;
 }

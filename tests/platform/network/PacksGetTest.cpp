@@ -37,7 +37,7 @@ struct Service {
          },
          .get = packsGet(std::make_shared<QtHttpTransport>(
              QtHttpTransport::Options{.bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes),
-                                      .timeoutMs = 10'000,
+                                      .timeoutMs = kobble::test::patienceMs,
                                       .trusted = {authority.certificate()}}))},
         {}};
 

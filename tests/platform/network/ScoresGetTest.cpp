@@ -23,7 +23,7 @@ struct Loading {
     test::RecordedServer server{404, {}};
     app::HubScores scores{nullptr,
                           scoresGet(std::make_shared<QtHttpTransport>(
-                              QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = 10'000})),
+                              QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = kobble::test::patienceMs})),
                           server.base()};
     app::ScoreTeams teams{{.isOnline = [] { return true; },
                            .fetch = [this](const std::string& league, auto done) { scores.fetchTeams(league, std::move(done)); }}};

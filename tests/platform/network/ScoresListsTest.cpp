@@ -30,7 +30,7 @@ struct Loopback {
                            .toStdString();
     app::HubScores hub{nullptr,
                        scoresGet(std::make_shared<QtHttpTransport>(
-                           QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = 10'000})),
+                           QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = kobble::test::patienceMs})),
                        base};
     app::test::ScoresRig rig;
 

@@ -29,7 +29,7 @@ struct Https {
     test::LocalHttps server{authority.issue(core::Date::now().adding(86400))};
 
     QtCalendarFetch::Options options() const {
-        return {.timeout = std::chrono::seconds(10), .quietTimeout = std::chrono::seconds(10),
+        return {.timeout = kobble::test::patienceTime, .quietTimeout = kobble::test::patienceTime,
                 .maxBytes = helpers::CalendarFeed::maxBytes, .trust = {authority.certificate()}};
     }
     std::string url(const QString& path) const { return server.url(path).toStdString(); }

@@ -1,4 +1,5 @@
 #include "platform/theme/PortalColorScheme.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -63,7 +64,7 @@ TEST(PortalColorScheme, ReadsAndFollowsThePortalOnTheBus) {
     announce("org.freedesktop.appearance", "contrast", 2); // another setting: ignored
     announce("org.freedesktop.appearance", "color-scheme", 0);
     // Runs the event loop until the signal arrives; the timer only stops a test whose bus is stuck.
-    QTimer::singleShot(10'000, &arrival, &QEventLoop::quit);
+    QTimer::singleShot(kobble::test::patienceMs, &arrival, &QEventLoop::quit);
     arrival.exec();
     EXPECT_EQ(seen, std::vector{ColorScheme::noPreference});
     EXPECT_EQ(reader.colorScheme(), ColorScheme::noPreference);

@@ -1,4 +1,5 @@
 #include "platform/theme/PortalMotion.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -86,7 +87,7 @@ TEST(PortalMotion, ReadsAndFollowsTheDesktopsAnimations) {
             if (!reader.reduceMotion()) loop.quit();
         });
         poll.start(5);
-        QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kobble::test::patienceMs, &loop, &QEventLoop::quit);
         loop.exec();
         EXPECT_FALSE(reader.reduceMotion());
         EXPECT_EQ(told, std::vector<bool>{false});

@@ -1,5 +1,6 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/travel/Travel.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "render/atlas/AtlasPainter.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
@@ -131,6 +132,17 @@ TEST(AtlasMapCanvas, APinchSettlesTheDetailAfterItsLastStep) {
     ASSERT_NE(screen.view, nullptr);
     auto* scenery = screen.find(QStringLiteral("atlasScenery"));
     ASSERT_NE(scenery, nullptr);
+    qobject_cast<AtlasScenery*>(scenery)->setSettleDelay(std::chrono::milliseconds(0));
+    // The terrain's picture for what the map shows is painted and taken.
+    const auto painted = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                screen.map.works()->drain();
+                return !scenery->property("painting").toBool();
+            },
+            kobble::test::patienceMs);
+    };
+    ASSERT_TRUE(painted()) << "the whole map's picture";
     const QPointF centre(270, 225);
     screen.pinch(0.3, centre);
     screen.pinch(0.4, centre);
@@ -138,10 +150,13 @@ TEST(AtlasMapCanvas, APinchSettlesTheDetailAfterItsLastStep) {
     EXPECT_TRUE(screen.state()->interacting());
     EXPECT_EQ(scenery->property("detail").toInt(), 0) << "unchanged while pinching";
     EXPECT_EQ(screen.cancelled, 1) << "each step restarts the wait";
+    EXPECT_FALSE(scenery->property("painting").toBool()) << "a pinch keeps the detail, and its picture";
     screen.settleTimeRunsOut();
     EXPECT_FALSE(screen.state()->interacting());
     EXPECT_EQ(scenery->property("detail").toInt(), 1);
     expectNear(screen.state()->project({0.5, 0.5}), centre, "the middle stays in the middle");
+    EXPECT_TRUE(scenery->property("painting").toBool()) << "the new detail's picture is still to come";
+    EXPECT_TRUE(painted()) << "the new detail's picture";
 
     // A button settles at once.
     ASSERT_TRUE(screen.click(QStringLiteral("atlasZoomIn")));

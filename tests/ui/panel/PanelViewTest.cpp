@@ -1,4 +1,5 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "core/fixtures/Patience.hpp"
 
 #include <QTest>
 #include <utility>
@@ -200,7 +201,7 @@ TEST(PanelView, PagesMoveInAndFadeUnlessTheDesktopAsksForLessMotion) {
             EXPECT_GT(start->first, 0) << "comes in from the right";
             EXPECT_LT(start->second, 1) << "while it fades in";
             // Frames run the animations; the deadline only stops a stuck one.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return appPagePlace(p) == std::pair(0.0, 1.0) && !home->isVisible(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return appPagePlace(p) == std::pair(0.0, 1.0) && !home->isVisible(); }, kobble::test::patienceMs));
         }
 
         p.router.goHome();
@@ -211,7 +212,7 @@ TEST(PanelView, PagesMoveInAndFadeUnlessTheDesktopAsksForLessMotion) {
         } else {
             EXPECT_TRUE(appPagePlace(p)) << "fades out first";
             EXPECT_LT(home->opacity(), 1) << "fades in";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !appPagePlace(p) && home->opacity() == 1; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !appPagePlace(p) && home->opacity() == 1; }, kobble::test::patienceMs));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFakes.hpp"
+#include "core/fixtures/Patience.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
@@ -497,7 +498,7 @@ TEST_P(SheetsOnScreen, UnderReduceMotionTheVideoWaitsForPlayAndNothingPlaysWhile
     screen.settle();
     const fs::path made = videos.starts[0].file;
     EXPECT_EQ(playing(), made);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return preview()->frameShown(); }, 20'000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return preview()->frameShown(); }, kobble::test::patienceMs))
         << "its first frame shows";
     EXPECT_EQ(player()->playbackState(), QMediaPlayer::PausedState);
     EXPECT_EQ(screen.find("poster"), nullptr);
@@ -543,7 +544,7 @@ TEST_P(SheetsOnScreen, AVideoThePlayerCannotReadLeavesTheStill) {
     screen.settle();
     ASSERT_EQ(playing(), videos.starts[0].file);
     ASSERT_TRUE(
-        QTest::qWaitFor([this] { return player()->mediaStatus() == QMediaPlayer::InvalidMedia; }, 20'000));
+        QTest::qWaitFor([this] { return player()->mediaStatus() == QMediaPlayer::InvalidMedia; }, kobble::test::patienceMs));
     EXPECT_FALSE(preview()->frameShown());
     EXPECT_NE(screen.find("poster"), nullptr);
 }

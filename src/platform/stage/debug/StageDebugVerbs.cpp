@@ -123,6 +123,16 @@ void addOnWindowsDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageCon
                }});
 }
 
+// The size the pets are drawn at now, which a test waits for once the user has chosen another.
+void addPetSizeDebugVerb(core::debug::DebugVerbs& verbs, const stage::StageController& stage) {
+    verbs.add({"pet-size", "pet-size   the size the stage draws the pets at, and how many points tall that is",
+               [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Say pet-size, with nothing after it.");
+                   return fmt::format("The pets are {}, {:g} points tall.", core::enumId(stage.settings().petSize),
+                                      stage.pointSize());
+               }});
+}
+
 } // namespace
 
 void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
@@ -130,6 +140,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     addMoveOnDebugVerb(verbs, stage);
     addFramesDebugVerb(verbs, stage);
     addOnWindowsDebugVerb(verbs, stage.controller());
+    addPetSizeDebugVerb(verbs, stage.controller());
     addHoldWhenBroughtDebugVerb(verbs, stage.moments().cards(), stage.clock());
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));

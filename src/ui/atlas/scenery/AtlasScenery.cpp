@@ -140,6 +140,7 @@ void AtlasScenery::keyMayHaveChanged() {
     stop_ = {};
     settle_.stop();
     asked_ = now;
+    Q_EMIT paintingChanged();
     if (!now.paintable()) return;
     if (image_.isNull()) request();
     else settle_.start();
@@ -160,8 +161,10 @@ void AtlasScenery::take(const AtlasTerrainKey& key, QImage image) {
     if (asked_ != key || image.isNull()) return;
     const bool wasReady = ready();
     image_ = std::move(image);
+    imageKey_ = key;
     imageChanged_ = true;
     if (!wasReady) Q_EMIT readyChanged();
+    Q_EMIT paintingChanged();
     update();
 }
 

@@ -36,6 +36,8 @@ class AtlasScenery : public QQuickItem {
     Q_PROPERTY(QPointF origin READ origin WRITE setOrigin NOTIFY originChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    // The picture for its present size, detail, appearance and language is still to come.
+    Q_PROPERTY(bool painting READ painting NOTIFY paintingChanged)
 
 public:
     explicit AtlasScenery(QQuickItem* parent = nullptr);
@@ -50,6 +52,7 @@ public:
     bool dark() const { return dark_; }
     void setDark(bool dark);
     bool ready() const { return !image_.isNull(); }
+    bool painting() const { return asked_ && asked_->paintable() && imageKey_ != asked_; }
 
     // What the item asks the terrain for at its present size.
     render::atlas::AtlasTerrainKey key() const;
@@ -66,6 +69,7 @@ Q_SIGNALS:
     void originChanged();
     void darkChanged();
     void readyChanged();
+    void paintingChanged();
 
 protected:
     void componentComplete() override;
@@ -104,6 +108,7 @@ private:
     // A map being resized or re-themed waits a moment, so not every passing size is painted.
     QTimer settle_;
     QImage image_;
+    std::optional<render::atlas::AtlasTerrainKey> imageKey_;
     bool imageChanged_ = false;
     // Made on the render pass, read only there.
     QImage shown_;

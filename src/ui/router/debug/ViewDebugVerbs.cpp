@@ -30,6 +30,9 @@ std::optional<std::string> moving(const QObject& object) {
                (owner ? owner->metaObject()->className() : "nothing") + ")";
     if ((object.inherits("QQuickLoader") || object.inherits("QQuickImageBase")) && object.property("status").toInt() == loading)
         return "something loads";
+    // A picture painted off the item's thread (the atlas's map), and a gesture the view settles after.
+    if (object.property("painting").toBool()) return "a picture paints";
+    if (object.property("interacting").toBool()) return "a gesture goes on";
     // A Behavior's animation says nothing of itself: its property on the way to the value set.
     if (object.inherits("QQuickBehavior") && object.property("enabled").toBool()) {
         const auto target = object.property("targetProperty").value<QQmlProperty>();

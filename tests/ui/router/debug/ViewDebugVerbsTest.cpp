@@ -34,6 +34,7 @@ Window {
             RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
         }
         NumberAnimation on y { id: slide; running: false; from: 0; to: 0; duration: 600000 }
+        Item { objectName: "map"; property bool painting: false; property bool interacting: false }
     }
 }
 )";
@@ -77,6 +78,21 @@ TEST(ViewDebugVerbs, AWindowIsAtRestUntilABehaviorOrAnAnimationIsOnItsWayButNotF
     EXPECT_TRUE(shown.said("page").starts_with("page is not at rest: an animation plays")) << shown.said("page");
     slide->setProperty("running", false);
     EXPECT_TRUE(shown.said("page").starts_with("page is at rest at ")) << shown.said("page");
+}
+
+// A picture painted off the item's thread, as the atlas's map paints its terrain, and a gesture the
+// map settles after keep the window from rest while they last.
+TEST(ViewDebugVerbs, AWindowIsNotAtRestWhileAPicturePaintsOrAGestureGoesOn) {
+    ShownPage shown;
+    ASSERT_TRUE(shown.window);
+    QObject* map = shown.window->findChild<QObject*>("map");
+    ASSERT_TRUE(map);
+    for (const auto& [property, why] : {std::pair{"painting", "a picture paints"}, std::pair{"interacting", "a gesture goes on"}}) {
+        map->setProperty(property, true);
+        EXPECT_EQ(shown.said("page"), std::string("page is not at rest: ") + why + ".");
+        map->setProperty(property, false);
+        EXPECT_TRUE(shown.said("page").starts_with("page is at rest at ")) << shown.said("page");
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
