@@ -121,17 +121,18 @@ TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
     // A pet climbs when it takes the notion: most of a minute for some, more on a loaded machine.
     ASSERT_TRUE(holdOnceReady(verb, onAWindow, 8 * patience)) << said << kobble.session.output();
     // Where it says the first such pet's feet are: on one of the tops, where a whole pet shows, looked
-    // for beside its feet alone (its bubble or the first-run hint may stand wider on the same top).
+    // for in the rows right above its feet alone: its bubble or the first-run hint stand higher and
+    // may be wider than any box around the pet, and a pet that lay down to nap there is low.
     int x = 0, y = 0;
     ASSERT_EQ(std::sscanf(said.c_str() + said.find(" at ") + 4, "%d %d", &x, &y), 2) << said;
     const auto ledge = std::ranges::find_if(ledges, [&](const QRect& top) {
         return top.left() <= x && x <= top.right() && std::abs(y - top.bottom()) <= 8;
     });
     ASSERT_NE(ledge, ledges.end()) << said << " on none of the window tops";
-    const QRect feet(x - 40, ledge->top(), 80, ledge->height());
+    const QRect feet(x - 60, ledge->bottom() - 35, 120, 36);
     EXPECT_TRUE(waitForScreen("4-on-a-window", [&](const QImage& shot) {
         const auto pet = screenPets.widestFigure(shot, feet);
-        return pet && pet->width() >= 20 && pet->height() >= 30 && pet->bottom() >= ledge->bottom() - 5;
+        return pet && pet->width() >= 20 && pet->height() >= 20 && pet->bottom() >= ledge->bottom() - 5;
     })) << said;
     verb({"hold", "off"});
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
