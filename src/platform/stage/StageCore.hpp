@@ -133,6 +133,8 @@ public:
     std::uint64_t framesShown() const { return framesShown_; }
     // The pixels the shown frames sent, counted once for each rectangle that held them.
     std::uint64_t pixelsSent() const { return pixelsSent_; }
+    // The pet pictures made so far, drawn or mirrored: each one the picture cache did not hold.
+    std::uint64_t picturesMade() const { return textures_.misses(); }
 
     // What takes clicks on a display: its pets where they are not over Kobble's own windows, and
     // the overlay items that take clicks, in the display's window coordinates (y down).

@@ -45,10 +45,10 @@ void PetSprite::refresh() {
     setSize({side, side});
     // The picture as the sprite stands when it is next needed, which every change since asked for.
     setTextureLater([this] {
-        const PetPicture picture = pose_ == core::Pose::box && boxName_
-                                       ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
-                                       : PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false};
-        return cache_.texture(picture, pointSize_, backingScale_);
+        return cache_.texture(pose_ == core::Pose::box && boxName_
+                                  ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
+                                  : PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false},
+                              pointSize_, backingScale_);
     });
     placeHeadgear();
     placeHeld();

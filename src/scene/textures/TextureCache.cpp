@@ -2,6 +2,8 @@
 
 #include "core/codec/RecordHash.hpp"
 
+#include <utility>
+
 namespace kobble::scene {
 
 TextureCache::TextureCache(Drawing drawing, TextureLimits limits, KeyHash hash, Facings facings)
@@ -10,8 +12,9 @@ TextureCache::TextureCache(Drawing drawing, TextureLimits limits, KeyHash hash, 
 std::size_t TextureCache::defaultHash(const TextureKey& key) {
     const PetPicture& p = key.picture;
     std::size_t seed = core::hashValue(p.look);
-    core::hashInto(seed, p.pose);
-    core::hashInto(seed, p.mood);
+    // By value, not by name: a picture is looked up whenever a pet's frame turns.
+    core::hashCombine(seed, static_cast<std::size_t>(p.pose));
+    core::hashCombine(seed, static_cast<std::size_t>(p.mood));
     core::hashInto(seed, p.frame);
     core::hashInto(seed, p.flipped);
     core::hashInto(seed, p.silhouette);
@@ -25,8 +28,8 @@ bool TextureCache::contains(const PetPicture& picture, double pointSize, double 
     return entries_.contains(TextureKey{picture, pointSize, scale});
 }
 
-Texture TextureCache::texture(const PetPicture& picture, double pointSize, double scale) {
-    TextureKey key{picture, pointSize, scale};
+Texture TextureCache::texture(PetPicture picture, double pointSize, double scale) {
+    TextureKey key{std::move(picture), pointSize, scale};
     if (const auto found = entries_.find(key); found != entries_.end()) {
         ++hits_;
         order_.splice(order_.end(), order_, found->second.used);

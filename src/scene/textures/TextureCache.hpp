@@ -57,8 +57,9 @@ public:
     explicit TextureCache(Drawing drawing, TextureLimits limits = {}, KeyHash hash = defaultHash,
                           Facings facings = Facings::drawn);
 
-    // The picture; one without pixels when it cannot be drawn, or when nothing of it shows.
-    Texture texture(const PetPicture& picture, double pointSize, double scale);
+    // The picture; one without pixels when it cannot be drawn, or when nothing of it shows. Taken
+    // by value: a picture built for the call becomes the key without a copy of its look.
+    Texture texture(PetPicture picture, double pointSize, double scale);
     void removeAll();
 
     std::size_t count() const { return entries_.size(); }

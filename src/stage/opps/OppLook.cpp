@@ -86,8 +86,8 @@ double shadowFactor(content::OppKind kind) {
 } // namespace
 
 scene::Texture OppStaging::costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const {
-    const scene::PetPicture picture{run.plan.disguise->look, pose, mood, frame, run.facingLeft, false};
-    return parts_.art.cache.texture(picture, size(), backingScale(run.display));
+    return parts_.art.cache.texture(scene::PetPicture{run.plan.disguise->look, pose, mood, frame, run.facingLeft, false},
+                                    size(), backingScale(run.display));
 }
 
 render::OppPose OppStaging::drawPose(const OppRun& run) const {

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -406,8 +407,8 @@ TEST(AtlasMapCanvas, PlaceNamesStandUnderTheirBadgesClearOfTheRegionNames) {
     EXPECT_EQ(sceneRect(name).top(), sceneRect(ringed).bottom() + 2);
 }
 
-// The life runs while the map is shown and still, at 24 frames a second or 8 saving power, and
-// its clock goes on from where a pause left it.
+// The life runs while the map is shown and still, at 24 frames a second or 8 saving power, stops
+// while its window is hidden or minimized, and its clock goes on from where a pause left it.
 TEST(AtlasMapCanvas, TheLifeRunsOnlyWhileItIsWorthIt) {
     MapOnScreen screen;
     ASSERT_NE(screen.view, nullptr);
@@ -441,17 +442,24 @@ TEST(AtlasMapCanvas, TheLifeRunsOnlyWhileItIsWorthIt) {
     life->setLowPower([&saving] { return saving; });
     EXPECT_EQ(life->frameInterval(), 125);
 
-    screen.own.hide();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(life->running()) << "the window hidden, as the panel closed";
-    const int hidden = life->framesRequested();
-    now += 60;
-    QCoreApplication::processEvents();
-    EXPECT_EQ(life->framesRequested(), hidden) << "no frame while hidden";
-    screen.own.show();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(life->running());
-    EXPECT_DOUBLE_EQ(life->lifeTime(), 7);
+    // The window off the screen and back: hidden and shown as the panel closes and opens, and
+    // minimized and restored from the task bar.
+    const auto awayAndBack = [&](const char* away, const std::function<void()>& leave,
+                                 const std::function<void()>& come) {
+        leave();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(life->running()) << "the window " << away;
+        const int frames = life->framesRequested();
+        now += 60;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(life->framesRequested(), frames) << "no frame while " << away;
+        come();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(life->running()) << "the window back after " << away;
+        EXPECT_DOUBLE_EQ(life->lifeTime(), 7);
+    };
+    awayAndBack("hidden", [&] { screen.own.hide(); }, [&] { screen.own.show(); });
+    awayAndBack("minimized", [&] { screen.own.showMinimized(); }, [&] { screen.own.showNormal(); });
 }
 
 // Hidden, the life lets go of the pictures it keeps for frames to come (the foam's strip, clouds,

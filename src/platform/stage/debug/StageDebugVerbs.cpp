@@ -91,14 +91,15 @@ void addHoldWhenBroughtDebugVerb(core::debug::DebugVerbs& verbs, stage::StageCar
 }
 
 // What a measurement divides the program's time by: the frames run so far, how many of them
-// showed a change, and the pixels those sent.
+// showed a change, the pixels those sent, and the pet pictures made for them.
 void addFramesDebugVerb(core::debug::DebugVerbs& verbs, const StageCore& stage) {
-    verbs.add({"frames", "frames   the frames the stage ran so far, how many of them showed a change, and the pixels they sent",
+    verbs.add({"frames", "frames   the frames the stage ran so far, how many of them showed a change, the pixels they sent and the pet pictures made",
                [&stage](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (!words.empty()) return std::unexpected("Say frames, with nothing after it.");
                    return std::to_string(stage.frames()) + " frames run, " +
                           std::to_string(stage.framesShown()) + " shown, " +
-                          std::to_string(stage.pixelsSent()) + " pixels sent.";
+                          std::to_string(stage.pixelsSent()) + " pixels sent, " +
+                          std::to_string(stage.picturesMade()) + " pet pictures made.";
                }});
 }
 
