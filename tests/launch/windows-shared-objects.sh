@@ -7,7 +7,10 @@
 #   windows-shared-objects.sh PROGRAM MODULE
 set -euo pipefail
 program=$1 module=$2
-# objdump -t and -T: value, flags (7 columns from the 18th), section, size, [version], name.
+# objdump -t and -T: value, flags (7 columns from the 18th), section, size, [version], name; the
+# rows under the table's heading only, so that the file's own path in the header is never read as
+# a symbol.
+symbols() { objdump "$@" | awk 'table; /SYMBOL TABLE:$/ { table = 1 }'; }
 vague_writable() {
   awk 'substr($0, 18, 7) ~ /O/ && substr($0, 18, 7) ~ /[wu]/ {
     for (i = 2; i < NF; i++) if ($i ~ /^\./) break
@@ -15,9 +18,9 @@ vague_writable() {
   }' | grep -E '6kobble|kobble_' | LC_ALL=C sort -u || true
 }
 names() { awk '$NF !~ /^\./ { print $NF }' | LC_ALL=C sort -u; }
-defined_dynamic() { objdump -T "$1" | awk '!/\*UND\*/' | names; }
+defined_dynamic() { symbols -T "$1" | awk '!/\*UND\*/' | names; }
 
-both=$(LC_ALL=C comm -12 <(objdump -t "$program" | vague_writable) <(objdump -t "$module" | names))
+both=$(LC_ALL=C comm -12 <(symbols -t "$program" | vague_writable) <(symbols -t "$module" | names))
 [[ -n $both ]] || { echo "no shared object found: the check reads nothing" >&2; exit 1; }
 fault=0
 for side in "$program" "$module"; do
@@ -28,7 +31,7 @@ for side in "$program" "$module"; do
     fault=1
   fi
 done
-functions=$(objdump -T "$module" | awk '!/\*UND\*/ && substr($0, 18, 7) ~ /F/ { print $NF }')
+functions=$(symbols -T "$module" | awk '!/\*UND\*/ && substr($0, 18, 7) ~ /F/ { print $NF }')
 if [[ $functions != kobble_windows_entry ]]; then
   echo "the module exports functions besides its entry:" >&2
   printf '  %s\n' $functions | head -n 20 >&2
