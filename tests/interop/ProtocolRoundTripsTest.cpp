@@ -153,9 +153,11 @@ TEST(ProtocolRoundTrips, EachRecordOneEndWritesTheOtherReadsByteForByte) {
         {"a mailbox", written(records::Mailbox{3, "p7"}), theClientsReplyReader<friends::Mailbox>()},
         {"a pass", written(records::PassReply{"p.s", records::WireDate::ofMilliseconds(1'800'000'000'000)}),
          thePlainReader<friends::DeliveryPass>()},
-        {"a claimed prekey", written(records::ClaimedPrekey{prekey}), thePlainReader<friends::ClaimedPrekey>()},
+        {"a claimed prekey", written(records::ClaimedPrekey{prekey}),
+         thePlainReader<friends::ClaimedPrekey>()},
         {"a receipt", written(records::DeliveryReceipt{"d1"}), thePlainReader<friends::DeliveryReceipt>()},
-        {"a registration's answer", written(records::Registered{"h-oak"}), thePlainReader<friends::Registered>()},
+        {"a registration's answer", written(records::Registered{"h-oak"}),
+         thePlainReader<friends::Registered>()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.reader(c.text), c.text) << c.what;

@@ -44,7 +44,8 @@ DeliverySendAnswer serverOutcome(const friends::FriendsError::Server& server) {
                               "the friendship again.");
     if (code == protocol::refusal::friends)
         return notSentBecause("You can only send special deliveries to friends you've both accepted.");
-    if (code == protocol::refusal::limit) return failure(L("Not sent: a limit was reached"), server.message, false);
+    if (code == protocol::refusal::limit)
+        return failure(L("Not sent: a limit was reached"), server.message, false);
     if (code == protocol::refusal::resting)
         return notSentBecause("Special deliveries are resting for a bit. Nothing was sent. Try again later.", true);
     if (code == protocol::refusal::clock)

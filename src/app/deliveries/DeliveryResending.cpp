@@ -34,7 +34,8 @@ void DeliverySending::answerResend(const PendingDelivery& pending,
     if (!client || client->as<friends::FriendsError::Unreachable>()) return done(outcome::unconfirmed(pending.friendName));
     pending_.reset();
     settleDelivery(pending.friendID, false);
-    if (client->code() == protocol::refusal::limit) return done(limitOutcome(pending.friendID, pending.friendName, port_.now()));
+    if (client->code() == protocol::refusal::limit)
+        return done(limitOutcome(pending.friendID, pending.friendName, port_.now()));
     // The service judged its time wrong: a new delivery, with a new time and nonce, from the draft.
     if (client->code() == protocol::refusal::clock)
         return sendDelivery(pending.draft, pending.friendID, pending.petID, pending.costume, MessageRoute::online,

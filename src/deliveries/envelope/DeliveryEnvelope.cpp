@@ -9,21 +9,18 @@
 #include "protocol/json/WireObject.hpp"
 #include "protocol/json/WireText.hpp"
 
-#include <array>
-
 namespace kobble::deliveries {
 namespace {
 
-constexpr std::array<std::string_view, 8> kEnvelopeKeys = {"from", "nonce", "pass", "script",
-                                                           "sent", "sig",   "to",   "v"};
+constexpr auto kEnvelopeKeys = protocol::json::fieldKeys<DeliveryEnvelope>();
 constexpr std::size_t kNonceBytes = 16;
 
 } // namespace
 
 template <class Envelope>
 std::string EnvelopeBytes<Envelope>::signedMessage(std::string_view from, std::string_view to,
-                                            std::string_view nonce, std::int64_t sent,
-                                            std::span<const std::uint8_t> script) {
+                                                   std::string_view nonce, std::int64_t sent,
+                                                   std::span<const std::uint8_t> script) {
     return protocol::envelopeSignedMessage(from, to, nonce, sent, script);
 }
 

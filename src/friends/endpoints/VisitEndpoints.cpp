@@ -7,7 +7,8 @@
 namespace kobble::friends {
 
 std::string visitListPath(bool incoming) {
-    return std::string(protocol::route::listVisits.pattern) + "?direction=" + (incoming ? "incoming" : "outgoing");
+    return std::string(protocol::route::listVisits.pattern) +
+           "?direction=" + (incoming ? "incoming" : "outgoing");
 }
 
 std::optional<std::string> visitPath(const protocol::Route& action, std::string_view visitID) {

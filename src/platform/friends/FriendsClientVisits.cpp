@@ -58,7 +58,8 @@ void FriendsClient::endVisit(std::string visitID, std::vector<kobble::friends::C
                              EndpointDone<void> done) {
     run([this, visitID = std::move(visitID), body = kobble::friends::VisitEnd{std::move(labels)},
          done = onMain(*this, std::move(done))]() mutable {
-        sendUnread<kobble::friends::VisitEnd>(visitPath(protocol::route::endVisit, visitID), "POST", body, std::move(done));
+        sendUnread<kobble::friends::VisitEnd>(visitPath(protocol::route::endVisit, visitID), "POST", body,
+                                              std::move(done));
     });
 }
 
