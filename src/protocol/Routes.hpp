@@ -59,6 +59,9 @@ inline constexpr Route publishPrekeys{"POST", "/v1/deliveries/keys", true,
                                       kMostPrekeysAtOnce* kMaxPrekeyBytes + 64};
 inline constexpr Route claimPrekey{"POST", "/v1/deliveries/keys/claim", true, kDefaultBodyLimit};
 
+// The live link's upgrade, signed as a request is.
+inline constexpr Route live{"GET", "/v1/live", true, 0};
+
 inline constexpr Route lookPass{"POST", "/v1/lookaround/pass", true, kDefaultBodyLimit};
 inline constexpr Route reportNearby{"POST", "/v1/reports/nearby", true, kReportBodyLimit};
 
@@ -67,6 +70,11 @@ inline constexpr Route pack{"GET", "/v1/packs/{}", false, 0};
 inline constexpr Route status{"GET", "/v1/app/status", false, 0};
 
 } // namespace route
+
+// The route's fixed path without its leading "/", to add to a service base's own path.
+constexpr std::string_view relativePath(const Route& route) {
+    return route.pattern.substr(1);
+}
 
 // The text as one path segment: every byte but letters, digits and "-._~" percent-encoded, so
 // that it adds neither a segment nor a query. None for a text no segment can carry: an empty one,

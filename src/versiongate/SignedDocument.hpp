@@ -2,15 +2,14 @@
 
 #include "core/Ed25519.hpp"
 #include "core/codec/Codec.hpp"
+#include "protocol/json/WireObject.hpp"
 #include "protocol/status/StatusDocuments.hpp"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 namespace kobble::versiongate {
 
@@ -40,14 +39,6 @@ inline constexpr int maxNesting = 8;
 // rest is checked but never built.
 std::optional<std::string> knownMembers(std::string_view payload, std::span<const std::string_view> keys);
 
-// The keys of a document's fields.
-template <class Document>
-constexpr auto fieldKeys() {
-    return std::apply(
-        [](auto... field) { return std::array<std::string_view, sizeof...(field)>{field.key...}; },
-        Document::fields());
-}
-
 // The payload's text when the envelope carries both members, the signature is strict standard
 // base64 of 64 bytes, and it verifies over the label followed by the payload's bytes.
 std::optional<std::string_view> signedPayload(const Envelope& envelope, const PublicKey& key,
@@ -59,7 +50,7 @@ template <class Document>
 std::optional<Document> verifiedDocument(const Envelope& envelope, const PublicKey& key) {
     const auto payload = signedPayload(envelope, key, Document::kind);
     if (!payload) return std::nullopt;
-    static constexpr auto keys = fieldKeys<Document>();
+    static constexpr auto keys = protocol::json::fieldKeys<Document>();
     const auto known = knownMembers(*payload, keys);
     if (!known) return std::nullopt;
     auto document = core::decodeText<Document>(*known);

@@ -1,5 +1,6 @@
 #include "core/codec/Json.hpp"
 #include "core/text/Url.hpp"
+#include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "deliveries/envelope/EncryptedDelivery.hpp"
 #include "deliveries/envelope/SenderPass.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
@@ -55,8 +56,9 @@ Reader theService() {
     };
 }
 
+// The plain reading either end does where it keeps to no bounds of its own.
 template <class T>
-Reader theClient() {
+Reader thePlainReader() {
     return [](std::string_view body) { return rewritten(core::decodeText<T>(body)); };
 }
 
@@ -103,6 +105,15 @@ TEST(ProtocolRoundTrips, EachRecordOneEndWritesTheOtherReadsByteForByte) {
         .outgoing = {},
         .deliveries = {{.id = "d1", .from = "h-elm", .envelope = R"({"v":2})"}},
         .pulse = "p7"};
+    const deliveries::DeliveryEnvelope envelope{{},
+                                                "h-oak",
+                                                "h-elm",
+                                                std::string(32, 'a'),
+                                                1'800'000'000,
+                                                {1, 2, 3},
+                                                "p.s",
+                                                core::Bytes(64, 9),
+                                                deliveries::DeliveryEnvelope::version};
     struct Case {
         std::string what;
         std::string text;
@@ -129,6 +140,8 @@ TEST(ProtocolRoundTrips, EachRecordOneEndWritesTheOtherReadsByteForByte) {
          theService<records::LookPassRequest>()},
         {"delivery settings", written(friends::DeliverySettings{false}),
          theService<records::DeliverySettings>()},
+        // The service reads a reported envelope as the reporter opened it.
+        {"an opened envelope", envelope.text(), thePlainReader<records::Envelope>()},
         // The service writes, the client reads.
         {"a sync", written(snapshot), theClientsReplyReader<friends::FriendsSnapshot>()},
         {"a friend", written(friendship), theClientsReplyReader<friends::Friend>()},
@@ -139,10 +152,12 @@ TEST(ProtocolRoundTrips, EachRecordOneEndWritesTheOtherReadsByteForByte) {
          theClientsReplyReader<friends::Invite>()},
         {"a mailbox", written(records::Mailbox{3, "p7"}), theClientsReplyReader<friends::Mailbox>()},
         {"a pass", written(records::PassReply{"p.s", records::WireDate::ofMilliseconds(1'800'000'000'000)}),
-         theClient<friends::DeliveryPass>()},
-        {"a claimed prekey", written(records::ClaimedPrekey{prekey}), theClient<friends::ClaimedPrekey>()},
-        {"a receipt", written(records::DeliveryReceipt{"d1"}), theClient<friends::DeliveryReceipt>()},
-        {"a registration's answer", written(records::Registered{"h-oak"}), theClient<friends::Registered>()},
+         thePlainReader<friends::DeliveryPass>()},
+        {"a claimed prekey", written(records::ClaimedPrekey{prekey}),
+         thePlainReader<friends::ClaimedPrekey>()},
+        {"a receipt", written(records::DeliveryReceipt{"d1"}), thePlainReader<friends::DeliveryReceipt>()},
+        {"a registration's answer", written(records::Registered{"h-oak"}),
+         thePlainReader<friends::Registered>()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.reader(c.text), c.text) << c.what;

@@ -4,6 +4,7 @@
 #include "deliveries/limits/DeliveryTally.hpp"
 #include "deliveries/limits/LANLimits.hpp"
 #include "helpers/options/DateTexts.hpp"
+#include "protocol/records/Problem.hpp"
 
 #include <algorithm>
 
@@ -34,22 +35,23 @@ DeliverySendAnswer serverOutcome(const friends::FriendsError::Server& server) {
     const auto notSentBecause = [](const char* detail, bool retryable = false) {
         return failure(L("Not sent"), L(detail), retryable);
     };
-    if (code == "encryption")
+    if (code == protocol::refusal::encryption)
         return notSentBecause("A secure delivery isn't ready yet. Both computers need the latest Kobble. Ask "
                               "your friend to open the app, then try again.",
                               true);
-    if (code == "identity")
+    if (code == protocol::refusal::identity)
         return notSentBecause("Your friend's security identity changed. Check with them, then remove and add "
                               "the friendship again.");
-    if (code == "friends")
+    if (code == protocol::refusal::friends)
         return notSentBecause("You can only send special deliveries to friends you've both accepted.");
-    if (code == "limit") return failure(L("Not sent: a limit was reached"), server.message, false);
-    if (code == "resting")
+    if (code == protocol::refusal::limit)
+        return failure(L("Not sent: a limit was reached"), server.message, false);
+    if (code == protocol::refusal::resting)
         return notSentBecause("Special deliveries are resting for a bit. Nothing was sent. Try again later.", true);
-    if (code == "clock")
+    if (code == protocol::refusal::clock)
         return notSentBecause("This computer's clock looks off. Check the date and time, then try again.");
-    if (code == "big") return notSentBecause("That delivery is too big. Try fewer words.");
-    if (!code || code == "unreadable") {
+    if (code == protocol::refusal::big) return notSentBecause("That delivery is too big. Try fewer words.");
+    if (!code || code == protocol::refusal::unreadable) {
         if (!server.message.empty()) return failure(L("Not sent"), server.message, false);
         return failure(L("Not sent"),
                        L("Something went wrong ({status}). Nothing was sent.",

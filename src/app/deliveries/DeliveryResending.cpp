@@ -1,6 +1,7 @@
 #include "app/deliveries/DeliveryOutcomes.hpp"
 #include "app/deliveries/DeliverySending.hpp"
 #include "content/text/Localization.hpp"
+#include "protocol/records/Problem.hpp"
 
 namespace kobble::app {
 
@@ -33,9 +34,10 @@ void DeliverySending::answerResend(const PendingDelivery& pending,
     if (!client || client->as<friends::FriendsError::Unreachable>()) return done(outcome::unconfirmed(pending.friendName));
     pending_.reset();
     settleDelivery(pending.friendID, false);
-    if (client->code() == "limit") return done(limitOutcome(pending.friendID, pending.friendName, port_.now()));
+    if (client->code() == protocol::refusal::limit)
+        return done(limitOutcome(pending.friendID, pending.friendName, port_.now()));
     // The service judged its time wrong: a new delivery, with a new time and nonce, from the draft.
-    if (client->code() == "clock")
+    if (client->code() == protocol::refusal::clock)
         return sendDelivery(pending.draft, pending.friendID, pending.petID, pending.costume, MessageRoute::online,
                             std::move(done));
     done(outcome::of(*client, true));

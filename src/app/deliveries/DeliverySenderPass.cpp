@@ -1,5 +1,6 @@
 #include "app/deliveries/DeliverySending.hpp"
 #include "deliveries/envelope/SenderPass.hpp"
+#include "protocol/records/Problem.hpp"
 
 namespace kobble::app {
 
@@ -15,7 +16,8 @@ void DeliverySending::currentDeliveryPass(const std::string& me, const core::ed2
     const auto passKey = port_.passKey();
     // Without the service's key no pass can be checked, so none is used.
     if (!passKey || !calls_)
-        return done(std::unexpected(friends::EndpointError(friends::FriendsError::server(403, "", "pass"))));
+        return done(std::unexpected(friends::EndpointError(
+            friends::FriendsError::server(403, "", std::string(protocol::refusal::pass)))));
     calls_->deliveryPass([this, alive = alive_, me, key, passKey = *passKey,
                          done = std::move(done)](FriendsCalls::Result<friends::DeliveryPass> issued) {
         if (!*alive) return;

@@ -8,6 +8,7 @@
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "deliveries/limits/DeliveryTally.hpp"
 #include "deliveries/script/DeliveryValidator.hpp"
+#include "protocol/records/Problem.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +172,8 @@ void DeliverySending::sendOnline(std::shared_ptr<Run> run) {
                               ? std::nullopt
                               : DeliveryEnvelope::strictBase64(*run->to.publicKey);
     if (!identity || identity->size() != core::ed25519::PublicKey{}.size())
-        return run->done(outcome::of(friends::FriendsError::server(409, "", "identity"), false));
+        return run->done(outcome::of(
+            friends::FriendsError::server(409, "", std::string(protocol::refusal::identity)), false));
     calls_->encryptDelivery(run->envelope, *identity, run->now,
                            [this, alive = alive_, run](FriendsCalls::KeysResult<std::string> sealed) {
                                if (!*alive) return;
@@ -219,12 +221,13 @@ void DeliverySending::post(std::shared_ptr<Run> run, std::string sealed) {
 }
 
 void DeliverySending::failed(std::shared_ptr<Run> run, const friends::EndpointError& error) {
-    if (isCode(error, "pass") && run->mayRenew) {
+    if (isCode(error, protocol::refusal::pass) && run->mayRenew) {
         run->mayRenew = false;
         pass_.reset();
         return askPass(run, true);
     }
-    if (isCode(error, "limit")) return run->done(limitOutcome(run->to.id, run->to.displayName, port_.now()));
+    if (isCode(error, protocol::refusal::limit))
+        return run->done(limitOutcome(run->to.id, run->to.displayName, port_.now()));
     if (const auto* client = clientError(error)) return run->done(outcome::of(*client, true));
     run->done(outcome::notSent(friendsOutcome::describe(error)));
 }

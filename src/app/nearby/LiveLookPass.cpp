@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "nearby/look/NearbyLookIdentity.hpp"
 #include "nearby/look/NearbyLookPass.hpp"
+#include "protocol/records/Problem.hpp"
 
 namespace kobble::app {
 namespace {
@@ -17,9 +18,12 @@ std::optional<core::ed25519::PrivateKey> weeklyOf(std::string_view token, const 
 }
 
 std::string refusedPass(const LookCalls::PassRefused& refused) {
-    if (refused.code == "suspended") return content::L("Look around is off for this household for now.");
-    if (refused.code == "new") return content::L("Look around isn't available yet. Try again later.");
-    if (refused.code == "resting") return content::L("Look around is resting for a bit. Try again later.");
+    if (refused.code == protocol::refusal::suspended)
+        return content::L("Look around is off for this household for now.");
+    if (refused.code == protocol::refusal::tooNew)
+        return content::L("Look around isn't available yet. Try again later.");
+    if (refused.code == protocol::refusal::resting)
+        return content::L("Look around is resting for a bit. Try again later.");
     return content::L("Look around couldn't start. Check your connection and try again.");
 }
 

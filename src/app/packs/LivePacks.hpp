@@ -6,6 +6,7 @@
 #include "content/packs/PackIndex.hpp"
 #include "content/packs/PackStore.hpp"
 #include "core/Ed25519.hpp"
+#include "protocol/Routes.hpp"
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ public:
         content::PackStore::TrialContent trial;
         Get get;
     };
-    static constexpr std::string_view indexPath = "v1/packs";
+    static constexpr std::string_view indexPath = protocol::relativePath(protocol::route::packIndex);
     // A pack's answer larger than this is none of ours.
     static constexpr std::size_t maximumPackBytes = content::PackStore::maximumPackBytes;
 

@@ -2,6 +2,7 @@
 
 #include "core/text/Base64.hpp"
 #include "protocol/delivery/Signatures.hpp"
+#include "protocol/records/DeliveryRecords.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -15,12 +16,13 @@
 
 namespace kobble::deliveries {
 
-// A special delivery as it travels between households: the canonical script bytes with the
-// sending and receiving household, a fresh nonce, the time of sending, the sender's pass from the
-// service, and the sender's Ed25519 signature. Plain value: nothing here reads a clock or a key
+// How this client holds a special delivery's envelope: the canonical script bytes and the
+// signature's bytes, with what it does with them. Plain value: nothing here reads a clock or a key
 // store; the readers accept only the text `text()` writes.
-struct DeliveryEnvelope {
-    static constexpr std::int64_t version = 1;
+template <class Envelope>
+struct EnvelopeBytes {
+    using Binary = core::Bytes;
+
     // The first line of the signed message.
     static constexpr std::string_view context = protocol::kEnvelopeContext;
     static constexpr std::size_t maxBytes = 3072;
@@ -33,15 +35,7 @@ struct DeliveryEnvelope {
     static constexpr std::string_view base64Characters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
-    std::string from;
-    std::string to;
-    std::string nonce;
-    std::int64_t sent = 0; // seconds since 1970
-    core::Bytes script;
-    std::string pass;
-    core::Bytes signature;
-
-    bool operator==(const DeliveryEnvelope&) const = default;
+    bool operator==(const EnvelopeBytes&) const = default;
 
     // Six lines joined by line feeds: the context, from, to, nonce, sent and the SHA-256 of the
     // script bytes in lower-case hex.
@@ -57,18 +51,20 @@ struct DeliveryEnvelope {
     template <class Sign>
     [[nodiscard]] static auto make(std::string from, std::string to, core::Bytes script, std::string pass,
                                    std::int64_t sent, std::string nonce, Sign&& sign)
-        -> std::expected<DeliveryEnvelope,
+        -> std::expected<Envelope,
                          typename std::invoke_result_t<Sign&, std::span<const std::uint8_t>>::error_type> {
         const std::string message = signedMessage(from, to, nonce, sent, script);
         auto signature = sign(core::bytesOf(message));
         if (!signature) return std::unexpected(std::move(signature).error());
-        return DeliveryEnvelope{std::move(from),
-                                std::move(to),
-                                std::move(nonce),
-                                sent,
-                                std::move(script),
-                                std::move(pass),
-                                core::Bytes(std::begin(*signature), std::end(*signature))};
+        return Envelope{{},
+                        std::move(from),
+                        std::move(to),
+                        std::move(nonce),
+                        sent,
+                        std::move(script),
+                        std::move(pass),
+                        core::Bytes(std::begin(*signature), std::end(*signature)),
+                        Envelope::version};
     }
 
     // The wire form: compact JSON, members in byte order of their keys.
@@ -79,12 +75,20 @@ struct DeliveryEnvelope {
     [[nodiscard]] bool isSigned(std::span<const std::uint8_t> publicKey) const;
 
     // The envelope `bytes` is the text of; none for anything else. Verifies no signature.
-    [[nodiscard]] static std::optional<DeliveryEnvelope> read(std::string_view bytes);
+    [[nodiscard]] static std::optional<Envelope> read(std::string_view bytes);
 
     // 1 to 64 characters of `idCharacters`.
     [[nodiscard]] static bool isID(std::string_view text);
     // Standard base64 with padding in its one canonical spelling; none for any other text.
     [[nodiscard]] static std::optional<core::Bytes> strictBase64(std::string_view text);
+
+private:
+    const Envelope& envelope() const { return static_cast<const Envelope&>(*this); }
 };
+
+// A special delivery as it travels between households: the canonical script bytes with the
+// sending and receiving household, a fresh nonce, the time of sending, the sender's pass from the
+// service, and the sender's Ed25519 signature.
+using DeliveryEnvelope = protocol::records::EnvelopeOf<EnvelopeBytes>;
 
 } // namespace kobble::deliveries

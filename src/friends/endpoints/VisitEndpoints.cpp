@@ -7,13 +7,12 @@
 namespace kobble::friends {
 
 std::string visitListPath(bool incoming) {
-    return std::string(visitsPath) + "?direction=" + (incoming ? "incoming" : "outgoing");
+    return std::string(protocol::route::listVisits.pattern) +
+           "?direction=" + (incoming ? "incoming" : "outgoing");
 }
 
-std::optional<std::string> visitPath(std::string_view visitID, std::string_view action) {
-    auto segment = pathSegment(visitID);
-    if (!segment) return std::nullopt;
-    return std::string(visitsPath) + "/" + *segment + "/" + std::string(action);
+std::optional<std::string> visitPath(const protocol::Route& action, std::string_view visitID) {
+    return protocol::pathOf(action, visitID);
 }
 
 std::optional<std::string> liveAddress(std::string_view base) {
@@ -22,7 +21,8 @@ std::optional<std::string> liveAddress(std::string_view base) {
     const bool clear = parts->scheme == "http" && isLoopbackHost(parts->host);
     std::string path = parts->path;
     if (!path.ends_with('/')) path += '/';
-    return std::string(clear ? "ws" : "wss") + "://" + *parts->authority + path + "v1/live";
+    return std::string(clear ? "ws" : "wss") + "://" + *parts->authority + path +
+           std::string(protocol::relativePath(protocol::route::live));
 }
 
 } // namespace kobble::friends

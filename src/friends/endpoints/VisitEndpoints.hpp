@@ -21,8 +21,9 @@ inline constexpr std::string_view visitsPath = protocol::route::sendVisit.patter
 
 // "/v1/visits?direction=incoming" or "...=outgoing".
 std::string visitListPath(bool incoming);
-// "/v1/visits/{id}/{action}"; none for an id no path segment can carry.
-std::optional<std::string> visitPath(std::string_view visitID, std::string_view action);
+// The path of `action`, one of the visit routes, for the visit `visitID`; none for an id no path
+// segment can carry.
+std::optional<std::string> visitPath(const protocol::Route& action, std::string_view visitID);
 
 // The live socket's address for the service at `base`: "v1/live" added to the base's own path,
 // "ws" for plain http to this computer's loopback and "wss" for everything else, so a signed

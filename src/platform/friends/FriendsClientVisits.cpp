@@ -42,7 +42,7 @@ void FriendsClient::visits(bool incoming, EndpointDone<std::vector<Visit>> done)
 
 void FriendsClient::extend(std::string visitID, EndpointDone<Visit> done) {
     run([this, visitID = std::move(visitID), done = onMain(*this, std::move(done))]() mutable {
-        auto path = visitPath(visitID, "extend");
+        auto path = visitPath(protocol::route::extendVisit, visitID);
         if (!path) return done(std::unexpected(kobble::friends::badPath()));
         send<Visit, Empty>({.method = "POST", .path = std::move(*path)}, Empty{}, handOn(std::move(done)));
     });
@@ -50,7 +50,7 @@ void FriendsClient::extend(std::string visitID, EndpointDone<Visit> done) {
 
 void FriendsClient::sendTreat(std::string visitID, EndpointDone<void> done) {
     run([this, visitID = std::move(visitID), done = onMain(*this, std::move(done))]() mutable {
-        sendUnread<Empty>(visitPath(visitID, "treat"), "POST", Empty{}, std::move(done));
+        sendUnread<Empty>(visitPath(protocol::route::treatVisit, visitID), "POST", Empty{}, std::move(done));
     });
 }
 
@@ -58,7 +58,8 @@ void FriendsClient::endVisit(std::string visitID, std::vector<kobble::friends::C
                              EndpointDone<void> done) {
     run([this, visitID = std::move(visitID), body = kobble::friends::VisitEnd{std::move(labels)},
          done = onMain(*this, std::move(done))]() mutable {
-        sendUnread<kobble::friends::VisitEnd>(visitPath(visitID, "end"), "POST", body, std::move(done));
+        sendUnread<kobble::friends::VisitEnd>(visitPath(protocol::route::endVisit, visitID), "POST", body,
+                                              std::move(done));
     });
 }
 

@@ -60,7 +60,7 @@ VersionService::Settings VersionService::settings(const content::AppConfig& conf
     if (auto base = serviceAddress(config, content::AppConfig::friendsAPIKey)) {
         QString path = base->path();
         if (!path.endsWith('/')) path += '/';
-        base->setPath(path + QLatin1String(policyPath));
+        base->setPath(path + QLatin1String(policyPath.data(), static_cast<qsizetype>(policyPath.size())));
         settings.url = std::move(*base);
     }
     return settings;

@@ -4,6 +4,7 @@
 #include "content/bundle/AppConfig.hpp"
 #include "core/Ed25519.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
+#include "protocol/Routes.hpp"
 #include "versiongate/VersionGate.hpp"
 
 #include <QUrl>
@@ -19,7 +20,7 @@ namespace kobble::platform {
 // defaults and verified again on every read.
 class VersionService final : public app::VersionGate {
 public:
-    static constexpr const char* policyPath = "v1/app/status";
+    static constexpr std::string_view policyPath = protocol::relativePath(protocol::route::status);
     static constexpr int requestTimeoutMs = 60'000;
     static constexpr int idleTimeoutMs = 15'000; // without data
 

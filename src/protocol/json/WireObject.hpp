@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,9 +8,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
 namespace kobble::protocol::json {
+
+// The keys of a record's fields, the members its flat wire form carries.
+template <class Record>
+constexpr auto fieldKeys() {
+    return std::apply(
+        [](auto... field) { return std::array<std::string_view, sizeof...(field)>{field.key...}; },
+        Record::fields());
+}
 
 // The members of one flat JSON object of a signed wire form, read by the protocol's strict reader.
 // Each form's reader compares its own text with the input at the end, so this only tells strings

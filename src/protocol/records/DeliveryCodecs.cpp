@@ -6,7 +6,7 @@ KOBBLE_CODEC_DEFINE(kobble::protocol::records::WaitingDelivery);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::DeliveryReceipt);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::Mailbox);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::DeliverySettings);
-KOBBLE_CODEC_DEFINE(kobble::protocol::records::OpenedEnvelope);
+KOBBLE_CODEC_DEFINE(kobble::protocol::records::Envelope);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::DeliveryReport);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::PassReply);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::LookPassRequest);

@@ -61,19 +61,34 @@ struct DeliverySettings {
     }
 };
 
-// A delivery as its receiver opened it: the sender signed every member but the pass and the
-// signature, the script as the SHA-256 of its bytes. Times are seconds since 1970.
-struct OpenedEnvelope {
-    std::string from;
-    std::string nonce;
-    std::string pass;
-    std::string script;
-    std::int64_t sent = 0;
-    std::string signature;
-    std::string to;
-    std::int64_t v = 0;
+// How an end holds an envelope's script and signature: the service as their standard base64 text.
+template <class Envelope>
+struct EnvelopeText {
+    using Binary = std::string;
 
-    template <class Self = OpenedEnvelope>
+    bool operator==(const EnvelopeText&) const = default;
+};
+
+// A special delivery's envelope: the sender signed every member but the pass and the signature, the
+// script as the SHA-256 of its bytes. `sent` is in seconds since 1970. `Held<EnvelopeOf>` is how a
+// reading end holds the script and signature (its `Binary`), with what it does with them.
+template <template <class> class Held>
+struct EnvelopeOf : Held<EnvelopeOf<Held>> {
+    using Binary = typename Held<EnvelopeOf>::Binary;
+    static constexpr std::int64_t version = 1;
+
+    std::string from;
+    std::string to;
+    std::string nonce;
+    std::int64_t sent = 0;
+    Binary script;
+    std::string pass;
+    Binary signature;
+    std::int64_t v = version;
+
+    bool operator==(const EnvelopeOf&) const = default;
+    // The members in byte order of their keys, the order the wire form writes them in.
+    template <class Self = EnvelopeOf>
     static constexpr auto fields() {
         return core::fields(core::field("from", &Self::from), core::field("nonce", &Self::nonce),
                             core::field("pass", &Self::pass), core::field("script", &Self::script),
@@ -81,6 +96,7 @@ struct OpenedEnvelope {
                             core::field("to", &Self::to), core::field("v", &Self::v));
     }
 };
+using Envelope = EnvelopeOf<EnvelopeText>;
 
 // A delivery reported by its receiver: the envelope as opened, the reason and the user's note.
 struct DeliveryReport {
@@ -217,7 +233,7 @@ KOBBLE_CODEC(kobble::protocol::records::WaitingDelivery);
 KOBBLE_CODEC(kobble::protocol::records::DeliveryReceipt);
 KOBBLE_CODEC(kobble::protocol::records::Mailbox);
 KOBBLE_CODEC(kobble::protocol::records::DeliverySettings);
-KOBBLE_CODEC(kobble::protocol::records::OpenedEnvelope);
+KOBBLE_CODEC(kobble::protocol::records::Envelope);
 KOBBLE_CODEC(kobble::protocol::records::DeliveryReport);
 KOBBLE_CODEC(kobble::protocol::records::PassReply);
 KOBBLE_CODEC(kobble::protocol::records::LookPassRequest);

@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "protocol/records/Problem.hpp"
 
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ inline constexpr std::string_view pass = "pass";         // no sender pass of th
 inline constexpr std::string_view friends = "friends";   // not friends both sides accepted
 inline constexpr std::string_view encryption = "encryption";
 inline constexpr std::string_view limit = "limit";
+inline constexpr std::string_view resting = "resting";     // a kind of sending paused for a while
+inline constexpr std::string_view suspended = "suspended"; // look around off for this household
+inline constexpr std::string_view tooNew = "new";          // a household too new for look around
 
 } // namespace kobble::protocol::refusal
 

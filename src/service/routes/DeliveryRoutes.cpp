@@ -146,8 +146,10 @@ http::HttpResponse ack(const Call& call) {
 // The household a reported envelope names as its sender, when it was addressed to the reporter and
 // that household signed it: an envelope the reporter wrote itself names no one.
 store::Result<std::optional<std::string>> reportedSender(const Call& call, std::string_view text) {
-    const auto envelope = core::decodeText<protocol::records::OpenedEnvelope>(text);
-    if (!envelope || envelope->v != 1 || envelope->to != call.household->id) return std::nullopt;
+    const auto envelope = core::decodeText<protocol::records::Envelope>(text);
+    if (!envelope || envelope->v != protocol::records::Envelope::version ||
+        envelope->to != call.household->id)
+        return std::nullopt;
     auto sender = call.context.store.household(envelope->from);
     if (!sender) return std::unexpected(sender.error());
     if (!*sender) return std::nullopt;

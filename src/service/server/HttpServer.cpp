@@ -2,6 +2,7 @@
 
 #include "core/Log.hpp"
 #include "core/text/Ascii.hpp"
+#include "protocol/Routes.hpp"
 #include "service/auth/RequestSignature.hpp"
 #include "service/http/RequestReader.hpp"
 
@@ -17,7 +18,7 @@
 namespace kobble::service::server {
 namespace {
 
-constexpr std::string_view kLivePath = "/v1/live";
+constexpr std::string_view kLivePath = protocol::route::live.pattern;
 // More than the largest request the reader takes: its line, headers and body.
 constexpr std::size_t kMostPeeked = 64 * 1024;
 constexpr int kListenBacklog = 1024;

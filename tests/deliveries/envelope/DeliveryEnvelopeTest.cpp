@@ -173,8 +173,15 @@ TEST(DeliveryEnvelope, MakeSignsOnceAndHandsBackTheSignersFailure) {
     ASSERT_TRUE(made);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(signedText, made->signedMessage());
-    EXPECT_EQ(*made, (DeliveryEnvelope{
-                         "h-a", "h-b", std::string(test::nonce), 5, {1, 2, 3}, "pass", core::Bytes(64, 9)}));
+    EXPECT_EQ(*made, (DeliveryEnvelope{{},
+                                       "h-a",
+                                       "h-b",
+                                       std::string(test::nonce),
+                                       5,
+                                       {1, 2, 3},
+                                       "pass",
+                                       core::Bytes(64, 9),
+                                       DeliveryEnvelope::version}));
 
     const auto refused =
         DeliveryEnvelope::make("h-a", "h-b", {}, "pass", 5, std::string(test::nonce),

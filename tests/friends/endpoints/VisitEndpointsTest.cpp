@@ -10,9 +10,9 @@ namespace KOBBLE_TEST_UNIT {
 TEST(VisitEndpoints, PathsCarryTheDirectionAndTheVisitAsOneSegment) {
     EXPECT_EQ(visitListPath(true), "/v1/visits?direction=incoming");
     EXPECT_EQ(visitListPath(false), "/v1/visits?direction=outgoing");
-    EXPECT_EQ(visitPath("v/1?x", "extend"), "/v1/visits/v%2F1%3Fx/extend");
-    EXPECT_EQ(visitPath("..", "end"), std::nullopt);
-    EXPECT_EQ(visitPath("", "treat"), std::nullopt);
+    EXPECT_EQ(visitPath(protocol::route::extendVisit, "v/1?x"), "/v1/visits/v%2F1%3Fx/extend");
+    EXPECT_EQ(visitPath(protocol::route::endVisit, ".."), std::nullopt);
+    EXPECT_EQ(visitPath(protocol::route::treatVisit, ""), std::nullopt);
 }
 
 TEST(VisitEndpoints, TheLiveAddressKeepsTheBasePathAndGoesInClearOnlyOnLoopback) {
