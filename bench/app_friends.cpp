@@ -287,7 +287,7 @@ void IdleLiveLinkTenMinutes(benchmark::State& state) {
         auto sockets = std::make_shared<QuietSockets>();
         friends::LiveLink link(
             sockets, [](auto done) { done(friends::LiveRequest{.url = "wss://friends.example/v1/live"}); },
-            {.onPoke = [](const friends::LivePokes&) {}, .onConnected = [] {}}, [&now] { return now; },
+            {.onPoke = [](const protocol::LivePokes&) {}, .onConnected = [] {}}, [&now] { return now; },
             [] { return 1.0; });
         link.update(wanted);
         sockets->hear(R"({"type":"hello"})");

@@ -107,7 +107,7 @@ struct World {
                 done(friends::LiveRequest{.url = address("wss", "/v1/live"),
                                           .headers = household.signNow("GET", "/v1/live")});
             },
-            friends::LiveLink::Listeners{.onPoke = [](const friends::LivePokes&) {}, .onConnected = [] {}},
+            friends::LiveLink::Listeners{.onPoke = [](const protocol::LivePokes&) {}, .onConnected = [] {}},
             &core::Date::now, [] { return 1.0; });
         made->update({.online = true, .joined = true, .ageAllowed = true, .hasSomeone = true, .inUse = true});
         return made;

@@ -62,10 +62,10 @@ list(TRANSFORM versiongate_tests REPLACE "(.+)" "${tests}/versiongate/\\1.cpp")
 
 # The friends client's readers of the service's replies and their bounds (statuses and problem
 # bodies too), of the delivery key state the keyring gives back, of typed names, of the
-# invitation links the service makes and of the messages of its live socket.
+# invitation links the service makes.
 set(friends_tests records/WireRecordsTest records/ReplyBoundsTest
   keys/DeliverySecurityStateTest client/AnswerCheckTest endpoints/DisplayNameTest endpoints/InviteLinkTest
-  live/LiveMessagesTest endpoints/PrekeyEndpointsTest endpoints/LookEndpointsTest)
+  endpoints/PrekeyEndpointsTest endpoints/LookEndpointsTest)
 list(TRANSFORM friends_tests REPLACE "(.+)" "${tests}/friends/\\1.cpp")
 
 # What another computer on the local network sends: frames, sealed messages, the handshake, pair
@@ -86,8 +86,9 @@ list(APPEND nearby_tests look/NearbyLookPassTest look/NearbyLookCredentialTest l
   look/NearbyLookBlocklistTest)
 list(TRANSFORM nearby_tests REPLACE "(.+)" "${tests}/nearby/\\1.cpp")
 
-# The protocol's readers of what either end of the friends service sends: signed paths and passes.
-set(protocol_tests ${tests}/protocol/ProtocolFormsTest.cpp)
+# The protocol's readers of what either end of the friends service sends: signed paths, passes and
+# the live socket's messages.
+set(protocol_tests ${tests}/protocol/ProtocolFormsTest.cpp ${tests}/protocol/LiveMessagesTest.cpp)
 
 # The friends service's request reader, its bounds on bodies and on the values in them.
 set(service_tests RequestReaderTest JsonBodyTest ValueBoundsTest)

@@ -9,9 +9,9 @@ namespace kobble::app {
 namespace {
 
 // "visit, friend": what the service said changed, for the log.
-std::string pokedAbout(const friends::LivePokes& pokes) {
+std::string pokedAbout(const protocol::LivePokes& pokes) {
     std::string kinds;
-    for (const friends::LivePoke poke : pokes) kinds += (kinds.empty() ? "" : ", ") + std::string(core::enumId(poke));
+    for (const protocol::LivePoke poke : pokes) kinds += (kinds.empty() ? "" : ", ") + std::string(core::enumId(poke));
     return kinds.empty() ? "nothing named" : kinds;
 }
 
@@ -30,7 +30,7 @@ void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
             port_.sockets, [this](auto made) { calls_->liveRequest(std::move(made)); },
             friends::LiveLink::Listeners{
                 .onPoke =
-                    [this](const friends::LivePokes& pokes) {
+                    [this](const protocol::LivePokes& pokes) {
                         core::log(core::LogLevel::info, "friends", "Poked about " + pokedAbout(pokes));
                         refresh();
                     },

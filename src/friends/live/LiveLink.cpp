@@ -1,7 +1,7 @@
 #include "friends/live/LiveLink.hpp"
 
 #include "core/PCG32.hpp"
-#include "friends/live/LiveMessages.hpp"
+#include "protocol/live/LiveMessages.hpp"
 
 #include <algorithm>
 #include <random>
@@ -118,7 +118,7 @@ void LiveLink::handle(std::uint64_t id, LiveSocketEvent event) {
         return;
     }
     open->lastHeard = clock_();
-    const auto message = readLiveMessage(std::get<LiveText>(event).message);
+    const auto message = protocol::readLiveMessage(std::get<LiveText>(event).message);
     if (!message) return;
     const bool wasGreeted = open->greeted;
     if (message->type == "hello") open->greeted = true;

@@ -2,7 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "friends/live/LiveLinkConditions.hpp"
-#include "friends/live/LivePoke.hpp"
+#include "protocol/live/LivePoke.hpp"
 #include "friends/live/LiveSocket.hpp"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
     using RequestMaker = std::function<void(std::function<void(std::optional<LiveRequest>)> done)>;
 
     struct Listeners {
-        std::function<void(const LivePokes&)> onPoke;
+        std::function<void(const protocol::LivePokes&)> onPoke;
         // Once per connection, when the service's greeting arrives.
         std::function<void()> onConnected;
     };

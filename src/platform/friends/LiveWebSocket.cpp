@@ -1,6 +1,7 @@
 #include "platform/friends/LiveWebSocket.hpp"
 
 #include "platform/signals/weather/TrustedAuthorities.hpp"
+#include "protocol/live/LiveMessages.hpp"
 
 #include <QCoreApplication>
 #include <QNetworkRequest>
@@ -71,7 +72,8 @@ public:
     }
     // A text, not a protocol ping: the service answers it with a text, which counts as heard.
     void sendPing() override {
-        if (upgraded_) socket_.sendTextMessage(QStringLiteral("ping"));
+        if (upgraded_)
+            socket_.sendTextMessage(QString::fromUtf8(protocol::livePing.data(), protocol::livePing.size()));
     }
     void cancel() override {
         events_.reset();

@@ -30,7 +30,7 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
     auto now = setup.now;
     service->live_ = std::make_unique<server::LiveLink>(setup.live, [now] { return now() / 1000; });
     service->context_->poke = [live = service->live_.get()](const std::string& household,
-                                                            std::string_view kind) {
+                                                            protocol::LivePoke kind) {
         live->poke(household, kind);
     };
     service->router_ = std::make_unique<routes::Router>(*service->context_);

@@ -123,7 +123,7 @@ http::HttpResponse postDelivery(const Call& call) {
                                               .expires = delivery->expires * 1000},
                                              delivery->key, call.context.now());
     if (!id) return storeFailed(id.error());
-    call.context.poke(delivery->to, "delivery");
+    call.context.poke(delivery->to, protocol::LivePoke::delivery);
     return replyWith(protocol::records::DeliveryReceipt{*id});
 }
 

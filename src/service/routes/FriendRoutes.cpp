@@ -91,7 +91,7 @@ http::HttpResponse acceptInvite(const Call& call) {
     if (!friends) return storeFailed(friends.error());
     const auto inviter = std::ranges::find(*friends, accepted->inviter, &protocol::records::Friend::id);
     if (inviter == friends->end()) return refused(409, "This invitation cannot be taken.");
-    call.context.poke(accepted->inviter, "friend");
+    call.context.poke(accepted->inviter, protocol::LivePoke::friendship);
     return replyWith(*inviter);
 }
 
@@ -105,7 +105,7 @@ http::HttpResponse friendAction(const Call& call) {
     auto done = (call.context.store.*Action)(call.household->id, friendId);
     if (!done) return storeFailed(done.error());
     if (!*done) return notAFriend();
-    call.context.poke(friendId, "friend");
+    call.context.poke(friendId, protocol::LivePoke::friendship);
     return http::HttpResponse::empty();
 }
 

@@ -61,7 +61,7 @@ http::HttpResponse updateProfile(const Call& call) {
     auto updated = call.context.store.updateProfile(id, body->displayName, *summary);
     if (!updated) return storeFailed(updated.error());
     for (const auto& f : *friends)
-        call.context.poke(f.friendship.friendId, "friend");
+        call.context.poke(f.friendship.friendId, protocol::LivePoke::friendship);
     return http::HttpResponse::empty();
 }
 
@@ -72,7 +72,7 @@ http::HttpResponse deleteHousehold(const Call& call) {
     auto deleted = call.context.store.deleteHousehold(id);
     if (!deleted) return storeFailed(deleted.error());
     for (const auto& f : *friends)
-        call.context.poke(f.friendship.friendId, "friend");
+        call.context.poke(f.friendship.friendId, protocol::LivePoke::friendship);
     return http::HttpResponse::empty();
 }
 

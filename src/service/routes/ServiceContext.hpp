@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ed25519.hpp"
+#include "protocol/live/LivePoke.hpp"
 #include "service/routes/Rates.hpp"
 #include "service/store/Store.hpp"
 
@@ -13,16 +14,15 @@
 
 namespace kobble::service::routes {
 
-// What the live link tells a household that something of the given kind changed for it:
-// "delivery", "visit" or "friend".
-using Poke = std::function<void(const std::string& household, std::string_view kind)>;
+// What the live link tells a household that something of the given kind changed for it.
+using Poke = std::function<void(const std::string& household, protocol::LivePoke kind)>;
 
 // What the routes work with: the store, the clock and where changes are told.
 struct ServiceContext {
     store::Store& store;
     // Milliseconds since 1970.
     std::function<std::int64_t()> now;
-    Poke poke = [](const std::string&, std::string_view) {};
+    Poke poke = [](const std::string&, protocol::LivePoke) {};
     // The operator's keys for sender passes and look passes.
     core::ed25519::KeyPair deliveryPassKey;
     core::ed25519::KeyPair lookPassKey;

@@ -32,7 +32,7 @@ http::HttpResponse visitChanged(store::VisitChange change, const Call& call, std
     if (!visit) return storeFailed(visit.error());
     if (!*visit) return refused(404, "There is no such visit.");
     const std::string& other = (*visit)->from == call.household->id ? (*visit)->to : (*visit)->from;
-    call.context.poke(other, "visit");
+    call.context.poke(other, protocol::LivePoke::visit);
     return replyWith(visitRecord(**visit));
 }
 

@@ -1,6 +1,7 @@
 #include "service/server/LiveLink.hpp"
 
 #include "core/Log.hpp"
+#include "protocol/live/LiveMessages.hpp"
 #include "service/server/Connection.hpp"
 #include "service/server/WebSocketFrames.hpp"
 
@@ -56,7 +57,7 @@ void LiveLink::take(Connection& connection, const std::string& household, std::s
     links_[&connection] = {household, std::nullopt};
     ++perHousehold_[household];
     connection.events().received = [this, &connection] { read(connection); };
-    send(connection, serverFrame(Opcode::text, R"({"type":"hello"})"));
+    send(connection, serverFrame(Opcode::text, protocol::liveHello()));
     core::log(core::LogLevel::info, "live", fmt::format("opened for {}", household));
     if (!connection.received().empty()) read(connection);
 }
@@ -105,7 +106,7 @@ void LiveLink::read(Connection& connection) {
 }
 
 void LiveLink::answer(Connection& connection, std::string_view message) {
-    if (message == "ping") send(connection, serverFrame(Opcode::text, R"({"type":"pong"})"));
+    if (message == protocol::livePing) send(connection, serverFrame(Opcode::text, protocol::livePong()));
 }
 
 void LiveLink::send(Connection& connection, const std::string& frame) {
@@ -120,25 +121,19 @@ void LiveLink::end(Connection& connection, std::uint16_t closeCode) {
     connection.close();
 }
 
-void LiveLink::poke(const std::string& household, std::string_view kind) {
+void LiveLink::poke(const std::string& household, protocol::LivePoke kind) {
     if (!perHousehold_.contains(household)) return;
-    pending_[household].emplace(kind);
+    pending_[household].insert(kind);
     flush_.start();
 }
 
 void LiveLink::flushPokes() {
-    std::map<std::string, std::set<std::string>> pending;
+    std::map<std::string, protocol::LivePokes> pending;
     pending.swap(pending_);
     for (const auto& [connection, link] : links_) {
         const auto kinds = pending.find(link.household);
         if (kinds == pending.end()) continue;
-        std::string message = R"({"type":"poke","kinds":[)";
-        for (auto it = kinds->second.begin(); it != kinds->second.end(); ++it) {
-            if (it != kinds->second.begin()) message += ',';
-            message += '"' + *it + '"';
-        }
-        message += "]}";
-        send(*connection, serverFrame(Opcode::text, message));
+        send(*connection, serverFrame(Opcode::text, protocol::livePokeMessage(kinds->second)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/live/LivePoke.hpp"
 #include "service/http/Problem.hpp"
 
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,7 +44,7 @@ public:
     void dropped(Connection& connection);
     // Tells the household's open links that something of this kind changed; kinds told within
     // the same turn of the event loop go out in one message.
-    void poke(const std::string& household, std::string_view kind);
+    void poke(const std::string& household, protocol::LivePoke kind);
 
     [[nodiscard]] std::size_t openLinks() const { return links_.size(); }
 
@@ -69,7 +69,7 @@ private:
     std::map<std::string, std::size_t> perHousehold_;
     // The times of each household's upgrade attempts within the last minute.
     std::map<std::string, std::deque<std::int64_t>> attempts_;
-    std::map<std::string, std::set<std::string>> pending_;
+    std::map<std::string, protocol::LivePokes> pending_;
     QTimer flush_;
 };
 

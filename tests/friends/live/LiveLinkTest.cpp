@@ -52,7 +52,7 @@ struct LinkRig {
     bool holdRequests = false;
     bool requestsFail = false;
     std::deque<Done> held;
-    std::vector<LivePokes> pokes;
+    std::vector<protocol::LivePokes> pokes;
     int connected = 0;
     std::shared_ptr<FakeFactory> factory = std::make_shared<FakeFactory>();
     LiveLink link{factory,
@@ -63,7 +63,7 @@ struct LinkRig {
                           done(requestsFail ? std::nullopt : std::optional(kRequest));
                       }
                   },
-                  {.onPoke = [this](const LivePokes& kinds) { pokes.push_back(kinds); },
+                  {.onPoke = [this](const protocol::LivePokes& kinds) { pokes.push_back(kinds); },
                    .onConnected = [this] { ++connected; }},
                   [this] { return core::Date{now}; },
                   [this] { return jitter; }};
@@ -235,7 +235,7 @@ TEST(LiveLink, GreetingsAndPokesReachTheListeners) {
     rig.hear(R"({"type":"poke"})");
     rig.hear(R"({"type":"poke","kinds":["visit","party"]})");
     rig.hear(R"({"type":"pong"})");
-    EXPECT_EQ(rig.pokes, (std::vector<LivePokes>{{}, {LivePoke::visit}}));
+    EXPECT_EQ(rig.pokes, (std::vector<protocol::LivePokes>{{}, {protocol::LivePoke::visit}}));
 
     // The next connection greets anew.
     rig.link.reset();

@@ -187,7 +187,7 @@ TEST_F(FriendsClientVisits, APokeOverTheLiveLinkReachesTheSync) {
     kobble::friends::LiveLink link(
         std::make_shared<LiveWebSocketFactory>(LiveWebSocketOptions{.trusted = {ca.certificate()}}),
         [&](auto done) { calls.liveRequest(std::move(done)); },
-        {.onPoke = [&](const kobble::friends::LivePokes&) { syncer.request(); },
+        {.onPoke = [&](const kobble::protocol::LivePokes&) { syncer.request(); },
          .onConnected =
              [&] {
                  ++connected;

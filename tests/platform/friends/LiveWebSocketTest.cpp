@@ -187,12 +187,12 @@ TEST_F(LiveWebSocketService, TheLinkHearsItsInvitationTakenAndKeepsItselfAlive) 
     ASSERT_TRUE(invite) << service->log();
 
     core::Date now = core::Date::now();
-    std::vector<kobble::friends::LivePokes> pokes;
+    std::vector<kobble::protocol::LivePokes> pokes;
     int connected = 0;
     kobble::friends::LiveLink link(
         std::make_shared<LiveWebSocketFactory>(LiveWebSocketOptions{.trusted = {ca.certificate()}}),
         [&](auto done) { done(signedRequest(*oak)); },
-        {.onPoke = [&](const kobble::friends::LivePokes& kinds) { pokes.push_back(kinds); },
+        {.onPoke = [&](const kobble::protocol::LivePokes& kinds) { pokes.push_back(kinds); },
          .onConnected = [&] { ++connected; }},
         [&now] { return now; }, [] { return 1.0; });
     link.update({.online = true, .joined = true, .ageAllowed = true, .hasSomeone = true, .inUse = true});
@@ -205,7 +205,7 @@ TEST_F(LiveWebSocketService, TheLinkHearsItsInvitationTakenAndKeepsItselfAlive) 
         });
     ASSERT_TRUE(accepted) << service->log();
     ASSERT_TRUE(test::runUntil([&] { return !pokes.empty(); })) << service->log();
-    EXPECT_EQ(pokes.front(), kobble::friends::LivePokes{kobble::friends::LivePoke::friendship});
+    EXPECT_EQ(pokes.front(), kobble::protocol::LivePokes{kobble::protocol::LivePoke::friendship});
 
     // Nothing heard since the greeting and the poke, the link is no longer healthy 89 s on; the
     // answer to the keep-alive sent at 30 s makes it so again.

@@ -6,16 +6,16 @@
 #include <set>
 #include <string_view>
 
-namespace kobble::friends {
+namespace kobble::protocol {
 
-// What the service pokes the household about. A poke carries no data: it only says that a sync
-// now would find something new.
+// What the service pokes a household about on its live link. A poke carries no data: it only
+// says that a sync now would find something new.
 enum class LivePoke { delivery, visit, friendship };
 using LivePokes = std::set<LivePoke>;
 
-} // namespace kobble::friends
+} // namespace kobble::protocol
 
 template <>
-struct kobble::core::EnumIds<kobble::friends::LivePoke> {
+struct kobble::core::EnumIds<kobble::protocol::LivePoke> {
     static constexpr std::array<std::string_view, 3> ids{"delivery", "visit", "friend"};
 };

@@ -1,9 +1,9 @@
-#include "friends/live/LiveMessages.hpp"
+#include "protocol/live/LiveMessages.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 
-namespace kobble::friends {
+namespace kobble::protocol {
 namespace KOBBLE_TEST_UNIT {
 
 using Pokes = LivePokes;
@@ -40,12 +40,18 @@ TEST(LiveMessages, OnlyShortObjectTextIsRead) {
         {"ping", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& [text, read] : cases) {
-        EXPECT_EQ(readLiveMessage(text), read) << text;
-        EXPECT_EQ(liveMessageType(text), read ? read->type : std::nullopt) << text;
-        EXPECT_EQ(livePokesIn(text), read ? read->pokes : std::nullopt) << text;
-    }
+    for (const auto& [text, read] : cases) EXPECT_EQ(readLiveMessage(text), read) << text;
+}
+
+// What the service writes, the client reads as it was meant.
+TEST(LiveMessages, TheServicesMessagesReadBackAsTheyWereWritten) {
+    EXPECT_EQ(readLiveMessage(liveHello()), LiveMessage{.type = "hello"});
+    EXPECT_EQ(readLiveMessage(livePong()), LiveMessage{.type = "pong"});
+    const Pokes all{LivePoke::friendship, LivePoke::delivery, LivePoke::visit};
+    EXPECT_EQ(livePokeMessage(all), R"({"type":"poke","kinds":["delivery","visit","friend"]})");
+    for (const Pokes& kinds : {Pokes{}, Pokes{LivePoke::visit}, all})
+        EXPECT_EQ(readLiveMessage(livePokeMessage(kinds)), (LiveMessage{.type = "poke", .pokes = kinds}));
 }
 
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::friends
+} // namespace kobble::protocol

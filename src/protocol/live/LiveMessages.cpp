@@ -1,9 +1,20 @@
-#include "friends/live/LiveMessages.hpp"
+#include "protocol/live/LiveMessages.hpp"
 
 #include "core/codec/Json.hpp"
+#include "protocol/json/ObjectWriter.hpp"
 
-namespace kobble::friends {
+#include <vector>
+
+namespace kobble::protocol {
 namespace {
+
+constexpr std::string_view kPoke = "poke";
+
+std::string typed(std::string_view type) {
+    std::string out;
+    json::ObjectWriter(out).text("type", type);
+    return out;
+}
 
 LivePokes pokesOf(const core::Json& object) {
     LivePokes pokes;
@@ -19,6 +30,26 @@ LivePokes pokesOf(const core::Json& object) {
 
 } // namespace
 
+std::string liveHello() {
+    return typed("hello");
+}
+
+std::string livePong() {
+    return typed("pong");
+}
+
+std::string livePokeMessage(const LivePokes& kinds) {
+    const std::vector<LivePoke> ordered(kinds.begin(), kinds.end());
+    std::string out;
+    {
+        json::ObjectWriter message(out);
+        message.text("type", kPoke);
+        message.array("kinds", ordered,
+                      [](std::string& to, LivePoke kind) { json::quoted(to, core::enumId(kind)); });
+    }
+    return out;
+}
+
 std::optional<LiveMessage> readLiveMessage(std::string_view message) {
     if (message.size() > kLiveMessageLimit || !message.starts_with('{')) return std::nullopt;
     const auto parsed = core::parseJson(message);
@@ -26,18 +57,8 @@ std::optional<LiveMessage> readLiveMessage(std::string_view message) {
     LiveMessage read;
     const auto type = parsed->find("type");
     if (type != parsed->end() && type->is_string()) read.type = type->get<std::string>();
-    if (read.type == "poke") read.pokes = pokesOf(*parsed);
+    if (read.type == kPoke) read.pokes = pokesOf(*parsed);
     return read;
 }
 
-std::optional<std::string> liveMessageType(std::string_view message) {
-    auto read = readLiveMessage(message);
-    return read ? std::move(read->type) : std::nullopt;
-}
-
-std::optional<LivePokes> livePokesIn(std::string_view message) {
-    auto read = readLiveMessage(message);
-    return read ? std::move(read->pokes) : std::nullopt;
-}
-
-} // namespace kobble::friends
+} // namespace kobble::protocol
