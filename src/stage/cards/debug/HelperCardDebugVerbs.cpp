@@ -5,7 +5,10 @@
 #include "stage/debug/CardButton.hpp"
 #include "stage/debug/DesktopFrame.hpp"
 
+#include <array>
 #include <fmt/format.h>
+#include <string_view>
+#include <variant>
 
 namespace kobble::stage {
 
@@ -20,14 +23,41 @@ std::optional<QRectF> restingOnDesktop(const StageController& stage, const Overl
     return frameOnDesktop(stage, card.display, card.frame);
 }
 
+// What the pet is doing, by its mode: for a test to say where a pet that never came got to.
+constexpr std::array<std::string_view, 20> kModeNames{"sitting",
+                                                      "walking",
+                                                      "hopping",
+                                                      "napping",
+                                                      "looking",
+                                                      "chasing",
+                                                      "offscreen",
+                                                      "climbing",
+                                                      "swinging",
+                                                      "teetering",
+                                                      "hanging from an edge",
+                                                      "dizzy",
+                                                      "flying",
+                                                      "idle",
+                                                      "falling",
+                                                      "dragged",
+                                                      "peeking",
+                                                      "in a scene",
+                                                      "in its box",
+                                                      "climbing a wall"};
+static_assert(kModeNames.size() == std::variant_size_v<ActorMode::Variant>);
+
 // Where the pet that brings the card came to it: "Tabs came to it at x 1640" once it has, in
-// desktop pixels.
+// desktop pixels; "Tabs is on its way, walking at x 812" until then.
 std::string bringer(const StageCards& cards, const StageController& stage) {
     const auto& card = *cards.card();
     const PetActor* actor = card.pet ? stage.actor(*card.pet) : nullptr;
     if (!actor) return "no pet brings it";
-    if (!card.broughtAt) return actor->pet.name + " is on its way";
-    return fmt::format("{} came to it at x {:.0f}", actor->pet.name, stage.space().toDesktop({*card.broughtAt, 0}).x());
+    if (!card.broughtAt) {
+        return fmt::format("{} is on its way, {} at x {:.0f}", actor->pet.name,
+                           kModeNames[actor->mode.index()], stage.space().toDesktop(actor->position).x());
+    }
+    return fmt::format("{} came to it at x {:.0f}", actor->pet.name,
+                       stage.space().toDesktop({*card.broughtAt, 0}).x());
 }
 
 // "showtime: Showtime: The Quiz, first button at 1650 212, at rest at 1540 40 360x180, Tabs came to
@@ -41,14 +71,17 @@ DebugAnswer card(const StageCards& cards, const StageController& stage) {
     const std::string last = rest + ", " + bringer(cards, stage);
     const auto button = cardButtonOnDesktop(stage, *item);
     if (!button) return fmt::format("{}: {}, no button, {}", alert->helper, alert->card.title, last);
-    return fmt::format("{}: {}, first button at {:.0f} {:.0f}, {}", alert->helper, alert->card.title, button->x(),
-                       button->y(), last);
+    return fmt::format("{}: {}, first button at {:.0f} {:.0f}, {}", alert->helper, alert->card.title,
+                       button->x(), button->y(), last);
 }
 
 } // namespace
 
-void addHelperCardDebugVerbs(core::debug::DebugVerbs& verbs, const StageCards& cards, const StageController& stage) {
-    verbs.add({"helper-card", "helper-card   the helper card on show, where its first button is and where it rests, in desktop pixels, and its pet",
+void addHelperCardDebugVerbs(core::debug::DebugVerbs& verbs, const StageCards& cards,
+                             const StageController& stage) {
+    verbs.add({"helper-card",
+               "helper-card   the helper card on show, where its first button is and where it rests, in "
+               "desktop pixels, and its pet",
                [&cards, &stage](const DebugWords& words) -> DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
                    return card(cards, stage);
