@@ -117,10 +117,11 @@ void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInf
             hooks_.alertReactions().carryBox(*actor, delivery.nearPet ? actor->position.x() : stand);
         if (delivery.nearPet) stand = actor->position.x();
         hooks_.chases().leaveChase(actor->pet.id);
-        bringPet(*actor, stand, display, alert.delivery == helpers::DeliveryStyle::runIn,
-                 [weak = std::weak_ptr<StageCards*>(self_), alert, delivery, middle] {
-                     if (const auto self = weak.lock()) (*self)->arrived(alert, delivery, middle);
-                 });
+        bringPet(
+            *actor, stand, display, alert.delivery == helpers::DeliveryStyle::runIn,
+            [weak = std::weak_ptr<StageCards*>(self_), card = std::weak_ptr(card_->item), delivery, middle] {
+                if (const auto self = weak.lock()) (*self)->arrived(card, delivery, middle);
+            });
         return;
     }
     const std::optional<StagePet> shown = delivery.peekLook ? delivery.peekLook
@@ -130,17 +131,17 @@ void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInf
     peek(*shown, stand, display, delivery.line, stays(alert.delivery, alert.urgency).value_or(20));
 }
 
-void StageCards::arrived(const helpers::HelperAlert& alert, const Delivery& delivery, double cardMidX) {
+void StageCards::arrived(const std::weak_ptr<OverlayItem>& card, const Delivery& delivery, double cardMidX) {
     PetActor* actor = stage_.actor(*delivery.pet);
     if (actor) {
         if (const auto box = actor->sprite->childNamed("carriedBox")) box->removeFromParent();
     }
     if (delivery.line) hooks_.bubbles().say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
-    const bool stillShowing = card_ && card_->alert.id == alert.id;
+    const bool stillShowing = card_ && card_->item == card.lock();
     if (!stillShowing) return;
     if (actor) card_->broughtAt = actor->position.x();
     if (brought) brought();
-    if (alert.delivery == helpers::DeliveryStyle::call && actor && !actor->hidden)
+    if (card_->alert.delivery == helpers::DeliveryStyle::call && actor && !actor->hidden)
         hooks_.cases().ringPhone(*actor);
     if (delivery.look) hooks_.alertReactions().startReaction(*delivery.pet, *delivery.look, cardMidX);
 }

@@ -98,7 +98,9 @@ private:
     std::optional<double> endOfStay(const helpers::HelperAlert& alert) const;
     void bringOrPeek(const helpers::HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
                      const Delivery& delivery);
-    void arrived(const helpers::HelperAlert& alert, const Delivery& delivery, double cardMidX);
+    // The pet came to the card it was sent to, which may show a newer alert by now (an update
+    // keeps the card and its pet's walk): nothing when that card has gone.
+    void arrived(const std::weak_ptr<OverlayItem>& card, const Delivery& delivery, double cardMidX);
 
     StageController& stage_;
     StageWorld& world_;

@@ -208,6 +208,25 @@ TEST(HelperCards, ABroughtPetWalksUnderTheCardThenSpeaksAndRingsItsPhone) {
     EXPECT_EQ(pet.mode, ActorMode(mode::Sitting{f.clock.now().adding(2)}));
 }
 
+// A helper updates its card while the pet walks to it (the next minute of a meeting's countdown):
+// the card stays with its pet's walk, which still ends with the pet counted as come and the new
+// alert's call rung.
+TEST(HelperCards, ACardUpdatedWhileItsPetWalksKnowsThePetCame) {
+    CardsFixture f;
+    PetActor& pet = f.place(1, "floor-1", 200);
+    const auto first = CardsFixture::alert(helpers::DeliveryStyle::runIn);
+    ASSERT_TRUE(f.deliver(first, {.pet = pet.pet.id}));
+    f.clock.advance(0.5);
+    ASSERT_TRUE(std::holds_alternative<mode::Walking>(pet.mode));
+    const auto next = CardsFixture::alert(helpers::DeliveryStyle::call);
+    ASSERT_TRUE(f.cards.updateCard(first.id, next, {}));
+    for (int step = 0; step < 60 && !f.cards.card()->broughtAt; ++step)
+        f.clock.advance(0.5);
+    ASSERT_TRUE(f.cards.card()->broughtAt) << "the pet came, but the card never knew";
+    EXPECT_NEAR(*f.cards.card()->broughtAt, 1440 - 300 - 16 + 0.3 * 300, 1);
+    EXPECT_EQ(f.hooks.phonesRung, std::vector{pet.pet.id});
+}
+
 // One of Kobble's own windows standing on the floor between the pet and the card splits the floor;
 // the pet goes on to the piece under the card instead of stopping at the end of its own.
 TEST(HelperCards, ABroughtPetCrossesAFloorSplitByKobblesOwnWindowToComeUnderTheCard) {
@@ -216,7 +235,8 @@ TEST(HelperCards, ABroughtPetCrossesAFloorSplitByKobblesOwnWindowToComeUnderTheC
     f.stage.pollSurfaces();
     PetActor& pet = f.place(1, "floor-1", 200);
     ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::runIn), {.pet = pet.pet.id}));
-    for (int step = 0; step < 60 && !f.cards.card()->broughtAt; ++step) f.clock.advance(0.5);
+    for (int step = 0; step < 60 && !f.cards.card()->broughtAt; ++step)
+        f.clock.advance(0.5);
     ASSERT_TRUE(f.cards.card()->broughtAt) << "the pet never came";
     const double stand = 1440 - 300 - 16 + 0.3 * 300;
     EXPECT_NEAR(*f.cards.card()->broughtAt, stand, 1);
