@@ -45,6 +45,10 @@ int PgResult::rows() const {
     return PQntuples(result_.get());
 }
 
+int PgResult::columns() const {
+    return PQnfields(result_.get());
+}
+
 bool PgResult::isNull(int row, int column) const {
     return PQgetisnull(result_.get(), row, column) != 0;
 }

@@ -30,6 +30,12 @@ struct PgError {
 template <class T>
 using PgOutcome = std::expected<T, PgError>;
 
+// Passes a failed call's error on.
+template <class T>
+std::unexpected<PgError> failure(PgOutcome<T>& outcome) {
+    return std::unexpected(std::move(outcome.error()));
+}
+
 // The rows or the count a statement answered; owns its PGresult. Views it hands out live as long
 // as it does.
 class PgResult {
@@ -37,6 +43,7 @@ public:
     explicit PgResult(pg_result* result);
 
     [[nodiscard]] int rows() const;
+    [[nodiscard]] int columns() const;
     [[nodiscard]] bool isNull(int row, int column) const;
     [[nodiscard]] std::string_view view(int row, int column) const;
     [[nodiscard]] std::string text(int row, int column) const { return std::string(view(row, column)); }
