@@ -1,5 +1,6 @@
-#include "service/fixtures/TestPostgres.hpp"
 #include "service/store/postgres/PgConnection.hpp"
+
+#include "service/fixtures/TestPostgres.hpp"
 #include "service/store/postgres/PgTransaction.hpp"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ TEST(PgConnection, AnswersTheServersRefusalWithItsState) {
 }
 
 TEST(PgConnection, NeverRepeatsThePasswordOfAnAddressItCannotReach) {
-    const auto connection = PgConnection::open("postgresql://someone:hunter2@/kobble?host=/nonexistent/folder");
+    const auto connection =
+        PgConnection::open("postgresql://someone:hunter2@/kobble?host=/nonexistent/folder");
     ASSERT_FALSE(connection);
     EXPECT_EQ(connection.error().kind, StoreError::Kind::unavailable);
     EXPECT_EQ(connection.error().message.find("hunter2"), std::string::npos) << connection.error().message;
@@ -99,7 +101,8 @@ TEST(PgTransaction, RunsAgainAfterAConflictAndKeepsOnlyTheRunThatCommitted) {
         const Result<int> outcome =
             inTransaction(connection, Isolation::serializable, [&](PgConnection& in) -> PgOutcome<int> {
                 ++attempts;
-                if (auto inserted = in.exec(kInsert, 1, "kept"); !inserted) return std::unexpected(inserted.error());
+                if (auto inserted = in.exec(kInsert, 1, "kept"); !inserted)
+                    return std::unexpected(inserted.error());
                 if (attempts <= c.conflicts) {
                     if (auto failed = in.exec(c.failure); !failed) return std::unexpected(failed.error());
                 }
