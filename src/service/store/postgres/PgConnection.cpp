@@ -84,14 +84,15 @@ PgConnection::PgConnection(pg_conn* connection) : connection_(connection) {
 }
 
 Result<PgConnection> PgConnection::open(const std::string& conninfo) {
-    // Parsed first, so that a malformed string is told apart from a server that is not there.
+    // Parsed first, so that a malformed address is told apart from a server that is not there.
+    // libpq's own words on a malformed one quote it, password and all: they are not passed on.
     char* parseError = nullptr;
     PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &parseError);
+    PQfreemem(parseError);
     if (options == nullptr) {
-        const std::string why = parseError != nullptr ? trimmed(parseError) : "out of memory";
-        PQfreemem(parseError);
-        return std::unexpected(StoreError{StoreError::Kind::unavailable,
-                                          fmt::format("The PostgreSQL address cannot be read: {}.", why)});
+        return std::unexpected(StoreError{
+            StoreError::Kind::unavailable,
+            "The PostgreSQL address cannot be read: it is not a libpq URI or connection string."});
     }
     PQconninfoFree(options);
     PgConnection connection(PQconnectdb(conninfo.c_str()));
