@@ -79,7 +79,8 @@ TEST(PgConnection, NeverRepeatsThePasswordOfAnAddressItCannotUse) {
         const auto connection = PgConnection::open(address);
         ASSERT_FALSE(connection) << address;
         EXPECT_EQ(connection.error().kind, StoreError::Kind::unavailable);
-        EXPECT_EQ(connection.error().message.find("hunter2"), std::string::npos) << connection.error().message;
+        EXPECT_EQ(connection.error().message.find("hunter2"), std::string::npos)
+            << connection.error().message;
     }
 }
 

@@ -90,9 +90,9 @@ Result<PgConnection> PgConnection::open(const std::string& conninfo) {
     PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &parseError);
     PQfreemem(parseError);
     if (options == nullptr) {
-        return std::unexpected(StoreError{
-            StoreError::Kind::unavailable,
-            "The PostgreSQL address cannot be read: it is not a libpq URI or connection string."});
+        return std::unexpected(
+            StoreError{StoreError::Kind::unavailable,
+                       "The PostgreSQL address cannot be read: it is not a libpq URI or connection string."});
     }
     PQconninfoFree(options);
     PgConnection connection(PQconnectdb(conninfo.c_str()));
