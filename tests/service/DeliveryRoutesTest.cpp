@@ -4,8 +4,6 @@
 #include "service/fixtures/RouterRig.hpp"
 #include "service/fixtures/SealedDelivery.hpp"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,7 +24,7 @@ std::string hex32(int n) {
     return fmt::format("{:032x}", n);
 }
 
-struct DeliveryRoutes : ::testing::Test, RouterRig {
+struct DeliveryRoutes : RoutesOnEachStore {
     TestSigner oak = join("Oak");
     TestSigner elm = join("Elm");
     int nonces = 0;
@@ -76,7 +74,7 @@ struct DeliveryRoutes : ::testing::Test, RouterRig {
     }
 };
 
-TEST_F(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
+TEST_P(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
     const std::string token = passFor(oak);
     const auto pass = kobble::protocol::readSenderPass(token, passKey.publicKey);
     ASSERT_TRUE(pass.has_value());
@@ -94,7 +92,7 @@ TEST_F(DeliveryRoutes, APassVouchesForItsHouseholdAndKeyInTheClientsForm) {
     EXPECT_FALSE(kobble::protocol::readSenderPass(token, lookKey.publicKey).has_value());
 }
 
-TEST_F(DeliveryRoutes, PrekeysAreCheckedAndHandedOutOnceEach) {
+TEST_P(DeliveryRoutes, PrekeysAreCheckedAndHandedOutOnceEach) {
     const std::int64_t soon = now / 1000 + 3600;
     json wrong = prekey(elm, 1, soon);
     wrong["sig"] = prekey(elm, 2, soon)["sig"];
@@ -131,7 +129,7 @@ TEST_F(DeliveryRoutes, PrekeysAreCheckedAndHandedOutOnceEach) {
 }
 
 // A client tops its supply up to 64 in one publication; the most taken at once fits the body.
-TEST_F(DeliveryRoutes, TheMostPrekeysAtOnceArePublishedInOneBody) {
+TEST_P(DeliveryRoutes, TheMostPrekeysAtOnceArePublishedInOneBody) {
     for (const auto& [count, status] : {std::pair{100, 200}, std::pair{101, 400}}) {
         json keys = json::array();
         for (int i = 0; i < count; ++i)
@@ -142,7 +140,7 @@ TEST_F(DeliveryRoutes, TheMostPrekeysAtOnceArePublishedInOneBody) {
 }
 
 // Made for two weeks by a clock a little ahead of the service's.
-TEST_F(DeliveryRoutes, APrekeyMayEndTwoWeeksAndFiveMinutesAhead) {
+TEST_P(DeliveryRoutes, APrekeyMayEndTwoWeeksAndFiveMinutesAhead) {
     const std::int64_t twoWeeks = now / 1000 + 14 * 24 * 3600;
     for (const auto& [until, status] : {std::pair{twoWeeks + 300, 200}, std::pair{twoWeeks + 301, 400}}) {
         const json keys = json::array({prekey(elm, 3000 + status, until)});
@@ -151,7 +149,7 @@ TEST_F(DeliveryRoutes, APrekeyMayEndTwoWeeksAndFiveMinutesAhead) {
     }
 }
 
-TEST_F(DeliveryRoutes, ADeliveryWaitsUntilItsReceiverTakesIt) {
+TEST_P(DeliveryRoutes, ADeliveryWaitsUntilItsReceiverTakesIt) {
     publish(elm, 3);
     const std::string keyId = claim(oak, elm);
     const std::string delivery = sealed(oak, elm, keyId).text(oak);
@@ -184,7 +182,7 @@ TEST_F(DeliveryRoutes, ADeliveryWaitsUntilItsReceiverTakesIt) {
 
 // A lost answer is asked again with the same delivery: it was kept, though its sender is at the
 // limit now.
-TEST_F(DeliveryRoutes, ADeliveryPostedAgainIsAnsweredWhatBecameOfIt) {
+TEST_P(DeliveryRoutes, ADeliveryPostedAgainIsAnsweredWhatBecameOfIt) {
     publish(elm, 3);
     std::string second;
     std::string secondId;
@@ -208,7 +206,7 @@ TEST_F(DeliveryRoutes, ADeliveryPostedAgainIsAnsweredWhatBecameOfIt) {
     EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 1);
 }
 
-TEST_F(DeliveryRoutes, AClaimedPrekeySealsOneDelivery) {
+TEST_P(DeliveryRoutes, AClaimedPrekeySealsOneDelivery) {
     publish(elm, 2);
     const std::string keyId = claim(oak, elm);
     ASSERT_EQ(call(oak, "POST", "/v1/deliveries", sealed(oak, elm, keyId).text(oak)).status, 200);
@@ -219,7 +217,7 @@ TEST_F(DeliveryRoutes, AClaimedPrekeySealsOneDelivery) {
 }
 
 // Friends taking a fresh invitation from each other stay friends, and may send at once.
-TEST_F(DeliveryRoutes, FriendsTakingAnInvitationAgainStayFriends) {
+TEST_P(DeliveryRoutes, FriendsTakingAnInvitationAgainStayFriends) {
     publish(elm, 2);
     for (const auto& [inviter, invited] : {std::pair{&oak, &elm}, std::pair{&elm, &oak}}) {
         const auto invite = call(*inviter, "POST", "/v1/invites", "{}");
@@ -238,7 +236,7 @@ TEST_F(DeliveryRoutes, FriendsTakingAnInvitationAgainStayFriends) {
     EXPECT_FALSE(claim(oak, elm).empty());
 }
 
-TEST_F(DeliveryRoutes, RefusalsCarryTheCodesTheClientActsOn) {
+TEST_P(DeliveryRoutes, RefusalsCarryTheCodesTheClientActsOn) {
     publish(elm, 2);
     const std::string keyId = claim(oak, elm);
     const TestSigner ash = join("Ash");
@@ -290,7 +288,7 @@ TEST_F(DeliveryRoutes, RefusalsCarryTheCodesTheClientActsOn) {
     EXPECT_EQ(json::parse(call(elm, "GET", "/v1/deliveries/waiting").body).at("waiting"), 0);
 }
 
-TEST_F(DeliveryRoutes, SendsKeepToTwoAMinuteFiveAFriendAndFifteenADay) {
+TEST_P(DeliveryRoutes, SendsKeepToTwoAMinuteFiveAFriendAndFifteenADay) {
     std::vector<TestSigner> friends;
     for (int i = 0; i < 4; ++i) {
         friends.push_back(join("F" + std::to_string(i)));
@@ -324,7 +322,7 @@ TEST_F(DeliveryRoutes, SendsKeepToTwoAMinuteFiveAFriendAndFifteenADay) {
 }
 
 // The client reads a mailbox of at most 100 waiting deliveries.
-TEST_F(DeliveryRoutes, AFullMailboxTakesNoMoreUntilItsReceiverOpensSome) {
+TEST_P(DeliveryRoutes, AFullMailboxTakesNoMoreUntilItsReceiverOpensSome) {
     publish(elm, 100);
     publish(elm, 1, 2000);
     std::vector<TestSigner> senders;
@@ -360,7 +358,7 @@ TEST_F(DeliveryRoutes, AFullMailboxTakesNoMoreUntilItsReceiverOpensSome) {
     EXPECT_EQ(call(oak, "POST", "/v1/deliveries", delivery).status, 200);
 }
 
-TEST_F(DeliveryRoutes, AReceiverThatTakesNoneIsNotSentAny) {
+TEST_P(DeliveryRoutes, AReceiverThatTakesNoneIsNotSentAny) {
     publish(elm, 1);
     const std::string keyId = claim(oak, elm);
     ASSERT_EQ(call(elm, "PUT", "/v1/deliveries/settings", R"({"accepts":false})").status, 204);
@@ -386,7 +384,7 @@ json openedEnvelope(const TestSigner& signer, const std::string& from, const std
 
 // A report files against the sender the envelope names only when that sender signed it to the
 // reporter: no one blames a household with an envelope they wrote themselves.
-TEST_F(DeliveryRoutes, AReportNamesTheSenderOnlyOfAnEnvelopeItSignedToTheReporter) {
+TEST_P(DeliveryRoutes, AReportNamesTheSenderOnlyOfAnEnvelopeItSignedToTheReporter) {
     const TestSigner ash = join("Ash");
     const std::int64_t sent = now / 1000;
     const json good = openedEnvelope(oak, oak.household, elm.household, sent);
@@ -414,15 +412,12 @@ TEST_F(DeliveryRoutes, AReportNamesTheSenderOnlyOfAnEnvelopeItSignedToTheReporte
     EXPECT_EQ(report(good, std::string(201, 'n')).status, 400);
     EXPECT_EQ(report(good, std::string(200, 'n')).status, 204);
 
-    SQLite::Database db(folder.filePath("service.sqlite").toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement reports(db, "SELECT reporter, about FROM reports");
-    ASSERT_TRUE(reports.executeStep());
-    EXPECT_EQ(reports.getColumn(0).getString(), elm.household);
-    EXPECT_EQ(reports.getColumn(1).getString(), oak.household);
-    EXPECT_FALSE(reports.executeStep()) << "only the report that checked is kept";
+    // Only the report that checked is kept.
+    const std::vector<std::vector<std::string>> kept{{elm.household, oak.household}};
+    EXPECT_EQ(place.query("SELECT reporter, about FROM reports"), kept);
 }
 
-TEST_F(DeliveryRoutes, AHouseholdKeepsNoMorePrekeysThanTheClientDoes) {
+TEST_P(DeliveryRoutes, AHouseholdKeepsNoMorePrekeysThanTheClientDoes) {
     const std::int64_t until = now / 1000 + 3600;
     const auto publish = [&](int from, int count) {
         json keys = json::array();
@@ -439,5 +434,7 @@ TEST_F(DeliveryRoutes, AHouseholdKeepsNoMorePrekeysThanTheClientDoes) {
     ASSERT_EQ(filled.status, 200);
     EXPECT_EQ(json::parse(filled.body).at("available"), 512);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, DeliveryRoutes, eachStore(), storeKindName);
 
 } // namespace KOBBLE_TEST_UNIT

@@ -12,7 +12,7 @@ using namespace kobble::service;
 using namespace kobble::service::test;
 using nlohmann::json;
 
-struct Rates : ::testing::Test, RouterRig {
+struct Rates : RoutesOnEachStore {
     TestSigner oak = join("Oak");
     TestSigner elm = join("Elm");
 
@@ -39,7 +39,7 @@ struct Rates : ::testing::Test, RouterRig {
     }
 };
 
-TEST_F(Rates, WhatAClientDoesNowAndThenIsRefused429WithWhenToTryAgain) {
+TEST_P(Rates, WhatAClientDoesNowAndThenIsRefused429WithWhenToTryAgain) {
     const std::string lookKey = kobble::core::base64Encode(kobble::core::ed25519::generate().publicKey);
     struct Case {
         std::string what;
@@ -76,7 +76,7 @@ TEST_F(Rates, WhatAClientDoesNowAndThenIsRefused429WithWhenToTryAgain) {
     }
 }
 
-TEST_F(Rates, ThrowawayHouseholdsFromOneAddressAreHeldTogether) {
+TEST_P(Rates, ThrowawayHouseholdsFromOneAddressAreHeldTogether) {
     std::vector<TestSigner> throwaways;
     for (int i = 0; i < 4; ++i)
         throwaways.push_back(join("T" + std::to_string(i)));
@@ -92,5 +92,7 @@ TEST_F(Rates, ThrowawayHouseholdsFromOneAddressAreHeldTogether) {
     EXPECT_EQ(call(throwaways.front(), "POST", "/v1/invites", "{}").status, 429);
     EXPECT_EQ(call(throwaways.back(), "POST", "/v1/invites", "{}").status, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, Rates, eachStore(), storeKindName);
 
 } // namespace KOBBLE_TEST_UNIT

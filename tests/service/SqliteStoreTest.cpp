@@ -1,5 +1,6 @@
 #include "service/store/SqliteStore.hpp"
 
+#include "service/fixtures/StorePlace.hpp"
 #include "service/store/StoreSql.hpp"
 
 #include <QTemporaryDir>
@@ -87,20 +88,9 @@ TEST_F(StoreFile, AnotherProgramsDatabaseIsRefused) {
 TEST_F(StoreFile, AFullStoreRefusesWritesAndKeepsWhatItHad) {
     auto store = open({.maxBytes = 256 * 1024});
     ASSERT_NE(store, nullptr);
-    std::vector<std::string> kept;
-    std::optional<StoreError> failure;
-    for (int i = 0; i < 5000 && !failure; ++i) {
-        HouseholdRow row = household(std::to_string(i));
-        row.summary = std::string(500, 's');
-        auto id = store->registerHousehold(row);
-        if (id) {
-            kept.push_back(*id);
-        } else {
-            failure = id.error();
-        }
-    }
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->kind, StoreError::Kind::full);
+    const auto [kept, refusal] = kobble::service::test::fillUntilRefused(*store, 500);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->kind, StoreError::Kind::full);
     ASSERT_FALSE(kept.empty());
     store.reset();
     store = open();
@@ -121,105 +111,15 @@ TEST_F(StoreFile, AStoreOfAnEarlierSchemaIsBroughtUpToDateAndKeepsItsRows) {
     auto store = open();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->household("a").value()->displayName, "Oak");
+    ASSERT_EQ(store->publishPrekeys("a", {{"a", "k", "{}", 100}}, 1).value(), 1);
+    ASSERT_TRUE(store->claimPrekey("a", "b", 1).value().has_value());
     EXPECT_EQ(
         store
             ->addDelivery({.id = "d", .from = "b", .to = "a", .nonce = "n", .envelope = "{}", .expires = 10},
-                          "k", 1)
+                          "k", {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 1}, 1)
             .value(),
-        "d");
+        (PostedDelivery{DeliveryAnswer::kept, "d"}));
     EXPECT_EQ(store->waitingDeliveries("a", 1).value().size(), 1u);
-}
-
-TEST_F(StoreFile, AKeyRegisteredAgainKeepsItsHouseholdAsItWas) {
-    auto store = open();
-    EXPECT_EQ(store->registerHousehold(household("a")).value(), "a");
-    const HouseholdRow before = store->household("a").value().value();
-    HouseholdRow again = household("b");
-    again.publicKey = "key-a";
-    again.displayName = "Renamed";
-    again.summary = R"({"mood":"changed"})";
-    EXPECT_EQ(store->registerHousehold(again).value(), "a");
-    EXPECT_EQ(store->household("a").value(), before);
-    EXPECT_FALSE(store->household("b").value().has_value());
-}
-
-struct StoreFriends : StoreFile {
-    std::unique_ptr<SqliteStore> store = open();
-
-    void SetUp() override {
-        for (const char* id : {"a", "b", "c"})
-            ASSERT_TRUE(store->registerHousehold(household(id)).has_value());
-        ASSERT_TRUE(store->addInvite({"code1", "a", 1000}).has_value());
-    }
-
-    std::int64_t version(const char* id) { return store->household(id).value()->version; }
-    std::vector<FriendView> friendsOf(const char* id) { return store->friends(id).value(); }
-};
-
-TEST_F(StoreFriends, AnInvitationMakesOnePendingFriendshipTheInviterConfirms) {
-    EXPECT_EQ(store->acceptInvite("code1", "a", 10).value().answer, InviteAnswer::own);
-    EXPECT_EQ(store->acceptInvite("nope", "b", 10).value().answer, InviteAnswer::unknown);
-    const std::int64_t before = version("a");
-    const auto accepted = store->acceptInvite("code1", "b", 10).value();
-    EXPECT_EQ(accepted.answer, InviteAnswer::accepted);
-    EXPECT_EQ(accepted.inviter, "a");
-    EXPECT_GT(version("a"), before);
-    // Used up.
-    EXPECT_EQ(store->acceptInvite("code1", "c", 10).value().answer, InviteAnswer::unknown);
-
-    ASSERT_EQ(friendsOf("a").size(), 1u);
-    EXPECT_EQ(friendsOf("a")[0].friendship, (FriendshipRow{"b", FriendStatus::pending, true}));
-    EXPECT_EQ(friendsOf("a")[0].displayName, "Name b");
-    EXPECT_EQ(friendsOf("b")[0].friendship, (FriendshipRow{"a", FriendStatus::pending, false}));
-
-    // Only the inviter confirms.
-    EXPECT_FALSE(store->confirmFriend("b", "a").value());
-    EXPECT_TRUE(store->confirmFriend("a", "b").value());
-    EXPECT_EQ(friendsOf("b")[0].friendship.status, FriendStatus::accepted);
-
-    // A profile change is news to the friend.
-    const std::int64_t friendBefore = version("b");
-    EXPECT_TRUE(store->updateProfile("a", "Oak", "{}").value());
-    EXPECT_GT(version("b"), friendBefore);
-    EXPECT_EQ(friendsOf("b")[0].displayName, "Oak");
-}
-
-TEST_F(StoreFriends, AnExpiredInvitationIsUnknown) {
-    EXPECT_EQ(store->acceptInvite("code1", "b", 1000).value().answer, InviteAnswer::unknown);
-}
-
-TEST_F(StoreFriends, BlockingHidesTheFriendshipFromTheBlockedAndRefusesNewInvitations) {
-    ASSERT_EQ(store->acceptInvite("code1", "b", 10).value().answer, InviteAnswer::accepted);
-    EXPECT_TRUE(store->blockFriend("b", "a").value());
-    EXPECT_EQ(friendsOf("b")[0].friendship.status, FriendStatus::blocked);
-    EXPECT_TRUE(friendsOf("a").empty());
-    ASSERT_TRUE(store->addInvite({"code2", "a", 1000}).has_value());
-    EXPECT_EQ(store->acceptInvite("code2", "b", 10).value().answer, InviteAnswer::refused);
-    ASSERT_TRUE(store->addInvite({"code3", "b", 1000}).has_value());
-    EXPECT_EQ(store->acceptInvite("code3", "a", 10).value().answer, InviteAnswer::refused);
-}
-
-TEST_F(StoreFriends, RemovingOrDeletingEndsTheFriendshipOnBothSides) {
-    ASSERT_EQ(store->acceptInvite("code1", "b", 10).value().answer, InviteAnswer::accepted);
-    EXPECT_TRUE(store->removeFriend("b", "a").value());
-    EXPECT_FALSE(store->removeFriend("b", "a").value());
-    EXPECT_TRUE(friendsOf("a").empty());
-
-    ASSERT_TRUE(store->addInvite({"code2", "a", 1000}).has_value());
-    ASSERT_EQ(store->acceptInvite("code2", "c", 10).value().answer, InviteAnswer::accepted);
-    const std::int64_t before = version("c");
-    EXPECT_TRUE(store->deleteHousehold("a").value());
-    EXPECT_FALSE(store->deleteHousehold("a").value());
-    EXPECT_TRUE(friendsOf("c").empty());
-    EXPECT_GT(version("c"), before);
-    EXPECT_FALSE(store->household("a").value().has_value());
-}
-
-TEST_F(StoreFriends, ANonceIsFreshOnceAndForgottenAfterTheWindow) {
-    EXPECT_TRUE(store->useNonce("a", "n1", 100, 400, 100).value());
-    EXPECT_FALSE(store->useNonce("a", "n1", 100, 400, 200).value());
-    EXPECT_TRUE(store->useNonce("b", "n1", 100, 400, 200).value());
-    EXPECT_TRUE(store->useNonce("a", "n1", 900, 1200, 900).value());
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -13,6 +13,7 @@ namespace KOBBLE_TEST_UNIT {
 using namespace kobble::service;
 using namespace kobble::service::store;
 using kobble::service::test::RouterRig;
+using kobble::service::test::StoreKind;
 using kobble::service::test::TestSigner;
 namespace fs = std::filesystem;
 
@@ -34,7 +35,7 @@ TEST(StoreGrowth, RequestsThatOnlyReadWriteNothing) {
     const TestSigner oak = rig.join("Oak");
     const TestSigner elm = rig.join("Elm");
     rig.befriend(oak, elm);
-    SQLite::Database watcher(rig.folder.filePath(SqliteStore::fileName).toStdString());
+    SQLite::Database watcher(rig.place.folder.filePath(SqliteStore::fileName).toStdString());
     const auto version = [&] { return watcher.execAndGet("PRAGMA data_version").getInt64(); };
     const std::int64_t before = version();
     for (const auto& [method, target, body] : {std::tuple{"GET", "/v1/sync", ""},
@@ -79,8 +80,10 @@ TEST(StoreGrowth, TheCapCountsTheLogAndTheSharedMemory) {
     EXPECT_TRUE(store->registerHousehold(bulky(9999)).has_value());
 }
 
-TEST(StoreGrowth, TheSweepClearsWhatRanOutInBatchesAndEndsForgottenVisits) {
-    RouterRig rig;
+struct StoreSweep : ::testing::TestWithParam<StoreKind> {};
+
+TEST_P(StoreSweep, ClearsWhatRanOutInBatchesAndEndsForgottenVisits) {
+    RouterRig rig(GetParam());
     const TestSigner oak = rig.join("Oak");
     const TestSigner elm = rig.join("Elm");
     rig.befriend(oak, elm);
@@ -117,9 +120,8 @@ TEST(StoreGrowth, TheSweepClearsWhatRanOutInBatchesAndEndsForgottenVisits) {
         if (!*next) break;
     }
     EXPECT_EQ(more, (std::vector<bool>{true, true, false}));
-    SQLite::Database file(rig.folder.filePath(SqliteStore::fileName).toStdString());
-    EXPECT_EQ(file.execAndGet("SELECT COUNT(*) FROM prekeys").getInt(), 0);
-    EXPECT_EQ(file.execAndGet("SELECT group_concat(code) FROM invites").getString(), "good");
+    EXPECT_TRUE(rig.place.query("SELECT id FROM prekeys").empty());
+    EXPECT_EQ(rig.place.query("SELECT code FROM invites"), std::vector<std::vector<std::string>>{{"good"}});
     // A visit a day past its time is ended for both; one just over stays for its households to end.
     const auto visits = rig.store->openVisits(oak.household).value();
     std::vector<std::string> open;
@@ -128,6 +130,9 @@ TEST(StoreGrowth, TheSweepClearsWhatRanOutInBatchesAndEndsForgottenVisits) {
     EXPECT_EQ(open, std::vector<std::string>{"late"});
     EXPECT_GT(rig.store->household(elm.household).value()->version, version);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreSweep, kobble::service::test::eachStore(),
+                         kobble::service::test::storeKindName);
 
 // The statements every request runs, each found by index: none reads its whole table.
 TEST(StoreGrowth, TheHotPathsSearchByIndex) {

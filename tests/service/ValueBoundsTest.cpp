@@ -34,7 +34,7 @@ const json label = {{"pet", "Rex"}, {"otherPet", "Pip"}, {"otherHousehold", "Oak
 
 enum class Route { registration, profile, visit, visitEnd };
 
-struct ValueBounds : ::testing::Test, RouterRig {
+struct ValueBounds : RoutesOnEachStore {
     TestSigner oak = join("Oak");
     TestSigner elm = join("Elm");
     // Registers as each registration case, unregistered until then.
@@ -86,7 +86,7 @@ struct ValueBounds : ::testing::Test, RouterRig {
 
 // Each value that other households are handed: at its bound it is taken, one past it is refused
 // with a problem that names it, as the friends client would refuse the reply carrying it.
-TEST_F(ValueBounds, EachValueIsTakenAtItsBoundAndRefusedOnePast) {
+TEST_P(ValueBounds, EachValueIsTakenAtItsBoundAndRefusedOnePast) {
     struct Case {
         std::string what;
         Route route;
@@ -160,7 +160,7 @@ TEST_F(ValueBounds, EachValueIsTakenAtItsBoundAndRefusedOnePast) {
 
 // A bidirectional control in a name turns the text shown after it around: "Oak\u202Egnp.exe" shows
 // as "Oakexe.png".
-TEST_F(ValueBounds, DisplayNamesRefuseTheBidirectionalControls) {
+TEST_P(ValueBounds, DisplayNamesRefuseTheBidirectionalControls) {
     const char* controls[] = {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
                               "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
     for (const Route route : {Route::registration, Route::profile}) {
@@ -177,7 +177,7 @@ TEST_F(ValueBounds, DisplayNamesRefuseTheBidirectionalControls) {
 }
 
 // Labels pile up across visits, one for each pair of pets; a friend carries the latest 64 pairs.
-TEST_F(ValueBounds, AFriendCarriesTheLatestSixtyFourPairsOfPets) {
+TEST_P(ValueBounds, AFriendCarriesTheLatestSixtyFourPairsOfPets) {
     const auto labelsFor = [](const std::string& pet, int count) {
         json labels = json::array();
         for (int i = 0; i < count; ++i)
@@ -201,7 +201,7 @@ TEST_F(ValueBounds, AFriendCarriesTheLatestSixtyFourPairsOfPets) {
 }
 
 // The visits a sync lists, either way, are those of the last day: at most 200 each.
-TEST_F(ValueBounds, ADayHoldsTwoHundredVisitsEachWay) {
+TEST_P(ValueBounds, ADayHoldsTwoHundredVisitsEachWay) {
     const TestSigner ash = join("Ash");
     befriend(ash, elm);
     for (int i = 0; i < 200; ++i)
@@ -221,7 +221,7 @@ TEST_F(ValueBounds, ADayHoldsTwoHundredVisitsEachWay) {
     EXPECT_EQ(send(Route::visit, baseBody(Route::visit)).status, 200);
 }
 
-TEST_F(ValueBounds, AHouseholdKeepsAtMostFiveHundredFriends) {
+TEST_P(ValueBounds, AHouseholdKeepsAtMostFiveHundredFriends) {
     // Oak has Elm; 498 more befriend it straight in the store.
     for (int i = 0; i < 498; ++i) {
         const std::string id = "filler" + std::to_string(i);
@@ -252,5 +252,7 @@ TEST_F(ValueBounds, AHouseholdKeepsAtMostFiveHundredFriends) {
     EXPECT_EQ(accept(elm, inviteOf(oak)).status, 200);
     EXPECT_EQ(json::parse(call(oak, "GET", "/v1/sync").body).at("friends").size(), 500u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ValueBounds, eachStore(), storeKindName);
 
 } // namespace KOBBLE_TEST_UNIT

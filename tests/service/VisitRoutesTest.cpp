@@ -8,7 +8,7 @@ namespace KOBBLE_TEST_UNIT {
 using namespace kobble::service::test;
 using nlohmann::json;
 
-struct VisitRoutes : ::testing::Test, RouterRig {
+struct VisitRoutes : RoutesOnEachStore {
     TestSigner oak = join("Oak");
     TestSigner elm = join("Elm");
 
@@ -41,7 +41,7 @@ struct VisitRoutes : ::testing::Test, RouterRig {
     }
 };
 
-TEST_F(VisitRoutes, AVisitLastsTwoHoursAndIsExtendedOnceByAnHour) {
+TEST_P(VisitRoutes, AVisitLastsTwoHoursAndIsExtendedOnceByAnHour) {
     const json visit = send();
     EXPECT_EQ(visit.at("from"), oak.household);
     EXPECT_EQ(visit.at("fromName"), "Oak");
@@ -68,7 +68,7 @@ TEST_F(VisitRoutes, AVisitLastsTwoHoursAndIsExtendedOnceByAnHour) {
     EXPECT_EQ(call(oak, "GET", "/v1/visits?direction=sideways").status, 400);
 }
 
-TEST_F(VisitRoutes, EndingKeepsTheLabelsAndASecondEndIsAlreadyOver) {
+TEST_P(VisitRoutes, EndingKeepsTheLabelsAndASecondEndIsAlreadyOver) {
     const std::string id = send().at("id");
     now += 600'000;
     const json labels = {{{"pet", "Rex"}, {"otherPet", "Pip"}, {"otherHousehold", "Oak"}, {"label", "pals"}}};
@@ -93,7 +93,7 @@ TEST_F(VisitRoutes, EndingKeepsTheLabelsAndASecondEndIsAlreadyOver) {
     EXPECT_EQ(json::parse(call(oak, "GET", "/v1/friends").body).at(0).at("labels"), later);
 }
 
-TEST_F(VisitRoutes, AFriendCarriesTheLatestVisitNotEndedAndTheSyncTagFollowsIt) {
+TEST_P(VisitRoutes, AFriendCarriesTheLatestVisitNotEndedAndTheSyncTagFollowsIt) {
     struct Seen {
         const TestSigner* household;
         std::string tag;
@@ -137,7 +137,7 @@ TEST_F(VisitRoutes, AFriendCarriesTheLatestVisitNotEndedAndTheSyncTagFollowsIt) 
     expectVisit("ended", std::nullopt);
 }
 
-TEST_F(VisitRoutes, AcceptingAnInvitationAgainShowsTheVisitStillOn) {
+TEST_P(VisitRoutes, AcceptingAnInvitationAgainShowsTheVisitStillOn) {
     const json pip = send();
     ASSERT_EQ(call(elm, "DELETE", "/v1/friends/" + oak.household).status, 204);
     const auto invite = call(elm, "POST", "/v1/invites", "{}");
@@ -148,7 +148,7 @@ TEST_F(VisitRoutes, AcceptingAnInvitationAgainShowsTheVisitStillOn) {
     EXPECT_EQ(json::parse(accepted.body).value("visit", json()), pip);
 }
 
-TEST_F(VisitRoutes, OnlyFriendsAreVisitedAndAPetVisitsOnePlaceAtATime) {
+TEST_P(VisitRoutes, OnlyFriendsAreVisitedAndAPetVisitsOnePlaceAtATime) {
     const TestSigner ash = join("Ash");
     EXPECT_EQ(call(oak, "POST", "/v1/visits", visitBody(ash.household)).status, 403);
     send();
@@ -159,5 +159,7 @@ TEST_F(VisitRoutes, OnlyFriendsAreVisitedAndAPetVisitsOnePlaceAtATime) {
     const std::string id = json::parse(call(oak, "GET", "/v1/visits?direction=outgoing").body).at(0).at("id");
     EXPECT_EQ(call(stranger, "POST", "/v1/visits/" + id + "/treat", "{}").status, 404);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, VisitRoutes, eachStore(), storeKindName);
 
 } // namespace KOBBLE_TEST_UNIT

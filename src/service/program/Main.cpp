@@ -83,6 +83,7 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     });
     program::ServiceSetup setup;
     setup.data = config->data;
+    setup.store = config->store;
     if (config->storeMegabytes) setup.storeMaxBytes = *config->storeMegabytes * 1024 * 1024;
     if (!setup.address.setAddress(QString::fromStdString(config->address))) {
         return fail("The config's address is not an IP address.");

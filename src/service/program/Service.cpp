@@ -1,6 +1,7 @@
 #include "service/program/Service.hpp"
 
 #include "service/store/SqliteStore.hpp"
+#include "service/store/postgres/PostgresStore.hpp"
 
 #include <QTimer>
 
@@ -10,12 +11,17 @@ namespace {
 // How often what ran out is swept; a sweep that leaves more goes on at the next turn.
 constexpr std::chrono::seconds kSweepEvery{5};
 
+store::Result<std::unique_ptr<store::Store>> openStore(const ServiceSetup& setup) {
+    if (setup.store) return store::PostgresStore::open(*setup.store, {.maxBytes = setup.storeMaxBytes});
+    // Requests are signed to the second: this run takes those dated from its first whole second.
+    return store::SqliteStore::open(setup.data,
+                                    {.maxBytes = setup.storeMaxBytes, .runSince = setup.now() / 1000 * 1000});
+}
+
 } // namespace
 
 std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup setup) {
-    // Requests are signed to the second: this run takes those dated from its first whole second.
-    auto store = store::SqliteStore::open(
-        setup.data, {.maxBytes = setup.storeMaxBytes, .runSince = setup.now() / 1000 * 1000});
+    auto store = openStore(setup);
     if (!store) return std::unexpected(store.error().message);
 
     std::unique_ptr<Service> service(new Service);

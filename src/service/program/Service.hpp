@@ -21,6 +21,8 @@ namespace kobble::service::program {
 
 struct ServiceSetup {
     std::filesystem::path data;
+    // A PostgreSQL database's URI; without it the store is a SQLite file in `data`.
+    std::optional<std::string> store;
     std::optional<std::int64_t> storeMaxBytes;
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = 0;

@@ -12,7 +12,7 @@
 namespace kobble::service::program {
 
 // The operator's `serve --config FILE`: where to listen, the TLS certificate and key (PEM), the
-// data folder, the folder `keys` made, and the limits.
+// data folder, the folder `keys` made, the store, and the limits.
 struct ServiceConfig {
     std::string address = "127.0.0.1";
     std::int64_t port = 8443;
@@ -31,6 +31,9 @@ struct ServiceConfig {
     std::int64_t connections = 14'000;
     // The most the store may grow to; past it, writes answer 503.
     std::optional<std::int64_t> storeMegabytes;
+    // A `postgresql://` (or `postgres://`) URI: the store is that database, which several
+    // processes of the service may share. Without it the store is a SQLite file in `data`.
+    std::optional<std::string> store;
 
     static std::string defaultAddress() { return "127.0.0.1"; }
     static std::int64_t defaultPort() { return 8443; }
@@ -46,7 +49,8 @@ struct ServiceConfig {
                             core::field("packs", &Self::packs), core::field("status", &Self::status),
                             core::field("liveLinks", &Self::liveLinks, &Self::defaultLiveLinks),
                             core::field("connections", &Self::connections, &Self::defaultConnections),
-                            core::field("storeMegabytes", &Self::storeMegabytes));
+                            core::field("storeMegabytes", &Self::storeMegabytes),
+                            core::field("store", &Self::store));
     }
 
     // Reads the file; a relative folder in it is taken from the file's own folder. A clear

@@ -29,16 +29,36 @@ http::HttpResponse issuePass(const Call& call) {
         protocol::records::PassReply{pass, protocol::records::WireDate::ofMilliseconds(until * 1000)});
 }
 
-std::optional<http::HttpResponse> limitRefusal(const store::SendCounts& counts) {
-    if (counts.lastMinute >= protocol::kDeliveriesPerMinute) {
+http::HttpResponse sealedToUnknownKey() {
+    return refused(409, "That delivery is sealed to a key this service did not hand out.",
+                   protocol::refusal::encryption);
+}
+
+constexpr store::DeliveryLimits kLimits{.perMinute = protocol::kDeliveriesPerMinute,
+                                        .perFriendADay = protocol::kDeliveriesPerFriendADay,
+                                        .aDay = protocol::kDeliveriesADay,
+                                        // The client reads a mailbox of at most 100 deliveries.
+                                        .mailbox = static_cast<int>(core::bounds::maxDeliveries)};
+
+// None for a delivery kept.
+std::optional<http::HttpResponse> refusalOf(store::DeliveryAnswer answer) {
+    using enum store::DeliveryAnswer;
+    switch (answer) {
+    case mailboxFull:
+        return refused(429, "Their mailbox is full. Send again once they've opened some.",
+                       protocol::refusal::limit);
+    case minuteLimit:
         return refused(429, "That's 2 special deliveries this minute. Wait a minute, then send again.",
                        protocol::refusal::limit);
-    }
-    if (counts.toFriendToday >= protocol::kDeliveriesPerFriendADay) {
+    case friendLimit:
         return refused(429, "That's 5 special deliveries to this friend today.", protocol::refusal::limit);
-    }
-    if (counts.allToday >= protocol::kDeliveriesADay)
+    case dayLimit:
         return refused(429, "That's 15 special deliveries today.", protocol::refusal::limit);
+    case prekeySpent:
+        return sealedToUnknownKey();
+    case kept:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -102,29 +122,19 @@ http::HttpResponse postDelivery(const Call& call) {
     }
     auto claimed = call.context.store.prekeyClaimed(delivery->to, delivery->key, call.household->id);
     if (!claimed) return storeFailed(claimed.error());
-    if (!*claimed)
-        return refused(409, "That delivery is sealed to a key this service did not hand out.",
-                       protocol::refusal::encryption);
+    if (!*claimed) return sealedToUnknownKey();
 
-    // The client reads a mailbox of at most 100 deliveries.
-    auto waiting = call.context.store.waitingDeliveries(delivery->to, call.context.now());
-    if (!waiting) return storeFailed(waiting.error());
-    if (waiting->size() >= core::bounds::maxDeliveries)
-        return refused(429, "Their mailbox is full. Send again once they've opened some.",
-                       protocol::refusal::limit);
-    auto counts = call.context.store.sendCounts(call.household->id, delivery->to, call.context.now());
-    if (!counts) return storeFailed(counts.error());
-    if (auto limit = limitRefusal(*counts)) return *limit;
-    auto id = call.context.store.addDelivery({.id = randomId(kDeliveryIdLength),
-                                              .from = delivery->from,
-                                              .to = delivery->to,
-                                              .nonce = delivery->nonce,
-                                              .envelope = body,
-                                              .expires = delivery->expires * 1000},
-                                             delivery->key, call.context.now());
-    if (!id) return storeFailed(id.error());
+    auto posted = call.context.store.addDelivery({.id = randomId(kDeliveryIdLength),
+                                                  .from = delivery->from,
+                                                  .to = delivery->to,
+                                                  .nonce = delivery->nonce,
+                                                  .envelope = body,
+                                                  .expires = delivery->expires * 1000},
+                                                 delivery->key, kLimits, call.context.now());
+    if (!posted) return storeFailed(posted.error());
+    if (auto refusal = refusalOf(posted->answer)) return *refusal;
     call.context.poke(delivery->to, protocol::LivePoke::delivery);
-    return replyWith(protocol::records::DeliveryReceipt{*id});
+    return replyWith(protocol::records::DeliveryReceipt{posted->id});
 }
 
 http::HttpResponse mailbox(const Call& call) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/codec/EnumIds.hpp"
 #include "service/store/StoreError.hpp"
 #include "service/store/StoreRecords.hpp"
+#include "service/store/StoreRules.hpp"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -16,17 +16,6 @@
 // What the store's sources share: binding values, running statements, and turning what SQLite
 // throws into values at each operation's edge.
 namespace kobble::service::store::detail {
-
-constexpr Millis kDay = 24 * 3600 * 1000LL;
-constexpr Millis kMinute = 60 * 1000LL;
-
-inline std::string_view statusId(FriendStatus status) {
-    return core::enumId(status);
-}
-
-inline FriendStatus statusOf(std::string_view id) {
-    return core::enumFromId<FriendStatus>(id).value_or(FriendStatus::pending);
-}
 
 inline void bindAll(SQLite::Statement&, int) {}
 

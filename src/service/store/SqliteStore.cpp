@@ -21,11 +21,6 @@ struct Step {
 
 constexpr Step kSchema[] = {
     {sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}, {sql::kSchemaStep4}, {sql::kSchemaStep5}};
-// Rows a sweep clears of each kind at once, so that it holds the requests for a moment only.
-constexpr int kSweepBatch = 200;
-// A visit nobody ended stays on for a day after its time, for its households to end it with the
-// labels their pets left.
-constexpr Millis kLateVisitsEndAfter = kDay;
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));

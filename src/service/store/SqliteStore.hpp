@@ -77,9 +77,8 @@ public:
     Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
                                  Millis now) override;
     Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) override;
-    Result<SendCounts> sendCounts(std::string_view sender, std::string_view recipient, Millis now) override;
-    Result<std::string> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
-                                    Millis now) override;
+    Result<PostedDelivery> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
+                                       const DeliveryLimits& limits, Millis now) override;
     Result<std::optional<std::string>> postedDelivery(std::string_view sender,
                                                       std::string_view nonce) override;
     Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) override;

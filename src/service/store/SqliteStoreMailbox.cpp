@@ -14,26 +14,31 @@ Result<bool> SqliteStore::setAcceptsDeliveries(std::string_view household, bool 
     });
 }
 
-Result<SendCounts> SqliteStore::sendCounts(std::string_view sender, std::string_view recipient, Millis now) {
-    return guarded([&] {
-        auto count = prepared(sql::kCountSends);
-        bindAll(*count, 1, sender, now - kMinute, recipient, now - kDay);
-        count->executeStep();
-        return SendCounts{count->getColumn(0).getInt(), count->getColumn(1).getInt(),
-                          count->getColumn(2).getInt()};
-    });
-}
-
-Result<std::string> SqliteStore::addDelivery(const DeliveryRow& d, std::string_view prekey, Millis now) {
-    return written(*db_, [&] {
+Result<PostedDelivery> SqliteStore::addDelivery(const DeliveryRow& d, std::string_view prekey,
+                                                const DeliveryLimits& limits, Millis now) {
+    // The write lock is taken first: another process's post waits behind it, counts included.
+    return written(*db_, [&]() -> PostedDelivery {
         auto earlier = prepared(sql::kSelectDeliveryBySender);
         bindAll(*earlier, 1, d.from, d.nonce);
-        if (earlier->executeStep()) return earlier->getColumn(0).getString();
+        if (earlier->executeStep()) return {DeliveryAnswer::kept, earlier->getColumn(0).getString()};
+        auto waiting = prepared(sql::kCountWaiting);
+        bindAll(*waiting, 1, d.to, now);
+        waiting->executeStep();
+        auto count = prepared(sql::kCountSends);
+        bindAll(*count, 1, d.from, now - kMinute, d.to, now - kDay);
+        count->executeStep();
+        const SendCounts sends{count->getColumn(0).getInt(), count->getColumn(1).getInt(),
+                               count->getColumn(2).getInt()};
+        if (const auto met = limitMet(waiting->getColumn(0).getInt64(), sends, limits);
+            met != DeliveryAnswer::kept) {
+            return {met, {}};
+        }
+        if (run(prepared(sql::kSealPrekey), d.nonce, d.id, d.to, prekey, d.from) == 0)
+            return {DeliveryAnswer::prekeySpent, {}};
         run(prepared(sql::kInsertDelivery), d.id, d.from, d.to, d.nonce, d.envelope, d.expires);
         run(prepared(sql::kInsertSend), d.from, d.to, now);
-        run(prepared(sql::kSealPrekey), d.nonce, d.id, d.to, prekey, d.from);
         run(prepared(sql::kBumpOne), d.to);
-        return d.id;
+        return {DeliveryAnswer::kept, d.id};
     });
 }
 

@@ -29,6 +29,26 @@ struct AcceptedInvite {
     std::string inviter;
 };
 
+// The limits a post is held to, counted in the transaction that keeps it: a sender's sends in the
+// last minute, to one friend today and to all today, and the deliveries waiting for the recipient.
+struct DeliveryLimits {
+    int perMinute = 0;
+    int perFriendADay = 0;
+    int aDay = 0;
+    int mailbox = 0;
+};
+
+// What posting a delivery came to: kept (or kept before), or the first limit it met.
+enum class DeliveryAnswer { kept, mailboxFull, minuteLimit, friendLimit, dayLimit, prekeySpent };
+
+struct PostedDelivery {
+    DeliveryAnswer answer = DeliveryAnswer::kept;
+    // The delivery's id, when kept.
+    std::string id;
+
+    bool operator==(const PostedDelivery&) const = default;
+};
+
 struct ReportRow {
     std::string from;
     // The household or key the report is about.
@@ -56,9 +76,10 @@ public:
     [[nodiscard]] virtual Result<bool> deleteHousehold(std::string_view id) = 0;
 
     // Remembers a request's nonce until `keepUntil`, when a request signed at `signedAt` is too
-    // old to be taken; false when the household used it already, or when the request is dated
-    // before this run of the service began (an earlier run may have taken it). Only a request
-    // dated ahead of `now` is written down, for the runs after this one.
+    // old to be taken; false when the household used it already. A store one process holds keeps
+    // its nonces in memory and refuses a request dated before this run of the service began (an
+    // earlier run may have taken it), writing down only those dated ahead of `now`, for the runs
+    // after this one; a store processes share writes down every nonce, for all of them.
     [[nodiscard]] virtual Result<bool> useNonce(std::string_view household, std::string_view nonce,
                                                 Millis signedAt, Millis keepUntil, Millis now) = 0;
 
@@ -113,13 +134,15 @@ public:
                                                        std::string_view labels, Millis now) = 0;
 
     [[nodiscard]] virtual Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) = 0;
-    [[nodiscard]] virtual Result<SendCounts> sendCounts(std::string_view sender, std::string_view recipient,
-                                                        Millis now) = 0;
     // Keeps the delivery, counts the send, spends the recipient's prekey it is sealed to and raises
     // the recipient's version; answers the id. A delivery its sender posted before (the same
-    // nonce) answers its first id and counts nothing.
-    [[nodiscard]] virtual Result<std::string> addDelivery(const DeliveryRow& delivery,
-                                                          std::string_view prekey, Millis now) = 0;
+    // nonce) answers its first id and counts nothing. Refused, with nothing written, when the
+    // recipient's mailbox is full, the sender is at one of the limits (checked in that order), or
+    // the prekey is not one the sender was handed and has not sealed to yet; posts at the same
+    // moment, from any process, are counted one after the other.
+    [[nodiscard]] virtual Result<PostedDelivery> addDelivery(const DeliveryRow& delivery,
+                                                             std::string_view prekey,
+                                                             const DeliveryLimits& limits, Millis now) = 0;
     // The id of the delivery the sender posted with this nonce, waiting or taken by its recipient.
     [[nodiscard]] virtual Result<std::optional<std::string>> postedDelivery(std::string_view sender,
                                                                             std::string_view nonce) = 0;

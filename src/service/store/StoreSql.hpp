@@ -110,6 +110,8 @@ inline constexpr const char* kDeleteHouseholdDeliveries =
 inline constexpr const char* kDeleteHouseholdPrekeys = "DELETE FROM prekeys WHERE household = ?";
 inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = ? WHERE id = ?";
 
+inline constexpr const char* kCountWaiting =
+    "SELECT COUNT(*) FROM deliveries WHERE recipient = ? AND expires > ?";
 inline constexpr const char* kCountSends =
     "SELECT COUNT(*) FILTER (WHERE at > ?2), COUNT(*) FILTER (WHERE recipient = ?3), COUNT(*) "
     "FROM sends WHERE sender = ?1 AND at > ?4";
@@ -133,8 +135,9 @@ inline constexpr const char* kClaimPrekey =
     "AND claimed_by IS NULL AND until > ?3 ORDER BY until LIMIT 1) RETURNING household, id, body, until";
 inline constexpr const char* kSelectClaimed =
     "SELECT 1 FROM prekeys WHERE household = ? AND id = ? AND claimed_by = ? AND sealed_nonce IS NULL";
-inline constexpr const char* kSealPrekey = "UPDATE prekeys SET sealed_nonce = ?, sealed_delivery = ? "
-                                           "WHERE household = ? AND id = ? AND claimed_by = ?";
+inline constexpr const char* kSealPrekey =
+    "UPDATE prekeys SET sealed_nonce = ?, sealed_delivery = ? "
+    "WHERE household = ? AND id = ? AND claimed_by = ? AND sealed_nonce IS NULL";
 inline constexpr const char* kSelectSealedDelivery =
     "SELECT sealed_delivery FROM prekeys WHERE claimed_by = ? AND sealed_nonce = ?";
 

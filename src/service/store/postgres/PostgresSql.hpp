@@ -1,0 +1,228 @@
+#pragma once
+
+#include <span>
+
+// The PostgreSQL store's statements. Values are always bound to $n parameters.
+namespace kobble::service::store::pgsql {
+
+// Where a database records the schema steps it has taken; a database with tables and without
+// this one belongs to another program.
+inline constexpr const char* kMakeSchemaTable =
+    "CREATE TABLE kobble_service_schema (version INTEGER NOT NULL)";
+inline constexpr const char* kSelectSchemaTable = "SELECT to_regclass('kobble_service_schema') IS NOT NULL";
+inline constexpr const char* kCountOwnTables =
+    "SELECT COUNT(*) FROM pg_catalog.pg_tables WHERE schemaname = current_schema()";
+inline constexpr const char* kSelectSchemaVersion =
+    "SELECT COALESCE(MAX(version), 0) FROM kobble_service_schema";
+inline constexpr const char* kInsertSchemaVersion = "INSERT INTO kobble_service_schema (version) VALUES ($1)";
+inline constexpr const char* kUpdateSchemaVersion = "UPDATE kobble_service_schema SET version = $1";
+// Two processes opening a new database at once: one makes the schema, the other waits for it. The
+// key is "kobbserv" read as a number.
+inline constexpr const char* kLockSchema = "SELECT pg_advisory_xact_lock(7741514459455517302)";
+
+// The schema, one step per entry; the steps a database has taken are in kobble_service_schema.
+inline constexpr const char* kSchemaStep1[] = {
+    "CREATE TABLE households (id TEXT PRIMARY KEY, public_key TEXT NOT NULL UNIQUE, display_name TEXT NOT "
+    "NULL, summary TEXT NOT NULL, accepts BOOLEAN NOT NULL DEFAULT TRUE, version BIGINT NOT NULL DEFAULT 1, "
+    "created BIGINT NOT NULL)",
+    // `seen` is when the nonce may go.
+    "CREATE TABLE nonces (household TEXT NOT NULL, nonce TEXT NOT NULL, seen BIGINT NOT NULL, "
+    "PRIMARY KEY (household, nonce))",
+    "CREATE INDEX nonces_seen ON nonces (seen)",
+    "CREATE TABLE invites (code TEXT PRIMARY KEY, household TEXT NOT NULL, expires BIGINT NOT NULL)",
+    "CREATE INDEX invites_household ON invites (household)",
+    "CREATE INDEX invites_expires ON invites (expires)",
+    // One row per side: each household's view of the friendship. `seq` keeps the order they came in.
+    "CREATE TABLE friendships (owner TEXT NOT NULL, friend TEXT NOT NULL, status TEXT NOT NULL, "
+    "needs_confirmation BOOLEAN NOT NULL, since BIGINT NOT NULL, seq BIGINT GENERATED ALWAYS AS IDENTITY, "
+    "PRIMARY KEY (owner, friend))",
+    "CREATE INDEX friendships_friend ON friendships (friend)",
+    "CREATE TABLE reports (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, reporter TEXT NOT NULL, "
+    "about TEXT NOT NULL, context TEXT NOT NULL, reason TEXT NOT NULL, at BIGINT NOT NULL)",
+    // The mailbox: sealed deliveries, the sends the limits count, and the prekeys they are sealed to.
+    "CREATE TABLE deliveries (id TEXT PRIMARY KEY, seq BIGINT GENERATED ALWAYS AS IDENTITY, sender TEXT NOT "
+    "NULL, recipient TEXT NOT NULL, nonce TEXT NOT NULL, envelope TEXT NOT NULL, expires BIGINT NOT NULL, "
+    "UNIQUE (sender, nonce))",
+    "CREATE INDEX deliveries_recipient ON deliveries (recipient, expires)",
+    "CREATE INDEX deliveries_expires ON deliveries (expires)",
+    "CREATE TABLE sends (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, sender TEXT NOT NULL, "
+    "recipient TEXT NOT NULL, at BIGINT NOT NULL)",
+    "CREATE INDEX sends_sender ON sends (sender, at)",
+    "CREATE INDEX sends_at ON sends (at)",
+    // A prekey seals one delivery: a second sealed to it is refused, and the first posted again after
+    // its recipient took it is answered with its receipt.
+    "CREATE TABLE prekeys (household TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, until BIGINT NOT "
+    "NULL, claimed_by TEXT, sealed_nonce TEXT, sealed_delivery TEXT, PRIMARY KEY (household, id))",
+    "CREATE INDEX prekeys_until ON prekeys (until)",
+    "CREATE INDEX prekeys_free ON prekeys (household, until) WHERE claimed_by IS NULL",
+    "CREATE INDEX prekeys_sealed ON prekeys (claimed_by, sealed_nonce) WHERE sealed_nonce IS NOT NULL",
+    "CREATE TABLE visits (id TEXT PRIMARY KEY, seq BIGINT GENERATED ALWAYS AS IDENTITY, sender TEXT NOT "
+    "NULL, "
+    "host TEXT NOT NULL, pet TEXT NOT NULL, start BIGINT NOT NULL, end_at BIGINT NOT NULL, extended BOOLEAN "
+    "NOT NULL, treats BIGINT NOT NULL, ended BOOLEAN NOT NULL, labels TEXT NOT NULL)",
+    "CREATE INDEX visits_sender ON visits (sender, end_at)",
+    "CREATE INDEX visits_host ON visits (host, end_at)",
+    "CREATE INDEX visits_open ON visits (end_at) WHERE NOT ended",
+    "CREATE INDEX visits_open_sender ON visits (sender) WHERE NOT ended",
+    "CREATE INDEX visits_open_host ON visits (host) WHERE NOT ended",
+    "CREATE INDEX visits_labelled_sender ON visits (sender) WHERE labels <> '[]'",
+    "CREATE INDEX visits_labelled_host ON visits (host) WHERE labels <> '[]'",
+};
+
+// The steps in order; a database that took the first n of them records n.
+inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1};
+
+inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
+
+inline constexpr const char* kRegisterHousehold =
+    "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
+    "VALUES ($1, $2, $3, $4, $5, $6, EXTRACT(EPOCH FROM now())::BIGINT) ON CONFLICT (public_key) DO NOTHING";
+inline constexpr const char* kSelectHouseholdByKey = "SELECT id FROM households WHERE public_key = $1";
+inline constexpr const char* kSelectHousehold =
+    "SELECT id, public_key, display_name, summary, accepts, version FROM households WHERE id = $1";
+inline constexpr const char* kUpdateProfile =
+    "UPDATE households SET display_name = $1, summary = $2 WHERE id = $3";
+inline constexpr const char* kBumpWithFriends =
+    "UPDATE households SET version = version + 1 "
+    "WHERE id = $1 OR id IN (SELECT friend FROM friendships WHERE owner = $1)";
+inline constexpr const char* kBumpPair = "UPDATE households SET version = version + 1 WHERE id IN ($1, $2)";
+inline constexpr const char* kBumpOne = "UPDATE households SET version = version + 1 WHERE id = $1";
+inline constexpr const char* kDeleteHousehold = "DELETE FROM households WHERE id = $1";
+inline constexpr const char* kDeleteHouseholdNonces = "DELETE FROM nonces WHERE household = $1";
+inline constexpr const char* kDeleteHouseholdInvites = "DELETE FROM invites WHERE household = $1";
+inline constexpr const char* kDeleteHouseholdFriendships =
+    "DELETE FROM friendships WHERE owner = $1 OR friend = $1";
+inline constexpr const char* kDeleteHouseholdDeliveries =
+    "DELETE FROM deliveries WHERE sender = $1 OR recipient = $1";
+inline constexpr const char* kDeleteHouseholdPrekeys = "DELETE FROM prekeys WHERE household = $1";
+inline constexpr const char* kDeleteHouseholdVisits = "DELETE FROM visits WHERE sender = $1 OR host = $1";
+
+// A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
+inline constexpr const char* kUseNonce =
+    "INSERT INTO nonces (household, nonce, seen) VALUES ($1, $2, $3) ON CONFLICT (household, nonce) "
+    "DO UPDATE SET seen = EXCLUDED.seen WHERE nonces.seen < $4 RETURNING 1";
+
+inline constexpr const char* kInsertInvite =
+    "INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)";
+inline constexpr const char* kSelectInvite = "SELECT household, expires FROM invites WHERE code = $1";
+// The second of two households accepting at once waits here, then finds the invitation gone.
+inline constexpr const char* kLockInvite =
+    "SELECT household, expires FROM invites WHERE code = $1 FOR UPDATE";
+inline constexpr const char* kDeleteInvite = "DELETE FROM invites WHERE code = $1";
+
+inline constexpr const char* kSelectSide =
+    "SELECT status, needs_confirmation FROM friendships WHERE owner = $1 AND friend = $2";
+inline constexpr const char* kLockSide =
+    "SELECT status, needs_confirmation FROM friendships WHERE owner = $1 AND friend = $2 FOR UPDATE";
+inline constexpr const char* kUpsertSide =
+    "INSERT INTO friendships (owner, friend, status, needs_confirmation, since) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (owner, friend) DO UPDATE SET status = EXCLUDED.status, "
+    "needs_confirmation = EXCLUDED.needs_confirmation";
+inline constexpr const char* kConfirmPair =
+    "UPDATE friendships SET status = 'accepted', needs_confirmation = FALSE "
+    "WHERE (owner = $1 AND friend = $2) OR (owner = $2 AND friend = $1)";
+inline constexpr const char* kDeleteSide = "DELETE FROM friendships WHERE owner = $1 AND friend = $2";
+inline constexpr const char* kSelectFriends =
+    "SELECT f.friend, f.status, f.needs_confirmation, h.display_name, h.summary, h.public_key "
+    "FROM friendships f JOIN households h ON h.id = f.friend WHERE f.owner = $1 ORDER BY f.since, f.seq";
+
+inline constexpr const char* kInsertReport =
+    "INSERT INTO reports (reporter, about, context, reason, at) VALUES ($1, $2, $3, $4, $5)";
+
+inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = $1 WHERE id = $2";
+// A post holds its sender and its recipient, always in the same order so that two posts cannot
+// hold one each: the limits and the mailbox are counted again behind it.
+inline constexpr const char* kLockPostingPair =
+    "SELECT id FROM households WHERE id IN ($1, $2) ORDER BY id FOR UPDATE";
+inline constexpr const char* kCountWaiting =
+    "SELECT COUNT(*) FROM deliveries WHERE recipient = $1 AND expires > $2";
+inline constexpr const char* kCountSends =
+    "SELECT COUNT(*) FILTER (WHERE at > $2), COUNT(*) FILTER (WHERE recipient = $3), COUNT(*) "
+    "FROM sends WHERE sender = $1 AND at > $4";
+inline constexpr const char* kSelectDeliveryBySender =
+    "SELECT id FROM deliveries WHERE sender = $1 AND nonce = $2";
+inline constexpr const char* kInsertDelivery = "INSERT INTO deliveries (id, sender, recipient, nonce, "
+                                               "envelope, expires) VALUES ($1, $2, $3, $4, $5, $6)";
+inline constexpr const char* kInsertSend = "INSERT INTO sends (sender, recipient, at) VALUES ($1, $2, $3)";
+inline constexpr const char* kSealPrekey =
+    "UPDATE prekeys SET sealed_nonce = $1, sealed_delivery = $2 "
+    "WHERE household = $3 AND id = $4 AND claimed_by = $5 AND sealed_nonce IS NULL";
+inline constexpr const char* kSelectSealedDelivery =
+    "SELECT sealed_delivery FROM prekeys WHERE claimed_by = $1 AND sealed_nonce = $2";
+inline constexpr const char* kSelectWaiting =
+    "SELECT id, sender, recipient, nonce, envelope, expires FROM deliveries "
+    "WHERE recipient = $1 AND expires > $2 ORDER BY seq";
+inline constexpr const char* kDeleteDelivery = "DELETE FROM deliveries WHERE recipient = $1 AND id = $2";
+
+inline constexpr const char* kInsertPrekey =
+    "INSERT INTO prekeys (household, id, body, until) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING";
+inline constexpr const char* kCountPrekeys =
+    "SELECT COUNT(*) FROM prekeys WHERE household = $1 AND claimed_by IS NULL AND until > $2";
+// Two claims at once take two prekeys, or one takes the last and the other none: each passes over
+// a prekey another claim holds.
+inline constexpr const char* kClaimPrekey =
+    "UPDATE prekeys SET claimed_by = $2 WHERE household = $1 AND id = (SELECT id FROM prekeys "
+    "WHERE household = $1 AND claimed_by IS NULL AND until > $3 ORDER BY until LIMIT 1 FOR UPDATE SKIP "
+    "LOCKED) "
+    "RETURNING household, id, body, until";
+inline constexpr const char* kSelectClaimed =
+    "SELECT 1 FROM prekeys WHERE household = $1 AND id = $2 AND claimed_by = $3 AND sealed_nonce IS NULL";
+
+inline constexpr const char* kInsertVisit =
+    "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
+    "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)";
+// A visit's row as the store reads it back, with both households' names; one list, so every query
+// hands the reader the same columns.
+#define KOBBLE_VISIT_FIELDS                                                                                  \
+    "v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "         \
+    "v.treats, v.ended, v.labels"
+#define KOBBLE_VISIT_JOINS                                                                                   \
+    " FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON t.id = v.host "
+#define KOBBLE_VISIT_COLUMNS "SELECT " KOBBLE_VISIT_FIELDS KOBBLE_VISIT_JOINS
+inline constexpr const char* kSelectIncoming =
+    KOBBLE_VISIT_COLUMNS "WHERE v.host = $1 AND v.end_at > $2 ORDER BY v.start";
+inline constexpr const char* kSelectOutgoing =
+    KOBBLE_VISIT_COLUMNS "WHERE v.sender = $1 AND v.end_at > $2 ORDER BY v.start";
+inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = $1";
+// A change to a visit holds it: two hosts' processes cannot both lengthen it.
+inline constexpr const char* kLockVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = $1 FOR UPDATE OF v";
+// Each side by its own index: a household is never both. The last column only orders the rows.
+#define KOBBLE_OPEN_VISITS(side)                                                                             \
+    "SELECT " KOBBLE_VISIT_FIELDS ", v.seq" KOBBLE_VISIT_JOINS "WHERE v." side " = $1 AND NOT v.ended"
+inline constexpr const char* kSelectOpenVisits =
+    KOBBLE_OPEN_VISITS("sender") " UNION ALL " KOBBLE_OPEN_VISITS("host") " ORDER BY 7, 13";
+#undef KOBBLE_OPEN_VISITS
+#undef KOBBLE_VISIT_COLUMNS
+#undef KOBBLE_VISIT_JOINS
+#undef KOBBLE_VISIT_FIELDS
+inline constexpr const char* kSelectVisitLabels =
+    "SELECT other, labels FROM (SELECT host AS other, labels, end_at FROM visits WHERE sender = $1 AND "
+    "labels <> '[]' UNION ALL SELECT sender, labels, end_at FROM visits WHERE host = $1 AND labels <> '[]') "
+    "AS labelled ORDER BY end_at";
+inline constexpr const char* kExtendVisit =
+    "UPDATE visits SET end_at = end_at + $1, extended = TRUE WHERE id = $2";
+inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 1 WHERE id = $1";
+inline constexpr const char* kEndVisit =
+    "UPDATE visits SET ended = TRUE, end_at = LEAST(end_at, $1), labels = $2 WHERE id = $3";
+
+// The sweep: each a batch of at most $2 rows, found by index; rows another process's sweep holds
+// are left to it.
+inline constexpr const char* kSweepPrekeys =
+    "DELETE FROM prekeys WHERE (household, id) IN (SELECT household, id FROM prekeys WHERE until <= $1 "
+    "LIMIT $2 FOR UPDATE SKIP LOCKED)";
+inline constexpr const char* kSweepSends =
+    "DELETE FROM sends WHERE id IN (SELECT id FROM sends WHERE at <= $1 LIMIT $2 FOR UPDATE SKIP LOCKED)";
+inline constexpr const char* kSweepDeliveries =
+    "DELETE FROM deliveries WHERE id IN (SELECT id FROM deliveries WHERE expires <= $1 LIMIT $2 "
+    "FOR UPDATE SKIP LOCKED)";
+inline constexpr const char* kSweepInvites =
+    "DELETE FROM invites WHERE code IN (SELECT code FROM invites WHERE expires <= $1 LIMIT $2 "
+    "FOR UPDATE SKIP LOCKED)";
+inline constexpr const char* kSweepNonces =
+    "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < $1 "
+    "LIMIT $2 FOR UPDATE SKIP LOCKED)";
+inline constexpr const char* kSweepVisits =
+    "UPDATE visits SET ended = TRUE WHERE id IN (SELECT id FROM visits WHERE NOT ended AND end_at <= $1 "
+    "LIMIT $2 FOR UPDATE SKIP LOCKED) RETURNING sender, host";
+
+} // namespace kobble::service::store::pgsql

@@ -1,0 +1,180 @@
+#include "service/store/postgres/PostgresStore.hpp"
+
+#include "service/store/StoreRules.hpp"
+#include "service/store/postgres/PostgresSql.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+namespace kobble::service::store {
+namespace {
+
+using namespace detail;
+using pg::failure;
+using pg::PgConnection;
+using pg::PgOutcome;
+
+constexpr int kSchemaSteps = static_cast<int>(std::size(pgsql::kSchema));
+
+std::unexpected<pg::PgError> refused(const std::string& database, std::string_view why) {
+    return std::unexpected(pg::PgError{
+        {StoreError::Kind::damaged,
+         fmt::format("The PostgreSQL database {} cannot be used: {}. It was left as it is.", database, why)},
+        {}});
+}
+
+// Makes the schema or brings it up to date, one transaction for all the steps.
+PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
+    if (auto locked = connection.exec(pgsql::kLockSchema); !locked) return failure(locked);
+    auto marked = connection.exec(pgsql::kSelectSchemaTable);
+    if (!marked) return failure(marked);
+    int version = 0;
+    if (marked->boolean(0, 0)) {
+        auto recorded = connection.exec(pgsql::kSelectSchemaVersion);
+        if (!recorded) return failure(recorded);
+        version = static_cast<int>(recorded->integer(0, 0));
+        if (version > kSchemaSteps) {
+            return refused(database, "its schema is of a newer version of the service");
+        }
+    } else {
+        auto tables = connection.exec(pgsql::kCountOwnTables);
+        if (!tables) return failure(tables);
+        if (tables->integer(0, 0) > 0) {
+            return refused(database, "it holds another program's tables");
+        }
+        if (auto made = connection.exec(pgsql::kMakeSchemaTable); !made) return failure(made);
+        if (auto first = connection.exec(pgsql::kInsertSchemaVersion, 0); !first) return failure(first);
+    }
+    for (int step = version; step < kSchemaSteps; ++step) {
+        for (const char* statement : pgsql::kSchema[step]) {
+            if (auto done = connection.exec(statement); !done) return failure(done);
+        }
+    }
+    if (version == kSchemaSteps) return {};
+    if (auto recorded = connection.exec(pgsql::kUpdateSchemaVersion, kSchemaSteps); !recorded)
+        return failure(recorded);
+    return {};
+}
+
+} // namespace
+
+PostgresStore::PostgresStore(PgConnection connection, const PostgresOptions& options)
+    : connection_(std::move(connection)), options_(options) {}
+
+Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& conninfo,
+                                                           const PostgresOptions& options) {
+    auto connection = PgConnection::open(conninfo);
+    if (!connection) return std::unexpected(connection.error());
+    // Named by the database alone: the address may hold a password.
+    const std::string database = PQdb(connection->native());
+    auto migrated = pg::inTransaction(*connection, pg::Isolation::readCommitted,
+                                      [&](PgConnection& c) { return migrate(c, database); });
+    if (!migrated) return std::unexpected(migrated.error());
+    return std::unique_ptr<PostgresStore>(new PostgresStore(std::move(*connection), options));
+}
+
+// The server counts the database's files; read at most once a while, as each read walks them.
+Result<void> PostgresStore::checkRoom() {
+    if (!options_.maxBytes) return {};
+    const auto now = std::chrono::steady_clock::now();
+    if (!sizeReadAt_ || now - *sizeReadAt_ >= options_.sizeReadEvery) {
+        auto size = reading([](PgConnection& c) { return c.exec(pgsql::kDatabaseSize); });
+        if (!size) return std::unexpected(size.error());
+        lastSize_ = size->integer(0, 0);
+        sizeReadAt_ = now;
+    }
+    if (lastSize_ >= *options_.maxBytes)
+        return std::unexpected(StoreError{StoreError::Kind::full, "The store is full."});
+    return {};
+}
+
+Result<std::string> PostgresStore::registerHousehold(const HouseholdRow& h) {
+    return growing([&](PgConnection& c) -> PgOutcome<std::string> {
+        auto inserted = c.exec(pgsql::kRegisterHousehold, h.id, h.publicKey, h.displayName, h.summary,
+                               h.acceptsDeliveries, h.version);
+        if (!inserted) return failure(inserted);
+        if (inserted->affected() == 1) return h.id;
+        // The key's household, made by this or another process.
+        auto holder = c.exec(pgsql::kSelectHouseholdByKey, h.publicKey);
+        if (!holder) return failure(holder);
+        return holder->text(0, 0);
+    });
+}
+
+Result<std::optional<HouseholdRow>> PostgresStore::household(std::string_view id) {
+    return reading([&](PgConnection& c) -> PgOutcome<std::optional<HouseholdRow>> {
+        auto row = c.exec(pgsql::kSelectHousehold, id);
+        if (!row) return failure(row);
+        if (row->rows() == 0) return std::nullopt;
+        return HouseholdRow{.id = row->text(0, 0),
+                            .publicKey = row->text(0, 1),
+                            .displayName = row->text(0, 2),
+                            .summary = row->text(0, 3),
+                            .acceptsDeliveries = row->boolean(0, 4),
+                            .version = row->integer(0, 5)};
+    });
+}
+
+Result<bool> PostgresStore::updateProfile(std::string_view id, std::string_view displayName,
+                                          std::string_view summary) {
+    return growing([&](PgConnection& c) -> PgOutcome<bool> {
+        auto updated = c.exec(pgsql::kUpdateProfile, displayName, summary, id);
+        if (!updated) return failure(updated);
+        if (updated->affected() == 0) return false;
+        if (auto bumped = c.exec(pgsql::kBumpWithFriends, id); !bumped) return failure(bumped);
+        return true;
+    });
+}
+
+Result<bool> PostgresStore::deleteHousehold(std::string_view id) {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
+        if (auto bumped = c.exec(pgsql::kBumpWithFriends, id); !bumped) return failure(bumped);
+        auto deleted = c.exec(pgsql::kDeleteHousehold, id);
+        if (!deleted) return failure(deleted);
+        if (deleted->affected() == 0) return false;
+        for (const char* statement : {pgsql::kDeleteHouseholdNonces, pgsql::kDeleteHouseholdInvites,
+                                      pgsql::kDeleteHouseholdFriendships, pgsql::kDeleteHouseholdDeliveries,
+                                      pgsql::kDeleteHouseholdPrekeys, pgsql::kDeleteHouseholdVisits}) {
+            if (auto done = c.exec(statement, id); !done) return failure(done);
+        }
+        return true;
+    });
+}
+
+// Every nonce is written: a request replayed to another process finds it there. The sweep clears
+// them once their requests are too old to be taken; they are not held to the cap, as every signed
+// request writes one.
+Result<bool> PostgresStore::useNonce(std::string_view household, std::string_view nonce, Millis,
+                                     Millis keepUntil, Millis now) {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
+        auto taken = c.exec(pgsql::kUseNonce, household, nonce, keepUntil, now);
+        if (!taken) return failure(taken);
+        return taken->rows() == 1;
+    });
+}
+
+Result<bool> PostgresStore::sweep(Millis now) {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
+        std::int64_t cleared = 0;
+        const std::pair<const char*, Millis> batches[] = {{pgsql::kSweepPrekeys, now},
+                                                          {pgsql::kSweepSends, now - kDay},
+                                                          {pgsql::kSweepDeliveries, now},
+                                                          {pgsql::kSweepInvites, now},
+                                                          {pgsql::kSweepNonces, now}};
+        for (const auto& [statement, before] : batches) {
+            auto done = c.exec(statement, before, kSweepBatch);
+            if (!done) return failure(done);
+            cleared = std::max(cleared, done->affected());
+        }
+        auto ended = c.exec(pgsql::kSweepVisits, now - kLateVisitsEndAfter, kSweepBatch);
+        if (!ended) return failure(ended);
+        for (int row = 0; row < ended->rows(); ++row) {
+            if (auto bumped = c.exec(pgsql::kBumpPair, ended->view(row, 0), ended->view(row, 1)); !bumped)
+                return failure(bumped);
+        }
+        return std::max<std::int64_t>(cleared, ended->rows()) >= kSweepBatch;
+    });
+}
+
+} // namespace kobble::service::store

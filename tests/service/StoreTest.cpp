@@ -1,0 +1,187 @@
+#include "service/store/Store.hpp"
+
+#include "service/fixtures/StorePlace.hpp"
+
+#include <gtest/gtest.h>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service::store;
+using kobble::service::test::eachStore;
+using kobble::service::test::storeKindName;
+using kobble::service::test::StorePlace;
+
+HouseholdRow household(std::string id) {
+    return {.id = id, .publicKey = "key-" + id, .displayName = "Name " + id, .summary = "{}"};
+}
+
+// The store's contracts, on each store.
+struct EachStore : ::testing::TestWithParam<kobble::service::test::StoreKind> {
+    StorePlace place{GetParam()};
+    std::unique_ptr<Store> store = place.open();
+};
+
+TEST_P(EachStore, AKeyRegisteredAgainKeepsItsHouseholdAsItWas) {
+    EXPECT_EQ(store->registerHousehold(household("a")).value(), "a");
+    const HouseholdRow before = store->household("a").value().value();
+    HouseholdRow again = household("b");
+    again.publicKey = "key-a";
+    again.displayName = "Renamed";
+    again.summary = R"({"mood":"changed"})";
+    EXPECT_EQ(store->registerHousehold(again).value(), "a");
+    EXPECT_EQ(store->household("a").value(), before);
+    EXPECT_FALSE(store->household("b").value().has_value());
+}
+
+struct StoreFriends : EachStore {
+    void SetUp() override {
+        for (const char* id : {"a", "b", "c"})
+            ASSERT_TRUE(store->registerHousehold(household(id)).has_value());
+        ASSERT_TRUE(store->addInvite({"code1", "a", 1000}).has_value());
+    }
+
+    std::int64_t version(const char* id) { return store->household(id).value()->version; }
+    std::vector<FriendView> friendsOf(const char* id) { return store->friends(id).value(); }
+};
+
+TEST_P(StoreFriends, AnInvitationMakesOnePendingFriendshipTheInviterConfirms) {
+    EXPECT_EQ(store->acceptInvite("code1", "a", 10).value().answer, InviteAnswer::own);
+    EXPECT_EQ(store->acceptInvite("nope", "b", 10).value().answer, InviteAnswer::unknown);
+    const std::int64_t before = version("a");
+    const auto accepted = store->acceptInvite("code1", "b", 10).value();
+    EXPECT_EQ(accepted.answer, InviteAnswer::accepted);
+    EXPECT_EQ(accepted.inviter, "a");
+    EXPECT_GT(version("a"), before);
+    // Used up.
+    EXPECT_EQ(store->acceptInvite("code1", "c", 10).value().answer, InviteAnswer::unknown);
+
+    ASSERT_EQ(friendsOf("a").size(), 1u);
+    EXPECT_EQ(friendsOf("a")[0].friendship, (FriendshipRow{"b", FriendStatus::pending, true}));
+    EXPECT_EQ(friendsOf("a")[0].displayName, "Name b");
+    EXPECT_EQ(friendsOf("b")[0].friendship, (FriendshipRow{"a", FriendStatus::pending, false}));
+
+    // Only the inviter confirms.
+    EXPECT_FALSE(store->confirmFriend("b", "a").value());
+    EXPECT_TRUE(store->confirmFriend("a", "b").value());
+    EXPECT_EQ(friendsOf("b")[0].friendship.status, FriendStatus::accepted);
+
+    // A profile change is news to the friend.
+    const std::int64_t friendBefore = version("b");
+    EXPECT_TRUE(store->updateProfile("a", "Oak", "{}").value());
+    EXPECT_GT(version("b"), friendBefore);
+    EXPECT_EQ(friendsOf("b")[0].displayName, "Oak");
+}
+
+TEST_P(StoreFriends, AnExpiredInvitationIsUnknown) {
+    EXPECT_EQ(store->acceptInvite("code1", "b", 1000).value().answer, InviteAnswer::unknown);
+}
+
+TEST_P(StoreFriends, BlockingHidesTheFriendshipFromTheBlockedAndRefusesNewInvitations) {
+    ASSERT_EQ(store->acceptInvite("code1", "b", 10).value().answer, InviteAnswer::accepted);
+    EXPECT_TRUE(store->blockFriend("b", "a").value());
+    EXPECT_EQ(friendsOf("b")[0].friendship.status, FriendStatus::blocked);
+    EXPECT_TRUE(friendsOf("a").empty());
+    ASSERT_TRUE(store->addInvite({"code2", "a", 1000}).has_value());
+    EXPECT_EQ(store->acceptInvite("code2", "b", 10).value().answer, InviteAnswer::refused);
+    ASSERT_TRUE(store->addInvite({"code3", "b", 1000}).has_value());
+    EXPECT_EQ(store->acceptInvite("code3", "a", 10).value().answer, InviteAnswer::refused);
+}
+
+TEST_P(StoreFriends, RemovingOrDeletingEndsTheFriendshipOnBothSides) {
+    ASSERT_EQ(store->acceptInvite("code1", "b", 10).value().answer, InviteAnswer::accepted);
+    EXPECT_TRUE(store->removeFriend("b", "a").value());
+    EXPECT_FALSE(store->removeFriend("b", "a").value());
+    EXPECT_TRUE(friendsOf("a").empty());
+
+    ASSERT_TRUE(store->addInvite({"code2", "a", 1000}).has_value());
+    ASSERT_EQ(store->acceptInvite("code2", "c", 10).value().answer, InviteAnswer::accepted);
+    const std::int64_t before = version("c");
+    EXPECT_TRUE(store->deleteHousehold("a").value());
+    EXPECT_FALSE(store->deleteHousehold("a").value());
+    EXPECT_TRUE(friendsOf("c").empty());
+    EXPECT_GT(version("c"), before);
+    EXPECT_FALSE(store->household("a").value().has_value());
+}
+
+TEST_P(StoreFriends, ANonceIsFreshOnceAndForgottenAfterTheWindow) {
+    EXPECT_TRUE(store->useNonce("a", "n1", 100, 400, 100).value());
+    EXPECT_FALSE(store->useNonce("a", "n1", 100, 400, 200).value());
+    EXPECT_TRUE(store->useNonce("b", "n1", 100, 400, 200).value());
+    EXPECT_TRUE(store->useNonce("a", "n1", 900, 1200, 900).value());
+}
+
+// Holds a recipient "a" and a sender "b" that was handed a's prekeys "k1" and "k2".
+struct StorePosts : EachStore {
+    static constexpr DeliveryLimits kRoomy{.perMinute = 10, .perFriendADay = 10, .aDay = 10, .mailbox = 10};
+
+    void SetUp() override {
+        for (const char* id : {"a", "b"})
+            ASSERT_TRUE(store->registerHousehold(household(id)).has_value());
+        ASSERT_EQ(store->publishPrekeys("a", {{"a", "k1", "{}", 100}, {"a", "k2", "{}", 100}}, 1).value(), 2);
+        ASSERT_TRUE(store->claimPrekey("a", "b", 1).value().has_value());
+        ASSERT_TRUE(store->claimPrekey("a", "b", 1).value().has_value());
+    }
+
+    static DeliveryRow delivery(const std::string& nonce) {
+        return {.id = "d-" + nonce, .from = "b", .to = "a", .nonce = nonce, .envelope = "{}", .expires = 50};
+    }
+};
+
+TEST_P(StorePosts, APostMeetsTheFirstLimitItReachesAndWritesNothing) {
+    ASSERT_EQ(store->addDelivery(delivery("n0"), "k1", kRoomy, 10).value(),
+              (PostedDelivery{DeliveryAnswer::kept, "d-n0"}));
+    const std::int64_t version = store->household("a").value()->version;
+    struct Case {
+        const char* what;
+        DeliveryLimits limits;
+        const char* prekey;
+        DeliveryAnswer answer;
+    };
+    // One delivery waits and one was sent, a second ago: each limit of one is met.
+    const Case cases[] = {
+        {"mailbox first",
+         {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 1},
+         "k2",
+         DeliveryAnswer::mailboxFull},
+        {"then the minute",
+         {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 2},
+         "k2",
+         DeliveryAnswer::minuteLimit},
+        {"then the friend",
+         {.perMinute = 2, .perFriendADay = 1, .aDay = 1, .mailbox = 2},
+         "k2",
+         DeliveryAnswer::friendLimit},
+        {"then the day",
+         {.perMinute = 2, .perFriendADay = 2, .aDay = 1, .mailbox = 2},
+         "k2",
+         DeliveryAnswer::dayLimit},
+        {"a prekey sealed to already", kRoomy, "k1", DeliveryAnswer::prekeySpent},
+        {"a prekey never handed out", kRoomy, "k3", DeliveryAnswer::prekeySpent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(store->addDelivery(delivery("n1"), c.prekey, c.limits, 11).value(),
+                  (PostedDelivery{c.answer, {}}));
+    }
+    EXPECT_EQ(store->waitingDeliveries("a", 11).value().size(), 1u);
+    EXPECT_EQ(store->household("a").value()->version, version);
+    EXPECT_TRUE(store->prekeyClaimed("a", "k2", "b").value());
+    EXPECT_EQ(store->addDelivery(delivery("n1"), "k2", kRoomy, 11).value(),
+              (PostedDelivery{DeliveryAnswer::kept, "d-n1"}));
+    EXPECT_GT(store->household("a").value()->version, version);
+}
+
+TEST_P(StorePosts, APostMadeBeforeIsAnsweredItsIdWhateverTheLimitsSay) {
+    ASSERT_EQ(store->addDelivery(delivery("n0"), "k1", kRoomy, 10).value().answer, DeliveryAnswer::kept);
+    const DeliveryRow again{
+        .id = "other", .from = "b", .to = "a", .nonce = "n0", .envelope = "{}", .expires = 50};
+    EXPECT_EQ(store->addDelivery(again, "k1", {}, 10).value(),
+              (PostedDelivery{DeliveryAnswer::kept, "d-n0"}));
+    EXPECT_EQ(store->waitingDeliveries("a", 10).value().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, EachStore, eachStore(), storeKindName);
+INSTANTIATE_TEST_SUITE_P(Stores, StoreFriends, eachStore(), storeKindName);
+INSTANTIATE_TEST_SUITE_P(Stores, StorePosts, eachStore(), storeKindName);
+
+} // namespace KOBBLE_TEST_UNIT
