@@ -117,11 +117,12 @@ void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInf
             hooks_.alertReactions().carryBox(*actor, delivery.nearPet ? actor->position.x() : stand);
         if (delivery.nearPet) stand = actor->position.x();
         hooks_.chases().leaveChase(actor->pet.id);
-        bringPet(
-            *actor, stand, display, alert.delivery == helpers::DeliveryStyle::runIn,
-            [weak = std::weak_ptr<StageCards*>(self_), card = std::weak_ptr(card_->item), delivery, middle] {
-                if (const auto self = weak.lock()) (*self)->arrived(card, delivery, middle);
-            });
+        card_->bringing = Bringing{.stand = stand,
+                                   .display = display.id,
+                                   .run = alert.delivery == helpers::DeliveryStyle::runIn,
+                                   .delivery = delivery,
+                                   .cardMidX = middle};
+        sendBringer(*actor, display);
         return;
     }
     const std::optional<StagePet> shown = delivery.peekLook ? delivery.peekLook
@@ -129,6 +130,23 @@ void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInf
                                                             : std::nullopt;
     if (!shown) return; // the card comes alone
     peek(*shown, stand, display, delivery.line, stays(alert.delivery, alert.urgency).value_or(20));
+}
+
+void StageCards::sendBringer(PetActor& actor, const DisplayInfo& display) {
+    const Bringing& bringing = *card_->bringing;
+    bringPet(actor, bringing.stand, display, bringing.run,
+             [weak = std::weak_ptr<StageCards*>(self_), card = std::weak_ptr(card_->item),
+              delivery = bringing.delivery, middle = bringing.cardMidX] {
+                 if (const auto self = weak.lock()) (*self)->arrived(card, delivery, middle);
+             });
+}
+
+void StageCards::bringAgainIfFree() {
+    PetActor* actor = card_->pet ? stage_.actor(*card_->pet) : nullptr;
+    if (!actor || actor->hidden || stage_.isHidden() || !actor->isAvailableForBehavior(clock_.now())) return;
+    const auto& displays = stage_.displays();
+    const auto display = std::ranges::find(displays, card_->bringing->display, &DisplayInfo::id);
+    if (display != displays.end()) sendBringer(*actor, *display);
 }
 
 void StageCards::arrived(const std::weak_ptr<OverlayItem>& card, const Delivery& delivery, double cardMidX) {
@@ -139,6 +157,7 @@ void StageCards::arrived(const std::weak_ptr<OverlayItem>& card, const Delivery&
     if (delivery.line) hooks_.bubbles().say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
     const bool stillShowing = card_ && card_->item == card.lock();
     if (!stillShowing) return;
+    card_->bringing.reset();
     if (actor) card_->broughtAt = actor->position.x();
     if (brought) brought();
     if (card_->alert.delivery == helpers::DeliveryStyle::call && actor && !actor->hidden)
@@ -214,7 +233,8 @@ std::optional<double> StageCards::endOfStay(const helpers::HelperAlert& alert) c
 
 void StageCards::updateCards() {
     if (!card_ || hooks_.extras().studioRunning()) return;
-    if (card_->endsAt && *card_->endsAt < world_.steppedSeconds()) closeCard(CardCloseReason::expired);
+    if (card_->endsAt && *card_->endsAt < world_.steppedSeconds()) return closeCard(CardCloseReason::expired);
+    if (card_->bringing) bringAgainIfFree();
 }
 
 void StageCards::backFromStudio(core::Date now) {

@@ -22,6 +22,16 @@ namespace kobble::stage {
 // delayed work holds this object weakly and checks that its card is still the one on screen.
 class StageCards {
 public:
+    using Delivery = CardDelivery;
+    // How the card's pet was sent to it, to send it again should something else take the pet
+    // first (a nap, a scene, the user's drag): where it stands, on which display, at what pace.
+    struct Bringing {
+        double stand = 0;
+        DisplayID display = 0;
+        bool run = false;
+        Delivery delivery;
+        double cardMidX = 0;
+    };
     struct Card {
         std::shared_ptr<OverlayItem> item;
         helpers::HelperAlert alert;
@@ -31,8 +41,9 @@ public:
         // When it closes by itself, on the world's stepped time: its stay counts the time the stage
         // runs while it shows, as its pet's walk to it does. None: it stays until closed.
         std::optional<double> endsAt;
+        // While its pet is sent to it and has not come yet.
+        std::optional<Bringing> bringing;
     };
-    using Delivery = CardDelivery;
     static constexpr double fadeSeconds = 0.2;
     static constexpr double backFromStudioFade = 0.25;
     static constexpr double slideSeconds = 0.25;
@@ -98,6 +109,10 @@ private:
     std::optional<double> endOfStay(const helpers::HelperAlert& alert) const;
     void bringOrPeek(const helpers::HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
                      const Delivery& delivery);
+    // Sends the card's pet to it, walking or running; `arrived` once it came.
+    void sendBringer(PetActor& actor, const DisplayInfo& display);
+    // The card's pet, free again without having come, is sent once more.
+    void bringAgainIfFree();
     // The pet came to the card it was sent to, which may show a newer alert by now (an update
     // keeps the card and its pet's walk): nothing when that card has gone.
     void arrived(const std::weak_ptr<OverlayItem>& card, const Delivery& delivery, double cardMidX);

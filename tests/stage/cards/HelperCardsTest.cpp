@@ -227,6 +227,22 @@ TEST(HelperCards, ACardUpdatedWhileItsPetWalksKnowsThePetCame) {
     EXPECT_EQ(f.hooks.phonesRung, std::vector{pet.pet.id});
 }
 
+// Something else takes the pet on its way (here a walk elsewhere, as a scene or the user's drag
+// would): once it stands free again it is sent to the card once more, and comes.
+TEST(HelperCards, APetTakenAwayOnItsWayIsSentToTheCardAgain) {
+    CardsFixture f;
+    PetActor& pet = f.place(1, "floor-1", 200);
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::runIn), {.pet = pet.pet.id}));
+    f.clock.advance(0.5);
+    f.world.walk(pet, 100, pet.pet.walkSpeed);
+    for (int step = 0; step < 120 && !f.cards.card()->broughtAt; ++step) {
+        f.clock.advance(0.5);
+        f.cards.updateCards();
+    }
+    ASSERT_TRUE(f.cards.card()->broughtAt) << "the pet never came back to the card";
+    EXPECT_NEAR(pet.position.x(), 1440 - 300 - 16 + 0.3 * 300, 1);
+}
+
 // One of Kobble's own windows standing on the floor between the pet and the card splits the floor;
 // the pet goes on to the piece under the card instead of stopping at the end of its own.
 TEST(HelperCards, ABroughtPetCrossesAFloorSplitByKobblesOwnWindowToComeUnderTheCard) {
