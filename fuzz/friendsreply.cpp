@@ -9,11 +9,11 @@
 #include "friends/client/AnswerCheck.hpp"
 #include "friends/endpoints/DeliveryEndpoints.hpp"
 #include "friends/endpoints/PrekeyEndpoints.hpp"
-#include "friends/live/LiveMessages.hpp"
 #include "friends/records/FriendsSnapshot.hpp"
 #include "friends/records/Invite.hpp"
 #include "friends/records/Mailbox.hpp"
 #include "friends/records/ReplyReading.hpp"
+#include "protocol/live/LiveMessages.hpp"
 
 #include <vector>
 
@@ -96,9 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     readPrekeyReply<ClaimedPrekey>(body);
     readPrekeyReply<PrekeysAvailable>(body);
-    if (const auto message = readLiveMessage(body)) {
-        kobble::fuzz::require(body.size() <= kLiveMessageLimit, "a live message is read within its limit");
-        kobble::fuzz::require(liveMessageType(body) == message->type, "a live message's type reads alike");
+    if (const auto message = kobble::protocol::readLiveMessage(body)) {
+        kobble::fuzz::require(body.size() <= kobble::protocol::kLiveMessageLimit,
+                              "a live message is read within its limit");
+        if (message->pokes) {
+            const auto again =
+                kobble::protocol::readLiveMessage(kobble::protocol::livePokeMessage(*message->pokes));
+            kobble::fuzz::require(again && again->pokes == message->pokes,
+                                  "a poke's kinds written again read alike");
+        }
     }
     return 0;
 }
