@@ -310,15 +310,24 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     // Midday: the tray opens the panel, clicked at the right end of the right-hand monitor's top bar.
     const auto activate = [&] { return clickTray(session, kobble->pid, 3800); };
     const QRect rightTop(1920, 0, 1920, 700);
-    // Clicked again until it shows, or goes.
+    // Clicked while the program says the panel is not as wanted (a click may land as the panel still
+    // closes, or the panel may lose the focus as it opens and close again), then looked for on the
+    // screen.
+    const auto panelShown = [&] { return debugVerb({"view", "panelView"}).first == 0; };
     const auto trayUntil = [&](const std::string& name, bool open) {
-        return pollUntil(
+        const bool told = pollUntil(
             [&] {
-                return activate() && waitForScreen(name, [&](const QImage& shot) {
-                           return open ? drawnPixels(shot, rightTop) > 150'000 : drawnPixels(shot, rightTop) == 0;
-                       }, patience);
+                if (panelShown() == open) return true;
+                return activate() && pollUntil([&] { return panelShown() == open; }, patience);
             },
-            startSeconds);
+            3 * startSeconds);
+        return told && waitForScreen(
+                           name,
+                           [&](const QImage& shot) {
+                               return open ? drawnPixels(shot, rightTop) > 150'000
+                                           : drawnPixels(shot, rightTop) == 0;
+                           },
+                           patience);
     };
     ASSERT_TRUE(trayUntil("day-08-panel", true)) << kobble->session.output();
 
