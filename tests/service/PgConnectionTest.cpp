@@ -1,5 +1,6 @@
-#include "service/fixtures/TestPostgres.hpp"
 #include "service/store/postgres/PgConnection.hpp"
+
+#include "service/fixtures/TestPostgres.hpp"
 #include "service/store/postgres/PgTransaction.hpp"
 
 #include <gtest/gtest.h>
@@ -66,14 +67,21 @@ TEST(PgConnection, AnswersTheServersRefusalWithItsState) {
     EXPECT_EQ(again.error().error.message.find("secret"), std::string::npos) << again.error().error.message;
 }
 
-TEST(PgConnection, NeverRepeatsThePasswordOfAnAddressItCannotReach) {
-    const auto connection = PgConnection::open("postgresql://someone:hunter2@/kobble?host=/nonexistent/folder");
-    ASSERT_FALSE(connection);
-    EXPECT_EQ(connection.error().kind, StoreError::Kind::unavailable);
-    EXPECT_EQ(connection.error().message.find("hunter2"), std::string::npos) << connection.error().message;
-    const auto unreadable = PgConnection::open("postgresql://someone:hunter2@/kobble?nosuchoption=1");
-    ASSERT_FALSE(unreadable);
-    EXPECT_EQ(unreadable.error().message.find("hunter2"), std::string::npos) << unreadable.error().message;
+TEST(PgConnection, NeverRepeatsThePasswordOfAnAddressItCannotUse) {
+    const char* addresses[] = {
+        "postgresql://someone:hunter2@/kobble?host=/nonexistent/folder",
+        "postgresql://someone:hunter2@/kobble?nosuchoption=1",
+        "postgresql://someone:hunter2%zz@/kobble",
+        "postgresql://someone:hunter2@[::1/kobble",
+        "host=/nonexistent/folder password=hunter2 port=99x",
+    };
+    for (const char* address : addresses) {
+        const auto connection = PgConnection::open(address);
+        ASSERT_FALSE(connection) << address;
+        EXPECT_EQ(connection.error().kind, StoreError::Kind::unavailable);
+        EXPECT_EQ(connection.error().message.find("hunter2"), std::string::npos)
+            << connection.error().message;
+    }
 }
 
 // Each attempt writes a row first: only the one that commits leaves it.
@@ -99,7 +107,8 @@ TEST(PgTransaction, RunsAgainAfterAConflictAndKeepsOnlyTheRunThatCommitted) {
         const Result<int> outcome =
             inTransaction(connection, Isolation::serializable, [&](PgConnection& in) -> PgOutcome<int> {
                 ++attempts;
-                if (auto inserted = in.exec(kInsert, 1, "kept"); !inserted) return std::unexpected(inserted.error());
+                if (auto inserted = in.exec(kInsert, 1, "kept"); !inserted)
+                    return std::unexpected(inserted.error());
                 if (attempts <= c.conflicts) {
                     if (auto failed = in.exec(c.failure); !failed) return std::unexpected(failed.error());
                 }

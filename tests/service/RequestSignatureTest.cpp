@@ -1,11 +1,10 @@
 #include "service/auth/RequestSignature.hpp"
 
 #include "core/text/Ascii.hpp"
+#include "service/fixtures/StorePlace.hpp"
 #include "service/fixtures/TestSigner.hpp"
 #include "service/store/SqliteStore.hpp"
 
-#include <QTemporaryDir>
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 namespace KOBBLE_TEST_UNIT {
@@ -14,12 +13,13 @@ using namespace kobble::service;
 
 constexpr std::int64_t kNow = 1'800'000'000;
 
-struct RequestSignature : ::testing::Test {
-    QTemporaryDir folder;
-    std::unique_ptr<store::SqliteStore> store = store::SqliteStore::open(folder.path().toStdString()).value();
+// A household "h1" registered in a store of the kind, and its signer.
+struct SignedRequests {
+    test::StorePlace place;
+    std::unique_ptr<store::Store> store = place.open();
     test::TestSigner signer;
 
-    void SetUp() override {
+    explicit SignedRequests(test::StoreKind kind) : place(kind) {
         signer.household =
             store
                 ->registerHousehold(
@@ -40,7 +40,19 @@ struct RequestSignature : ::testing::Test {
     }
 };
 
-TEST_F(RequestSignature, ASignedRequestChecksOnceAndItsNonceIsKept) {
+struct RequestSignature : ::testing::TestWithParam<test::StoreKind>, SignedRequests {
+    RequestSignature() : SignedRequests(GetParam()) {}
+};
+
+struct SqliteRequestSignature : ::testing::Test, SignedRequests {
+    SqliteRequestSignature() : SignedRequests(test::StoreKind::sqlite) {}
+};
+
+struct PostgresRequestSignature : ::testing::Test, SignedRequests {
+    PostgresRequestSignature() : SignedRequests(test::StoreKind::postgresql) {}
+};
+
+TEST_F(SqliteRequestSignature, ASignedRequestChecksOnceAndItsNonceIsKept) {
     const std::string nonce = test::TestSigner::freshNonce();
     const auto first = auth::checkSignature(request(good(nonce)), *store, kNow + 299);
     ASSERT_TRUE(first.has_value()) << first.error().error;
@@ -53,12 +65,12 @@ TEST_F(RequestSignature, ASignedRequestChecksOnceAndItsNonceIsKept) {
     // A request dated ahead of the service's clock is written down; one dated behind it is not.
     const std::string ahead = test::TestSigner::freshNonce();
     ASSERT_TRUE(auth::checkSignature(request(good(ahead)), *store, kNow - 60).has_value());
-    SQLite::Database file(folder.filePath(store::SqliteStore::fileName).toStdString());
-    EXPECT_EQ(file.execAndGet("SELECT COUNT(*) FROM nonces").getInt(), 1);
+    EXPECT_EQ(place.query("SELECT COUNT(*) FROM nonces"), std::vector<std::vector<std::string>>{{"1"}});
 
     // A later run takes neither again: one is dated before it began, the other it was told of.
     store.reset();
-    store = store::SqliteStore::open(folder.path().toStdString(), {.runSince = (kNow + 1) * 1000}).value();
+    store =
+        store::SqliteStore::open(place.folder.path().toStdString(), {.runSince = (kNow + 1) * 1000}).value();
     EXPECT_FALSE(auth::checkSignature(request(good(nonce)), *store, kNow + 2).has_value());
     EXPECT_FALSE(auth::checkSignature(request(good(ahead)), *store, kNow + 2).has_value());
     const auto later = test::TestSigner::freshNonce();
@@ -68,7 +80,20 @@ TEST_F(RequestSignature, ASignedRequestChecksOnceAndItsNonceIsKept) {
                     .has_value());
 }
 
-TEST_F(RequestSignature, EveryFaultIsA401ThatStoresNothing) {
+// Every nonce is in the database, for every process on it and every run after.
+TEST_F(PostgresRequestSignature, ASignedRequestChecksOnceInAnyProcess) {
+    const std::string nonce = test::TestSigner::freshNonce();
+    ASSERT_TRUE(auth::checkSignature(request(good(nonce)), *store, kNow).has_value());
+    const std::string ahead = test::TestSigner::freshNonce();
+    ASSERT_TRUE(auth::checkSignature(request(good(ahead)), *store, kNow - 60).has_value());
+    EXPECT_EQ(place.query("SELECT COUNT(*) FROM nonces"), std::vector<std::vector<std::string>>{{"2"}});
+    const auto another = place.open();
+    for (const std::string& used : {nonce, ahead})
+        EXPECT_FALSE(auth::checkSignature(request(good(used)), *another, kNow + 2).has_value());
+    EXPECT_TRUE(auth::checkSignature(request(good()), *another, kNow + 2).has_value());
+}
+
+TEST_P(RequestSignature, EveryFaultIsA401ThatStoresNothing) {
     test::TestSigner stranger;
     stranger.household = "nobody";
     test::TestSigner impostor;
@@ -116,7 +141,7 @@ TEST_F(RequestSignature, EveryFaultIsA401ThatStoresNothing) {
     EXPECT_TRUE(auth::checkSignature(request(good(nonce)), *store, kNow).has_value());
 }
 
-TEST_F(RequestSignature, AnOtherPathOrMethodDoesNotCheck) {
+TEST_P(RequestSignature, AnOtherPathOrMethodDoesNotCheck) {
     http::HttpRequest moved = request(good());
     moved.path = "/v1/friends/f 2/report";
     EXPECT_FALSE(auth::checkSignature(moved, *store, kNow).has_value());
@@ -127,5 +152,7 @@ TEST_F(RequestSignature, AnOtherPathOrMethodDoesNotCheck) {
     noQuery.query.reset();
     EXPECT_FALSE(auth::checkSignature(noQuery, *store, kNow).has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, RequestSignature, test::eachStore(), test::storeKindName);
 
 } // namespace KOBBLE_TEST_UNIT

@@ -77,6 +77,12 @@ TEST(ServiceProgram, RefusesToStartOnWhatItCannotTrust) {
          "without a key"},
         {"no keys", R"({"port":0,"data":"data","keys":"nokeys"})", "missing"},
         {"not JSON", "{", "not readable"},
+        {"a store of another kind",
+         R"({"port":0,"data":"data","keys":"keys","store":"mysql://u:hunter2@h/d"})",
+         "must be a postgresql://"},
+        {"a database not there",
+         R"({"port":0,"data":"data","keys":"keys","store":"postgresql://u:hunter2@/d?host=/nonexistent"})",
+         "cannot be reached"},
     };
     for (const Case& c : cases) {
         QTemporaryDir temp;
@@ -84,6 +90,7 @@ TEST(ServiceProgram, RefusesToStartOnWhatItCannotTrust) {
         std::ofstream(service.configFile()) << c.config;
         EXPECT_FALSE(service.start()) << c.what;
         EXPECT_NE(service.log().find(c.said), std::string::npos) << c.what << ": " << service.log();
+        EXPECT_EQ(service.log().find("hunter2"), std::string::npos) << c.what << ": " << service.log();
     }
 }
 

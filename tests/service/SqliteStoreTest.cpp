@@ -1,5 +1,6 @@
 #include "service/store/SqliteStore.hpp"
 
+#include "service/fixtures/StorePlace.hpp"
 #include "service/store/StoreSql.hpp"
 
 #include <QTemporaryDir>
@@ -87,20 +88,9 @@ TEST_F(StoreFile, AnotherProgramsDatabaseIsRefused) {
 TEST_F(StoreFile, AFullStoreRefusesWritesAndKeepsWhatItHad) {
     auto store = open({.maxBytes = 256 * 1024});
     ASSERT_NE(store, nullptr);
-    std::vector<std::string> kept;
-    std::optional<StoreError> failure;
-    for (int i = 0; i < 5000 && !failure; ++i) {
-        HouseholdRow row = household(std::to_string(i));
-        row.summary = std::string(500, 's');
-        auto id = store->registerHousehold(row);
-        if (id) {
-            kept.push_back(*id);
-        } else {
-            failure = id.error();
-        }
-    }
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->kind, StoreError::Kind::full);
+    const auto [kept, refusal] = kobble::service::test::fillUntilRefused(*store, 500);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->kind, StoreError::Kind::full);
     ASSERT_FALSE(kept.empty());
     store.reset();
     store = open();
@@ -123,11 +113,12 @@ TEST_F(StoreFile, AStoreOfAnEarlierSchemaIsBroughtUpToDateAndKeepsItsRows) {
     EXPECT_EQ(store->household("a").value()->displayName, "Oak");
     ASSERT_EQ(store->publishPrekeys("a", {{"a", "k", "{}", 100}}, 1).value(), 1);
     ASSERT_TRUE(store->claimPrekey("a", "b", 1).value().has_value());
-    EXPECT_EQ(store
-                  ->addDelivery({.id = "d", .from = "b", .to = "a", .nonce = "n", .envelope = "{}", .expires = 10},
-                                "k", {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 1}, 1)
-                  .value(),
-              (PostedDelivery{DeliveryAnswer::kept, "d"}));
+    EXPECT_EQ(
+        store
+            ->addDelivery({.id = "d", .from = "b", .to = "a", .nonce = "n", .envelope = "{}", .expires = 10},
+                          "k", {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 1}, 1)
+            .value(),
+        (PostedDelivery{DeliveryAnswer::kept, "d"}));
     EXPECT_EQ(store->waitingDeliveries("a", 1).value().size(), 1u);
 }
 

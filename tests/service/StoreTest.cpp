@@ -1,5 +1,6 @@
-#include "service/fixtures/StorePlace.hpp"
 #include "service/store/Store.hpp"
+
+#include "service/fixtures/StorePlace.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,8 @@ namespace KOBBLE_TEST_UNIT {
 
 using namespace kobble::service::store;
 using kobble::service::test::eachStore;
-using kobble::service::test::StorePlace;
 using kobble::service::test::storeKindName;
+using kobble::service::test::StorePlace;
 
 HouseholdRow household(std::string id) {
     return {.id = id, .publicKey = "key-" + id, .displayName = "Name " + id, .summary = "{}"};
@@ -138,20 +139,29 @@ TEST_P(StorePosts, APostMeetsTheFirstLimitItReachesAndWritesNothing) {
     };
     // One delivery waits and one was sent, a second ago: each limit of one is met.
     const Case cases[] = {
-        {"mailbox first", {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 1}, "k2",
+        {"mailbox first",
+         {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 1},
+         "k2",
          DeliveryAnswer::mailboxFull},
-        {"then the minute", {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 2}, "k2",
+        {"then the minute",
+         {.perMinute = 1, .perFriendADay = 1, .aDay = 1, .mailbox = 2},
+         "k2",
          DeliveryAnswer::minuteLimit},
-        {"then the friend", {.perMinute = 2, .perFriendADay = 1, .aDay = 1, .mailbox = 2}, "k2",
+        {"then the friend",
+         {.perMinute = 2, .perFriendADay = 1, .aDay = 1, .mailbox = 2},
+         "k2",
          DeliveryAnswer::friendLimit},
-        {"then the day", {.perMinute = 2, .perFriendADay = 2, .aDay = 1, .mailbox = 2}, "k2",
+        {"then the day",
+         {.perMinute = 2, .perFriendADay = 2, .aDay = 1, .mailbox = 2},
+         "k2",
          DeliveryAnswer::dayLimit},
         {"a prekey sealed to already", kRoomy, "k1", DeliveryAnswer::prekeySpent},
         {"a prekey never handed out", kRoomy, "k3", DeliveryAnswer::prekeySpent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(store->addDelivery(delivery("n1"), c.prekey, c.limits, 11).value(), (PostedDelivery{c.answer, {}}));
+        EXPECT_EQ(store->addDelivery(delivery("n1"), c.prekey, c.limits, 11).value(),
+                  (PostedDelivery{c.answer, {}}));
     }
     EXPECT_EQ(store->waitingDeliveries("a", 11).value().size(), 1u);
     EXPECT_EQ(store->household("a").value()->version, version);
@@ -163,8 +173,10 @@ TEST_P(StorePosts, APostMeetsTheFirstLimitItReachesAndWritesNothing) {
 
 TEST_P(StorePosts, APostMadeBeforeIsAnsweredItsIdWhateverTheLimitsSay) {
     ASSERT_EQ(store->addDelivery(delivery("n0"), "k1", kRoomy, 10).value().answer, DeliveryAnswer::kept);
-    const DeliveryRow again{.id = "other", .from = "b", .to = "a", .nonce = "n0", .envelope = "{}", .expires = 50};
-    EXPECT_EQ(store->addDelivery(again, "k1", {}, 10).value(), (PostedDelivery{DeliveryAnswer::kept, "d-n0"}));
+    const DeliveryRow again{
+        .id = "other", .from = "b", .to = "a", .nonce = "n0", .envelope = "{}", .expires = 50};
+    EXPECT_EQ(store->addDelivery(again, "k1", {}, 10).value(),
+              (PostedDelivery{DeliveryAnswer::kept, "d-n0"}));
     EXPECT_EQ(store->waitingDeliveries("a", 10).value().size(), 1u);
 }
 

@@ -51,9 +51,10 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
         return std::unexpected(std::string("The config's storeMegabytes must be at least 1."));
     }
     // The value is never repeated: it may hold the database's password.
-    if (config->store && !config->store->starts_with("postgresql://") && !config->store->starts_with("postgres://")) {
-        return std::unexpected(std::string(
-            "The config's store must be a postgresql:// address; leave it out to keep the store in the data folder."));
+    if (config->store && !config->store->starts_with("postgresql://") &&
+        !config->store->starts_with("postgres://")) {
+        return std::unexpected(std::string("The config's store must be a postgresql:// address; leave it out "
+                                           "to keep the store in the data folder."));
     }
     if (config->reusePort && !config->store) {
         return std::unexpected(std::string(

@@ -35,10 +35,10 @@ http::HttpResponse sealedToUnknownKey() {
 }
 
 constexpr store::DeliveryLimits kLimits{.perMinute = protocol::kDeliveriesPerMinute,
-                                       .perFriendADay = protocol::kDeliveriesPerFriendADay,
-                                       .aDay = protocol::kDeliveriesADay,
-                                       // The client reads a mailbox of at most 100 deliveries.
-                                       .mailbox = static_cast<int>(core::bounds::maxDeliveries)};
+                                        .perFriendADay = protocol::kDeliveriesPerFriendADay,
+                                        .aDay = protocol::kDeliveriesADay,
+                                        // The client reads a mailbox of at most 100 deliveries.
+                                        .mailbox = static_cast<int>(core::bounds::maxDeliveries)};
 
 // None for a delivery kept.
 std::optional<http::HttpResponse> refusalOf(store::DeliveryAnswer answer) {
@@ -52,9 +52,12 @@ std::optional<http::HttpResponse> refusalOf(store::DeliveryAnswer answer) {
                        protocol::refusal::limit);
     case friendLimit:
         return refused(429, "That's 5 special deliveries to this friend today.", protocol::refusal::limit);
-    case dayLimit: return refused(429, "That's 15 special deliveries today.", protocol::refusal::limit);
-    case prekeySpent: return sealedToUnknownKey();
-    case kept: break;
+    case dayLimit:
+        return refused(429, "That's 15 special deliveries today.", protocol::refusal::limit);
+    case prekeySpent:
+        return sealedToUnknownKey();
+    case kept:
+        break;
     }
     return std::nullopt;
 }

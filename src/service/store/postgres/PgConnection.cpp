@@ -9,7 +9,8 @@ namespace {
 
 std::string trimmed(const char* message) {
     std::string text = message != nullptr ? message : "";
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
     return text;
 }
 
@@ -21,14 +22,16 @@ StoreError::Kind kindOf(std::string_view sqlState) {
 
 // The server's own words without the statement's values (a DETAIL line can quote them).
 PgError errorOf(const PGresult* result, PGconn* connection) {
+    const bool lost = PQstatus(connection) == CONNECTION_BAD;
     if (result == nullptr) {
-        return {{StoreError::Kind::unavailable, "PostgreSQL: " + trimmed(PQerrorMessage(connection))}, {}};
+        return {
+            {StoreError::Kind::unavailable, "PostgreSQL: " + trimmed(PQerrorMessage(connection))}, {}, lost};
     }
     const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
     std::string sqlState = state != nullptr ? state : "";
     std::string message = primary != nullptr ? primary : trimmed(PQerrorMessage(connection));
-    return {{kindOf(sqlState), "PostgreSQL: " + message}, std::move(sqlState)};
+    return {{kindOf(sqlState), "PostgreSQL: " + message}, std::move(sqlState), lost};
 }
 
 void ignoreNotice(void*, const char*) {}
@@ -81,21 +84,22 @@ PgConnection::PgConnection(pg_conn* connection) : connection_(connection) {
 }
 
 Result<PgConnection> PgConnection::open(const std::string& conninfo) {
-    // Parsed first, so that a malformed string is told apart from a server that is not there.
+    // Parsed first, so that a malformed address is told apart from a server that is not there.
+    // libpq's own words on a malformed one quote it, password and all: they are not passed on.
     char* parseError = nullptr;
     PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &parseError);
+    PQfreemem(parseError);
     if (options == nullptr) {
-        const std::string why = parseError != nullptr ? trimmed(parseError) : "out of memory";
-        PQfreemem(parseError);
-        return std::unexpected(StoreError{StoreError::Kind::unavailable,
-                                          fmt::format("The PostgreSQL address cannot be read: {}.", why)});
+        return std::unexpected(
+            StoreError{StoreError::Kind::unavailable,
+                       "The PostgreSQL address cannot be read: it is not a libpq URI or connection string."});
     }
     PQconninfoFree(options);
     PgConnection connection(PQconnectdb(conninfo.c_str()));
     if (PQstatus(connection.native()) != CONNECTION_OK) {
-        return std::unexpected(
-            StoreError{StoreError::Kind::unavailable,
-                       fmt::format("PostgreSQL cannot be reached: {}", trimmed(PQerrorMessage(connection.native())))});
+        return std::unexpected(StoreError{
+            StoreError::Kind::unavailable,
+            fmt::format("PostgreSQL cannot be reached: {}", trimmed(PQerrorMessage(connection.native())))});
     }
     return connection;
 }
@@ -106,7 +110,8 @@ PgOutcome<void> PgConnection::ensureOpen() {
     PQreset(native());
     if (PQstatus(native()) == CONNECTION_OK) return {};
     return std::unexpected(PgError{
-        {StoreError::Kind::unavailable, "PostgreSQL cannot be reached: " + trimmed(PQerrorMessage(native()))}, {}});
+        {StoreError::Kind::unavailable, "PostgreSQL cannot be reached: " + trimmed(PQerrorMessage(native()))},
+        {}});
 }
 
 PgOutcome<const std::string*> PgConnection::prepared(const char* sql, int params) {
@@ -125,7 +130,8 @@ PgOutcome<PgResult> PgConnection::execParams(const char* sql, const std::vector<
     if (!name) return std::unexpected(name.error());
     std::vector<const char*> values;
     values.reserve(params.size());
-    for (const PgParam& param : params) values.push_back(param ? param->c_str() : nullptr);
+    for (const PgParam& param : params)
+        values.push_back(param ? param->c_str() : nullptr);
     PgResult result(PQexecPrepared(native(), (*name)->c_str(), count, values.data(), nullptr, nullptr, 0));
     const ExecStatusType status = PQresultStatus(result.native());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {

@@ -22,6 +22,8 @@ namespace kobble::service::store::pg {
 struct PgError {
     StoreError error;
     std::string sqlState;
+    // The connection broke (the server restarted, say): the next call connects again.
+    bool connectionLost = false;
 
     // A serialization failure or a deadlock: the transaction was rolled back and may run again.
     [[nodiscard]] bool retryable() const { return sqlState == "40001" || sqlState == "40P01"; }

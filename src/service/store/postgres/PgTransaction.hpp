@@ -17,9 +17,12 @@ namespace detail {
 
 inline const char* beginOf(Isolation isolation) {
     switch (isolation) {
-    case Isolation::readCommitted: return "BEGIN ISOLATION LEVEL READ COMMITTED";
-    case Isolation::repeatableRead: return "BEGIN ISOLATION LEVEL REPEATABLE READ";
-    case Isolation::serializable: return "BEGIN ISOLATION LEVEL SERIALIZABLE";
+    case Isolation::readCommitted:
+        return "BEGIN ISOLATION LEVEL READ COMMITTED";
+    case Isolation::repeatableRead:
+        return "BEGIN ISOLATION LEVEL REPEATABLE READ";
+    case Isolation::serializable:
+        return "BEGIN ISOLATION LEVEL SERIALIZABLE";
     }
     return "BEGIN";
 }
@@ -31,7 +34,9 @@ using Outcome = std::invoke_result_t<F&, PgConnection&>;
 
 // Runs `work` (PgConnection& -> PgOutcome<T>) in one transaction, all of it or nothing, and
 // answers once the commit is durable. A conflict runs it again from the start, a bounded number
-// of times, so `work` must do nothing outside the database it cannot do twice.
+// of times, so `work` must do nothing outside the database it cannot do twice; so does a
+// connection that turns out broken as the transaction begins. One that breaks later answers its
+// error: whether the commit reached the server is not known.
 template <class F>
 auto inTransaction(PgConnection& connection, Isolation isolation, F&& work)
     -> Result<typename detail::Outcome<F>::value_type> {
@@ -39,8 +44,9 @@ auto inTransaction(PgConnection& connection, Isolation isolation, F&& work)
     for (int attempt = 0; attempt < kTransactionAttempts; ++attempt) {
         if (auto open = connection.ensureOpen(); !open) return std::unexpected(open.error().error);
         if (auto begun = connection.exec(detail::beginOf(isolation)); !begun) {
+            // A connection found broken before anything ran is made again for the next run.
             last = std::move(begun.error());
-            if (last.retryable()) continue;
+            if (last.retryable() || last.connectionLost) continue;
             return std::unexpected(last.error);
         }
         auto outcome = work(connection);

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <span>
+
 // The PostgreSQL store's statements. Values are always bound to $n parameters.
 namespace kobble::service::store::pgsql {
 
 // Where a database records the schema steps it has taken; a database with tables and without
 // this one belongs to another program.
-inline constexpr const char* kMakeSchemaTable = "CREATE TABLE kobble_service_schema (version INTEGER NOT NULL)";
+inline constexpr const char* kMakeSchemaTable =
+    "CREATE TABLE kobble_service_schema (version INTEGER NOT NULL)";
 inline constexpr const char* kSelectSchemaTable = "SELECT to_regclass('kobble_service_schema') IS NOT NULL";
 inline constexpr const char* kCountOwnTables =
     "SELECT COUNT(*) FROM pg_catalog.pg_tables WHERE schemaname = current_schema()";
-inline constexpr const char* kSelectSchemaVersion = "SELECT COALESCE(MAX(version), 0) FROM kobble_service_schema";
+inline constexpr const char* kSelectSchemaVersion =
+    "SELECT COALESCE(MAX(version), 0) FROM kobble_service_schema";
 inline constexpr const char* kInsertSchemaVersion = "INSERT INTO kobble_service_schema (version) VALUES ($1)";
 inline constexpr const char* kUpdateSchemaVersion = "UPDATE kobble_service_schema SET version = $1";
 // Two processes opening a new database at once: one makes the schema, the other waits for it. The
@@ -52,7 +56,8 @@ inline constexpr const char* kSchemaStep1[] = {
     "CREATE INDEX prekeys_until ON prekeys (until)",
     "CREATE INDEX prekeys_free ON prekeys (household, until) WHERE claimed_by IS NULL",
     "CREATE INDEX prekeys_sealed ON prekeys (claimed_by, sealed_nonce) WHERE sealed_nonce IS NOT NULL",
-    "CREATE TABLE visits (id TEXT PRIMARY KEY, seq BIGINT GENERATED ALWAYS AS IDENTITY, sender TEXT NOT NULL, "
+    "CREATE TABLE visits (id TEXT PRIMARY KEY, seq BIGINT GENERATED ALWAYS AS IDENTITY, sender TEXT NOT "
+    "NULL, "
     "host TEXT NOT NULL, pet TEXT NOT NULL, start BIGINT NOT NULL, end_at BIGINT NOT NULL, extended BOOLEAN "
     "NOT NULL, treats BIGINT NOT NULL, ended BOOLEAN NOT NULL, labels TEXT NOT NULL)",
     "CREATE INDEX visits_sender ON visits (sender, end_at)",
@@ -63,6 +68,9 @@ inline constexpr const char* kSchemaStep1[] = {
     "CREATE INDEX visits_labelled_sender ON visits (sender) WHERE labels <> '[]'",
     "CREATE INDEX visits_labelled_host ON visits (host) WHERE labels <> '[]'",
 };
+
+// The steps in order; a database that took the first n of them records n.
+inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1};
 
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
@@ -94,10 +102,12 @@ inline constexpr const char* kUseNonce =
     "INSERT INTO nonces (household, nonce, seen) VALUES ($1, $2, $3) ON CONFLICT (household, nonce) "
     "DO UPDATE SET seen = EXCLUDED.seen WHERE nonces.seen < $4 RETURNING 1";
 
-inline constexpr const char* kInsertInvite = "INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)";
+inline constexpr const char* kInsertInvite =
+    "INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)";
 inline constexpr const char* kSelectInvite = "SELECT household, expires FROM invites WHERE code = $1";
 // The second of two households accepting at once waits here, then finds the invitation gone.
-inline constexpr const char* kLockInvite = "SELECT household, expires FROM invites WHERE code = $1 FOR UPDATE";
+inline constexpr const char* kLockInvite =
+    "SELECT household, expires FROM invites WHERE code = $1 FOR UPDATE";
 inline constexpr const char* kDeleteInvite = "DELETE FROM invites WHERE code = $1";
 
 inline constexpr const char* kSelectSide =
@@ -131,8 +141,8 @@ inline constexpr const char* kCountSends =
     "FROM sends WHERE sender = $1 AND at > $4";
 inline constexpr const char* kSelectDeliveryBySender =
     "SELECT id FROM deliveries WHERE sender = $1 AND nonce = $2";
-inline constexpr const char* kInsertDelivery =
-    "INSERT INTO deliveries (id, sender, recipient, nonce, envelope, expires) VALUES ($1, $2, $3, $4, $5, $6)";
+inline constexpr const char* kInsertDelivery = "INSERT INTO deliveries (id, sender, recipient, nonce, "
+                                               "envelope, expires) VALUES ($1, $2, $3, $4, $5, $6)";
 inline constexpr const char* kInsertSend = "INSERT INTO sends (sender, recipient, at) VALUES ($1, $2, $3)";
 inline constexpr const char* kSealPrekey =
     "UPDATE prekeys SET sealed_nonce = $1, sealed_delivery = $2 "
@@ -152,7 +162,8 @@ inline constexpr const char* kCountPrekeys =
 // a prekey another claim holds.
 inline constexpr const char* kClaimPrekey =
     "UPDATE prekeys SET claimed_by = $2 WHERE household = $1 AND id = (SELECT id FROM prekeys "
-    "WHERE household = $1 AND claimed_by IS NULL AND until > $3 ORDER BY until LIMIT 1 FOR UPDATE SKIP LOCKED) "
+    "WHERE household = $1 AND claimed_by IS NULL AND until > $3 ORDER BY until LIMIT 1 FOR UPDATE SKIP "
+    "LOCKED) "
     "RETURNING household, id, body, until";
 inline constexpr const char* kSelectClaimed =
     "SELECT 1 FROM prekeys WHERE household = $1 AND id = $2 AND claimed_by = $3 AND sealed_nonce IS NULL";
@@ -163,9 +174,10 @@ inline constexpr const char* kInsertVisit =
 // A visit's row as the store reads it back, with both households' names; one list, so every query
 // hands the reader the same columns.
 #define KOBBLE_VISIT_FIELDS                                                                                  \
-    "v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "          \
+    "v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "         \
     "v.treats, v.ended, v.labels"
-#define KOBBLE_VISIT_JOINS " FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON t.id = v.host "
+#define KOBBLE_VISIT_JOINS                                                                                   \
+    " FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON t.id = v.host "
 #define KOBBLE_VISIT_COLUMNS "SELECT " KOBBLE_VISIT_FIELDS KOBBLE_VISIT_JOINS
 inline constexpr const char* kSelectIncoming =
     KOBBLE_VISIT_COLUMNS "WHERE v.host = $1 AND v.end_at > $2 ORDER BY v.start";

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <libpq-fe.h>
-#include <span>
 
 namespace kobble::service::store {
 namespace {
@@ -16,8 +15,7 @@ using pg::failure;
 using pg::PgConnection;
 using pg::PgOutcome;
 
-constexpr std::span<const char* const> kSchema[] = {pgsql::kSchemaStep1};
-constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
+constexpr int kSchemaSteps = static_cast<int>(std::size(pgsql::kSchema));
 
 std::unexpected<pg::PgError> refused(const std::string& database, std::string_view why) {
     return std::unexpected(pg::PgError{
@@ -49,7 +47,7 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
         if (auto first = connection.exec(pgsql::kInsertSchemaVersion, 0); !first) return failure(first);
     }
     for (int step = version; step < kSchemaSteps; ++step) {
-        for (const char* statement : kSchema[step]) {
+        for (const char* statement : pgsql::kSchema[step]) {
             if (auto done = connection.exec(statement); !done) return failure(done);
         }
     }
@@ -81,12 +79,13 @@ Result<void> PostgresStore::checkRoom() {
     if (!options_.maxBytes) return {};
     const auto now = std::chrono::steady_clock::now();
     if (!sizeReadAt_ || now - *sizeReadAt_ >= options_.sizeReadEvery) {
-        auto size = single([](PgConnection& c) { return c.exec(pgsql::kDatabaseSize); });
+        auto size = reading([](PgConnection& c) { return c.exec(pgsql::kDatabaseSize); });
         if (!size) return std::unexpected(size.error());
         lastSize_ = size->integer(0, 0);
         sizeReadAt_ = now;
     }
-    if (lastSize_ >= *options_.maxBytes) return std::unexpected(StoreError{StoreError::Kind::full, "The store is full."});
+    if (lastSize_ >= *options_.maxBytes)
+        return std::unexpected(StoreError{StoreError::Kind::full, "The store is full."});
     return {};
 }
 
@@ -104,7 +103,7 @@ Result<std::string> PostgresStore::registerHousehold(const HouseholdRow& h) {
 }
 
 Result<std::optional<HouseholdRow>> PostgresStore::household(std::string_view id) {
-    return single([&](PgConnection& c) -> PgOutcome<std::optional<HouseholdRow>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::optional<HouseholdRow>> {
         auto row = c.exec(pgsql::kSelectHousehold, id);
         if (!row) return failure(row);
         if (row->rows() == 0) return std::nullopt;
@@ -129,14 +128,14 @@ Result<bool> PostgresStore::updateProfile(std::string_view id, std::string_view 
 }
 
 Result<bool> PostgresStore::deleteHousehold(std::string_view id) {
-    return shrinking([&](PgConnection& c) -> PgOutcome<bool> {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         if (auto bumped = c.exec(pgsql::kBumpWithFriends, id); !bumped) return failure(bumped);
         auto deleted = c.exec(pgsql::kDeleteHousehold, id);
         if (!deleted) return failure(deleted);
         if (deleted->affected() == 0) return false;
-        for (const char* statement :
-             {pgsql::kDeleteHouseholdNonces, pgsql::kDeleteHouseholdInvites, pgsql::kDeleteHouseholdFriendships,
-              pgsql::kDeleteHouseholdDeliveries, pgsql::kDeleteHouseholdPrekeys, pgsql::kDeleteHouseholdVisits}) {
+        for (const char* statement : {pgsql::kDeleteHouseholdNonces, pgsql::kDeleteHouseholdInvites,
+                                      pgsql::kDeleteHouseholdFriendships, pgsql::kDeleteHouseholdDeliveries,
+                                      pgsql::kDeleteHouseholdPrekeys, pgsql::kDeleteHouseholdVisits}) {
             if (auto done = c.exec(statement, id); !done) return failure(done);
         }
         return true;
@@ -148,7 +147,7 @@ Result<bool> PostgresStore::deleteHousehold(std::string_view id) {
 // request writes one.
 Result<bool> PostgresStore::useNonce(std::string_view household, std::string_view nonce, Millis,
                                      Millis keepUntil, Millis now) {
-    return single([&](PgConnection& c) -> PgOutcome<bool> {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         auto taken = c.exec(pgsql::kUseNonce, household, nonce, keepUntil, now);
         if (!taken) return failure(taken);
         return taken->rows() == 1;
@@ -156,7 +155,7 @@ Result<bool> PostgresStore::useNonce(std::string_view household, std::string_vie
 }
 
 Result<bool> PostgresStore::sweep(Millis now) {
-    return shrinking([&](PgConnection& c) -> PgOutcome<bool> {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         std::int64_t cleared = 0;
         const std::pair<const char*, Millis> batches[] = {{pgsql::kSweepPrekeys, now},
                                                           {pgsql::kSweepSends, now - kDay},

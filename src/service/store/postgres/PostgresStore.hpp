@@ -85,22 +85,23 @@ private:
         if (auto room = checkRoom(); !room) return std::unexpected(room.error());
         return pg::inTransaction(connection_, pg::Isolation::readCommitted, std::forward<F>(work));
     }
-    // A write that only clears or changes what is kept: one transaction, whatever the cap says.
+    // A write the cap does not hold back: one that only clears what is kept, or a nonce.
     template <class F>
-    auto shrinking(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
+    auto uncapped(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
         return pg::inTransaction(connection_, pg::Isolation::readCommitted, std::forward<F>(work));
     }
-    // A read, or a write of one statement, which is a transaction of its own.
+    // A read: statements of their own, run once more when the connection turned out broken.
     template <class F>
-    auto single(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        if (auto open = connection_.ensureOpen(); !open) return std::unexpected(open.error().error);
-        auto outcome = work(connection_);
-        if (!outcome) return std::unexpected(outcome.error().error);
-        if constexpr (std::is_void_v<typename pg::detail::Outcome<F>::value_type>) {
-            return {};
-        } else {
-            return std::move(*outcome);
-        }
+    auto reading(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
+        auto outcome = readOnce(work);
+        if (!outcome && outcome.error().connectionLost) outcome = readOnce(work);
+        if (!outcome) return std::unexpected(std::move(outcome.error().error));
+        return std::move(*outcome);
+    }
+    template <class F>
+    auto readOnce(F& work) -> pg::detail::Outcome<F> {
+        if (auto open = connection_.ensureOpen(); !open) return std::unexpected(open.error());
+        return work(connection_);
     }
     [[nodiscard]] Result<void> checkRoom();
 

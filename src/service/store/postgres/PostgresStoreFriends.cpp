@@ -18,7 +18,7 @@ Result<void> PostgresStore::addInvite(const InviteRow& invite) {
 }
 
 Result<std::optional<std::string>> PostgresStore::inviteOwner(std::string_view code, Millis now) {
-    return single([&](PgConnection& c) -> PgOutcome<std::optional<std::string>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::optional<std::string>> {
         auto invite = c.exec(pgsql::kSelectInvite, code);
         if (!invite) return failure(invite);
         if (invite->rows() == 0 || invite->integer(0, 1) <= now) return std::nullopt;
@@ -31,7 +31,8 @@ Result<AcceptedInvite> PostgresStore::acceptInvite(std::string_view code, std::s
     return growing([&](PgConnection& c) -> PgOutcome<AcceptedInvite> {
         auto invite = c.exec(pgsql::kLockInvite, code);
         if (!invite) return failure(invite);
-        if (invite->rows() == 0 || invite->integer(0, 1) <= now) return AcceptedInvite{InviteAnswer::unknown, {}};
+        if (invite->rows() == 0 || invite->integer(0, 1) <= now)
+            return AcceptedInvite{InviteAnswer::unknown, {}};
         std::string inviter = invite->text(0, 0);
         if (inviter == household) return AcceptedInvite{InviteAnswer::own, {}};
         int acceptedSides = 0;
@@ -73,7 +74,7 @@ Result<bool> PostgresStore::confirmFriend(std::string_view household, std::strin
 }
 
 Result<bool> PostgresStore::removeFriend(std::string_view household, std::string_view friendId) {
-    return shrinking([&](PgConnection& c) -> PgOutcome<bool> {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         auto mine = c.exec(pgsql::kDeleteSide, household, friendId);
         if (!mine) return failure(mine);
         if (mine->affected() == 0) return false;
@@ -101,7 +102,7 @@ Result<bool> PostgresStore::blockFriend(std::string_view household, std::string_
 }
 
 Result<std::vector<FriendView>> PostgresStore::friends(std::string_view household) {
-    return single([&](PgConnection& c) -> PgOutcome<std::vector<FriendView>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::vector<FriendView>> {
         auto rows = c.exec(pgsql::kSelectFriends, household);
         if (!rows) return failure(rows);
         std::vector<FriendView> friends;
@@ -119,7 +120,7 @@ Result<std::vector<FriendView>> PostgresStore::friends(std::string_view househol
 
 Result<std::optional<FriendshipRow>> PostgresStore::friendship(std::string_view owner,
                                                                std::string_view friendId) {
-    return single([&](PgConnection& c) -> PgOutcome<std::optional<FriendshipRow>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::optional<FriendshipRow>> {
         auto side = c.exec(pgsql::kSelectSide, owner, friendId);
         if (!side) return failure(side);
         if (side->rows() == 0) return std::nullopt;

@@ -41,7 +41,8 @@ Result<PostedDelivery> PostgresStore::addDelivery(const DeliveryRow& d, std::str
         if (!waiting) return failure(waiting);
         auto counts = c.exec(pgsql::kCountSends, d.from, now - kMinute, d.to, now - kDay);
         if (!counts) return failure(counts);
-        const SendCounts sends{static_cast<int>(counts->integer(0, 0)), static_cast<int>(counts->integer(0, 1)),
+        const SendCounts sends{static_cast<int>(counts->integer(0, 0)),
+                               static_cast<int>(counts->integer(0, 1)),
                                static_cast<int>(counts->integer(0, 2))};
         if (const auto met = limitMet(waiting->integer(0, 0), sends, limits); met != DeliveryAnswer::kept)
             return PostedDelivery{met, {}};
@@ -58,7 +59,7 @@ Result<PostedDelivery> PostgresStore::addDelivery(const DeliveryRow& d, std::str
 
 Result<std::optional<std::string>> PostgresStore::postedDelivery(std::string_view sender,
                                                                  std::string_view nonce) {
-    return single([&](PgConnection& c) -> PgOutcome<std::optional<std::string>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::optional<std::string>> {
         auto earlier = c.exec(pgsql::kSelectDeliveryBySender, sender, nonce);
         if (!earlier) return failure(earlier);
         if (earlier->rows() == 1) return earlier->text(0, 0);
@@ -71,7 +72,7 @@ Result<std::optional<std::string>> PostgresStore::postedDelivery(std::string_vie
 }
 
 Result<std::vector<DeliveryRow>> PostgresStore::waitingDeliveries(std::string_view recipient, Millis now) {
-    return single([&](PgConnection& c) -> PgOutcome<std::vector<DeliveryRow>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::vector<DeliveryRow>> {
         auto rows = c.exec(pgsql::kSelectWaiting, recipient, now);
         if (!rows) return failure(rows);
         std::vector<DeliveryRow> waiting;
@@ -88,7 +89,7 @@ Result<std::vector<DeliveryRow>> PostgresStore::waitingDeliveries(std::string_vi
 }
 
 Result<bool> PostgresStore::ackDelivery(std::string_view recipient, std::string_view id) {
-    return shrinking([&](PgConnection& c) -> PgOutcome<bool> {
+    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         auto deleted = c.exec(pgsql::kDeleteDelivery, recipient, id);
         if (!deleted) return failure(deleted);
         if (deleted->affected() == 0) return false;
@@ -109,7 +110,7 @@ Result<std::int64_t> PostgresStore::publishPrekeys(std::string_view household,
 }
 
 Result<std::int64_t> PostgresStore::prekeysKept(std::string_view household, Millis now) {
-    return single([&](PgConnection& c) { return prekeysLeft(c, household, now); });
+    return reading([&](PgConnection& c) { return prekeysLeft(c, household, now); });
 }
 
 Result<std::optional<PrekeyRow>> PostgresStore::claimPrekey(std::string_view owner, std::string_view claimer,
@@ -118,13 +119,14 @@ Result<std::optional<PrekeyRow>> PostgresStore::claimPrekey(std::string_view own
         auto claimed = c.exec(pgsql::kClaimPrekey, owner, claimer, now);
         if (!claimed) return failure(claimed);
         if (claimed->rows() == 0) return std::nullopt;
-        return PrekeyRow{claimed->text(0, 0), claimed->text(0, 1), claimed->text(0, 2), claimed->integer(0, 3)};
+        return PrekeyRow{claimed->text(0, 0), claimed->text(0, 1), claimed->text(0, 2),
+                         claimed->integer(0, 3)};
     });
 }
 
 Result<bool> PostgresStore::prekeyClaimed(std::string_view owner, std::string_view id,
                                           std::string_view claimer) {
-    return single([&](PgConnection& c) -> PgOutcome<bool> {
+    return reading([&](PgConnection& c) -> PgOutcome<bool> {
         auto claimed = c.exec(pgsql::kSelectClaimed, owner, id, claimer);
         if (!claimed) return failure(claimed);
         return claimed->rows() == 1;

@@ -31,7 +31,8 @@ std::vector<VisitRow> visitsOf(const PgResult& rows) {
     return visits;
 }
 
-PgOutcome<std::vector<VisitRow>> selectVisits(PgConnection& c, const char* statement, std::string_view household,
+PgOutcome<std::vector<VisitRow>> selectVisits(PgConnection& c, const char* statement,
+                                              std::string_view household,
                                               std::optional<Millis> since = std::nullopt) {
     auto rows = since ? c.exec(statement, household, *since) : c.exec(statement, household);
     if (!rows) return failure(rows);
@@ -73,17 +74,17 @@ Result<void> PostgresStore::addVisit(const VisitRow& v) {
 }
 
 Result<std::vector<VisitRow>> PostgresStore::visits(std::string_view household, bool incoming, Millis since) {
-    return single([&](PgConnection& c) {
+    return reading([&](PgConnection& c) {
         return selectVisits(c, incoming ? pgsql::kSelectIncoming : pgsql::kSelectOutgoing, household, since);
     });
 }
 
 Result<std::vector<VisitRow>> PostgresStore::openVisits(std::string_view household) {
-    return single([&](PgConnection& c) { return selectVisits(c, pgsql::kSelectOpenVisits, household); });
+    return reading([&](PgConnection& c) { return selectVisits(c, pgsql::kSelectOpenVisits, household); });
 }
 
 Result<std::optional<VisitRow>> PostgresStore::visit(std::string_view id) {
-    return single([&](PgConnection& c) -> PgOutcome<std::optional<VisitRow>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::optional<VisitRow>> {
         auto rows = c.exec(pgsql::kSelectVisit, id);
         if (!rows) return failure(rows);
         if (rows->rows() == 0) return std::nullopt;
@@ -93,7 +94,7 @@ Result<std::optional<VisitRow>> PostgresStore::visit(std::string_view id) {
 
 Result<std::vector<std::pair<std::string, std::string>>>
 PostgresStore::visitLabels(std::string_view household) {
-    return single([&](PgConnection& c) -> PgOutcome<std::vector<std::pair<std::string, std::string>>> {
+    return reading([&](PgConnection& c) -> PgOutcome<std::vector<std::pair<std::string, std::string>>> {
         auto rows = c.exec(pgsql::kSelectVisitLabels, household);
         if (!rows) return failure(rows);
         std::vector<std::pair<std::string, std::string>> labels;
@@ -137,7 +138,8 @@ Result<VisitChange> PostgresStore::endVisit(std::string_view id, std::string_vie
         return changeVisit(
             c, id,
             [&](const std::optional<VisitRow>& visit) {
-                if (!visit || (visit->to != household && visit->from != household)) return VisitChange::unknown;
+                if (!visit || (visit->to != household && visit->from != household))
+                    return VisitChange::unknown;
                 if (visit->ended) return VisitChange::refused;
                 return VisitChange::done;
             },

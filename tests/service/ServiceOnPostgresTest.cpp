@@ -1,0 +1,43 @@
+#include "service/fixtures/HttpClient.hpp"
+#include "service/fixtures/Registration.hpp"
+#include "service/fixtures/ServiceProcess.hpp"
+#include "service/fixtures/TestPostgres.hpp"
+
+#include <QTemporaryDir>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::service::test;
+using nlohmann::json;
+
+// Two processes of the service on one database, as behind a load balancer.
+TEST(ServiceOnPostgres, TwoProcessesServeOneStoreAndRefuseARequestReplayedFromOneToTheOther) {
+    const std::string conninfo = freshPostgresDatabase();
+    QTemporaryDir one;
+    QTemporaryDir other;
+    const ServiceOptions options{.more = fmt::format(R"("store":"{}")", conninfo)};
+    ServiceProcess first(one.path().toStdString(), options);
+    ServiceProcess second(other.path().toStdString(), options);
+    ASSERT_TRUE(first.start()) << first.log();
+    ASSERT_TRUE(second.start()) << second.log();
+    HttpClient toFirst(first.port());
+    HttpClient toSecond(second.port());
+
+    TestSigner oak;
+    const auto joined = toFirst.sendSigned(oak, "POST", "/v1/households", registrationBody(oak, "Oak"));
+    ASSERT_TRUE(joined && joined->status == 200) << (joined ? joined->body : "no reply");
+    oak.household = json::parse(joined->body).at("id").get<std::string>();
+
+    const Headers signedOnce = oak.signNow("GET", "/v1/sync");
+    const auto synced = toSecond.send("GET", "/v1/sync", signedOnce);
+    ASSERT_TRUE(synced.has_value());
+    EXPECT_EQ(synced->status, 200) << "the household the first registered: " << synced->body;
+    const auto replayed = toFirst.send("GET", "/v1/sync", signedOnce);
+    ASSERT_TRUE(replayed.has_value());
+    EXPECT_EQ(replayed->status, 401) << replayed->body;
+}
+
+} // namespace KOBBLE_TEST_UNIT
