@@ -12,8 +12,8 @@
 #include <condition_variable>
 #include <fmt/format.h>
 #include <mutex>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 namespace KOBBLE_TEST_UNIT {
@@ -91,8 +91,8 @@ TEST_F(SharedServices, TheDeliveryLimitsHoldUnderPostsToBothAtOnce) {
             const quint16 port = i % 2 == 0 ? a->port() : b->port();
             const auto prekey = claim(port, sender, senderPass, recipient);
             ASSERT_TRUE(prekey);
-            posts.push_back(
-                {port, signedPost(sender, "/v1/deliveries", delivery(sender, senderPass, recipient, *prekey))});
+            posts.push_back({port, signedPost(sender, "/v1/deliveries",
+                                              delivery(sender, senderPass, recipient, *prekey))});
         }
         const auto statuses = atOnce(posts);
         EXPECT_EQ(countOf(statuses, 200), c.kept);
@@ -116,9 +116,11 @@ TEST_F(SharedServices, APrekeyClaimedByTwoAtOnceGoesToOne) {
         const auto claimOf = [&](const TestSigner& sender, const std::string& senderPass) {
             return signedPost(
                 sender, "/v1/deliveries/keys/claim",
-                json{{"to", owner.household}, {"nonce", TestSigner::freshNonce()}, {"pass", senderPass}}.dump());
+                json{{"to", owner.household}, {"nonce", TestSigner::freshNonce()}, {"pass", senderPass}}
+                    .dump());
         };
-        const auto statuses = atOnce({{a->port(), claimOf(first, firstPass)}, {b->port(), claimOf(second, secondPass)}});
+        const auto statuses =
+            atOnce({{a->port(), claimOf(first, firstPass)}, {b->port(), claimOf(second, secondPass)}});
         EXPECT_EQ(countOf(statuses, 200), 1);
         EXPECT_EQ(countOf(statuses, 409), 1);
         const auto holder = query("SELECT claimed_by FROM prekeys WHERE household = $1 AND id = $2",
@@ -135,9 +137,10 @@ TEST_F(SharedServices, AnInvitationAcceptedByTwoAtOnceMakesOneFriend) {
         const TestSigner second = join("Ash");
         const auto invite = toA->sendSigned(inviter, "POST", "/v1/invites", "{}");
         ASSERT_TRUE(invite && invite->status == 200);
-        const std::string accept = "/v1/invites/" + json::parse(invite->body).at("code").get<std::string>() + "/accept";
-        const auto statuses =
-            atOnce({{a->port(), signedPost(first, accept, "{}")}, {b->port(), signedPost(second, accept, "{}")}});
+        const std::string accept =
+            "/v1/invites/" + json::parse(invite->body).at("code").get<std::string>() + "/accept";
+        const auto statuses = atOnce(
+            {{a->port(), signedPost(first, accept, "{}")}, {b->port(), signedPost(second, accept, "{}")}});
         EXPECT_EQ(countOf(statuses, 200), 1);
         const TestSigner& winner = statuses[0] == 200 ? first : second;
         const auto friends = query("SELECT friend FROM friendships WHERE owner = $1 AND friend IN ($2, $3)",
@@ -153,8 +156,9 @@ struct LiveLinkOn {
     std::vector<json> messages;
 
     LiveLinkOn(quint16 port, const TestSigner& signer) {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { messages.push_back(json::parse(text.toStdString())); });
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+            messages.push_back(json::parse(text.toStdString()));
+        });
         QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/v1/live").arg(port)));
         for (const auto& [name, value] : signer.signNow("GET", "/v1/live"))
             request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
@@ -242,7 +246,8 @@ TEST_F(SharedServices, AProcessKilledAmidWritesLosesNoWriteItAnswered) {
         HttpClient client(port);
         while (!stopped) {
             const TestSigner signer;
-            const auto joined = client.sendSigned(signer, "POST", "/v1/households", registrationBody(signer, "Oak"));
+            const auto joined =
+                client.sendSigned(signer, "POST", "/v1/households", registrationBody(signer, "Oak"));
             if (!joined || joined->status != 200) return;
             std::lock_guard hold(answered.lock);
             answered.households.push_back(json::parse(joined->body).at("id").get<std::string>());
@@ -250,7 +255,8 @@ TEST_F(SharedServices, AProcessKilledAmidWritesLosesNoWriteItAnswered) {
         }
     };
     std::vector<std::thread> writers;
-    for (int i = 0; i < 4; ++i) writers.emplace_back(writeTo, i % 2 == 0 ? a->port() : b->port());
+    for (int i = 0; i < 4; ++i)
+        writers.emplace_back(writeTo, i % 2 == 0 ? a->port() : b->port());
     {
         std::unique_lock hold(answered.lock);
         answered.grew.wait(hold, [&] { return answered.households.size() >= 200; });
@@ -263,12 +269,15 @@ TEST_F(SharedServices, AProcessKilledAmidWritesLosesNoWriteItAnswered) {
         answered.grew.wait(hold, [&] { return answered.households.size() >= atTheKill + 50; });
     }
     stopped = true;
-    for (auto& writer : writers) writer.join();
+    for (auto& writer : writers)
+        writer.join();
 
     const auto rows = query("SELECT id FROM households");
     std::set<std::string> kept;
-    for (const auto& row : rows) kept.insert(row[0]);
-    for (const std::string& id : answered.households) EXPECT_TRUE(kept.contains(id)) << id;
+    for (const auto& row : rows)
+        kept.insert(row[0]);
+    for (const std::string& id : answered.households)
+        EXPECT_TRUE(kept.contains(id)) << id;
     std::printf("%zu registrations answered 200, all of them kept\n", answered.households.size());
 }
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace KOBBLE_TEST_UNIT {
@@ -40,7 +40,8 @@ struct SqliteGroup {
     SqliteGroup() {
         EXPECT_TRUE(service.start()) << service.log();
         HttpClient client(service.port());
-        for (const char* name : {"Oak", "Elm", "Ash", "Yew"}) households.push_back(joinThrough(client, name));
+        for (const char* name : {"Oak", "Elm", "Ash", "Yew"})
+            households.push_back(joinThrough(client, name));
         befriendThrough(client, households[0], households[1]);
         befriendThrough(client, households[0], households[2]);
         const auto invite = client.sendSigned(households[3], "POST", "/v1/invites", "{}");
@@ -65,18 +66,19 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     SqliteGroup group;
     // A store a service holds open has writes in its log yet: it is not taken.
     const std::string database = freshPostgresDatabase();
-    const auto whileRunning = ServiceProcess::run({"migrate", "--from", text(group.file()), "--to",
-                                                   QString::fromStdString(database)});
+    const auto whileRunning = ServiceProcess::run(
+        {"migrate", "--from", text(group.file()), "--to", QString::fromStdString(database)});
     EXPECT_EQ(whileRunning.exitCode, 1);
     EXPECT_NE(whileRunning.err.find("stop the service"), std::string::npos) << whileRunning.err;
     group.service.stop();
 
-    const std::string expected = fmt::format(
-        "moved {} households, {} friendships, {} invitations, {} nonces, {} reports, {} deliveries, {} sends, "
-        "{} prekeys, {} visits\n",
-        group.count("households"), group.count("friendships"), group.count("invites"), group.count("nonces"),
-        group.count("reports"), group.count("deliveries"), group.count("sends"), group.count("prekeys"),
-        group.count("visits"));
+    const std::string expected =
+        fmt::format("moved {} households, {} friendships, {} invitations, {} nonces, {} reports, {} "
+                    "deliveries, {} sends, "
+                    "{} prekeys, {} visits\n",
+                    group.count("households"), group.count("friendships"), group.count("invites"),
+                    group.count("nonces"), group.count("reports"), group.count("deliveries"),
+                    group.count("sends"), group.count("prekeys"), group.count("visits"));
     // The file and what lies beside it, byte for byte.
     const auto snapshot = [&] {
         std::map<std::string, std::size_t> files;
@@ -85,16 +87,17 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
         return files;
     };
     const auto before = snapshot();
-    const auto moved =
-        ServiceProcess::run({"migrate", "--from", text(group.file()), "--to", QString::fromStdString(database)});
+    const auto moved = ServiceProcess::run(
+        {"migrate", "--from", text(group.file()), "--to", QString::fromStdString(database)});
     ASSERT_EQ(moved.exitCode, 0) << moved.err;
     EXPECT_EQ(moved.out, expected);
-    EXPECT_NE(moved.out.find("moved 4 households, 6 friendships, 1 invitations"), std::string::npos) << moved.out;
+    EXPECT_NE(moved.out.find("moved 4 households, 6 friendships, 1 invitations"), std::string::npos)
+        << moved.out;
     EXPECT_EQ(snapshot(), before);
 
     // A database that holds a store already is refused, and left as it was.
-    const auto again =
-        ServiceProcess::run({"migrate", "--from", text(group.file()), "--to", QString::fromStdString(database)});
+    const auto again = ServiceProcess::run(
+        {"migrate", "--from", text(group.file()), "--to", QString::fromStdString(database)});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_NE(again.err.find("is not empty"), std::string::npos) << again.err;
 
@@ -108,8 +111,8 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     EXPECT_NE(friends->body.find(group.households[1].household), std::string::npos) << friends->body;
     EXPECT_NE(friends->body.find(group.households[2].household), std::string::npos) << friends->body;
     // The pending friend confirms, and the invitation left over is still good.
-    const auto confirmed = client.sendSigned(group.households[3], "POST",
-                                             "/v1/friends/" + group.households[2].household + "/confirm", "{}");
+    const auto confirmed = client.sendSigned(
+        group.households[3], "POST", "/v1/friends/" + group.households[2].household + "/confirm", "{}");
     EXPECT_EQ(confirmed->status, 204) << confirmed->body;
     const auto accepted =
         client.sendSigned(group.households[1], "POST", "/v1/invites/" + group.invitation + "/accept", "{}");
@@ -127,14 +130,15 @@ TEST(StoreMigration, APasswordInTheAddressIsNeverShown) {
     const std::string unreadable = fmt::format("postgresql://someone:{}@/db?no_such_option=1", password);
     for (const std::string& address : {missing, unreadable}) {
         SCOPED_TRACE(address);
-        const auto migrated =
-            ServiceProcess::run({"migrate", "--from", text(group.file()), "--to", QString::fromStdString(address)});
+        const auto migrated = ServiceProcess::run(
+            {"migrate", "--from", text(group.file()), "--to", QString::fromStdString(address)});
         EXPECT_EQ(migrated.exitCode, 1);
         EXPECT_FALSE(migrated.err.empty());
         EXPECT_EQ((migrated.out + migrated.err).find(password), std::string::npos) << migrated.err;
 
         QTemporaryDir other;
-        ServiceProcess serving(other.path().toStdString(), {.store = address, .keys = group.service.keysFolder()});
+        ServiceProcess serving(other.path().toStdString(),
+                               {.store = address, .keys = group.service.keysFolder()});
         EXPECT_FALSE(serving.start());
         EXPECT_NE(serving.log().find("PostgreSQL"), std::string::npos) << serving.log();
         EXPECT_EQ(serving.log().find(password), std::string::npos) << serving.log();

@@ -12,8 +12,8 @@
 #include "service/program/Service.hpp"
 #include "service/program/ServiceConfig.hpp"
 #include "service/program/StatusDocument.hpp"
-#include "service/program/StoreMigration.hpp"
 #include "service/program/StopSignals.hpp"
+#include "service/program/StoreMigration.hpp"
 #include "service/program/TlsFiles.hpp"
 #include "service/store/SqliteBackup.hpp"
 

@@ -33,17 +33,20 @@ inline constexpr MovedTable kMovedTables[] = {
      "INSERT INTO reports (reporter, about, context, reason, at) VALUES ($1, $2, $3, $4, $5)",
      KOBBLE_MOVED_COUNTS("reports")},
     {"deliveries", "SELECT id, sender, recipient, nonce, envelope, expires FROM deliveries ORDER BY rowid",
-     "INSERT INTO deliveries (id, sender, recipient, nonce, envelope, expires) VALUES ($1, $2, $3, $4, $5, $6)",
+     "INSERT INTO deliveries (id, sender, recipient, nonce, envelope, expires) VALUES ($1, $2, $3, $4, $5, "
+     "$6)",
      KOBBLE_MOVED_COUNTS("deliveries")},
     {"sends", "SELECT sender, recipient, at FROM sends ORDER BY rowid",
      "INSERT INTO sends (sender, recipient, at) VALUES ($1, $2, $3)", KOBBLE_MOVED_COUNTS("sends")},
     {"prekeys",
-     "SELECT household, id, body, until, claimed_by, sealed_nonce, sealed_delivery FROM prekeys ORDER BY rowid",
+     "SELECT household, id, body, until, claimed_by, sealed_nonce, sealed_delivery FROM prekeys ORDER BY "
+     "rowid",
      "INSERT INTO prekeys (household, id, body, until, claimed_by, sealed_nonce, sealed_delivery) "
      "VALUES ($1, $2, $3, $4, $5, $6, $7)",
      KOBBLE_MOVED_COUNTS("prekeys")},
     {"visits",
-     "SELECT id, sender, host, pet, start, end_at, extended, treats, ended, labels FROM visits ORDER BY rowid",
+     "SELECT id, sender, host, pet, start, end_at, extended, treats, ended, labels FROM visits ORDER BY "
+     "rowid",
      "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)",
      KOBBLE_MOVED_COUNTS("visits")},

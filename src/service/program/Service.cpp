@@ -46,7 +46,7 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
         if (!pokes) return std::unexpected(pokes.error());
         service->pokes_ = std::move(*pokes);
         service->context_->poke = [tellLinks, channel = service->pokes_.get()](const std::string& household,
-                                                                             std::string_view kind) {
+                                                                               std::string_view kind) {
             tellLinks(household, kind);
             channel->send(household, kind);
         };
@@ -54,7 +54,8 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
     service->router_ = std::make_unique<routes::Router>(*service->context_);
     service->server_ = std::make_unique<server::HttpServer>(
         *service->router_, *service->live_, *service->context_, setup.timeouts, setup.connections);
-    if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls, setup.reusePort); !listening) {
+    if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls, setup.reusePort);
+        !listening) {
         return std::unexpected(listening.error());
     }
     service->sweep_ = std::make_unique<QTimer>();

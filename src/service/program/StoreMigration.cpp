@@ -43,12 +43,14 @@ PgOutcome<void> makeSchema(PgConnection& c, const std::string& database) {
     auto tables = c.exec(store::pgsql::kCountOwnTables);
     if (!tables) return failure(tables);
     if (const auto held = tables->integer(0, 0); held > 0) {
-        return refusal(fmt::format("The PostgreSQL database {} is not empty: it holds {} tables. Migrate into a "
-                                   "new, empty database; nothing was written.",
-                                   database, held));
+        return refusal(
+            fmt::format("The PostgreSQL database {} is not empty: it holds {} tables. Migrate into a "
+                        "new, empty database; nothing was written.",
+                        database, held));
     }
     if (auto made = c.exec(store::pgsql::kMakeSchemaTable); !made) return failure(made);
-    if (auto marked = c.exec(store::pgsql::kInsertSchemaVersion, kFirstSchemaStep); !marked) return failure(marked);
+    if (auto marked = c.exec(store::pgsql::kInsertSchemaVersion, kFirstSchemaStep); !marked)
+        return failure(marked);
     for (const char* statement : store::pgsql::kSchemaStep1) {
         if (auto done = c.exec(statement); !done) return failure(done);
     }
@@ -56,7 +58,8 @@ PgOutcome<void> makeSchema(PgConnection& c, const std::string& database) {
 }
 
 // Copies the table's rows, then reads both counts back: the number moved, once they agree.
-PgOutcome<std::int64_t> moveTable(SQLite::Database& from, PgConnection& c, const migration::MovedTable& table) {
+PgOutcome<std::int64_t> moveTable(SQLite::Database& from, PgConnection& c,
+                                  const migration::MovedTable& table) {
     SQLite::Statement read(from, table.read);
     std::vector<store::pg::PgParam> values(static_cast<std::size_t>(read.getColumnCount()));
     while (read.executeStep()) {
@@ -81,7 +84,8 @@ PgOutcome<std::int64_t> moveTable(SQLite::Database& from, PgConnection& c, const
 
 std::expected<std::string, std::string> migrateStore(const fs::path& from, const std::string& to) {
     std::error_code error;
-    if (!fs::is_regular_file(from, error)) return std::unexpected(fmt::format("There is no store at {}.", from.string()));
+    if (!fs::is_regular_file(from, error))
+        return std::unexpected(fmt::format("There is no store at {}.", from.string()));
     // A log beside the file holds writes not in it yet: a service has it open, or was stopped
     // before it could copy them in. One that closed leaves its log empty.
     const auto logBytes = fs::file_size(from.string() + "-wal", error);
@@ -110,10 +114,11 @@ std::expected<std::string, std::string> migrateStore(const fs::path& from, const
         if (!moved) return std::unexpected(moved.error().message);
         return *moved;
     } catch (const SQLite::Exception& e) {
-        return std::unexpected(fmt::format("The store {} cannot be read ({}); nothing was written. A store of "
-                                           "an earlier version is brought up to date by starting the service "
-                                           "on it once.",
-                                           from.string(), e.what()));
+        return std::unexpected(
+            fmt::format("The store {} cannot be read ({}); nothing was written. A store of "
+                        "an earlier version is brought up to date by starting the service "
+                        "on it once.",
+                        from.string(), e.what()));
     }
 }
 

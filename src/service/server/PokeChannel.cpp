@@ -21,8 +21,8 @@ constexpr std::chrono::milliseconds kLastRetry = 30s;
 // The connection string as given, named by the processes' own application name, and kept alive
 // so that a server gone without a word is noticed.
 PGconn* startConnecting(const std::string& conninfo, bool wait) {
-    const char* const keywords[] = {"dbname",         "application_name",    "keepalives_idle",
-                                    "keepalives_interval", "keepalives_count", nullptr};
+    const char* const keywords[] = {
+        "dbname", "application_name", "keepalives_idle", "keepalives_interval", "keepalives_count", nullptr};
     const char* const values[] = {conninfo.c_str(), "kobble-service pokes", "30", "10", "3", nullptr};
     return wait ? PQconnectdbParams(keywords, values, 1) : PQconnectStartParams(keywords, values, 1);
 }
@@ -30,7 +30,8 @@ PGconn* startConnecting(const std::string& conninfo, bool wait) {
 std::string lastError(PGconn* connection) {
     std::string text = connection != nullptr ? PQerrorMessage(connection) : "out of memory";
     std::ranges::replace(text, '\n', ' ');
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
     return text;
 }
 
@@ -85,7 +86,8 @@ std::expected<std::unique_ptr<PokeChannel>, std::string> PokeChannel::open(const
 }
 
 PokeChannel::PokeChannel(std::string conninfo, Heard heard, pg_conn* connection)
-    : conninfo_(std::move(conninfo)), heard_(std::move(heard)), connection_(connection), retryAfter_(kFirstRetry) {
+    : conninfo_(std::move(conninfo)), heard_(std::move(heard)), connection_(connection),
+      retryAfter_(kFirstRetry) {
     sendSoon_.setSingleShot(true);
     sendSoon_.setInterval(0);
     connect(&sendSoon_, &QTimer::timeout, this, &PokeChannel::sendWaiting);
@@ -105,8 +107,8 @@ void PokeChannel::send(const std::string& household, std::string_view kind) {
 // a statement has bytes left to go.
 void PokeChannel::watch(bool forWriting) {
     const int socket = PQsocket(connection_.get());
-    auto notifier = std::make_unique<QSocketNotifier>(
-        socket, forWriting ? QSocketNotifier::Write : QSocketNotifier::Read);
+    auto notifier = std::make_unique<QSocketNotifier>(socket, forWriting ? QSocketNotifier::Write
+                                                                         : QSocketNotifier::Read);
     connect(notifier.get(), &QSocketNotifier::activated, this, [this, forWriting] {
         if (connecting_) return pollConnecting();
         forWriting ? writable() : readable();
@@ -137,8 +139,9 @@ void PokeChannel::readable() {
         const ExecStatusType status = PQresultStatus(result);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-            core::log(core::LogLevel::warning, "pokes",
-                      fmt::format("PostgreSQL refused to pass pokes on: {}", primary != nullptr ? primary : "?"));
+            core::log(
+                core::LogLevel::warning, "pokes",
+                fmt::format("PostgreSQL refused to pass pokes on: {}", primary != nullptr ? primary : "?"));
         }
         PQclear(result);
     }
@@ -212,13 +215,18 @@ void PokeChannel::pollConnecting() {
     const PostgresPollingStatusType step =
         connection_ ? PQconnectPoll(connection_.get()) : PGRES_POLLING_FAILED;
     switch (step) {
-    case PGRES_POLLING_READING: return watch(false);
-    case PGRES_POLLING_WRITING: return watch(true);
-    case PGRES_POLLING_OK: return listening();
-    default: break;
+    case PGRES_POLLING_READING:
+        return watch(false);
+    case PGRES_POLLING_WRITING:
+        return watch(true);
+    case PGRES_POLLING_OK:
+        return listening();
+    default:
+        break;
     }
     core::log(core::LogLevel::warning, "pokes",
-              fmt::format("PostgreSQL cannot be reached ({}); trying again in {} s", lastError(connection_.get()),
+              fmt::format("PostgreSQL cannot be reached ({}); trying again in {} s",
+                          lastError(connection_.get()),
                           std::chrono::duration_cast<std::chrono::seconds>(retryAfter_).count()));
     connection_.reset();
     connecting_ = false;

@@ -26,8 +26,8 @@ public:
 
     // Connects and listens before it answers, so that a process that says it is up hears every
     // poke made from then on. The error never repeats `conninfo`, which may hold a password.
-    [[nodiscard]] static std::expected<std::unique_ptr<PokeChannel>, std::string> open(const std::string& conninfo,
-                                                                                       Heard heard);
+    [[nodiscard]] static std::expected<std::unique_ptr<PokeChannel>, std::string>
+    open(const std::string& conninfo, Heard heard);
     ~PokeChannel() override;
 
     // Tells the other processes; pokes made within one turn of the event loop go out in one

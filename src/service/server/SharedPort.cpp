@@ -9,7 +9,8 @@
 
 namespace kobble::service::server {
 
-std::expected<int, std::string> sharedListeningSocket(const QHostAddress& address, quint16 port, int backlog) {
+std::expected<int, std::string> sharedListeningSocket(const QHostAddress& address, quint16 port,
+                                                      int backlog) {
     const auto failed = [&](int descriptor, std::string_view step) {
         const std::string why = std::strerror(errno);
         if (descriptor >= 0) ::close(descriptor);
@@ -39,7 +40,8 @@ std::expected<int, std::string> sharedListeningSocket(const QHostAddress& addres
         ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0) {
         return failed(descriptor, "setsockopt");
     }
-    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&place), length) != 0) return failed(descriptor, "bind");
+    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&place), length) != 0)
+        return failed(descriptor, "bind");
     if (::listen(descriptor, backlog) != 0) return failed(descriptor, "listen");
     return descriptor;
 }
