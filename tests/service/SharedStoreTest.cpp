@@ -2,10 +2,13 @@
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/Registration.hpp"
 #include "service/fixtures/SharedServices.hpp"
+#include "service/fixtures/TestPostgres.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkRequest>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QWebSocket>
 #include <algorithm>
 #include <atomic>
@@ -230,6 +233,40 @@ TEST_F(SharedServices, AWriteThroughOneProcessPokesALiveLinkOnTheOther) {
     ASSERT_TRUE(waitForLog(*b, "connected to PostgreSQL again and listening")) << b->log();
     EXPECT_NE(a->log().find("the connection to PostgreSQL was lost"), std::string::npos) << a->log();
     deliverThroughB();
+}
+
+// A port no one listens on now, as the system hands one out.
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+TEST(SharedPort, ProcessesOnOnePortShareItsConnections) {
+    QTemporaryDir folder;
+    const std::string database = freshPostgresDatabase();
+    const quint16 port = freePort();
+    const std::string shared = R"("reusePort":true)";
+    ServiceProcess first((folder.path() + "/a").toStdString(),
+                         {.more = shared, .port = port, .store = database});
+    ServiceProcess second((folder.path() + "/b").toStdString(),
+                          {.more = shared, .port = port, .store = database, .keys = first.keysFolder()});
+    ASSERT_TRUE(first.start()) << first.log();
+    ASSERT_TRUE(second.start()) << second.log();
+    // Each connection goes to one of them; forty all to the same one would be a chance of one in
+    // 2^39.
+    for (int i = 0; i < 40; ++i) {
+        HttpClient client(port);
+        const auto answered = client.send("GET", "/v1/app/status");
+        ASSERT_TRUE(answered && answered->status == 200);
+    }
+    for (const ServiceProcess* process : {&first, &second})
+        EXPECT_NE(process->log().find("GET /v1/app/status 200"), std::string::npos) << process->log();
+
+    // Without a shared store the switch is refused: the processes would each keep their own.
+    ServiceProcess alone((folder.path() + "/c").toStdString(), {.more = shared, .port = port});
+    EXPECT_FALSE(alone.start());
+    EXPECT_NE(alone.log().find("reusePort needs a PostgreSQL store"), std::string::npos) << alone.log();
 }
 
 // Households registered through both processes, each answered 200.
