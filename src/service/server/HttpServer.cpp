@@ -101,22 +101,19 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
             if (!stopping_) server_->resumeAccepting();
         });
     });
-    if (reusePort) {
-        auto socket = sharedListeningSocket(address, port, kListenBacklog);
-        if (!socket) return std::unexpected(socket.error());
-        if (!server_->setSocketDescriptor(*socket)) {
-            ::close(*socket);
-            return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
-                                               address.toString().toStdString(), port,
-                                               server_->errorString().toStdString()));
-        }
-        return {};
-    }
-    if (!server_->listen(address, port)) {
+    const auto cannotListen = [&] {
         return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
                                            address.toString().toStdString(), port,
                                            server_->errorString().toStdString()));
+    };
+    if (reusePort) {
+        auto socket = sharedListeningSocket(address, port, kListenBacklog);
+        if (!socket) return std::unexpected(socket.error());
+        if (server_->setSocketDescriptor(*socket)) return {};
+        ::close(*socket);
+        return cannotListen();
     }
+    if (!server_->listen(address, port)) return cannotListen();
     return {};
 }
 

@@ -27,12 +27,27 @@ PGconn* startConnecting(const std::string& conninfo, bool wait) {
     return wait ? PQconnectdbParams(keywords, values, 1) : PQconnectStartParams(keywords, values, 1);
 }
 
+// libpq's words on one line, its breaks and indents as single spaces.
+std::string oneLine(std::string_view words) {
+    std::string line;
+    for (const char c : words) {
+        if (c != '\n' && c != '\t' && c != ' ') {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 std::string lastError(PGconn* connection) {
-    std::string text = connection != nullptr ? PQerrorMessage(connection) : "out of memory";
-    std::ranges::replace(text, '\n', ' ');
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+    return connection != nullptr ? oneLine(PQerrorMessage(connection)) : "out of memory";
+}
+
+// What the server says outside an answer (that it ends the session, say) goes to the log.
+void logNotice(void*, const char* message) {
+    core::log(core::LogLevel::info, "pokes", "PostgreSQL: " + oneLine(message));
 }
 
 bool isWord(std::string_view text) {
@@ -79,6 +94,7 @@ std::expected<std::unique_ptr<PokeChannel>, std::string> PokeChannel::open(const
         PQfinish(connection);
         return std::unexpected("PostgreSQL does not take the live link's LISTEN: " + why);
     }
+    PQsetNoticeProcessor(connection, logNotice, nullptr);
     std::unique_ptr<PokeChannel> channel(new PokeChannel(conninfo, std::move(heard), connection));
     PQsetnonblocking(connection, 1);
     channel->watch(false);
@@ -145,6 +161,8 @@ void PokeChannel::readable() {
         }
         PQclear(result);
     }
+    // A server that ends the session says why before it closes: the session is over already.
+    if (PQstatus(connection) == CONNECTION_BAD) return dropped(lastError(connection));
     const int self = PQbackendPID(connection);
     while (PGnotify* notified = PQnotifies(connection)) {
         // Its own pokes this process told its links already.
@@ -201,6 +219,7 @@ void PokeChannel::dropped(std::string_view why) {
 
 void PokeChannel::connectAgain() {
     connection_.reset(startConnecting(conninfo_, false));
+    if (connection_) PQsetNoticeProcessor(connection_.get(), logNotice, nullptr);
     connecting_ = true;
     if (connection_ && PQstatus(connection_.get()) != CONNECTION_BAD) {
         // libpq's first step is a write, as if its poll had asked for one.
