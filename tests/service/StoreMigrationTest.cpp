@@ -1,6 +1,7 @@
 #include "service/fixtures/HttpClient.hpp"
 #include "service/fixtures/RunningService.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
+#include "service/fixtures/SharedServices.hpp"
 #include "service/fixtures/TestPostgres.hpp"
 #include "service/store/SqliteStore.hpp"
 
@@ -56,6 +57,34 @@ struct SqliteGroup {
 
     fs::path file() const { return service.dataFolder() / store::SqliteStore::fileName; }
 
+    // The rows the run above left no room for, written in the stopped service's file: a nonce kept
+    // for later runs, a report, a delivery waiting and its send, a prekey free and one sealed to
+    // it, and a visit ended with labels.
+    void addTheRest() const {
+        SQLite::Database db(file().string(), SQLite::OPEN_READWRITE);
+        const std::string& oak = households[0].household;
+        const std::string& elm = households[1].household;
+        const std::string later = std::to_string((TestSigner::nowSeconds() + 3600) * 1000);
+        for (const std::string& statement : {
+                 fmt::format("INSERT INTO nonces VALUES ('{}', 'n1', {})", oak, later),
+                 fmt::format("INSERT INTO reports (reporter, about, context, reason, at) "
+                             "VALUES ('{}', '{}', 'friend', 'spam', 5)",
+                             oak, elm),
+                 fmt::format(R"(INSERT INTO deliveries VALUES ('d1', '{}', '{}', 'n2', '{{"v":1}}', {}))",
+                             oak, elm, later),
+                 fmt::format("INSERT INTO sends VALUES ('{}', '{}', 7)", oak, elm),
+                 fmt::format("INSERT INTO prekeys VALUES ('{}', 'k1', '{{}}', {}, NULL, NULL, NULL)", elm,
+                             later),
+                 fmt::format("INSERT INTO prekeys VALUES ('{}', 'k2', '{{}}', {}, '{}', 'n2', 'd1')", elm,
+                             later, oak),
+                 fmt::format(
+                     R"(INSERT INTO visits VALUES ('v1', '{}', '{}', 'Pip', 1, 2, 0, 3, 1, '["calm"]'))", oak,
+                     elm),
+             }) {
+            db.exec(statement);
+        }
+    }
+
     std::int64_t count(const char* table) const {
         SQLite::Database db(file().string(), SQLite::OPEN_READONLY);
         return db.execAndGet(fmt::format("SELECT COUNT(*) FROM {}", table)).getInt64();
@@ -71,6 +100,7 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     EXPECT_EQ(whileRunning.exitCode, 1);
     EXPECT_NE(whileRunning.err.find("stop the service"), std::string::npos) << whileRunning.err;
     group.service.stop();
+    group.addTheRest();
 
     const std::string expected =
         fmt::format("moved {} households, {} friendships, {} invitations, {} nonces, {} reports, {} "
@@ -91,9 +121,19 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
         {"migrate", "--from", text(group.file()), "--to", QString::fromStdString(database)});
     ASSERT_EQ(moved.exitCode, 0) << moved.err;
     EXPECT_EQ(moved.out, expected);
-    EXPECT_NE(moved.out.find("moved 4 households, 6 friendships, 1 invitations"), std::string::npos)
-        << moved.out;
+    EXPECT_EQ(moved.out,
+              "moved 4 households, 6 friendships, 1 invitations, 1 nonces, 1 reports, 1 deliveries, "
+              "1 sends, 2 prekeys, 1 visits\n");
     EXPECT_EQ(snapshot(), before);
+    // Values as they were: none made up for a missing one, flags as flags, text as it was.
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(queryDatabase(database, "SELECT id, claimed_by IS NULL, sealed_nonce IS NULL, "
+                                      "COALESCE(sealed_delivery, '-') FROM prekeys ORDER BY id"),
+              (Rows{{"k1", "t", "t", "-"}, {"k2", "f", "f", "d1"}}));
+    EXPECT_EQ(
+        queryDatabase(database, "SELECT pet, start, end_at, extended, treats, ended, labels FROM visits"),
+        (Rows{{"Pip", "1", "2", "f", "3", "t", R"(["calm"])"}}));
+    EXPECT_EQ(queryDatabase(database, "SELECT envelope FROM deliveries"), (Rows{{R"({"v":1})"}}));
 
     // A database that holds a store already is refused, and left as it was.
     const auto again = ServiceProcess::run(
