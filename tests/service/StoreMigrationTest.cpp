@@ -58,7 +58,7 @@ struct SqliteGroup {
     fs::path file() const { return service.dataFolder() / store::SqliteStore::fileName; }
 
     // The rows the run above left no room for, written in the stopped service's file: a nonce kept
-    // for later runs, a report, a delivery waiting and its send, a prekey free and one sealed to
+    // for later runs, a report, a delivery waiting and many sends, a prekey free and one sealed to
     // it, and a visit ended with labels.
     void addTheRest() const {
         SQLite::Database db(file().string(), SQLite::OPEN_READWRITE);
@@ -68,11 +68,15 @@ struct SqliteGroup {
         for (const std::string& statement : {
                  fmt::format("INSERT INTO nonces VALUES ('{}', 'n1', {})", oak, later),
                  fmt::format("INSERT INTO reports (reporter, about, context, reason, at) "
-                             "VALUES ('{}', '{}', 'friend', 'spam', 5)",
+                             "VALUES ('{}', '{}', 'friend', 'said \"no\" \\ {{twice}}, NULL', 5)",
                              oak, elm),
                  fmt::format(R"(INSERT INTO deliveries VALUES ('d1', '{}', '{}', 'n2', '{{"v":1}}', {}))",
                              oak, elm, later),
-                 fmt::format("INSERT INTO sends VALUES ('{}', '{}', 7)", oak, elm),
+                 // More than one statement's worth, so the order has to hold across them.
+                 fmt::format(
+                     "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1201) "
+                     "INSERT INTO sends SELECT '{}', '{}', i FROM n",
+                     oak, elm),
                  fmt::format("INSERT INTO prekeys VALUES ('{}', 'k1', '{{}}', {}, NULL, NULL, NULL)", elm,
                              later),
                  fmt::format("INSERT INTO prekeys VALUES ('{}', 'k2', '{{}}', {}, '{}', 'n2', 'd1')", elm,
@@ -123,7 +127,7 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     EXPECT_EQ(moved.out, expected);
     EXPECT_EQ(moved.out,
               "moved 4 households, 6 friendships, 1 invitations, 1 nonces, 1 reports, 1 deliveries, "
-              "1 sends, 2 prekeys, 1 visits\n");
+              "1201 sends, 2 prekeys, 1 visits\n");
     EXPECT_EQ(snapshot(), before);
     // Values as they were: none made up for a missing one, flags as flags, text as it was.
     using Rows = std::vector<std::vector<std::string>>;
@@ -134,6 +138,11 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
         queryDatabase(database, "SELECT pet, start, end_at, extended, treats, ended, labels FROM visits"),
         (Rows{{"Pip", "1", "2", "f", "3", "t", R"(["calm"])"}}));
     EXPECT_EQ(queryDatabase(database, "SELECT envelope FROM deliveries"), (Rows{{R"({"v":1})"}}));
+    EXPECT_EQ(queryDatabase(database, "SELECT COUNT(*) FROM sends s JOIN sends t ON t.id = s.id + 1 "
+                                      "WHERE t.at <> s.at + 1"),
+              (Rows{{"0"}}));
+    EXPECT_EQ(queryDatabase(database, "SELECT reason FROM reports"),
+              (Rows{{R"(said "no" \ {twice}, NULL)"}}));
 
     // A database that holds a store already is refused, and left as it was.
     const auto again = ServiceProcess::run(

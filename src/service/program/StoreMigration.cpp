@@ -57,18 +57,53 @@ PgOutcome<void> makeSchema(PgConnection& c, const std::string& database) {
     return {};
 }
 
+// Rows written by one statement: a few megabytes of parameters at most.
+constexpr int kRowsAStatement = 500;
+
+// Adds the value to a column's array text: quoted, its quotes and backslashes escaped, or NULL.
+void addElement(std::string& array, const SQLite::Column& value) {
+    array += array.empty() ? '{' : ',';
+    if (value.isNull()) {
+        array += "NULL";
+        return;
+    }
+    const std::string text = value.getString();
+    array += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') array += '\\';
+        array += c;
+    }
+    array += '"';
+}
+
+// Writes the rows gathered so far in each column's array, and empties them.
+PgOutcome<void> writeRows(PgConnection& c, const char* write, std::vector<std::string>& columns) {
+    std::vector<store::pg::PgParam> arrays;
+    for (std::string& column : columns) {
+        arrays.emplace_back(std::move(column) + '}');
+        column.clear();
+    }
+    if (auto written = c.execParams(write, arrays); !written) return failure(written);
+    return {};
+}
+
 // Copies the table's rows, then reads both counts back: the number moved, once they agree.
 PgOutcome<std::int64_t> moveTable(SQLite::Database& from, PgConnection& c,
                                   const migration::MovedTable& table) {
     SQLite::Statement read(from, table.read);
-    std::vector<store::pg::PgParam> values(static_cast<std::size_t>(read.getColumnCount()));
+    std::vector<std::string> columns(static_cast<std::size_t>(read.getColumnCount()));
+    int gathered = 0;
     while (read.executeStep()) {
-        for (int column = 0; column < read.getColumnCount(); ++column) {
-            const SQLite::Column value = read.getColumn(column);
-            values[static_cast<std::size_t>(column)] =
-                value.isNull() ? store::pg::PgParam() : store::pg::PgParam(value.getString());
-        }
-        if (auto written = c.execParams(table.write, values); !written) return failure(written);
+        for (int column = 0; column < read.getColumnCount(); ++column)
+            addElement(columns[static_cast<std::size_t>(column)], read.getColumn(column));
+        if (++gathered < kRowsAStatement) continue;
+        if (auto written = writeRows(c, table.write, columns); !written)
+            return std::unexpected(written.error());
+        gathered = 0;
+    }
+    if (gathered > 0) {
+        if (auto written = writeRows(c, table.write, columns); !written)
+            return std::unexpected(written.error());
     }
     const std::int64_t inFile = from.execAndGet(table.countSqlite).getInt64();
     auto counted = c.exec(table.countPostgres);
