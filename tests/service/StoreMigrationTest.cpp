@@ -168,6 +168,16 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     EXPECT_EQ(accepted->status, 200) << accepted->body;
 }
 
+TEST(StoreMigration, AStoreOnPostgresqlIsBackedUpByItsOwnTools) {
+    QTemporaryDir folder;
+    const ServiceProcess service(folder.path().toStdString(), {.store = freshPostgresDatabase()});
+    const auto backedUp = ServiceProcess::run(
+        {"backup", "--config", text(service.configFile()), folder.filePath("copy.sqlite")});
+    EXPECT_EQ(backedUp.exitCode, 1);
+    EXPECT_NE(backedUp.err.find("pg_dump"), std::string::npos) << backedUp.err;
+    EXPECT_FALSE(fs::exists(folder.filePath("copy.sqlite").toStdString()));
+}
+
 // The database's password is never repeated, whatever went wrong.
 TEST(StoreMigration, APasswordInTheAddressIsNeverShown) {
     SqliteGroup group;

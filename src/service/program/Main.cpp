@@ -136,6 +136,7 @@ int backUp(const std::vector<std::string_view>& args) {
     if (!named && args.size() != 1) return fail(kUsage);
     auto config = program::ServiceConfig::read(std::string(named ? args[1] : kDefaultConfig));
     if (!config) return fail(config.error());
+    if (config->store) return fail("The store is a PostgreSQL database: back it up with pg_dump.");
     const std::string target(args.back());
     auto households = store::backUpStore(config->data, target);
     if (!households) return fail(households.error());
