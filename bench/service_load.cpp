@@ -2,7 +2,8 @@
 // and 5,000 households, each in a ring of ten friends with 50 prekeys, asked the same light mix of
 // routes at a steady rate and then flat out, 5,000 households asked a write-heavy mix the same two
 // ways, and 10,000 idle connections with 2,000 live links held while others are served. The targets
-// are printed beside the figures.
+// are printed beside the figures. On PostgreSQL the light mix is asked of 5,000 and 50,000
+// households served by 1, 2 and 4 processes on one database, each client talking to one of them.
 
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
@@ -10,9 +11,12 @@
 #include "service/fixtures/HttpClient.hpp"
 #include "service/fixtures/SealedDelivery.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
+#include "service/fixtures/TestPostgres.hpp"
 #include "service/fixtures/TestSigner.hpp"
 #include "service/program/OperatorKeys.hpp"
 #include "service/store/SqliteStore.hpp"
+#include "service/store/postgres/PgConnection.hpp"
+#include "service/store/postgres/PostgresStore.hpp"
 
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -45,6 +49,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFriendsEachSide = 5;
 constexpr int kPrekeys = 50;
+// Enough for the light mix's claims, and a tenth of the rows to write for 50,000 households.
+constexpr int kPostgresPrekeys = 10;
 constexpr int kClients = 8;
 constexpr auto kPhase = std::chrono::seconds(8);
 // The steady mix: far above what households at rest ask (one sync each every 5 to 15 minutes).
@@ -73,6 +79,24 @@ std::string hex32(std::uint64_t n) {
 const std::string kSummary =
     R"({"zida":[{"name":"Pip","kind":"cat","coat":"tabby","mood":"happy","outfit":[]}],"mood":"calm","beefs":0})";
 
+// The PostgreSQL store filled by the database: households from lists of ids and keys, each with
+// friends on either side round the ring, and prekeys numbered as the file's are.
+constexpr const char* kFillHouseholds =
+    "INSERT INTO households (id, public_key, display_name, summary, created) "
+    "SELECT id, key, 'Household', $3, 0 FROM unnest($1::text[], $2::text[]) AS h (id, key)";
+constexpr const char* kFillFriendships =
+    "INSERT INTO friendships (owner, friend, status, needs_confirmation, since) "
+    "SELECT 'h' || lpad(i::text, 7, '0'), 'h' || lpad((((i + d) % $1 + $1) % $1)::text, 7, '0'), 'accepted', "
+    "FALSE, 0 FROM generate_series(0, $1 - 1) AS i, "
+    "generate_series(1, $2) AS n, unnest(ARRAY[n, -n]) AS d";
+constexpr const char* kFillPrekeys =
+    "INSERT INTO prekeys (household, id, body, until) "
+    "SELECT h, lpad(to_hex(k), 32, '0'), json_build_object('household', h, 'id', lpad(to_hex(k), 32, '0'), "
+    "'key', $3::text, 'sig', $4::text, 'until', $5::bigint, 'v', 1)::text, $5::bigint * 1000 "
+    "FROM (SELECT 'h' || lpad(i::text, 7, '0') AS h FROM generate_series(0, $1 - 1) AS i) AS hs, "
+    "generate_series(0, $2 - 1) AS k";
+constexpr const char* kAnalyze = "ANALYZE";
+
 struct Household {
     TestSigner signer;
     std::string pass;
@@ -93,28 +117,60 @@ double cpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A store of `size` households made straight in its file, and the service started over it.
+// A store of `size` households made straight in its file or database, and the service started over
+// it: one process on SQLite, `processes` on PostgreSQL.
 struct LoadWorld {
     QTemporaryDir folder;
-    ServiceProcess service{folder.path().toStdString()};
+    std::string database;
+    std::vector<std::unique_ptr<ServiceProcess>> services;
     std::vector<std::unique_ptr<Household>> households;
     // The turns taken so far by the writers of each kind.
     std::atomic<std::size_t> deliveries = 0;
     std::atomic<std::size_t> publications = 0;
 
-    explicit LoadWorld(int size) {
-        const auto keys = program::OperatorKeys::load(folder.filePath("keys").toStdString()).value();
+    explicit LoadWorld(int size, std::optional<int> postgresProcesses = std::nullopt) {
+        if (postgresProcesses) database = freshPostgresDatabase();
+        services.push_back(std::make_unique<ServiceProcess>(
+            folder.filePath("p0").toStdString(),
+            ServiceOptions{.store = postgresProcesses ? std::optional(database) : std::nullopt}));
+        const auto keys = program::OperatorKeys::load(services[0]->keysFolder()).value();
         const std::int64_t now = TestSigner::nowSeconds();
         for (int i = 0; i < size; ++i) {
             auto& h = households.emplace_back(std::make_unique<Household>());
             h->signer.household = fmt::format("h{:07d}", i);
-            h->pass = kobble::protocol::senderPass({h->signer.household, h->signer.publicKey(), now + 7 * 86400},
-                                           keys.deliveryPass.privateKey);
+            h->pass = kobble::protocol::senderPass(
+                {h->signer.household, h->signer.publicKey(), now + 7 * 86400}, keys.deliveryPass.privateKey);
+            h->nextPrekey = postgresProcesses ? kPostgresPrekeys : kPrekeys;
             for (int d = 1; d <= kFriendsEachSide; ++d) {
                 h->friends.push_back((i + d) % size);
                 h->friends.push_back((i - d + size) % size);
             }
         }
+        if (postgresProcesses) {
+            fillDatabase(now);
+            for (int p = 1; p < *postgresProcesses; ++p) {
+                services.push_back(std::make_unique<ServiceProcess>(
+                    folder.filePath(QStringLiteral("p%1").arg(p)).toStdString(),
+                    ServiceOptions{.store = database, .keys = services[0]->keysFolder()}));
+            }
+        } else {
+            fillFile(now);
+        }
+        for (auto& service : services) {
+            if (!service->start()) throw std::runtime_error(service->log());
+        }
+        // One process alone takes one core, the last; the clients take the others. Several share
+        // the cores with the clients and the database.
+        if (services.size() == 1) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(static_cast<int>(std::thread::hardware_concurrency()) - 1, &one);
+            sched_setaffinity(static_cast<pid_t>(services[0]->pid()), sizeof one, &one);
+        }
+    }
+
+    void fillFile(std::int64_t now) {
+        const ServiceProcess& service = *services[0];
         (void)store::SqliteStore::open(service.dataFolder()).value();
         SQLite::Database db((service.dataFolder() / store::SqliteStore::fileName).string(),
                             SQLite::OPEN_READWRITE);
@@ -156,28 +212,65 @@ struct LoadWorld {
             }
         }
         transaction.commit();
-        if (!service.start()) throw std::runtime_error(service.log());
-        // One core for the service, the last; the clients take the others.
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(static_cast<int>(std::thread::hardware_concurrency()) - 1, &one);
-        sched_setaffinity(static_cast<pid_t>(service.pid()), sizeof one, &one);
+    }
+
+    // The same households, friends and prekeys made by the database itself from a few lists, with
+    // the store's own schema made first.
+    void fillDatabase(std::int64_t now) {
+        (void)store::PostgresStore::open(database).value();
+        auto connection = store::pg::PgConnection::open(database).value();
+        std::string ids = "{";
+        std::string keys = "{";
+        for (const auto& h : households) {
+            ids += (ids.size() > 1 ? "," : "") + h->signer.household;
+            keys += (keys.size() > 1 ? ",\"" : "\"") + h->signer.publicKey() + "\"";
+        }
+        const std::int64_t until = now + 7 * 86400;
+        const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
+        const std::string sig = core::base64Encode(std::vector<std::uint8_t>(64, 1));
+        const auto size = static_cast<std::int64_t>(households.size());
+        const auto check = [](const store::pg::PgOutcome<store::pg::PgResult>& done) {
+            if (!done) throw std::runtime_error(done.error().error.message);
+        };
+        check(connection.exec(kFillHouseholds, ids + "}", keys + "}", kSummary));
+        check(connection.exec(kFillFriendships, size, kFriendsEachSide));
+        check(connection.exec(kFillPrekeys, size, kPostgresPrekeys, key, sig, until));
+        check(connection.exec(kAnalyze));
     }
 
     Household& inTurn(std::size_t turn) { return *households[turn % households.size()]; }
+    // The process a client talks to.
+    quint16 portFor(int client) const {
+        return services[static_cast<std::size_t>(client) % services.size()]->port();
+    }
 
+    // The most any one process holds.
     double residentMegabytes() const {
-        std::ifstream status("/proc/" + std::to_string(service.pid()) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        double most = 0;
+        for (const auto& service : services) {
+            std::ifstream status("/proc/" + std::to_string(service->pid()) + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("VmRSS:")) most = std::max(most, std::stod(line.substr(6)) / 1024);
+            }
         }
-        return 0;
+        return most;
+    }
+    double serviceCpuSeconds() const {
+        double seconds = 0;
+        for (const auto& service : services)
+            seconds += cpuSeconds(static_cast<pid_t>(service->pid()));
+        return seconds;
     }
     double fileMegabytes(const char* suffix) const {
         std::error_code error;
-        const auto size =
-            fs::file_size(service.dataFolder() / (std::string(store::SqliteStore::fileName) + suffix), error);
+        const auto size = fs::file_size(
+            services[0]->dataFolder() / (std::string(store::SqliteStore::fileName) + suffix), error);
         return error ? 0 : static_cast<double>(size) / (1024 * 1024);
+    }
+    double databaseMegabytes() const {
+        auto connection = store::pg::PgConnection::open(database).value();
+        auto size = connection.exec("SELECT pg_database_size(current_database())");
+        return size ? static_cast<double>(size->integer(0, 0)) / (1024 * 1024) : 0;
     }
 };
 
@@ -220,9 +313,10 @@ struct Figures {
 };
 
 // One client's requests: the mix at `perSecond` (none: flat out) until the phase ends.
-void drive(LoadWorld& world, const Mix& mix, Figures& figures, unsigned seed, std::optional<double> perSecond,
-           Clock::time_point end) {
-    HttpClient client(world.service.port());
+void drive(LoadWorld& world, int clientIndex, const Mix& mix, Figures& figures,
+           std::optional<double> perSecond, Clock::time_point end) {
+    HttpClient client(world.portFor(clientIndex));
+    const auto seed = static_cast<unsigned>(clientIndex * 7919 + 1);
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> anyone(0, world.households.size() - 1);
     std::uniform_int_distribution<int> perMille(0, 999);
@@ -291,8 +385,7 @@ double runPhase(LoadWorld& world, const Mix& mix, std::optional<double> perSecon
     const auto end = start + kPhase;
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c)
-        clients.emplace_back(
-            [&, c] { drive(world, mix, figures, static_cast<unsigned>(c * 7919 + 1), perSecond, end); });
+        clients.emplace_back([&, c] { drive(world, c, mix, figures, perSecond, end); });
     for (auto& client : clients)
         client.join();
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -339,14 +432,13 @@ std::map<std::string, double> runPhases(benchmark::State& state, std::string& la
     report(state, label, steadyName, steady, runPhase(world, mix, kSteadyPerSecond, steady));
     peakResident = std::max(peakResident, world.residentMegabytes());
     Figures flat;
-    const auto service = static_cast<pid_t>(world.service.pid());
-    const double serviceBefore = cpuSeconds(service);
+    const double serviceBefore = world.serviceCpuSeconds();
     const double loadBefore = cpuSeconds(getpid());
     const double seconds = runPhase(world, mix, std::nullopt, flat);
     report(state, label, flatName, flat, seconds);
-    // How much of its core the service took, and what a whole core of its time answers: on a busy
-    // machine, or with the clients' core full, the service gets less than its core.
-    const double serviceSeconds = cpuSeconds(service) - serviceBefore;
+    // How much core time the service's processes took, and what a whole core of it answers: on a
+    // busy machine, or with the clients' core full, the service gets less than its core.
+    const double serviceSeconds = world.serviceCpuSeconds() - serviceBefore;
     state.counters[flatName + "_service_core_percent"] = 100 * serviceSeconds / seconds;
     state.counters[flatName + "_load_core_percent"] = 100 * (cpuSeconds(getpid()) - loadBefore) / seconds;
     state.counters[flatName + "_req_per_core_second"] = static_cast<double>(flat.requests) / serviceSeconds;
@@ -386,6 +478,52 @@ void BM_ServiceLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ServiceLoad)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The flat-out requests a second and p50 of each route on PostgreSQL, by processes and size.
+struct PostgresRun {
+    double requestsPerSecond = 0;
+    std::map<std::string, double> p50;
+};
+std::map<std::pair<int, int>, PostgresRun>& postgresRuns() {
+    static std::map<std::pair<int, int>, PostgresRun> runs;
+    return runs;
+}
+
+void BM_ServiceLoadPostgres(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const int processes = static_cast<int>(state.range(1));
+    LoadWorld world(size, processes);
+    double peakResident = world.residentMegabytes();
+    std::string label;
+    PostgresRun& run = postgresRuns()[{processes, size}];
+    for (auto _ : state) {
+        run.p50 = runPhases(state, label, world, kLightMix, "steady", "flat", peakResident);
+        run.requestsPerSecond = state.counters["flat_req_per_s"];
+    }
+    if (const auto one = postgresRuns().find({1, size}); processes > 1 && one != postgresRuns().end()) {
+        state.counters["flat_req_per_s_over_1_process"] =
+            run.requestsPerSecond / one->second.requestsPerSecond;
+        if (processes == 4) state.counters["budget_4_over_1_process"] = 3;
+    }
+    if (const auto small = postgresRuns().find({processes, 5000});
+        size == 50'000 && small != postgresRuns().end()) {
+        for (const char* route : kRoutes) {
+            const double before = small->second.p50[route];
+            state.counters[fmt::format("cost_{}_50000_over_5000", route)] =
+                before > 0 ? run.p50[route] / before : 0;
+        }
+        state.counters["budget_cost_ratio"] = 1.5;
+    }
+    state.counters["resident_MB"] = peakResident;
+    state.counters["store_MB"] = world.databaseMegabytes();
+    state.counters["budget_p99_ms"] = 30;
+    state.counters["budget_refused"] = 0;
+}
+BENCHMARK(BM_ServiceLoadPostgres)
+    ->ArgsProduct({{5000, 50'000}, {1, 2, 4}})
+    ->ArgNames({"households", "processes"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 // A connection from its own loopback address: the service holds 256 at most from one.
 std::unique_ptr<QTcpSocket> connectFrom(quint16 port, int index) {
     auto socket = std::make_unique<QTcpSocket>();
@@ -415,12 +553,12 @@ void BM_HeldConnections(benchmark::State& state) {
     for (auto _ : state) {
         // The links first: the idle connections are closed a minute after they opened.
         for (int i = 0; i < 2000; ++i) {
-            auto socket = connectFrom(world.service.port(), 10'000 + i);
+            auto socket = connectFrom(world.portFor(0), 10'000 + i);
             if (socket && openLink(*socket, world.households[static_cast<std::size_t>(i)]->signer))
                 links.push_back(std::move(socket));
         }
         for (int i = 0; i < 10'000; ++i) {
-            if (auto socket = connectFrom(world.service.port(), i)) idle.push_back(std::move(socket));
+            if (auto socket = connectFrom(world.portFor(0), i)) idle.push_back(std::move(socket));
         }
         Figures held;
         std::string label;

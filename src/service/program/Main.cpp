@@ -3,6 +3,9 @@
 //   kobble-service serve --config FILE    runs the service
 //   kobble-service backup [--config FILE] TARGET
 //                                         copies the running service's store to TARGET, checked
+//   kobble-service migrate --from FILE --to URI
+//                                         moves a stopped service's SQLite store into an empty
+//                                         PostgreSQL database
 
 #include "core/Log.hpp"
 #include "service/program/OperatorKeys.hpp"
@@ -10,6 +13,7 @@
 #include "service/program/ServiceConfig.hpp"
 #include "service/program/StatusDocument.hpp"
 #include "service/program/StopSignals.hpp"
+#include "service/program/StoreMigration.hpp"
 #include "service/program/TlsFiles.hpp"
 #include "service/store/SqliteBackup.hpp"
 
@@ -30,7 +34,8 @@ using namespace kobble::service;
 
 constexpr const char* kUsage = "Usage: kobble-service keys DIR [BASE-URL]\n"
                                "       kobble-service serve --config FILE\n"
-                               "       kobble-service backup [--config FILE] TARGET\n";
+                               "       kobble-service backup [--config FILE] TARGET\n"
+                               "       kobble-service migrate --from FILE --to postgresql://...\n";
 constexpr const char* kDefaultConfig = "/etc/kobble-service/config.json";
 
 int fail(const std::string& message) {
@@ -89,6 +94,7 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
         return fail("The config's address is not an IP address.");
     }
     setup.port = static_cast<quint16>(config->port);
+    setup.reusePort = config->reusePort;
     if (config->certificate) {
         auto tls = program::tlsConfiguration(*config->certificate, *config->key);
         if (!tls) return fail(tls.error());
@@ -130,11 +136,20 @@ int backUp(const std::vector<std::string_view>& args) {
     if (!named && args.size() != 1) return fail(kUsage);
     auto config = program::ServiceConfig::read(std::string(named ? args[1] : kDefaultConfig));
     if (!config) return fail(config.error());
+    if (config->store) return fail("The store is a PostgreSQL database: back it up with pg_dump.");
     const std::string target(args.back());
     auto households = store::backUpStore(config->data, target);
     if (!households) return fail(households.error());
     std::printf("backed up %lld households to %s, checked\n", static_cast<long long>(*households),
                 target.c_str());
+    return 0;
+}
+
+int migrate(const std::vector<std::string_view>& args) {
+    if (args.size() != 4 || args[0] != "--from" || args[2] != "--to") return fail(kUsage);
+    auto moved = program::migrateStore(std::string(args[1]), std::string(args[3]));
+    if (!moved) return fail(moved.error());
+    std::printf("%s\n", moved->c_str());
     return 0;
 }
 
@@ -148,5 +163,6 @@ int main(int argc, char** argv) {
     if (command == "keys") return makeKeys(args);
     if (command == "serve") return serve(argc, argv, args);
     if (command == "backup") return backUp(args);
+    if (command == "migrate") return migrate(args);
     return fail(kUsage);
 }

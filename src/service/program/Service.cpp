@@ -35,14 +35,27 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
                                .status = setup.status});
     auto now = setup.now;
     service->live_ = std::make_unique<server::LiveLink>(setup.live, [now] { return now() / 1000; });
-    service->context_->poke = [live = service->live_.get()](const std::string& household,
-                                                            protocol::LivePoke kind) {
+    const routes::Poke tellLinks = [live = service->live_.get()](const std::string& household,
+                                                                 protocol::LivePoke kind) {
         live->poke(household, kind);
     };
+    service->context_->poke = tellLinks;
+    // Processes sharing a database tell each other's live links too.
+    if (setup.store) {
+        auto pokes = server::PokeChannel::open(*setup.store, tellLinks);
+        if (!pokes) return std::unexpected(pokes.error());
+        service->pokes_ = std::move(*pokes);
+        service->context_->poke = [tellLinks, channel = service->pokes_.get()](const std::string& household,
+                                                                               protocol::LivePoke kind) {
+            tellLinks(household, kind);
+            channel->send(household, kind);
+        };
+    }
     service->router_ = std::make_unique<routes::Router>(*service->context_);
     service->server_ = std::make_unique<server::HttpServer>(
         *service->router_, *service->live_, *service->context_, setup.timeouts, setup.connections);
-    if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls); !listening) {
+    if (auto listening = service->server_->listen(setup.address, setup.port, setup.tls, setup.reusePort);
+        !listening) {
         return std::unexpected(listening.error());
     }
     service->sweep_ = std::make_unique<QTimer>();

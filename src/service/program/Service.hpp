@@ -4,6 +4,7 @@
 #include "service/routes/Router.hpp"
 #include "service/server/HttpServer.hpp"
 #include "service/server/LiveLink.hpp"
+#include "service/server/PokeChannel.hpp"
 #include "service/store/Store.hpp"
 
 #include <QHostAddress>
@@ -26,6 +27,8 @@ struct ServiceSetup {
     std::optional<std::int64_t> storeMaxBytes;
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = 0;
+    // Other processes may listen on the same port, the system spreading the connections among them.
+    bool reusePort = false;
     std::optional<QSslConfiguration> tls;
     OperatorKeys keys;
     std::optional<std::filesystem::path> packs;
@@ -56,6 +59,8 @@ private:
     std::unique_ptr<routes::ServiceContext> context_;
     std::unique_ptr<routes::Router> router_;
     std::unique_ptr<server::LiveLink> live_;
+    // With a PostgreSQL store: the pokes between the processes that share it.
+    std::unique_ptr<server::PokeChannel> pokes_;
     std::unique_ptr<server::HttpServer> server_;
     std::unique_ptr<QTimer> sweep_;
 };

@@ -56,6 +56,10 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
         return std::unexpected(std::string("The config's store must be a postgresql:// address; leave it out "
                                            "to keep the store in the data folder."));
     }
+    if (config->reusePort && !config->store) {
+        return std::unexpected(std::string(
+            "The config's reusePort needs a PostgreSQL store: processes on one port share their store."));
+    }
     config->data = besideFile(file, config->data);
     config->keys = besideFile(file, config->keys);
     if (config->certificate) config->certificate = besideFile(file, *config->certificate);

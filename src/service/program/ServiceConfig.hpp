@@ -16,6 +16,9 @@ namespace kobble::service::program {
 struct ServiceConfig {
     std::string address = "127.0.0.1";
     std::int64_t port = 8443;
+    // Lets several processes of the service listen on the one port (SO_REUSEPORT), the system
+    // spreading the connections among them; they share a PostgreSQL store.
+    bool reusePort = false;
     std::optional<std::string> certificate;
     std::optional<std::string> key;
     std::string data;
@@ -37,6 +40,7 @@ struct ServiceConfig {
 
     static std::string defaultAddress() { return "127.0.0.1"; }
     static std::int64_t defaultPort() { return 8443; }
+    static bool defaultReusePort() { return false; }
     static std::int64_t defaultLiveLinks() { return 2000; }
     static std::int64_t defaultConnections() { return 14'000; }
 
@@ -44,6 +48,7 @@ struct ServiceConfig {
     static constexpr auto fields() {
         return core::fields(core::field("address", &Self::address, &Self::defaultAddress),
                             core::field("port", &Self::port, &Self::defaultPort),
+                            core::field("reusePort", &Self::reusePort, &Self::defaultReusePort),
                             core::field("certificate", &Self::certificate), core::field("key", &Self::key),
                             core::field("data", &Self::data), core::field("keys", &Self::keys),
                             core::field("packs", &Self::packs), core::field("status", &Self::status),

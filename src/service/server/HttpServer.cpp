@@ -5,6 +5,7 @@
 #include "protocol/Routes.hpp"
 #include "service/auth/RequestSignature.hpp"
 #include "service/http/RequestReader.hpp"
+#include "service/server/SharedPort.hpp"
 
 #include <QSslServer>
 #include <QSslSocket>
@@ -76,7 +77,8 @@ HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceCo
 HttpServer::~HttpServer() = default;
 
 std::expected<void, std::string> HttpServer::listen(const QHostAddress& address, quint16 port,
-                                                    const std::optional<QSslConfiguration>& tls) {
+                                                    const std::optional<QSslConfiguration>& tls,
+                                                    bool reusePort) {
     if (!tls && !address.isLoopback()) {
         return std::unexpected(std::string(
             "Plain http is served on a loopback address only: give the service a TLS certificate and key."));
@@ -99,11 +101,19 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
             if (!stopping_) server_->resumeAccepting();
         });
     });
-    if (!server_->listen(address, port)) {
+    const auto cannotListen = [&] {
         return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
                                            address.toString().toStdString(), port,
                                            server_->errorString().toStdString()));
+    };
+    if (reusePort) {
+        auto socket = sharedListeningSocket(address, port, kListenBacklog);
+        if (!socket) return std::unexpected(socket.error());
+        if (server_->setSocketDescriptor(*socket)) return {};
+        ::close(*socket);
+        return cannotListen();
     }
+    if (!server_->listen(address, port)) return cannotListen();
     return {};
 }
 

@@ -51,8 +51,11 @@ public:
     ~HttpServer() override;
 
     // Listens on the address; port 0 takes a free one. Without TLS only a loopback address is taken.
+    // With `reusePort` other processes may listen on the same port, and the system spreads the
+    // connections among them.
     [[nodiscard]] std::expected<void, std::string> listen(const QHostAddress& address, quint16 port,
-                                                          const std::optional<QSslConfiguration>& tls);
+                                                          const std::optional<QSslConfiguration>& tls,
+                                                          bool reusePort = false);
     [[nodiscard]] quint16 port() const;
     // Takes no more connections and closes those between requests; a request under way is
     // answered and its connection closed. `stopped` is called once no connection is left (live
