@@ -3,7 +3,8 @@
 // routes at a steady rate and then flat out, 5,000 households asked a write-heavy mix the same two
 // ways, and 10,000 idle connections with 2,000 live links held while others are served. The targets
 // are printed beside the figures. On PostgreSQL the light mix is asked of 5,000 and 50,000
-// households served by 1, 2 and 4 processes on one database, each client talking to one of them.
+// households served by 1, 2 and 4 processes on one database, each client talking to one of them;
+// its server flushes each commit to the disk, as a deployed one does.
 
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
@@ -129,7 +130,7 @@ struct LoadWorld {
     std::atomic<std::size_t> publications = 0;
 
     explicit LoadWorld(int size, std::optional<int> postgresProcesses = std::nullopt) {
-        if (postgresProcesses) database = freshPostgresDatabase();
+        if (postgresProcesses) database = freshPostgresDatabase(Durability::asDeployed);
         services.push_back(std::make_unique<ServiceProcess>(
             folder.filePath("p0").toStdString(),
             ServiceOptions{.store = postgresProcesses ? std::optional(database) : std::nullopt}));
