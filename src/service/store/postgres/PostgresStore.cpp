@@ -144,14 +144,19 @@ Result<bool> PostgresStore::deleteHousehold(std::string_view id) {
 
 // Every nonce is written: a request replayed to another process finds it there. The sweep clears
 // them once their requests are too old to be taken; they are not held to the cap, as every signed
-// request writes one.
+// request writes one. One statement, committed on its own: every request pays for it, so no
+// transaction's round trips go around it; and it is never sent twice, as a second try would find
+// the first one's nonce and refuse the request as a replay.
 Result<bool> PostgresStore::useNonce(std::string_view household, std::string_view nonce, Millis,
                                      Millis keepUntil, Millis now) {
-    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
+    auto use = [&](PgConnection& c) -> PgOutcome<bool> {
         auto taken = c.exec(pgsql::kUseNonce, household, nonce, keepUntil, now);
         if (!taken) return failure(taken);
         return taken->rows() == 1;
-    });
+    };
+    auto taken = readOnce(use);
+    if (!taken) return std::unexpected(std::move(taken.error().error));
+    return *taken;
 }
 
 Result<bool> PostgresStore::sweep(Millis now) {
