@@ -98,9 +98,14 @@ inline constexpr const char* kDeleteHouseholdPrekeys = "DELETE FROM prekeys WHER
 inline constexpr const char* kDeleteHouseholdVisits = "DELETE FROM visits WHERE sender = $1 OR host = $1";
 
 // A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
+// Its commit does not wait for the disk (`synchronous_commit` off for this statement alone): every
+// process sees it at once, a write the request goes on to make flushes it with its own commit, and
+// only a crash of the server within a fraction of a second could lose the nonce of a request that
+// wrote nothing.
 inline constexpr const char* kUseNonce =
-    "INSERT INTO nonces (household, nonce, seen) VALUES ($1, $2, $3) ON CONFLICT (household, nonce) "
-    "DO UPDATE SET seen = EXCLUDED.seen WHERE nonces.seen < $4 RETURNING 1";
+    "WITH unflushed AS (SELECT set_config('synchronous_commit', 'off', true)) "
+    "INSERT INTO nonces (household, nonce, seen) SELECT $1, $2, $3 FROM unflushed "
+    "ON CONFLICT (household, nonce) DO UPDATE SET seen = EXCLUDED.seen WHERE nonces.seen < $4 RETURNING 1";
 
 inline constexpr const char* kInsertInvite =
     "INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)";
