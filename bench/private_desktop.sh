@@ -1,0 +1,29 @@
+# The private desktop the desktop benchmarks measure on, sourced by them: a 1920x1080 Xvfb, openbox
+# and picom, each started into the caller's `work` folder (its logs there) and added to its `pids`.
+
+# Waits (bounded: `tries` times 50 ms) until a command succeeds.
+until_ok() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "gave up waiting for: $*" >&2
+  return 1
+}
+
+# Starts the X server (its pid in `server`, its display exported as DISPLAY), openbox with the
+# arguments given, and picom once openbox manages the screen; returns once picom composites.
+start_private_desktop() {
+  local fd number
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1920x1080x24 -nolisten tcp 2>"$work/xvfb.log" &
+  server=$!
+  pids+=("$server")
+  read -r -t 20 number <&"$fd"
+  export DISPLAY=":$number"
+  openbox --sm-disable "$@" 2>"$work/openbox.log" &
+  pids+=("$!")
+  until_ok 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+  # In daemon mode picom returns once it is compositing.
+  picom --config /dev/null --backend xrender --daemon --write-pid-path "$work/picom.pid" 2>"$work/picom.log"
+  pids+=("$(cat "$work/picom.pid")")
+}
