@@ -154,6 +154,38 @@ double PetArtwork::headTopHeight(Kind kind, double pointSize) {
     return pointSize * (110 - HeadAnchors::of(kind).headTop) / 120;
 }
 
+PetArtwork::Reading PetArtwork::reading(PetLook look, Pose pose, Mood mood, int frame) {
+    int f = cycleFrame(frame, frameCount(pose));
+    const bool plainCat = look.kind == Kind::cat && look.outfit.empty();
+    switch (pose) {
+    case Pose::walk:
+        if (look.ride || plainCat) look.faceView = false;
+        mood = plainCat && !look.ride ? Mood::neutral : walkingMood(mood);
+        break;
+    case Pose::peek:
+        if (plainCat) mood = Mood::neutral;
+        break;
+    // Drawn with their own face, or with none.
+    case Pose::clap:
+    case Pose::grabbed:
+    case Pose::sleep:
+    case Pose::fight:
+    case Pose::box:
+    case Pose::stretch:
+    case Pose::standoff:
+    case Pose::teeter:
+    case Pose::dizzy:
+        mood = Mood::neutral;
+        break;
+    default:
+        break;
+    }
+    if (pose != Pose::walk) look.faceView = false;
+    // The sitting body stands still through its two frames.
+    if (pose == Pose::sit) f = 0;
+    return {std::move(look), mood, f};
+}
+
 void PetArtwork::draw(const PetLook& look, Pose pose, Mood mood, int frame, const Painter& p, bool silhouette,
                       const RigPalette* palette) {
     const RigPalette c = palette ? *palette : RigPalette(look.kind, look.fur, silhouette);

@@ -44,6 +44,21 @@ struct PetArtwork {
     // pet (art point (60, 110)), x to the right and y upward.
     static Point headgearAnchor(const PetLook& look, core::Pose pose, double pointSize);
 
+    // What a drawing reads of its look, mood and frame. Many poses draw one face whatever the mood,
+    // a walk folds every mood but sad and angry into neutral, some poses draw every frame alike,
+    // and only a walk on foot shows `faceView`.
+    struct Reading {
+        PetLook look;
+        core::Mood mood;
+        int frame;
+
+        friend bool operator==(const Reading&, const Reading&) = default;
+    };
+    // The arguments reduced to what `pose` reads, so that two sets that draw alike reduce to the
+    // same: `draw` with the reading's look, mood and frame paints what it paints with the original
+    // ones, in every palette.
+    static Reading reading(PetLook look, core::Pose pose, core::Mood mood, int frame);
+
     // Draws frame `frame` (any integer; taken modulo the pose's frame count) of `look`. Without a
     // palette the look's own is built, as a flat silhouette when `silhouette` is set.
     static void draw(const PetLook& look, core::Pose pose, core::Mood mood, int frame, const Painter& painter,

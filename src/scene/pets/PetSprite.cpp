@@ -43,13 +43,17 @@ void PetSprite::setBackingScale(double scale) {
 void PetSprite::refresh() {
     const double side = PetCanvas::points(pointSize_);
     setSize({side, side});
-    // The picture as the sprite stands when it is next needed, which every change since asked for.
-    setTextureLater([this] {
-        return cache_.texture(pose_ == core::Pose::box && boxName_
-                                  ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
-                                  : PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false},
-                              pointSize_, backingScale_);
-    });
+    Asked asked{pose_ == core::Pose::box && boxName_
+                    ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
+                    : artist_.reading(PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false}),
+                pointSize_, backingScale_};
+    // A change the drawing does not show (a mood the pose has no face for, a frame drawn like the
+    // last) keeps the picture, and the pixels on the screen stay as they are.
+    if (asked != asked_) {
+        asked_ = std::move(asked);
+        // Taken when next needed: only the last of several changes before then is drawn.
+        setTextureLater([this] { return cache_.texture(asked_.picture, asked_.pointSize, asked_.scale); });
+    }
     placeHeadgear();
     placeHeld();
     if (onRefresh_) onRefresh_();

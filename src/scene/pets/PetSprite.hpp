@@ -15,9 +15,10 @@ namespace kobble::scene {
 // One pet on the stage: its picture in the current look, pose, mood, frame and facing, from the
 // texture cache. The node's position is the pet's foot point (the anchor sits on the line the pet
 // stands on), so scaling it for a squash keeps the feet in place. Facing is drawn into the picture,
-// leaving the node's own x scale to the squash. Every change that alters the picture asks for it
-// anew, and it is taken from the cache when next needed, so a pet changed several times between
-// two frames has only its last picture drawn; setting an unchanged value costs nothing.
+// leaving the node's own x scale to the squash. Every change that alters the drawn picture asks
+// for it anew, and it is taken from the cache when next needed, so a pet changed several times
+// between two frames has only its last picture drawn; setting an unchanged value, or one the
+// drawing does not show (the artist's `reading`), leaves the node as it is.
 class PetSprite : public SpriteNode {
 public:
     // `cache` and `artist` must outlive the sprite.
@@ -73,6 +74,14 @@ private:
         double up;
         bool mirror;
     };
+    // The picture last asked of the cache, at its size.
+    struct Asked {
+        PetPicture picture;
+        double pointSize = 0;
+        double scale = 0;
+
+        friend bool operator==(const Asked&, const Asked&) = default;
+    };
     void placeHeadgear();
     void placeHeld();
     bool carries(const std::shared_ptr<Node>& node) const { return node && node->parent() == this; }
@@ -87,6 +96,7 @@ private:
     double pointSize_;
     double backingScale_ = 2;
     std::optional<std::string> boxName_;
+    Asked asked_;
     std::function<void()> onRefresh_;
     std::vector<Worn> headgear_;
     std::vector<Held> held_;

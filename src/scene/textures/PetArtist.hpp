@@ -22,6 +22,9 @@ public:
     virtual void draw(const PetPicture& picture, const render::Painter& painter) const = 0;
     // How many animation frames the pose has (at least 1).
     virtual int frameCount(core::Pose pose) const = 0;
+    // The picture reduced to what its drawing reads (a mood the pose draws no face for, a frame
+    // drawn like another), so that pictures drawn alike are one picture; as it is, by default.
+    virtual PetPicture reading(PetPicture picture) const { return picture; }
     // The top of the head in points from the foot point of an unmirrored picture, y up.
     virtual QPointF headgearAnchor(const render::PetLook& look, core::Pose pose, double pointSize) const = 0;
 };

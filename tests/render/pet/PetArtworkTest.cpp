@@ -81,6 +81,48 @@ TEST(PetArtwork, PoseFacesFollowThePoseNotTheMood) {
     EXPECT_NE(drawn(facing, Pose::walk, 2, Mood::sad), drawn(facing, Pose::walk, 2, Mood::neutral));
 }
 
+// Every pose, mood and frame of a plain cat, a dressed dog, a dog facing the viewer and a rider:
+// the reading draws exactly what the arguments it came from draw.
+TEST(PetArtwork, AReadingDrawsWhatItsArgumentsDraw) {
+    const std::vector<PetLook> looks{
+        look(Kind::cat),
+        look(Kind::dog, {{"bowtie", "#3D7BE5", "neck", std::nullopt}}),
+        look(Kind::dog, {}, true),
+        {Kind::cat, std::string(Fur::defaults(Kind::cat)), {}, RideStyle::bike, true}};
+    for (const PetLook& pet : looks) {
+        for (const Pose pose : core::allCases<Pose>()) {
+            for (const Mood mood : core::allCases<Mood>()) {
+                // One frame past the cycle, which wraps round.
+                for (int frame = 0; frame <= PetArtwork::frameCount(pose); ++frame) {
+                    for (const bool faceView : {false, true}) {
+                        PetLook asked = pet;
+                        asked.faceView = faceView;
+                        const PetArtwork::Reading r = PetArtwork::reading(asked, pose, mood, frame);
+                        ASSERT_EQ(drawn(r.look, pose, r.frame, r.mood), drawn(asked, pose, frame, mood))
+                            << core::enumId(pose) << " " << core::enumId(mood) << " frame " << frame << " "
+                            << core::enumId(pet.kind) << (faceView ? " facing the viewer" : "");
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(PetArtwork, AReadingKeepsWhatTheDrawingShows) {
+    const PetLook dog = look(Kind::dog, {}, true);
+    const auto read = [&](Pose pose, Mood mood, int frame) {
+        return PetArtwork::reading(dog, pose, mood, frame);
+    };
+    EXPECT_EQ(read(Pose::walk, Mood::happy, 8), read(Pose::walk, Mood::neutral, 2));
+    EXPECT_EQ(read(Pose::walk, Mood::sad, 2).mood, Mood::sad);
+    EXPECT_TRUE(read(Pose::walk, Mood::sad, 2).look.faceView);
+    EXPECT_FALSE(read(Pose::sit, Mood::sad, 0).look.faceView);
+    EXPECT_EQ(read(Pose::sit, Mood::love, 1), read(Pose::sit, Mood::love, 0));
+    EXPECT_NE(read(Pose::sit, Mood::love, 0), read(Pose::sit, Mood::sad, 0));
+    EXPECT_EQ(read(Pose::sleep, Mood::love, 1), read(Pose::sleep, Mood::sad, 1));
+    EXPECT_NE(read(Pose::sleep, Mood::sad, 1), read(Pose::sleep, Mood::sad, 0));
+}
+
 TEST(PetArtwork, AGivenPaletteWinsOverTheSilhouetteSwitch) {
     const PetLook owl = look(Kind::owl);
     const RigPalette palette(Kind::owl, "#336699");

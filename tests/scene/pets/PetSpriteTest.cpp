@@ -18,6 +18,14 @@ struct FakeArtist final : PetArtist {
         return pose == Pose::walk ? 6 : (pose == Pose::carry ? 1 : 2);
     }
     QPointF headgearAnchor(const render::PetLook&, Pose, double) const override { return {5, 30}; }
+    // Sleeping draws no face and the same picture in every frame.
+    PetPicture reading(PetPicture picture) const override {
+        if (picture.pose == Pose::sleep) {
+            picture.mood = Mood::neutral;
+            picture.frame = 0;
+        }
+        return picture;
+    }
 };
 
 struct Fixture {
@@ -87,6 +95,25 @@ TEST(PetSprite, RedrawsOnlyWhenThePictureChanges) {
     const int before = f.refreshes;
     s.advanceFrame();
     EXPECT_EQ(f.refreshes, before);
+}
+
+TEST(PetSprite, AChangeTheDrawingDoesNotShowLeavesTheNodeAsItIs) {
+    Fixture f;
+    auto& s = *f.sprite;
+    s.setPose(Pose::sleep, Mood::happy);
+    EXPECT_EQ(f.shown().mood, Mood::neutral) << "the cache is asked for the picture as the artist reads it";
+    const auto revision = s.revision();
+    s.setPose(Pose::sleep, Mood::sad);
+    s.advanceFrame();
+    EXPECT_EQ(s.mood(), Mood::sad);
+    EXPECT_EQ(s.frameIndex(), 1);
+    EXPECT_EQ(s.revision(), revision) << "nothing to draw again";
+    EXPECT_EQ(f.drawn.size(), 1u);
+
+    s.setPose(Pose::walk, Mood::sad);
+    EXPECT_NE(s.revision(), revision);
+    EXPECT_EQ(f.shown().mood, Mood::sad);
+    EXPECT_EQ(f.drawn.size(), 2u);
 }
 
 TEST(PetSprite, TurningMirrorsThePictureAndTheWornNodes) {
