@@ -18,9 +18,10 @@ namespace kobble::scene {
 // ones it showed, or a dance of 16 frames. A mood or a pose left longer ago is drawn again when it
 // comes back. On a monitor at its points (about 11 KB a picture) that is under 3 MB, at twice
 // its points (about 42 KB) 10 MB; the bytes bind only past about three times, where ten pets'
-// walks in both facings still fit. Over two simulated hours at twice its points the cache held
-// 240 pictures in 9.7 MB, where 400 held all 288 shown in 11.7, and drew 7 pictures a minute again
-// instead of 2 (bench/stage_memory.cpp).
+// walks in both facings still fit. Pictures are asked for as their drawing reads them (a mood a
+// pose draws no face for is no picture of its own): over two simulated hours at twice its points,
+// ten pets of one look walking, sitting, napping and grooming in every mood showed 32 pictures in
+// 1.3 MB and drew one again every four minutes (bench/stage_memory.cpp).
 struct TextureLimits {
     static constexpr std::size_t petsOnScreen = 10;
     static constexpr std::size_t picturesPerPet = 24;
