@@ -50,9 +50,12 @@ void PetSprite::refresh() {
     // A change the drawing does not show (a mood the pose has no face for, a frame drawn like the
     // last) keeps the picture, and the pixels on the screen stay as they are.
     if (asked != asked_) {
+        // Most changes turn a frame or a facing: the look is hashed again only when it changed.
+        if (asked.picture.look != asked_.picture.look) askedLookHash_ = TextureCache::lookHash(asked.picture.look);
         asked_ = std::move(asked);
         // Taken when next needed: only the last of several changes before then is drawn.
-        setTextureLater([this] { return cache_.texture(asked_.picture, asked_.pointSize, asked_.scale); });
+        setTextureLater(
+            [this] { return cache_.texture(asked_.picture, askedLookHash_, asked_.pointSize, asked_.scale); });
     }
     placeHeadgear();
     placeHeld();

@@ -97,6 +97,7 @@ private:
     double backingScale_ = 2;
     std::optional<std::string> boxName_;
     Asked asked_;
+    std::size_t askedLookHash_ = TextureCache::lookHash(asked_.picture.look); // as the cache hashes it
     std::function<void()> onRefresh_;
     std::vector<Worn> headgear_;
     std::vector<Held> held_;

@@ -2,6 +2,8 @@
 
 #include "core/codec/RecordHash.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace kobble::scene {
@@ -9,9 +11,18 @@ namespace kobble::scene {
 TextureCache::TextureCache(Drawing drawing, TextureLimits limits, KeyHash hash, Facings facings)
     : drawing_(std::move(drawing)), limits_(limits), facings_(facings), entries_(0, Hasher{std::move(hash)}) {}
 
+namespace {
+
+// A size's bits, far cheaper than `std::hash<double>`; equal sizes hash alike, 0 and -0 too.
+std::size_t sizeHash(double size) { return size == 0 ? 0 : std::bit_cast<std::uint64_t>(size); }
+
+} // namespace
+
+std::size_t TextureCache::lookHash(const render::PetLook& look) { return core::hashValue(look); }
+
 std::size_t TextureCache::defaultHash(const TextureKey& key) {
     const PetPicture& p = key.picture;
-    std::size_t seed = core::hashValue(p.look);
+    std::size_t seed = key.lookHash;
     // By value, not by name: a picture is looked up whenever a pet's frame turns.
     core::hashCombine(seed, static_cast<std::size_t>(p.pose));
     core::hashCombine(seed, static_cast<std::size_t>(p.mood));
@@ -19,17 +30,22 @@ std::size_t TextureCache::defaultHash(const TextureKey& key) {
     core::hashInto(seed, p.flipped);
     core::hashInto(seed, p.silhouette);
     core::hashInto(seed, p.box);
-    core::hashInto(seed, key.pointSize);
-    core::hashInto(seed, key.scale);
+    core::hashCombine(seed, sizeHash(key.pointSize));
+    core::hashCombine(seed, sizeHash(key.scale));
     return seed;
 }
 
 bool TextureCache::contains(const PetPicture& picture, double pointSize, double scale) const {
-    return entries_.contains(TextureKey{picture, pointSize, scale});
+    return entries_.contains(TextureKey{lookHash(picture.look), picture, pointSize, scale});
 }
 
 Texture TextureCache::texture(PetPicture picture, double pointSize, double scale) {
-    TextureKey key{std::move(picture), pointSize, scale};
+    const std::size_t hash = lookHash(picture.look);
+    return texture(std::move(picture), hash, pointSize, scale);
+}
+
+Texture TextureCache::texture(PetPicture picture, std::size_t lookHash, double pointSize, double scale) {
+    TextureKey key{lookHash, std::move(picture), pointSize, scale};
     if (const auto found = entries_.find(key); found != entries_.end()) {
         ++hits_;
         order_.splice(order_.end(), order_, found->second.used);

@@ -34,8 +34,10 @@ struct TextureLimits {
 // where it is held.
 enum class Facings { drawn, mirrored };
 
-// A picture at a size: the cache's key.
+// A picture at a size: the cache's key. It carries the hash of its look, taken once by whoever
+// shows that look through many pictures; compared first, it sets most other pictures apart at once.
 struct TextureKey {
+    std::size_t lookHash = 0;
     PetPicture picture;
     double pointSize = 0;
     double scale = 1;
@@ -61,6 +63,9 @@ public:
     // The picture; one without pixels when it cannot be drawn, or when nothing of it shows. Taken
     // by value: a picture built for the call becomes the key without a copy of its look.
     Texture texture(PetPicture picture, double pointSize, double scale);
+    // The same, with the picture's look hashed beforehand (`lookHash`): a sprite asks for a picture
+    // each time its frame turns, and its look seldom changes.
+    Texture texture(PetPicture picture, std::size_t lookHash, double pointSize, double scale);
     void removeAll();
 
     std::size_t count() const { return entries_.size(); }
@@ -70,6 +75,7 @@ public:
     std::size_t misses() const { return misses_; }
     bool contains(const PetPicture& picture, double pointSize, double scale) const;
 
+    static std::size_t lookHash(const render::PetLook& look);
     static std::size_t defaultHash(const TextureKey& key);
 
 private:

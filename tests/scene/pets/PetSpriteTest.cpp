@@ -116,6 +116,21 @@ TEST(PetSprite, AChangeTheDrawingDoesNotShowLeavesTheNodeAsItIs) {
     EXPECT_EQ(f.drawn.size(), 2u);
 }
 
+TEST(PetSprite, EachLookShownIsKeptInTheCacheUnderThatLook) {
+    Fixture f;
+    auto& s = *f.sprite;
+    const render::PetLook orange = s.look();
+    render::PetLook dark = orange;
+    dark.fur = "#101010";
+    (void)s.texture();
+    s.setLook(dark);
+    EXPECT_EQ(f.shown().look, dark);
+    EXPECT_TRUE(f.cache.contains(PetPicture{dark, Pose::sit, Mood::neutral, 0, false, false}, 60, 2));
+    s.setLook(orange);
+    (void)s.texture();
+    EXPECT_EQ(f.drawn.size(), 2u) << "the first look's picture is found again";
+}
+
 TEST(PetSprite, TurningMirrorsThePictureAndTheWornNodes) {
     Fixture f;
     auto& s = *f.sprite;

@@ -57,6 +57,15 @@ TEST(TextureCache, ASecondRequestIsAHitOnTheSamePicture) {
     EXPECT_EQ(c.cache.hits(), 1u);
 }
 
+TEST(TextureCache, ALookHashedBeforehandFindsThePictureAskedForWithout) {
+    Cached c;
+    const Texture first = c.cache.texture(pet(), 10, 2);
+    const Texture second = c.cache.texture(pet(), TextureCache::lookHash(pet().look), 10, 2);
+    EXPECT_EQ(first.pixels().cacheKey(), second.pixels().cacheKey());
+    EXPECT_EQ(c.fake.drawn.size(), 1u);
+    EXPECT_TRUE(c.cache.contains(pet(), 10, 2));
+}
+
 TEST(TextureCache, EveryPartOfTheKeyKeepsPicturesApart) {
     Cached c;
     PetPicture flipped = pet();
