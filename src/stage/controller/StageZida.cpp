@@ -10,6 +10,7 @@
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kobble::stage {
@@ -221,31 +222,29 @@ std::optional<StageController::TurnRound> StageController::recallLeaving(const P
 }
 
 void StageController::attach(PetActor& actor) {
-    const DisplayInfo* d = nullptr;
-    for (const DisplayInfo& candidate : displays_) {
-        if (holds(candidate.frame, actor.position + QPointF(0, 1))) {
-            d = &candidate;
-            break;
-        }
+    // Every pet is attached on every tick: the display under it is found in place, and only a pet
+    // under none is given a copy of the nearest.
+    const QPointF feet = actor.position + QPointF(0, 1);
+    const auto under = std::ranges::find_if(displays_, [feet](const DisplayInfo& d) { return holds(d.frame, feet); });
+    if (under != displays_.end()) {
+        attachTo(actor, *under);
+    } else if (const auto nearest = display(actor.position)) {
+        attachTo(actor, *nearest);
     }
-    std::optional<DisplayInfo> nearest;
-    if (!d) {
-        nearest = display(actor.position);
-        if (!nearest) return;
-        d = &*nearest;
-    }
-    // Looked up in place: every pet is attached on every tick.
-    const auto target = scenes_.find(d->id);
+}
+
+void StageController::attachTo(PetActor& actor, const DisplayInfo& d) {
+    const auto target = scenes_.find(d.id);
     if (target == scenes_.end() || !target->second) return;
     scene::Node& zida = target->second->zida();
     auto& sprite = *actor.sprite;
-    if (sprite.parent() != &zida || actor.display != d->id) {
+    if (sprite.parent() != &zida || actor.display != d.id) {
         sprite.removeFromParent();
         zida.addChild(actor.sprite);
-        actor.display = d->id;
+        actor.display = d.id;
     }
-    sprite.setPosition({actor.position.x() - minX(d->frame),
-                        actor.position.y() - minY(d->frame) + actor.rideLift + actor.jumpLift});
+    sprite.setPosition({actor.position.x() - minX(d.frame),
+                        actor.position.y() - minY(d.frame) + actor.rideLift + actor.jumpLift});
     using namespace mode;
     if (isOneOf<Hopping, Climbing, Swinging, EdgeHanging, Flying, Falling, Dragged, WallClimb>(actor.mode)) {
         sprite.setZPosition(50);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 
 #include <functional>
 
@@ -17,7 +18,8 @@ public:
     virtual ~StageStations() = default;
     // Builds the pet's station drawings afresh, as the stage rebuilds the pet.
     virtual void applyStations(PetActor&) {}
-    virtual void tickStations(PetActor&) {}
+    // The world tick's step of the pet's station drawings, at the tick's time.
+    virtual void tickStations(PetActor&, core::Date /*now*/) {}
     // Posts a pet takes before it is asked for a behaviour; true when it took one.
     virtual bool deskPost(PetActor&) { return false; }
     virtual bool breathePost(PetActor&) { return false; }

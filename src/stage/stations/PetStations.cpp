@@ -72,8 +72,7 @@ void PetStations::sitStill(PetActor& actor, double seconds) const {
     actor.setPose(core::Pose::sit, now);
 }
 
-void PetStations::tickStations(PetActor& actor) {
-    const core::Date now = parts_.clock.now();
+void PetStations::tickStations(PetActor& actor, core::Date now) {
     const core::Uuid& id = actor.pet.id;
     tickCatchHop(actor, now);
     if (const auto since = breathing_.find(id); since != breathing_.end()) {

@@ -37,7 +37,7 @@ public:
     PetStations& operator=(const PetStations&) = delete;
 
     void applyStations(PetActor& actor) override;
-    void tickStations(PetActor& actor) override;
+    void tickStations(PetActor& actor, core::Date now) override;
     // A pet with a desk goes to it, or sits on at it; false when it is busy or no desk fits.
     bool deskPost(PetActor& actor) override;
     bool breathePost(PetActor& actor) override;

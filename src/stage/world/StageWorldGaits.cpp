@@ -17,17 +17,17 @@ double StageWorld::walkStep(PetActor& actor, double targetX, double maxSpeed, do
     v = braking ? std::max(std::min(40.0, maxSpeed), v - a * dt) : std::min(v + a0 * dt, maxSpeed);
     actor.speed = v;
 
-    const core::Date now = this->now();
+    // The clock is read only for a change of pose: most steps keep theirs.
     if (!stage_.reduceMotion) {
         const bool wasRunning = actor.pose() == core::Pose::run;
         if (actor.pose() == core::Pose::walk && !braking && v >= 125 && !actor.sprite->look().ride) {
-            actor.setPose(core::Pose::run, now);
+            actor.setPose(core::Pose::run, now());
             actor.runAge = 0;
             actor.sprite->showFrame(5);
             kickDust(actor, true);
         } else if (wasRunning) {
             const bool youngRun = actor.runAge && *actor.runAge < 0.4;
-            if ((!braking && v < 75 && !youngRun) || (v <= 50 && braking)) actor.setPose(core::Pose::walk, now);
+            if ((!braking && v < 75 && !youngRun) || (v <= 50 && braking)) actor.setPose(core::Pose::walk, now());
         }
     }
 

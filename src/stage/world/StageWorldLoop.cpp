@@ -228,7 +228,7 @@ void StageWorld::tick() {
         faceTravel(*actor, dt);
         hooks_.projects().tickBelonging(*actor);
         hooks_.heldItems().tickCarry(*actor, dt);
-        hooks_.stations().tickStations(*actor);
+        hooks_.stations().tickStations(*actor, now);
     }
 
     hooks_.cases().tickTimeOut(now);
@@ -253,7 +253,8 @@ void StageWorld::tick() {
         snapshot();
         for (const Cast& entry : cast) {
             PetActor* actor = standing(entry);
-            if (!actor || actor->hidden || !actor->isAvailableForBehavior(this->now()) || actor->nextBehavior > now)
+            // The clock is read afresh only for a pet whose next behaviour is due.
+            if (!actor || actor->hidden || actor->nextBehavior > now || !actor->isAvailableForBehavior(this->now()))
                 continue;
             chooseBehavior(*actor);
             if (PetActor* after = standing(entry); after && after->isMoving()) moving = true;

@@ -48,8 +48,10 @@ double frameInterval(core::Pose pose) {
 void StageWorld::step(PetActor& actor, double dt, core::Date now) {
     straightenIfSettled(actor);
     std::visit(
-        [&]<class M>(const M& m) {
+        [&]<class M>(const M& current) {
             using namespace mode;
+            // A copy of the mode's own case: the step replaces the mode it reads.
+            const M m = current;
             if constexpr (std::is_same_v<M, Sitting>) {
                 if (now >= m.until) actor.mode = Idle{};
             } else if constexpr (std::is_same_v<M, Napping>) {
@@ -89,7 +91,7 @@ void StageWorld::step(PetActor& actor, double dt, core::Date now) {
             // Idle waits for a behaviour; dragged, peeking, scripted and boxed pets are moved by
             // their own features.
         },
-        ActorMode(actor.mode)); // a copy: the step replaces the mode it reads
+        actor.mode.asVariant());
 }
 
 void StageWorld::stepWalk(PetActor& actor, mode::Walking walking, double dt, core::Date now) {

@@ -121,6 +121,27 @@ TEST(StageDisplays, OnlyTheMainDisplayMovesPetsOffTheOthers) {
     EXPECT_FALSE(f.stage.scene(2));
 }
 
+// On a display, a pet is drawn in its scene; beside every display, in the nearest one's.
+TEST(StageDisplays, APetIsDrawnOnTheDisplayUnderItOrElseTheNearest) {
+    StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                    FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
+    f.start();
+    f.stage.setZida({test::samplePet(1)});
+    PetActor& pet = f.actor(1);
+    const struct {
+        double x;
+        DisplayID display;
+        double localX;
+    } cases[] = {{500, 1, 500}, {2500, 2, 580}, {4000, 2, 2080}, {-100, 1, -100}};
+    for (const auto& c : cases) {
+        pet.position = {c.x, 0};
+        f.stage.attach(pet);
+        EXPECT_EQ(pet.display, c.display) << c.x;
+        EXPECT_EQ(pet.sprite->parent(), &f.stage.scene(c.display)->zida()) << c.x;
+        EXPECT_EQ(pet.sprite->position().x(), c.localX) << c.x;
+    }
+}
+
 TEST(StageDisplays, WhichDisplayAndWhichSidesAreOpen) {
     StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080), "A"),
                     FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080), "B")});

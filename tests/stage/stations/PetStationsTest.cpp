@@ -199,7 +199,7 @@ TEST(PetStations, TheBalloonSwellsForFourSecondsAndShrinksForSix) {
     Stations s;
     s.stations.setBreathing(s.id(1), true);
     s.f.clock.advance(4);
-    s.stations.tickStations(s.actor(1));
+    s.stations.tickStations(s.actor(1), s.f.clock.now());
     const auto balloon = s.actor(1).sprite->childNamed(stations::breatheNode)->childNamed("balloon");
     EXPECT_DOUBLE_EQ(balloon->xScale(), 1.0);
 }
@@ -253,10 +253,10 @@ TEST(PetStations, APhoneScrollsForItsSecondsThenGoesAway) {
     const auto feed =
         s.actor(1).sprite->childNamed(stations::phoneNode)->childNamed("screen")->childNamed("feed");
     s.f.clock.advance(1);
-    s.stations.tickStations(s.actor(1));
+    s.stations.tickStations(s.actor(1), s.f.clock.now());
     EXPECT_GT(feed->position().y(), 0) << "the posts scroll up";
     s.f.clock.advance(5);
-    s.stations.tickStations(s.actor(1));
+    s.stations.tickStations(s.actor(1), s.f.clock.now());
     EXPECT_FALSE(s.drawn(1, stations::phoneNode));
     EXPECT_FALSE(s.stations.onPhone(pet));
 
@@ -371,7 +371,7 @@ TEST(PetStations, AThrownItemFliesToThePetWhoHopsToCatchIt) {
     play(s, 0.03);
     ASSERT_TRUE(pet.jumpStart);
     play(s, PetStations::catchHop / 2 - 0.01);
-    s.stations.tickStations(pet);
+    s.stations.tickStations(pet, s.f.clock.now());
     EXPECT_NEAR(pet.jumpLift, 0.3 * 64, 0.3) << "the hop peaks halfway";
     EXPECT_EQ(arrived, 0);
 
@@ -380,7 +380,7 @@ TEST(PetStations, AThrownItemFliesToThePetWhoHopsToCatchIt) {
     EXPECT_EQ(effects.children().size(), before) << "the item is taken off the scene";
     EXPECT_GT(art->position().y(), feet) << "caught above the pet's head";
     play(s, 0.1);
-    s.stations.tickStations(pet);
+    s.stations.tickStations(pet, s.f.clock.now());
     EXPECT_FALSE(pet.jumpStart);
     EXPECT_EQ(pet.jumpLift, 0);
     EXPECT_EQ(arrived, 1);
