@@ -213,10 +213,12 @@ void SharedWakeUps::arm() {
     for (const PreciseFrameTimer* timer : timers_)
         schedules_.push_back(&timer->schedule());
     // Every wake-up sits on the grid of the fastest timer, which the kernel timer then repeats.
+    // A timer wakes no sooner than `early` before it is due, so one due that long after the first
+    // wake-up found needs no look at the others.
     Nanos first = Nanos::max();
     Nanos fastest = Nanos::max();
     for (const FrameSchedule* schedule : schedules_) {
-        first = std::min(first, schedule->wakeTime(schedules_));
+        if (schedule->due() - FrameSchedule::early < first) first = std::min(first, schedule->wakeTime(schedules_));
         fastest = std::min(fastest, schedule->interval());
     }
     wakeUp_->wakeAt(first, fastest);

@@ -113,7 +113,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         tellPointerMoved();
     });
     // Without a compositor the overlays would turn every monitor black: they go while it is away.
-    watchCompositor(*connection_);
+    compositorNotice_ = watchCompositor(*connection_);
     panels_.watchStacking();
 }
 
@@ -145,7 +145,7 @@ void DesktopStage::stop() {
 
 void DesktopStage::takeEvents(bool fromSocket) {
     const auto take = [this](const xcb_generic_event_t& event) {
-        if (compositorChanged(*connection_, event)) {
+        if (compositorChanged(compositorNotice_, event)) {
             compositorChanged_ = true; // the next frame takes the overlays off or puts them back
             return;
         }

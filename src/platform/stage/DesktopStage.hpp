@@ -4,6 +4,7 @@
 #include "platform/held/QtHeldDrag.hpp"
 #include "platform/stage/StageChoice.hpp"
 #include "platform/stage/StageCore.hpp"
+#include "platform/x11/overlay/Compositor.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/X11Pointer.hpp"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,7 @@ private:
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;
     bool compositorChanged_ = false;
+    std::optional<CompositorNotice> compositorNotice_; // the event for the compositing manager coming or going
     bool pointerMoved_ = false; // raw motion read and not yet told to the stage
     std::chrono::steady_clock::time_point socketReadAt_; // the last read of the socket
     QPointF seenAt_;            // where the overlays' last mouse event had the pointer

@@ -14,7 +14,7 @@ bool compositorRunning(XcbConnection& connection) {
     return reply && reply->owner != XCB_NONE;
 }
 
-void watchCompositor(XcbConnection& connection) {
+std::optional<CompositorNotice> watchCompositor(XcbConnection& connection) {
     xcb_connection_t* c = connection.get();
     // XFixes answers a client only after it has said which version it speaks.
     xcbReply(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
@@ -24,14 +24,15 @@ void watchCompositor(XcbConnection& connection) {
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     connection.flush();
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present) return std::nullopt;
+    return CompositorNotice{static_cast<std::uint8_t>(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY),
+                            connection.atoms().compositorSelection};
 }
 
-bool compositorChanged(XcbConnection& connection, const xcb_generic_event_t& event) {
-    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection.get(), &xcb_xfixes_id);
-    if (!xfixes || !xfixes->present) return false;
-    if ((event.response_type & 0x7f) != xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY) return false;
-    return reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event).selection ==
-           connection.atoms().compositorSelection;
+bool compositorChanged(const std::optional<CompositorNotice>& notice, const xcb_generic_event_t& event) {
+    if (!notice || (event.response_type & 0x7f) != notice->responseType) return false;
+    return reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event).selection == notice->selection;
 }
 
 std::string noCompositorMessage() {
