@@ -23,10 +23,11 @@ Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
 }
 
-QTransform Node::drawingTransform(const QTransform& toPixels) const {
+Node::Placement Node::placement(const QTransform& toPixels) const {
     // A kept drawing is copied onto whole pixels, so unturned it is drawn there too.
-    if (!keptUnder(toPixels)) return toPixels;
-    return QTransform(toPixels.m11(), 0, 0, toPixels.m22(), std::round(toPixels.dx()), std::round(toPixels.dy()));
+    if (!keptUnder(toPixels)) return {toPixels, std::nullopt};
+    return {QTransform(toPixels.m11(), 0, 0, toPixels.m22(), std::round(toPixels.dx()), std::round(toPixels.dy())),
+            std::nullopt};
 }
 
 void Node::setPosition(QPointF position) { position_ = position; }
@@ -136,9 +137,11 @@ void Node::removeAllActions() {
 }
 
 QTransform Node::localTransform() const {
+    // Most nodes are unturned: their matrix as it is, the one the steps below come to.
+    if (rotation_ == 0) return QTransform(xScale_, 0, 0, yScale_, position_.x(), position_.y());
     QTransform t;
     t.translate(position_.x(), position_.y());
-    if (rotation_ != 0) t.rotateRadians(rotation_);
+    t.rotateRadians(rotation_);
     if (xScale_ != 1 || yScale_ != 1) t.scale(xScale_, yScale_);
     return t;
 }

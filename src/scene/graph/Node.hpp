@@ -92,10 +92,6 @@ public:
     virtual QRectF contentBounds() const { return {}; }
     // Paints this node's own drawing; the painter maps its points, y upwards.
     virtual void drawContent(QPainter&) const {}
-    // The transform `drawContent` is given, from this node's transform to the target's pixels: a
-    // drawing that lands on whole pixels snaps it there, so a move of less than a pixel shows no
-    // change.
-    virtual QTransform drawingTransform(const QTransform& toPixels) const;
     // Whether the renderer may keep this node's drawing as pixels, and copy them wherever the node
     // moves on whole pixels, until `revision` or the scale changes: for drawings that cost far
     // more than a copy, such as outlined paths and text.
@@ -111,10 +107,18 @@ public:
         QRect source;
         QPoint at;
     };
-    // What `drawContent` copies under `toPixels` (from `drawingTransform`) when its drawing is such
-    // a copy, so that the renderer may move the pixels itself; none for any other drawing. Valid
-    // until the node next changes.
-    virtual std::optional<PixelCopy> pixelCopy(const QTransform&) const { return std::nullopt; }
+    // How this node's drawing lands under `toPixels`, from its points to the target's pixels. One
+    // answer for both, as where a copy lands decides the snap.
+    struct Placement {
+        // The transform `drawContent` is given: a drawing that lands on whole pixels snaps
+        // `toPixels` there, so a move of less than a pixel shows no change.
+        QTransform transform;
+        // What `drawContent` copies under `transform` when its drawing is such a copy, so that the
+        // renderer may move the pixels itself; none for any other drawing, a kept one among them.
+        // Valid until the node next changes.
+        std::optional<PixelCopy> copy;
+    };
+    virtual Placement placement(const QTransform& toPixels) const;
     // Whether it is kept under `toPixels`: only unturned drawings are.
     bool keptUnder(const QTransform& toPixels) const {
         return keepsDrawing() && toPixels.type() <= QTransform::TxScale;

@@ -83,9 +83,8 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
     const double depth = z + node.zPosition();
     const QRectF content = node.contentBounds();
     if (!content.isEmpty()) {
-        const QTransform drawing = node.drawingTransform(world);
+        auto [drawing, copy] = node.placement(world);
         const bool keeps = node.keptUnder(drawing);
-        std::optional<Node::PixelCopy> copy = keeps ? std::nullopt : node.pixelCopy(drawing);
         // A copy lands on whole pixels and touches none beside them: a pixel grown around it for
         // antialiased edges would only be cleared and sent again each frame.
         QRect bounds = copy ? landing(*copy) : touchedPixels(drawing, content);

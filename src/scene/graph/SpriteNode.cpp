@@ -113,9 +113,16 @@ QRectF SpriteNode::upright(QRect pixels) const {
     return {r.x(), -r.bottom(), r.width(), r.height()};
 }
 
-std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toDevice) const {
-    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0) return std::nullopt;
-    const QRectF device = toDevice.mapRect(pictureRect());
+std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toPixels) const {
+    // Upright: the device's rows run down, as the picture's do, against the node's points.
+    if (toPixels.type() > QTransform::TxScale || toPixels.m11() <= 0 || toPixels.m22() >= 0) return std::nullopt;
+    // The picture's rectangle, flipped to the node's points and mapped on to the device: under an
+    // upright scale that is plain arithmetic, the same as through the flipped transform, which is
+    // then not made for each sprite each frame.
+    const QRectF picture = pictureRect();
+    const double xScale = toPixels.m11(), yScale = -toPixels.m22();
+    const QRectF device(xScale * picture.x() + toPixels.dx(), yScale * picture.y() + toPixels.dy(),
+                        xScale * picture.width(), yScale * picture.height());
     const QSize canvas = texture_.canvas();
     if (std::abs(device.width() - canvas.width()) >= pixelTolerance ||
         std::abs(device.height() - canvas.height()) >= pixelTolerance) {
@@ -124,42 +131,37 @@ std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toDevice) const 
     return device;
 }
 
-QTransform SpriteNode::drawingTransform(const QTransform& toPixels) const {
+Node::Placement SpriteNode::placement(const QTransform& toPixels) const {
     settle();
-    if (shown_.isEmpty() || size_.isEmpty()) return toPixels;
-    const auto device = ownSizeRect(flipped * toPixels);
-    if (!device) return toPixels;
-    return toPixels * QTransform::fromTranslate(std::round(device->x()) - device->x(),
-                                                std::round(device->y()) - device->y());
+    if (shown_.isEmpty() || size_.isEmpty()) return {toPixels, std::nullopt};
+    const auto device = ownSizeRect(toPixels);
+    if (!device) return {toPixels, std::nullopt};
+    // Moved by what puts the picture's top left on a whole pixel: upright, the move adds to the
+    // transform's translation.
+    const double left = std::round(device->x()), top = std::round(device->y());
+    const QTransform snapped(toPixels.m11(), 0, 0, toPixels.m22(), toPixels.dx() + (left - device->x()),
+                             toPixels.dy() + (top - device->y()));
+    return {snapped, ownSizeCopy(QPoint(int(left), int(top)))};
 }
 
-std::optional<SpriteNode::PixelCopy> SpriteNode::ownSizeCopy(const QTransform& toDevice) const {
-    const auto device = ownSizeRect(toDevice);
-    if (!device) return std::nullopt;
-    const QPoint at(qRound(device->x()), qRound(device->y()));
-    return PixelCopy{&texture_.pixels(), visible_.translated(-texture_.place().topLeft()),
-                     at + visible_.topLeft()};
-}
-
-std::optional<SpriteNode::PixelCopy> SpriteNode::pixelCopy(const QTransform& toPixels) const {
-    settle();
-    if (shown_.isEmpty() || size_.isEmpty()) return std::nullopt;
-    return ownSizeCopy(flipped * toPixels);
+SpriteNode::PixelCopy SpriteNode::ownSizeCopy(QPoint corner) const {
+    return {&texture_.pixels(), visible_.translated(-texture_.place().topLeft()), corner + visible_.topLeft()};
 }
 
 void SpriteNode::drawContent(QPainter& painter) const {
     settle();
     if (shown_.isEmpty() || size_.isEmpty()) return;
-    painter.setWorldTransform(flipped, true);
     // A picture shown at its own pixel size is copied onto whole pixels: far cheaper than filtering
     // it through the transform, and no blurrier.
-    if (const auto copy = ownSizeCopy(painter.worldTransform())) {
+    if (const auto device = ownSizeRect(painter.worldTransform())) {
+        const PixelCopy copy = ownSizeCopy(QPoint(qRound(device->x()), qRound(device->y())));
         painter.resetTransform();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         // Source and target of one size: the painter blends the pixels straight in.
-        painter.drawImage(QRectF(copy->at, copy->source.size()), *copy->pixels, QRectF(copy->source));
+        painter.drawImage(QRectF(copy.at, copy.source.size()), *copy.pixels, QRectF(copy.source));
         return;
     }
+    painter.setWorldTransform(flipped, true);
     drawTransformed(painter);
 }
 

@@ -48,10 +48,10 @@ public:
     // of them is drawn into.
     QRectF textureBounds() const;
     void drawContent(QPainter& painter) const override;
-    QTransform drawingTransform(const QTransform& toPixels) const override;
     bool drawingKeepsPainterState() const override { return true; }
-    // A picture shown at its own pixel size is a copy of its pixels.
-    std::optional<PixelCopy> pixelCopy(const QTransform& toPixels) const override;
+    // A picture shown at its own pixel size is a copy of its pixels, its top left snapped onto a
+    // whole pixel.
+    Placement placement(const QTransform& toPixels) const override;
 
 private:
     // Makes the picture asked for later, if any.
@@ -64,11 +64,11 @@ private:
     QRectF rectOf(QRect pixels) const;
     // The same rectangle with y upwards, as the node's points run.
     QRectF upright(QRect pixels) const;
-    // The picture's rectangle in device pixels when `toDevice` shows it upright at its own pixel
-    // size; nothing otherwise.
-    std::optional<QRectF> ownSizeRect(const QTransform& toDevice) const;
-    // The copy of the visible pixels that `toDevice` makes when it shows the picture at its own size.
-    std::optional<PixelCopy> ownSizeCopy(const QTransform& toDevice) const;
+    // The picture's rectangle in device pixels when `toPixels` (from the node's points) shows it
+    // upright at its own pixel size; nothing otherwise.
+    std::optional<QRectF> ownSizeRect(const QTransform& toPixels) const;
+    // The copy of the visible pixels of the picture shown at its own size, its top left at `corner`.
+    PixelCopy ownSizeCopy(QPoint corner) const;
     // Filtered through the painter's transform.
     void drawTransformed(QPainter& painter) const;
 

@@ -390,7 +390,7 @@ QImage paintedNodeByNode(Scene& scene) {
             const QTransform world = node.localTransform() * parent;
             alpha *= node.alpha();
             z += node.zPosition();
-            drawings.push_back({&node, node.drawingTransform(world), alpha, z, clip});
+            drawings.push_back({&node, node.placement(world).transform, alpha, z, clip});
             const QPainterPath inner = node.clip().isEmpty() ? clip : world.map(node.clip());
             for (const auto& child : node.children())
                 gather(*child, world, alpha, z, inner);
