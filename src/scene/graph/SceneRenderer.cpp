@@ -60,6 +60,8 @@ QImage SceneRenderer::blankImage(const Scene& scene) const {
 
 void SceneRenderer::collect(Scene& scene, const QImage& target) {
     items_.clear();
+    drawingOrder_.clear();
+    cuts_.clear();
     now_.clear();
     target_ = target.rect();
     // Two references at most: the walk's function then holds them without an allocation.
@@ -68,9 +70,12 @@ void SceneRenderer::collect(Scene& scene, const QImage& target) {
         const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
         collect(scene, base, 1.0, 0.0, nullptr);
     });
-    // Sorted in place: a stable sort would take a buffer each frame.
-    std::ranges::sort(
-        items_, [](const Item& l, const Item& r) { return std::tie(l.z, l.order) < std::tie(r.z, r.order); });
+    // By z, and in the tree's order, which is the items' own, within one z. Their addresses are
+    // sorted rather than the items, each of which is costly to move; in place, as a stable sort
+    // would take a buffer each frame.
+    for (const Item& item : items_) drawingOrder_.push_back(&item);
+    std::ranges::sort(drawingOrder_,
+                      [](const Item* l, const Item* r) { return std::tie(l->z, l) < std::tie(r->z, r); });
     // The walk meets nodes mostly in the order they were made, which is their ids' order, and even
     // then a sort moves every drawing and its transform out of place and back: a look costs less.
     if (!std::ranges::is_sorted(now_, {}, &Drawn::id)) std::ranges::sort(now_, {}, &Drawn::id);
@@ -105,8 +110,7 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         }
         if (!bounds.isEmpty()) {
             if (onTarget) {
-                items_.push_back({&node, drawing, a, depth, bounds, cut ? cut->path : QPainterPath(), copy,
-                                  standIn, items_.size()});
+                items_.push_back({&node, drawing, a, depth, bounds, cut, copy, standIn});
             }
             now_.push_back({node.id(), bounds, drawing, a, depth, node.revision()});
         }
@@ -116,10 +120,11 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         return;
     }
     const QPainterPath own = world.map(node.clip());
-    Cut inner{cut ? cut->path.intersected(own) : own, {}};
+    QPainterPath path = cut ? cut->path.intersected(own) : own;
     // An empty cut hides every child.
-    if (inner.path.isEmpty()) return;
-    inner.bounds = inner.path.boundingRect().toAlignedRect();
+    if (path.isEmpty()) return;
+    const QRect bounds = path.boundingRect().toAlignedRect();
+    const Cut& inner = cuts_.emplace_back(std::move(path), bounds);
     for (const auto& child : node.children()) collect(*child, world, a, depth, &inner);
 }
 
@@ -158,9 +163,10 @@ void SceneRenderer::diff() {
 void SceneRenderer::plan(const QRect& rect, bool pixels) {
     steps_.clear();
     fills_.clear();
-    for (const Item& item : items_) {
+    for (const Item* drawn : drawingOrder_) {
+        const Item& item = *drawn;
         if (!rect.intersects(item.bounds)) continue;
-        const bool copied = item.copy && item.clip.isEmpty();
+        const bool copied = item.copy && !item.cut;
         const QRect area = (copied ? landing(*item.copy) : item.bounds) & rect;
         if (area.isEmpty()) continue;
         Step step{&item, area, area, fills_.size(), 0, false};
@@ -278,7 +284,7 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
             // Onto the clear rectangle the first drawing is copied rather than blended: the same
             // pixels for a fraction of the work.
             const bool first = &step == &steps_.front();
-            const bool copied = item.copy && item.clip.isEmpty();
+            const bool copied = item.copy && !item.cut;
             QPainter& p = painterIn(rect, !copied);
             p.setOpacity(item.alpha);
             if (copied) {
@@ -291,7 +297,7 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
             // Saving the painter's state costs an allocation and a copy of it: only a drawing that
             // may leave more than its transform and hints behind pays for one. Between drawings
             // the painter maps target pixels, as clips and copies take them.
-            if (item.clip.isEmpty() && (item.standIn || item.node->drawingKeepsPainterState())) {
+            if (!item.cut && (item.standIn || item.node->drawingKeepsPainterState())) {
                 if (first) p.setCompositionMode(QPainter::CompositionMode_Source);
                 draw(p, item);
                 if (first) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -299,7 +305,7 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
                 p.setRenderHints(hints);
             } else {
                 p.save();
-                if (!item.clip.isEmpty()) p.setClipPath(item.clip, Qt::IntersectClip);
+                if (item.cut) p.setClipPath(item.cut->path, Qt::IntersectClip);
                 draw(p, item);
                 p.restore();
             }

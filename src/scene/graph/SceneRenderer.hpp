@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QTransform>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -49,18 +50,23 @@ private:
         QPoint origin;
         QRect inked;
     };
+    // A cut the children of a clipping node are drawn within (target pixels), and the pixels it may
+    // reach.
+    struct Cut {
+        QPainterPath path;
+        QRect bounds;
+    };
     struct Item {
         const Node* node;
         QTransform world; // node points to target pixels
         double alpha;
         double z;
-        QRect bounds;      // target pixels
-        QPainterPath clip; // target pixels; empty: none
+        QRect bounds;   // target pixels
+        const Cut* cut; // none: not cut
         // The pixels copied for it, as a kept drawing or a node's own copy; none: drawn in place.
         std::optional<Node::PixelCopy> copy;
         // A drawing kept at another scale, drawn scaled in its place while the node's scale moves.
         const Kept* standIn;
-        std::size_t order; // in the tree, which orders drawings of one z
     };
     // An item as a changed rectangle draws it: the pixels it may touch there, the part of them
     // drawn by the painter (where earlier items drew, or all of them for a drawing that is not a
@@ -82,15 +88,11 @@ private:
         double z;
         std::uint64_t revision;
     };
-    // A cut the children of a clipping node are drawn within, and the pixels it may reach.
-    struct Cut {
-        QPainterPath path;
-        QRect bounds;
-    };
     // In order of their ids, so that two frames compare in one pass.
     using DrawnNodes = std::vector<Drawn>;
 
-    // Fills `now_`, and `items_` with what may show on `target`, in drawing order.
+    // Fills `now_`, `items_` with what may show on `target`, in the tree's order, `drawingOrder_`
+    // with them in drawing order, and `cuts_` with the cuts they are drawn within.
     void collect(Scene& scene, const QImage& target);
     void collect(const Node& node, const QTransform& parent, double alpha, double z, const Cut* cut);
     // Fills `changed_` with the few rectangles of `target` that cover every change.
@@ -126,6 +128,9 @@ private:
     DrawnNodes now_;
     QRect target_;
     std::vector<Item> items_;
+    std::vector<const Item*> drawingOrder_; // by z, then in the tree's order
+    // The frame's cuts, where its items find them: a deque keeps each in its place as more come.
+    std::deque<Cut> cuts_;
     std::vector<QRect> changed_;
     std::vector<Step> steps_;
     std::vector<QRect> fills_;
