@@ -1,5 +1,7 @@
 #include "scene/graph/CoveringRects.hpp"
 
+#include "scene/graph/RectParts.hpp"
+
 #include <cstdint>
 
 namespace kobble::scene {
@@ -15,7 +17,7 @@ std::int64_t area(const QRect& r) { return std::int64_t(r.width()) * r.height();
 } // namespace
 
 bool worthJoining(const QRect& a, const QRect& b) {
-    return area(a | b) <= area(a) + area(b) + pixelsPerRect;
+    return area(spanOf(a, b)) <= area(a) + area(b) + pixelsPerRect;
 }
 
 std::vector<QRect> coveringRects(const QRegion& region) {
@@ -42,7 +44,7 @@ void joinCovering(std::vector<QRect>& rects) {
         for (std::size_t i = 0; i < rects.size(); ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 if (!worthJoining(rects[i], rects[j])) continue;
-                rects[i] |= rects[j];
+                rects[i] = spanOf(rects[i], rects[j]);
                 rects.erase(rects.begin() + std::ptrdiff_t(j));
                 joined = true;
                 j = i;

@@ -12,7 +12,7 @@ namespace kobble::scene {
 // in a pass of its own, and sent, and composited, apart from the others.
 inline constexpr int pixelsPerRect = 8192;
 
-// Whether one rectangle covering both costs less than the two apart.
+// Whether one rectangle covering both, neither of them empty, costs less than the two apart.
 bool worthJoining(const QRect& a, const QRect& b);
 
 // Rectangles that cover `region` in fewer pieces: two become their bounding rectangle whenever

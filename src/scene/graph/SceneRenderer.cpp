@@ -2,6 +2,7 @@
 
 #include "scene/graph/CoveringRects.hpp"
 #include "scene/graph/PixelRows.hpp"
+#include "scene/graph/RectParts.hpp"
 #include "scene/graph/VisiblePixels.hpp"
 
 #include <QPainter>
@@ -96,7 +97,7 @@ void SceneRenderer::collect(const Node& node, const QTransform& parent, double a
         if (cut) bounds &= cut->bounds;
         // A kept drawing knows which of its pixels it inks: only those change the frame. One off
         // the target is neither kept nor drawn.
-        const bool onTarget = bounds.intersects(target_);
+        const bool onTarget = overlap(bounds, target_);
         const Kept* keptDrawing = onTarget && keeps ? &kept(node, drawing) : nullptr;
         const Kept* standIn = nullptr;
         if (keptDrawing && keptDrawing->xScale == drawing.m11() && keptDrawing->yScale == drawing.m22()) {
@@ -144,7 +145,7 @@ void SceneRenderer::diff() {
             old.bounds != node.bounds) {
             // A picture that moved a step mostly covers where it was: one rectangle for both.
             if (worthJoining(old.bounds, node.bounds)) {
-                changed_.push_back(old.bounds | node.bounds);
+                changed_.push_back(spanOf(old.bounds, node.bounds));
             } else {
                 changed_.push_back(old.bounds);
                 changed_.push_back(node.bounds);
@@ -154,7 +155,7 @@ void SceneRenderer::diff() {
     for (; was != last_.end(); ++was)
         changed_.push_back(was->bounds);
     for (QRect& rect : changed_)
-        rect &= target_;
+        rect = overlapOf(rect, target_);
     // A few rectangles cover them, where uniting every bound one by one would cut each overlap
     // into bands.
     joinCovering(changed_);
@@ -165,9 +166,9 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
     fills_.clear();
     for (const Item* drawn : drawingOrder_) {
         const Item& item = *drawn;
-        if (!rect.intersects(item.bounds)) continue;
+        if (!overlap(rect, item.bounds)) continue;
         const bool copied = item.copy && !item.cut;
-        const QRect area = (copied ? landing(*item.copy) : item.bounds) & rect;
+        const QRect area = overlapOf(copied ? landing(*item.copy) : item.bounds, rect);
         if (area.isEmpty()) continue;
         Step step{&item, area, area, fills_.size(), 0, false};
         // Onto pixels nothing else drew on, which are clear, a plain copy is the picture itself:
@@ -176,7 +177,7 @@ void SceneRenderer::plan(const QRect& rect, bool pixels) {
             item.copy->pixels->format() == QImage::Format_ARGB32_Premultiplied) {
             QRect under;
             for (const Step& earlier : steps_) {
-                if (const QRect both = earlier.area & area; !both.isEmpty()) under |= both;
+                if (const QRect both = overlapOf(earlier.area, area); !both.isEmpty()) under |= both;
             }
             step.painted = under;
             step.blended = true;
@@ -205,7 +206,7 @@ void SceneRenderer::findStale(const QRect& rect) {
     // As many as the drawings at most: a steady scene's frames then grow it no more.
     stale_.reserve(last_.capacity());
     for (const Drawn& node : last_) {
-        if (const QRect part = node.bounds & rect; !part.isEmpty()) stale_.push_back(part);
+        if (const QRect part = overlapOf(node.bounds, rect); !part.isEmpty()) stale_.push_back(part);
     }
     // Many small drawings (confetti, say) cost more to sort out than to clear around.
     if (stale_.size() > maxStaleParts) {
@@ -217,8 +218,8 @@ void SceneRenderer::findStale(const QRect& rect) {
         joined = false;
         for (std::size_t i = 0; i < stale_.size(); ++i) {
             for (std::size_t j = i + 1; j < stale_.size(); ++j) {
-                if (!stale_[i].intersects(stale_[j])) continue;
-                stale_[i] |= stale_[j];
+                if (!overlap(stale_[i], stale_[j])) continue;
+                stale_[i] = spanOf(stale_[i], stale_[j]);
                 stale_.erase(stale_.begin() + std::ptrdiff_t(j));
                 joined = true;
                 j = i;
@@ -261,7 +262,7 @@ void SceneRenderer::paint(const std::vector<QRect>& rects, QImage& target, bool 
             for (const QRect& stale : stale_) {
                 staleHoles_.clear();
                 std::ranges::copy_if(holes_, std::back_inserter(staleHoles_),
-                                     [&stale](const QRect& hole) { return hole.intersects(stale); });
+                                     [&stale](const QRect& hole) { return overlap(hole, stale); });
                 pixels.clearAround(stale, staleHoles_);
             }
         } else if (pixels) {
