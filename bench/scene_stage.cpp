@@ -148,12 +148,26 @@ void SceneFrameTenPetsConfetti(benchmark::State& state) {
 }
 BENCHMARK(SceneFrameTenPetsConfetti)->Unit(benchmark::kMicrosecond);
 
-// One overlay frame of a 1920 by 1080 display while ten pets walk along its bottom, 1.2 pixels a
-// frame at 60 frames a second: what the stage draws most of the time. `apart` points from each
-// other they never overlap and their pictures are copied; closer, they overlap and are blended.
-// Counts the allocations of a steady frame, from the second second on (the target is none).
-void tenWalkingPets(benchmark::State& state, double apart) {
+// How the pets move: points a frame, frames a picture of the stride, and the lean of the body.
+struct Gait {
+    double step;
+    int framesAPicture;
+    double lean;
+};
+// Walking upright, 1.2 pixels a frame at 60 frames a second: what the stage draws most of the time.
+constexpr Gait walking{1.2, 8, 0};
+// Running, 3 pixels a frame, leaning into the stride as a running pet does: every picture is
+// filtered through the turn.
+constexpr Gait running{3, 4, -0.09};
+
+// One overlay frame of a 1920 by 1080 display while ten pets move along its bottom. `apart`
+// points from each other they never overlap and their pictures are copied; closer, they overlap
+// and are blended. Counts the allocations of a steady frame, from the second second on (the
+// target is none).
+void tenPets(benchmark::State& state, double apart, Gait gait) {
     WalkingStage stage({1920, 1080}, 100, apart, 16);
+    for (auto& pet : stage.pets)
+        pet->setRotation(gait.lean);
     constexpr std::int64_t steadyFrom = 60;
     double time = 0;
     std::int64_t frames = 0;
@@ -163,9 +177,9 @@ void tenWalkingPets(benchmark::State& state, double apart) {
         time += 1.0 / 60;
         for (auto& pet : stage.pets) {
             // Round the screen: off the right edge, back in on the left.
-            const double x = pet->position().x() + 1.2;
+            const double x = pet->position().x() + gait.step;
             pet->setPosition({x > 1900 ? x - 1850 : x, 40});
-            if (frames % 8 == 0) pet->advanceFrame();
+            if (frames % gait.framesAPicture == 0) pet->advanceFrame();
         }
         stage.scene->update(time);
         benchmark::DoNotOptimize(stage.renderer.drawChanges(*stage.scene, stage.image));
@@ -177,10 +191,19 @@ void tenWalkingPets(benchmark::State& state, double apart) {
         state.counters["allocations_per_frame_target"] = 0;
     }
 }
-void SceneFrameTenWalkingPets(benchmark::State& state) { tenWalkingPets(state, 170); }
+void SceneFrameTenWalkingPets(benchmark::State& state) {
+    tenPets(state, 170, walking);
+}
 BENCHMARK(SceneFrameTenWalkingPets)->Unit(benchmark::kMicrosecond);
 
-void SceneFrameTenWalkingPetsOverlapping(benchmark::State& state) { tenWalkingPets(state, 30); }
+void SceneFrameTenWalkingPetsOverlapping(benchmark::State& state) {
+    tenPets(state, 30, walking);
+}
 BENCHMARK(SceneFrameTenWalkingPetsOverlapping)->Unit(benchmark::kMicrosecond);
+
+void SceneFrameTenRunningPets(benchmark::State& state) {
+    tenPets(state, 170, running);
+}
+BENCHMARK(SceneFrameTenRunningPets)->Unit(benchmark::kMicrosecond);
 
 } // namespace

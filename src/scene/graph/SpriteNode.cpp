@@ -76,12 +76,14 @@ void SpriteNode::take(Texture texture) const {
 void SpriteNode::setSize(QSizeF size) {
     if (size == size_) return;
     size_ = size;
+    turned_.clear();
     touch();
 }
 
 void SpriteNode::setAnchor(QPointF anchor) {
     if (anchor == anchor_) return;
     anchor_ = anchor;
+    turned_.clear();
     touch();
 }
 
@@ -135,7 +137,9 @@ Node::Placement SpriteNode::placement(const QTransform& toPixels) const {
     settle();
     if (shown_.isEmpty() || size_.isEmpty()) return {toPixels, std::nullopt};
     const auto device = ownSizeRect(toPixels);
-    if (!device) return {toPixels, std::nullopt};
+    if (!device) return {toPixels, turnedCopy(flipped * toPixels)};
+    // Upright at its own size again: the turned drawings are done with.
+    if (!turned_.empty()) turned_.clear();
     // Moved by what puts the picture's top left on a whole pixel: upright, the move adds to the
     // transform's translation.
     const double left = std::round(device->x()), top = std::round(device->y());
@@ -161,33 +165,47 @@ void SpriteNode::drawContent(QPainter& painter) const {
         painter.drawImage(QRectF(copy.at, copy.source.size()), *copy.pixels, QRectF(copy.source));
         return;
     }
-    painter.setWorldTransform(flipped, true);
-    drawTransformed(painter);
+    const PixelCopy copy = turnedCopy(flipped * painter.worldTransform());
+    painter.resetTransform();
+    painter.drawImage(copy.at, *copy.pixels);
 }
 
-void SpriteNode::drawTransformed(QPainter& painter) const {
+SpriteNode::PixelCopy SpriteNode::turnedCopy(const QTransform& toDevice) const {
+    // The whole pixels of the move taken out: drawn again where the sprite moved by whole pixels,
+    // the same filtering gives the same pixels, so the drawing made before is copied there.
+    const QPoint whole(int(std::floor(toDevice.dx())), int(std::floor(toDevice.dy())));
+    const QTransform within = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
     // A picture whose border is clear needs no antialiased outline, its filtering smooths its
     // edges; the painter's antialiased path costs about ten times as much.
-    if (clearEdges_) painter.setRenderHint(QPainter::Antialiasing, false);
-    // The raster engine hands a fill of 96 spans or more to worker threads and waits for them,
-    // which for a picture this size costs more than its pixels. A band of rows at a time keeps
-    // every fill on this thread: one span a row without antialiasing, a few with it.
-    const int rows = clearEdges_ ? 64 : 16;
-    // Filtered from the whole canvas: the painter works out where to sample at the start of each
-    // run of pixels it fills and steps on from there, so the cut alone, whose runs start elsewhere,
-    // would come out a level apart here and there.
-    if (canvas_.isNull()) canvas_ = texture_.canvasImage();
-    const QImage& canvas = canvas_;
-    const QTransform toDevice = painter.worldTransform();
-    const QRect area = toDevice.mapRect(rectOf(shown_)).toAlignedRect();
-    for (int top = area.top(); top <= area.bottom(); top += rows) {
-        painter.save();
-        painter.resetTransform();
-        painter.setClipRect(QRect(area.left(), top, area.width(), rows), Qt::IntersectClip);
-        painter.setWorldTransform(toDevice);
-        painter.drawImage(pictureRect(), canvas);
-        painter.restore();
-    }
+    const QPainter::RenderHints hints = clearEdges_
+                                            ? QPainter::SmoothPixmapTransform
+                                            : QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+    // Nothing is drawn beyond the part that shows, whose border of clear pixels filters to nothing,
+    // but for a pixel around it where an antialiased edge reaches.
+    const int edge = clearEdges_ ? 0 : 1;
+    const QRect area = within.mapRect(rectOf(shown_)).toAlignedRect().adjusted(-edge, -edge, edge, edge);
+    const auto& drawing =
+        turned_.under(texture_.pixels().cacheKey(), within, area, int(hints), [this](QPainter& p) {
+            // The raster engine hands a fill of 96 spans or more to worker threads and waits for
+            // them, which for a picture this size costs more than its pixels. A band of rows at a
+            // time keeps every fill on this thread: one span a row without antialiasing, a few with it.
+            const int rows = clearEdges_ ? 64 : 16;
+            // Filtered from the whole canvas: the painter works out where to sample at the start of
+            // each run of pixels it fills and steps on from there, so the cut alone, whose runs start
+            // elsewhere, would come out a level apart here and there.
+            if (canvas_.isNull()) canvas_ = texture_.canvasImage();
+            const QTransform toPixels = p.worldTransform();
+            const int height = p.device()->height(), width = p.device()->width();
+            for (int top = 0; top < height; top += rows) {
+                p.save();
+                p.resetTransform();
+                p.setClipRect(QRect(0, top, width, rows));
+                p.setWorldTransform(toPixels);
+                p.drawImage(pictureRect(), canvas_);
+                p.restore();
+            }
+        });
+    return {&drawing.pixels, drawing.pixels.rect(), drawing.origin + whole};
 }
 
 } // namespace kobble::scene

@@ -2,6 +2,7 @@
 
 #include "scene/graph/Node.hpp"
 #include "scene/graph/Texture.hpp"
+#include "scene/graph/TurnedPictures.hpp"
 
 #include <QImage>
 #include <QSizeF>
@@ -50,7 +51,7 @@ public:
     void drawContent(QPainter& painter) const override;
     bool drawingKeepsPainterState() const override { return true; }
     // A picture shown at its own pixel size is a copy of its pixels, its top left snapped onto a
-    // whole pixel.
+    // whole pixel; turned or scaled, a copy of its drawing through the transform.
     Placement placement(const QTransform& toPixels) const override;
 
 private:
@@ -69,8 +70,9 @@ private:
     std::optional<QRectF> ownSizeRect(const QTransform& toPixels) const;
     // The copy of the visible pixels of the picture shown at its own size, its top left at `corner`.
     PixelCopy ownSizeCopy(QPoint corner) const;
-    // Filtered through the painter's transform.
-    void drawTransformed(QPainter& painter) const;
+    // The picture filtered through `toDevice` (from the picture's points, y down), a turn or a
+    // scale, as a copy of the drawing: made once and copied while the sprite moves by whole pixels.
+    PixelCopy turnedCopy(const QTransform& toDevice) const;
 
     // The picture and what is known of it are made on first need, hence mutable.
     mutable std::function<Texture()> pending_;
@@ -87,6 +89,8 @@ private:
     // The texture's whole canvas, made on the first drawing through a transform and kept until the
     // texture changes: a hop or a squash draws the same picture so for many frames.
     mutable QImage canvas_;
+    // Its pictures as last drawn through a turn or a scale.
+    mutable TurnedPictures turned_;
     QSizeF size_;
     QPointF anchor_{0.5, 0.5};
 };

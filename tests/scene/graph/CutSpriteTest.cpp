@@ -21,12 +21,12 @@ struct Picture {
 };
 
 // A walking cat at 1.5 pixels a point: its border is clear.
-Picture walkingCat() {
+Picture walkingCat(int frame = 2) {
     const ArtworkPetArtist artist;
     render::PetLook look;
     look.kind = core::Kind::cat;
     look.fur = std::string(render::Fur::defaults(look.kind));
-    const PetPicture picture{look, core::Pose::walk, core::Mood::happy, 2, false, false};
+    const PetPicture picture{look, core::Pose::walk, core::Mood::happy, frame, false, false};
     const std::optional<QImage> drawn = PetCanvas::image(artist, picture, 64, 1.5);
     const double side = PetCanvas::points(64);
     return {"a walking cat", drawn.value_or(QImage()), {side, side}, {0.5, 1.0 / 7}};
@@ -150,6 +150,41 @@ TEST(CutSprite, ItsPixelsLieWhereTheirPlaceOnTheCanvasFallsInTheSprite) {
     sprite->setTexture(picture.canvas);
     EXPECT_EQ(sprite->textureBounds(), QRectF(-24, -20, 48, 40));
     EXPECT_EQ(sprite->contentBounds(), expected);
+}
+
+// A turned or scaled picture is filtered once and its drawing copied while the sprite moves by
+// whole pixels, as a pet leaning into a run does: each frame must show what a first drawing there
+// shows, and a move by part of a pixel, a new turn or a new picture must filter it again.
+TEST(CutSprite, ATurnedPictureShowsWhatAFirstDrawingThereShows) {
+    test::ensureGuiApplication();
+    const Picture strides[] = {walkingCat(2), walkingCat(3)};
+    const Texture textures[] = {Texture::cut(strides[0].canvas), Texture::cut(strides[1].canvas)};
+    Shown moving(textures[0], strides[0], {"leaning", 1, {130.4, 60.7}, 1, 1, -0.09});
+    struct Step {
+        const char* name;
+        QPointF position;
+        double rotation;
+        std::size_t stride;
+    };
+    const Step steps[] = {
+        {"moved by whole pixels", {133.4, 58.7}, -0.09, 0},
+        {"moved by whole pixels again", {136.4, 58.7}, -0.09, 0},
+        {"moved by part of a pixel", {136.9, 58.4}, -0.09, 0},
+        {"turned a little further", {136.9, 58.4}, -0.1, 0},
+        {"the next stride", {139.9, 58.4}, -0.1, 1},
+        {"the first stride again", {142.9, 58.4}, -0.1, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        moving.sprite->setTexture(textures[step.stride]);
+        moving.sprite->setPosition(step.position);
+        moving.sprite->setRotation(step.rotation);
+        moving.renderer.drawChanges(*moving.scene, moving.image);
+        const Shown fresh(Texture::cut(strides[step.stride].canvas), strides[step.stride],
+                          {step.name, 1, step.position, 1, 1, step.rotation});
+        EXPECT_GT(inked(fresh.image), 100);
+        EXPECT_EQ(moving.image, fresh.image);
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

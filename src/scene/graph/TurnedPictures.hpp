@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QTransform>
+#include <cstddef>
+#include <deque>
+#include <functional>
+
+class QPainter;
+
+namespace kobble::scene {
+
+// A sprite's pictures as last filtered through a turn or a scale onto pixels. A pet leaning into a
+// run shows the few frames of its stride so for many frames on end, moved by whole pixels, and
+// copying such a drawing costs a fraction of filtering it again; the same filtering moved by whole
+// pixels lands the same pixels, so the copy is exact. The oldest goes first past `kept` drawings.
+class TurnedPictures {
+public:
+    static constexpr std::size_t kept = 6;
+
+    struct Drawing {
+        QImage pixels;
+        QPoint origin; // where its top left lies under the transform it was drawn for
+    };
+    // The drawing of picture `key` under `within`, a transform moving by less than a pixel, made
+    // by `filter` when none is held, and valid until `kept` others are made or `clear`: `filter` paints,
+    // under `within`, onto a clear image of `area` (the pixels the drawing may touch), whose painter has
+    // `hints` and maps `area`'s top left to the image's.
+    const Drawing& under(qint64 key, const QTransform& within, const QRect& area, int hints,
+                         const std::function<void(QPainter&)>& filter);
+    void clear() { held_.clear(); }
+    bool empty() const { return held_.empty(); }
+
+private:
+    struct Held {
+        qint64 key;
+        QTransform within;
+        Drawing drawing;
+    };
+    // The latest last; a drawing handed out stays where it is while others come and go.
+    std::deque<Held> held_;
+};
+
+} // namespace kobble::scene
