@@ -8,6 +8,7 @@
 #include "scene/textures/PetCanvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -148,17 +149,21 @@ void SceneFrameTenPetsConfetti(benchmark::State& state) {
 }
 BENCHMARK(SceneFrameTenPetsConfetti)->Unit(benchmark::kMicrosecond);
 
-// How the pets move: points a frame, frames a picture of the stride, and the lean of the body.
+// How the pets move: points a frame, frames a picture of the stride, the lean of the body, and a
+// sway about it that turns the pet anew each frame.
 struct Gait {
     double step;
     int framesAPicture;
     double lean;
+    double sway = 0;
 };
 // Walking upright, 1.2 pixels a frame at 60 frames a second: what the stage draws most of the time.
 constexpr Gait walking{1.2, 8, 0};
 // Running, 3 pixels a frame, leaning into the stride as a running pet does: every picture is
 // filtered through the turn.
 constexpr Gait running{3, 4, -0.09};
+// Hanging from an edge, swaying as a hanging pet does: a new turn every frame.
+constexpr Gait swaying{0, 30, 0, 0.06};
 
 // One overlay frame of a 1920 by 1080 display while ten pets move along its bottom. `apart`
 // points from each other they never overlap and their pictures are copied; closer, they overlap
@@ -180,6 +185,7 @@ void tenPets(benchmark::State& state, double apart, Gait gait) {
             const double x = pet->position().x() + gait.step;
             pet->setPosition({x > 1900 ? x - 1850 : x, 40});
             if (frames % gait.framesAPicture == 0) pet->advanceFrame();
+            if (gait.sway != 0) pet->setRotation(gait.lean + gait.sway * std::sin(14 * time));
         }
         stage.scene->update(time);
         benchmark::DoNotOptimize(stage.renderer.drawChanges(*stage.scene, stage.image));
@@ -205,5 +211,8 @@ void SceneFrameTenRunningPets(benchmark::State& state) {
     tenPets(state, 170, running);
 }
 BENCHMARK(SceneFrameTenRunningPets)->Unit(benchmark::kMicrosecond);
+
+void SceneFrameTenSwayingPets(benchmark::State& state) { tenPets(state, 170, swaying); }
+BENCHMARK(SceneFrameTenSwayingPets)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -165,16 +165,27 @@ void SpriteNode::drawContent(QPainter& painter) const {
         painter.drawImage(QRectF(copy.at, copy.source.size()), *copy.pixels, QRectF(copy.source));
         return;
     }
-    const PixelCopy copy = turnedCopy(flipped * painter.worldTransform());
-    painter.resetTransform();
-    painter.drawImage(copy.at, *copy.pixels);
+    painter.setWorldTransform(flipped, true);
+    const QTransform toDevice = painter.worldTransform();
+    const Turned t = turned(toDevice);
+    if (const auto* drawing = turned_.find(t.key, t.within)) {
+        painter.resetTransform();
+        painter.drawImage(drawing->origin + t.whole, drawing->pixels);
+        return;
+    }
+    if (clearEdges_) painter.setRenderHint(QPainter::Antialiasing, false);
+    filter(painter, toDevice.mapRect(rectOf(shown_)).toAlignedRect());
 }
 
-SpriteNode::PixelCopy SpriteNode::turnedCopy(const QTransform& toDevice) const {
+SpriteNode::Turned SpriteNode::turned(const QTransform& toDevice) const {
     // The whole pixels of the move taken out: drawn again where the sprite moved by whole pixels,
-    // the same filtering gives the same pixels, so the drawing made before is copied there.
+    // the same filtering gives the same pixels, so a drawing made before is copied there.
     const QPoint whole(int(std::floor(toDevice.dx())), int(std::floor(toDevice.dy())));
-    const QTransform within = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
+    return {texture_.pixels().cacheKey(), whole, toDevice * QTransform::fromTranslate(-whole.x(), -whole.y())};
+}
+
+std::optional<SpriteNode::PixelCopy> SpriteNode::turnedCopy(const QTransform& toDevice) const {
+    const Turned t = turned(toDevice);
     // A picture whose border is clear needs no antialiased outline, its filtering smooths its
     // edges; the painter's antialiased path costs about ten times as much.
     const QPainter::RenderHints hints = clearEdges_
@@ -183,29 +194,32 @@ SpriteNode::PixelCopy SpriteNode::turnedCopy(const QTransform& toDevice) const {
     // Nothing is drawn beyond the part that shows, whose border of clear pixels filters to nothing,
     // but for a pixel around it where an antialiased edge reaches.
     const int edge = clearEdges_ ? 0 : 1;
-    const QRect area = within.mapRect(rectOf(shown_)).toAlignedRect().adjusted(-edge, -edge, edge, edge);
-    const auto& drawing =
-        turned_.under(texture_.pixels().cacheKey(), within, area, int(hints), [this](QPainter& p) {
-            // The raster engine hands a fill of 96 spans or more to worker threads and waits for
-            // them, which for a picture this size costs more than its pixels. A band of rows at a
-            // time keeps every fill on this thread: one span a row without antialiasing, a few with it.
-            const int rows = clearEdges_ ? 64 : 16;
-            // Filtered from the whole canvas: the painter works out where to sample at the start of
-            // each run of pixels it fills and steps on from there, so the cut alone, whose runs start
-            // elsewhere, would come out a level apart here and there.
-            if (canvas_.isNull()) canvas_ = texture_.canvasImage();
-            const QTransform toPixels = p.worldTransform();
-            const int height = p.device()->height(), width = p.device()->width();
-            for (int top = 0; top < height; top += rows) {
-                p.save();
-                p.resetTransform();
-                p.setClipRect(QRect(0, top, width, rows));
-                p.setWorldTransform(toPixels);
-                p.drawImage(pictureRect(), canvas_);
-                p.restore();
-            }
-        });
-    return {&drawing.pixels, drawing.pixels.rect(), drawing.origin + whole};
+    const QRect area = t.within.mapRect(rectOf(shown_)).toAlignedRect().adjusted(-edge, -edge, edge, edge);
+    const auto* drawing = turned_.keep(t.key, t.within, area, int(hints), [this](QPainter& p) {
+        filter(p, QRect(0, 0, p.device()->width(), p.device()->height()));
+    });
+    if (!drawing) return std::nullopt;
+    return PixelCopy{&drawing->pixels, drawing->pixels.rect(), drawing->origin + t.whole};
+}
+
+void SpriteNode::filter(QPainter& painter, const QRect& area) const {
+    // The raster engine hands a fill of 96 spans or more to worker threads and waits for them,
+    // which for a picture this size costs more than its pixels. A band of rows at a time keeps
+    // every fill on this thread: one span a row without antialiasing, a few with it.
+    const int rows = clearEdges_ ? 64 : 16;
+    // Filtered from the whole canvas: the painter works out where to sample at the start of each
+    // run of pixels it fills and steps on from there, so the cut alone, whose runs start elsewhere,
+    // would come out a level apart here and there.
+    if (canvas_.isNull()) canvas_ = texture_.canvasImage();
+    const QTransform toDevice = painter.worldTransform();
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(QRect(area.left(), top, area.width(), rows), Qt::IntersectClip);
+        painter.setWorldTransform(toDevice);
+        painter.drawImage(pictureRect(), canvas_);
+        painter.restore();
+    }
 }
 
 } // namespace kobble::scene

@@ -51,7 +51,7 @@ public:
     void drawContent(QPainter& painter) const override;
     bool drawingKeepsPainterState() const override { return true; }
     // A picture shown at its own pixel size is a copy of its pixels, its top left snapped onto a
-    // whole pixel; turned or scaled, a copy of its drawing through the transform.
+    // whole pixel; turned or scaled, a copy of its drawing through the transform once it is kept.
     Placement placement(const QTransform& toPixels) const override;
 
 private:
@@ -70,9 +70,19 @@ private:
     std::optional<QRectF> ownSizeRect(const QTransform& toPixels) const;
     // The copy of the visible pixels of the picture shown at its own size, its top left at `corner`.
     PixelCopy ownSizeCopy(QPoint corner) const;
-    // The picture filtered through `toDevice` (from the picture's points, y down), a turn or a
-    // scale, as a copy of the drawing: made once and copied while the sprite moves by whole pixels.
-    PixelCopy turnedCopy(const QTransform& toDevice) const;
+    // A drawing through `toDevice` (from the picture's points, y down), a turn or a scale: the
+    // picture, the whole pixels of the move, and the transform less them.
+    struct Turned {
+        qint64 key;
+        QPoint whole;
+        QTransform within;
+    };
+    Turned turned(const QTransform& toDevice) const;
+    // The picture filtered through `toDevice` as a copy of a drawing kept for it; none while no
+    // drawing is kept, when it is filtered in place.
+    std::optional<PixelCopy> turnedCopy(const QTransform& toDevice) const;
+    // Filters the picture through the painter's transform onto `area` of its device.
+    void filter(QPainter& painter, const QRect& area) const;
 
     // The picture and what is known of it are made on first need, hence mutable.
     mutable std::function<Texture()> pending_;

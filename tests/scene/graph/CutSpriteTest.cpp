@@ -154,7 +154,8 @@ TEST(CutSprite, ItsPixelsLieWhereTheirPlaceOnTheCanvasFallsInTheSprite) {
 
 // A turned or scaled picture is filtered once and its drawing copied while the sprite moves by
 // whole pixels, as a pet leaning into a run does: each frame must show what a first drawing there
-// shows, and a move by part of a pixel, a new turn or a new picture must filter it again.
+// shows, filtered in place, and a move by part of a pixel, a new turn or a new picture must filter
+// it again.
 TEST(CutSprite, ATurnedPictureShowsWhatAFirstDrawingThereShows) {
     test::ensureGuiApplication();
     const Picture strides[] = {walkingCat(2), walkingCat(3)};
@@ -166,12 +167,15 @@ TEST(CutSprite, ATurnedPictureShowsWhatAFirstDrawingThereShows) {
         double rotation;
         std::size_t stride;
     };
+    // Kept once asked for under the same turn a second frame running, and copied from then on.
     const Step steps[] = {
         {"moved by whole pixels", {133.4, 58.7}, -0.09, 0},
         {"moved by whole pixels again", {136.4, 58.7}, -0.09, 0},
         {"moved by part of a pixel", {136.9, 58.4}, -0.09, 0},
         {"turned a little further", {136.9, 58.4}, -0.1, 0},
+        {"turned so and moved by whole pixels", {137.9, 57.4}, -0.1, 0},
         {"the next stride", {139.9, 58.4}, -0.1, 1},
+        {"the next stride moved on", {141.9, 58.4}, -0.1, 1},
         {"the first stride again", {142.9, 58.4}, -0.1, 0},
     };
     for (const Step& step : steps) {
