@@ -25,10 +25,14 @@ ManagedObjects::ManagedObjects(QDBusConnection bus, QString service, QString roo
 void ManagedObjects::readAll(unsigned reading) {
     const QDBusMessage call =
         QDBusMessage::createMethodCall(service_, root_, objectManager, QStringLiteral("GetManagedObjects"));
+    awaitWhole();
     whenAnswered(this, bus_.asyncCall(call), [this, reading](const QDBusMessage& answer) {
         if (!current(reading)) return;
-        if (!repliedWithValue(answer)) return noteFailure(answer);
-        table_ = managedObjectsOf(answer.arguments().front());
+        if (!repliedWithValue(answer)) {
+            takeWhole(std::nullopt);
+            return noteFailure(answer);
+        }
+        takeWhole(managedObjectsOf(answer.arguments().front()));
         changed();
     });
 }
@@ -36,14 +40,22 @@ void ManagedObjects::readAll(unsigned reading) {
 void ManagedObjects::interfacesAdded(const QDBusMessage& message) {
     const QVariantList arguments = message.arguments();
     if (arguments.size() != 2) return;
-    table_.put(qvariant_cast<QDBusObjectPath>(arguments.at(0)).path(), interfacesOf(arguments.at(1)));
+    apply([path = qvariant_cast<QDBusObjectPath>(arguments.at(0)).path(),
+           interfaces = interfacesOf(arguments.at(1))](ObjectTable& table) {
+        table.put(path, interfaces);
+        return true;
+    });
     changed();
 }
 
 void ManagedObjects::interfacesRemoved(const QDBusMessage& message) {
     const QVariantList arguments = message.arguments();
     if (arguments.size() != 2) return;
-    table_.drop(qvariant_cast<QDBusObjectPath>(arguments.at(0)).path(), arguments.at(1).toStringList());
+    apply([path = qvariant_cast<QDBusObjectPath>(arguments.at(0)).path(),
+           interfaces = arguments.at(1).toStringList()](ObjectTable& table) {
+        table.drop(path, interfaces);
+        return true;
+    });
     changed();
 }
 

@@ -72,15 +72,39 @@ void ObjectWatch::propertiesChanged(const QDBusMessage& message) {
     const QString interface = arguments.at(0).toString();
     const QVariantMap values = propertiesOf(arguments.at(1));
     const QStringList invalidated = arguments.at(2).toStringList();
-    if (!table_.change(message.path(), interface, values, invalidated)) return;
+    const bool applied = apply([path = message.path(), interface, values, invalidated](ObjectTable& table) {
+        return table.change(path, interface, values, invalidated);
+    });
+    if (!applied) return;
     // A service that only says a value changed is asked for it, and the answer tells the change.
     if (!invalidated.isEmpty()) return readObject(message.path(), interface, reading_);
     changed();
 }
 
+bool ObjectWatch::apply(Change change) {
+    const bool applied = change(table_);
+    if (awaitingWhole_) heardSinceAsked_.push_back(std::move(change));
+    return applied;
+}
+
+void ObjectWatch::awaitWhole() {
+    awaitingWhole_ = true;
+    heardSinceAsked_.clear();
+}
+
+void ObjectWatch::takeWhole(std::optional<ObjectTable> objects) {
+    if (objects) {
+        table_ = std::move(*objects);
+        for (const Change& change : heardSinceAsked_) change(table_);
+    }
+    awaitingWhole_ = false;
+    heardSinceAsked_.clear();
+}
+
 void ObjectWatch::ownerChanged(const QString&, const QString&, const QString& newOwner) {
     // A service that went away, or started again, knows nothing of what we read from the old one.
     // What was last told stands until the new owner says otherwise.
+    takeWhole(std::nullopt);
     table_.clear();
     unanswered_ = 0;
     readSome_ = false;

@@ -7,7 +7,9 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QDBusServiceWatcher;
 
@@ -45,6 +47,16 @@ protected:
     // Takes an answer that failed; says once that the service is missing when that is why.
     void noteFailure(const QDBusMessage& answer);
     void changed();
+    // A change the service announced, made to the table. While a reading of the whole table is
+    // awaited it is kept too, and made again over that reading's answer, which the service may
+    // have given before the change. Answers whether it changed anything.
+    using Change = std::function<bool(ObjectTable&)>;
+    bool apply(Change change);
+    // A reading of the whole table is sent: the changes heard until its answer are kept for it.
+    void awaitWhole();
+    // Its answer: the table becomes `objects`, and the changes heard meanwhile are made over it,
+    // in the order they came. None: it failed, and the table stays as the changes left it.
+    void takeWhole(std::optional<ObjectTable> objects);
 
     QDBusConnection bus_;
     const QString service_;
@@ -62,6 +74,9 @@ private:
     // GetAll calls of the current reading still unanswered.
     int unanswered_ = 0;
     bool readSome_ = false;
+    // The changes heard since a reading of the whole table was sent; none awaited: empty.
+    bool awaitingWhole_ = false;
+    std::vector<Change> heardSinceAsked_;
     bool told_ = false;
     bool saidMissing_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
 
 #include <QDBusObjectPath>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kobble::platform {
@@ -94,6 +95,48 @@ TEST(VolumesSourceLive, ListsMountedVolumesAndTellsWhenOneGoes) {
     disks.run(QStringLiteral("Remove"), {stickPartition});
     ASSERT_TRUE(hub.waitForEvents(2));
     EXPECT_TRUE(hub.snapshot().volumes.empty());
+}
+
+// The first reading of the objects may be answered after changes the service made since: a
+// volume mounted while the answer was on its way stays listed once the older answer lands.
+TEST(VolumesSourceLive, AVolumeMountedWhileTheFirstReadingWasAnsweredStaysListed) {
+    Disks disks;
+    ASSERT_TRUE(disks.udisks.started()) << "dbusmock did not start a UDisks2";
+    // Answers with the objects as they were, after the stick came and was mounted.
+    disks.udisks.teach(udisksRoot, QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                       QStringLiteral("GetManagedObjects"), QString(), QStringLiteral("a{oa{sa{sv}}}"),
+                       QStringLiteral("self.AddObject('%1', 'org.freedesktop.UDisks2.Drive', "
+                                      "{'Removable': True, 'Ejectable': True}, [])\n"
+                                      "self.object_manager_emit_added('%1')\n"
+                                      "self.AddObject('%2', 'org.freedesktop.UDisks2.Block', {'Drive': "
+                                      "dbus.ObjectPath('%1'), 'IdLabel': 'STICK', 'HintSystem': False, "
+                                      "'HintIgnore': False}, [])\n"
+                                      "objects['%2'].AddProperties('org.freedesktop.UDisks2.Filesystem', "
+                                      "{'MountPoints': dbus.Array([dbus.ByteArray(b'/media/me/STICK\\0')], "
+                                      "signature='ay')})\n"
+                                      "self.object_manager_emit_added('%2')\n"
+                                      "ret = dbus.Dictionary({}, signature='oa{sa{sv}}')")
+                           .arg(stickDrive, stickPartition));
+    SourceHub hub(disks.source());
+    hub.need(signals::SignalKind::volumes);
+    // A second volume, mounted once the answer is given: when it shows, the answer has landed.
+    const QString card = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdc1");
+    const QString reader = QStringLiteral("/org/freedesktop/UDisks2/drives/reader");
+    disks.run(QStringLiteral("AddDrive"), {reader, true});
+    disks.run(QStringLiteral("AddFilesystem"),
+              {card, QVariant::fromValue(QDBusObjectPath(reader)), QStringLiteral("CARD"), false});
+    disks.run(QStringLiteral("Mount"), {card, QStringLiteral("/media/me/CARD")});
+    const auto names = [](const signals::SignalSnapshot& s) {
+        std::vector<std::string> listed;
+        for (const auto& volume : s.volumes) listed.push_back(volume.name);
+        std::ranges::sort(listed);
+        return listed;
+    };
+    ASSERT_TRUE(hub.waitFor([&](const auto& s) {
+        const std::vector<std::string> listed = names(s);
+        return std::ranges::find(listed, "CARD") != listed.end();
+    }));
+    EXPECT_EQ(names(hub.snapshot()), (std::vector<std::string>{"CARD", "STICK"}));
 }
 
 TEST(VolumesSourceLive, VolumesPresentAtStartAreListedWithoutAnEvent) {
