@@ -219,8 +219,6 @@ private:
     void applyToPet(PetActor& actor, const std::unordered_map<std::string, Surface>& oldIndex, bool& changed);
     void updateInPlace(PetActor& actor, const StagePet& pet);
     void unregister(PetActor& actor);
-    // Puts the pet's sprite into the display's scene at its stage position.
-    void attachTo(PetActor& actor, const DisplayInfo& d);
     // A pet that walks off or fades out keeps no actor, but its sprite stays until it is gone.
     struct Leaving {
         std::weak_ptr<scene::PetSprite> sprite;

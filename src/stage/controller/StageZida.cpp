@@ -226,14 +226,9 @@ void StageController::attach(PetActor& actor) {
     // under none is given a copy of the nearest.
     const QPointF feet = actor.position + QPointF(0, 1);
     const auto under = std::ranges::find_if(displays_, [feet](const DisplayInfo& d) { return holds(d.frame, feet); });
-    if (under != displays_.end()) {
-        attachTo(actor, *under);
-    } else if (const auto nearest = display(actor.position)) {
-        attachTo(actor, *nearest);
-    }
-}
-
-void StageController::attachTo(PetActor& actor, const DisplayInfo& d) {
+    std::optional<DisplayInfo> nearest;
+    if (under == displays_.end() && !(nearest = display(actor.position))) return;
+    const DisplayInfo& d = under != displays_.end() ? *under : *nearest;
     const auto target = scenes_.find(d.id);
     if (target == scenes_.end() || !target->second) return;
     scene::Node& zida = target->second->zida();
