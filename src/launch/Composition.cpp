@@ -50,6 +50,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace kobble {
@@ -64,17 +65,9 @@ std::uint64_t secondsSince1970() {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-// A Wayland desktop lets no program grab keys: its shortcuts portal binds them where it has one.
-// Elsewhere the keys are grabbed on the X server, which under XWayland hears them only while one of
-// its windows has the keyboard.
-std::unique_ptr<app::HotkeyRegistry> openHotkeys() {
-    const bool wayland = platform::SessionFacts::fromEnvironment().wayland;
-    if (wayland) {
-        if (auto portal = platform::PortalShortcuts::open()) {
-            core::log(core::LogLevel::info, "hotkeys", "The hot keys are bound through the desktop's shortcuts portal");
-            return portal;
-        }
-    }
+// The keys grabbed on the X server, which under XWayland hears them only while one of its windows
+// has the keyboard.
+std::unique_ptr<app::HotkeyRegistry> grabbedHotkeys(bool wayland) {
     auto grabbed = platform::Hotkeys::open();
     if (!grabbed) return nullptr;
     (*grabbed)->listen();
@@ -435,11 +428,27 @@ void Composition::offerDebugVerbs() {
 }
 #endif
 
+// A Wayland desktop lets no program grab keys: its shortcuts portal binds them where it has one,
+// asked without holding up the start; the keys are bound once it has answered. Elsewhere they are
+// grabbed at once.
+void Composition::openHotkeys() {
+    if (std::exchange(hotkeysAsked_, true)) return;
+    const auto use = [this](std::unique_ptr<app::HotkeyRegistry> registry) {
+        hotkeys_ = std::move(registry);
+        if (hotkeys_) bindHotkeys();
+    };
+    if (!platform::SessionFacts::fromEnvironment().wayland) return use(grabbedHotkeys(false));
+    platform::PortalShortcuts::open(&hotkeysAnswer_, [use](std::unique_ptr<platform::PortalShortcuts> portal) {
+        if (!portal) return use(grabbedHotkeys(true));
+        core::log(core::LogLevel::info, "hotkeys", "The hot keys are bound through the desktop's shortcuts portal");
+        use(std::move(portal));
+    });
+}
+
 // Global hot keys; the panel's opens the panel also where no tray shows the icon, and the studio's
 // and the laser's work the stage when there is one.
 void Composition::bindHotkeys() {
-    if (!hotkeys_) hotkeys_ = openHotkeys();
-    if (!hotkeys_) return;
+    if (!hotkeys_) return openHotkeys();
     const auto perform = [this](app::HotkeyAction action) {
         switch (action) {
         case app::HotkeyAction::panel: windows_.showPanel(); return;

@@ -38,6 +38,7 @@
 #include "platform/dbus/debug/DebugBus.hpp"
 #endif
 
+#include <QObject>
 #include <QStringList>
 
 #include <expected>
@@ -80,9 +81,11 @@ private:
 #ifdef KOBBLE_DEBUG_SCENES
     void offerDebugVerbs();
 #endif
+    void openHotkeys();
     void bindHotkeys();
 
     bool relaunching_ = false;
+    bool hotkeysAsked_ = false;
     // The hot keys another program holds, by action id, as the last binding found.
     std::set<std::string> hotkeysTaken_;
 
@@ -130,6 +133,8 @@ private:
     std::unique_ptr<app::HotkeyRegistry> hotkeys_;
     platform::Notifications notifications_;
     platform::StorageNotice storageNotice_{notifications_};
+    // The shortcuts portal's answer reaches the composition only while this lives: it goes first.
+    QObject hotkeysAnswer_;
 };
 
 } // namespace kobble

@@ -81,15 +81,18 @@ QString description(std::uint32_t id) {
 
 } // namespace
 
-std::unique_ptr<PortalShortcuts> PortalShortcuts::open(QDBusConnection bus) {
-    if (!bus.isConnected()) return nullptr;
+void PortalShortcuts::open(QObject* context, std::function<void(std::unique_ptr<PortalShortcuts>)> onAnswer,
+                           QDBusConnection bus) {
+    if (!bus.isConnected()) return onAnswer(nullptr);
     QDBusMessage get = QDBusMessage::createMethodCall(portal::service, portal::path,
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get.setArguments({shortcutsInterface, QStringLiteral("version")});
-    // Once, at start-up: a portal that does not answer soon offers nothing to wait for.
-    if (bus.call(get, QDBus::Block, 2000).type() != QDBusMessage::ReplyMessage) return nullptr;
-    return std::unique_ptr<PortalShortcuts>(new PortalShortcuts(std::move(bus)));
+    // A portal that does not answer soon offers nothing to wait for.
+    whenAnswered(context, bus.asyncCall(get, 2000), [bus, onAnswer = std::move(onAnswer)](const QDBusMessage& answer) {
+        if (answer.type() != QDBusMessage::ReplyMessage) return onAnswer(nullptr);
+        onAnswer(std::unique_ptr<PortalShortcuts>(new PortalShortcuts(bus)));
+    });
 }
 
 PortalShortcuts::PortalShortcuts(QDBusConnection bus) : bus_(std::move(bus)) {

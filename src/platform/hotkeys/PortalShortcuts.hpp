@@ -26,8 +26,10 @@ class PortalShortcuts final : public QObject, public app::HotkeyRegistry {
     Q_OBJECT
 
 public:
-    // None when no portal on `bus` offers shortcuts.
-    [[nodiscard]] static std::unique_ptr<PortalShortcuts> open(QDBusConnection bus = QDBusConnection::sessionBus());
+    // Asks, without waiting, whether a portal on `bus` offers shortcuts: `onAnswer` is given the
+    // registry, or none, on the event loop, unless `context` is gone by then.
+    static void open(QObject* context, std::function<void(std::unique_ptr<PortalShortcuts>)> onAnswer,
+                     QDBusConnection bus = QDBusConnection::sessionBus());
     ~PortalShortcuts() override;
 
     // False only for a key the portal cannot be told of.

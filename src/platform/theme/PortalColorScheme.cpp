@@ -5,7 +5,6 @@ using render::ColorScheme;
 
 PortalColorScheme::PortalColorScheme(QDBusConnection bus)
     : setting_(std::move(bus), QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme")) {
-    if (setting_.value()) scheme_ = fromPortalValue(*setting_.value());
     setting_.watch([this](const QVariant& value) {
         const ColorScheme next = fromPortalValue(value);
         if (next == scheme_) return;

@@ -10,7 +10,7 @@ namespace kobble::platform {
 // not say, the answer is no preference.
 class PortalColorScheme : public render::ColorSchemeSource {
 public:
-    // Reads the setting once, waiting at most a short while for the portal to answer.
+    // No preference until the portal answers; its answer is told to the `watch` handler.
     explicit PortalColorScheme(QDBusConnection bus = QDBusConnection::sessionBus());
 
     render::ColorScheme colorScheme() const override { return scheme_; }

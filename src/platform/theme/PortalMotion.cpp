@@ -3,8 +3,7 @@
 namespace kobble::platform {
 
 PortalMotion::PortalMotion(QDBusConnection bus)
-    : setting_(std::move(bus), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")),
-      reduced_(reduceMotion()) {
+    : setting_(std::move(bus), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")) {
     setting_.watch([this](const QVariant&) {
         const bool reduced = reduceMotion();
         if (reduced == reduced_) return;

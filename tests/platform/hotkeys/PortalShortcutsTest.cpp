@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace kobble::platform {
@@ -135,8 +137,20 @@ protected:
     QDBusConnection server{QStringLiteral("unset")};
 };
 
+// The portal's answer to whether it offers shortcuts, once it has come: asking never waits.
+std::unique_ptr<PortalShortcuts> answerOf(const QString& address, const QString& name) {
+    QObject context;
+    std::optional<std::unique_ptr<PortalShortcuts>> answer;
+    PortalShortcuts::open(
+        &context, [&](std::unique_ptr<PortalShortcuts> offered) { answer = std::move(offered); },
+        QDBusConnection::connectToBus(address, name));
+    EXPECT_FALSE(answer) << "answered before the event loop ran";
+    EXPECT_TRUE(test::runUntil([&] { return answer.has_value(); }));
+    return answer ? std::move(*answer) : nullptr;
+}
+
 TEST_F(PortalShortcutsBus, BindsTheHotKeysTogetherAndRunsThemWhenTheSessionSaysSo) {
-    auto shortcuts = PortalShortcuts::open(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-keys")));
+    auto shortcuts = answerOf(bus.address(), QStringLiteral("kobble-keys"));
     ASSERT_TRUE(shortcuts);
     int pauses = 0, released = 0, brbs = 0;
     ASSERT_TRUE(shortcuts->bind(app::hotkeyId(HotkeyAction::pause), *app::defaultCombo(HotkeyAction::pause),
@@ -180,8 +194,7 @@ TEST(PortalShortcuts, IsNotOfferedWhereNoPortalAnswers) {
     test::ensureCoreApplication();
     PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
-    EXPECT_FALSE(
-        PortalShortcuts::open(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-no-portal"))));
+    EXPECT_FALSE(answerOf(bus.address(), QStringLiteral("kobble-no-portal")));
 }
 
 TEST(PortalShortcuts, NamesTheTriggerAsThePortalReadsIt) {

@@ -1,79 +1,121 @@
 #include "platform/theme/PortalColorScheme.hpp"
-#include "core/fixtures/Patience.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace kobble::platform {
 using render::ColorScheme;
 using test::PrivateBus;
 namespace KOBBLE_TEST_UNIT {
 
-// A settings portal that answers ReadOne with the scheme it holds, on a thread of its own so that
-// the reader's blocking call at construction gets its answer.
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+// A settings portal holding a dark scheme. A current one answers ReadOne; an older one knows only
+// Read, which wraps the value twice, and refuses ReadOne as an unknown method. One that never
+// answers keeps every call, as a portal stuck at its start does.
 class FakePortal : public QDBusVirtualObject {
 public:
-    explicit FakePortal(uint scheme) : scheme_(scheme) {}
+    enum class Kind { current, older, silent };
+    explicit FakePortal(Kind kind) : kind_(kind) {}
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.member() != QStringLiteral("ReadOne")) return false;
-        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant(scheme_)))));
+        asked.push_back(message.member());
+        if (kind_ == Kind::silent) {
+            kept.push_back(message);
+            return true;
+        }
+        const QVariant dark = QVariant::fromValue(QDBusVariant(QVariant(1U)));
+        if (kind_ == Kind::current && message.member() == QStringLiteral("ReadOne")) {
+            connection.send(message.createReply(dark));
+        } else if (kind_ == Kind::older && message.member() == QStringLiteral("Read")) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(dark))));
+        } else {
+            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), {}));
+        }
         return true;
     }
+    std::vector<QString> asked;
+    std::vector<QDBusMessage> kept;
 
 private:
-    uint scheme_;
+    Kind kind_;
 };
 
-TEST(PortalColorScheme, ReadsAndFollowsThePortalOnTheBus) {
-    test::ensureCoreApplication();
+// The portal on a bus of the test's, the reader on a connection of its own.
+struct PortalBus {
     PrivateBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
-
-    QThread portalThread;
-    FakePortal portal(1); // dark
-    portal.moveToThread(&portalThread);
-    portalThread.start();
+    FakePortal portal;
     QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-fake-portal"));
-    ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-    ASSERT_TRUE(server.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal));
 
-    PortalColorScheme reader(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-portal-reader")));
-    EXPECT_EQ(reader.colorScheme(), ColorScheme::dark);
-
-    std::vector<ColorScheme> seen;
-    QEventLoop arrival;
-    reader.watch([&](ColorScheme scheme) {
-        seen.push_back(scheme);
-        arrival.quit();
-    });
-    const auto announce = [&](const char* group, const char* key, uint value) {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                         QStringLiteral("org.freedesktop.portal.Settings"),
+    explicit PortalBus(FakePortal::Kind kind) : portal(kind) {
+        server.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        server.registerVirtualObject(portalPath, &portal);
+    }
+    ~PortalBus() {
+        server.unregisterObject(portalPath);
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-fake-portal"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-portal-reader"));
+    }
+    QDBusConnection reader() const {
+        return QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-portal-reader"));
+    }
+    void announce(const char* group, const char* key, uint value) {
+        QDBusMessage signal = QDBusMessage::createSignal(portalPath, QStringLiteral("org.freedesktop.portal.Settings"),
                                                          QStringLiteral("SettingChanged"));
         signal << QString::fromUtf8(group) << QString::fromUtf8(key) << QVariant::fromValue(QDBusVariant(QVariant(value)));
         server.send(signal);
-    };
-    announce("org.freedesktop.appearance", "contrast", 2); // another setting: ignored
-    announce("org.freedesktop.appearance", "color-scheme", 0);
-    // Runs the event loop until the signal arrives; the timer only stops a test whose bus is stuck.
-    QTimer::singleShot(kobble::test::patienceMs, &arrival, &QEventLoop::quit);
-    arrival.exec();
-    EXPECT_EQ(seen, std::vector{ColorScheme::noPreference});
-    EXPECT_EQ(reader.colorScheme(), ColorScheme::noPreference);
+    }
+};
 
-    server.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-fake-portal"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-portal-reader"));
-    portalThread.quit();
-    portalThread.wait();
+// The reader asks without waiting: the stage is drawn in no preference until the portal answers,
+// then told the answer and each change after it.
+TEST(PortalColorScheme, AsksWithoutWaitingAndFollowsThePortal) {
+    test::ensureCoreApplication();
+    PortalBus portal(FakePortal::Kind::current);
+    ASSERT_FALSE(portal.bus.address().isEmpty()) << "dbus-daemon did not start";
+
+    PortalColorScheme reader(portal.reader());
+    EXPECT_EQ(reader.colorScheme(), ColorScheme::noPreference);
+    std::vector<ColorScheme> seen;
+    reader.watch([&](ColorScheme scheme) { seen.push_back(scheme); });
+    ASSERT_TRUE(test::runUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(reader.colorScheme(), ColorScheme::dark);
+
+    portal.announce("org.freedesktop.appearance", "contrast", 2); // another setting: ignored
+    portal.announce("org.freedesktop.appearance", "color-scheme", 0);
+    ASSERT_TRUE(test::runUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (std::vector{ColorScheme::dark, ColorScheme::noPreference}));
+}
+
+TEST(PortalColorScheme, AnOlderPortalIsAskedWithRead) {
+    test::ensureCoreApplication();
+    PortalBus portal(FakePortal::Kind::older);
+    ASSERT_FALSE(portal.bus.address().isEmpty()) << "dbus-daemon did not start";
+
+    PortalColorScheme reader(portal.reader());
+    ASSERT_TRUE(test::runUntil([&] { return reader.colorScheme() == ColorScheme::dark; }));
+    EXPECT_EQ(portal.portal.asked, (std::vector<QString>{QStringLiteral("ReadOne"), QStringLiteral("Read")}));
+}
+
+// A portal that takes the call and never answers leaves no preference, and a change it announces
+// later is still heard.
+TEST(PortalColorScheme, APortalThatNeverAnswersLeavesNoPreferenceAndIsStillFollowed) {
+    test::ensureCoreApplication();
+    PortalBus portal(FakePortal::Kind::silent);
+    ASSERT_FALSE(portal.bus.address().isEmpty()) << "dbus-daemon did not start";
+
+    PortalColorScheme reader(portal.reader());
+    ASSERT_TRUE(test::runUntil([&] { return !portal.portal.kept.empty(); }));
+    EXPECT_EQ(reader.colorScheme(), ColorScheme::noPreference);
+    portal.announce("org.freedesktop.appearance", "color-scheme", 1);
+    ASSERT_TRUE(test::runUntil([&] { return reader.colorScheme() == ColorScheme::dark; }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,14 +1,11 @@
 #include "platform/theme/PortalMotion.hpp"
-#include "core/fixtures/Patience.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -32,8 +29,7 @@ TEST(PortalMotion, OnlyAnimationsTurnedOffReduceMotion) {
     for (const auto& c : cases) EXPECT_EQ(PortalMotion::reducesMotion(c.value), c.reduces) << c.value.typeName();
 }
 
-// A settings portal that answers ReadOne for the interface's animations only, on a thread of its
-// own so that the reader's blocking call at construction gets its answer.
+// A settings portal that answers ReadOne for the interface's animations only.
 class AnimationsPortal : public QDBusVirtualObject {
 public:
     QString introspect(const QString&) const override { return {}; }
@@ -55,19 +51,17 @@ TEST(PortalMotion, ReadsAndFollowsTheDesktopsAnimations) {
     PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
 
-    QThread portalThread;
     AnimationsPortal portal;
-    portal.moveToThread(&portalThread);
-    portalThread.start();
     QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-motion-portal"));
     ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     ASSERT_TRUE(server.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal));
     {
         PortalMotion reader(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-motion-reader")));
-        EXPECT_TRUE(reader.reduceMotion());
-        // What the stage and the panel are told: each change once, other keys not at all.
+        // What the stage and the panel are told: the portal's answer, then each change once, other
+        // keys not at all.
         std::vector<bool> told;
         reader.watch([&](bool reduce) { told.push_back(reduce); });
+        ASSERT_TRUE(test::runUntil([&] { return reader.reduceMotion(); }));
 
         // Another key first, then the animations back on: the reader ends on the second.
         const auto announce = [&](const char* key, bool value) {
@@ -80,23 +74,12 @@ TEST(PortalMotion, ReadsAndFollowsTheDesktopsAnimations) {
         };
         announce("gtk-enable-animations", false);
         announce("enable-animations", true);
-        // Runs the event loop until the reader hears it; the deadline only stops a stuck bus.
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!reader.reduceMotion()) loop.quit();
-        });
-        poll.start(5);
-        QTimer::singleShot(kobble::test::patienceMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        EXPECT_FALSE(reader.reduceMotion());
-        EXPECT_EQ(told, std::vector<bool>{false});
+        ASSERT_TRUE(test::runUntil([&] { return !reader.reduceMotion(); }));
+        EXPECT_EQ(told, (std::vector<bool>{true, false}));
     }
     server.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-motion-portal"));
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-motion-reader"));
-    portalThread.quit();
-    portalThread.wait();
 }
 
 } // namespace KOBBLE_TEST_UNIT
