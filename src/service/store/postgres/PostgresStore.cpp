@@ -159,6 +159,9 @@ Result<bool> PostgresStore::useNonce(std::string_view household, std::string_vie
     return *taken;
 }
 
+// Every nonce is in the database already.
+Result<void> PostgresStore::keepForNextRun(Millis) { return {}; }
+
 Result<bool> PostgresStore::sweep(Millis now) {
     return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         std::int64_t cleared = 0;
