@@ -224,6 +224,8 @@ TEST(PostgresStore, ADatabaseOfAnEarlierSchemaIsBroughtUpToDate) {
 
 TEST(PostgresStore, ACappedStoreRefusesWhatWouldGrowItAndStillTakesNonces) {
     const std::string conninfo = freshPostgresDatabase();
+    // The size of the store with its schema and nothing in it.
+    ASSERT_TRUE(PostgresStore::open(conninfo));
     PgConnection admin = connected(conninfo);
     const std::int64_t empty = admin.exec(pgsql::kDatabaseSize).value().integer(0, 0);
     // A cap read again at every write: the test does not wait on the store's clock.

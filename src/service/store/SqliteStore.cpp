@@ -287,6 +287,10 @@ Result<void> SqliteStore::keepForNextRun(Millis now) {
     return kept;
 }
 
+Result<double> SqliteStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
+    return rates_.take(turns, now);
+}
+
 Result<bool> SqliteStore::sweep(Millis now) {
     return written(*db_, [&] {
         int cleared = 0;

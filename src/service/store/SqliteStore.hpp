@@ -57,6 +57,7 @@ public:
                           Millis keepUntil, Millis now) override;
     Result<bool> sweep(Millis now) override;
     Result<void> keepForNextRun(Millis now) override;
+    Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) override;
     Result<void> addInvite(const InviteRow& invite) override;
     Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
     Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
@@ -120,6 +121,8 @@ private:
     // While set, commits are not held to the cap.
     bool uncapped_ = false;
     NonceMemory nonces_;
+    // One process holds the store: its limits are counted in its memory.
+    RateBook rates_;
     Checkpointer checkpointer_;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "service/store/RateBuckets.hpp"
 #include "service/store/StoreError.hpp"
 #include "service/store/StoreRecords.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,9 +89,13 @@ public:
     // requests still inside the window at `now`.
     [[nodiscard]] virtual Result<void> keepForNextRun(Millis now) = 0;
 
+    // Takes a turn of each bucket or of none, counted where every process on the store sees them;
+    // 0 when taken, else the milliseconds until each has a turn again (see `takeTurn`).
+    [[nodiscard]] virtual Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) = 0;
+
     // Clears a small batch of what ran out: prekeys, deliveries and invitations past their time,
-    // sends older than the limits count, nonces kept for later runs, and ends the visits whose
-    // time ran out a day ago. True while there is more to clear.
+    // sends older than the limits count, nonces kept for later runs, the limits' buckets full
+    // again, and ends the visits whose time ran out a day ago. True while there is more to clear.
     [[nodiscard]] virtual Result<bool> sweep(Millis now) = 0;
 
     [[nodiscard]] virtual Result<void> addInvite(const InviteRow& invite) = 0;

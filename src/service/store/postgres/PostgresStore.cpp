@@ -4,6 +4,9 @@
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <vector>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
@@ -159,6 +162,38 @@ Result<bool> PostgresStore::useNonce(std::string_view household, std::string_vie
     return *taken;
 }
 
+// The buckets are taken in the order of their keys, so two turns at once never wait on each other
+// in a circle; they are not held to the cap, as a full store still counts its limits.
+Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
+    std::vector<std::size_t> order(turns.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&](std::size_t i) { return std::string_view(turns[i].key); });
+    return uncapped([&](PgConnection& c) -> PgOutcome<double> {
+        std::vector<std::optional<RateBucket>> buckets(turns.size());
+        for (const std::size_t i : order) {
+            const std::string full = fmt::format("{}", turns[i].burst);
+            if (auto made = c.exec(pgsql::kMakeRateBucket, turns[i].key, full, now); !made) return failure(made);
+            auto held = c.exec(pgsql::kLockRateBucket, turns[i].key);
+            if (!held) return failure(held);
+            if (held->rows() == 0) continue;
+            double tokens = 0;
+            const std::string_view text = held->view(0, 0);
+            std::from_chars(text.data(), text.data() + text.size(), tokens);
+            buckets[i] = RateBucket{tokens, held->integer(0, 1), held->integer(0, 2)};
+        }
+        const double waitMs = store::takeTurn(turns, buckets, now);
+        for (const std::size_t i : order) {
+            const RateBucket& bucket = *buckets[i];
+            if (auto put = c.exec(pgsql::kPutRateBucket, turns[i].key, fmt::format("{}", bucket.tokens),
+                                  bucket.at, bucket.fullAt);
+                !put) {
+                return failure(put);
+            }
+        }
+        return waitMs;
+    });
+}
+
 // Every nonce is in the database already.
 Result<void> PostgresStore::keepForNextRun(Millis) { return {}; }
 
@@ -169,7 +204,8 @@ Result<bool> PostgresStore::sweep(Millis now) {
                                                           {pgsql::kSweepSends, now - kDay},
                                                           {pgsql::kSweepDeliveries, now},
                                                           {pgsql::kSweepInvites, now},
-                                                          {pgsql::kSweepNonces, now}};
+                                                          {pgsql::kSweepNonces, now},
+                                                          {pgsql::kSweepRateBuckets, now}};
         for (const auto& [statement, before] : batches) {
             auto done = c.exec(statement, before, kSweepBatch);
             if (!done) return failure(done);
