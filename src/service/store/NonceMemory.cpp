@@ -24,7 +24,9 @@ bool NonceMemory::use(std::string_view household, std::string_view nonce, Millis
     return add(keyOf(household, nonce), keepUntil);
 }
 
-void NonceMemory::keep(const Key& key, Millis keepUntil) { (void)add(key, keepUntil); }
+void NonceMemory::keep(const Key& key, Millis keepUntil) {
+    (void)add(key, keepUntil);
+}
 
 bool NonceMemory::add(const Key& key, Millis keepUntil) {
     if (!seen_.insert(key).second) return false;

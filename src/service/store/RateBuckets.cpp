@@ -9,9 +9,11 @@ double takeTurn(std::span<const RateTurn> turns, std::span<std::optional<RateBuc
     double waitMs = 0;
     for (std::size_t i = 0; i < turns.size(); ++i) {
         const RateTurn& turn = turns[i];
-        RateBucket& bucket = buckets[i] ? *buckets[i] : buckets[i].emplace(RateBucket{static_cast<double>(turn.burst), now, now});
-        const double refill = static_cast<double>(std::max<Millis>(0, now - bucket.at)) /
-                              static_cast<double>(turn.everyMs);
+        RateBucket& bucket = buckets[i]
+                                 ? *buckets[i]
+                                 : buckets[i].emplace(RateBucket{static_cast<double>(turn.burst), now, now});
+        const double refill =
+            static_cast<double>(std::max<Millis>(0, now - bucket.at)) / static_cast<double>(turn.everyMs);
         bucket.tokens = std::min<double>(turn.burst, bucket.tokens + refill);
         bucket.at = now;
         waitMs = std::max(waitMs, (1 - bucket.tokens) * static_cast<double>(turn.everyMs));
@@ -19,8 +21,8 @@ double takeTurn(std::span<const RateTurn> turns, std::span<std::optional<RateBuc
     for (std::size_t i = 0; i < turns.size(); ++i) {
         RateBucket& bucket = *buckets[i];
         if (waitMs <= 0) bucket.tokens -= 1;
-        bucket.fullAt =
-            now + static_cast<Millis>((turns[i].burst - bucket.tokens) * static_cast<double>(turns[i].everyMs));
+        bucket.fullAt = now + static_cast<Millis>((turns[i].burst - bucket.tokens) *
+                                                  static_cast<double>(turns[i].everyMs));
     }
     return waitMs;
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <limits>
 #include <fmt/format.h>
+#include <limits>
 #include <span>
 #include <system_error>
 #include <vector>
@@ -21,9 +21,8 @@ struct Step {
     std::span<const char* const> statements;
 };
 
-constexpr Step kSchema[] = {
-    {sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3},
-    {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6}};
+constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3},
+                            {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6}};
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));

@@ -80,6 +80,11 @@ inline constexpr const char* kSchemaStep2[] = {
 // The steps in order; a database that took the first n of them records n.
 inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1, kSchemaStep2};
 
+// Every column of the store's own tables, as the catalog names its type.
+inline constexpr const char* kSelectColumns =
+    "SELECT table_name, column_name, data_type FROM information_schema.columns "
+    "WHERE table_schema = current_schema()";
+
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
 inline constexpr const char* kRegisterHousehold =
@@ -117,8 +122,8 @@ inline constexpr const char* kUseNonce =
 
 // A bucket is made full when there is none, then held until the turn's commit: a turn taken in
 // another process at once waits for this one's.
-inline constexpr const char* kMakeRateBucket =
-    "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES ($1, $2, $3, $3) ON CONFLICT (key) DO NOTHING";
+inline constexpr const char* kMakeRateBucket = "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES "
+                                               "($1, $2, $3, $3) ON CONFLICT (key) DO NOTHING";
 inline constexpr const char* kLockRateBucket =
     "SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1 FOR UPDATE";
 inline constexpr const char* kPutRateBucket =

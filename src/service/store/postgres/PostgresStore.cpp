@@ -1,14 +1,17 @@
 #include "service/store/postgres/PostgresStore.hpp"
 
 #include "service/store/StoreRules.hpp"
+#include "service/store/postgres/PostgresSchema.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <libpq-fe.h>
+#include <map>
 #include <numeric>
 #include <vector>
-#include <fmt/format.h>
-#include <libpq-fe.h>
 
 namespace kobble::service::store {
 namespace {
@@ -60,6 +63,35 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
     return {};
 }
 
+// What differs from the schema the steps leave: a table or a column missing, or a column of
+// another type. Tables and columns the service does not know of are left to whoever made them.
+PgOutcome<void> checkSchema(PgConnection& connection, const std::string& database) {
+    auto found = connection.exec(pgsql::kSelectColumns);
+    if (!found) return failure(found);
+    std::map<std::pair<std::string, std::string>, std::string, std::less<>> types;
+    for (int row = 0; row < found->rows(); ++row)
+        types.emplace(std::pair(found->text(row, 0), found->text(row, 1)), found->text(row, 2));
+    std::vector<std::string> faults;
+    for (const pgschema::Table& table : pgschema::kTables) {
+        const auto first = types.lower_bound(std::pair(std::string(table.name), std::string()));
+        if (first == types.end() || first->first.first != table.name) {
+            faults.push_back(fmt::format("the table {} is missing", table.name));
+            continue;
+        }
+        for (const pgschema::Column& column : table.columns) {
+            const auto type = types.find(std::pair(std::string(table.name), std::string(column.name)));
+            if (type == types.end()) {
+                faults.push_back(fmt::format("the table {} has no column {}", table.name, column.name));
+            } else if (type->second != column.type) {
+                faults.push_back(fmt::format("the column {}.{} is {}, not {}", table.name, column.name,
+                                             type->second, column.type));
+            }
+        }
+    }
+    if (faults.empty()) return {};
+    return refused(database, fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 } // namespace
 
 PostgresStore::PostgresStore(PgConnection connection, const PostgresOptions& options)
@@ -71,8 +103,11 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& co
     if (!connection) return std::unexpected(connection.error());
     // Named by the database alone: the address may hold a password.
     const std::string database = PQdb(connection->native());
-    auto migrated = pg::inTransaction(*connection, pg::Isolation::readCommitted,
-                                      [&](PgConnection& c) { return migrate(c, database); });
+    auto migrated =
+        pg::inTransaction(*connection, pg::Isolation::readCommitted, [&](PgConnection& c) -> PgOutcome<void> {
+            if (auto migrated = migrate(c, database); !migrated) return migrated;
+            return checkSchema(c, database);
+        });
     if (!migrated) return std::unexpected(migrated.error());
     return std::unique_ptr<PostgresStore>(new PostgresStore(std::move(*connection), options));
 }
@@ -172,7 +207,8 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
         std::vector<std::optional<RateBucket>> buckets(turns.size());
         for (const std::size_t i : order) {
             const std::string full = fmt::format("{}", turns[i].burst);
-            if (auto made = c.exec(pgsql::kMakeRateBucket, turns[i].key, full, now); !made) return failure(made);
+            if (auto made = c.exec(pgsql::kMakeRateBucket, turns[i].key, full, now); !made)
+                return failure(made);
             auto held = c.exec(pgsql::kLockRateBucket, turns[i].key);
             if (!held) return failure(held);
             if (held->rows() == 0) continue;
@@ -195,17 +231,16 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
 }
 
 // Every nonce is in the database already.
-Result<void> PostgresStore::keepForNextRun(Millis) { return {}; }
+Result<void> PostgresStore::keepForNextRun(Millis) {
+    return {};
+}
 
 Result<bool> PostgresStore::sweep(Millis now) {
     return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         std::int64_t cleared = 0;
-        const std::pair<const char*, Millis> batches[] = {{pgsql::kSweepPrekeys, now},
-                                                          {pgsql::kSweepSends, now - kDay},
-                                                          {pgsql::kSweepDeliveries, now},
-                                                          {pgsql::kSweepInvites, now},
-                                                          {pgsql::kSweepNonces, now},
-                                                          {pgsql::kSweepRateBuckets, now}};
+        const std::pair<const char*, Millis> batches[] = {
+            {pgsql::kSweepPrekeys, now}, {pgsql::kSweepSends, now - kDay}, {pgsql::kSweepDeliveries, now},
+            {pgsql::kSweepInvites, now}, {pgsql::kSweepNonces, now},       {pgsql::kSweepRateBuckets, now}};
         for (const auto& [statement, before] : batches) {
             auto done = c.exec(statement, before, kSweepBatch);
             if (!done) return failure(done);
