@@ -3,11 +3,13 @@
 #include "service/fixtures/StorePlace.hpp"
 #include "service/fixtures/TestPostgres.hpp"
 #include "service/store/postgres/PgConnection.hpp"
+#include "service/store/postgres/PostgresSchema.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <barrier>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
 
 namespace KOBBLE_TEST_UNIT {
@@ -181,6 +183,47 @@ TEST(PostgresStore, ASchemaOfANewerServiceIsRefused) {
     EXPECT_NE(store.error().message.find("newer"), std::string::npos) << store.error().message;
 }
 
+TEST(PostgresStore, ADamagedSchemaIsRefusedNamingWhatIsWrong) {
+    struct Case {
+        const char* damage;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"DROP TABLE visits", "the table visits is missing"},
+        {"ALTER TABLE households DROP COLUMN summary", "the table households has no column summary"},
+        {"ALTER TABLE deliveries ALTER COLUMN expires TYPE TEXT",
+         "the column deliveries.expires is text, not bigint"},
+        {"ALTER TABLE rate_buckets RENAME COLUMN tokens TO turns",
+         "the table rate_buckets has no column tokens"},
+    };
+    for (const Case& c : cases) {
+        const std::string conninfo = freshPostgresDatabase();
+        ASSERT_TRUE(PostgresStore::open(conninfo));
+        ASSERT_TRUE(connected(conninfo).exec(c.damage)) << c.damage;
+        const auto store = PostgresStore::open(conninfo);
+        ASSERT_FALSE(store) << c.damage;
+        EXPECT_EQ(store.error().kind, StoreError::Kind::damaged) << c.damage;
+        EXPECT_NE(store.error().message.find(c.named), std::string::npos) << store.error().message;
+    }
+}
+
+// The schema the store checks at start is the one its steps make, column for column.
+TEST(PostgresStore, TheSchemaCheckedIsTheOneTheStepsMake) {
+    const std::string conninfo = freshPostgresDatabase();
+    ASSERT_TRUE(PostgresStore::open(conninfo));
+    const auto made = connected(conninfo).exec(pgsql::kSelectColumns).value();
+    std::set<std::string> found;
+    for (int row = 0; row < made.rows(); ++row)
+        found.insert(made.text(row, 0) + "." + made.text(row, 1) + " " + made.text(row, 2));
+    std::set<std::string> expected;
+    for (const pgschema::Table& table : pgschema::kTables) {
+        for (const pgschema::Column& column : table.columns)
+            expected.insert(std::string(table.name) + "." + std::string(column.name) + " " +
+                            std::string(column.type));
+    }
+    EXPECT_EQ(found, expected);
+}
+
 // Two processes starting on an empty database at once: one makes the schema, both open it.
 TEST(PostgresStore, TheSchemaIsMadeOnceAndKeptAcrossOpens) {
     const std::string conninfo = freshPostgresDatabase();
@@ -224,6 +267,8 @@ TEST(PostgresStore, ADatabaseOfAnEarlierSchemaIsBroughtUpToDate) {
 
 TEST(PostgresStore, ACappedStoreRefusesWhatWouldGrowItAndStillTakesNonces) {
     const std::string conninfo = freshPostgresDatabase();
+    // The size of the store with its schema and nothing in it.
+    ASSERT_TRUE(PostgresStore::open(conninfo));
     PgConnection admin = connected(conninfo);
     const std::int64_t empty = admin.exec(pgsql::kDatabaseSize).value().integer(0, 0);
     // A cap read again at every write: the test does not wait on the store's clock.

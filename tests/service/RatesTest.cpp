@@ -1,7 +1,9 @@
+#include "core/text/Ascii.hpp"
 #include "core/text/Base64.hpp"
 #include "service/fixtures/Registration.hpp"
 #include "service/fixtures/RouterRig.hpp"
 
+#include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -93,6 +95,59 @@ TEST_P(Rates, ThrowawayHouseholdsFromOneAddressAreHeldTogether) {
     EXPECT_EQ(call(throwaways.back(), "POST", "/v1/invites", "{}").status, 200);
 }
 
+// Registrations, ten an address: an IPv6 client that moves about its /64 is one address, and the
+// /64s of one /48 take four times as many together.
+TEST_P(Rates, AnIPv6ClientIsCountedByItsNetwork) {
+    struct Case {
+        std::string what;
+        std::function<std::string(int)> addressOf;
+        int taken;
+    };
+    const Case cases[] = {
+        {"IPv4 addresses apart", [](int i) { return fmt::format("198.51.100.{}", 1 + i % 3); }, 30},
+        {"one /64", [](int i) { return fmt::format("2001:db8:1:2::{:x}", 1 + i); }, 10},
+        {"the /64s of one /48", [](int i) { return fmt::format("2001:db8:2:{:x}::1", i % 20); }, 40},
+        {"/48s apart", [](int i) { return fmt::format("2001:db8:{:x}::1", 16 + i % 5); }, 50},
+    };
+    for (const Case& c : cases) {
+        int taken = 0;
+        for (int i = 0; i < 200; ++i) {
+            peer = c.addressOf(i);
+            const TestSigner fresh;
+            if (call(fresh, "POST", "/v1/households", registrationBody(fresh, "New")).status == 200) ++taken;
+        }
+        EXPECT_EQ(taken, c.taken) << c.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, Rates, eachStore(), storeKindName);
+
+// Two processes on one database count one address's requests together.
+struct SharedRates : ::testing::Test {
+    RouterRig one{StoreKind::postgresql};
+    std::unique_ptr<store::Store> otherStore = one.place.open();
+    routes::ServiceContext otherContext{.store = *otherStore, .now = [this] { return one.now; }};
+    routes::Router other{otherContext};
+};
+
+TEST_F(SharedRates, TwoProcessesTakeOneAddressesTurnsOnce) {
+    one.peer = "2001:db8:5:6::1";
+    int taken = 0;
+    for (int i = 0; i < 40; ++i) {
+        const TestSigner fresh;
+        const std::string body = registrationBody(fresh, "New");
+        http::HttpRequest request{.method = "POST",
+                                  .path = "/v1/households",
+                                  .rawPath = "/v1/households",
+                                  .body = body,
+                                  .peer = fmt::format("2001:db8:5:6::{:x}", 2 + i)};
+        for (const auto& [name, value] : fresh.sign("POST", "/v1/households", body, one.now / 1000))
+            request.headers.emplace_back(kobble::core::asciiLower(name), value);
+        const int status =
+            i % 2 == 0 ? one.router->answer(request).response.status : other.answer(request).response.status;
+        if (status == 200) ++taken;
+    }
+    EXPECT_EQ(taken, 10);
+}
 
 } // namespace KOBBLE_TEST_UNIT

@@ -2,6 +2,7 @@
 #include "service/fixtures/Registration.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
 #include "service/fixtures/TestPostgres.hpp"
+#include "service/store/postgres/PgConnection.hpp"
 
 #include <QTemporaryDir>
 #include <fmt/format.h>
@@ -38,6 +39,23 @@ TEST(ServiceOnPostgres, TwoProcessesServeOneStoreAndRefuseARequestReplayedFromOn
     const auto replayed = toFirst.send("GET", "/v1/sync", signedOnce);
     ASSERT_TRUE(replayed.has_value());
     EXPECT_EQ(replayed->status, 401) << replayed->body;
+}
+
+// A database whose schema was damaged is refused at start, as a damaged SQLite store is.
+TEST(ServiceOnPostgres, AServiceOnADamagedSchemaDoesNotStartAndSaysWhy) {
+    const std::string conninfo = freshPostgresDatabase();
+    QTemporaryDir folder;
+    ServiceProcess service(folder.path().toStdString(), {.store = conninfo});
+    ASSERT_TRUE(service.start()) << service.log();
+    service.stop();
+    {
+        auto admin = kobble::service::store::pg::PgConnection::open(conninfo).value();
+        ASSERT_TRUE(admin.exec("ALTER TABLE visits DROP COLUMN labels"));
+    }
+    EXPECT_FALSE(service.start());
+    EXPECT_NE(service.waitForExit(), 0);
+    EXPECT_NE(service.log().find("the table visits has no column labels"), std::string::npos)
+        << service.log();
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,6 @@
 #include "service/program/Service.hpp"
 
+#include "core/Log.hpp"
 #include "service/store/SqliteStore.hpp"
 #include "service/store/postgres/PostgresStore.hpp"
 
@@ -66,6 +67,18 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
 }
 
 Service::~Service() = default;
+
+void Service::stop(std::function<void()> stopped) {
+    server_->stop([this, stopped = std::move(stopped)] {
+        sweep_->stop();
+        if (auto kept = store_->keepForNextRun(context_->now()); !kept) {
+            core::log(core::LogLevel::warning, "service",
+                      "the next run will refuse the requests signed before it starts: " +
+                          kept.error().message);
+        }
+        stopped();
+    });
+}
 
 void Service::sweep() {
     const auto more = store_->sweep(context_->now());

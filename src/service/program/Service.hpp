@@ -47,8 +47,9 @@ public:
     ~Service();
 
     [[nodiscard]] quint16 port() const { return server_->port(); }
-    // Answers the requests under way, then calls `stopped`; the store closes with the service.
-    void stop(std::function<void()> stopped) { server_->stop(std::move(stopped)); }
+    // Answers the requests under way, writes down what the next run must know, then calls
+    // `stopped`; the store closes with the service.
+    void stop(std::function<void()> stopped);
     [[nodiscard]] std::size_t mostConnections() const { return server_->mostConnections(); }
 
 private:

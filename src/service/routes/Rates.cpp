@@ -1,7 +1,9 @@
 #include "service/routes/Rates.hpp"
 
+#include "service/http/ClientPrefix.hpp"
+#include "service/routes/StoreProblem.hpp"
+
 #include <QHostAddress>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,53 +15,36 @@ bool isLoopback(std::string_view address) {
         .isLoopback();
 }
 
-} // namespace
-
-Rates::Bucket& Rates::refilled(std::string_view rule, std::string_view who, const Rate& rate,
-                               std::int64_t nowMs) {
+std::string keyOf(std::string_view rule, std::string_view who) {
     std::string key;
     key.append(rule).append("\n").append(who);
-    auto found = buckets_.try_emplace(std::move(key), Bucket{static_cast<double>(rate.burst), nowMs, nowMs});
-    Bucket& bucket = found.first->second;
-    const double refill =
-        static_cast<double>(std::max<std::int64_t>(0, nowMs - bucket.at)) / static_cast<double>(rate.everyMs);
-    bucket.tokens = std::min<double>(rate.burst, bucket.tokens + refill);
-    bucket.at = nowMs;
-    return bucket;
+    return key;
 }
 
-void Rates::forgetFull(std::int64_t nowMs) {
-    std::erase_if(buckets_, [&](const auto& entry) { return entry.second.fullAt <= nowMs; });
-    forgetAt_ = std::max(kFewBuckets, buckets_.size() * 2);
-}
+} // namespace
 
 std::optional<http::HttpResponse> Rates::take(const RateRule& rule, std::string_view household,
                                               std::string_view address, std::int64_t nowMs) {
-    if (buckets_.size() >= forgetAt_) forgetFull(nowMs);
-    struct Turn {
-        Bucket* bucket;
-        const Rate* rate;
-    };
-    std::vector<Turn> turns;
+    std::vector<store::RateTurn> turns;
     if (!household.empty() && rule.household.everyMs > 0)
-        turns.push_back({&refilled(rule.name, household, rule.household, nowMs), &rule.household});
-    if (!address.empty() && rule.address.everyMs > 0 && !isLoopback(address))
-        turns.push_back(
-            {&refilled(rule.name, std::string("@").append(address), rule.address, nowMs), &rule.address});
-    // A turn is taken of both or of neither.
-    double waitMs = 0;
-    for (const Turn& turn : turns)
-        waitMs = std::max(waitMs, (1 - turn.bucket->tokens) * static_cast<double>(turn.rate->everyMs));
-    for (const Turn& turn : turns) {
-        if (waitMs <= 0) turn.bucket->tokens -= 1;
-        turn.bucket->fullAt = nowMs + static_cast<std::int64_t>((turn.rate->burst - turn.bucket->tokens) *
-                                                                static_cast<double>(turn.rate->everyMs));
+        turns.push_back({keyOf(rule.name, household), rule.household.burst, rule.household.everyMs});
+    if (!address.empty() && rule.address.everyMs > 0 && !isLoopback(address)) {
+        std::string network = http::clientPrefix(address, 64);
+        std::string wider = http::clientPrefix(address, 48);
+        turns.push_back({keyOf(rule.name, "@" + network), rule.address.burst, rule.address.everyMs});
+        if (wider != network) {
+            turns.push_back({keyOf(rule.name, "@" + wider), rule.address.burst * kWideNetworkTurns,
+                             std::max<std::int64_t>(1, rule.address.everyMs / kWideNetworkTurns)});
+        }
     }
-    if (waitMs <= 0) return std::nullopt;
+    if (turns.empty()) return std::nullopt;
+    const auto waitMs = store_.takeTurn(turns, nowMs);
+    if (!waitMs) return http::HttpResponse::problem(storeProblem(waitMs.error()));
+    if (*waitMs <= 0) return std::nullopt;
     http::HttpResponse response =
         http::HttpResponse::problem({429, "That's too many for now. Try again a little later.", "limit"});
     response.headers.emplace_back("Retry-After",
-                                  std::to_string(static_cast<std::int64_t>(std::ceil(waitMs / 1000))));
+                                  std::to_string(static_cast<std::int64_t>(std::ceil(*waitMs / 1000))));
     return response;
 }
 

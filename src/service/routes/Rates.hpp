@@ -1,12 +1,12 @@
 #pragma once
 
 #include "service/http/HttpResponse.hpp"
+#include "service/store/Store.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace kobble::service::routes {
 
@@ -33,29 +33,25 @@ inline constexpr RateRule kPrekeyPublications{"prekeys", {10, 6 * kMinuteMs}, {6
 inline constexpr RateRule kLookPasses{"look", {5, 60 * kMinuteMs}, {30, 2 * kMinuteMs}};
 inline constexpr RateRule kLiveUpgrades{"live", {}, {60, 1000}};
 
-// Token buckets on the service's clock. Addresses on loopback are the operator's own machine and
-// are not counted by address.
+// A network's address takes this many times the turns each of its /64s takes: one subscriber may
+// hold a whole /48.
+inline constexpr int kWideNetworkTurns = 4;
+
+// Token buckets on the service's clock, kept in the store, where every process on it counts them.
+// An IPv6 client counts by its /64 and, more loosely, its /48 (see `http::clientPrefix`), an IPv4
+// one by its address. Addresses on loopback are the operator's own machine and are not counted by
+// address.
 class Rates {
 public:
+    explicit Rates(store::Store& store) : store_(store) {}
+
     // Takes one turn of the rule for the household (when there is one) and the address; the
-    // 429 with its Retry-After when either has none left.
+    // 429 with its Retry-After when either has none left, a 503 when the store cannot count.
     [[nodiscard]] std::optional<http::HttpResponse> take(const RateRule& rule, std::string_view household,
                                                          std::string_view address, std::int64_t nowMs);
 
 private:
-    struct Bucket {
-        double tokens = 0;
-        std::int64_t at = 0;
-        // When it is full again: from then on it is as good as one never used.
-        std::int64_t fullAt = 0;
-    };
-    // The bucket of the rule and the household or address, filled up to now.
-    Bucket& refilled(std::string_view rule, std::string_view who, const Rate& rate, std::int64_t nowMs);
-    void forgetFull(std::int64_t nowMs);
-
-    std::unordered_map<std::string, Bucket> buckets_;
-    std::size_t forgetAt_ = kFewBuckets;
-    static constexpr std::size_t kFewBuckets = 4096;
+    store::Store& store_;
 };
 
 } // namespace kobble::service::routes

@@ -32,7 +32,7 @@ struct ServiceContext {
     std::string status = "{}";
     // How long an invitation stays good, in milliseconds.
     std::int64_t inviteLifetime = 7 * 24 * 3600 * 1000LL;
-    Rates rates;
+    Rates rates{store};
 };
 
 } // namespace kobble::service::routes

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fmt/format.h>
+#include <limits>
 #include <span>
 #include <system_error>
 #include <vector>
@@ -19,8 +21,8 @@ struct Step {
     std::span<const char* const> statements;
 };
 
-constexpr Step kSchema[] = {
-    {sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3}, {sql::kSchemaStep4}, {sql::kSchemaStep5}};
+constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3},
+                            {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6}};
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
@@ -79,13 +81,44 @@ void migrate(SQLite::Database& db, int from) {
     }
 }
 
+// What this run must not take again. In a new store, nothing. After a clean stop: every nonce the
+// last run kept, and any request of the window it has not seen. Otherwise: the nonces the earlier
+// runs wrote down, and only requests dated from this run's start. The clean stop's record is
+// cleared either way, so a crash of this run is not taken for a clean stop.
+NonceMemory rememberedNonces(SQLite::Database& db, bool made, Millis runSince) {
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    const bool stoppedCleanly = db.execAndGet(sql::kSelectCleanStops).getInt64() > 0;
+    NonceMemory memory(made || stoppedCleanly ? std::numeric_limits<Millis>::min() : runSince);
+    SQLite::Statement written(db, sql::kSelectKeptNonces);
+    bindAll(written, 1, runSince);
+    while (written.executeStep()) {
+        (void)memory.use(written.getColumn(0).getString(), written.getColumn(1).getString(), runSince,
+                         written.getColumn(2).getInt64(), runSince);
+    }
+    if (stoppedCleanly) {
+        SQLite::Statement kept(db, sql::kSelectRunNonces);
+        bindAll(kept, 1, runSince);
+        while (kept.executeStep()) {
+            NonceMemory::Key key{};
+            const SQLite::Column blob = kept.getColumn(0);
+            if (blob.getBytes() != static_cast<int>(key.size())) continue;
+            std::memcpy(key.data(), blob.getBlob(), key.size());
+            memory.keep(key, kept.getColumn(1).getInt64());
+        }
+    }
+    db.exec(sql::kClearRunNonces);
+    db.exec(sql::kClearCleanStops);
+    transaction.commit();
+    return memory;
+}
+
 } // namespace
 
 Store::~Store() = default;
 
 SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
-                         const SqliteOptions& options, std::int64_t logLimit)
-    : db_(std::move(db)), file_(file), maxBytes_(options.maxBytes), nonces_(options.runSince),
+                         const SqliteOptions& options, std::int64_t logLimit, NonceMemory nonces)
+    : db_(std::move(db)), file_(file), maxBytes_(options.maxBytes), nonces_(std::move(nonces)),
       checkpointer_(file, logLimit, options.checkpointEvery) {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), &SqliteStore::refuseCommitPastCap, this);
 }
@@ -114,7 +147,7 @@ std::int64_t SqliteStore::bytesOnDisk() const {
 // The database's page cap bounds the file alone; the log may hold many copies of a page.
 int SqliteStore::refuseCommitPastCap(void* store) {
     const auto* self = static_cast<const SqliteStore*>(store);
-    return self->bytesOnDisk() >= *self->maxBytes_ ? 1 : 0;
+    return !self->uncapped_ && self->bytesOnDisk() >= *self->maxBytes_ ? 1 : 0;
 }
 
 Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::path& folder,
@@ -161,14 +194,9 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
             db->exec(fmt::format("PRAGMA max_page_count = {}", std::max<std::int64_t>(1, room / pageSize)));
         }
         migrate(*db, version);
-        auto store = std::unique_ptr<SqliteStore>(new SqliteStore(std::move(db), file, options, logLimit));
-        SQLite::Statement kept(*store->db_, sql::kSelectKeptNonces);
-        bindAll(kept, 1, options.runSince);
-        while (kept.executeStep()) {
-            (void)store->nonces_.use(kept.getColumn(0).getString(), kept.getColumn(1).getString(),
-                                     options.runSince, kept.getColumn(2).getInt64(), options.runSince);
-        }
-        return store;
+        NonceMemory nonces = rememberedNonces(*db, !existed, options.runSince);
+        return std::unique_ptr<SqliteStore>(
+            new SqliteStore(std::move(db), file, options, logLimit, std::move(nonces)));
     } catch (const SQLite::Exception& e) {
         const StoreError failure = errorOf(e);
         if (failure.kind == StoreError::Kind::damaged) return damaged(file, e.what());
@@ -237,6 +265,29 @@ Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view 
         run(prepared(sql::kInsertNonce), household, nonce, keepUntil);
         return true;
     });
+}
+
+// A few bytes a nonce, and as many as the window's requests: they are not held to the cap, so a
+// full store still stops cleanly.
+Result<void> SqliteStore::keepForNextRun(Millis now) {
+    uncapped_ = true;
+    auto kept = written(*db_, [&] {
+        run(prepared(sql::kClearRunNonces));
+        auto insert = prepared(sql::kInsertRunNonce);
+        for (const auto& [key, until] : nonces_.kept(now)) {
+            insert->bind(1, key.data(), static_cast<int>(key.size()));
+            insert->bind(2, until);
+            insert->exec();
+            insert->reset();
+        }
+        run(prepared(sql::kInsertCleanStop), now);
+    });
+    uncapped_ = false;
+    return kept;
+}
+
+Result<double> SqliteStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
+    return rates_.take(turns, now);
 }
 
 Result<bool> SqliteStore::sweep(Millis now) {

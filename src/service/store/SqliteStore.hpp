@@ -26,7 +26,8 @@ struct SqliteOptions {
     // The largest the file may grow, in bytes; past it writes fail as a full disk does.
     // Every file of the store counts: the database, its write-ahead log and its shared memory.
     std::optional<std::int64_t> maxBytes;
-    // When this run of the service began: requests signed before it are refused as seen.
+    // When this run of the service began. After a run that did not stop cleanly, requests signed
+    // before it are refused as seen.
     Millis runSince = 0;
     // How often the log is copied into the file, off the requests' thread.
     std::chrono::milliseconds checkpointEvery = std::chrono::seconds(1);
@@ -55,6 +56,8 @@ public:
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                           Millis keepUntil, Millis now) override;
     Result<bool> sweep(Millis now) override;
+    Result<void> keepForNextRun(Millis now) override;
+    Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) override;
     Result<void> addInvite(const InviteRow& invite) override;
     Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
     Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
@@ -98,7 +101,7 @@ public:
 
 private:
     SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
-                const SqliteOptions& options, std::int64_t logLimit);
+                const SqliteOptions& options, std::int64_t logLimit, NonceMemory nonces);
     static int refuseCommitPastCap(void* store);
 
     // The statement of this text, prepared on first use and kept for the next.
@@ -115,7 +118,11 @@ private:
     std::unordered_map<const char*, Kept> statements_;
     std::filesystem::path file_;
     std::optional<std::int64_t> maxBytes_;
+    // While set, commits are not held to the cap.
+    bool uncapped_ = false;
     NonceMemory nonces_;
+    // One process holds the store: its limits are counted in its memory.
+    RateBook rates_;
     Checkpointer checkpointer_;
 };
 

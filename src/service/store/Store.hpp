@@ -1,9 +1,11 @@
 #pragma once
 
+#include "service/store/RateBuckets.hpp"
 #include "service/store/StoreError.hpp"
 #include "service/store/StoreRecords.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,15 +79,23 @@ public:
 
     // Remembers a request's nonce until `keepUntil`, when a request signed at `signedAt` is too
     // old to be taken; false when the household used it already. A store one process holds keeps
-    // its nonces in memory and refuses a request dated before this run of the service began (an
-    // earlier run may have taken it), writing down only those dated ahead of `now`, for the runs
-    // after this one; a store processes share writes down every nonce, for all of them.
+    // its nonces in memory, writing down those dated ahead of `now` as they come and the others
+    // when the run stops cleanly (`keepForNextRun`); after a run that did not, it refuses a request
+    // dated before this run of the service began, as the earlier run may have taken it. A store
+    // processes share writes down every nonce, for all of them.
     [[nodiscard]] virtual Result<bool> useNonce(std::string_view household, std::string_view nonce,
                                                 Millis signedAt, Millis keepUntil, Millis now) = 0;
+    // As the service stops: writes down what the next run must know of this one, the nonces of the
+    // requests still inside the window at `now`.
+    [[nodiscard]] virtual Result<void> keepForNextRun(Millis now) = 0;
+
+    // Takes a turn of each bucket or of none, counted where every process on the store sees them;
+    // 0 when taken, else the milliseconds until each has a turn again (see `takeTurn`).
+    [[nodiscard]] virtual Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) = 0;
 
     // Clears a small batch of what ran out: prekeys, deliveries and invitations past their time,
-    // sends older than the limits count, nonces kept for later runs, and ends the visits whose
-    // time ran out a day ago. True while there is more to clear.
+    // sends older than the limits count, nonces kept for later runs, the limits' buckets full
+    // again, and ends the visits whose time ran out a day ago. True while there is more to clear.
     [[nodiscard]] virtual Result<bool> sweep(Millis now) = 0;
 
     [[nodiscard]] virtual Result<void> addInvite(const InviteRow& invite) = 0;

@@ -63,6 +63,13 @@ inline constexpr const char* kSchemaStep5[] = {
     "CREATE INDEX prekeys_sealed ON prekeys (claimed_by, sealed_nonce) WHERE sealed_nonce IS NOT NULL",
 };
 
+// A run that stops cleanly leaves the nonces it kept in memory for the next one, and a row saying
+// it did; the next run takes both at its start and clears them.
+inline constexpr const char* kSchemaStep6[] = {
+    "CREATE TABLE run_nonces (key BLOB PRIMARY KEY, until INTEGER NOT NULL) WITHOUT ROWID",
+    "CREATE TABLE clean_stops (at INTEGER NOT NULL)",
+};
+
 inline constexpr const char* kRegisterHousehold =
     "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
     "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
@@ -85,6 +92,12 @@ inline constexpr const char* kDeleteHouseholdFriendships =
 inline constexpr const char* kInsertNonce =
     "INSERT OR IGNORE INTO nonces (household, nonce, seen) VALUES (?, ?, ?)";
 inline constexpr const char* kSelectKeptNonces = "SELECT household, nonce, seen FROM nonces WHERE seen >= ?";
+inline constexpr const char* kSelectCleanStops = "SELECT COUNT(*) FROM clean_stops";
+inline constexpr const char* kSelectRunNonces = "SELECT key, until FROM run_nonces WHERE until >= ?";
+inline constexpr const char* kClearRunNonces = "DELETE FROM run_nonces";
+inline constexpr const char* kClearCleanStops = "DELETE FROM clean_stops";
+inline constexpr const char* kInsertRunNonce = "INSERT OR REPLACE INTO run_nonces (key, until) VALUES (?, ?)";
+inline constexpr const char* kInsertCleanStop = "INSERT INTO clean_stops (at) VALUES (?)";
 
 inline constexpr const char* kInsertInvite =
     "INSERT INTO invites (code, household, expires) VALUES (?, ?, ?)";

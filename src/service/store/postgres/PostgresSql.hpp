@@ -69,8 +69,21 @@ inline constexpr const char* kSchemaStep1[] = {
     "CREATE INDEX visits_labelled_host ON visits (host) WHERE labels <> '[]'",
 };
 
+// The request limits' buckets, for every process on the database; one full again is as good as
+// none, and the sweep clears it.
+inline constexpr const char* kSchemaStep2[] = {
+    "CREATE TABLE rate_buckets (key TEXT PRIMARY KEY, tokens DOUBLE PRECISION NOT NULL, at BIGINT NOT NULL, "
+    "full_at BIGINT NOT NULL)",
+    "CREATE INDEX rate_buckets_full ON rate_buckets (full_at)",
+};
+
 // The steps in order; a database that took the first n of them records n.
-inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1};
+inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1, kSchemaStep2};
+
+// Every column of the store's own tables, as the catalog names its type.
+inline constexpr const char* kSelectColumns =
+    "SELECT table_name, column_name, data_type FROM information_schema.columns "
+    "WHERE table_schema = current_schema()";
 
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
@@ -106,6 +119,16 @@ inline constexpr const char* kUseNonce =
     "WITH unflushed AS (SELECT set_config('synchronous_commit', 'off', true)) "
     "INSERT INTO nonces (household, nonce, seen) SELECT $1, $2, $3 FROM unflushed "
     "ON CONFLICT (household, nonce) DO UPDATE SET seen = EXCLUDED.seen WHERE nonces.seen < $4 RETURNING 1";
+
+// A bucket is made full when there is none, then held until the turn's commit: a turn taken in
+// another process at once waits for this one's.
+inline constexpr const char* kMakeRateBucket = "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES "
+                                               "($1, $2, $3, $3) ON CONFLICT (key) DO NOTHING";
+inline constexpr const char* kLockRateBucket =
+    "SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1 FOR UPDATE";
+inline constexpr const char* kPutRateBucket =
+    "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES ($1, $2, $3, $4) ON CONFLICT (key) DO UPDATE "
+    "SET tokens = EXCLUDED.tokens, at = EXCLUDED.at, full_at = EXCLUDED.full_at";
 
 inline constexpr const char* kInsertInvite =
     "INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)";
@@ -226,6 +249,9 @@ inline constexpr const char* kSweepInvites =
 inline constexpr const char* kSweepNonces =
     "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < $1 "
     "LIMIT $2 FOR UPDATE SKIP LOCKED)";
+inline constexpr const char* kSweepRateBuckets =
+    "DELETE FROM rate_buckets WHERE key IN (SELECT key FROM rate_buckets WHERE full_at <= $1 LIMIT $2 "
+    "FOR UPDATE SKIP LOCKED)";
 inline constexpr const char* kSweepVisits =
     "UPDATE visits SET ended = TRUE WHERE id IN (SELECT id FROM visits WHERE NOT ended AND end_at <= $1 "
     "LIMIT $2 FOR UPDATE SKIP LOCKED) RETURNING sender, host";

@@ -1,11 +1,17 @@
 #include "service/store/postgres/PostgresStore.hpp"
 
 #include "service/store/StoreRules.hpp"
+#include "service/store/postgres/PostgresSchema.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <libpq-fe.h>
+#include <map>
+#include <numeric>
+#include <vector>
 
 namespace kobble::service::store {
 namespace {
@@ -57,6 +63,35 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
     return {};
 }
 
+// What differs from the schema the steps leave: a table or a column missing, or a column of
+// another type. Tables and columns the service does not know of are left to whoever made them.
+PgOutcome<void> checkSchema(PgConnection& connection, const std::string& database) {
+    auto found = connection.exec(pgsql::kSelectColumns);
+    if (!found) return failure(found);
+    std::map<std::pair<std::string, std::string>, std::string, std::less<>> types;
+    for (int row = 0; row < found->rows(); ++row)
+        types.emplace(std::pair(found->text(row, 0), found->text(row, 1)), found->text(row, 2));
+    std::vector<std::string> faults;
+    for (const pgschema::Table& table : pgschema::kTables) {
+        const auto first = types.lower_bound(std::pair(std::string(table.name), std::string()));
+        if (first == types.end() || first->first.first != table.name) {
+            faults.push_back(fmt::format("the table {} is missing", table.name));
+            continue;
+        }
+        for (const pgschema::Column& column : table.columns) {
+            const auto type = types.find(std::pair(std::string(table.name), std::string(column.name)));
+            if (type == types.end()) {
+                faults.push_back(fmt::format("the table {} has no column {}", table.name, column.name));
+            } else if (type->second != column.type) {
+                faults.push_back(fmt::format("the column {}.{} is {}, not {}", table.name, column.name,
+                                             type->second, column.type));
+            }
+        }
+    }
+    if (faults.empty()) return {};
+    return refused(database, fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 } // namespace
 
 PostgresStore::PostgresStore(PgConnection connection, const PostgresOptions& options)
@@ -68,8 +103,11 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& co
     if (!connection) return std::unexpected(connection.error());
     // Named by the database alone: the address may hold a password.
     const std::string database = PQdb(connection->native());
-    auto migrated = pg::inTransaction(*connection, pg::Isolation::readCommitted,
-                                      [&](PgConnection& c) { return migrate(c, database); });
+    auto migrated =
+        pg::inTransaction(*connection, pg::Isolation::readCommitted, [&](PgConnection& c) -> PgOutcome<void> {
+            if (auto migrated = migrate(c, database); !migrated) return migrated;
+            return checkSchema(c, database);
+        });
     if (!migrated) return std::unexpected(migrated.error());
     return std::unique_ptr<PostgresStore>(new PostgresStore(std::move(*connection), options));
 }
@@ -159,14 +197,50 @@ Result<bool> PostgresStore::useNonce(std::string_view household, std::string_vie
     return *taken;
 }
 
+// The buckets are taken in the order of their keys, so two turns at once never wait on each other
+// in a circle; they are not held to the cap, as a full store still counts its limits.
+Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
+    std::vector<std::size_t> order(turns.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&](std::size_t i) { return std::string_view(turns[i].key); });
+    return uncapped([&](PgConnection& c) -> PgOutcome<double> {
+        std::vector<std::optional<RateBucket>> buckets(turns.size());
+        for (const std::size_t i : order) {
+            const std::string full = fmt::format("{}", turns[i].burst);
+            if (auto made = c.exec(pgsql::kMakeRateBucket, turns[i].key, full, now); !made)
+                return failure(made);
+            auto held = c.exec(pgsql::kLockRateBucket, turns[i].key);
+            if (!held) return failure(held);
+            if (held->rows() == 0) continue;
+            double tokens = 0;
+            const std::string_view text = held->view(0, 0);
+            std::from_chars(text.data(), text.data() + text.size(), tokens);
+            buckets[i] = RateBucket{tokens, held->integer(0, 1), held->integer(0, 2)};
+        }
+        const double waitMs = store::takeTurn(turns, buckets, now);
+        for (const std::size_t i : order) {
+            const RateBucket& bucket = *buckets[i];
+            if (auto put = c.exec(pgsql::kPutRateBucket, turns[i].key, fmt::format("{}", bucket.tokens),
+                                  bucket.at, bucket.fullAt);
+                !put) {
+                return failure(put);
+            }
+        }
+        return waitMs;
+    });
+}
+
+// Every nonce is in the database already.
+Result<void> PostgresStore::keepForNextRun(Millis) {
+    return {};
+}
+
 Result<bool> PostgresStore::sweep(Millis now) {
     return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
         std::int64_t cleared = 0;
-        const std::pair<const char*, Millis> batches[] = {{pgsql::kSweepPrekeys, now},
-                                                          {pgsql::kSweepSends, now - kDay},
-                                                          {pgsql::kSweepDeliveries, now},
-                                                          {pgsql::kSweepInvites, now},
-                                                          {pgsql::kSweepNonces, now}};
+        const std::pair<const char*, Millis> batches[] = {
+            {pgsql::kSweepPrekeys, now}, {pgsql::kSweepSends, now - kDay}, {pgsql::kSweepDeliveries, now},
+            {pgsql::kSweepInvites, now}, {pgsql::kSweepNonces, now},       {pgsql::kSweepRateBuckets, now}};
         for (const auto& [statement, before] : batches) {
             auto done = c.exec(statement, before, kSweepBatch);
             if (!done) return failure(done);

@@ -40,6 +40,8 @@ public:
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                           Millis keepUntil, Millis now) override;
     Result<bool> sweep(Millis now) override;
+    Result<void> keepForNextRun(Millis now) override;
+    Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) override;
     Result<void> addInvite(const InviteRow& invite) override;
     Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
     Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
