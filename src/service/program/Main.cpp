@@ -109,6 +109,7 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     }
     setup.live.sockets = static_cast<std::size_t>(config->liveLinks);
     setup.connections.connections = static_cast<std::size_t>(config->connections);
+    setup.timeouts.handshake = std::chrono::seconds(config->handshakeSeconds);
     raiseDescriptorLimit();
     waitForTheNextSecond();
     setup.now = wallClock;

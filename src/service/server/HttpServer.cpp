@@ -7,8 +7,6 @@
 #include "service/http/RequestReader.hpp"
 #include "service/server/SharedPort.hpp"
 
-#include <QSslServer>
-#include <QSslSocket>
 #include <QTcpServer>
 #include <algorithm>
 #include <fmt/format.h>
@@ -83,15 +81,10 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
         return std::unexpected(std::string(
             "Plain http is served on a loopback address only: give the service a TLS certificate and key."));
     }
-    if (tls) {
-        auto* secure = new QSslServer(this);
-        secure->setSslConfiguration(*tls);
-        connect(secure, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::acceptSecure);
-        server_ = secure;
-    } else {
-        server_ = new DescriptorServer(
-            [this](int descriptor) { serve(plainConnection(descriptor, kMostPeeked)); }, this);
-    }
+    tls_ = tls;
+    // Every connection is served from the moment it is taken, its handshake included: nothing
+    // waits in a queue of the server's behind a client slow to finish its own.
+    server_ = new DescriptorServer([this](int descriptor) { accept(descriptor); }, this);
     // Room for a burst of households coming back at once (after a restart, all their live links).
     server_->setListenBacklogSize(kListenBacklog);
     // Out of descriptors the server stops taking connections for good; those it answered close
@@ -125,11 +118,16 @@ void HttpServer::stop(std::function<void()> stopped) {
     stopping_ = true;
     stopped_ = std::move(stopped);
     // Connections the system took that the server has not yet: their requests are under way too.
-    while (server_->waitForNewConnection(0))
-        acceptSecure();
+    // Each wait serves every one waiting.
+    while (server_->waitForNewConnection(0)) {
+    }
     server_->close();
     for (auto& [connection, held] : held_) {
-        if (!held.live && !held.inRequest && !connection->hasInput()) connection->close();
+        if (!connection->ready()) {
+            connection->abort();
+        } else if (!held.live && !held.inRequest && !connection->hasInput()) {
+            connection->close();
+        }
     }
     // A client that never reads its answer holds its connection no longer than a request may take.
     QTimer::singleShot(timeouts_.request, this, [this] {
@@ -145,9 +143,9 @@ void HttpServer::stopWhenIdle() {
     std::exchange(stopped_, nullptr)();
 }
 
-void HttpServer::acceptSecure() {
-    while (QTcpSocket* socket = server_->nextPendingConnection())
-        serve(secureConnection(qobject_cast<QSslSocket*>(socket), kMostPeeked));
+void HttpServer::accept(int descriptor) {
+    if (!tls_) return serve(plainConnection(descriptor, kMostPeeked));
+    if (auto secure = secureConnection(descriptor, *tls_, kMostPeeked)) serve(std::move(secure));
 }
 
 void HttpServer::serve(std::unique_ptr<Connection> owned) {
@@ -158,14 +156,17 @@ void HttpServer::serve(std::unique_ptr<Connection> owned) {
         logAnswer("-", "-", 503, "");
         // It goes once closed; nothing else holds it.
         connection.events().closed = [refused = owned.release()] { refused->deleteLater(); };
+        // A handshake is not finished for a refusal: it would hold the connection uncounted.
+        if (!connection.ready()) return connection.abort();
         return refuseAndClose(connection, http::HttpResponse::problem(
                                               {503, "The service takes no more connections right now.", {}}));
     }
     ++perAddress_[connection.peer()];
     Held& held = held_[&connection];
     held.connection = std::move(owned);
-    setDeadline(held, timeouts_.idle);
+    setDeadline(held, connection.ready() ? timeouts_.idle : timeouts_.handshake);
     connection.events() = {
+        .ready = [this, &connection] { setDeadline(held_.at(&connection), timeouts_.idle); },
         .received = [this, &connection] { answerNext(connection); },
         .sent =
             [this, &connection] {
@@ -212,7 +213,9 @@ void HttpServer::passDeadlines() {
         // Out of the set, it has no deadline left until it is closed.
         Held& held = held_.at(&connection);
         held.deadline = Clock::time_point::max();
-        if (held.inRequest) {
+        if (!connection.ready()) {
+            connection.abort();
+        } else if (held.inRequest) {
             refuseAndClose(connection,
                            http::HttpResponse::problem({408, "The request took too long to arrive.", {}}));
         } else {

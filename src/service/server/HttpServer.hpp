@@ -24,6 +24,8 @@ class QTcpServer;
 namespace kobble::service::server {
 
 struct ServerTimeouts {
+    // From a TLS connection's first byte to its handshake's end.
+    std::chrono::milliseconds handshake{5'000};
     // From a request's first byte to its last.
     std::chrono::milliseconds request{20'000};
     // A kept-alive connection with no request under way.
@@ -33,6 +35,7 @@ struct ServerTimeouts {
 struct ServerLimits {
     // Connections held at once, live links among them; fewer when the process may not open as
     // many descriptors.
+    // A connection counts from the moment it is taken, its TLS handshake unfinished.
     std::size_t connections = 14'000;
     std::size_t connectionsPerAddress = 256;
     // Answers written that the client has not taken yet: past this its connection is not read.
@@ -78,7 +81,7 @@ private:
         bool live = false;
     };
 
-    void acceptSecure();
+    void accept(int descriptor);
     void serve(std::unique_ptr<Connection> connection);
     // Answers every whole request the connection holds, until one is missing bytes, the
     // connection closes or it is handed to the live link.
@@ -102,6 +105,7 @@ private:
     std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
     QTimer deadlineTimer_;
     QTcpServer* server_ = nullptr;
+    std::optional<QSslConfiguration> tls_;
     bool stopping_ = false;
     std::function<void()> stopped_;
 };
