@@ -5,6 +5,7 @@
 #include "protocol/Routes.hpp"
 #include "service/auth/RequestSignature.hpp"
 #include "service/http/RequestReader.hpp"
+#include "service/routes/StoreProblem.hpp"
 #include "service/server/SharedPort.hpp"
 
 #include <QTcpServer>
@@ -57,6 +58,15 @@ void logAnswer(std::string_view method, std::string_view route, int status, std:
               fmt::format("{} {} {} {}", method, route, status, household.empty() ? "-" : household));
 }
 
+// Whether a friend confirmed the household: one made only to hold links has none.
+store::Result<bool> hasFriends(store::Store& store, std::string_view household) {
+    auto friends = store.friends(household);
+    if (!friends) return std::unexpected(friends.error());
+    return std::ranges::any_of(*friends, [](const store::FriendView& friendView) {
+        return friendView.friendship.status == store::FriendStatus::accepted;
+    });
+}
+
 void refuseAndClose(Connection& connection, const http::HttpResponse& response) {
     connection.send(response.wire(false));
     connection.close();
@@ -67,7 +77,8 @@ void refuseAndClose(Connection& connection, const http::HttpResponse& response) 
 HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
                        ServerTimeouts timeouts, ServerLimits limits, QObject* parent)
     : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts), limits_(limits),
-      mostConnections_(std::min(limits.connections, descriptorsLeft())) {
+      mostConnections_(std::min(limits.connections, descriptorsLeft())),
+      clients_(limits.connectionsPerAddress, limits.connectionsPerSite) {
     deadlineTimer_.setSingleShot(true);
     connect(&deadlineTimer_, &QTimer::timeout, this, &HttpServer::passDeadlines);
 }
@@ -150,9 +161,7 @@ void HttpServer::accept(int descriptor) {
 
 void HttpServer::serve(std::unique_ptr<Connection> owned) {
     Connection& connection = *owned;
-    const auto fromAddress = perAddress_.find(connection.peer());
-    if (held_.size() >= mostConnections_ ||
-        (fromAddress != perAddress_.end() && fromAddress->second >= limits_.connectionsPerAddress)) {
+    if (held_.size() >= mostConnections_ || !clients_.hasRoom(connection.peer())) {
         logAnswer("-", "-", 503, "");
         // It goes once closed; nothing else holds it.
         connection.events().closed = [refused = owned.release()] { refused->deleteLater(); };
@@ -161,7 +170,7 @@ void HttpServer::serve(std::unique_ptr<Connection> owned) {
         return refuseAndClose(connection, http::HttpResponse::problem(
                                               {503, "The service takes no more connections right now.", {}}));
     }
-    ++perAddress_[connection.peer()];
+    clients_.add(connection.peer());
     Held& held = held_[&connection];
     held.connection = std::move(owned);
     setDeadline(held, connection.ready() ? timeouts_.idle : timeouts_.handshake);
@@ -187,8 +196,7 @@ void HttpServer::forget(Connection& connection) {
     Held& held = found->second;
     if (held.live) live_.dropped(connection);
     deadlines_.erase({held.deadline, &connection});
-    const auto address = perAddress_.find(connection.peer());
-    if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    clients_.remove(connection.peer());
     // Its own event may be the one under way.
     held.connection.release()->deleteLater();
     held_.erase(found);
@@ -298,7 +306,9 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
         logAnswer(request.method, kLivePath, 429, signer->id);
         return refuseAndClose(connection, *many);
     }
-    if (auto busy = live_.vet(signer->id)) return refuse(*busy, signer->id);
+    const auto friendly = hasFriends(context_.store, signer->id);
+    if (!friendly) return refuse(routes::storeProblem(friendly.error()), signer->id);
+    if (auto busy = live_.vet(signer->id, *friendly)) return refuse(*busy, signer->id);
 
     logAnswer(request.method, kLivePath, 101, signer->id);
     // From here the live link reads the connection; it still counts against the connections, and

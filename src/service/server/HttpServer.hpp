@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/routes/Router.hpp"
+#include "service/server/ClientCounts.hpp"
 #include "service/server/Connection.hpp"
 #include "service/server/LiveLink.hpp"
 
@@ -37,7 +38,9 @@ struct ServerLimits {
     // many descriptors.
     // A connection counts from the moment it is taken, its TLS handshake unfinished.
     std::size_t connections = 14'000;
+    // From one IPv4 address or one IPv6 /64, and from one IPv6 /48.
     std::size_t connectionsPerAddress = 256;
+    std::size_t connectionsPerSite = 1024;
     // Answers written that the client has not taken yet: past this its connection is not read.
     std::size_t unsentBytes = 64 * 1024;
     // Requests of one connection answered in one turn of the event loop, so that one client's
@@ -100,7 +103,7 @@ private:
     ServerLimits limits_;
     std::size_t mostConnections_ = 0;
     std::unordered_map<Connection*, Held> held_;
-    std::map<std::string, std::size_t, std::less<>> perAddress_;
+    ClientCounts clients_;
     // Every held connection's deadline, earliest first, with one timer for the earliest.
     std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
     QTimer deadlineTimer_;
