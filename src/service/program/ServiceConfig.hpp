@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::service::program {
 
@@ -34,6 +35,9 @@ struct ServiceConfig {
     std::int64_t connections = 14'000;
     // Seconds a TLS handshake may take; a connection that has not finished it by then is dropped.
     std::int64_t handshakeSeconds = 5;
+    // The addresses of the reverse proxies in front of the service: a request through one of them
+    // is counted by the client its X-Forwarded-For names, and its connections by address not at all.
+    std::vector<std::string> trustedProxies;
     // The most the store may grow to; past it, writes answer 503.
     std::optional<std::int64_t> storeMegabytes;
     // A `postgresql://` (or `postgres://`) URI: the store is that database, which several
@@ -46,6 +50,7 @@ struct ServiceConfig {
     static std::int64_t defaultLiveLinks() { return 2000; }
     static std::int64_t defaultConnections() { return 14'000; }
     static std::int64_t defaultHandshakeSeconds() { return 5; }
+    static std::vector<std::string> defaultTrustedProxies() { return {}; }
 
     template <class Self = ServiceConfig>
     static constexpr auto fields() {
@@ -59,6 +64,7 @@ struct ServiceConfig {
             core::field("liveLinks", &Self::liveLinks, &Self::defaultLiveLinks),
             core::field("connections", &Self::connections, &Self::defaultConnections),
             core::field("handshakeSeconds", &Self::handshakeSeconds, &Self::defaultHandshakeSeconds),
+            core::field("trustedProxies", &Self::trustedProxies, &Self::defaultTrustedProxies),
             core::field("storeMegabytes", &Self::storeMegabytes), core::field("store", &Self::store));
     }
 

@@ -161,7 +161,8 @@ void HttpServer::accept(int descriptor) {
 
 void HttpServer::serve(std::unique_ptr<Connection> owned) {
     Connection& connection = *owned;
-    if (held_.size() >= mostConnections_ || !clients_.hasRoom(connection.peer())) {
+    const bool proxied = limits_.trustedProxies.trusts(connection.peer());
+    if (held_.size() >= mostConnections_ || (!proxied && !clients_.hasRoom(connection.peer()))) {
         logAnswer("-", "-", 503, "");
         // It goes once closed; nothing else holds it.
         connection.events().closed = [refused = owned.release()] { refused->deleteLater(); };
@@ -170,9 +171,9 @@ void HttpServer::serve(std::unique_ptr<Connection> owned) {
         return refuseAndClose(connection, http::HttpResponse::problem(
                                               {503, "The service takes no more connections right now.", {}}));
     }
-    clients_.add(connection.peer());
     Held& held = held_[&connection];
     held.connection = std::move(owned);
+    if (!proxied) count(held, connection.peer());
     setDeadline(held, connection.ready() ? timeouts_.idle : timeouts_.handshake);
     connection.events() = {
         .ready = [this, &connection] { setDeadline(held_.at(&connection), timeouts_.idle); },
@@ -190,13 +191,18 @@ void HttpServer::serve(std::unique_ptr<Connection> owned) {
     if (!connection.received().empty()) answerNext(connection);
 }
 
+void HttpServer::count(Held& held, const std::string& client) {
+    clients_.add(client);
+    held.countedAs = client;
+}
+
 void HttpServer::forget(Connection& connection) {
     const auto found = held_.find(&connection);
     if (found == held_.end()) return;
     Held& held = found->second;
     if (held.live) live_.dropped(connection);
     deadlines_.erase({held.deadline, &connection});
-    clients_.remove(connection.peer());
+    if (held.countedAs) clients_.remove(*held.countedAs);
     // Its own event may be the one under way.
     held.connection.release()->deleteLater();
     held_.erase(found);
@@ -266,7 +272,7 @@ void HttpServer::answerNext(Connection& connection) {
             return;
         }
         http::HttpRequest& request = (*read)->request;
-        request.peer = connection.peer();
+        request.peer = http::clientAddress(connection.peer(), request, limits_.trustedProxies);
         if (request.path == kLivePath) {
             upgrade(held, request, (*read)->consumed);
             return;
@@ -308,7 +314,13 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
     }
     const auto friendly = hasFriends(context_.store, signer->id);
     if (!friendly) return refuse(routes::storeProblem(friendly.error()), signer->id);
+    // A proxy's link counts against the client it is for.
+    const bool counted = held.countedAs.has_value();
+    if (!counted && !clients_.hasRoom(request.peer))
+        return refuse({503, "The service takes no more connections from your network right now.", {}},
+                      signer->id);
     if (auto busy = live_.vet(signer->id, *friendly)) return refuse(*busy, signer->id);
+    if (!counted) count(held, request.peer);
 
     logAnswer(request.method, kLivePath, 101, signer->id);
     // From here the live link reads the connection; it still counts against the connections, and

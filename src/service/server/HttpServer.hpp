@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/http/ForwardedFor.hpp"
 #include "service/routes/Router.hpp"
 #include "service/server/ClientCounts.hpp"
 #include "service/server/Connection.hpp"
@@ -41,6 +42,9 @@ struct ServerLimits {
     // From one IPv4 address or one IPv6 /64, and from one IPv6 /48.
     std::size_t connectionsPerAddress = 256;
     std::size_t connectionsPerSite = 1024;
+    // Their connections count in all but not by address: each request's client is the one their
+    // X-Forwarded-For names, and a live link counts by that client's address.
+    http::TrustedProxies trustedProxies;
     // Answers written that the client has not taken yet: past this its connection is not read.
     std::size_t unsentBytes = 64 * 1024;
     // Requests of one connection answered in one turn of the event loop, so that one client's
@@ -82,6 +86,8 @@ private:
         bool waiting = false;
         // Handed to the live link: no time-outs, no requests.
         bool live = false;
+        // The client address it counts against; none for a trusted proxy's, until it is a live link.
+        std::optional<std::string> countedAs;
     };
 
     void accept(int descriptor);
@@ -94,6 +100,8 @@ private:
     void stopWhenIdle();
     void setDeadline(Held& held, std::chrono::milliseconds after);
     void passDeadlines();
+    // Counts the connection against the client's address.
+    void count(Held& held, const std::string& client);
     void forget(Connection& connection);
 
     routes::Router& router_;
