@@ -1,5 +1,5 @@
-#include "service/fixtures/CoreApplication.hpp"
 #include "core/fixtures/Patience.hpp"
+#include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/RunningService.hpp"
 
 #include <QCoreApplication>
@@ -43,6 +43,7 @@ struct Listener {
 };
 
 struct LiveLinks : RunningService {
+    explicit LiveLinks(ServiceOptions options = {}) : RunningService(std::move(options)) {}
     void SetUp() override {
         ensureCoreApplication();
         RunningService::SetUp();
@@ -94,6 +95,25 @@ TEST_F(LiveLinks, UpgradesAreVettedBeforeTheSocketOpens) {
     for (int i = 0; i < 7; ++i)
         statuses.push_back(upgrade(oak.signNow("GET", "/v1/live"))->status);
     EXPECT_EQ(statuses, (std::vector<int>{101, 101, 101, 101, 503, 503, 429}));
+}
+
+// A service that holds four live links.
+struct FewLiveLinks : LiveLinks {
+    FewLiveLinks() : LiveLinks({.more = R"("liveLinks":4)"}) {}
+};
+
+TEST_F(FewLiveLinks, TheLastLinksAreKeptForHouseholdsWithFriends) {
+    const TestSigner oak = join("Oak");
+    const TestSigner elm = join("Elm");
+    befriend(oak, elm);
+    std::vector<int> statuses;
+    for (int i = 0; i < 4; ++i) {
+        const TestSigner throwaway = join("Throwaway");
+        statuses.push_back(upgrade(throwaway.signNow("GET", "/v1/live"))->status);
+    }
+    statuses.push_back(upgrade(oak.signNow("GET", "/v1/live"))->status);
+    statuses.push_back(upgrade(elm.signNow("GET", "/v1/live"))->status);
+    EXPECT_EQ(statuses, (std::vector<int>{101, 101, 101, 503, 101, 503}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -130,6 +130,24 @@ TEST_F(ServerLimitsTest, ConnectionsAreCappedInAllAndPerAddress) {
                                                   "HTTP/1.1 503 Service Unavailable"}));
 }
 
+TEST_F(ServerLimitsTest, ATrustedProxysConnectionsCountInAllButNotByAddress) {
+    program::ServiceSetup setup;
+    setup.connections = {.connections = 6,
+                         .connectionsPerAddress = 2,
+                         .trustedProxies = http::TrustedProxies({QHostAddress("127.0.0.1")})};
+    start(std::move(setup));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    std::vector<std::string> statuses;
+    for (const char* address : {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2", "127.0.0.2",
+                                "127.0.0.1", "127.0.0.1"}) {
+        held.push_back(connectFrom(address));
+        statuses.push_back(statusOf(*held.back()));
+    }
+    const std::string ok = "HTTP/1.1 200 OK";
+    const std::string busy = "HTTP/1.1 503 Service Unavailable";
+    EXPECT_EQ(statuses, (std::vector<std::string>{ok, ok, ok, ok, ok, busy, ok, busy}));
+}
+
 constexpr int kText = 1;
 constexpr int kContinuation = 0;
 
@@ -152,17 +170,22 @@ std::string frame(std::string_view payload, bool final = true, int opcode = kTex
 }
 
 struct LiveLimits : ServerLimitsTest {
-    // A live link opened by hand on a raw connection, its answers read only when asked.
-    std::unique_ptr<QTcpSocket> open() {
-        program::ServiceSetup setup;
-        start(std::move(setup));
-        auto socket = connectFrom("127.0.0.1");
+    // Oak's upgrade to a live link, with more header lines.
+    std::string upgradeRequest(const std::string& more = {}) const {
         std::string upgrade = "GET /v1/live HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: Upgrade\r\n"
                               "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
         for (const auto& [name, value] : oak.sign("GET", "/v1/live", "", kNow / 1000))
             upgrade += name + ": " + value + "\r\n";
-        socket->write((upgrade + "\r\n").c_str());
+        return upgrade + more + "\r\n";
+    }
+
+    // A live link opened by hand on a raw connection, its answers read only when asked.
+    std::unique_ptr<QTcpSocket> open() {
+        program::ServiceSetup setup;
+        start(std::move(setup));
+        auto socket = connectFrom("127.0.0.1");
+        socket->write(upgradeRequest().c_str());
         std::string received;
         EXPECT_TRUE(pumpUntil([&] {
             received += socket->readAll().toStdString();
@@ -218,6 +241,28 @@ TEST_F(LiveLimits, AnUnmaskedFrameClosesTheLinkUnanswered) {
     // The close frame says why: a protocol error.
     EXPECT_NE(received.find("\x88\x02\x03\xea"), std::string::npos);
     EXPECT_EQ(received.find("pong"), std::string::npos);
+}
+
+TEST_F(LiveLimits, AProxysLiveLinksCountByTheClientsNetwork) {
+    program::ServiceSetup setup;
+    setup.connections = {.connectionsPerAddress = 2,
+                         .trustedProxies = http::TrustedProxies({QHostAddress("127.0.0.1")})};
+    start(std::move(setup));
+    std::vector<std::unique_ptr<QTcpSocket>> links;
+    std::vector<std::string> statuses;
+    for (const char* client : {"2001:db8:1:2::1", "2001:db8:1:2::2", "2001:db8:1:2::3", "2001:db8:1:3::1"}) {
+        links.push_back(connectFrom("127.0.0.1"));
+        links.back()->write(upgradeRequest(std::string("X-Forwarded-For: ") + client + "\r\n").c_str());
+        std::string received;
+        pumpUntil([&] {
+            received += links.back()->readAll().toStdString();
+            return received.find("\r\n") != std::string::npos ||
+                   links.back()->state() != QAbstractSocket::ConnectedState;
+        });
+        statuses.push_back(received.substr(0, received.find("\r\n")));
+    }
+    const std::string open = "HTTP/1.1 101 Switching Protocols";
+    EXPECT_EQ(statuses, (std::vector<std::string>{open, open, "HTTP/1.1 503 Service Unavailable", open}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

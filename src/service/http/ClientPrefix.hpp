@@ -5,10 +5,13 @@
 
 namespace kobble::service::http {
 
-// The key a client's address is counted under. An IPv4 address is its own key, written as an
-// IPv6 address mapped from it or not. An IPv6 address is the network of its first `ipv6Bits`
-// bits (0 to 128), "2001:db8:1:2::/64": one subscriber holds a whole /64 or more, and changes
-// address inside it at will. Text that is not an address is its own key.
-[[nodiscard]] std::string clientPrefix(std::string_view address, int ipv6Bits = 64);
+// How wide a group of addresses counts as one client. One household's network is given an IPv6
+// /64 of its own, and one site a /48; an IPv4 address is one household or one shared NAT.
+enum class PrefixWidth { network, site };
+
+// The key under which a client address is counted: an IPv4 address (one written as IPv6,
+// `::ffff:a.b.c.d`, too) as itself, an IPv6 address by its /64 (`2001:db8:1:2::/64`) or, for
+// `site`, its /48. A text that is not an address is its own key.
+[[nodiscard]] std::string clientPrefix(std::string_view address, PrefixWidth width = PrefixWidth::network);
 
 } // namespace kobble::service::http

@@ -109,6 +109,14 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     }
     setup.live.sockets = static_cast<std::size_t>(config->liveLinks);
     setup.connections.connections = static_cast<std::size_t>(config->connections);
+    setup.timeouts.handshake = std::chrono::seconds(config->handshakeSeconds);
+    std::vector<QHostAddress> proxies;
+    for (const std::string& proxy : config->trustedProxies) {
+        if (!proxies.emplace_back().setAddress(QString::fromStdString(proxy)))
+            return fail(
+                fmt::format("The config's trustedProxies holds {}, which is not an IP address.", proxy));
+    }
+    setup.connections.trustedProxies = kobble::service::http::TrustedProxies(std::move(proxies));
     raiseDescriptorLimit();
     waitForTheNextSecond();
     setup.now = wallClock;

@@ -12,6 +12,8 @@ namespace kobble::service::program {
 namespace {
 
 constexpr std::uintmax_t kMaxConfigBytes = 64 * 1024;
+// Longer, and a client that never finishes its handshake holds its connection as an idle one would.
+constexpr std::int64_t kMostHandshakeSeconds = 60;
 
 std::string besideFile(const std::filesystem::path& file, const std::string& path) {
     const std::filesystem::path given(path);
@@ -47,6 +49,10 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
         return std::unexpected(std::string("The config's liveLinks must be at least 1."));
     if (config->connections <= config->liveLinks)
         return std::unexpected(std::string("The config's connections must be more than its liveLinks."));
+    if (config->handshakeSeconds < 1 || config->handshakeSeconds > kMostHandshakeSeconds) {
+        return std::unexpected(
+            fmt::format("The config's handshakeSeconds must be from 1 to {}.", kMostHandshakeSeconds));
+    }
     if (config->storeMegabytes && *config->storeMegabytes < 1) {
         return std::unexpected(std::string("The config's storeMegabytes must be at least 1."));
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::service::program {
 
@@ -32,6 +33,11 @@ struct ServiceConfig {
     // Connections held at once, live links among them; past it a new one is answered 503. The
     // process needs a descriptor for each (the systemd unit's LimitNOFILE).
     std::int64_t connections = 14'000;
+    // Seconds a TLS handshake may take; a connection that has not finished it by then is dropped.
+    std::int64_t handshakeSeconds = 5;
+    // The addresses of the reverse proxies in front of the service: a request through one of them
+    // is counted by the client its X-Forwarded-For names, and its connections by address not at all.
+    std::vector<std::string> trustedProxies;
     // The most the store may grow to; past it, writes answer 503.
     std::optional<std::int64_t> storeMegabytes;
     // A `postgresql://` (or `postgres://`) URI: the store is that database, which several
@@ -43,19 +49,23 @@ struct ServiceConfig {
     static bool defaultReusePort() { return false; }
     static std::int64_t defaultLiveLinks() { return 2000; }
     static std::int64_t defaultConnections() { return 14'000; }
+    static std::int64_t defaultHandshakeSeconds() { return 5; }
+    static std::vector<std::string> defaultTrustedProxies() { return {}; }
 
     template <class Self = ServiceConfig>
     static constexpr auto fields() {
-        return core::fields(core::field("address", &Self::address, &Self::defaultAddress),
-                            core::field("port", &Self::port, &Self::defaultPort),
-                            core::field("reusePort", &Self::reusePort, &Self::defaultReusePort),
-                            core::field("certificate", &Self::certificate), core::field("key", &Self::key),
-                            core::field("data", &Self::data), core::field("keys", &Self::keys),
-                            core::field("packs", &Self::packs), core::field("status", &Self::status),
-                            core::field("liveLinks", &Self::liveLinks, &Self::defaultLiveLinks),
-                            core::field("connections", &Self::connections, &Self::defaultConnections),
-                            core::field("storeMegabytes", &Self::storeMegabytes),
-                            core::field("store", &Self::store));
+        return core::fields(
+            core::field("address", &Self::address, &Self::defaultAddress),
+            core::field("port", &Self::port, &Self::defaultPort),
+            core::field("reusePort", &Self::reusePort, &Self::defaultReusePort),
+            core::field("certificate", &Self::certificate), core::field("key", &Self::key),
+            core::field("data", &Self::data), core::field("keys", &Self::keys),
+            core::field("packs", &Self::packs), core::field("status", &Self::status),
+            core::field("liveLinks", &Self::liveLinks, &Self::defaultLiveLinks),
+            core::field("connections", &Self::connections, &Self::defaultConnections),
+            core::field("handshakeSeconds", &Self::handshakeSeconds, &Self::defaultHandshakeSeconds),
+            core::field("trustedProxies", &Self::trustedProxies, &Self::defaultTrustedProxies),
+            core::field("storeMegabytes", &Self::storeMegabytes), core::field("store", &Self::store));
     }
 
     // Reads the file; a relative folder in it is taken from the file's own folder. A clear

@@ -29,8 +29,8 @@ std::optional<http::HttpResponse> Rates::take(const RateRule& rule, std::string_
     if (!household.empty() && rule.household.everyMs > 0)
         turns.push_back({keyOf(rule.name, household), rule.household.burst, rule.household.everyMs});
     if (!address.empty() && rule.address.everyMs > 0 && !isLoopback(address)) {
-        std::string network = http::clientPrefix(address, 64);
-        std::string wider = http::clientPrefix(address, 48);
+        std::string network = http::clientPrefix(address, http::PrefixWidth::network);
+        std::string wider = http::clientPrefix(address, http::PrefixWidth::site);
         turns.push_back({keyOf(rule.name, "@" + network), rule.address.burst, rule.address.everyMs});
         if (wider != network) {
             turns.push_back({keyOf(rule.name, "@" + wider), rule.address.burst * kWideNetworkTurns,

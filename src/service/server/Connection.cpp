@@ -60,6 +60,7 @@ public:
     }
     void abort() override { shut(); }
     [[nodiscard]] bool isOpen() const override { return descriptor_ >= 0 && !closing_; }
+    [[nodiscard]] bool ready() const override { return true; }
 
 protected:
     [[nodiscard]] int descriptor() const override { return descriptor_; }

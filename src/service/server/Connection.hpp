@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class QSslSocket;
+class QSslConfiguration;
 
 namespace kobble::service::server {
 
@@ -18,6 +18,8 @@ namespace kobble::service::server {
 class Connection : public QObject {
 public:
     struct Events {
+        // The connection carries requests from now on: a TLS one once its handshake is done.
+        std::function<void()> ready;
         // More bytes came in.
         std::function<void()> received;
         // Some of what was unsent went out.
@@ -48,6 +50,8 @@ public:
     // Closes at once, dropping what is unsent.
     virtual void abort() = 0;
     [[nodiscard]] virtual bool isOpen() const = 0;
+    // Whether requests may come: a TLS connection's handshake is done.
+    [[nodiscard]] virtual bool ready() const = 0;
 
 protected:
     Connection(std::string peer, std::size_t readAhead);
@@ -68,7 +72,10 @@ private:
 
 // A plain connection over its accepted descriptor, which it owns and sets non-blocking.
 [[nodiscard]] std::unique_ptr<Connection> plainConnection(int descriptor, std::size_t readAhead);
-// A connection over an encrypted socket, which it takes.
-[[nodiscard]] std::unique_ptr<Connection> secureConnection(QSslSocket* socket, std::size_t readAhead);
+// A TLS connection over its accepted descriptor, which it owns, its handshake begun: it is
+// `ready` once the handshake is done, and closes when the handshake fails. None when the
+// descriptor cannot be taken (it is closed then).
+[[nodiscard]] std::unique_ptr<Connection> secureConnection(int descriptor, const QSslConfiguration& tls,
+                                                           std::size_t readAhead);
 
 } // namespace kobble::service::server

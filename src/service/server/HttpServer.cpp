@@ -5,10 +5,9 @@
 #include "protocol/Routes.hpp"
 #include "service/auth/RequestSignature.hpp"
 #include "service/http/RequestReader.hpp"
+#include "service/routes/StoreProblem.hpp"
 #include "service/server/SharedPort.hpp"
 
-#include <QSslServer>
-#include <QSslSocket>
 #include <QTcpServer>
 #include <algorithm>
 #include <fmt/format.h>
@@ -59,6 +58,15 @@ void logAnswer(std::string_view method, std::string_view route, int status, std:
               fmt::format("{} {} {} {}", method, route, status, household.empty() ? "-" : household));
 }
 
+// Whether a friend confirmed the household: one made only to hold links has none.
+store::Result<bool> hasFriends(store::Store& store, std::string_view household) {
+    auto friends = store.friends(household);
+    if (!friends) return std::unexpected(friends.error());
+    return std::ranges::any_of(*friends, [](const store::FriendView& friendView) {
+        return friendView.friendship.status == store::FriendStatus::accepted;
+    });
+}
+
 void refuseAndClose(Connection& connection, const http::HttpResponse& response) {
     connection.send(response.wire(false));
     connection.close();
@@ -69,7 +77,8 @@ void refuseAndClose(Connection& connection, const http::HttpResponse& response) 
 HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
                        ServerTimeouts timeouts, ServerLimits limits, QObject* parent)
     : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts), limits_(limits),
-      mostConnections_(std::min(limits.connections, descriptorsLeft())) {
+      mostConnections_(std::min(limits.connections, descriptorsLeft())),
+      clients_(limits.connectionsPerAddress, limits.connectionsPerSite) {
     deadlineTimer_.setSingleShot(true);
     connect(&deadlineTimer_, &QTimer::timeout, this, &HttpServer::passDeadlines);
 }
@@ -83,15 +92,10 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
         return std::unexpected(std::string(
             "Plain http is served on a loopback address only: give the service a TLS certificate and key."));
     }
-    if (tls) {
-        auto* secure = new QSslServer(this);
-        secure->setSslConfiguration(*tls);
-        connect(secure, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::acceptSecure);
-        server_ = secure;
-    } else {
-        server_ = new DescriptorServer(
-            [this](int descriptor) { serve(plainConnection(descriptor, kMostPeeked)); }, this);
-    }
+    tls_ = tls;
+    // Every connection is served from the moment it is taken, its handshake included: nothing
+    // waits in a queue of the server's behind a client slow to finish its own.
+    server_ = new DescriptorServer([this](int descriptor) { accept(descriptor); }, this);
     // Room for a burst of households coming back at once (after a restart, all their live links).
     server_->setListenBacklogSize(kListenBacklog);
     // Out of descriptors the server stops taking connections for good; those it answered close
@@ -125,11 +129,16 @@ void HttpServer::stop(std::function<void()> stopped) {
     stopping_ = true;
     stopped_ = std::move(stopped);
     // Connections the system took that the server has not yet: their requests are under way too.
-    while (server_->waitForNewConnection(0))
-        acceptSecure();
+    // Each wait serves every one waiting.
+    while (server_->waitForNewConnection(0)) {
+    }
     server_->close();
     for (auto& [connection, held] : held_) {
-        if (!held.live && !held.inRequest && !connection->hasInput()) connection->close();
+        if (!connection->ready()) {
+            connection->abort();
+        } else if (!held.live && !held.inRequest && !connection->hasInput()) {
+            connection->close();
+        }
     }
     // A client that never reads its answer holds its connection no longer than a request may take.
     QTimer::singleShot(timeouts_.request, this, [this] {
@@ -145,27 +154,29 @@ void HttpServer::stopWhenIdle() {
     std::exchange(stopped_, nullptr)();
 }
 
-void HttpServer::acceptSecure() {
-    while (QTcpSocket* socket = server_->nextPendingConnection())
-        serve(secureConnection(qobject_cast<QSslSocket*>(socket), kMostPeeked));
+void HttpServer::accept(int descriptor) {
+    if (!tls_) return serve(plainConnection(descriptor, kMostPeeked));
+    if (auto secure = secureConnection(descriptor, *tls_, kMostPeeked)) serve(std::move(secure));
 }
 
 void HttpServer::serve(std::unique_ptr<Connection> owned) {
     Connection& connection = *owned;
-    const auto fromAddress = perAddress_.find(connection.peer());
-    if (held_.size() >= mostConnections_ ||
-        (fromAddress != perAddress_.end() && fromAddress->second >= limits_.connectionsPerAddress)) {
+    const bool proxied = limits_.trustedProxies.trusts(connection.peer());
+    if (held_.size() >= mostConnections_ || (!proxied && !clients_.hasRoom(connection.peer()))) {
         logAnswer("-", "-", 503, "");
         // It goes once closed; nothing else holds it.
         connection.events().closed = [refused = owned.release()] { refused->deleteLater(); };
+        // A handshake is not finished for a refusal: it would hold the connection uncounted.
+        if (!connection.ready()) return connection.abort();
         return refuseAndClose(connection, http::HttpResponse::problem(
                                               {503, "The service takes no more connections right now.", {}}));
     }
-    ++perAddress_[connection.peer()];
     Held& held = held_[&connection];
     held.connection = std::move(owned);
-    setDeadline(held, timeouts_.idle);
+    if (!proxied) count(held, connection.peer());
+    setDeadline(held, connection.ready() ? timeouts_.idle : timeouts_.handshake);
     connection.events() = {
+        .ready = [this, &connection] { setDeadline(held_.at(&connection), timeouts_.idle); },
         .received = [this, &connection] { answerNext(connection); },
         .sent =
             [this, &connection] {
@@ -180,14 +191,18 @@ void HttpServer::serve(std::unique_ptr<Connection> owned) {
     if (!connection.received().empty()) answerNext(connection);
 }
 
+void HttpServer::count(Held& held, const std::string& client) {
+    clients_.add(client);
+    held.countedAs = client;
+}
+
 void HttpServer::forget(Connection& connection) {
     const auto found = held_.find(&connection);
     if (found == held_.end()) return;
     Held& held = found->second;
     if (held.live) live_.dropped(connection);
     deadlines_.erase({held.deadline, &connection});
-    const auto address = perAddress_.find(connection.peer());
-    if (address != perAddress_.end() && --address->second == 0) perAddress_.erase(address);
+    if (held.countedAs) clients_.remove(*held.countedAs);
     // Its own event may be the one under way.
     held.connection.release()->deleteLater();
     held_.erase(found);
@@ -212,7 +227,9 @@ void HttpServer::passDeadlines() {
         // Out of the set, it has no deadline left until it is closed.
         Held& held = held_.at(&connection);
         held.deadline = Clock::time_point::max();
-        if (held.inRequest) {
+        if (!connection.ready()) {
+            connection.abort();
+        } else if (held.inRequest) {
             refuseAndClose(connection,
                            http::HttpResponse::problem({408, "The request took too long to arrive.", {}}));
         } else {
@@ -255,7 +272,7 @@ void HttpServer::answerNext(Connection& connection) {
             return;
         }
         http::HttpRequest& request = (*read)->request;
-        request.peer = connection.peer();
+        request.peer = http::clientAddress(connection.peer(), request, limits_.trustedProxies);
         if (request.path == kLivePath) {
             upgrade(held, request, (*read)->consumed);
             return;
@@ -295,7 +312,15 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
         logAnswer(request.method, kLivePath, 429, signer->id);
         return refuseAndClose(connection, *many);
     }
-    if (auto busy = live_.vet(signer->id)) return refuse(*busy, signer->id);
+    const auto friendly = hasFriends(context_.store, signer->id);
+    if (!friendly) return refuse(routes::storeProblem(friendly.error()), signer->id);
+    // A proxy's link counts against the client it is for.
+    const bool counted = held.countedAs.has_value();
+    if (!counted && !clients_.hasRoom(request.peer))
+        return refuse({503, "The service takes no more connections from your network right now.", {}},
+                      signer->id);
+    if (auto busy = live_.vet(signer->id, *friendly)) return refuse(*busy, signer->id);
+    if (!counted) count(held, request.peer);
 
     logAnswer(request.method, kLivePath, 101, signer->id);
     // From here the live link reads the connection; it still counts against the connections, and

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "service/http/ForwardedFor.hpp"
 #include "service/routes/Router.hpp"
+#include "service/server/ClientCounts.hpp"
 #include "service/server/Connection.hpp"
 #include "service/server/LiveLink.hpp"
 
@@ -24,6 +26,8 @@ class QTcpServer;
 namespace kobble::service::server {
 
 struct ServerTimeouts {
+    // From a TLS connection's first byte to its handshake's end.
+    std::chrono::milliseconds handshake{5'000};
     // From a request's first byte to its last.
     std::chrono::milliseconds request{20'000};
     // A kept-alive connection with no request under way.
@@ -33,8 +37,14 @@ struct ServerTimeouts {
 struct ServerLimits {
     // Connections held at once, live links among them; fewer when the process may not open as
     // many descriptors.
+    // A connection counts from the moment it is taken, its TLS handshake unfinished.
     std::size_t connections = 14'000;
+    // From one IPv4 address or one IPv6 /64, and from one IPv6 /48.
     std::size_t connectionsPerAddress = 256;
+    std::size_t connectionsPerSite = 1024;
+    // Their connections count in all but not by address: each request's client is the one their
+    // X-Forwarded-For names, and a live link counts by that client's address.
+    http::TrustedProxies trustedProxies;
     // Answers written that the client has not taken yet: past this its connection is not read.
     std::size_t unsentBytes = 64 * 1024;
     // Requests of one connection answered in one turn of the event loop, so that one client's
@@ -76,9 +86,11 @@ private:
         bool waiting = false;
         // Handed to the live link: no time-outs, no requests.
         bool live = false;
+        // The client address it counts against; none for a trusted proxy's, until it is a live link.
+        std::optional<std::string> countedAs;
     };
 
-    void acceptSecure();
+    void accept(int descriptor);
     void serve(std::unique_ptr<Connection> connection);
     // Answers every whole request the connection holds, until one is missing bytes, the
     // connection closes or it is handed to the live link.
@@ -88,6 +100,8 @@ private:
     void stopWhenIdle();
     void setDeadline(Held& held, std::chrono::milliseconds after);
     void passDeadlines();
+    // Counts the connection against the client's address.
+    void count(Held& held, const std::string& client);
     void forget(Connection& connection);
 
     routes::Router& router_;
@@ -97,11 +111,12 @@ private:
     ServerLimits limits_;
     std::size_t mostConnections_ = 0;
     std::unordered_map<Connection*, Held> held_;
-    std::map<std::string, std::size_t, std::less<>> perAddress_;
+    ClientCounts clients_;
     // Every held connection's deadline, earliest first, with one timer for the earliest.
     std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
     QTimer deadlineTimer_;
     QTcpServer* server_ = nullptr;
+    std::optional<QSslConfiguration> tls_;
     bool stopping_ = false;
     std::function<void()> stopped_;
 };

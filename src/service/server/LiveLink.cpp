@@ -33,7 +33,7 @@ LiveLink::LiveLink(LiveLimits limits, std::function<std::int64_t()> nowSeconds, 
 
 LiveLink::~LiveLink() = default;
 
-std::optional<http::Problem> LiveLink::vet(const std::string& household) {
+std::optional<http::Problem> LiveLink::vet(const std::string& household, bool hasFriends) {
     const std::int64_t now = nowSeconds_();
     auto& attempts = attempts_[household];
     while (!attempts.empty() && attempts.front() <= now - 60)
@@ -43,7 +43,8 @@ std::optional<http::Problem> LiveLink::vet(const std::string& household) {
         return http::Problem{429, "Too many live links asked for; wait a minute.", {}};
     }
     const auto open = perHousehold_.find(household);
-    if (links_.size() >= limits_.sockets ||
+    const std::size_t room = hasFriends ? limits_.sockets : limits_.sockets - limits_.sockets / 4;
+    if (links_.size() >= room ||
         (open != perHousehold_.end() && open->second >= limits_.socketsPerHousehold)) {
         return http::Problem{503, "The service takes no more live links right now.", {}};
     }

@@ -35,8 +35,10 @@ public:
     ~LiveLink() override;
 
     // Whether the household may open another link now: 429 past its rate, 503 when the service
-    // holds as many links as it takes. Counts the attempt.
-    [[nodiscard]] std::optional<http::Problem> vet(const std::string& household);
+    // holds as many links as it takes. The last quarter of the links is kept for households that
+    // have friends, so that households made only to hold links cannot take them all. Counts the
+    // attempt.
+    [[nodiscard]] std::optional<http::Problem> vet(const std::string& household, bool hasFriends);
     // Takes a vetted connection whose upgrade request (with the client's Sec-WebSocket-Key) was
     // read, and answers it. The connection's owner says when it closed.
     void take(Connection& connection, const std::string& household, std::string_view key);

@@ -1,24 +1,34 @@
 #include "service/server/Connection.hpp"
 
+#include <QSslConfiguration>
 #include <QSslSocket>
+#include <unistd.h>
 
 namespace kobble::service::server {
 namespace {
 
 // Over Qt's encrypted socket, which keeps buffers of its own: its read buffer is bounded by the
-// read-ahead.
+// read-ahead. The handshake runs on the event loop like any other read, so that a client who
+// never finishes it holds only its own connection.
 class SecureConnection final : public Connection {
 public:
     SecureConnection(QSslSocket* socket, std::size_t readAhead)
         : Connection(socket->peerAddress().toString().toStdString(), readAhead), socket_(socket) {
         socket_->setParent(this);
         socket_->setReadBufferSize(static_cast<qint64>(readAhead));
+        connect(socket_, &QSslSocket::encrypted, this, [this] {
+            if (events_.ready) events_.ready();
+        });
         connect(socket_, &QSslSocket::readyRead, this, &SecureConnection::read);
         connect(socket_, &QSslSocket::bytesWritten, this, [this] {
             if (events_.sent) events_.sent();
         });
         connect(socket_, &QSslSocket::disconnected, this, &SecureConnection::reportClosed);
-        resumeReading();
+        // A failed handshake leaves nothing to serve; the socket is let go after its signal.
+        connect(socket_, &QSslSocket::errorOccurred, this, [this] {
+            if (!ready()) QMetaObject::invokeMethod(this, &SecureConnection::abort, Qt::QueuedConnection);
+        });
+        socket_->startServerEncryption();
     }
 
     void send(std::string_view bytes) override {
@@ -34,6 +44,7 @@ public:
         reportClosed();
     }
     [[nodiscard]] bool isOpen() const override { return socket_->state() == QAbstractSocket::ConnectedState; }
+    [[nodiscard]] bool ready() const override { return socket_->isEncrypted(); }
 
 protected:
     [[nodiscard]] int descriptor() const override { return static_cast<int>(socket_->socketDescriptor()); }
@@ -57,8 +68,15 @@ private:
 
 } // namespace
 
-std::unique_ptr<Connection> secureConnection(QSslSocket* socket, std::size_t readAhead) {
-    return std::make_unique<SecureConnection>(socket, readAhead);
+std::unique_ptr<Connection> secureConnection(int descriptor, const QSslConfiguration& tls,
+                                             std::size_t readAhead) {
+    auto socket = std::make_unique<QSslSocket>();
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    socket->setSslConfiguration(tls);
+    return std::make_unique<SecureConnection>(socket.release(), readAhead);
 }
 
 } // namespace kobble::service::server
