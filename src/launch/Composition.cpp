@@ -157,6 +157,11 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
         if (stage_) stage_->controller().reduceMotion = reduce;
         if (auto* windows = windows_.loaded()) windows->refreshTheme();
     });
+    // So does the desktop's colour scheme, which the portal answers after the start, and each
+    // switch of it after: the panel and the windows open take it at once.
+    theme_->onAppearanceChange([this](render::Appearance) {
+        if (auto* windows = windows_.loaded()) windows->refreshTheme();
+    });
 
     keepDamagedHouseholdAside();
     // Before the overlays appear: a compositor may hold the display while it takes in a new

@@ -1,14 +1,20 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/SessionBus.hpp"
+#include "platform/fixtures/PrivateBus.hpp"
+#include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
+#include <QColor>
+#include <QDBusVariant>
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -116,6 +122,84 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     // before the libraries it brings, so read after them.
     EXPECT_TRUE(!mapped(kobble.pid(), "libQt6Multimedia") || mapped(kobble.pid(), "libkobble_sound"))
         << "the panel plays no video";
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(waitSeconds), 0) << kobble.output();
+}
+
+// The mean lightness (0 to 255) of what covers the bare desktop in the screen's upper part, where
+// the panel opens; none while nothing does.
+std::optional<double> panelLightness(const QImage& shot, QRgb bare) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < std::min(shot.height(), 800); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (pixel == bare) continue;
+            sum += QColor(pixel).lightness();
+            ++count;
+        }
+    }
+    if (count < 10000) return std::nullopt;
+    return sum / count;
+}
+
+// The desktop's colour scheme comes from the settings portal, which answers after Kobble has
+// started: a dark desktop opens a dark panel, and a switch to light reaches the panel while it
+// stays open.
+TEST(KobblePanel, TheDesktopsColourSchemeReachesThePanelWhileItIsOpen) {
+    auto* desktop = platform::test::XDesktop::shared(QSize(3840, 1080));
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    Home home;
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "dbus-daemon did not start";
+    const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+    const QString settings = QStringLiteral("org.freedesktop.portal.Settings");
+    platform::test::BusMock portal(session.address(), false, QStringLiteral("org.freedesktop.portal.Desktop"),
+                                   {QStringLiteral("org.freedesktop.portal.Desktop"), path, settings});
+    ASSERT_TRUE(portal.started());
+    // Dark, as the desktop says it now.
+    portal.teach(path, settings, QStringLiteral("ReadOne"), QStringLiteral("ss"), QStringLiteral("v"),
+                 QStringLiteral("ret = dbus.UInt32(1) if args[1] == 'color-scheme' else dbus.UInt32(0)"));
+    std::vector<std::string> environment = home.environment();
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + session.address().toStdString());
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    const auto verb = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), KOBBLE_BINARY);
+        Program run(std::move(words), environment, home.root / "verb.log");
+        run.waitForExit(waitSeconds);
+        return run.output();
+    };
+    ASSERT_TRUE(pollUntil([&] { return verb({"panel"}).empty() && !verb({"debug", "view", "panelView"}).empty() &&
+                                       verb({"debug", "view", "panelView"}).find(" is at rest at ") != std::string::npos; },
+                          waitSeconds))
+        << kobble.output();
+
+    const QRgb bareDesktop = qRgb(0x80, 0x80, 0x80);
+    const std::filesystem::path artifacts = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
+    std::filesystem::create_directories(artifacts);
+    const auto shows = [&](const std::string& name, auto lit) {
+        QImage shot;
+        const bool seen = pollUntil(
+            [&] {
+                shot = desktop->screenshot();
+                const auto lightness = panelLightness(shot, bareDesktop);
+                return lightness && lit(*lightness);
+            },
+            waitSeconds);
+        render::test::savePicture(shot, artifacts / (name + ".png"));
+        return seen;
+    };
+    EXPECT_TRUE(shows("panel-dark", [](double lightness) { return lightness < 100; })) << kobble.output();
+
+    QDBusMessage sent = portal.control(
+        path, QStringLiteral("EmitSignal"),
+        {settings, QStringLiteral("SettingChanged"), QStringLiteral("ssv"),
+         QVariant::fromValue(QVariantList{QVariant::fromValue(QDBusVariant(QStringLiteral("org.freedesktop.appearance"))),
+                                          QVariant::fromValue(QDBusVariant(QStringLiteral("color-scheme"))),
+                                          QVariant::fromValue(QDBusVariant(QVariant(2u)))})});
+    ASSERT_EQ(sent.type(), QDBusMessage::ReplyMessage) << sent.errorMessage().toStdString();
+    EXPECT_TRUE(shows("panel-light", [](double lightness) { return lightness > 170; })) << kobble.output();
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(waitSeconds), 0) << kobble.output();

@@ -22,8 +22,8 @@ render::FontWeight weightNamed(const QString& name);
 // The application's theme as the panel's QML reads it (the context property `theme`): the
 // colour tokens by name in the appearance in force, the shipped fonts, the pill looks, our own
 // icons, the reading direction and whether the desktop asks for less motion (then pages and
-// controls change at once). The panel calls refresh() as it opens, so a switch of the desktop's
-// appearance or motion shows at the next opening.
+// controls change at once). The program calls refresh() when the desktop's appearance or motion
+// changes, and the panel as it opens: the panel and every window open show the switch at once.
 class PanelTheme final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)

@@ -13,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -56,6 +58,16 @@ protected:
         const bool handled = QQuickWindow::event(event);
         if (event->type() == QEvent::Close && event->isAccepted()) closed_(id_);
         return handled;
+    }
+    // Escape and Ctrl+W close the window as they close the panel, unless a field, a menu or a sheet
+    // of the view takes the key itself.
+    void keyPressEvent(QKeyEvent* event) override {
+        event->ignore();
+        QQuickWindow::keyPressEvent(event);
+        if (event->isAccepted()) return;
+        if (event->key() != Qt::Key_Escape && !event->matches(QKeySequence::Close)) return;
+        event->accept();
+        close();
     }
 
 private:

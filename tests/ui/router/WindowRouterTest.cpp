@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +24,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -144,6 +147,35 @@ TEST(WindowRouter, ClosedWindowIsForgottenAndMadeAgainAtItsSize) {
     routed.door.open(app::windows::Police{});
     ASSERT_NE(routed.router.window("police"), nullptr);
     EXPECT_EQ(routed.router.window("police")->size(), QSize(520, 740));
+}
+
+// Escape and Ctrl+W close a window as they close the panel; a view that takes Escape itself keeps
+// its window open.
+TEST(WindowRouter, EscapeAndControlWCloseAWindowUnlessItsViewTakesTheKey) {
+    Routed routed;
+    const auto press = [](QQuickWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(window, &event);
+        Routed::settle();
+    };
+    for (const auto& [key, modifiers] : {std::pair{int(Qt::Key_Escape), Qt::KeyboardModifiers(Qt::NoModifier)},
+                                         std::pair{int(Qt::Key_W), Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        routed.door.open(app::windows::Settings{});
+        ASSERT_NE(routed.router.window("settings"), nullptr);
+        press(routed.router.window("settings"), Qt::Key_W); // a plain letter closes nothing
+        ASSERT_NE(routed.router.window("settings"), nullptr);
+        press(routed.router.window("settings"), key, modifiers);
+        EXPECT_EQ(routed.router.window("settings"), nullptr) << QKeySequence(key | modifiers).toString().toStdString();
+    }
+
+    routed.router.registerView("PoliceView",
+                               QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/EscapeTakingView.qml")));
+    routed.door.open(app::windows::Police{});
+    QQuickWindow* police = routed.router.window("police");
+    ASSERT_NE(police, nullptr);
+    contentOf(police)->forceActiveFocus();
+    press(police, Qt::Key_Escape);
+    EXPECT_EQ(routed.router.window("police"), police);
 }
 
 // The views' watches read again at once while a window can be seen; with every window minimized
