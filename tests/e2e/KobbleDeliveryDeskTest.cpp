@@ -3,14 +3,38 @@
 #include "e2e/fixtures/PollUntil.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
 using platform::test::XDesktop;
+
+// Ash and Birch, each on a desktop of their own (Ash on `ashs`), friends through the service on
+// loopback.
+struct AshAndBirch {
+    explicit AshAndBirch(XDesktop& ashs)
+        : birchsDesktop(XDesktop::own()), ash("Ash", ashs.display(), loopback.config),
+          birch("Birch", birchsDesktop ? birchsDesktop->display() : std::string(), loopback.config) {}
+
+    ::testing::AssertionResult start() {
+        if (!birchsDesktop) return ::testing::AssertionFailure() << "the second desktop did not start";
+        if (auto started = loopback.start(); !started) return started;
+        if (auto started = ash.start(); !started) return started;
+        if (auto started = birch.start(); !started) return started;
+        // Befriending by the panel and by the invite link is the friends tests' road.
+        return ash.befriend(birch) << loopback.service.log();
+    }
+
+    std::unique_ptr<XDesktop> birchsDesktop;
+    LoopbackFriends loopback;
+    Household ash;
+    Household birch;
+};
 
 // Ash and Birch, friends through the service on loopback, each on a desktop of their own. Ash
 // opens the delivery desk from a link, as the desktop opens one, and clicks Send on the delivery it
@@ -20,17 +44,10 @@ using platform::test::XDesktop;
 TEST(KobbleDeliveryDesk, ADeliverySentWithTheDesksButtonArrivesAndIsReportedWithItsSenderBlocked) {
     XDesktop* ashsDesktop = XDesktop::shared();
     if (!ashsDesktop) GTEST_SKIP() << "Xvfb is not installed";
-    const std::unique_ptr<XDesktop> birchsDesktop = XDesktop::own();
-    ASSERT_TRUE(birchsDesktop) << "the second desktop did not start";
-    LoopbackFriends loopback;
-    ASSERT_TRUE(loopback.start());
+    AshAndBirch friends(*ashsDesktop);
+    ASSERT_TRUE(friends.start());
+    auto& [birchsDesktop, loopback, ash, birch] = friends;
     const auto& service = loopback.service;
-    Household ash("Ash", ashsDesktop->display(), loopback.config);
-    Household birch("Birch", birchsDesktop->display(), loopback.config);
-    ASSERT_TRUE(ash.start());
-    ASSERT_TRUE(birch.start());
-    // Befriending by the panel and by the invite link is the friends tests' road.
-    ASSERT_TRUE(ash.befriend(birch)) << service.log();
 
     ASSERT_TRUE(sendFromTheDesk(*ashsDesktop, ash, "delivery-desk-1-composed"));
 
@@ -53,6 +70,78 @@ TEST(KobbleDeliveryDesk, ADeliverySentWithTheDesksButtonArrivesAndIsReportedWith
         << birch.log() << service.log();
     render::test::savePicture(birchsDesktop->screenshot(),
                               desktopArtifacts() / "delivery-desk-5-reported.png");
+
+    EXPECT_EQ(ash.terminate(), 0) << ash.log();
+    EXPECT_EQ(birch.terminate(), 0) << birch.log();
+}
+
+// Ash's settings as Kobble stored them, with `sent` as the sends the limits count: the tally of a
+// household that sent these, read again at its next start.
+::testing::AssertionResult storeSends(const Household& ash, const nlohmann::json& sent) {
+    nlohmann::json settings = nlohmann::json::parse(ash.storedSettings(), nullptr, false);
+    if (!settings.is_object()) return ::testing::AssertionFailure() << "Ash's settings do not read";
+    settings["sentDeliveries"] = sent;
+    ash.storeSettings(settings.dump());
+    return ::testing::AssertionSuccess();
+}
+
+nlohmann::json sendsTo(const std::string& friendID, int count, double firstAt) {
+    nlohmann::json sent = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) sent.push_back({{"friend", friendID}, {"at", firstAt + i}, {"sure", true}});
+    return sent;
+}
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Ash sends to Birch from the desk once the limits refuse it: a send the two-a-minute rule stops
+// (two sends dated ahead, as after the clock was set back) is refused on Ash's side with that rule
+// named, before one of Birch's one-time keys is claimed; after five sends to Birch today, Send is
+// not offered, and the desk says why.
+TEST(KobbleDeliveryDesk, ASendTheLimitsRefuseSaysTheirRuleAndClaimsNoKey) {
+    XDesktop* ashsDesktop = XDesktop::shared();
+    if (!ashsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    AshAndBirch friends(*ashsDesktop);
+    ASSERT_TRUE(friends.start());
+    auto& [birchsDesktop, loopback, ash, birch] = friends;
+    const auto& service = loopback.service;
+    const std::string birchsID = householdNamed(service, "Birch");
+    ASSERT_FALSE(birchsID.empty());
+    const auto text = [&](const std::string& item) { return ash.say({"debug", "text", item}).second; };
+
+    ASSERT_EQ(ash.terminate(), 0) << ash.log();
+    ASSERT_TRUE(storeSends(ash, sendsTo(birchsID, 2, secondsNow() + 3600)));
+    ASSERT_TRUE(ash.start());
+    ASSERT_EQ(ash.listUntil("accepted\tBirch"), "accepted\tBirch");
+    ASSERT_TRUE(sendFromTheDesk(*ashsDesktop, ash, "delivery-desk-limit-minute"));
+    std::string said;
+    EXPECT_TRUE(pollUntil([&] { return (said = text("outcomeDetail")).starts_with("That's 2 special deliveries in a minute. Try again in "); },
+                          deskStepSeconds))
+        << said << "\n" << ash.log();
+    EXPECT_EQ(text("outcomeTitle"), "Not sent");
+    EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries/keys/claim "), 0) << service.log();
+    EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries "), 0) << service.log();
+
+    ASSERT_EQ(ash.terminate(), 0) << ash.log();
+    ASSERT_TRUE(storeSends(ash, sendsTo(birchsID, 5, secondsNow() - 3600)));
+    ASSERT_TRUE(ash.start());
+    ASSERT_EQ(ash.listUntil("accepted\tBirch"), "accepted\tBirch");
+    ASSERT_EQ(ash.say({"kobble://open?screen=delivery-desk"}).first, 0);
+    EXPECT_TRUE(pollUntil([&] { return (said = text("sendWithheld")).starts_with("That's 5 for Birch today. More "); },
+                          deskStepSeconds))
+        << said << "\n" << ash.log();
+    EXPECT_EQ(text("limitLine"), "Today with Birch: 0 of 5 left");
+    // Send, the one pill of the footer's trailing column, is drawn faded: there is none to click.
+    const auto sendOffered = [&] {
+        const auto desk = windowsTitled(*ashsDesktop, "Special delivery");
+        if (desk.empty() || !atRest(ash, "Special delivery")) return true;
+        const QRect footer(desk.front().right() - 220, desk.front().bottom() - 140, 220, 140);
+        return !pillsIn(ashsDesktop->screenshot(), footer).empty();
+    };
+    EXPECT_TRUE(pollUntil([&] { return !sendOffered(); }, deskStepSeconds));
+    render::test::savePicture(ashsDesktop->screenshot(), desktopArtifacts() / "delivery-desk-limit-day.png");
+    EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries/keys/claim "), 0) << service.log();
 
     EXPECT_EQ(ash.terminate(), 0) << ash.log();
     EXPECT_EQ(birch.terminate(), 0) << birch.log();

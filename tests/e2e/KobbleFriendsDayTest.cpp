@@ -1,4 +1,5 @@
 #include "e2e/fixtures/DeskScreen.hpp"
+#include "e2e/fixtures/LinkedHouseholds.hpp"
 #include "e2e/fixtures/PollUntil.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
@@ -25,21 +26,15 @@ constexpr double reportSeconds = 60;
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A new user as the README leaves them: the lines `kobble-service keys` printed in
-// ~/.config/Kobble/config.json (none without `service`), and no answer yet to the age question.
-struct NewUser {
-    NewUser(const std::string& name, XDesktop& desktop, const LoopbackFriends* service)
-        : name(name), desktop(desktop), household(name, desktop.display(), {}) {
-        if (service) {
-            fs::create_directories(config.parent_path());
-            std::ofstream(config) << service->keysConfig();
-        }
-        household.storeSettings(R"({"connectionChosen": true})");
-    }
+// A household's windows on its desktop as its user reaches them: found by the names the program
+// gives its items, clicked and scrolled with the desktop's pointer.
+struct OnScreen {
+    OnScreen(std::string name, XDesktop& desktop, const Household& household)
+        : name(std::move(name)), desktop(desktop), shown(household) {}
 
     // Where the shown item `path` is on the screen: x, y, width, height.
     std::optional<std::array<int, 4>> where(const std::string& path) const {
-        const auto [status, said] = household.say({"debug", "item", path});
+        const auto [status, said] = shown.say({"debug", "item", path});
         std::array<int, 4> box{};
         std::istringstream words(said);
         if (status != 0 || !(words >> box[0] >> box[1] >> box[2] >> box[3])) return std::nullopt;
@@ -47,7 +42,7 @@ struct NewUser {
     }
     bool xdotool(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "xdotool");
-        Program run(std::move(arguments), {"DISPLAY=" + desktop.display()}, household.home().root / "xdotool.log");
+        Program run(std::move(arguments), {"DISPLAY=" + desktop.display()}, shown.home().root / "xdotool.log");
         return run.waitForExit(reportSeconds) == 0;
     }
     bool pointAt(const std::array<int, 4>& box) const {
@@ -58,14 +53,14 @@ struct NewUser {
     ::testing::AssertionResult click(const std::string& path) const {
         std::optional<std::array<int, 4>> box;
         const auto still = [&] {
-            if (household.say({"debug", "view", path}).second.find(" is at rest at ") == std::string::npos) return false;
+            if (shown.say({"debug", "view", path}).second.find(" is at rest at ") == std::string::npos) return false;
             box = where(path);
             return box.has_value();
         };
         if (!pollUntil(still, reportSeconds))
             return photograph(name + "-without-" + path.substr(path.rfind('/') + 1)), ::testing::AssertionFailure() << name << "'s " << path << " never showed: "
-                                                 << household.say({"debug", "item", path}).second << "\n"
-                                                 << household.log();
+                                                 << shown.say({"debug", "item", path}).second << "\n"
+                                                 << shown.log();
         if (!pointAt(*box) || !xdotool({"click", "1"})) return ::testing::AssertionFailure() << "xdotool failed";
         return ::testing::AssertionSuccess();
     }
@@ -86,6 +81,37 @@ struct NewUser {
             if (auto clicked = click(path); !clicked) return clicked;
         }
         return ::testing::AssertionSuccess();
+    }
+
+    std::string name;
+    XDesktop& desktop;
+    const Household& shown;
+};
+
+// Kobble of a household not started yet, made before the windows that show it.
+struct OwnHousehold {
+    OwnHousehold(const std::string& name, const std::string& display) : household(name, display, {}) {}
+    Household household;
+};
+
+// How often the service's log says it answered a status request.
+int statusAsks(const std::string& log) {
+    const std::string answered = "GET /v1/app/status 200";
+    int count = 0;
+    for (auto at = log.find(answered); at != std::string::npos; at = log.find(answered, at + 1)) ++count;
+    return count;
+}
+
+// A new user as the README leaves them: the lines `kobble-service keys` printed in
+// ~/.config/Kobble/config.json (none without `service`), and no answer yet to the age question.
+struct NewUser : OwnHousehold, OnScreen {
+    NewUser(const std::string& name, XDesktop& desktop, const LoopbackFriends* service)
+        : OwnHousehold(name, desktop.display()), OnScreen(name, desktop, household) {
+        if (service) {
+            fs::create_directories(config.parent_path());
+            std::ofstream(config) << service->keysConfig();
+        }
+        household.storeSettings(R"({"connectionChosen": true})");
     }
 
     // The panel opened from the command line, its Friends app, the name typed, Join Friends, and
@@ -112,9 +138,6 @@ struct NewUser {
         return seen;
     }
 
-    std::string name;
-    XDesktop& desktop;
-    Household household;
     fs::path config = household.home().config() / "config.json";
 };
 
@@ -144,14 +167,7 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
             << user->household.log();
         EXPECT_FALSE(holds(user->household.log(), "No friends service is configured"));
     }
-    const auto statusAsks = [&] {
-        const std::string log = service.log();
-        int count = 0;
-        for (auto at = log.find("GET /v1/app/status 200"); at != std::string::npos; at = log.find("GET /v1/app/status 200", at + 1))
-            ++count;
-        return count;
-    };
-    EXPECT_TRUE(pollUntil([&] { return statusAsks() >= 2; }, reportSeconds))
+    EXPECT_TRUE(pollUntil([&] { return statusAsks(service.log()) >= 2; }, reportSeconds))
         << "each household asks for the status:\n" << service.log();
 
     ASSERT_TRUE(hazel.join());
@@ -193,6 +209,34 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
     birch.photograph("birch-reported");
 
     for (NewUser* user : {&hazel, &birch}) EXPECT_EQ(user->household.terminate(), 0) << user->household.log();
+}
+
+// A household on a network of its own, with no route to the world and no NetworkManager, as in a
+// network namespace: switched to Offline in Settings › Privacy and back to Online, each time with
+// the pointer, it asks the friends service for the status once more, as the README says it does.
+TEST(KobbleFriendsDay, GoingOnlineInSettingsAsksTheServiceForTheStatus) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    // The namespace's daemons are waited for on this process's event loop.
+    desktop->startQt();
+    auto linked = LinkedHouseholds::start(*desktop, {"Hazel"});
+    if (!linked && linked.error().skip) GTEST_SKIP() << linked.error().reason;
+    ASSERT_TRUE(linked) << linked.error().reason;
+    const OnScreen hazel("Hazel", *desktop, (**linked)[0]);
+    int asked = 0;
+    EXPECT_TRUE(pollUntil([&] { return (asked = statusAsks((*linked)->serviceLog())) >= 1; }, reportSeconds))
+        << "the status is asked at start:\n" << hazel.shown.log() << (*linked)->serviceLog();
+
+    ASSERT_EQ(hazel.shown.say({"kobble://open?screen=settings"}).first, 0);
+    ASSERT_TRUE(hazel.clickEach({"settingsTabs/segment-2", "connectionChooser/mode-offline"}));
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(hazel.click("connectionChooser/mode-online"));
+        EXPECT_TRUE(pollUntil([&] { return statusAsks((*linked)->serviceLog()) >= asked + 1; }, reportSeconds))
+            << "going online, round " << round << ", asks for the status:\n" << hazel.shown.log() << (*linked)->serviceLog();
+        asked = statusAsks((*linked)->serviceLog());
+        hazel.photograph("Hazel-online-" + std::to_string(round));
+        ASSERT_TRUE(hazel.click("connectionChooser/mode-offline"));
+    }
 }
 
 // A new user whose config names no friends service: the Nearby app, opened from the panel with the

@@ -57,11 +57,48 @@ TEST(ServiceProgram, KeysAreTheOperatorsAloneAndNeverMadeTwice) {
     }
     EXPECT_EQ(before.size(), 3u);
 
-    const auto again = ServiceProcess::run({"keys", QString::fromStdString(keys.string())});
-    EXPECT_EQ(again.exitCode, 1);
-    EXPECT_NE(again.err.find("left as they are"), std::string::npos) << again.err;
+    // Run again, it prints the lines of the keys it has and makes none.
+    const auto again = ServiceProcess::run({"keys", QString::fromStdString(keys.string()), "https://friends.test/"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, made.out);
+    EXPECT_NE(again.err.find("kept as they are"), std::string::npos) << again.err;
     for (const auto& [file, bytes] : before)
         EXPECT_EQ(fileBytes(file), bytes) << file;
+    // A folder holding only some of them is left alone.
+    fs::remove(keys / "status.key");
+    const auto partly = ServiceProcess::run({"keys", QString::fromStdString(keys.string())});
+    EXPECT_EQ(partly.exitCode, 1);
+    EXPECT_NE(partly.err.find("left as they are"), std::string::npos) << partly.err;
+    EXPECT_FALSE(fs::exists(keys / "status.key"));
+}
+
+// `keys --config` makes the keys in the config's folder and gives households the base URL with the
+// port the config serves, as they must call it.
+TEST(ServiceProgram, KeysFromTheConfigNameThePortItServes) {
+    struct Case {
+        std::string config;
+        std::string given;
+        std::string printed;
+    };
+    const std::vector<Case> cases{
+        {R"({"address":"0.0.0.0","port":8443,"data":"data","keys":"keys"})", "https://friends.example.org/",
+         "https://friends.example.org:8443/"},
+        {R"({"port":443,"data":"data","keys":"keys"})", "https://friends.example.org/", "https://friends.example.org/"},
+        {R"({"port":8080,"data":"data","keys":"keys"})", "http://127.0.0.1/", "http://127.0.0.1:8080/"},
+        {R"({"port":8443,"data":"data","keys":"keys"})", "https://friends.example.org:443/",
+         "https://friends.example.org:443/"},
+        {R"({"data":"data","keys":"keys"})", "https://friends.example.org/", "https://friends.example.org:8443/"},
+    };
+    for (const Case& each : cases) {
+        QTemporaryDir temp;
+        const fs::path config = fs::path(temp.path().toStdString()) / "config.json";
+        std::ofstream(config) << each.config;
+        const auto made = ServiceProcess::run(
+            {"keys", "--config", QString::fromStdString(config.string()), QString::fromStdString(each.given)});
+        ASSERT_EQ(made.exitCode, 0) << each.config << made.err;
+        EXPECT_EQ(json::parse("{" + made.out + "}").at("KLFriendsAPI"), each.printed) << each.config;
+        EXPECT_TRUE(fs::exists(config.parent_path() / "keys" / "status.key")) << each.config;
+    }
 }
 
 TEST(ServiceProgram, RefusesToStartOnWhatItCannotTrust) {

@@ -101,21 +101,36 @@ DeliverySendAnswer notSent(std::string detail, bool retryable) {
     return failure(L("Not sent"), std::move(detail), retryable);
 }
 
-DeliverySendAnswer limit(const DeliveryTally& tally, const std::string& friendID, const std::string& friendName,
-                         core::Date now, const helpers::DateTexts& texts) {
-    if (const std::int64_t wait = tally.minuteWait(now); wait > 0)
-        return notSent(L("One at a time. Try again in {seconds} seconds.", {{"seconds", std::to_string(wait)}}),
-                       true);
+std::optional<std::string> dayLimitReached(const DeliveryTally& tally, const std::string& friendID,
+                                           const std::string& friendName, core::Date now,
+                                           const helpers::DateTexts& texts) {
     if (static_cast<std::int64_t>(tally.inWindow(now).size()) >= DeliveryTally::overall)
-        return notSent(L("That's {limit} special deliveries in a day. ",
-                         {{"limit", std::to_string(DeliveryTally::overall)}}) +
-                       opening(tally.opensAgain(std::nullopt, now), now, texts));
+        return L("That's {limit} special deliveries in a day. ", {{"limit", std::to_string(DeliveryTally::overall)}}) +
+               opening(tally.opensAgain(std::nullopt, now), now, texts);
+    if (tally.used(friendID, now) >= DeliveryTally::perFriend)
+        return L("That's {limit} for {name} today. ",
+                 {{"limit", std::to_string(DeliveryTally::perFriend)}, {"name", friendName}}) +
+               opening(tally.opensAgain(friendID, now), now, texts);
+    return std::nullopt;
+}
+
+std::optional<DeliverySendAnswer> limitReached(const DeliveryTally& tally, const std::string& friendID,
+                                               const std::string& friendName, core::Date now,
+                                               const helpers::DateTexts& texts) {
+    if (auto day = dayLimitReached(tally, friendID, friendName, now, texts)) return notSent(std::move(*day));
+    if (const std::int64_t wait = tally.minuteWait(now); wait > 0)
+        return notSent(L("That's {limit} special deliveries in a minute. Try again in {seconds} seconds.",
+                         {{"limit", std::to_string(DeliveryTally::quickSends)}, {"seconds", std::to_string(wait)}}),
+                       true);
+    return std::nullopt;
+}
+
+DeliverySendAnswer limit(const DeliveryTally& tally, const std::string& friendID, const std::string& friendName,
+                         core::Date now, const helpers::DateTexts& texts, const std::string& said) {
+    if (auto reached = limitReached(tally, friendID, friendName, now, texts)) return std::move(*reached);
+    if (!said.empty()) return notSent(said);
     // Room left here while the service counts more: earlier sends are still on their way.
-    if (tally.left(friendID, now) > 0)
-        return notSent(L("Your last ones haven't arrived yet. Try again a little later."), true);
-    return notSent(L("That's {limit} for {name} today. ",
-                     {{"limit", std::to_string(DeliveryTally::perFriend)}, {"name", friendName}}) +
-                   opening(tally.opensAgain(friendID, now), now, texts));
+    return notSent(L("Your last ones haven't arrived yet. Try again a little later."), true);
 }
 
 DeliverySendAnswer lanRateLimited(std::span<const core::Date> times, core::Date now,

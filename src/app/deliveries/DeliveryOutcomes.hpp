@@ -29,9 +29,20 @@ DeliverySendAnswer of(const friends::FriendsError& error, bool sending);
 // A refusal of this side: "Not sent" with the detail.
 DeliverySendAnswer notSent(std::string detail, bool retryable = false);
 
-// The service said "limit": why, read from this household's own tally, and when it opens again.
+// The limit this household's own tally says a send would meet now, named with when it opens
+// again: the day's allowance in all, then the friend's, then two a minute; none while there is room.
+std::optional<DeliverySendAnswer> limitReached(const deliveries::DeliveryTally& tally, const std::string& friendID,
+                                               const std::string& friendName, core::Date now,
+                                               const helpers::DateTexts& texts);
+// Only the day's allowances, which hold for hours: what keeps Send from being offered at all.
+std::optional<std::string> dayLimitReached(const deliveries::DeliveryTally& tally, const std::string& friendID,
+                                           const std::string& friendName, core::Date now,
+                                           const helpers::DateTexts& texts);
+// The service said "limit" (`said`, its words naming its rule): the limit the tally knows of, or
+// else the service's own words.
 DeliverySendAnswer limit(const deliveries::DeliveryTally& tally, const std::string& friendID,
-                         const std::string& friendName, core::Date now, const helpers::DateTexts& texts);
+                         const std::string& friendName, core::Date now, const helpers::DateTexts& texts,
+                         const std::string& said);
 // The connection to a computer on this network refused a message as too many or too fast.
 DeliverySendAnswer lanRateLimited(std::span<const core::Date> times, core::Date now,
                                   const helpers::DateTexts& texts);

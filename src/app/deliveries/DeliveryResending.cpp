@@ -35,7 +35,8 @@ void DeliverySending::answerResend(const PendingDelivery& pending,
     pending_.reset();
     settleDelivery(pending.friendID, false);
     if (client->code() == protocol::refusal::limit)
-        return done(limitOutcome(pending.friendID, pending.friendName, port_.now()));
+        return done(limitOutcome(pending.friendID, pending.friendName, port_.now(),
+                                 client->as<friends::FriendsError::Server>()->message));
     // The service judged its time wrong: a new delivery, with a new time and nonce, from the draft.
     if (client->code() == protocol::refusal::clock)
         return sendDelivery(pending.draft, pending.friendID, pending.petID, pending.costume, MessageRoute::online,

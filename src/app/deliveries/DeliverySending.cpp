@@ -53,6 +53,13 @@ bool isCode(const friends::EndpointError& error, std::string_view code) {
     return client && client->code() == code;
 }
 
+// The words of the service's refusal, naming the rule it applied.
+std::string serviceSaid(const friends::EndpointError& error) {
+    const auto* client = clientError(error);
+    const auto* server = client ? client->as<friends::FriendsError::Server>() : nullptr;
+    return server ? server->message : std::string();
+}
+
 } // namespace
 
 DeliverySending::DeliverySending(Port port) : port_(std::move(port)) {}
@@ -174,6 +181,8 @@ void DeliverySending::sendOnline(std::shared_ptr<Run> run) {
     if (!identity || identity->size() != core::ed25519::PublicKey{}.size())
         return run->done(outcome::of(
             friends::FriendsError::server(409, "", std::string(protocol::refusal::identity)), false));
+    // Sealing claims one of the friend's one-time keys: none is spent on a send the limits refuse.
+    if (auto refused = limitReached(run->to.id, run->to.displayName, port_.now())) return run->done(std::move(*refused));
     calls_->encryptDelivery(run->envelope, *identity, run->now,
                            [this, alive = alive_, run](FriendsCalls::KeysResult<std::string> sealed) {
                                if (!*alive) return;
@@ -227,7 +236,7 @@ void DeliverySending::failed(std::shared_ptr<Run> run, const friends::EndpointEr
         return askPass(run, true);
     }
     if (isCode(error, protocol::refusal::limit))
-        return run->done(limitOutcome(run->to.id, run->to.displayName, port_.now()));
+        return run->done(limitOutcome(run->to.id, run->to.displayName, port_.now(), serviceSaid(error)));
     if (const auto* client = clientError(error)) return run->done(outcome::of(*client, true));
     run->done(outcome::notSent(friendsOutcome::describe(error)));
 }
@@ -242,9 +251,15 @@ void DeliverySending::settleDelivery(const std::string& friendID, bool went) {
 }
 
 DeliverySendAnswer DeliverySending::limitOutcome(const std::string& friendID, const std::string& friendName,
-                                                 core::Date now) const {
+                                                 core::Date now, const std::string& said) const {
     const auto sent = port_.sent();
-    return outcome::limit(deliveries::DeliveryTally{sent}, friendID, friendName, now, port_.dateTexts());
+    return outcome::limit(deliveries::DeliveryTally{sent}, friendID, friendName, now, port_.dateTexts(), said);
+}
+
+std::optional<DeliverySendAnswer> DeliverySending::limitReached(const std::string& friendID,
+                                                                const std::string& friendName, core::Date now) const {
+    const auto sent = port_.sent();
+    return outcome::limitReached(deliveries::DeliveryTally{sent}, friendID, friendName, now, port_.dateTexts());
 }
 
 } // namespace kobble::app

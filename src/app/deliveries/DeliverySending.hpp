@@ -125,7 +125,12 @@ public:
     // The send limits' records: a send made, and the pending one settled.
     void recordDeliverySent(const std::string& friendID, bool sure, core::Date now);
     void settleDelivery(const std::string& friendID, bool went);
-    DeliverySendAnswer limitOutcome(const std::string& friendID, const std::string& friendName, core::Date now) const;
+    // The service refused a send with "limit", saying `said`.
+    DeliverySendAnswer limitOutcome(const std::string& friendID, const std::string& friendName, core::Date now,
+                                    const std::string& said) const;
+    // The limit the tally says a send to that friend would meet now; none while there is room.
+    std::optional<DeliverySendAnswer> limitReached(const std::string& friendID, const std::string& friendName,
+                                                   core::Date now) const;
 
 private:
     struct Run;

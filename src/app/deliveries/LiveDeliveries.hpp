@@ -113,6 +113,7 @@ public:
     void resendPendingDelivery(SendDone done) override;
     void forgetPendingDelivery() override;
     std::optional<std::string> deliveryLimitLine(const std::string& friendID) const override;
+    std::optional<std::string> deliveryDayLimit(const std::string& friendID) const override;
     void recordLANSent(const std::string& peerKey, core::Date now) override;
     DeliverySendAnswer lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const override;
     std::optional<std::string> lanLimitLine(const std::string& peerKey, const std::string& name,
@@ -166,6 +167,8 @@ public:
     static constexpr double nextAfterLeaving = 3;
 
 private:
+    // The friend a delivery may go to, by id; none for anyone else.
+    std::optional<friends::Friend> deliveryFriend(const std::string& friendID) const;
     // The pet a preview is played by: the one asked for unless it is boxed or away, else the
     // first at home or out.
     std::optional<brain::Pet> previewPet(const std::optional<core::Uuid>& asked) const;

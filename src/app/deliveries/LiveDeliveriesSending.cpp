@@ -34,11 +34,24 @@ void LiveDeliveries::forgetPendingDelivery() {
 }
 
 std::optional<std::string> LiveDeliveries::deliveryLimitLine(const std::string& friendID) const {
-    const auto friends = deliveryFriends();
-    const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) { return f.id == friendID; });
-    if (!sending_ || chosen == friends.end()) return std::nullopt;
+    const auto chosen = deliveryFriend(friendID);
+    if (!sending_ || !chosen) return std::nullopt;
     return deliveries::DeliveryTally{port_.settings().sentDeliveries}.line(chosen->displayName, friendID,
                                                                            port_.inbox.now());
+}
+
+std::optional<std::string> LiveDeliveries::deliveryDayLimit(const std::string& friendID) const {
+    const auto chosen = deliveryFriend(friendID);
+    if (!sending_ || !chosen) return std::nullopt;
+    return deliveryOutcome::dayLimitReached(deliveries::DeliveryTally{port_.settings().sentDeliveries}, friendID,
+                                            chosen->displayName, port_.inbox.now(), port_.dateTexts());
+}
+
+std::optional<friends::Friend> LiveDeliveries::deliveryFriend(const std::string& friendID) const {
+    const auto friends = deliveryFriends();
+    const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) { return f.id == friendID; });
+    if (chosen == friends.end()) return std::nullopt;
+    return *chosen;
 }
 
 void LiveDeliveries::recordLANSent(const std::string& peerKey, core::Date now) {

@@ -24,6 +24,13 @@ void VersionChecks::checkVersionIfDue(core::Date now) {
     askService();
 }
 
+void VersionChecks::checkNow(core::Date now) {
+    if (!state_->gate || !state_->online()) return;
+    lastCheck_ = now;
+    missed_ = false;
+    ask();
+}
+
 void VersionChecks::networkChanged(bool up, core::Date now) {
     networkDown_ = !up;
     if (!up || !missed_) return;
@@ -41,6 +48,10 @@ void VersionChecks::askService() {
         missed_ = true;
         return;
     }
+    ask();
+}
+
+void VersionChecks::ask() {
     state_->gate->check([weak = std::weak_ptr<State>(state_)](VersionVerdict verdict) {
         const auto state = weak.lock();
         if (!state) return;

@@ -33,8 +33,9 @@ public:
     // Once a minute and after waking: a check when the last one began an hour ago or more.
     // The time moves on offline too, so coming back online does not set off a burst.
     void checkVersionIfDue(core::Date now);
-    // Going online: a regular check, at once.
-    void checkNow(core::Date now) { checkVersion(false, now); }
+    // Going online: a regular check, at once, even where the network was said to be down: the
+    // user asked for the network, and a request that cannot go simply fails.
+    void checkNow(core::Date now);
     // The computer lost or regained its network. While it is down no check is sent, since none
     // could be answered; the first that fell in that time is sent when the network comes back,
     // which is therefore at most once per check missed: once an hour.
@@ -60,6 +61,7 @@ private:
     };
 
     void askService();
+    void ask();
 
     std::shared_ptr<State> state_;
     core::Date lastCheck_;

@@ -8,6 +8,8 @@ namespace kobble::platform {
 
 namespace {
 
+constexpr QStringView networkManagerBackend = u"networkmanager";
+
 bool isUp(QNetworkInformation::Reachability reachability) {
     return reachability != QNetworkInformation::Reachability::Disconnected;
 }
@@ -15,7 +17,9 @@ bool isUp(QNetworkInformation::Reachability reachability) {
 } // namespace
 
 NetworkWatch::NetworkWatch() {
-    if (!QNetworkInformation::load(QNetworkInformation::Feature::Reachability)) {
+    // NetworkManager alone: Qt's other backend reads the routes, and calls a network with none to
+    // the world (a link-local one, a service on this computer) disconnected.
+    if (!QNetworkInformation::loadBackendByName(networkManagerBackend)) {
         core::log(core::LogLevel::info, "network", "No network service tells when the network comes and goes");
         return;
     }

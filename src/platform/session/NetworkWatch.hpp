@@ -7,8 +7,8 @@
 namespace kobble::platform {
 
 // Whether the computer has a network, as the desktop's network service (NetworkManager, through
-// Qt's network information) tells it: down only while it says disconnected. Where none answers,
-// nothing is ever told and every request is simply tried.
+// Qt's network information) tells it: down only while it says disconnected. Where NetworkManager
+// does not run, the network is taken as up, nothing is ever told and every request is simply tried.
 class NetworkWatch : public QObject {
     Q_OBJECT
 

@@ -1,5 +1,8 @@
 // kobble-service: the friends service a group of Kobble households shares.
 //   kobble-service keys DIR [BASE-URL]    makes the operator's keys and prints the config.json lines
+//   kobble-service keys --config FILE [BASE-URL]
+//                                         the same in the config's keys folder, the base URL with
+//                                         the port the config serves
 //   kobble-service serve --config FILE    runs the service
 //   kobble-service backup [--config FILE] TARGET
 //                                         copies the running service's store to TARGET, checked
@@ -20,6 +23,7 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
+#include <expected>
 #include <fmt/format.h>
 #include <memory>
 #include <string>
@@ -33,6 +37,7 @@ namespace {
 using namespace kobble::service;
 
 constexpr const char* kUsage = "Usage: kobble-service keys DIR [BASE-URL]\n"
+                               "       kobble-service keys --config FILE [BASE-URL]\n"
                                "       kobble-service serve --config FILE\n"
                                "       kobble-service backup [--config FILE] TARGET\n"
                                "       kobble-service migrate --from FILE --to postgresql://...\n";
@@ -43,12 +48,32 @@ int fail(const std::string& message) {
     return 1;
 }
 
+constexpr const char* kExampleBase = "https://friends.example.org/";
+
+// Keys already made are read again, never replaced: their lines are printed once more, for a
+// base URL that changed say.
+std::expected<program::OperatorKeys, std::string> keysIn(const std::string& folder) {
+    if (!program::OperatorKeys::heldIn(folder)) return program::OperatorKeys::make(folder);
+    std::fprintf(stderr, "kobble-service: %s already holds keys; they were kept as they are.\n", folder.c_str());
+    return program::OperatorKeys::load(folder);
+}
+
 int makeKeys(const std::vector<std::string_view>& args) {
-    if (args.size() < 1 || args.size() > 2) return fail(kUsage);
-    auto keys = program::OperatorKeys::make(std::string(args[0]));
+    const bool configured = !args.empty() && args[0] == "--config";
+    const std::size_t given = configured ? 2 : 1;
+    if (args.size() < given || args.size() > given + 1) return fail(kUsage);
+    const std::string base = args.size() > given ? std::string(args[given]) : kExampleBase;
+    std::string folder(args[given - 1]);
+    std::string served = base;
+    if (configured) {
+        auto config = program::ServiceConfig::read(folder);
+        if (!config) return fail(config.error());
+        folder = config->keys;
+        served = config->baseUrl(base);
+    }
+    auto keys = keysIn(folder);
     if (!keys) return fail(keys.error());
-    const std::string base = args.size() == 2 ? std::string(args[1]) : "https://friends.example.org/";
-    std::fputs(keys->configLines(base).c_str(), stdout);
+    std::fputs(keys->configLines(served).c_str(), stdout);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "core/text/Ascii.hpp"
 #include "core/text/Base64.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -72,6 +73,11 @@ std::expected<OperatorKeys, std::string> OperatorKeys::make(const fs::path& fold
             return std::unexpected(written.error());
     }
     return keys;
+}
+
+bool OperatorKeys::heldIn(const fs::path& folder) {
+    std::error_code error;
+    return std::ranges::all_of(kFiles, [&](std::string_view name) { return fs::exists(folder / name, error); });
 }
 
 std::expected<OperatorKeys, std::string> OperatorKeys::load(const fs::path& folder) {

@@ -24,6 +24,8 @@ struct OperatorKeys {
     // service has handed out is lost.
     [[nodiscard]] static std::expected<OperatorKeys, std::string> make(const std::filesystem::path& folder);
     [[nodiscard]] static std::expected<OperatorKeys, std::string> load(const std::filesystem::path& folder);
+    // Whether the folder holds every key file: a whole set made before, to be read, not made again.
+    [[nodiscard]] static bool heldIn(const std::filesystem::path& folder);
 
     // The lines of a household's config.json that name this service and its keys.
     [[nodiscard]] std::string configLines(std::string_view baseUrl) const;

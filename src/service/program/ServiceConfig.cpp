@@ -2,6 +2,7 @@
 
 #include "core/codec/Json.hpp"
 
+#include <QUrl>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,14 @@ std::string besideFile(const std::filesystem::path& file, const std::string& pat
 }
 
 } // namespace
+
+std::string ServiceConfig::baseUrl(std::string_view given) const {
+    QUrl url(QString::fromUtf8(given.data(), static_cast<qsizetype>(given.size())));
+    const int schemePort = url.scheme() == QLatin1String("https") ? 443 : url.scheme() == QLatin1String("http") ? 80 : -1;
+    if (!url.isValid() || url.port() != -1 || port == 0 || port == schemePort) return std::string(given);
+    url.setPort(static_cast<int>(port));
+    return url.toString().toStdString();
+}
 
 std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesystem::path& file) {
     std::error_code error;

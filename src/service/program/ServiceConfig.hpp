@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::service::program {
@@ -67,6 +68,11 @@ struct ServiceConfig {
             core::field("trustedProxies", &Self::trustedProxies, &Self::defaultTrustedProxies),
             core::field("storeMegabytes", &Self::storeMegabytes), core::field("store", &Self::store));
     }
+
+    // The base URL households call, `given` with the port this config serves unless it names a
+    // port itself or the port is its scheme's own (443 for https, 80 for http). A port the system
+    // picks (0) is known only once the service runs, and is left out.
+    [[nodiscard]] std::string baseUrl(std::string_view given) const;
 
     // Reads the file; a relative folder in it is taken from the file's own folder. A clear
     // sentence for a file that is missing, not JSON, or holds values that cannot be right.

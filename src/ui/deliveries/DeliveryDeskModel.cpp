@@ -180,7 +180,8 @@ QVariantMap footerOf(const DeskState& desk) {
             {"canSend", desk.canSend()},
             {"sendLabel", sendLabel(desk)},
             {"sendPrimary", pending},
-            {"sendHint", pending ? translated(hint) : QString()},
+            {"sendHint", pending ? translated(hint) : fromStd(desk.sendWithheld().value_or(""))},
+            {"sendWithheld", fromStd(desk.sendWithheld().value_or(""))},
             {"caption", online ? translated("Online, through Friends") : translated("On this network only")},
             {"limitLine", fromStd(desk.limitLine().value_or(""))}};
 }

@@ -196,12 +196,18 @@ void DeskState::save(const std::string& name) {
 
 bool DeskState::canSend() const {
     return to_.has_value() && (canPreview() || pending()) &&
-           !(outcome_ && outcome_->kind == ActionOutcome::Kind::working);
+           !(outcome_ && outcome_->kind == ActionOutcome::Kind::working) && !sendWithheld();
 }
 
 std::optional<std::string> DeskState::limitLine() const {
     if (!to_ || shownRoute() != app::MessageRoute::online) return std::nullopt;
     return port_.deliveries().deliveryLimitLine(*to_);
+}
+
+std::optional<std::string> DeskState::sendWithheld() const {
+    // A pending delivery was counted already: asking about it again sends nothing new.
+    if (!to_ || pending() || shownRoute() != app::MessageRoute::online) return std::nullopt;
+    return port_.deliveries().deliveryDayLimit(*to_);
 }
 
 void DeskState::send(std::function<void()> answered) {

@@ -137,10 +137,13 @@ public:
     void askToSave();
     void save(const std::string& name);
     void cancelSave() { askingName_ = false; }
-    // A recipient, and a draft that may go or a pending delivery to ask about, and no send running.
+    // A recipient, and a draft that may go or a pending delivery to ask about, and no send running
+    // nor a day's limit reached.
     bool canSend() const;
     // What is left of today's allowance with the friend; none over this network, which counts none.
     std::optional<std::string> limitLine() const;
+    // Why Send is not offered: the day's allowance with the friend is used up online.
+    std::optional<std::string> sendWithheld() const;
     // Sends the draft, or, while one is pending, posts that very delivery again so it can't arrive
     // twice. The outcome shows "Sending…" until the answer comes; `answered` then, unless the desk
     // was opened anew in between.

@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/text/Trimmed.hpp"
 #include "ui/pets/ZidaReads.hpp"
+#include "ui/social/HouseholdPeek.hpp"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -30,12 +31,6 @@ icu::UnicodeString comparable(std::string_view text) {
 
 bool accepted(const Friend& f) { return f.status == Friend::Status::accepted; }
 bool pending(const Friend& f) { return f.status == Friend::Status::pending; }
-
-std::string householdLine(const friends::HouseholdSummary& summary) {
-    const std::string mood = content::L(summary.mood);
-    if (summary.beefs < 1) return content::L("Household: {mood}", {{"mood", mood}});
-    return content::L("Household: {mood} · {count} beefs", {{"mood", mood}, {"count", std::to_string(summary.beefs)}});
-}
 
 } // namespace
 
@@ -89,7 +84,7 @@ std::string statusLine(const Friend& friendHome, const FriendsAround& around) {
         if (const friends::Visit* visit = visitTo(friendHome, around))
             return content::L("{pet} is visiting · back at {time}",
                               {{"pet", visit->pet.name}, {"time", zida::shortTime(visit->end)}});
-        if (friendHome.summary) return householdLine(*friendHome.summary);
+        if (friendHome.summary) return social::householdLine(*friendHome.summary);
         return content::L("Household");
     }
     if (friendHome.needsMyConfirmation) return content::L("Accepted your invite. Confirm to be friends.");

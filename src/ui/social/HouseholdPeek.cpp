@@ -24,13 +24,14 @@ QString portraitKey(const friends::PetSummary& pet, const FurOf& furOf) {
     return qUtf8("look/" + std::string(core::enumId(kind)) + "/" + fur + "/" + std::string(core::enumId(mood)));
 }
 
+} // namespace
+
 std::string householdLine(const friends::HouseholdSummary& summary) {
     const std::string mood = content::L(summary.mood);
     if (summary.beefs < 1) return content::L("Household: {mood}", {{"mood", mood}});
-    return content::L("Household: {mood} · {count} beefs", {{"mood", mood}, {"count", std::to_string(summary.beefs)}});
+    return content::L("Household: {mood} · {count, plural, one {# beef} other {# beefs}}",
+                      {{"mood", mood}, {"count", std::to_string(summary.beefs)}});
 }
-
-} // namespace
 
 std::string plainFur(std::string_view /*coat*/, core::Kind /*kind*/) { return std::string(app::PetLooks::fallbackFur); }
 

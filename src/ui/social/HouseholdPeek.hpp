@@ -21,5 +21,7 @@ std::string plainFur(std::string_view coat, core::Kind kind);
 // kind or mood this household does not know drawn as a cat, neutral; `line` the household's
 // mood in the user's language and its count of beefs.
 QVariantMap householdPeek(const friends::HouseholdSummary& summary, const FurOf& furOf);
+// "Household: calm · 1 beef": the household's mood and, when there are any, its beefs.
+std::string householdLine(const friends::HouseholdSummary& summary);
 
 } // namespace kobble::ui::social

@@ -97,26 +97,44 @@ std::vector<deliveries::SentDelivery> repeated(std::string friendID, int count, 
     return out;
 }
 
-TEST(DeliveryOutcomes, ALimitRefusalExplainsItselfFromTheTally) {
+TEST(DeliveryOutcomes, ALimitRefusalNamesTheRuleThatRefused) {
+    // Whether the tally refuses a send before it goes; whether Send is withheld for the day.
+    enum class Before { goes, refused, withheld };
     struct Case {
         std::vector<deliveries::SentDelivery> sent;
+        std::string said;
         std::string detail;
         bool retryable;
+        Before before;
     };
     auto fiveToMia = repeated("mia", 5, 20'000);
     auto fiveEarlier = repeated("mia", 5, 81'000);
-    for (const auto& [sent, detail, retryable] : std::vector<Case>{
-             {{}, "Your last ones haven't arrived yet. Try again a little later.", true},
-             {{sentTo("mia", 20), sentTo("tom", 5)}, "One at a time. Try again in 40 seconds.", true},
-                          {fiveToMia, "That's 5 for Mia today. More tomorrow at 4:40\u202fPM.", false},
-             {fiveEarlier, "That's 5 for Mia today. More at 11:43\u202fPM.", false},
-             {repeated("tom", 15, 70'000), "That's 15 special deliveries in a day. More tomorrow at 2:46\u202fAM.",
-              false},
+    auto fiveAndTwoNow = repeated("mia", 3, 20'000);
+    fiveAndTwoNow.insert(fiveAndTwoNow.end(), {sentTo("mia", 30), sentTo("mia", 10)});
+    const std::string full = "Their mailbox is full. Send again once they've opened some.";
+    for (const auto& [sent, said, detail, retryable, before] : std::vector<Case>{
+             {{}, "", "Your last ones haven't arrived yet. Try again a little later.", true, Before::goes},
+             {{}, full, full, false, Before::goes},
+             {{sentTo("mia", 20)}, full, full, false, Before::goes},
+             {{sentTo("mia", 20), sentTo("tom", 5)}, full,
+              "That's 2 special deliveries in a minute. Try again in 40 seconds.", true, Before::refused},
+             {fiveToMia, "", "That's 5 for Mia today. More tomorrow at 4:40\u202fPM.", false, Before::withheld},
+             {fiveEarlier, "", "That's 5 for Mia today. More at 11:43\u202fPM.", false, Before::withheld},
+             // The day's rule holds longer than the minute's, and is the one named.
+             {fiveAndTwoNow, "", "That's 5 for Mia today. More tomorrow at 4:40\u202fPM.", false, Before::withheld},
+             {repeated("tom", 15, 70'000), "", "That's 15 special deliveries in a day. More tomorrow at 2:46\u202fAM.",
+              false, Before::withheld},
          }) {
-        const auto answer = deliveryOutcome::limit(deliveries::DeliveryTally{sent}, "mia", "Mia", kNow, utcTexts());
+        const deliveries::DeliveryTally tally{sent};
+        const auto answer = deliveryOutcome::limit(tally, "mia", "Mia", kNow, utcTexts(), said);
         EXPECT_EQ(answer.title, "Not sent");
         EXPECT_EQ(answer.detail, detail);
         EXPECT_EQ(answer.retryable, retryable);
+        const auto refused = deliveryOutcome::limitReached(tally, "mia", "Mia", kNow, utcTexts());
+        EXPECT_EQ(refused.has_value(), before != Before::goes) << detail;
+        if (refused) EXPECT_EQ(*refused, answer) << detail;
+        const auto withheld = deliveryOutcome::dayLimitReached(tally, "mia", "Mia", kNow, utcTexts());
+        EXPECT_EQ(withheld, before == Before::withheld ? std::optional(detail) : std::nullopt);
     }
 }
 

@@ -115,6 +115,14 @@ TEST(VersionChecks, TheNetworkComingBackSendsTheCheckItMissedOnce) {
     f.checks.checkVersionIfDue(core::Date{8000});
     f.checks.networkChanged(true, core::Date{8010});
     EXPECT_TRUE(f.gate->pending.empty());
+
+    // Going online asks at once, even while the network is said to be down.
+    f.checks.networkChanged(false, core::Date{8020});
+    f.online = true;
+    f.checks.checkNow(core::Date{8030});
+    EXPECT_EQ(f.gate->pending.size(), 1u);
+    f.checks.networkChanged(true, core::Date{8040});
+    EXPECT_EQ(f.gate->pending.size(), 1u) << "nothing is owed once going online asked";
 }
 
 TEST(VersionChecks, ACheckTakesTheNewlyStoredSwitches) {

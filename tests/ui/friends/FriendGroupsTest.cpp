@@ -105,6 +105,8 @@ TEST(FriendGroups, TheStatusLineSaysTheFirstThingThatHolds) {
     calm.summary = friends::HouseholdSummary{.mood = "calm", .beefs = 0};
     Friend tense = acceptedFriend("overdue", "Te");
     tense.summary = friends::HouseholdSummary{.mood = "tense", .beefs = 2};
+    Friend oneBeef = acceptedFriend("one", "On");
+    oneBeef.summary = friends::HouseholdSummary{.mood = "tense", .beefs = 1};
     Friend blockedBare = acceptedFriend("b", "Bl");
     blockedBare.status = Friend::Status::blocked;
 
@@ -115,6 +117,7 @@ TEST(FriendGroups, TheStatusLineSaysTheFirstThingThatHolds) {
         {visited, "Miso is visiting · back at " + zida::shortTime(now.adding(3600))},
         {calm, "Household: calm"},
         {tense, "Household: tense · 2 beefs"},
+        {oneBeef, "Household: tense · 1 beef"},
         {blockedBare, "Household"},
         {pendingFriend("r", "Ro", true), "Accepted your invite. Confirm to be friends."},
         {pendingFriend("w", "Wo"), "Waiting for them to confirm"},

@@ -60,7 +60,7 @@ TEST(HouseholdPeek, ShowsTheFirstSixPetsAsTheyLookWithoutOutfitsAndOneLineOfMood
     EXPECT_EQ(peek["line"].toString(), "Household: calm");
 
     for (const auto& [beefs, line] : {std::pair{std::int64_t{-3}, "Household: tense"}, {0, "Household: tense"},
-                                      {1, "Household: tense · 1 beefs"}, {4, "Household: tense · 4 beefs"}}) {
+                                      {1, "Household: tense · 1 beef"}, {4, "Household: tense · 4 beefs"}}) {
         summary.mood = "tense";
         summary.beefs = beefs;
         EXPECT_EQ(social::householdPeek(summary, fur)["line"].toString(), line) << beefs;

@@ -94,6 +94,11 @@ public:
     virtual std::optional<std::string> deliveryLimitLine(const std::string& /*friendID*/) const {
         return std::nullopt;
     }
+    // Why no delivery may go to that friend for the rest of the day ("That's 5 for Mia today. More
+    // tomorrow at 9:05 AM."); none while the day's allowances have room, and without sending.
+    virtual std::optional<std::string> deliveryDayLimit(const std::string& /*friendID*/) const {
+        return std::nullopt;
+    }
     // The allowance of messages to each computer on this network, by the peer's key (standard
     // base64 of its identity bytes): a message that went, the refusal of one as rate limited, and
     // the peer's line once little is left. Without them nothing is counted.

@@ -447,6 +447,15 @@ Rectangle {
                 font: theme.font(11, "regular")
                 color: theme.colors.inkSecondary
             }
+            Text {
+                objectName: "sendWithheld"
+                anchors.right: parent.right
+                visible: text !== ""
+                text: view.v.footer.sendWithheld
+                textFormat: Text.PlainText
+                font: theme.font(11, "regular")
+                color: theme.colors.inkSecondary
+            }
         }
     }
 

@@ -77,6 +77,7 @@ Rectangle {
         width: banner.width - 56 - 14 - (close.visible ? 30 : 0)
         spacing: 4
         Text {
+            objectName: "outcomeTitle"
             width: parent.width
             text: banner.outcome ? banner.outcome.title : ""
             textFormat: Text.PlainText
@@ -86,6 +87,7 @@ Rectangle {
             font: theme.font(15, "semibold")
         }
         Text {
+            objectName: "outcomeDetail"
             visible: text !== ""
             width: parent.width
             text: banner.outcome && banner.outcome.detail ? banner.outcome.detail : ""
