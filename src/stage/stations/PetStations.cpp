@@ -77,9 +77,9 @@ void PetStations::tickStations(PetActor& actor, core::Date now) {
     tickCatchHop(actor, now);
     if (const auto since = breathing_.find(id); since != breathing_.end()) {
         if (const auto node = actor.sprite->childNamed(stations::breatheNode))
-            if (const auto balloon = node->childNamed("balloon"))
-                balloon->setScale(
-                    parts_.controller.reduceMotion ? 0.8 : stations::breatheScale(now.since(since->second)));
+            stations::breathe(*node, size(),
+                              parts_.controller.reduceMotion ? std::nullopt
+                                                             : std::optional(stations::breathFill(now.since(since->second))));
     }
     if (const auto phone = phones_.find(id); phone != phones_.end()) {
         if (now >= phone->second.until) return endPhone(id);

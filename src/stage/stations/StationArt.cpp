@@ -1,5 +1,6 @@
 #include "stage/stations/StationArt.hpp"
 
+#include "render/accessories/ComfortArt.hpp"
 #include "scene/graph/ShapeNode.hpp"
 
 #include <QColor>
@@ -33,25 +34,51 @@ std::shared_ptr<scene::ShapeNode> box(QRectF r, double corner, QColor fill, std:
 } // namespace
 
 std::shared_ptr<scene::Node> breatheBalloon(double size) {
-    // Above and to one side of the head, where a thought would float.
-    auto root = named(breatheNode, {-size * 0.62, size * 0.95}, 4);
+    // Beside the pet, on a string from about its shoulder.
+    auto root = named(breatheNode, {size * 0.52, size * 0.12}, 1);
+    const double top = size * 0.62;
+    QPainterPath string;
+    string.cubicTo(QPointF(size * 0.08, 0.35 * top), QPointF(-size * 0.08, 0.7 * top), QPointF(0, top));
+    root->addChild(scene::ShapeNode::make(string, {.stroke = ink, .lineWidth = 1.6, .cap = Qt::RoundCap}));
+
     auto balloon = scene::Node::make();
     balloon->setName("balloon");
+    balloon->setPosition({0, top});
+    // A heart, its point at the knot.
     const double r = size * 0.2;
-    balloon->addChild(scene::ShapeNode::circle(r * 1.25, {.fill = QColor(186, 230, 253, 70)}));
-    balloon->addChild(scene::ShapeNode::circle(r, {.fill = QColor("#BAE6FD"), .stroke = QColor("#38BDF8"), .lineWidth = 1.2}));
-    balloon->addChild(at(scene::ShapeNode::circle(r * 0.28, {.fill = QColor(255, 255, 255, 170)}), {-r * 0.38, r * 0.38}));
+    QPainterPath heart(QPointF(0, -r));
+    heart.cubicTo(QPointF(-1.75 * r, -0.2 * r), QPointF(-r, 1.55 * r), QPointF(0, 0.55 * r));
+    heart.cubicTo(QPointF(r, 1.55 * r), QPointF(1.75 * r, -0.2 * r), QPointF(0, -r));
+    heart.closeSubpath();
+    balloon->addChild(scene::ShapeNode::make(heart, {.fill = QColor(QString::fromLatin1(render::ComfortArt::scarfColor.data(),
+                                                                                         render::ComfortArt::scarfColor.size())),
+                                                     .stroke = ink,
+                                                     .lineWidth = 2.2,
+                                                     .join = Qt::RoundJoin}));
+    auto shine = scene::ShapeNode::ellipse(QRectF(-0.17 * r, -0.1 * r, 0.34 * r, 0.2 * r), {.fill = QColor(255, 255, 255, 178)});
+    shine->setPosition({-0.55 * r, 0.62 * r});
+    shine->setRotation(0.5);
+    balloon->addChild(shine);
     root->addChild(balloon);
+    breathe(*root, size, std::nullopt);
     return root;
 }
 
-double breatheScale(double seconds) {
-    constexpr double in = 4, out = 6, low = 0.6, high = 1.0;
-    if (!std::isfinite(seconds) || seconds < 0) return low;
+double breathFill(double seconds) {
+    constexpr double in = 4, out = 6;
+    if (!std::isfinite(seconds) || seconds < 0) return 0;
     const double t = std::fmod(seconds, in + out);
     // Eased both ways, as a breath is.
     const auto ease = [](double x) { return 0.5 - 0.5 * std::cos(x * M_PI); };
-    return t < in ? low + (high - low) * ease(t / in) : high - (high - low) * ease((t - in) / out);
+    return t < in ? ease(t / in) : 1 - ease((t - in) / out);
+}
+
+void breathe(scene::Node& rig, double size, std::optional<double> fill) {
+    const auto balloon = rig.childNamed("balloon");
+    if (!balloon) return;
+    const double at = fill.value_or(0.5);
+    balloon->setScale(fill ? 0.8 + 0.6 * at : 1.1);
+    balloon->setPosition({0, size * (0.62 + (fill ? 0.08 * at : 0))});
 }
 
 std::shared_ptr<scene::Node> changingScreen(double size) {

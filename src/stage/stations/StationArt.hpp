@@ -3,6 +3,7 @@
 #include "scene/graph/Node.hpp"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace kobble::stage::stations {
@@ -16,10 +17,14 @@ inline constexpr std::string_view sitUpNode = "sitUpRig";
 inline constexpr std::string_view changingNode = "changingScreen";
 inline constexpr std::string_view phoneNode = "phoneProp";
 
-// The soft balloon that swells as the pet breathes in and shrinks as it breathes out.
+// The heart-shaped balloon on its string beside a pet breathing with the user, in the comfort
+// scarf's colour; it swells and rises as the pet breathes in, shrinks and sinks as it breathes out.
 std::shared_ptr<scene::Node> breatheBalloon(double size);
-// The balloon's scale `seconds` into the run: four seconds in, six out.
-double breatheScale(double seconds);
+// How full the balloon is `seconds` into the run, 0 to 1: four seconds in, six out, eased both ways.
+double breathFill(double seconds);
+// Sets the balloon of `rig` at `fill`: from 0.8 times its size to 1.4, rising by 0.08 of the pet's
+// size. Without a fill (less motion) it stands still at 1.1 times its size.
+void breathe(scene::Node& rig, double size, std::optional<double> fill);
 // A folding screen in front of the pet while it changes.
 std::shared_ptr<scene::Node> changingScreen(double size);
 // The phone in the pet's paws; its posts sit in "feed" within its "screen", and scroll up there.

@@ -188,20 +188,28 @@ TEST(PetStations, APetWithADeskGoesToItOrSitsOnThere) {
 }
 
 TEST(PetStations, TheBalloonSwellsForFourSecondsAndShrinksForSix) {
-    EXPECT_DOUBLE_EQ(stations::breatheScale(0), 0.6);
-    EXPECT_DOUBLE_EQ(stations::breatheScale(4), 1.0);
-    EXPECT_NEAR(stations::breatheScale(7), 0.8, 1e-9);
-    EXPECT_NEAR(stations::breatheScale(10), 0.6, 1e-9);
-    EXPECT_LT(stations::breatheScale(1), stations::breatheScale(3));
-    EXPECT_GT(stations::breatheScale(5), stations::breatheScale(9));
-    EXPECT_DOUBLE_EQ(stations::breatheScale(NAN), 0.6);
+    EXPECT_DOUBLE_EQ(stations::breathFill(0), 0);
+    EXPECT_DOUBLE_EQ(stations::breathFill(4), 1);
+    EXPECT_NEAR(stations::breathFill(7), 0.5, 1e-9);
+    EXPECT_NEAR(stations::breathFill(10), 0, 1e-9);
+    EXPECT_LT(stations::breathFill(1), stations::breathFill(3));
+    EXPECT_GT(stations::breathFill(5), stations::breathFill(9));
+    EXPECT_DOUBLE_EQ(stations::breathFill(NAN), 0);
 
+    // Full at four seconds: 1.4 times its size, risen by 0.08 of the pet's; still at 1.1 with less motion.
     Stations s;
     s.stations.setBreathing(s.id(1), true);
+    const auto balloon = [&] { return s.actor(1).sprite->childNamed(stations::breatheNode)->childNamed("balloon"); };
+    const double rest = balloon()->position().y();
     s.f.clock.advance(4);
     s.stations.tickStations(s.actor(1), s.f.clock.now());
-    const auto balloon = s.actor(1).sprite->childNamed(stations::breatheNode)->childNamed("balloon");
-    EXPECT_DOUBLE_EQ(balloon->xScale(), 1.0);
+    EXPECT_DOUBLE_EQ(balloon()->xScale(), 1.4);
+    EXPECT_GT(balloon()->position().y(), rest);
+    s.f.stage.reduceMotion = true;
+    s.f.clock.advance(3);
+    s.stations.tickStations(s.actor(1), s.f.clock.now());
+    EXPECT_DOUBLE_EQ(balloon()->xScale(), 1.1);
+    EXPECT_DOUBLE_EQ(balloon()->position().y(), rest);
 }
 
 TEST(PetStations, ChangingClothesSwapsBehindTheScreenAndTakesItAway) {
