@@ -1,6 +1,6 @@
 // The friends service on loopback, in its own process, with the budgets printed beside the
-// figures: a sync of 500 friends, an unchanged sync (304), a delivery post, 200 idle live
-// sockets, and resident memory with 10,000 households.
+// figures: a sync of 500 friends, a sync after thousands of ended visits, an unchanged sync (304),
+// a delivery post, 200 idle live sockets, and resident memory with 10,000 households.
 
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
@@ -10,12 +10,17 @@
 #include "service/fixtures/SealedDelivery.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
 #include "service/fixtures/TestSigner.hpp"
+#include "service/store/SqliteStore.hpp"
+#include "service/store/StoreSql.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QWebSocket>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -38,7 +43,9 @@ struct World {
     ServiceProcess service{folder.path().toStdString()};
     std::unique_ptr<HttpClient> client;
 
-    World() {
+    World() { start(); }
+
+    void start() {
         if (!service.start()) throw std::runtime_error(service.log());
         client = std::make_unique<HttpClient>(service.port());
     }
@@ -112,6 +119,55 @@ void BM_SyncWith500Friends(benchmark::State& state) {
     timed(state, 20, [&] { benchmark::DoNotOptimize(world.client->sendSigned(oak, "GET", "/v1/sync")); });
 }
 BENCHMARK(BM_SyncWith500Friends)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// Two friends whose pets met `state.range(0)` times before, each visit ended with a label: the
+// visits are written straight into the stopped service's file, in one transaction, with what
+// their ends left beside them.
+void BM_SyncAfterOldVisits(benchmark::State& state) {
+    World world;
+    const TestSigner oak = world.join("Oak");
+    const TestSigner elm = world.join("Elm");
+    world.befriend(oak, elm);
+    world.service.stop();
+    {
+        SQLite::Database db(
+            (world.service.dataFolder() / kobble::service::store::SqliteStore::fileName).string(),
+            SQLite::OPEN_READWRITE);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(
+            db, "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, "
+                "ended, labels) VALUES (?, ?, ?, '{}', ?, ?, 0, 0, 1, ?)");
+        for (int i = 0; i < state.range(0); ++i) {
+            const bool outgoing = i % 2 == 0;
+            insert.bind(1, fmt::format("old{}", i));
+            insert.bind(2, outgoing ? oak.household : elm.household);
+            insert.bind(3, outgoing ? elm.household : oak.household);
+            insert.bind(4, std::int64_t{1'000'000} + i * 1000);
+            insert.bind(5, std::int64_t{1'000'500} + i * 1000);
+            insert.bind(6, json::array({{{"pet", fmt::format("P{}", i % 4)},
+                                         {"otherPet", fmt::format("Q{}", i % 3)},
+                                         {"otherHousehold", outgoing ? "Oak" : "Elm"},
+                                         {"label", i % 5 == 0 ? "besties" : "beef"}}})
+                               .dump());
+            insert.exec();
+            insert.reset();
+        }
+        db.exec(kobble::service::store::sql::kLeaveAllLabels);
+        transaction.commit();
+    }
+    world.start();
+    const json synced = json::parse(world.client->sendSigned(oak, "GET", "/v1/sync")->body);
+    if (state.range(0) > 0 && synced.at("friends").at(0).at("labels").size() != 12)
+        throw std::runtime_error("the sync carries not the labels of the twelve pairs of pets");
+    timed(state, 20, [&] { benchmark::DoNotOptimize(world.client->sendSigned(oak, "GET", "/v1/sync")); });
+}
+BENCHMARK(BM_SyncAfterOldVisits)
+    ->Arg(0)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedSync(benchmark::State& state) {
     World world;

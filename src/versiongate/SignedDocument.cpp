@@ -1,23 +1,8 @@
 #include "versiongate/SignedDocument.hpp"
 
 #include "core/text/Base64.hpp"
-#include "protocol/json/ObjectScan.hpp"
-
-#include <vector>
 
 namespace kobble::versiongate {
-
-std::optional<std::string> knownMembers(std::string_view payload, std::span<const std::string_view> keys) {
-    const auto found = protocol::json::scanObject(payload, keys, maxNesting);
-    if (!found) return std::nullopt;
-    std::string known = "{";
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if ((*found)[i].count == 0) continue;
-        if (known.size() > 1) known += ',';
-        known.append("\"").append(keys[i]).append("\":").append((*found)[i].value);
-    }
-    return known + "}";
-}
 
 std::optional<std::string_view> signedPayload(const Envelope& envelope, const PublicKey& key,
                                               const protocol::StatusKind& kind) {

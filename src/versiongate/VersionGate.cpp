@@ -12,7 +12,7 @@ namespace {
 
 // The kinds an answer carries, in the order of the kept bodies.
 constexpr std::array<const DocumentKind*, VersionGate::keptKinds> keptKindsInOrder{
-    &ServiceSwitches::kind, &LookRevocations::kind, &VersionStatus::kind};
+    &documentKind<ServiceSwitches>, &documentKind<LookRevocations>, &documentKind<VersionStatus>};
 
 } // namespace
 
@@ -111,7 +111,7 @@ std::vector<std::optional<Envelope>> VersionGate::keptEnvelopes(const KeptBodies
 
 template <class Document>
 std::optional<Document> VersionGate::cached() const {
-    const auto envelope = keptEnvelope(Document::kind);
+    const auto envelope = keptEnvelope(documentKind<Document>);
     return envelope ? verifiedDocument<Document>(*envelope, key_) : std::nullopt;
 }
 
@@ -127,7 +127,7 @@ std::optional<Document> VersionGate::take(std::optional<Envelope> envelope,
     auto fresh = same ? kept : verifiedDocument<Document>(*envelope, key_);
     envelope.reset();
     if (!fresh || olderThan(*fresh, kept)) return kept;
-    decision.keepAs.push_back(Document::kind.defaultsKey);
+    decision.keepAs.push_back(documentKind<Document>.defaultsKey);
     return fresh;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "protocol/status/LookRevocations.hpp"
+#include "protocol/status/ServiceSwitches.hpp"
+#include "protocol/status/Verdict.hpp"
+#include "protocol/status/VersionStatus.hpp"
 #include "versiongate/Defaults.hpp"
-#include "versiongate/LookRevocations.hpp"
-#include "versiongate/ServiceSwitches.hpp"
 #include "versiongate/SignedDocument.hpp"
-#include "versiongate/Verdict.hpp"
-#include "versiongate/VersionStatus.hpp"
 
 #include <array>
 #include <cstddef>

@@ -29,7 +29,7 @@ struct PublishedRoutes : ::testing::Test {
 TEST_F(PublishedRoutes, TheStatusDocumentsAreSignedWithThePacksKey) {
     write(folder / "status" / "policy.json",
           R"({"issued": 1800000000, "retired": ["0.1"], "message": "Update"})");
-    write(folder / "status" / "switches.json", R"({"issued": 1800000001, "paused": []})");
+    write(folder / "status" / "switches.json", R"({"issued": 1800000001, "services": {}})");
     ServiceProcess service(folder, {.more = R"("status":"status")"});
     ASSERT_TRUE(service.start()) << service.log();
     const json status = json::parse(HttpClient(service.port()).send("GET", "/v1/app/status")->body);
@@ -52,6 +52,41 @@ TEST_F(PublishedRoutes, ADocumentWithoutItsIssueTimeStopsTheStart) {
     ServiceProcess service(folder, {.more = R"("status":"status")"});
     EXPECT_FALSE(service.start());
     EXPECT_NE(service.log().find("issued"), std::string::npos) << service.log();
+}
+
+// What every household would refuse is never signed: the start stops with the file, the field and
+// what is wrong.
+TEST_F(PublishedRoutes, ADocumentHouseholdsWouldRefuseStopsTheStart) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"policy.json", R"({"issued": 1, "minimumVersion": 9.9})", "minimumVersion: "},
+        {"policy.json", R"({"issued": "yesterday"})", "issued: "},
+        {"policy.json", R"({"issued": 1, "blockedBuilds": [")" + std::string(65, 'b') + R"("]})",
+         "blockedBuilds[0]: longer than 64 bytes"},
+        {"policy.json", R"({"issued": 1, "deep": [[[[[[[[[]]]]]]]]]})", "nested at most 8 levels deep"},
+        {"switches.json",
+         R"({"issued": 1, "services": {"scores": {"enabled": false, "message": ")" + std::string(5000, 'm') +
+             R"("}}})",
+         "services.scores.message: longer than 1000 characters"},
+        {"switches.json", R"({"issued": 1, "services": {"news": {"message": "Back soon"}}})",
+         "services.news"},
+        {"lookRevoked.json", R"({"issued": 1, "keys": ["AAAA"]})",
+         "keys[0]: not the base64 of a 32-byte key"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir place;
+        const fs::path root = place.path().toStdString();
+        write(root / "status" / c.file, c.text);
+        ServiceProcess service(root, {.more = R"("status":"status")"});
+        EXPECT_FALSE(service.start()) << c.file << " " << c.named;
+        const std::string log = service.log();
+        EXPECT_NE(log.find(c.file), std::string::npos) << log;
+        EXPECT_NE(log.find(c.named), std::string::npos) << log;
+    }
 }
 
 TEST_F(PublishedRoutes, PacksComeFromTheirFolderAndNowhereElse) {

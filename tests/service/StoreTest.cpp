@@ -1,7 +1,11 @@
 #include "service/store/Store.hpp"
 
 #include "service/fixtures/StorePlace.hpp"
+#include "service/store/SqliteStore.hpp"
+#include "service/store/postgres/PgConnection.hpp"
 
+#include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace KOBBLE_TEST_UNIT {
@@ -20,6 +24,56 @@ struct EachStore : ::testing::TestWithParam<kobble::service::test::StoreKind> {
     StorePlace place{GetParam()};
     std::unique_ptr<Store> store = place.open();
 };
+
+// The labels of each pair of pets, latest last, whether they were kept as the visits ended or
+// found in the visits at the first start of a store made before they were kept apart.
+TEST_P(EachStore, TheLatestLabelOfEachPairOfPetsIsKeptAcrossAnUpgrade) {
+    ASSERT_TRUE(store->registerHousehold(household("a")));
+    ASSERT_TRUE(store->registerHousehold(household("b")));
+    const std::pair<const char*, const char*> pets[] = {{"X", "P"}, {"Y", "P"}, {"X", "P"}, {"X", "Q"}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = "v" + std::to_string(i);
+        const std::string from = i % 2 == 0 ? "a" : "b";
+        const std::string to = i % 2 == 0 ? "b" : "a";
+        ASSERT_TRUE(
+            store->addVisit({.id = id, .from = from, .to = to, .pet = "{}", .start = i, .end = 5000}));
+        const std::string labels =
+            fmt::format(R"([{{"pet":"{}","otherPet":"{}","otherHousehold":"A","label":"l{}"}}])",
+                        pets[i].first, pets[i].second, i);
+        ASSERT_EQ(store->endVisit(id, to, labels, 1000 + i).value(), VisitChange::done);
+    }
+    const auto labelled = store->visitLabels("a").value();
+    ASSERT_EQ(labelled.size(), 3u);
+    for (std::size_t i = 0; i < labelled.size(); ++i) {
+        EXPECT_EQ(labelled[i].first, "b");
+        EXPECT_NE(labelled[i].second.find(fmt::format("\"l{}\"", i + 1)), std::string::npos)
+            << labelled[i].second;
+    }
+
+    // As a store of the schema before: the labels in the visits alone.
+    store.reset();
+    const char* undo[] = {"DROP TABLE visit_labels",
+                          "CREATE INDEX visits_labelled_sender ON visits (sender) WHERE labels <> '[]'",
+                          "CREATE INDEX visits_labelled_host ON visits (host) WHERE labels <> '[]'"};
+    if (place.kind == kobble::service::test::StoreKind::sqlite) {
+        SQLite::Database db(place.folder.filePath(SqliteStore::fileName).toStdString(),
+                            SQLite::OPEN_READWRITE);
+        for (const char* statement : undo)
+            db.exec(statement);
+        db.exec("PRAGMA user_version = 6");
+    } else {
+        auto db = pg::PgConnection::open(place.conninfo).value();
+        for (const char* statement : undo)
+            ASSERT_TRUE(db.exec(statement));
+        ASSERT_TRUE(db.exec("UPDATE kobble_service_schema SET version = 2"));
+    }
+    store = place.open();
+    EXPECT_EQ(store->visitLabels("a").value(), labelled);
+    const auto other = store->visitLabels("b").value();
+    ASSERT_EQ(other.size(), labelled.size());
+    for (std::size_t i = 0; i < other.size(); ++i)
+        EXPECT_EQ(other[i], std::pair(std::string("a"), labelled[i].second));
+}
 
 TEST_P(EachStore, AKeyRegisteredAgainKeepsItsHouseholdAsItWas) {
     EXPECT_EQ(store->registerHousehold(household("a")).value(), "a");

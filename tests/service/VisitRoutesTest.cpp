@@ -93,6 +93,32 @@ TEST_P(VisitRoutes, EndingKeepsTheLabelsAndASecondEndIsAlreadyOver) {
     EXPECT_EQ(json::parse(call(oak, "GET", "/v1/friends").body).at(0).at("labels"), later);
 }
 
+// However many visits ended, a sync reads one label for each pair of pets: the latest.
+TEST_P(VisitRoutes, ASyncReadsOnlyTheLatestLabelOfEachPairOfPets) {
+    json latest = json::array();
+    for (int i = 0; i < 30; ++i) {
+        const bool outgoing = i % 2 == 0;
+        const TestSigner& home = outgoing ? oak : elm;
+        const TestSigner& host = outgoing ? elm : oak;
+        const std::string id = sendFrom(home, host, "Pip").at("id");
+        now += 60'000;
+        const json labels = {{{"pet", "H" + std::to_string(i % 3)},
+                              {"otherPet", "Pip"},
+                              {"otherHousehold", outgoing ? "Oak" : "Elm"},
+                              {"label", "l" + std::to_string(i)}}};
+        ASSERT_EQ(call(host, "POST", "/v1/visits/" + id + "/end", json{{"labels", labels}}.dump()).status,
+                  204);
+        if (i >= 27) latest.push_back(labels.at(0));
+    }
+    EXPECT_EQ(json::parse(call(oak, "GET", "/v1/sync").body).at("friends").at(0).at("labels"), latest);
+    EXPECT_EQ(json::parse(call(elm, "GET", "/v1/sync").body).at("friends").at(0).at("labels"), latest);
+    EXPECT_EQ(place.query("SELECT COUNT(*) FROM visit_labels"), std::vector<std::vector<std::string>>{{"3"}});
+
+    // A household that leaves takes its labels along.
+    ASSERT_EQ(call(elm, "DELETE", "/v1/households/me").status, 204);
+    EXPECT_EQ(place.query("SELECT COUNT(*) FROM visit_labels"), std::vector<std::vector<std::string>>{{"0"}});
+}
+
 TEST_P(VisitRoutes, AFriendCarriesTheLatestVisitNotEndedAndTheSyncTagFollowsIt) {
     struct Seen {
         const TestSigner* household;

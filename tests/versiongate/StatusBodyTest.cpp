@@ -1,7 +1,7 @@
 #include "versiongate/StatusBody.hpp"
 
-#include "versiongate/ServiceSwitches.hpp"
-#include "versiongate/VersionStatus.hpp"
+#include "protocol/status/ServiceSwitches.hpp"
+#include "protocol/status/VersionStatus.hpp"
 #include "versiongate/fixtures/StatusSigner.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ std::string nested(int depth) {
 }
 
 TEST(StatusBody, ReadsEachDocumentsMembersApart) {
-    const DocumentKind* kinds[] = {&VersionStatus::kind, &ServiceSwitches::kind};
+    const DocumentKind* kinds[] = {&documentKind<VersionStatus>, &documentKind<ServiceSwitches>};
     struct Case {
         std::string body;
         std::optional<Envelope> policy, switches;
@@ -86,17 +86,17 @@ TEST(StatusBody, ABodyOverTheLimitIsNotRead) {
     const std::string head = R"({"policy": "p", "signature": "s", "pad": ")";
     std::string body = head + std::string(maxBodyBytes - head.size() - 2, ' ') + "\"}";
     ASSERT_EQ(body.size(), maxBodyBytes);
-    EXPECT_EQ(readEnvelope(body, VersionStatus::kind), (Envelope{"p", "s"}));
+    EXPECT_EQ(readEnvelope(body, documentKind<VersionStatus>), (Envelope{"p", "s"}));
     body.insert(head.size(), " ");
-    EXPECT_EQ(readEnvelope(body, VersionStatus::kind), std::nullopt);
+    EXPECT_EQ(readEnvelope(body, documentKind<VersionStatus>), std::nullopt);
 }
 
 TEST(SignedDocument, OnlyTheLabelledPayloadUnderAStrictSignatureVerifies) {
     const test::StatusSigner signer;
     const std::string payload = R"({"minimumVersion": "2", "message": "Say \"hi\""})";
-    const std::string good = signer.sign(VersionStatus::kind.label, payload);
+    const std::string good = signer.sign(documentKind<VersionStatus>.label, payload);
     const PublicKey key = signer.publicKey();
-    ASSERT_TRUE(signedPayload({payload, good}, key, VersionStatus::kind));
+    ASSERT_TRUE(signedPayload({payload, good}, key, documentKind<VersionStatus>));
 
     const test::StatusSigner other;
     std::string wrapped = good;
@@ -111,7 +111,9 @@ TEST(SignedDocument, OnlyTheLabelledPayloadUnderAStrictSignatureVerifies) {
         {"another key", {payload, good}, other.publicKey()},
         {"no payload", {std::nullopt, good}, key},
         {"no signature", {payload, std::nullopt}, key},
-        {"another document's label", {payload, signer.sign(ServiceSwitches::kind.label, payload)}, key},
+        {"another document's label",
+         {payload, signer.sign(documentKind<ServiceSwitches>.label, payload)},
+         key},
         {"the label without its line feed", {payload, signer.sign("KOBBLE-VERSION-1", payload)}, key},
         {"a changed payload", {payload + " ", good}, key},
         {"a line break in the signature", {payload, wrapped}, key},
@@ -121,14 +123,14 @@ TEST(SignedDocument, OnlyTheLabelledPayloadUnderAStrictSignatureVerifies) {
         {"a signature of 63 bytes", {payload, good.substr(0, 84)}, key},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(signedPayload(c.envelope, c.key, VersionStatus::kind)) << c.what;
+        EXPECT_FALSE(signedPayload(c.envelope, c.key, documentKind<VersionStatus>)) << c.what;
 }
 
 TEST(SignedDocument, ThePayloadIsBoundedBeforeItIsRead) {
     const test::StatusSigner signer;
     const auto verify = [&](const std::string& payload) {
-        return verifiedDocument<VersionStatus>({payload, signer.sign(VersionStatus::kind.label, payload)},
-                                               signer.publicKey());
+        return verifiedDocument<VersionStatus>(
+            {payload, signer.sign(documentKind<VersionStatus>.label, payload)}, signer.publicKey());
     };
     const std::string head = R"({"pad": ")";
     const std::string longest = head + std::string(maxPayloadBytes - head.size() - 2, 'a') + "\"}";

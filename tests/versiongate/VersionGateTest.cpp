@@ -45,7 +45,7 @@ TEST(VersionGate, AVerifiedPolicyIsKeptAndAnswersWithoutTheNetwork) {
     EXPECT_EQ(g.gate.cachedVerdict(), Verdict::allowed());
     const std::string body = g.body({.policy = retiring});
     EXPECT_EQ(g.gate.received(200, body), Verdict::retired("Time for 2.0"));
-    EXPECT_EQ(g.defaults.read(VersionStatus::kind.defaultsKey), body); // the body as received
+    EXPECT_EQ(g.defaults.read(documentKind<VersionStatus>.defaultsKey), body); // the body as received
     EXPECT_EQ(g.gate.cachedVerdict(), Verdict::retired("Time for 2.0"));
     EXPECT_EQ(g.receive({.policy = allowing}), Verdict::allowed());
     EXPECT_EQ(g.gate.cachedVerdict(), Verdict::allowed());
@@ -68,7 +68,7 @@ TEST(VersionGate, AnythingButAFreshVerifiedPolicyLeavesTheKeptOneInForce) {
         {"no policy", 200, g.body({.switches = noSwitches})},
         {"signed for switches", 200,
          R"({"policy": )" + core::Json(allowing).dump() + R"(, "signature": ")" +
-             g.signer.sign(ServiceSwitches::kind.label, allowing) + "\"}"},
+             g.signer.sign(documentKind<ServiceSwitches>.label, allowing) + "\"}"},
         {"unreadable policy", 200, g.body({.policy = R"({"minimumVersion": 1})"})},
         {"too large", 200, g.body({.policy = allowing}) + std::string(maxBodyBytes, ' ')},
     };
@@ -76,7 +76,7 @@ TEST(VersionGate, AnythingButAFreshVerifiedPolicyLeavesTheKeptOneInForce) {
     ASSERT_TRUE(g.gate.received(200, kept).isRetired());
     for (const auto& c : cases) {
         EXPECT_EQ(g.gate.received(c.status, c.body), Verdict::retired("Time for 2.0")) << c.what;
-        EXPECT_EQ(g.defaults.read(VersionStatus::kind.defaultsKey), kept) << c.what;
+        EXPECT_EQ(g.defaults.read(documentKind<VersionStatus>.defaultsKey), kept) << c.what;
     }
 }
 
@@ -106,7 +106,7 @@ TEST(VersionGate, EachDocumentIsKeptOnItsOwn) {
     EXPECT_FALSE(g.gate.cachedSwitches().isOn("scores"));
     EXPECT_EQ(g.gate.cachedSwitches().message("scores"), "Back soon");
     EXPECT_TRUE(g.gate.cachedLookRevoked().contains(revokedKey));
-    EXPECT_EQ(g.defaults.read(VersionStatus::kind.defaultsKey), std::nullopt);
+    EXPECT_EQ(g.defaults.read(documentKind<VersionStatus>.defaultsKey), std::nullopt);
 
     // Older switches are ignored though the same answer's policy is taken; so is a refused list.
     g.receive({.policy = retiring,
@@ -137,7 +137,7 @@ TEST(VersionGate, WhatWasKeptUnderAnotherKeyOrIsBrokenReadsAsAbsent) {
     EXPECT_EQ(rekeyed.cachedSwitches(), ServiceSwitches{});
     EXPECT_EQ(rekeyed.cachedLookRevoked(), LookRevocations{});
 
-    g.defaults.write(ServiceSwitches::kind.defaultsKey, "{\"switches\": 4}");
+    g.defaults.write(documentKind<ServiceSwitches>.defaultsKey, "{\"switches\": 4}");
     EXPECT_EQ(g.gate.cachedSwitches(), ServiceSwitches{});
     EXPECT_TRUE(g.gate.cachedVerdict().isRetired());
 }
@@ -152,8 +152,8 @@ TEST(VersionGate, WithoutAKeyNothingIsReadOrKept) {
     MemoryDefaults empty;
     VersionGate off(std::nullopt, "1.5", "150", empty);
     EXPECT_EQ(off.received(200, g.body({.policy = retiring, .switches = offScores})), Verdict::allowed());
-    EXPECT_EQ(empty.read(VersionStatus::kind.defaultsKey), std::nullopt);
-    EXPECT_EQ(empty.read(ServiceSwitches::kind.defaultsKey), std::nullopt);
+    EXPECT_EQ(empty.read(documentKind<VersionStatus>.defaultsKey), std::nullopt);
+    EXPECT_EQ(empty.read(documentKind<ServiceSwitches>.defaultsKey), std::nullopt);
 }
 
 TEST(VersionGate, AnAnswerWeighedApartIsStoredOnlyOverTheBodiesItWasWeighedAgainst) {
@@ -163,18 +163,18 @@ TEST(VersionGate, AnAnswerWeighedApartIsStoredOnlyOverTheBodiesItWasWeighedAgain
     const std::string newer = g.body({.policy = allowing, .switches = noSwitches});
     const auto decision = g.gate.weigh(g.gate.keptBodies(), VersionGate::Answer{200, newer});
     EXPECT_EQ(decision.verdict, Verdict::allowed());
-    EXPECT_EQ(g.defaults.read(VersionStatus::kind.defaultsKey), kept); // weighing stores nothing
+    EXPECT_EQ(g.defaults.read(documentKind<VersionStatus>.defaultsKey), kept); // weighing stores nothing
 
     // Another check stores a newer policy meanwhile: the decision is refused, and weighed again it
     // keeps only what is still newer than what is kept now, the switches.
     const std::string newest = g.body({.policy = R"({"minimumVersion": "3.0", "issued": 40})"});
     ASSERT_EQ(g.gate.received(200, newest), Verdict::retired(std::nullopt));
     EXPECT_EQ(g.gate.store(decision), std::nullopt);
-    EXPECT_EQ(g.defaults.read(ServiceSwitches::kind.defaultsKey), kept);
+    EXPECT_EQ(g.defaults.read(documentKind<ServiceSwitches>.defaultsKey), kept);
     EXPECT_EQ(g.gate.store(g.gate.weigh(g.gate.keptBodies(), decision.answer)),
               Verdict::retired(std::nullopt));
-    EXPECT_EQ(g.defaults.read(VersionStatus::kind.defaultsKey), newest);
-    EXPECT_EQ(g.defaults.read(ServiceSwitches::kind.defaultsKey), newer);
+    EXPECT_EQ(g.defaults.read(documentKind<VersionStatus>.defaultsKey), newest);
+    EXPECT_EQ(g.defaults.read(documentKind<ServiceSwitches>.defaultsKey), newer);
     EXPECT_TRUE(g.gate.cachedSwitches().isOn("scores"));
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/codec/Json.hpp"
 #include "core/text/Base64.hpp"
-#include "protocol/status/StatusDocuments.hpp"
+#include "protocol/status/LookRevocations.hpp"
+#include "protocol/status/ServiceSwitches.hpp"
+#include "protocol/status/StatusReader.hpp"
+#include "protocol/status/VersionStatus.hpp"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -11,16 +14,29 @@
 namespace kobble::service::program {
 namespace {
 
-// Each document of the body and the file of the folder it is read from.
+// The fault households would find in a document's text: read by their own reader.
+using Reader = std::optional<core::DecodeError> (*)(std::string_view payload);
+
+template <class Document>
+std::optional<core::DecodeError> faultOf(std::string_view payload) {
+    auto document = protocol::readStatusDocument<Document>(payload);
+    if (!document) return document.error();
+    if (!document->issued)
+        return core::DecodeError{"issued", "missing: a household keeps the newest it has seen"};
+    return std::nullopt;
+}
+
+// Each document of the body, the file of the folder it is read from, and its reader.
 struct Kind {
     const char* file;
     const protocol::StatusKind& wire;
+    Reader fault;
 };
 
 constexpr Kind kKinds[] = {
-    {"policy.json", protocol::kVersionPolicy},
-    {"switches.json", protocol::kServiceSwitches},
-    {"lookRevoked.json", protocol::kLookRevocations},
+    {"policy.json", protocol::kVersionPolicy, &faultOf<protocol::VersionStatus>},
+    {"switches.json", protocol::kServiceSwitches, &faultOf<protocol::ServiceSwitches>},
+    {"lookRevoked.json", protocol::kLookRevocations, &faultOf<protocol::LookRevocations>},
 };
 
 } // namespace
@@ -41,12 +57,14 @@ std::expected<std::string, std::string> signedStatus(const std::filesystem::path
         if (!document || !document->is_object()) {
             return std::unexpected(fmt::format("The status file {} is not a JSON object.", file.string()));
         }
-        if (!document->contains("issued") || !(*document)["issued"].is_number()) {
-            return std::unexpected(
-                fmt::format("The status file {} says not when it was issued (\"issued\").", file.string()));
-        }
         // Signed as the households will read it: the compact text of the document.
         const std::string payload = document->dump();
+        if (const auto fault = kind.fault(payload)) {
+            std::string why = fault->describe();
+            if (!why.ends_with('.')) why += '.';
+            return std::unexpected(fmt::format("The status file {} would be refused by every household: {}",
+                                               file.string(), why));
+        }
         const std::string message = protocol::statusSignedMessage(kind.wire, payload);
         status[std::string(kind.wire.payloadMember)] = payload;
         status[std::string(kind.wire.signatureMember)] =

@@ -17,15 +17,11 @@ latestLabels(store::Store& store, std::string_view household) {
     if (!labelled) return std::unexpected(labelled.error());
     std::map<std::string, std::vector<protocol::records::CrossLabel>> labels;
     for (const auto& [friendId, text] : *labelled) {
-        auto left = core::decodeText<std::vector<protocol::records::CrossLabel>>(text);
-        if (!left) continue;
-        auto& kept = labels[friendId];
-        for (auto& label : *left) {
-            std::erase_if(kept, [&](const protocol::records::CrossLabel& k) {
-                return k.pet == label.pet && k.otherPet == label.otherPet;
-            });
-            kept.push_back(std::move(label));
-        }
+        auto label = core::decodeText<protocol::records::CrossLabel>(text);
+        if (!label) continue;
+        labels[friendId].push_back(std::move(*label));
+    }
+    for (auto& [friendId, kept] : labels) {
         if (kept.size() > core::bounds::maxLabels)
             kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(core::bounds::maxLabels));
     }

@@ -22,7 +22,8 @@ struct Step {
 };
 
 constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3},
-                            {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6}};
+                            {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6},
+                            {sql::kSchemaStep7}};
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
@@ -251,6 +252,7 @@ Result<bool> SqliteStore::deleteHousehold(std::string_view id) {
         run(prepared(sql::kDeleteHouseholdDeliveries), id);
         run(prepared(sql::kDeleteHouseholdPrekeys), id);
         run(prepared(sql::kDeleteHouseholdVisits), id);
+        run(prepared(sql::kDeleteHouseholdLabels), id);
         return true;
     });
 }

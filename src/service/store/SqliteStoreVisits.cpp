@@ -109,6 +109,7 @@ Result<VisitChange> SqliteStore::endVisit(std::string_view id, std::string_view 
         if (!visit || (visit->to != household && visit->from != household)) return VisitChange::unknown;
         if (visit->ended) return VisitChange::refused;
         run(prepared(sql::kEndVisit), now, labels, id);
+        run(prepared(sql::kLeaveLabels), id);
         run(prepared(sql::kBumpPair), visit->from, visit->to);
         return VisitChange::done;
     });

@@ -130,8 +130,8 @@ public:
     [[nodiscard]] virtual Result<std::optional<VisitRow>> visit(std::string_view id) = 0;
     // The household's visits either way that were not ended, however late: oldest first.
     [[nodiscard]] virtual Result<std::vector<VisitRow>> openVisits(std::string_view household) = 0;
-    // The labels that ended visits left between the household's pets and a friend's, oldest
-    // first: each the other household's id and the labels' JSON.
+    // The labels that ended visits left between the household's pets and a friend's, the latest
+    // of each pair of pets, oldest first: each the other household's id and the label's JSON.
     [[nodiscard]] virtual Result<std::vector<std::pair<std::string, std::string>>>
     visitLabels(std::string_view household) = 0;
     // Lengthens a visit that is on and was not lengthened before; only its host asks.

@@ -70,6 +70,32 @@ inline constexpr const char* kSchemaStep6[] = {
     "CREATE TABLE clean_stops (at INTEGER NOT NULL)",
 };
 
+// The labels ended visits left, one row for each pair of households and pair of their pets: the
+// latest, by the visits' ends. A sync reads these alone, however many visits ended before.
+#define KOBBLE_LEAVE_LABELS(which)                                                                           \
+    "INSERT INTO visit_labels (low, high, pet, other_pet, label, end_at, place) "                            \
+    "SELECT low, high, pet, other_pet, label, end_at, place FROM (SELECT *, ROW_NUMBER() OVER (PARTITION BY " \
+    "low, high, pet, other_pet ORDER BY end_at DESC, place DESC) AS latest FROM (SELECT MIN(v.sender, "       \
+    "v.host) AS low, MAX(v.sender, v.host) AS high, COALESCE(json_extract(j.value, '$.pet'), '') AS pet, "   \
+    "COALESCE(json_extract(j.value, '$.otherPet'), '') AS other_pet, j.value AS label, v.end_at AS end_at, " \
+    "j.key AS place FROM visits v, json_each(v.labels) j WHERE v.labels != '[]'" which ")) WHERE latest = 1 " \
+    "ON CONFLICT (low, high, pet, other_pet) DO UPDATE SET label = excluded.label, end_at = excluded.end_at, " \
+    "place = excluded.place WHERE excluded.end_at >= visit_labels.end_at"
+// What every ended visit left, as the step below finds them in a store made before.
+inline constexpr const char* kLeaveAllLabels = KOBBLE_LEAVE_LABELS("");
+inline constexpr const char* kSchemaStep7[] = {
+    "CREATE TABLE visit_labels (low TEXT NOT NULL, high TEXT NOT NULL, pet TEXT NOT NULL, other_pet TEXT NOT "
+    "NULL, label TEXT NOT NULL, end_at INTEGER NOT NULL, place INTEGER NOT NULL, "
+    "PRIMARY KEY (low, high, pet, other_pet)) WITHOUT ROWID",
+    "CREATE INDEX visit_labels_high ON visit_labels (high)",
+    kLeaveAllLabels,
+    "DROP INDEX visits_labelled_sender",
+    "DROP INDEX visits_labelled_host",
+};
+// What the visit ?1 left as it ended.
+inline constexpr const char* kLeaveLabels = KOBBLE_LEAVE_LABELS(" AND v.id = ?1");
+#undef KOBBLE_LEAVE_LABELS
+
 inline constexpr const char* kRegisterHousehold =
     "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
     "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
@@ -179,15 +205,15 @@ inline constexpr const char* kSelectOpenVisits =
 #undef KOBBLE_VISIT_JOINS
 #undef KOBBLE_VISIT_FIELDS
 inline constexpr const char* kSelectVisitLabels =
-    "SELECT other, labels FROM (SELECT host AS other, labels, end_at FROM visits WHERE sender = ?1 AND "
-    "labels != '[]' UNION ALL SELECT sender, labels, end_at FROM visits WHERE host = ?1 AND labels != '[]') "
-    "ORDER BY end_at";
+    "SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = ?1 "
+    "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = ?1) ORDER BY end_at, place";
 inline constexpr const char* kExtendVisit =
     "UPDATE visits SET end_at = end_at + ?, extended = 1 WHERE id = ?";
 inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 1 WHERE id = ?";
 inline constexpr const char* kEndVisit =
     "UPDATE visits SET ended = 1, end_at = MIN(end_at, ?), labels = ? WHERE id = ?";
 inline constexpr const char* kDeleteHouseholdVisits = "DELETE FROM visits WHERE sender = ?1 OR host = ?1";
+inline constexpr const char* kDeleteHouseholdLabels = "DELETE FROM visit_labels WHERE low = ?1 OR high = ?1";
 
 inline constexpr const char* kInsertReport =
     "INSERT INTO reports (reporter, about, context, reason, at) VALUES (?, ?, ?, ?, ?)";

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 struct ServiceSwitches;
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
 namespace kobble::app {
 struct AppSettings;
-using ServiceSwitches = versiongate::ServiceSwitches;
+using ServiceSwitches = protocol::ServiceSwitches;
 } // namespace kobble::app
 namespace kobble::content {
 struct HelperCatalog;

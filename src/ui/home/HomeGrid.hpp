@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 struct ServiceSwitches;
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
 namespace kobble::app {
 struct AppSettings;
-using ServiceSwitches = versiongate::ServiceSwitches;
+using ServiceSwitches = protocol::ServiceSwitches;
 } // namespace kobble::app
 
 namespace kobble::ui {

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 struct ServiceSwitches;
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
 namespace kobble::app {
-using ServiceSwitches = versiongate::ServiceSwitches;
+using ServiceSwitches = protocol::ServiceSwitches;
 }
 
 namespace kobble::ui {

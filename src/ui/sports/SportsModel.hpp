@@ -24,14 +24,14 @@ namespace kobble::helpers {
 struct FollowedTeam;
 class LeagueSearch;
 } // namespace kobble::helpers
-namespace kobble::versiongate {
+namespace kobble::protocol {
 struct ServiceSwitches;
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
 namespace kobble::app {
 class ScoresModel;
 class ScoreTeams;
 enum class ScoreTeamsLoad;
-using ServiceSwitches = versiongate::ServiceSwitches;
+using ServiceSwitches = protocol::ServiceSwitches;
 } // namespace kobble::app
 namespace kobble::signals {
 struct ScoreEvent;

@@ -105,7 +105,7 @@ TEST(VersionService, WithoutAnAnswerToTakeTheKeptPolicyStands) {
     Service s;
     const std::string kept = s.policy(retiring);
     const std::string allowing = s.policy(R"({"issued": 20})");
-    s.defaults->write(versiongate::VersionStatus::kind.defaultsKey, kept);
+    s.defaults->write(versiongate::documentKind<protocol::VersionStatus>.defaultsKey, kept);
     struct Case {
         const char* what;
         int status;
@@ -121,13 +121,14 @@ TEST(VersionService, WithoutAnAnswerToTakeTheKeptPolicyStands) {
     for (const auto& c : cases) {
         s.serve(c.status, c.body);
         EXPECT_EQ(Service::check(*gate), retired) << c.what;
-        EXPECT_EQ(s.defaults->read(versiongate::VersionStatus::kind.defaultsKey), kept) << c.what;
+        EXPECT_EQ(s.defaults->read(versiongate::documentKind<protocol::VersionStatus>.defaultsKey), kept)
+            << c.what;
     }
 }
 
 TEST(VersionService, ADroppedConnectionOrABodyHeldBackAnswersFromTheKeptPolicy) {
     Service s;
-    s.defaults->write(versiongate::VersionStatus::kind.defaultsKey, s.policy(retiring));
+    s.defaults->write(versiongate::documentKind<protocol::VersionStatus>.defaultsKey, s.policy(retiring));
     // Reads the request, then drops the connection without a word.
     QTcpServer dropping;
     QByteArray request;
@@ -162,7 +163,7 @@ TEST(VersionService, ADroppedConnectionOrABodyHeldBackAnswersFromTheKeptPolicy) 
 TEST(VersionService, WithoutAServiceOrAKeyOfThirtyTwoBytesNothingIsAsked) {
     Service s;
     s.serve(200, s.policy(R"({"minimumVersion": "1.0"})"));
-    s.defaults->write(versiongate::VersionStatus::kind.defaultsKey, s.policy(retiring));
+    s.defaults->write(versiongate::documentKind<protocol::VersionStatus>.defaultsKey, s.policy(retiring));
     struct Case {
         std::string json;
         bool asks;

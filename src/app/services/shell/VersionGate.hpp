@@ -1,16 +1,16 @@
 #pragma once
 
-#include "versiongate/LookRevocations.hpp"
-#include "versiongate/ServiceSwitches.hpp"
-#include "versiongate/Verdict.hpp"
+#include "protocol/status/LookRevocations.hpp"
+#include "protocol/status/ServiceSwitches.hpp"
+#include "protocol/status/Verdict.hpp"
 
 #include <functional>
 
 namespace kobble::app {
 
-using VersionVerdict = versiongate::Verdict;
-using ServiceSwitches = versiongate::ServiceSwitches;
-using LookRevocations = versiongate::LookRevocations;
+using VersionVerdict = protocol::Verdict;
+using ServiceSwitches = protocol::ServiceSwitches;
+using LookRevocations = protocol::LookRevocations;
 
 // The service's word on this version, its switches and its withdrawn look-around keys, from the
 // last signed status that verified. Without a configured service every version is allowed, no

@@ -43,6 +43,10 @@ inline constexpr Column kVisits[] = {{"id", "text"},       {"seq", "bigint"},   
 inline constexpr Column kRateBuckets[] = {
     {"key", "text"}, {"tokens", "double precision"}, {"at", "bigint"}, {"full_at", "bigint"}};
 
+inline constexpr Column kVisitLabels[] = {{"low", "text"},       {"high", "text"},  {"pet", "text"},
+                                          {"other_pet", "text"}, {"label", "text"}, {"end_at", "bigint"},
+                                          {"place", "bigint"}};
+
 inline constexpr Table kTables[] = {
     {"kobble_service_schema", kSchemaColumns},
     {"households", kHouseholds},
@@ -55,6 +59,7 @@ inline constexpr Table kTables[] = {
     {"prekeys", kPrekeys},
     {"visits", kVisits},
     {"rate_buckets", kRateBuckets},
+    {"visit_labels", kVisitLabels},
 };
 
 } // namespace kobble::service::store::pgschema

@@ -77,8 +77,32 @@ inline constexpr const char* kSchemaStep2[] = {
     "CREATE INDEX rate_buckets_full ON rate_buckets (full_at)",
 };
 
+// The labels ended visits left, one row for each pair of households and pair of their pets: the
+// latest, by the visits' ends. A sync reads these alone, however many visits ended before.
+#define KOBBLE_LEAVE_LABELS(which)                                                                           \
+    "INSERT INTO visit_labels (low, high, pet, other_pet, label, end_at, place) "                            \
+    "SELECT DISTINCT ON (low, high, pet, other_pet) low, high, pet, other_pet, label, end_at, place FROM "   \
+    "(SELECT LEAST(v.sender, v.host) AS low, GREATEST(v.sender, v.host) AS high, COALESCE(j.value->>'pet', " \
+    "'') AS pet, COALESCE(j.value->>'otherPet', '') AS other_pet, j.value::text AS label, v.end_at AS "      \
+    "end_at, j.place AS place FROM visits v, json_array_elements(v.labels::json) WITH ORDINALITY AS "        \
+    "j(value, place) WHERE v.labels <> '[]'" which ") AS left_labels ORDER BY low, high, pet, other_pet, "   \
+    "end_at DESC, place DESC ON CONFLICT (low, high, pet, other_pet) DO UPDATE SET label = EXCLUDED.label, " \
+    "end_at = EXCLUDED.end_at, place = EXCLUDED.place WHERE EXCLUDED.end_at >= visit_labels.end_at"
+inline constexpr const char* kSchemaStep3[] = {
+    "CREATE TABLE visit_labels (low TEXT NOT NULL, high TEXT NOT NULL, pet TEXT NOT NULL, other_pet TEXT NOT "
+    "NULL, label TEXT NOT NULL, end_at BIGINT NOT NULL, place BIGINT NOT NULL, "
+    "PRIMARY KEY (low, high, pet, other_pet))",
+    "CREATE INDEX visit_labels_high ON visit_labels (high)",
+    KOBBLE_LEAVE_LABELS(""),
+    "DROP INDEX visits_labelled_sender",
+    "DROP INDEX visits_labelled_host",
+};
+// What the visit $1 left as it ended.
+inline constexpr const char* kLeaveLabels = KOBBLE_LEAVE_LABELS(" AND v.id = $1");
+#undef KOBBLE_LEAVE_LABELS
+
 // The steps in order; a database that took the first n of them records n.
-inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1, kSchemaStep2};
+inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1, kSchemaStep2, kSchemaStep3};
 
 // Every column of the store's own tables, as the catalog names its type.
 inline constexpr const char* kSelectColumns =
@@ -109,6 +133,7 @@ inline constexpr const char* kDeleteHouseholdDeliveries =
     "DELETE FROM deliveries WHERE sender = $1 OR recipient = $1";
 inline constexpr const char* kDeleteHouseholdPrekeys = "DELETE FROM prekeys WHERE household = $1";
 inline constexpr const char* kDeleteHouseholdVisits = "DELETE FROM visits WHERE sender = $1 OR host = $1";
+inline constexpr const char* kDeleteHouseholdLabels = "DELETE FROM visit_labels WHERE low = $1 OR high = $1";
 
 // A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
 // Its commit does not wait for the disk (`synchronous_commit` off for this statement alone): every
@@ -224,9 +249,9 @@ inline constexpr const char* kSelectOpenVisits =
 #undef KOBBLE_VISIT_JOINS
 #undef KOBBLE_VISIT_FIELDS
 inline constexpr const char* kSelectVisitLabels =
-    "SELECT other, labels FROM (SELECT host AS other, labels, end_at FROM visits WHERE sender = $1 AND "
-    "labels <> '[]' UNION ALL SELECT sender, labels, end_at FROM visits WHERE host = $1 AND labels <> '[]') "
-    "AS labelled ORDER BY end_at";
+    "SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = $1 "
+    "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = $1) AS labelled "
+    "ORDER BY end_at, place";
 inline constexpr const char* kExtendVisit =
     "UPDATE visits SET end_at = end_at + $1, extended = TRUE WHERE id = $2";
 inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 1 WHERE id = $1";

@@ -173,7 +173,8 @@ Result<bool> PostgresStore::deleteHousehold(std::string_view id) {
         if (deleted->affected() == 0) return false;
         for (const char* statement : {pgsql::kDeleteHouseholdNonces, pgsql::kDeleteHouseholdInvites,
                                       pgsql::kDeleteHouseholdFriendships, pgsql::kDeleteHouseholdDeliveries,
-                                      pgsql::kDeleteHouseholdPrekeys, pgsql::kDeleteHouseholdVisits}) {
+                                      pgsql::kDeleteHouseholdPrekeys, pgsql::kDeleteHouseholdVisits,
+                                      pgsql::kDeleteHouseholdLabels}) {
             if (auto done = c.exec(statement, id); !done) return failure(done);
         }
         return true;

@@ -143,7 +143,11 @@ Result<VisitChange> PostgresStore::endVisit(std::string_view id, std::string_vie
                 if (visit->ended) return VisitChange::refused;
                 return VisitChange::done;
             },
-            [&] { return c.exec(pgsql::kEndVisit, now, labels, id); });
+            [&] {
+                auto ended = c.exec(pgsql::kEndVisit, now, labels, id);
+                if (!ended) return ended;
+                return c.exec(pgsql::kLeaveLabels, id);
+            });
     });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/codec/Codec.hpp"
+#include "core/codec/DecodeError.hpp"
 #include "core/codec/Record.hpp"
-#include "versiongate/SignedDocument.hpp"
 
 #include <cstddef>
 #include <map>
@@ -10,13 +10,12 @@
 #include <string>
 #include <string_view>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 
 // The service's switches for its features, signed and sent with the version policy: a feature it
 // switches off pauses with its message, one it marks as coming soon shows so. A service without
 // an entry counts as on.
 struct ServiceSwitches {
-    static constexpr DocumentKind kind{protocol::kServiceSwitches, "versionGate.switches"};
     static constexpr std::size_t maxServices = 200;
     static constexpr std::size_t maxNameBytes = 64;
     static constexpr std::int64_t maxMessageCharacters = 1000;
@@ -42,8 +41,9 @@ struct ServiceSwitches {
     std::optional<std::string> message(std::string_view service) const;
     std::optional<bool> soon(std::string_view service) const;
 
-    // Within the bounds of what the switches may hold.
-    bool accepted() const;
+    // Within the bounds of what the switches may hold: the field past them and how, when one is.
+    std::optional<core::DecodeError> fault() const;
+    bool accepted() const { return !fault(); }
 
     bool operator==(const ServiceSwitches&) const = default;
     template <class Self = ServiceSwitches>
@@ -52,7 +52,7 @@ struct ServiceSwitches {
     }
 };
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
 
-KOBBLE_CODEC(kobble::versiongate::ServiceSwitches::Switch);
-KOBBLE_CODEC(kobble::versiongate::ServiceSwitches);
+KOBBLE_CODEC(kobble::protocol::ServiceSwitches::Switch);
+KOBBLE_CODEC(kobble::protocol::ServiceSwitches);

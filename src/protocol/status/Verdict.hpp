@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 
 // Whether this version of the program may still run: `retired` hides the pets and asks for an
 // update, with the service's message when it sent one.
@@ -19,4 +19,4 @@ struct Verdict {
     bool operator==(const Verdict&) const = default;
 };
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol

@@ -1,10 +1,10 @@
-#include "versiongate/VersionStatus.hpp"
+#include "protocol/status/VersionStatus.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 namespace KOBBLE_TEST_UNIT {
 
 TEST(VersionStatus, ComparesDottedNumbers) {
@@ -103,4 +103,4 @@ TEST(VersionStatus, ReadsThePolicyAndRefusesWhatItCannotHold) {
 }
 
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::versiongate
+} // namespace kobble::protocol

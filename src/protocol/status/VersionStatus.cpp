@@ -1,16 +1,17 @@
-#include "versiongate/VersionStatus.hpp"
+#include "protocol/status/VersionStatus.hpp"
 
 #include "core/codec/Json.hpp"
-#include "versiongate/Characters.hpp"
+#include "protocol/status/Characters.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <fmt/format.h>
 #include <vector>
 
-KOBBLE_CODEC_DEFINE(kobble::versiongate::VersionStatus);
+KOBBLE_CODEC_DEFINE(kobble::protocol::VersionStatus);
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 namespace {
 
 // A piece's value: a decimal with an optional sign, read whole; anything else, a value beyond 64
@@ -57,13 +58,19 @@ Verdict VersionStatus::verdict(std::string_view version, std::string_view build)
     return blocked || tooOld ? Verdict::retired(message) : Verdict::allowed();
 }
 
-bool VersionStatus::accepted() const {
-    if (blockedBuilds && (blockedBuilds->size() > maxBlockedBuilds ||
-                          std::ranges::any_of(*blockedBuilds, [](const std::string& entry) {
-                              return entry.size() > maxBlockedBuildBytes;
-                          })))
-        return false;
-    return !message || withinCharacters(*message, maxMessageCharacters);
+std::optional<core::DecodeError> VersionStatus::fault() const {
+    if (blockedBuilds) {
+        if (blockedBuilds->size() > maxBlockedBuilds)
+            return core::DecodeError{"blockedBuilds", fmt::format("more than {} entries", maxBlockedBuilds)};
+        for (std::size_t i = 0; i < blockedBuilds->size(); ++i) {
+            if ((*blockedBuilds)[i].size() > maxBlockedBuildBytes)
+                return core::DecodeError{fmt::format("blockedBuilds[{}]", i),
+                                         fmt::format("longer than {} bytes", maxBlockedBuildBytes)};
+        }
+    }
+    if (message && !withinCharacters(*message, maxMessageCharacters))
+        return core::DecodeError{"message", fmt::format("longer than {} characters", maxMessageCharacters)};
+    return std::nullopt;
 }
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol

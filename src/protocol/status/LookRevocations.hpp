@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/codec/Codec.hpp"
+#include "core/codec/DecodeError.hpp"
 #include "core/codec/Record.hpp"
-#include "versiongate/SignedDocument.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +12,10 @@
 #include <string_view>
 #include <vector>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 
 // The look-around keys the service has withdrawn before their passes expire.
 struct LookRevocations {
-    static constexpr DocumentKind kind{protocol::kLookRevocations, "versionGate.lookRevoked"};
     static constexpr std::size_t maxKeys = 200;
 
     std::vector<std::string> keys;  // each the standard base64 of a 32-byte key
@@ -26,8 +25,9 @@ struct LookRevocations {
     // list that writes a key otherwise than our encoder would still revokes it.
     bool contains(std::span<const std::uint8_t> key) const;
 
-    // At most `maxKeys` entries, each a 32-byte key.
-    bool accepted() const;
+    // At most `maxKeys` entries, each a 32-byte key: the field past them and how, when one is.
+    std::optional<core::DecodeError> fault() const;
+    bool accepted() const { return !fault(); }
 
     bool operator==(const LookRevocations&) const = default;
     template <class Self = LookRevocations>
@@ -36,6 +36,6 @@ struct LookRevocations {
     }
 };
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
 
-KOBBLE_CODEC(kobble::versiongate::LookRevocations);
+KOBBLE_CODEC(kobble::protocol::LookRevocations);

@@ -1,9 +1,9 @@
-#include "versiongate/ServiceSwitches.hpp"
+#include "protocol/status/ServiceSwitches.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 namespace KOBBLE_TEST_UNIT {
 
 TEST(ServiceSwitches, LooksUpEachServiceAndAnUnnamedOneIsOn) {
@@ -64,4 +64,4 @@ TEST(ServiceSwitches, ADocumentIsReadWholeOrNotAtAll) {
 }
 
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::versiongate
+} // namespace kobble::protocol

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/codec/Codec.hpp"
+#include "core/codec/DecodeError.hpp"
 #include "core/codec/Record.hpp"
-#include "versiongate/SignedDocument.hpp"
-#include "versiongate/Verdict.hpp"
+#include "protocol/status/Verdict.hpp"
 
 #include <compare>
 #include <cstddef>
@@ -12,12 +12,11 @@
 #include <string_view>
 #include <vector>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 
 // The service's version policy: which versions and builds may no longer run, and what to tell
 // their users.
 struct VersionStatus {
-    static constexpr DocumentKind kind{protocol::kVersionPolicy, "versionGate.status"};
     static constexpr std::size_t maxBlockedBuilds = 256;
     static constexpr std::size_t maxBlockedBuildBytes = 64;
     static constexpr std::int64_t maxMessageCharacters = 1000;
@@ -39,8 +38,9 @@ struct VersionStatus {
         return !verdict(version, build).isRetired();
     }
 
-    // Within the bounds of what a policy may hold.
-    bool accepted() const;
+    // Within the bounds of what a policy may hold: the field past them and how, when one is.
+    std::optional<core::DecodeError> fault() const;
+    bool accepted() const { return !fault(); }
 
     template <class Self = VersionStatus>
     static constexpr auto fields() {
@@ -50,6 +50,6 @@ struct VersionStatus {
     }
 };
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
 
-KOBBLE_CODEC(kobble::versiongate::VersionStatus);
+KOBBLE_CODEC(kobble::protocol::VersionStatus);

@@ -1,4 +1,4 @@
-#include "versiongate/LookRevocations.hpp"
+#include "protocol/status/LookRevocations.hpp"
 
 #include "core/text/Base64.hpp"
 
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 namespace KOBBLE_TEST_UNIT {
 
 std::array<std::uint8_t, 32> key(std::uint8_t fill) {
@@ -75,4 +75,4 @@ TEST(LookRevocations, OneBadEntryOrTooManyRefuseTheWholeList) {
 }
 
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::versiongate
+} // namespace kobble::protocol

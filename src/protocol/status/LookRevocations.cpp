@@ -1,14 +1,16 @@
-#include "versiongate/LookRevocations.hpp"
+#include "protocol/status/LookRevocations.hpp"
 
+#include "core/Ed25519.hpp"
 #include "core/codec/Json.hpp"
 #include "core/text/Base64.hpp"
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
-KOBBLE_CODEC_DEFINE(kobble::versiongate::LookRevocations);
+KOBBLE_CODEC_DEFINE(kobble::protocol::LookRevocations);
 
-namespace kobble::versiongate {
+namespace kobble::protocol {
 namespace {
 
 constexpr std::size_t keyBytes = core::ed25519::PublicKey{}.size();
@@ -37,9 +39,13 @@ bool LookRevocations::contains(std::span<const std::uint8_t> key) const {
     });
 }
 
-bool LookRevocations::accepted() const {
-    return keys.size() <= maxKeys &&
-           std::ranges::all_of(keys, [](const std::string& entry) { return keyOf(entry).has_value(); });
+std::optional<core::DecodeError> LookRevocations::fault() const {
+    if (keys.size() > maxKeys) return core::DecodeError{"keys", fmt::format("more than {} keys", maxKeys)};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!keyOf(keys[i]))
+            return core::DecodeError{fmt::format("keys[{}]", i), "not the base64 of a 32-byte key"};
+    }
+    return std::nullopt;
 }
 
-} // namespace kobble::versiongate
+} // namespace kobble::protocol
