@@ -5,6 +5,7 @@
 #include "service/store/postgres/PgConnection.hpp"
 
 #include <QTemporaryDir>
+#include <csignal>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -56,6 +57,32 @@ TEST(ServiceOnPostgres, AServiceOnADamagedSchemaDoesNotStartAndSaysWhy) {
     EXPECT_NE(service.waitForExit(), 0);
     EXPECT_NE(service.log().find("the table visits has no column labels"), std::string::npos)
         << service.log();
+}
+
+// A service started before its database, at a boot where the database comes up second: it waits.
+struct BeforeItsDatabase : ::testing::Test {
+    QTemporaryDir database;
+    QTemporaryDir folder;
+    ServiceProcess service{folder.path().toStdString(),
+                           {.store = PostgresServerIn::conninfo(database.path().toStdString(), "postgres")}};
+
+    void SetUp() override {
+        ASSERT_TRUE(service.launch());
+        ASSERT_TRUE(service.waitForLog("PostgreSQL does not answer yet")) << service.log();
+    }
+};
+
+TEST_F(BeforeItsDatabase, TheServiceStartsOnceItsDatabaseIsUp) {
+    const PostgresServerIn server(database.path().toStdString());
+    ASSERT_TRUE(service.waitUntilListening()) << service.log();
+    const auto status = HttpClient(service.port()).send("GET", "/v1/app/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->status, 200);
+}
+
+TEST_F(BeforeItsDatabase, TheServiceStopsWhenAskedWhileItWaits) {
+    ::kill(static_cast<pid_t>(service.pid()), SIGTERM);
+    EXPECT_EQ(service.waitForExit(), 0) << service.log();
 }
 
 } // namespace KOBBLE_TEST_UNIT

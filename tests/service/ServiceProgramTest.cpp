@@ -117,9 +117,9 @@ TEST(ServiceProgram, RefusesToStartOnWhatItCannotTrust) {
         {"a store of another kind",
          R"({"port":0,"data":"data","keys":"keys","store":"mysql://u:hunter2@h/d"})",
          "must be a postgresql://"},
-        {"a database not there",
-         R"({"port":0,"data":"data","keys":"keys","store":"postgresql://u:hunter2@/d?host=/nonexistent"})",
-         "cannot be reached"},
+        {"a database address libpq cannot read",
+         R"({"port":0,"data":"data","keys":"keys","store":"postgresql://u:hunter2@/d?host=/nonexistent&what=1"})",
+         "cannot be read"},
     };
     for (const Case& c : cases) {
         QTemporaryDir temp;
@@ -302,7 +302,8 @@ TEST(ServiceProgram, ABackupOfAStoreTakingWritesIsWholeAndChecked) {
         HttpClient writing(port);
         for (int i = 0; i < 20'000 && !stopped; ++i) {
             const TestSigner elm;
-            const auto joined = writing.sendSigned(elm, "POST", "/v1/households", registrationBody(elm, "Elm"));
+            const auto joined =
+                writing.sendSigned(elm, "POST", "/v1/households", registrationBody(elm, "Elm"));
             if (!joined || joined->status != 200) return;
         }
     });

@@ -186,17 +186,6 @@ bool isDeliveryPoke(const json& message) {
     return std::ranges::find(kinds, json("delivery")) != kinds.end();
 }
 
-// Waits for the line in the service's log; false when it did not come within the patience.
-bool waitForLog(const ServiceProcess& service, std::string_view line) {
-    QElapsedTimer clock;
-    clock.start();
-    while (service.log().find(line) == std::string::npos) {
-        if (clock.elapsed() > kobble::test::patienceMs) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
-
 TEST_F(SharedServices, AWriteThroughOneProcessPokesALiveLinkOnTheOther) {
     ensureCoreApplication();
     const TestSigner recipient = join("Oak");
@@ -229,8 +218,8 @@ TEST_F(SharedServices, AWriteThroughOneProcessPokesALiveLinkOnTheOther) {
     const auto ended = query("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                              "WHERE application_name = 'kobble-service pokes'");
     EXPECT_EQ(ended.size(), 2u);
-    ASSERT_TRUE(waitForLog(*a, "connected to PostgreSQL again and listening")) << a->log();
-    ASSERT_TRUE(waitForLog(*b, "connected to PostgreSQL again and listening")) << b->log();
+    ASSERT_TRUE(a->waitForLog("connected to PostgreSQL again and listening")) << a->log();
+    ASSERT_TRUE(b->waitForLog("connected to PostgreSQL again and listening")) << b->log();
     EXPECT_NE(a->log().find("the connection to PostgreSQL was lost"), std::string::npos) << a->log();
     deliverThroughB();
 }

@@ -11,6 +11,7 @@
 //                                         PostgreSQL database
 
 #include "core/Log.hpp"
+#include "service/program/DatabaseWait.hpp"
 #include "service/program/OperatorKeys.hpp"
 #include "service/program/Service.hpp"
 #include "service/program/ServiceConfig.hpp"
@@ -106,9 +107,11 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
 
     QCoreApplication app(argc, argv);
     std::unique_ptr<program::Service> running;
+    program::DatabaseWait waiting;
     // Made before the store's thread starts, which would take the signals otherwise.
-    const program::StopSignals stops([&running] {
+    const program::StopSignals stops([&running, &waiting] {
         kobble::core::log(kobble::core::LogLevel::info, "service", "stopping");
+        if (!running) return waiting.stop();
         running->stop([] { QCoreApplication::quit(); });
     });
     program::ServiceSetup setup;
@@ -143,6 +146,10 @@ int serve(int argc, char** argv, const std::vector<std::string_view>& args) {
     }
     setup.connections.trustedProxies = kobble::service::http::TrustedProxies(std::move(proxies));
     raiseDescriptorLimit();
+    if (setup.store && !waiting.wait(*setup.store)) {
+        kobble::core::log(kobble::core::LogLevel::info, "service", "stopped");
+        return 0;
+    }
     waitForTheNextSecond();
     setup.now = wallClock;
     auto service = program::Service::start(std::move(setup));
