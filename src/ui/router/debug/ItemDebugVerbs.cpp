@@ -34,10 +34,20 @@ core::debug::DebugAnswer whereItem(const core::debug::DebugWords& words) {
            std::to_string(std::lround(item->width())) + ' ' + std::to_string(std::lround(item->height()));
 }
 
+core::debug::DebugAnswer shownText(const core::debug::DebugWords& words) {
+    if (words.size() != 1) return std::unexpected(std::string("Say text NAME, or text NAME/NAME."));
+    const auto [item, window] = shownItem(QString::fromStdString(words.front()).split(QLatin1Char('/'), Qt::SkipEmptyParts));
+    if (!item) return std::unexpected("Nothing named " + words.front() + " is shown.");
+    const QVariant text = item->property("text");
+    if (!text.isValid()) return std::unexpected(words.front() + " shows no text.");
+    return text.toString().toStdString();
+}
+
 } // namespace
 
 void addItemDebugVerbs(core::debug::DebugVerbs& verbs) {
     verbs.add({"item", "item NAME[/NAME...]   where that shown item of a window is on the screen", &whereItem});
+    verbs.add({"text", "text NAME[/NAME...]   the text that shown item of a window reads", &shownText});
 }
 
 } // namespace kobble::ui
