@@ -1,3 +1,4 @@
+#include "e2e/fixtures/DeskScreen.hpp"
 #include "e2e/fixtures/FriendsHouseholds.hpp"
 #include "e2e/fixtures/LinkedHouseholds.hpp"
 #include "e2e/fixtures/PollUntil.hpp"
@@ -90,6 +91,41 @@ TEST(KobbleLanMode, FriendsMeetOnTheLinkTradeNotesAndAStrangerJoinsARoomUntilBlo
     EXPECT_TRUE(hasLine(nearby(hazel, {"peers"}), "friend\tBirch"));
 
     for (const auto& household : households)
+        EXPECT_EQ(household->terminate(), 0) << household->log();
+}
+
+// Hazel and Birch, friends, both with LAN Mode on: Hazel makes a room and Birch joins it by its
+// code. Each one's Nearby app then lists the other in the room, and not "Nobody else in the room
+// yet.".
+TEST(KobbleLanMode, AFriendWhoJoinsTheRoomByItsCodeIsInItOnBothSides) {
+    XDesktop* hazelsDesktop = XDesktop::shared();
+    if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    hazelsDesktop->startQt();
+    auto linked = LinkedHouseholds::start(*hazelsDesktop, {"Hazel", "Birch"});
+    if (!linked && linked.error().skip) GTEST_SKIP() << linked.error().reason;
+    ASSERT_TRUE(linked) << linked.error().reason;
+    Household& hazel = (**linked)[0];
+    Household& birch = (**linked)[1];
+    ASSERT_TRUE(hazel.befriend(birch));
+    for (const auto& household : (**linked).households())
+        ASSERT_EQ(nearby(*household, {"on"}), "LAN Mode is on.") << household->log();
+    ASSERT_TRUE(hasLine(nearbyUntil(hazel, {"peers"}, "friend\tBirch"), "friend\tBirch")) << hazel.log();
+
+    const std::string code = nearby(hazel, {"open"});
+    ASSERT_EQ(code.size(), 11u) << code;
+    ASSERT_EQ(nearby(birch, {"join", code}), "A room is asked for.");
+    ASSERT_EQ(nearbyUntil(birch, {"room"}, code), code);
+
+    for (const auto& [household, other] : {std::pair{&hazel, "Birch"}, {&birch, "Hazel"}}) {
+        ASSERT_EQ(household->say({"kobble://open?screen=nearby"}).first, 0) << household->log();
+        const std::string row = std::string("roomBlock/roomPeers/peerRow-") + other;
+        EXPECT_TRUE(pollUntil([&] { return isShown(*household, row); }, answerSeconds))
+            << household->say({"debug", "view", row}).second << household->log();
+        EXPECT_FALSE(isShown(*household, "roomBlock/roomEmpty")) << household->log();
+    }
+    render::test::savePicture(hazelsDesktop->screenshot(), desktopArtifacts() / "lan-room-friend.png");
+
+    for (const auto& household : (**linked).households())
         EXPECT_EQ(household->terminate(), 0) << household->log();
 }
 

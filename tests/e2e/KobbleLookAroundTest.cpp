@@ -1,3 +1,4 @@
+#include "e2e/fixtures/DeskScreen.hpp"
 #include "e2e/fixtures/LinkedHouseholds.hpp"
 #include "e2e/fixtures/PollUntil.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
@@ -99,6 +100,55 @@ TEST(KobbleLookAround, StrangersWaveToLearnNamesInviteAndOneIsBlocked) {
     EXPECT_TRUE(pollUntil([&] { return unnamedIn(look(birch, {"people"})).empty(); }, answerSeconds))
         << look(birch, {"people"});
     EXPECT_TRUE(named(look(birch, {"people"}), "Hazel"));
+
+    for (const auto& household : (**linked).households())
+        EXPECT_EQ(household->terminate(), 0) << household->log();
+}
+
+// What `kobble debug text PATH` reads of that shown item, or why it could not.
+std::string textOf(const Household& household, const std::string& path) {
+    return household.say({"debug", "text", path}).second;
+}
+
+// Birch answers Hazel's wave with "Wave back" in the Nearby app, clicked with the pointer. The
+// waves are mutual then: the item names Hazel by her nickname, and it stays answered, with no
+// second "Wave back", once the outcome of the wave has gone.
+TEST(KobbleLookAround, AWaveBackClickedInTheAppStaysAnsweredAndNamesTheSender) {
+    XDesktop* shared = XDesktop::shared();
+    if (!shared) GTEST_SKIP() << "Xvfb is not installed";
+    shared->startQt();
+    auto linked = LinkedHouseholds::start(*shared, {"Hazel", "Birch"});
+    if (!linked && linked.error().skip) GTEST_SKIP() << linked.error().reason;
+    ASSERT_TRUE(linked) << linked.error().reason;
+    Household& hazel = (**linked)[0];
+    Household& birch = (**linked)[1];
+    for (const auto& [household, name] : {std::pair{&hazel, "Hazel"}, {&birch, "Birch"}})
+        ASSERT_EQ(household->done({"join", name}), "Joined as " + std::string(name) + ".") << household->log();
+    ASSERT_EQ(look(hazel, {"on", "Hazel"}), "Look around is on.") << hazel.log() << (**linked).serviceLog();
+    ASSERT_EQ(look(birch, {"on", "Birch"}), "Look around is on.") << birch.log() << (**linked).serviceLog();
+    const std::string birchAsSeen = unnamedSeenBy(hazel);
+    const std::string hazelAsSeen = unnamedSeenBy(birch);
+    ASSERT_FALSE(birchAsSeen.empty()) << look(hazel, {"people"}) << hazel.log();
+    ASSERT_FALSE(hazelAsSeen.empty()) << look(birch, {"people"}) << birch.log();
+
+    ASSERT_PRED1(went, look(hazel, {"wave", birchAsSeen})) << hazel.log();
+    ASSERT_TRUE(hasLine(debugUntil(birch, {"look", "items"}, "wave\t" + hazelAsSeen), "wave\t" + hazelAsSeen))
+        << birch.log();
+    ASSERT_EQ(birch.say({"kobble://open?screen=nearby"}).first, 0) << birch.log();
+    const std::string waveBack = "lookItemList/lookWaveBack";
+    std::optional<QRect> button;
+    ASSERT_TRUE(pollUntil([&] { return (button = restingItem(birch, waveBack)).has_value(); }, answerSeconds))
+        << birch.say({"debug", "item", waveBack}).second << birch.log();
+    ASSERT_TRUE(clickAt((**linked).desktop(1), button->center()));
+
+    // The wave went: its outcome shows, then goes after its while.
+    EXPECT_TRUE(pollUntil([&] { return isShown(birch, "lookOutcome"); }, answerSeconds)) << birch.log();
+    EXPECT_TRUE(pollUntil([&] { return textOf(birch, "lookItemList/lookTitle") == "Hazel"; }, answerSeconds))
+        << textOf(birch, "lookItemList/lookTitle") << birch.log();
+    render::test::savePicture((**linked).desktop(1).screenshot(), desktopArtifacts() / "look-waved-back.png");
+    EXPECT_TRUE(pollUntil([&] { return !isShown(birch, "lookOutcome"); }, answerSeconds)) << birch.log();
+    EXPECT_EQ(textOf(birch, "lookItemList/lookItemText"), "waved at you, and you waved back");
+    EXPECT_FALSE(isShown(birch, waveBack)) << "answered, the wave offers no second Wave back";
 
     for (const auto& household : (**linked).households())
         EXPECT_EQ(household->terminate(), 0) << household->log();

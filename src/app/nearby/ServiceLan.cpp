@@ -22,7 +22,8 @@ NearbyPeer peerOf(const NearbyService::Peer& peer) {
                     .kind = peer.pet.kind,
                     .coat = peer.pet.coat,
                     .outfit = peer.pet.outfit},
-            .isFriend = peer.isFriend};
+            .isFriend = peer.isFriend,
+            .inRoom = peer.inRoom};
 }
 
 class ServiceLan final : public NearbyLan {

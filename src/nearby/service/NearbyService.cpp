@@ -177,12 +177,20 @@ std::optional<NearbyService::Peer> NearbyService::peer(const NearbySession& sess
 }
 
 void NearbyService::publishPeers() {
+    const std::set<Bytes> roomFriends = friendsInRoom();
     std::map<Bytes, Peer> byKey;
     for (const auto& session : sessions_) {
         auto met = peer(*session);
         if (!met || blocked_.contains(met->id)) continue;
+        const bool metInRoom = session->context() && session->context()->roomKey();
+        met->inRoom = metInRoom || roomFriends.contains(met->id);
         const auto known = byKey.find(met->id);
-        if (known != byKey.end() && !met->isFriend) continue;
+        if (known != byKey.end()) {
+            // A friend met in the room too stays one peer, in the room.
+            known->second.inRoom = known->second.inRoom || met->inRoom;
+            if (!met->isFriend) continue;
+            met->inRoom = known->second.inRoom;
+        }
         byKey.insert_or_assign(met->id, std::move(*met));
     }
     std::vector<Peer> list;

@@ -40,6 +40,8 @@ public:
         std::string name;
         NearbyPet pet;
         bool isFriend = false;
+        // In the room this computer is in: met there, or a friend whose advert carries the room.
+        bool inRoom = false;
 
         bool operator==(const Peer&) const = default;
     };
@@ -156,6 +158,8 @@ private:
     std::expected<void, NearbyStartError> advertise();
     void found();
     const std::map<NearbyRoom::Token, Bytes>& currentFriendTokens();
+    // The friends whose adverts carry the room's token: in the room, though met as friends.
+    std::set<Bytes> friendsInRoom();
     std::optional<std::pair<NearbyContext, std::optional<NearbyPairing::Link>>>
     contextOf(const NearbyTxtRecord& record, const std::set<NearbyRoom::Token>& roomTokens);
 

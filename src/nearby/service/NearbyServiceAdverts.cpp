@@ -46,6 +46,22 @@ NearbyService::contextOf(const NearbyTxtRecord& record, const std::set<NearbyRoo
     return std::nullopt;
 }
 
+std::set<Bytes> NearbyService::friendsInRoom() {
+    std::set<Bytes> inRoom;
+    const core::Date at = now();
+    if (!roomLive(at)) return inRoom;
+    const std::set<NearbyRoom::Token> roomTokens = NearbyRoom::roomTokens(room_->key, at);
+    const auto& friendTokens = currentFriendTokens();
+    for (const NearbyBrowseResult& result : results_) {
+        if (!result.txt) continue;
+        const auto record = NearbyTxtRecord::read(*result.txt);
+        if (!record || record->instance == instance_ || !record->room || !roomTokens.contains(*record->room)) continue;
+        for (const NearbyRoom::Token& token : NearbyRoom::parseFriendAdvert(record->friends))
+            if (const auto known = friendTokens.find(token); known != friendTokens.end()) inRoom.insert(known->second);
+    }
+    return inRoom;
+}
+
 void NearbyService::found() {
     if (!running_) return;
     const core::Date at = now();
@@ -66,6 +82,8 @@ void NearbyService::found() {
         if (handshakes() + probes_.size() >= maxHandshakes) continue;
         probe(result, record->instance, std::move(context->first), std::move(context->second));
     }
+    // An advert that changed may have taken a friend into the room or out of it.
+    publishPeers();
 }
 
 } // namespace kobble::nearby

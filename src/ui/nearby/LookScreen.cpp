@@ -28,14 +28,28 @@ std::string lookTimeLeft(const std::optional<core::Date>& deadline, core::Date n
 }
 
 LookScreen::LookScreen(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<LookScreen*>(this)) {}
+    : QObject(parent), port_(std::move(port)), self_(std::make_shared<LookScreen*>(this)) {
+    retitleAsItSettles();
+}
 
 LookScreen::LookScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), feedback_(clock), self_(std::make_shared<LookScreen*>(this)) {}
+    : QObject(parent), port_(std::move(port)), feedback_(clock), self_(std::make_shared<LookScreen*>(this)) {
+    retitleAsItSettles();
+}
+
+// A nickname learned while the wave was still on its way names them once its outcome shows.
+void LookScreen::retitleAsItSettles() {
+    connect(&feedback_, &OutcomeRunner::changed, this, [this] { retitleWave(); });
+}
 
 LookScreen::~LookScreen() = default;
 
 void LookScreen::refresh() {
+    // Answered items the model let go of (a newer wave from the same person, a run that ended).
+    const auto items = port_.look().lookItems();
+    std::erase_if(wavedBack_, [&items](const core::Uuid& id) {
+        return std::ranges::find(items, id, &app::LookItem::id) == items.end();
+    });
     retitleWave();
     changedNow();
 }
@@ -113,13 +127,20 @@ app::LookPerson LookScreen::currentOf(const app::LookItem& item) const {
     return item.from;
 }
 
-void LookScreen::sendWave(const std::string& source, const app::LookPerson& to) {
+void LookScreen::sendWave(const std::string& source, const app::LookPerson& to,
+                          const std::optional<core::Uuid>& answering) {
     if (feedback_.feedback().working()) return;
     waved_.emplace(source, to.id);
-    (void)feedback_.feedback().run(source, [this, to](OutcomeFeedback::Done done) {
-        port_.look().sendLook({.kind = app::LookEvent::Kind::wave}, to, [done = std::move(done)](app::FriendsOutcome outcome) {
-            done(social::actionOutcome(outcome));
-        });
+    (void)feedback_.feedback().run(source, [this, to, answering](OutcomeFeedback::Done done) {
+        port_.look().sendLook({.kind = app::LookEvent::Kind::wave}, to,
+                              [alive = std::weak_ptr(self_), answering, done = std::move(done)](app::FriendsOutcome outcome) {
+                                  const auto screen = alive.lock();
+                                  if (screen && answering && outcome.kind == app::FriendsOutcome::Kind::success) {
+                                      (*screen)->wavedBack_.insert(*answering);
+                                      (*screen)->changedNow();
+                                  }
+                                  done(social::actionOutcome(outcome));
+                              });
     });
 }
 
@@ -149,7 +170,7 @@ void LookScreen::waveBack(const QString& item) {
     const auto to = personOf(qUtf8(lookKeyText(found->from.id)));
     // The sender left: there is nobody to wave back at.
     if (!to) return;
-    sendWave("back-" + found->id.text(), *to);
+    sendWave("back-" + found->id.text(), *to, found->id);
 }
 
 void LookScreen::befriend(const QString& item) {

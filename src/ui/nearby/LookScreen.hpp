@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Uuid.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -99,7 +101,10 @@ private:
     std::optional<app::LookItem> itemOf(const QString& id) const;
     // The person as the list shows them now, else as they were when the item came.
     app::LookPerson currentOf(const app::LookItem& item) const;
-    void sendWave(const std::string& source, const app::LookPerson& to);
+    // `answering` is the item a wave back answers; once the wave went, the item says so.
+    void sendWave(const std::string& source, const app::LookPerson& to,
+                  const std::optional<core::Uuid>& answering = std::nullopt);
+    void retitleAsItSettles();
     // The last wave's "Sent to" names its person as the list names them now.
     void retitleWave();
     void changedNow();
@@ -109,6 +114,8 @@ private:
     int revision_ = 0;
     // The last wave's run source and whom it went to (their id).
     std::optional<std::pair<std::string, std::string>> waved_;
+    // The waves received that were waved back at.
+    std::set<core::Uuid> wavedBack_;
     std::shared_ptr<LookScreen*> self_;
 };
 

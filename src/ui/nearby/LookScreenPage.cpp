@@ -44,15 +44,19 @@ QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
     const bool invite = item.event.kind == app::LookEvent::Kind::invite;
     const auto people = port_.look().lookPeople();
     const bool here = std::ranges::find(people, item.from.id, &app::LookPerson::id) != people.end();
+    const bool answered = wavedBack_.contains(item.id);
     const QVariantMap person = personRow(current);
+    const std::string text = invite     ? L("asks if you'd like to be friends")
+                             : answered ? L("waved at you, and you waved back")
+                                        : L("waved at you");
     return {{"id", qUtf8(item.id.text())},
             // The pet as it came with the item; the title as the list knows the person now.
             {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(item.from.look)) : QString()},
             {"title", person.value("title")},
-            {"text", qUtf8(invite ? L("asks if you'd like to be friends") : L("waved at you"))},
+            {"text", qUtf8(text)},
             {"invite", invite},
             {"canAccept", invite && port_.online()},
-            {"canWaveBack", !invite && here},
+            {"canWaveBack", !invite && here && !answered},
             {"person", person}};
 }
 

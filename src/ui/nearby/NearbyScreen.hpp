@@ -63,7 +63,7 @@ public:
     // left lose their runners.
     void refresh();
 
-    // {on, canSwitch, hint, status, notes: {title, rows}, friends, others, room, presets}; see
+    // {on, canSwitch, hint, status, notes: {title, rows}, friends, roomPeers, room, presets}; see
     // NearbyScreenPage.cpp.
     Q_INVOKABLE QVariantMap page() const;
     // The switch was moved: off stops LAN Mode; on starts it, unless the age must be asked first

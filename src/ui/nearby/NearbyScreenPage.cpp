@@ -78,11 +78,15 @@ QVariantMap NearbyScreen::page() const {
     };
     if (!on) return page;
     QVariantList here;
-    QVariantList others;
-    for (const auto& peer : lan.nearbyPeers()) (peer.isFriend ? here : others).push_back(peerRow(peer));
+    QVariantList inRoom;
+    // A friend who joined the room stands in both lists: on this network, and in the room.
+    for (const auto& peer : lan.nearbyPeers()) {
+        if (peer.isFriend) here.push_back(peerRow(peer));
+        if (peer.inRoom) inRoom.push_back(peerRow(peer));
+    }
     page.insert("notes", notesBlock());
     page.insert("friends", here);
-    page.insert("others", others);
+    page.insert("roomPeers", inRoom);
     page.insert("room", roomBlock());
     page.insert("presets", nearbytexts::presets());
     return page;

@@ -69,6 +69,16 @@ TEST(LanModeOverTheService, FriendsMeetAndExchangeNotes) {
     ASSERT_FALSE(homes.bob.heard.empty());
     EXPECT_EQ(homes.bob.heard.back().second, noteMessage("yes, at one"));
 
+    // Both in one room: the friend is listed in it too.
+    homes.rig.nearby->joinNearbyRoom("K7M2Q-X9P3H");
+    ASSERT_TRUE(homes.bob.service->joinRoom("K7M2Q-X9P3H"));
+    homes.worker->runAll();
+    homes.bob.worker->runAll();
+    homes.network.pump();
+    ASSERT_EQ(homes.rig.nearby->nearbyPeers().size(), 1u);
+    EXPECT_TRUE(homes.rig.nearby->nearbyPeers()[0].isFriend);
+    EXPECT_TRUE(homes.rig.nearby->nearbyPeers()[0].inRoom);
+
     homes.rig.nearby->stopNearby();
     homes.network.pump();
     EXPECT_TRUE(homes.bob.service->peers().empty());

@@ -232,6 +232,53 @@ TEST(NearbyService, FriendsAndBlocksDecideWhoStays) {
     EXPECT_TRUE(home.bob.service->peers().empty());
 }
 
+// A friend met as a friend is in the room only while both adverts carry it, on either side of the
+// one session, whoever dialled.
+TEST(NearbyService, AFriendIsInTheRoomWhileBothAreInIt) {
+    Household home;
+    home.friendsMeet();
+    const auto inRoom = [](const FakeComputer& computer) {
+        const auto peers = computer.service->peers();
+        return peers.size() == 1 && peers[0].isFriend && peers[0].inRoom;
+    };
+    ASSERT_EQ(home.alice.service->peers().size(), 1u);
+    EXPECT_FALSE(inRoom(home.alice));
+
+    home.join(home.alice);
+    home.lan.pump();
+    EXPECT_FALSE(inRoom(home.alice)) << "Bob is in no room";
+    EXPECT_FALSE(inRoom(home.bob)) << "Bob is in no room";
+
+    home.join(home.bob);
+    home.lan.pump();
+    EXPECT_TRUE(inRoom(home.alice));
+    EXPECT_TRUE(inRoom(home.bob));
+    EXPECT_EQ(home.alice.service->sessionCount(), 1u);
+    // The room's token turns with its window; the friend stays in it.
+    home.ticks(int(NearbyRoom::window / NearbyService::tickInterval) + 1);
+    EXPECT_TRUE(inRoom(home.alice));
+    EXPECT_TRUE(inRoom(home.bob));
+
+    home.bob.service->leaveRoom();
+    home.lan.pump();
+    EXPECT_FALSE(inRoom(home.alice));
+    EXPECT_FALSE(inRoom(home.bob));
+    EXPECT_EQ(home.alice.service->peers().size(), 1u) << "still friends on the network";
+}
+
+// A stranger is met in the room only.
+TEST(NearbyService, AStrangerMetInTheRoomIsInIt) {
+    Household home;
+    for (FakeComputer* computer : {&home.alice, &home.bob}) {
+        home.start(*computer);
+        home.join(*computer);
+    }
+    home.lan.pump();
+    ASSERT_EQ(home.alice.service->peers().size(), 1u);
+    EXPECT_TRUE(home.alice.service->peers()[0].inRoom);
+    EXPECT_FALSE(home.alice.service->peers()[0].isFriend);
+}
+
 TEST(NearbyService, ItsOwnFriendsAndPeersMayBeGivenBackToIt) {
     Household home;
     home.friendsMeet();

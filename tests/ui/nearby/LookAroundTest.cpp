@@ -395,6 +395,43 @@ TEST_P(LookAround, ItemsAnswerAsTheSenderIsKnownNow) {
     EXPECT_EQ(service.calls.back(), "dismiss:" + invite.id.text());
 }
 
+// Waving back makes the waves mutual, so the nickname comes while the wave is still on its way: the
+// outcome names them by it when it shows, and the item stays answered after the outcome goes.
+TEST_P(LookAround, AWaveBackNamesThemByTheNicknameThatCameWithItAndStaysAnswered) {
+    app::LookPerson kai = test::lookPerson("Kai", false);
+    const app::LookItem waved = test::lookItem(kai, {.kind = app::LookEvent::Kind::wave}, now);
+    running({kai}, {waved});
+    service.hold = true;
+    ASSERT_TRUE(openNearby());
+    ASSERT_TRUE(panel.press("lookWaveBack", item(waved)));
+    kai.nick = "Kai";
+    service.people = {kai};
+    update();
+    service.answerWaiting({.kind = app::FriendsOutcome::Kind::success, .title = "Sent to Someone with a dog"});
+    time.advance(1);
+    panel.settle();
+    EXPECT_EQ(screen.feedback()->outcome().toMap().value("title").toString(), "Sent to Kai");
+    EXPECT_FALSE(shows("lookWaveBack", item(waved)));
+    panel.keep(look("look-waved-back"));
+
+    time.advance(5);
+    update();
+    EXPECT_TRUE(screen.feedback()->outcome().isNull()) << "the success went after its hold";
+    ASSERT_TRUE(item(waved));
+    EXPECT_FALSE(shows("lookWaveBack", item(waved))) << "answered once, the wave asks for no second answer";
+    EXPECT_EQ(panel.text("lookItemText", item(waved)), "waved at you, and you waved back");
+
+    // A refused wave back leaves the button to try again.
+    const app::LookItem again = test::lookItem(kai, {.kind = app::LookEvent::Kind::wave}, now.adding(30));
+    service.items = {again};
+    update();
+    ASSERT_TRUE(panel.press("lookWaveBack", item(again)));
+    service.answerWaiting({.kind = app::FriendsOutcome::Kind::failure, .title = "Not sent", .detail = "Too fast."});
+    update();
+    EXPECT_TRUE(shows("lookWaveBack", item(again)));
+    EXPECT_EQ(panel.text("lookItemText", item(again)), "waved at you");
+}
+
 TEST_P(LookAround, TheMenuBlocksOrOpensTheReportSheet) {
     running({test::lookPerson("Ana"), test::lookPerson("Bo", false)});
     ASSERT_TRUE(openNearby());

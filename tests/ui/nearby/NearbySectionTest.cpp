@@ -171,6 +171,35 @@ TEST_P(NearbySection, FriendsAndStrangersStandInTheirOwnListsWithTheirOwnButtons
     EXPECT_EQ(notesOpened.size(), 1U);
 }
 
+// The room lists everyone in it: a friend who joined it there too, with a friend's buttons, and a
+// friend who is only on the network under "Friends here" alone.
+TEST_P(NearbySection, TheRoomListsEveryoneInItFriendsToo) {
+    service.on = true;
+    service.room = app::NearbyRoomShown{.code = "K7M2Q-X9P3H", .until = now.adding(3600)};
+    service.peers = {test::peer("Mo", true, true), test::peer("Lu", true, false)};
+    service.list = {test::acceptedFriend("mo-id", "Mo", peerKeyText("key-of-Mo"))};
+    ASSERT_TRUE(openNearby());
+    QQuickItem* room = panel.find("roomPeers");
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(shows("roomEmpty")) << "a friend in the room is somebody";
+    QQuickItem* moInRoom = panel.find("peerRow-Mo", room);
+    ASSERT_TRUE(moInRoom);
+    EXPECT_TRUE(shows("note", moInRoom) && shows("treat", moInRoom));
+    EXPECT_FALSE(shows("befriend", moInRoom));
+    EXPECT_FALSE(shows("peerRow-Lu", room)) << "Lu is not in the room";
+    QQuickItem* here = panel.find("friendsHere");
+    ASSERT_TRUE(here);
+    EXPECT_TRUE(shows("peerRow-Mo", here) && shows("peerRow-Lu", here));
+    panel.keep(look("nearby-room-friends"));
+
+    service.peers.push_back(test::peer("Ana", false));
+    update();
+    EXPECT_TRUE(shows("peerRow-Mo", room) && shows("peerRow-Ana", room));
+    service.peers = {test::peer("Lu", true, false)};
+    update();
+    EXPECT_TRUE(shows("roomEmpty"));
+}
+
 TEST_P(NearbySection, ARefusedWaveShowsOnItsButtonItsLineAndTheStatus) {
     service.on = true;
     service.peers = {test::peer("Ana", false)};

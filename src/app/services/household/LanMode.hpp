@@ -38,12 +38,14 @@ struct NearbySaid {
     bool operator==(const NearbySaid&) const = default;
 };
 
-// A computer seen in LAN Mode: its identity key's raw bytes, the name it announces and its pet.
+// A computer seen in LAN Mode: its identity key's raw bytes, the name it announces and its pet;
+// whether it is a friend's, and whether it is in the room this computer is in.
 struct NearbyPeer {
     std::string key;
     std::string name;
     NearbyPet pet;
     bool isFriend = false;
+    bool inRoom = false;
     bool operator==(const NearbyPeer&) const = default;
 };
 

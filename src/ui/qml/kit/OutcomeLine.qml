@@ -53,6 +53,7 @@ Rectangle {
         width: line.width - 34 - 34
         spacing: 2
         Text {
+            objectName: "outcomeTitle"
             width: parent.width
             text: line.outcome ? line.outcome.title : ""
             textFormat: Text.PlainText

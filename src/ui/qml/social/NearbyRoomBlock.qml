@@ -3,13 +3,13 @@ import ".."
 import "../kit"
 
 // The room of LAN Mode: making one or joining one by its code, or, inside one, the code to say out
-// loud, when it closes, copying it, leaving, and the others in the room.
+// loud, when it closes, copying it, leaving, and everyone else in the room, friends too.
 Column {
     id: block
 
     // {code, spoken, closes}, or nothing outside a room.
     property var room
-    property var others: []
+    property var people: []
     property var presets: []
     // The code being typed; the section keeps it, so it comes back after leaving.
     property string code
@@ -134,21 +134,21 @@ Column {
         }
         Hint {
             objectName: "roomEmpty"
-            visible: block.others.length === 0
+            visible: block.people.length === 0
             width: parent.width
             text: panel.text("Nobody else in the room yet.")
         }
         Capped {
             objectName: "roomPeers"
             width: parent.width
-            items: block.others
+            items: block.people
             limit: 8
             step: 20
             row: PeerRow {
                 required property var modelData
                 width: block.width
                 peer: modelData
-                friendRow: false
+                friendRow: modelData.isFriend
                 presets: block.presets
                 onReport: block.report(modelData)
             }

@@ -172,7 +172,7 @@ Column {
         visible: section.page.on === true
         width: parent.width
         room: section.page.room
-        others: section.page.others || []
+        people: section.page.roomPeers || []
         presets: section.page.presets || []
         code: section.code
         onCodeEdited: (typed) => section.code = typed
