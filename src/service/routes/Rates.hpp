@@ -33,8 +33,7 @@ inline constexpr RateRule kPrekeyPublications{"prekeys", {10, 6 * kMinuteMs}, {6
 inline constexpr RateRule kLookPasses{"look", {5, 60 * kMinuteMs}, {30, 2 * kMinuteMs}};
 inline constexpr RateRule kLiveUpgrades{"live", {}, {60, 1000}};
 
-// A network's address takes this many times the turns each of its /64s takes: one subscriber may
-// hold a whole /48.
+// A /48 takes this many times the turns of each /64 in it: one subscriber may hold a whole /48.
 inline constexpr int kWideNetworkTurns = 4;
 
 // Token buckets on the service's clock, kept in the store, where every process on it counts them.
