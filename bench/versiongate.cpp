@@ -121,7 +121,7 @@ void BM_ApplyFreshAnswer(benchmark::State& state, MakeBody make, double issued) 
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         for (const DocumentKind* kind : // the kept status as it was before the answer
-             {&VersionStatus::kind, &ServiceSwitches::kind, &LookRevocations::kind})
+             {&documentKind<VersionStatus>, &documentKind<ServiceSwitches>, &documentKind<LookRevocations>})
             kept.defaults.write(kind->defaultsKey, kept.body);
         VersionGate::Answer answer{VersionGate::okStatus, fresh};
         const std::size_t idle = heapInUse.load();
