@@ -211,6 +211,11 @@ public:
 
 private:
     bool joined() const;
+    // A guest leaves as one sent home: the brain hears it, the guest says goodbye, the service
+    // ends the visit.
+    void sendHome(const friends::Visit& visit);
+    // Every guest from that household still here goes home; whether there was one.
+    bool sendGuestsHomeTo(const std::string& household);
     // The trip of a pet whose visit the service made begins, and the sync brings the visit in.
     void leaveOnVisit(const core::Uuid& pet, const friends::Friend& to, const friends::Visit& visit);
     void notify();

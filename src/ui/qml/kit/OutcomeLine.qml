@@ -53,6 +53,7 @@ Rectangle {
         width: line.width - 34 - 34
         spacing: 2
         Text {
+            objectName: "outcomeTitle"
             width: parent.width
             text: line.outcome ? line.outcome.title : ""
             textFormat: Text.PlainText
@@ -62,6 +63,7 @@ Rectangle {
             font: theme.font(13, "semibold")
         }
         Text {
+            objectName: "outcomeDetail"
             visible: text !== ""
             width: parent.width
             text: line.outcome && line.outcome.detail ? line.outcome.detail : ""
