@@ -66,6 +66,8 @@ public:
         // The delivery inbox drops what a household sent, or everything.
         std::function<void(const std::string& friendID)> dropDeliveriesFrom = [](const std::string&) {};
         std::function<void()> eraseDeliveries = [] {};
+        // Friends answered a sync: what an earlier run left on its way can go now.
+        std::function<void()> finishSends = [] {};
         // The notes kept with a friend, or with everyone, go; look around stops.
         std::function<void(const std::optional<std::string>& friendID)> forgetNotes = [](const auto&) {};
         std::function<void()> stopLookAround = [] {};
