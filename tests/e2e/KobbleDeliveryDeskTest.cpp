@@ -3,7 +3,9 @@
 #include "e2e/fixtures/PollUntil.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <chrono>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -142,6 +144,45 @@ TEST(KobbleDeliveryDesk, ASendTheLimitsRefuseSaysTheirRuleAndClaimsNoKey) {
     EXPECT_TRUE(pollUntil([&] { return !sendOffered(); }, deskStepSeconds));
     render::test::savePicture(ashsDesktop->screenshot(), desktopArtifacts() / "delivery-desk-limit-day.png");
     EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries/keys/claim "), 0) << service.log();
+
+    EXPECT_EQ(ash.terminate(), 0) << ash.log();
+    EXPECT_EQ(birch.terminate(), 0) << birch.log();
+}
+
+// The special deliveries Ash's household keeps on their way to Friends, as its database holds them.
+int keptSends(const Household& ash) {
+    SQLite::Database db((ash.home().data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement count(db, "SELECT COUNT(*) FROM delivery_send");
+    return count.executeStep() ? count.getColumn(0).getInt() : -1;
+}
+
+// Ash clicks Send on the desk while the service does not answer (stopped, as a machine asleep), and
+// Ash's Kobble is killed before an answer could come. Started again, Ash's household finishes the
+// send it kept: Birch receives the delivery, once.
+TEST(KobbleDeliveryDesk, ASendCutShortByAKillIsFinishedAfterTheRestart) {
+    XDesktop* ashsDesktop = XDesktop::shared();
+    if (!ashsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    AshAndBirch friends(*ashsDesktop);
+    ASSERT_TRUE(friends.start());
+    auto& [birchsDesktop, loopback, ash, birch] = friends;
+    const auto& service = loopback.service;
+
+    ::kill(static_cast<pid_t>(service.pid()), SIGSTOP);
+    const auto resumeService = [&] { ::kill(static_cast<pid_t>(service.pid()), SIGCONT); };
+    const bool clicked = sendFromTheDesk(*ashsDesktop, ash, "delivery-desk-kill-composed");
+    const bool kept = clicked && pollUntil([&] { return keptSends(ash) == 1; }, deskStepSeconds);
+    ash.kill();
+    resumeService();
+    ASSERT_TRUE(clicked) << ash.log();
+    ASSERT_TRUE(kept) << "the send was not kept before it went\n" << ash.log();
+    EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries 200"), 0) << service.log();
+
+    ASSERT_TRUE(ash.start());
+    const auto offered = [](const std::string& said) { return said == "offered\tAsh"; };
+    EXPECT_EQ(birch.debugUntilSynced({"delivery", "inbox"}, offered, deskStepSeconds), "offered\tAsh")
+        << ash.log() << birch.log() << service.log();
+    EXPECT_TRUE(pollUntil([&] { return keptSends(ash) == 0; }, deskStepSeconds)) << ash.log();
+    EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries 200"), 1) << service.log();
 
     EXPECT_EQ(ash.terminate(), 0) << ash.log();
     EXPECT_EQ(birch.terminate(), 0) << birch.log();

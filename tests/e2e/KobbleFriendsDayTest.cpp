@@ -239,6 +239,61 @@ TEST(KobbleFriendsDay, GoingOnlineInSettingsAsksTheServiceForTheStatus) {
     }
 }
 
+// Hazel and Birch are friends, and one of Birch's pets is staying with Hazel. In Hazel's Friends
+// app, the row's ··· → Block asks first, naming Birch, and Cancel blocks nobody; asked again, the
+// sheet's Block blocks Birch at the service, the page says so, and Birch's pet says goodbye and goes
+// home: Hazel's desktop has no guest left and the pet is back at Birch's.
+TEST(KobbleFriendsDay, BlockAsksFirstSaysWhatItDidAndSendsTheVisitingPetHome) {
+    XDesktop* hazelsDesktop = XDesktop::shared();
+    if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    const std::unique_ptr<XDesktop> birchsDesktop = XDesktop::own();
+    ASSERT_TRUE(birchsDesktop) << "the second desktop did not start";
+    LoopbackFriends loopback;
+    ASSERT_TRUE(loopback.start());
+    const auto& service = loopback.service;
+    Household hazels("Hazel", hazelsDesktop->display(), loopback.config);
+    Household birch("Birch", birchsDesktop->display(), loopback.config);
+    ASSERT_TRUE(hazels.start());
+    ASSERT_TRUE(birch.start());
+    ASSERT_TRUE(hazels.befriend(birch)) << service.log();
+    const OnScreen hazel("Hazel", *hazelsDesktop, hazels);
+
+    const std::string pet = freePet(birch);
+    ASSERT_FALSE(pet.empty()) << birch.visits({"pet"});
+    std::string sent;
+    ASSERT_TRUE(pollUntil([&] { return !(sent = birch.visits({"send", pet, "Hazel"})).ends_with("Try again in a little while."); },
+                          reportSeconds));
+    ASSERT_EQ(sent, pet + " is on the way") << birch.log() << service.log();
+    const std::string guest = pet + "\tBirch";
+    ASSERT_EQ(hazels.visitsUntil({"guests"}, [&](const std::string& s) { return s == guest; }), guest) << hazels.log();
+
+    ASSERT_EQ(hazels.say({"panel"}).first, 0);
+    ASSERT_TRUE(hazel.clickEach({"tile-app-friends", "group-friends/friendMore", "menu-block"}));
+    const auto text = [&](const std::string& item) { return hazels.say({"debug", "text", item}).second; };
+    std::string said;
+    EXPECT_TRUE(pollUntil([&] { return (said = text("blockConfirm/blockQuestion")) == "Block Birch?"; }, reportSeconds))
+        << said;
+    hazel.photograph("hazel-block-asks");
+    EXPECT_EQ(blockedFriendships(service), 0) << "the menu alone blocks nobody";
+    ASSERT_TRUE(hazel.click("blockConfirm/blockCancel"));
+    EXPECT_TRUE(pollUntil([&] { return !hazel.where("blockConfirm"); }, reportSeconds));
+    EXPECT_EQ(blockedFriendships(service), 0) << "Cancel blocks nobody";
+    EXPECT_EQ(hazels.friends({"list"}).second, "accepted\tBirch");
+
+    ASSERT_TRUE(hazel.clickEach({"group-friends/friendMore", "menu-block", "blockConfirm/blockFriend"}));
+    EXPECT_TRUE(pollUntil([&] { return blockedFriendships(service) == 1; }, reportSeconds)) << hazels.log() << service.log();
+    EXPECT_TRUE(pollUntil([&] { return (said = text("blockOutcome/outcomeTitle")) == "Blocked Birch"; }, reportSeconds))
+        << said << "\n" << hazels.log();
+    EXPECT_EQ(text("blockOutcome/outcomeDetail"), "Their pets visiting you are going home.");
+    hazel.photograph("hazel-blocked");
+    EXPECT_EQ(hazels.visitsUntil({"guests"}, [](const std::string& s) { return s.empty(); }), "") << hazels.log();
+    const auto home = [&](const std::string& s) { return !s.starts_with(pet + " is visiting."); };
+    EXPECT_TRUE(home(birch.visitsUntil({"pet", pet}, home))) << birch.log() << service.log();
+
+    EXPECT_EQ(hazels.terminate(), 0) << hazels.log();
+    EXPECT_EQ(birch.terminate(), 0) << birch.log();
+}
+
 // A new user whose config names no friends service: the Nearby app, opened from the panel with the
 // pointer, offers the way to Friends instead of the switches of LAN Mode and look around, and both,
 // asked to start, say that Friends comes first.

@@ -66,13 +66,6 @@ std::vector<Clock::time_point> loggedAt(const std::string& log, const std::strin
     return times;
 }
 
-// The first of the household's pets that may go out: "Biscuit is out." names Biscuit.
-std::string freePet(const Household& household) {
-    const std::string said = household.visits({"pet"});
-    const auto is = said.find(" is ");
-    return is == std::string::npos || said.starts_with("refused") ? "" : said.substr(0, is);
-}
-
 // Hazel sends a pet to stay with Birch through the real service: it shows on Birch's desktop as a
 // guest, Birch sends it home, and the poke of the open live link brings it back to Hazel with a
 // memory of the stay, without a poll. Then Hazel's session locks, which closes the link, and

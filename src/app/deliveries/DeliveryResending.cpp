@@ -3,6 +3,8 @@
 #include "content/text/Localization.hpp"
 #include "protocol/records/Problem.hpp"
 
+#include <span>
+
 namespace kobble::app {
 
 using content::L;
@@ -21,9 +23,34 @@ void DeliverySending::resendPendingDelivery(Done done) {
                         });
 }
 
+void DeliverySending::finishKeptSends(Done done) {
+    const auto kept = port_.keptSends();
+    if (kept.empty()) return;
+    // Only the newest can be in doubt; an older one was replaced by a later send before it ended.
+    for (const auto& older : std::span(kept).first(kept.size() - 1)) port_.forgetSend(older.id);
+    const persistence::SendRecord& last = kept.back();
+    auto draft = core::decodeText<deliveries::DeliveryDraft>(last.draftJSON);
+    if (last.sealed.empty()) {
+        port_.forgetSend(last.id);
+        if (!draft) return;
+        return sendDelivery(std::move(*draft), last.friendID, last.petID, last.costume, MessageRoute::online,
+                            std::move(done));
+    }
+    pending_ = PendingDelivery{.kept = last.id,
+                               .envelope = last.sealed,
+                               .friendID = last.friendID,
+                               .friendName = last.friendName,
+                               .petID = last.petID,
+                               .draft = draft.value_or(deliveries::DeliveryDraft{}),
+                               .costume = last.costume,
+                               .made = last.made};
+    resendPendingDelivery(std::move(done));
+}
+
 void DeliverySending::answerResend(const PendingDelivery& pending,
                                    const FriendsCalls::Result<friends::DeliveryReceipt>& receipt, Done done) {
     if (receipt) {
+        port_.forgetSend(pending.kept);
         pending_.reset();
         settleDelivery(pending.friendID, true);
         port_.startErrand(pending.petID);
@@ -32,6 +59,7 @@ void DeliverySending::answerResend(const PendingDelivery& pending,
     const auto* client = std::get_if<friends::FriendsError>(&receipt.error());
     // Still no word, or a receipt that does not read: it stays in doubt, and stays kept.
     if (!client || client->as<friends::FriendsError::Unreachable>()) return done(outcome::unconfirmed(pending.friendName));
+    port_.forgetSend(pending.kept);
     pending_.reset();
     settleDelivery(pending.friendID, false);
     if (client->code() == protocol::refusal::limit)

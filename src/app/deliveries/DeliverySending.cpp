@@ -34,6 +34,7 @@ struct DeliverySending::Run {
     bool mayRenew = true;
     DeliveryEnvelope envelope;
     core::Date now;
+    persistence::SendRecord kept;
 };
 
 namespace {
@@ -78,12 +79,33 @@ void DeliverySending::sendDelivery(deliveries::DeliveryDraft draft, const std::o
     if (!port_.friendsSetUp() || !calls_) return done(outcome::notSent(notSetUp()));
     const auto pet = port_.carrier(petID);
     if (!pet) return done(outcome::notSent(L("Pick a pet first.")));
-    withIdentity(std::make_shared<Run>(Run{.draft = std::move(draft),
-                                           .to = *chosen,
-                                           .pet = *pet,
-                                           .costume = costume,
-                                           .route = route,
-                                           .done = std::move(done)}));
+    auto run = std::make_shared<Run>(Run{.draft = std::move(draft),
+                                         .to = *chosen,
+                                         .pet = *pet,
+                                         .costume = costume,
+                                         .route = route,
+                                         .done = std::move(done)});
+    // A send through Friends is kept from here, so that a program ended before its answer finds it.
+    if (route == MessageRoute::online) {
+        run->kept = persistence::SendRecord{.id = core::Uuid::random(),
+                                            .friendID = chosen->id,
+                                            .friendName = chosen->displayName,
+                                            .petID = pet->id,
+                                            .draftJSON = core::encodeText(run->draft).value_or("{}"),
+                                            .costume = costume,
+                                            .sealed = {},
+                                            .made = port_.now()};
+        port_.keepSend(run->kept);
+        run->done = forgettingOnEnd(run->kept.id, std::move(run->done));
+    }
+    withIdentity(std::move(run));
+}
+
+DeliverySending::Done DeliverySending::forgettingOnEnd(const core::Uuid& kept, Done done) {
+    return [this, alive = alive_, kept, done = std::move(done)](DeliverySendAnswer answer) {
+        if (*alive && answer.sure) port_.forgetSend(kept);
+        done(std::move(answer));
+    };
 }
 
 // The household's id and key, then the script in its send form.
@@ -105,6 +127,7 @@ void DeliverySending::withIdentity(std::shared_ptr<Run> run) {
             const std::string canonical = DeliveryValidator::canonicalBytes(script);
             run->script.assign(canonical.begin(), canonical.end());
             // A new delivery that passed its checks takes the place of one still in doubt.
+            if (pending_) port_.forgetSend(pending_->kept);
             pending_.reset();
             askPass(run, false);
         });
@@ -196,6 +219,8 @@ void DeliverySending::sendOnline(std::shared_ptr<Run> run) {
                                if (!port_.online() || !port_.oldEnough())
                                    return run->done(outcome::notSent(
                                        L("You're in Offline mode. Switch to Online in Settings \u203A Privacy.")));
+                               run->kept.sealed = *sealed;
+                               port_.keepSend(run->kept);
                                post(run, std::move(*sealed));
                            });
 }
@@ -217,7 +242,8 @@ void DeliverySending::post(std::shared_ptr<Run> run, std::string sealed) {
                             const bool mayHaveArrived = !client || (unreachable && unreachable->reach ==
                                                                                        friends::Reach::uncertain);
                             if (!mayHaveArrived) return failed(run, receipt.error());
-                            pending_ = PendingDelivery{.envelope = sealed,
+                            pending_ = PendingDelivery{.kept = run->kept.id,
+                                                       .envelope = sealed,
                                                        .friendID = run->to.id,
                                                        .friendName = run->to.displayName,
                                                        .petID = run->pet.id,

@@ -13,6 +13,7 @@
 #include "deliveries/draft/DeliveryDraft.hpp"
 #include "friends/records/Friend.hpp"
 #include "helpers/options/DateTexts.hpp"
+#include "persistence/stores/SendRecord.hpp"
 
 #include <expected>
 #include <functional>
@@ -27,8 +28,10 @@ namespace kobble::app {
 class AppModel;
 
 // A delivery sent through Friends whose answer never came: the sealed text exactly as it was
-// posted, so asking again can never make a second delivery (its nonce stays). Memory only.
+// posted, so asking again can never make a second delivery (its nonce stays). `kept` names its
+// record in the household's database.
 struct PendingDelivery {
+    core::Uuid kept;
     std::string envelope;
     std::string friendID;
     std::string friendName;
@@ -89,6 +92,12 @@ public:
         std::function<std::optional<NearbyFriendPeer>(const std::string& friendID)> nearbyFriendPeer;
         std::function<void(const NearbyFriendPeer&, std::string envelope, std::function<void(NearbySent)>)>
             sendNearby;
+        // The household database's record of the sends on their way to Friends.
+        std::function<void(const persistence::SendRecord&)> keepSend = [](const persistence::SendRecord&) {};
+        std::function<void(const core::Uuid&)> forgetSend = [](const core::Uuid&) {};
+        std::function<std::vector<persistence::SendRecord>()> keptSends = [] {
+            return std::vector<persistence::SendRecord>{};
+        };
     };
 
     static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
@@ -112,8 +121,14 @@ public:
                       const std::optional<core::Uuid>& petID, bool costume, MessageRoute route, Done done);
     // Posts the pending delivery's very bytes again.
     void resendPendingDelivery(Done done);
+    // The sends an earlier run kept and never heard the end of go once Friends can be asked: one
+    // that was sealed is posted again as it was, one that never went is made and sent afresh.
+    void finishKeptSends(Done done);
     const std::optional<PendingDelivery>& pending() const { return pending_; }
-    void forgetPending() { pending_.reset(); }
+    void forgetPending() {
+        if (pending_) port_.forgetSend(pending_->kept);
+        pending_.reset();
+    }
 
     // The sender pass for a new envelope: the kept one while fresh enough, else a new one from the
     // service, checked and kept. `renew` passes the kept one by.
@@ -143,6 +158,8 @@ private:
     void post(std::shared_ptr<Run> run, std::string sealed);
     // A failure of signing or posting: the one renewal of the pass, the limit, or the outcome.
     void failed(std::shared_ptr<Run> run, const friends::EndpointError& error);
+    // `done` that forgets the kept record once the send has an end; one in doubt stays kept.
+    Done forgettingOnEnd(const core::Uuid& kept, Done done);
     void answerResend(const PendingDelivery& pending, const FriendsCalls::Result<friends::DeliveryReceipt>& result,
                       Done done);
 

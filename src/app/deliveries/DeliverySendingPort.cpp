@@ -8,6 +8,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "persistence/database/AppDatabase.hpp"
 
 #include <algorithm>
 
@@ -55,6 +56,20 @@ DeliverySending::Port DeliverySending::portOf(AppModel& model, std::shared_ptr<c
         .nearbyFriendPeer = [](const std::string&) -> std::optional<NearbyFriendPeer> { return std::nullopt; },
         .sendNearby = [](const NearbyFriendPeer&, std::string,
                          std::function<void(NearbySent)> done) { done(NearbySent::failed); },
+        // A send the database did not keep is lost only should the program end before its answer.
+        .keepSend =
+            [&model](const persistence::SendRecord& send) {
+                if (const auto& db = model.database()) (void)db->keepSend(send);
+            },
+        .forgetSend =
+            [&model](const core::Uuid& id) {
+                if (const auto& db = model.database()) (void)db->forgetSend(id);
+            },
+        .keptSends = [&model] {
+            const auto& db = model.database();
+            auto kept = db ? db->sends() : persistence::Result<std::vector<persistence::SendRecord>>{};
+            return kept ? *std::move(kept) : std::vector<persistence::SendRecord>{};
+        },
     };
 }
 

@@ -160,6 +160,8 @@ public:
     void eraseDeliveries();
     // Leaving or blocking a friend drops everything they sent.
     void dropDeliveriesFrom(const std::string& friendID);
+    // Once a run: the sends an earlier run kept and never heard the end of are finished.
+    void finishKeptSends();
 
     static constexpr std::int64_t reportNoteLimit = 200;
     // When a courier speaks, reminds twice and leaves, in seconds after it arrived.
@@ -186,6 +188,7 @@ private:
     deliveries::DeliveryInbox inbox_;
     std::optional<MailboxTick> mailbox_;
     std::unique_ptr<DeliverySending> sending_;
+    bool keptSendsFinished_ = false;
     LANSentLog lanSentLog_;
     // The friends and the content bundle the gate last read, which `admissionState` points at.
     std::vector<friends::Friend> admissionFriends_;

@@ -5,6 +5,7 @@
 #include "deliveries/limits/DeliveryTally.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace kobble::app {
 
@@ -18,6 +19,11 @@ void LiveDeliveries::sendDelivery(const deliveries::DeliveryDraft& draft, const 
                                   SendDone done) {
     if (!sending_) return done(deliveryOutcome::notSent(content::L("Friends isn't set up yet.")));
     sending_->sendDelivery(draft, friendID, pet, costume, route, std::move(done));
+}
+
+void LiveDeliveries::finishKeptSends() {
+    if (!sending_ || std::exchange(keptSendsFinished_, true)) return;
+    sending_->finishKeptSends([](const DeliverySendAnswer&) {});
 }
 
 bool LiveDeliveries::deliveryPending() const {

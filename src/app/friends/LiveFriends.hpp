@@ -66,6 +66,8 @@ public:
         // The delivery inbox drops what a household sent, or everything.
         std::function<void(const std::string& friendID)> dropDeliveriesFrom = [](const std::string&) {};
         std::function<void()> eraseDeliveries = [] {};
+        // Friends answered a sync: what an earlier run left on its way can go now.
+        std::function<void()> finishSends = [] {};
         // The notes kept with a friend, or with everyone, go; look around stops.
         std::function<void(const std::optional<std::string>& friendID)> forgetNotes = [](const auto&) {};
         std::function<void()> stopLookAround = [] {};
@@ -211,6 +213,11 @@ public:
 
 private:
     bool joined() const;
+    // A guest leaves as one sent home: the brain hears it, the guest says goodbye, the service
+    // ends the visit.
+    void sendHome(const friends::Visit& visit);
+    // Every guest from that household still here goes home; whether there was one.
+    bool sendGuestsHomeTo(const std::string& household);
     // The trip of a pet whose visit the service made begins, and the sync brings the visit in.
     void leaveOnVisit(const core::Uuid& pet, const friends::Friend& to, const friends::Visit& visit);
     void notify();

@@ -95,13 +95,28 @@ std::optional<scene::PetMenu> LiveFriends::strayMenu(const core::Uuid& /*guest*/
 }
 
 void LiveFriends::sendGuestHome(const friends::Visit& visit, Outcome done) {
+    sendHome(visit);
+    // Offline too: the goodbye starts here whatever the service hears.
+    done(friendsOutcome::success(L("Sending {name} home", {{"name", visit.pet.name}}), L("They'll say goodbye first.")));
+}
+
+void LiveFriends::sendHome(const friends::Visit& visit) {
     // Queued before the exit's own step, so the brain records the sending home before the stay ends;
     // the farewell chosen below does not yet see it.
     port_.perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestSentHome(brain, id); }),
                   [] {});
     beginGuestExit(visit, true);
-    // Offline too: the goodbye starts here whatever the service hears.
-    done(friendsOutcome::success(L("Sending {name} home", {{"name", visit.pet.name}}), L("They'll say goodbye first.")));
+}
+
+bool LiveFriends::sendGuestsHomeTo(const std::string& household) {
+    const core::Date now = port_.now();
+    bool any = false;
+    for (const friends::Visit& visit : std::vector(incoming_)) {
+        if (visit.from != household || !visit.isOn(now) || settledGuests_.contains(visit.id)) continue;
+        sendHome(visit);
+        any = true;
+    }
+    return any;
 }
 
 void LiveFriends::beginGuestExit(const friends::Visit& visit, bool endIt) {

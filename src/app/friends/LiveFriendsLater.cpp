@@ -11,6 +11,9 @@ LiveFriends::Later& LiveFriends::Later::withInbox(std::weak_ptr<LiveDeliveries> 
     eraseDeliveries = [inbox] {
         if (const auto live = inbox.lock()) live->eraseDeliveries();
     };
+    finishSends = [inbox] {
+        if (const auto live = inbox.lock()) live->finishKeptSends();
+    };
     return *this;
 }
 

@@ -33,8 +33,11 @@ void LiveFriends::blockFriend(const friends::Friend& friendHome, Outcome done) {
     calls_->block(friendHome.id, answering(title, std::move(done), [this, friendHome](Outcome done) {
                       port_.later.dropDeliveriesFrom(friendHome.id);
                       forgetNotesWith(friendHome.id);
-                      refreshFriends([done = std::move(done), name = friendHome.displayName] {
-                          done(friendsOutcome::success(L("Blocked {name}", {{"name", name}})));
+                      const bool guestsLeft = sendGuestsHomeTo(friendHome.id);
+                      refreshFriends([done = std::move(done), name = friendHome.displayName, guestsLeft] {
+                          done(friendsOutcome::success(
+                              L("Blocked {name}", {{"name", name}}),
+                              guestsLeft ? std::optional(L("Their pets visiting you are going home.")) : std::nullopt));
                       });
                   }));
 }

@@ -68,6 +68,7 @@ void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<
         outgoing_, incoming_,
         guarded([this, deliveries = snapshot.deliveries, finished = std::move(finished)]() mutable {
             port_.refreshCast();
+            port_.later.finishSends();
             port_.later.receiveDeliveries(deliveries, guarded([this, finished = std::move(finished)]() mutable {
                                               prepareDeliveryKeys(std::move(finished));
                                           }));

@@ -13,6 +13,7 @@
 #include "persistence/stores/HelperSettingRecord.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 #include "persistence/stores/ReminderRecord.hpp"
+#include "persistence/stores/SendRecord.hpp"
 
 #include <array>
 #include <cstddef>
@@ -125,6 +126,10 @@ public:
     [[nodiscard]] Result<void> pruneNotes(core::Date before);
     [[nodiscard]] Result<void> deleteNotes(std::string_view friendID);
     [[nodiscard]] Result<void> clearNotes();
+    // Special deliveries on their way, oldest first; a send kept again replaces its record.
+    [[nodiscard]] Result<void> keepSend(const SendRecord& send);
+    [[nodiscard]] Result<std::vector<SendRecord>> sends();
+    [[nodiscard]] Result<void> forgetSend(const core::Uuid& id);
     [[nodiscard]] Result<std::vector<FriendRecord>> friends();
     [[nodiscard]] Result<void> saveFriend(const FriendRecord& record);
     [[nodiscard]] Result<void> deleteFriend(std::string_view id);

@@ -64,11 +64,18 @@ constexpr std::array<const char*, 2> kV4{
     "CREATE INDEX note_message_friend ON note_message (friend_id, at)",
 };
 
-constexpr std::array<Migration, 4> kMigrations{{
+constexpr std::array<const char*, 1> kV5{
+    "CREATE TABLE delivery_send (id TEXT NOT NULL PRIMARY KEY, friend_id TEXT NOT NULL, friend_name TEXT NOT NULL, "
+    "pet_id TEXT NOT NULL, draft TEXT NOT NULL, costume BOOLEAN NOT NULL, sealed TEXT NOT NULL, "
+    "made DATETIME NOT NULL)",
+};
+
+constexpr std::array<Migration, 5> kMigrations{{
     {"v1", kV1},
     {"v2-reminder-repeats", kV2},
     {"v3-mood-tap", kV3},
     {"v4-note-message", kV4},
+    {"v5-delivery-send", kV5},
 }};
 
 } // namespace

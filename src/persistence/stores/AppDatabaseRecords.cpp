@@ -28,11 +28,12 @@ constexpr const char* kUpsertEpisode =
 constexpr const char* kMarkEpisodeShared = "UPDATE episode SET shared = 1 WHERE id = ?";
 constexpr const char* kSelectEpisodes = "SELECT beats FROM episode ORDER BY created DESC, number DESC LIMIT ?";
 
-constexpr std::array<const char*, 16> kEraseTables{
+constexpr std::array<const char*, 17> kEraseTables{
     "DELETE FROM household",    "DELETE FROM pet",        "DELETE FROM relationship",    "DELETE FROM memory",
     "DELETE FROM episode",      "DELETE FROM event_progress", "DELETE FROM collection", "DELETE FROM helper_settings",
     "DELETE FROM helper_history", "DELETE FROM app_usage", "DELETE FROM mood_tap",        "DELETE FROM reminder",
     "DELETE FROM friend",       "DELETE FROM note_message", "DELETE FROM bookmark",       "DELETE FROM kv",
+    "DELETE FROM delivery_send",
 };
 
 std::vector<episodes::Episode> selectEpisodes(SQLite::Database& db, std::int64_t limit) {

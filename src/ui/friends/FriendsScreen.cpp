@@ -25,7 +25,7 @@ FriendsScreen::FriendsScreen(Port port, QObject* parent)
     : QObject(parent), port_(std::move(port)), self_(std::make_shared<FriendsScreen*>(this)) {}
 
 FriendsScreen::FriendsScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), clock_(clock), invite_(clock), accept_(clock),
+    : QObject(parent), port_(std::move(port)), clock_(clock), invite_(clock), accept_(clock), block_(clock),
       self_(std::make_shared<FriendsScreen*>(this)) {}
 
 FriendsScreen::~FriendsScreen() = default;
@@ -87,11 +87,13 @@ void FriendsScreen::shown() {
     joinMessage_.reset();
     leaveMessage_.reset();
     reportTarget_.reset();
+    blockTarget_.reset();
     security_.reset();
     peeking_.clear();
     // The runners stay, as the rows of the new page may have read them already; their outcomes go.
     invite_.close();
     accept_.close();
+    block_.close();
     for (auto& [id, runner] : rowRunners_) runner->close();
     changedNow();
     port_.sync(forThisPage([this] { changedNow(); }));
@@ -205,8 +207,23 @@ void FriendsScreen::menu(const QString& friendID, const QString& key) {
     if (chosen == "delivery") return port_.openDesk(friendHome->id);
     if (chosen == "security") return compareSecurity(friendHome->id);
     if (chosen == "remove") return rowOutcome(*friendHome, "remove", &app::Friends::removeFriend);
-    if (chosen == "block") return rowOutcome(*friendHome, "block", &app::Friends::blockFriend);
-    reportTarget_ = friendHome->id;
+    if (chosen == "block") blockTarget_ = friendHome->id;
+    else reportTarget_ = friendHome->id;
+    changedNow();
+}
+
+void FriendsScreen::blockAsked() {
+    const auto friendHome = blockTarget_ ? listed(*blockTarget_) : std::nullopt;
+    blockTarget_.reset();
+    changedNow();
+    if (!friendHome) return;
+    (void)block_.feedback().run("block", friendsWork([this, friendHome = *friendHome](app::Friends::Outcome done) {
+        port_.friends().blockFriend(friendHome, std::move(done));
+    }));
+}
+
+void FriendsScreen::closeBlock() {
+    blockTarget_.reset();
     changedNow();
 }
 

@@ -38,6 +38,7 @@ class FriendsScreen final : public QObject {
     Q_PROPERTY(bool confirmLeave READ confirmLeave WRITE setConfirmLeave NOTIFY changed)
     Q_PROPERTY(kobble::ui::OutcomeRunner* invite READ invite CONSTANT)
     Q_PROPERTY(kobble::ui::OutcomeRunner* accept READ accept CONSTANT)
+    Q_PROPERTY(kobble::ui::OutcomeRunner* block READ block CONSTANT)
 
 public:
     struct Port {
@@ -73,11 +74,14 @@ public:
     void setConfirmLeave(bool asking);
     OutcomeRunner* invite() { return &invite_; }
     OutcomeRunner* accept() { return &accept_; }
+    // A block's outcome shows on the page: the friend's row goes with the block.
+    OutcomeRunner* block() { return &block_; }
 
     // {online, joined, topCard ("offline", "invite" or ""), inviteCode, main ("join", "list" or ""),
     //  status, canJoin, joining, joinMessage, leaving, leaveMessage, count, showsSearch, noMatches,
     //  groups: {requests, nearby, visiting, friends, waiting: {title, trailing, rows}},
-    //  report: {id, name} or null, security: {id, name, code} or null}
+    //  report: {id, name} or null, block: {id, name, question, detail} or null,
+    //  security: {id, name, code} or null}
     Q_INVOKABLE QVariantMap page() const;
 
     // The page was built: its view state starts afresh and the friends sync runs.
@@ -101,6 +105,9 @@ public:
     // A menu entry of the row (see friendsapp::menuKeys).
     Q_INVOKABLE void menu(const QString& friendID, const QString& key);
     Q_INVOKABLE void closeReport();
+    // The block the menu asked for, once its question was answered yes; or answered no.
+    Q_INVOKABLE void blockAsked();
+    Q_INVOKABLE void closeBlock();
     Q_INVOKABLE void closeSecurity();
 
 Q_SIGNALS:
@@ -129,6 +136,7 @@ private:
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner invite_;
     OutcomeRunner accept_;
+    OutcomeRunner block_;
     std::map<std::string, std::unique_ptr<OutcomeRunner>> rowRunners_;
     QString name_;
     QString search_;
@@ -136,6 +144,7 @@ private:
     bool askingAge_ = false;
     std::optional<std::string> joinMessage_;
     std::optional<std::string> reportTarget_;
+    std::optional<std::string> blockTarget_;
     bool confirmLeave_ = false;
     bool leaving_ = false;
     std::optional<std::string> leaveMessage_;

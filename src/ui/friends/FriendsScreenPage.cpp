@@ -39,6 +39,16 @@ QVariantMap namedFriend(const friends::Friend& friendHome) {
     return {{"id", qUtf8(friendHome.id)}, {"name", qUtf8(friendHome.displayName)}};
 }
 
+QVariantMap blockQuestion(const friends::Friend& friendHome) {
+    QVariantMap question = namedFriend(friendHome);
+    question.insert({{"question", qUtf8(content::L("Block {name}?", {{"name", friendHome.displayName}}))},
+                     {"detail", qUtf8(content::L("{name} can no longer visit you, send you notes or special deliveries, "
+                                                 "or see your household. Their pets visiting you go home, and their "
+                                                 "notes and deliveries here are deleted.",
+                                                 {{"name", friendHome.displayName}}))}});
+    return question;
+}
+
 } // namespace
 
 QVariantMap FriendsScreen::row(const friends::Friend& friendHome, const friendsapp::FriendsAround& around) const {
@@ -98,6 +108,8 @@ QVariantMap FriendsScreen::page() const {
                                             {"code", security_->code ? QVariant(qUtf8(*security_->code)) : QVariant()}});
     if (reportTarget_)
         if (const auto friendHome = listed(*reportTarget_)) page.insert("report", namedFriend(*friendHome));
+    if (blockTarget_)
+        if (const auto friendHome = listed(*blockTarget_)) page.insert("block", blockQuestion(*friendHome));
     if (!isJoined) return page;
 
     const std::vector<friends::Friend> all = service.friendsList();

@@ -19,7 +19,7 @@ using testing::textOf;
 
 constexpr const char* kTables[] = {"household", "pet",    "relationship", "memory",   "episode",    "event_progress",
                                    "collection", "helper_settings", "helper_history", "app_usage", "reminder",
-                                   "friend",    "bookmark", "kv",        "mood_tap", "note_message"};
+                                   "friend",    "bookmark", "kv",        "mood_tap", "note_message", "delivery_send"};
 
 std::string schemaNames(AppDatabase& db, const char* type) {
     return textOf(db, std::string("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = '") +
@@ -30,11 +30,11 @@ TEST(AppDatabaseTest, NewFileHasEveryTableIndexAndMigration) {
     testing::TempFolder folder;
     auto db = testing::openFile(folder.file());
     EXPECT_EQ(schemaNames(*db, "table"),
-              "app_usage,applied_migration,bookmark,collection,episode,event_progress,friend,helper_history,"
+              "app_usage,applied_migration,bookmark,collection,delivery_send,episode,event_progress,friend,helper_history,"
               "helper_settings,household,kv,memory,mood_tap,note_message,pet,relationship,reminder");
     EXPECT_EQ(schemaNames(*db, "index"), "helper_history_on_at,memory_on_owner,note_message_friend");
     EXPECT_EQ(textOf(*db, "SELECT group_concat(id, ',') FROM applied_migration"),
-              "v1,v2-reminder-repeats,v3-mood-tap,v4-note-message");
+              "v1,v2-reminder-repeats,v3-mood-tap,v4-note-message,v5-delivery-send");
     EXPECT_EQ(textOf(*db, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(textOf(*db, "PRAGMA synchronous"), "1"); // NORMAL
     EXPECT_EQ(textOf(*db, "PRAGMA foreign_keys"), "1");
@@ -54,7 +54,7 @@ TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
         old.exec("INSERT INTO kv VALUES ('settings', '{}')");
     }
     auto db = testing::openFile(folder.file());
-    EXPECT_EQ(textOf(*db, "SELECT count(*) FROM applied_migration"), "4");
+    EXPECT_EQ(textOf(*db, "SELECT count(*) FROM applied_migration"), "5");
     EXPECT_EQ(textOf(*db, "SELECT group_concat(name, ',') FROM sqlite_master WHERE name IN "
                           "('mood_tap', 'note_message', 'note_message_friend')"),
               "mood_tap,note_message,note_message_friend");
@@ -67,7 +67,7 @@ TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
     // A current file runs nothing again: a second open changes no row.
     db.reset();
     auto again = testing::openFile(folder.file());
-    EXPECT_EQ(textOf(*again, "SELECT count(*) FROM applied_migration"), "4");
+    EXPECT_EQ(textOf(*again, "SELECT count(*) FROM applied_migration"), "5");
     EXPECT_EQ(countRows(*again, "reminder"), 1);
 }
 
@@ -109,7 +109,7 @@ TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
     ASSERT_TRUE(first->setValue("one", "k").has_value());
     EXPECT_EQ(second->value("k").value(), std::nullopt);
     EXPECT_EQ(first->value("k").value(), "one");
-    EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "4");
+    EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "5");
 }
 
 TEST(AppDatabaseTest, ColumnDefaults) {

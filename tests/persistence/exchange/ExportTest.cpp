@@ -243,6 +243,7 @@ TEST(ExportTest, EveryTableOfANewDatabaseIsExportedOrKeptBackOnPurpose) {
     const std::set<std::string> keptBack{
         "applied_migration", // the schema's own record: the importing database keeps its own
         "bookmark",          // file access granted on this machine, of no use on another
+        "delivery_send",     // sends on their way from this machine, sealed with its keys
     };
     std::set<std::string> listed = keptBack;
     for (std::string_view table : AppDatabase::exportTables) {

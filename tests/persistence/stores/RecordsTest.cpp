@@ -296,5 +296,24 @@ TEST(BookmarkStoreTest, OneRowPerPurpose) {
     EXPECT_EQ(testing::countRows(*db, "bookmark"), 1);
 }
 
+// A send is kept unsealed, kept again once sealed (the one record, its text added), read back
+// oldest first, and forgotten.
+TEST(SendStoreTest, KeptSealedReadInOrderAndForgotten) {
+    auto db = testing::openMemory();
+    const core::Date base{1700000000};
+    SendRecord first{.id = core::Uuid::random(), .friendID = "bo", .friendName = "Bo", .petID = core::Uuid::random(),
+                     .draftJSON = R"({"mood":"happy"})", .costume = true, .sealed = {}, .made = base.adding(5)};
+    SendRecord older = first;
+    older.id = core::Uuid::random();
+    older.made = base;
+    ASSERT_TRUE(db->keepSend(first).has_value());
+    ASSERT_TRUE(db->keepSend(older).has_value());
+    first.sealed = "sealed text";
+    ASSERT_TRUE(db->keepSend(first).has_value());
+    EXPECT_EQ(db->sends().value(), (std::vector<SendRecord>{older, first}));
+    ASSERT_TRUE(db->forgetSend(older.id).has_value());
+    EXPECT_EQ(db->sends().value(), std::vector<SendRecord>{first});
+}
+
 } // namespace
 } // namespace kobble::persistence

@@ -177,11 +177,20 @@ TEST(FriendsScreen, RowActionsRunThroughTheRowsOwnRunner) {
     EXPECT_EQ(checked["title"], "Checked");
     EXPECT_FALSE(checked.contains("detail"));
 
+    // Block asks first, and only the question's yes blocks; the page tells what it did.
+    const std::size_t callsBefore = w.service.calls.size();
     w.screen.menu("a", "block");
+    EXPECT_EQ(w.screen.page()["block"].toMap()["question"], "Block Ann?");
+    w.screen.closeBlock();
     w.finishRuns();
+    EXPECT_FALSE(w.screen.page().contains("block"));
+    EXPECT_EQ(w.service.calls.size(), callsBefore) << "a question answered no blocks nobody";
+    w.screen.menu("a", "block");
+    w.screen.blockAsked();
+    w.finishRuns();
+    EXPECT_FALSE(w.screen.page().contains("block"));
     EXPECT_EQ(w.service.calls.back(), "block:a");
-    EXPECT_EQ(outcomeOf(w.screen.rowRunner("a"))["title"], "Blocked Ann");
-    w.screen.rowRunner("a")->close();
+    EXPECT_EQ(outcomeOf(w.screen.block())["title"], "Blocked Ann");
     w.service.answer = app::FriendsOutcome{.kind = app::FriendsOutcome::Kind::unsure, .title = "Not sure it went through"};
     w.screen.menu("a", "remove");
     w.finishRuns();

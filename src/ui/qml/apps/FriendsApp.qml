@@ -63,6 +63,7 @@ Column {
         }
     }
     LeaveConfirm {}
+    BlockConfirm { target: app.page.block }
     // The age question, while the join waits for its answer.
     SheetPopup {
         id: ageSheet

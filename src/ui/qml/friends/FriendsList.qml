@@ -50,6 +50,14 @@ Column {
         onRetry: friendsScreen.invite.retry()
         onClosed: friendsScreen.invite.close()
     }
+    // A blocked friend leaves the list: what the block did is told here.
+    OutcomeLine {
+        objectName: "blockOutcome"
+        width: parent.width
+        outcome: friendsScreen.block.outcome
+        onRetry: friendsScreen.block.retry()
+        onClosed: friendsScreen.block.close()
+    }
     ListSearch {
         objectName: "friendsSearch"
         visible: list.page.showsSearch

@@ -63,6 +63,7 @@ Rectangle {
             font: theme.font(13, "semibold")
         }
         Text {
+            objectName: "outcomeDetail"
             visible: text !== ""
             width: parent.width
             text: line.outcome && line.outcome.detail ? line.outcome.detail : ""

@@ -1,0 +1,57 @@
+#include "persistence/database/AppDatabase.hpp"
+
+#include "persistence/database/DatabaseWriter.hpp"
+#include "persistence/database/Failure.hpp"
+#include "persistence/database/Row.hpp"
+#include "persistence/database/WriteOne.hpp"
+
+#include <SQLiteCpp/Statement.h>
+
+namespace kobble::persistence {
+namespace {
+
+using detail::guarded;
+using detail::kSavedRecords;
+using detail::writeOne;
+
+constexpr const char* kUpsertSend =
+    "INSERT INTO delivery_send (id, friend_id, friend_name, pet_id, draft, costume, sealed, made) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET sealed = excluded.sealed";
+constexpr const char* kSelectSends =
+    "SELECT id, friend_id, friend_name, pet_id, draft, costume, sealed, made FROM delivery_send ORDER BY made, rowid";
+constexpr const char* kDeleteSend = "DELETE FROM delivery_send WHERE id = ?";
+
+constexpr std::string_view kUnreadable = "A kept special delivery does not read.";
+
+SendRecord readSend(const detail::Row& row) {
+    return SendRecord{.id = row.uuid("id", kUnreadable),
+                      .friendID = row.text("friend_id"),
+                      .friendName = row.text("friend_name"),
+                      .petID = row.uuid("pet_id", kUnreadable),
+                      .draftJSON = row.text("draft"),
+                      .costume = row.flag("costume"),
+                      .sealed = row.text("sealed"),
+                      .made = row.date("made")};
+}
+
+} // namespace
+
+Result<void> AppDatabase::keepSend(const SendRecord& send) {
+    return writeOne(*writer_, kUpsertSend, send.id, send.friendID, send.friendName, send.petID, send.draftJSON,
+                    send.costume, send.sealed, send.made);
+}
+
+Result<std::vector<SendRecord>> AppDatabase::sends() {
+    return guarded(kSavedRecords, [&] {
+        return writer_->read([](SQLite::Database& db) {
+            std::vector<SendRecord> out;
+            SQLite::Statement select(db, kSelectSends);
+            while (select.executeStep()) out.push_back(readSend(detail::Row(select)));
+            return out;
+        });
+    });
+}
+
+Result<void> AppDatabase::forgetSend(const core::Uuid& id) { return writeOne(*writer_, kDeleteSend, id); }
+
+} // namespace kobble::persistence
