@@ -33,10 +33,12 @@ TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     EXPECT_TRUE(screen.page().value("on").toBool());
 
     const int beforePeer = screen.revision();
-    rig.lan->onPeersChanged({app::test::peer("Ana", true), app::test::peer("Bo")});
+    auto bo = app::test::peer("Bo");
+    bo.inRoom = true; // met in the room
+    rig.lan->onPeersChanged({app::test::peer("Ana", true), bo});
     EXPECT_GT(screen.revision(), beforePeer);
     EXPECT_EQ(namesIn(screen.page().value("friends").toList()), QStringList{"Ana"});
-    EXPECT_EQ(namesIn(screen.page().value("others").toList()), QStringList{"Bo"});
+    EXPECT_EQ(namesIn(screen.page().value("roomPeers").toList()), QStringList{"Bo"});
 
     const int beforeNote = screen.revision();
     const int noteBefore = note.revision();

@@ -59,18 +59,28 @@ protected:
         if (event->type() == QEvent::Close && event->isAccepted()) closed_(id_);
         return handled;
     }
-    // Escape and Ctrl+W close the window as they close the panel, unless a field, a menu or a sheet
-    // of the view takes the key itself.
+    // Escape and Ctrl+W close the window as they close the panel, unless a field of the view takes
+    // the key itself or a menu or sheet is open over it (Escape closes that first).
     void keyPressEvent(QKeyEvent* event) override {
         event->ignore();
         QQuickWindow::keyPressEvent(event);
-        if (event->isAccepted()) return;
+        if (event->isAccepted() || popupOpen()) return;
         if (event->key() != Qt::Key_Escape && !event->matches(QKeySequence::Close)) return;
         event->accept();
         close();
     }
 
 private:
+    // Whether a popup shows on the window's overlay, the layer Qt Quick opens menus and sheets on.
+    bool popupOpen() const {
+        for (const QQuickItem* layer : contentItem()->childItems()) {
+            if (!layer->inherits("QQuickOverlay")) continue;
+            const auto shown = layer->childItems();
+            if (std::ranges::any_of(shown, [](const QQuickItem* item) { return item->isVisible(); })) return true;
+        }
+        return false;
+    }
+
     std::string id_;
     std::function<void(const std::string&)> closed_;
 };

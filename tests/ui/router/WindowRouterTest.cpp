@@ -176,6 +176,16 @@ TEST(WindowRouter, EscapeAndControlWCloseAWindowUnlessItsViewTakesTheKey) {
     contentOf(police)->forceActiveFocus();
     press(police, Qt::Key_Escape);
     EXPECT_EQ(routed.router.window("police"), police);
+
+    // A menu open over the view: Escape is the menu's, never the window's.
+    routed.router.registerView("CommandsGuideView",
+                               QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/PopupOpenView.qml")));
+    routed.door.open(app::windows::Commands{});
+    QQuickWindow* guide = routed.router.window("commands");
+    ASSERT_NE(guide, nullptr);
+    press(guide, Qt::Key_Escape);
+    press(guide, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(routed.router.window("commands"), guide);
 }
 
 // The views' watches read again at once while a window can be seen; with every window minimized
