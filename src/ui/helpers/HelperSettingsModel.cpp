@@ -325,10 +325,15 @@ std::vector<std::string> HelperSettingsModel::sourceIds(const content::HelperOpt
     return ids;
 }
 
+optionEdits::Selection HelperSettingsModel::defaultSelection(const content::HelperDefinition& helper,
+                                                             const content::HelperOptionDefinition& option) {
+    return helpers::HelperOptions(helper, {}).selection(option.id);
+}
+
 void HelperSettingsModel::switchAllSources(const QString& helperId, const QString& optionId, bool on) {
     const auto* h = helper(helperId);
     const auto* o = h ? option(*h, optionId) : nullptr;
-    if (o) setOption(h->id, o->id, optionEdits::allSwitched(on, sourceIds(*o)));
+    if (o) setOption(h->id, o->id, optionEdits::allSwitched(on, sourceIds(*o), defaultSelection(*h, *o)));
 }
 
 void HelperSettingsModel::switchSource(const QString& helperId, const QString& optionId, const QString& id, bool on) {
@@ -336,7 +341,8 @@ void HelperSettingsModel::switchSource(const QString& helperId, const QString& o
     const auto* o = h ? option(*h, optionId) : nullptr;
     if (!o) return;
     const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
-    setOption(h->id, o->id, optionEdits::itemSwitched(values.selection(o->id), sourceIds(*o), stdUtf8(id), on));
+    setOption(h->id, o->id,
+              optionEdits::itemSwitched(values.selection(o->id), sourceIds(*o), stdUtf8(id), on, defaultSelection(*h, *o)));
 }
 
 void HelperSettingsModel::addApps(const QString& helperId, const QString& optionId) {
