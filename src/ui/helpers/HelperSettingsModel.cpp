@@ -186,7 +186,9 @@ QVariantMap HelperSettingsModel::options(const QString& helperId) const {
 
     std::vector<helperPreview::NamedPet> named;
     for (const Pet& pet : port_.pets()) named.push_back({pet.id, pet.name, pet.templateId});
-    const std::string name = helperPreview::petName(h, setting.pet, named, port_.zida());
+    // The pet "Who tells you" shows chosen: the user's, else the one that would come now.
+    const std::string name =
+        helperPreview::petName(h, setting.pet ? setting.pet : port_.previewPet(h), named, port_.zida());
 
     QVariantList editors;
     if (!soon) {
