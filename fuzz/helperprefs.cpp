@@ -23,7 +23,8 @@ void readAsEveryKind(const std::string& id, const std::string& text) {
         (void)options.timeOfDay(id);
         (void)options.duration(id);
         (void)options.list(id);
-        if (const auto chosen = options.selection(id)) fuzz::require(!chosen->empty(), "a selection of none reads as all");
+        if (const auto chosen = options.selection(id))
+            fuzz::require(!chosen->empty() || text == "none", "only \"none\" chooses no item; an empty list reads as all");
     }
 }
 

@@ -32,6 +32,7 @@
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
 #include "app/deliveries/debug/DeliveryDebugVerbs.hpp"
+#include "app/helpers/debug/HelperCentreDebugVerbs.hpp"
 #include "app/friends/debug/FriendsDebugVerbs.hpp"
 #include "app/nearby/debug/LookDebugVerbs.hpp"
 #include "app/nearby/debug/NearbyDebugVerbs.hpp"
@@ -426,6 +427,7 @@ void Composition::offerDebugVerbs() {
     app::addNearbyDebugVerbs(debugVerbs_, model_);
     app::addLookDebugVerbs(debugVerbs_, model_);
     app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
+    app::addHelperCentreDebugVerbs(debugVerbs_, model_);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))

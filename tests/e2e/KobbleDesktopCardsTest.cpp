@@ -1,4 +1,5 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
+#include "e2e/fixtures/UserCalendar.hpp"
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -61,60 +62,56 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-// Where Evolution Data Server keeps the home's calendars: its services start on demand on the
-// test's session bus and inherit these folders from it, never the real user's.
-QStringList calendarFolders(const Home& home) {
-    fs::create_directories(home.root / "cache");
-    QStringList folders;
-    for (const std::string& entry : home.environment())
-        if (entry.starts_with("XDG_")) folders << QString::fromStdString(entry);
-    folders << QString::fromStdString("HOME=" + home.root.string())
-            << QString::fromStdString("XDG_CACHE_HOME=" + (home.root / "cache").string())
-            << QStringLiteral("GSETTINGS_BACKEND=memory");
-    return folders;
+// "Later" on the battery card puts it off for an hour, and a restart within that hour keeps it put
+// off: the next start, on the same low battery, brings no battery card.
+TEST_F(KobbleDesktop, aBatteryCardPutOffStaysPutOffAcrossARestart) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, ranInBatteryCards()));
+    const std::string sessionBus = session.address().toStdString();
+    const std::vector<std::string> buses{"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()};
+    auto kobble = std::make_unique<Kobble>(home, "later", sessionBus, buses);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    ASSERT_TRUE(waitForScreen("later-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble->session.output();
+
+    power.setOnline(false, 2, 12);
+    QImage withCard;
+    ASSERT_TRUE(restingCard(debugVerb, "later-2-battery-card", withCard)) << kobble->session.output();
+    const auto card = drawnBounds(withCard, cardStrip());
+    ASSERT_TRUE(card);
+    const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
+    ASSERT_TRUE(later) << "no filled button on the card";
+    EXPECT_TRUE(clickUntil(*later, "later-3-put-off", [&](const QImage& shot) { return drawnPixels(shot, *card) == 0; }))
+        << kobble->session.output();
+    EXPECT_TRUE(logSays(home, "\"snooze\" pressed on a card of batt")) << home.diagnosticsLog();
+    EXPECT_NE(debugVerb({"helper-centre"}).second.find("put off batt"), std::string::npos);
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+
+    kobble = std::make_unique<Kobble>(home, "later-again", sessionBus, buses);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    const std::string again = centreLookedAt(debugVerb, "on battery at 12%");
+    ASSERT_FALSE(again.empty()) << debugVerb({"helper-centre"}).second;
+    EXPECT_NE(again.find("put off batt"), std::string::npos) << again;
+    EXPECT_EQ(again.find("showing batt"), std::string::npos) << again;
+    EXPECT_EQ(again.find("queued batt"), std::string::npos) << again;
+    EXPECT_EQ(logCount(home, "A card of batt is shown"), 1u) << home.diagnosticsLog();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
-
-// Sets variables ("NAME=value") for the test's own process and puts back what was there.
-struct ScopedEnvironment {
-    std::vector<std::pair<std::string, std::optional<std::string>>> previous;
-
-    explicit ScopedEnvironment(const QStringList& entries) {
-        for (const QString& entry : entries) {
-            const std::string text = entry.toStdString();
-            const auto equals = text.find('=');
-            const std::string name = text.substr(0, equals);
-            const char* was = std::getenv(name.c_str());
-            previous.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
-            setenv(name.c_str(), text.c_str() + equals + 1, 1);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
-            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
-            else unsetenv(it->first.c_str());
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-};
 
 // A meeting in the user's calendar, kept by Evolution Data Server: a few minutes before it starts,
 // its heads-up comes as a card the way the battery's does.
 TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     Home home;
-    platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, calendarFolders(home),
-                                       {QStringLiteral("org.gnome.evolution.dataserver.")});
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    // The test writes the meeting as a calendar program would, through the same session bus and
-    // in the same home.
-    QStringList own = calendarFolders(home);
-    own << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + session.address();
-    const ScopedEnvironment asTheUser(own);
-    platform::test::EdsHome calendar;
-    ASSERT_TRUE(calendar.calendar) << "Evolution Data Server did not start";
+    const UserCalendar calendar(home);
+    ASSERT_FALSE(calendar.session.address().isEmpty()) << "no session bus";
+    ASSERT_TRUE(calendar.eds.calendar) << "Evolution Data Server did not start";
     const std::int64_t now = std::time(nullptr);
-    ASSERT_TRUE(platform::test::EdsHome::add(
-        calendar.calendar, platform::test::event("review", now + 240, now + 2040, "SUMMARY:Design review\r\n")));
+    ASSERT_TRUE(calendar.add("review", now + 240, now + 2040, "SUMMARY:Design review\r\n"));
 
     // Run in, the card stays until it is handled: a walked-in one lives 20 s, which a slow walk
     // across the display on a loaded machine can outlast.
@@ -122,10 +119,10 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     preferences.delivery = helpers::DeliveryStyle::runIn;
     preferences.update("heads", [](helpers::HelperSetting& s) { s.on = true; });
     ASSERT_TRUE(storeHelperPreferences(home, preferences));
-    Kobble kobble(home, "meeting", session.address().toStdString(),
-                  {"XDG_CACHE_HOME=" + (home.root / "cache").string(), "GSETTINGS_BACKEND=memory"});
+    const std::string sessionBus = calendar.session.address().toStdString();
+    Kobble kobble(home, "meeting", sessionBus, calendar.environment());
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    const auto debugVerb = typedVerbs(home, session.address().toStdString(), {"debug"});
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
     ASSERT_TRUE(holdWhenBrought(debugVerb));
     QImage withCard;
     ASSERT_TRUE(restingCard(debugVerb, "12-meeting-card", withCard)) << kobble.session.output();

@@ -1,4 +1,5 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
+#include "e2e/fixtures/UserCalendar.hpp"
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -53,11 +54,32 @@ bool onStep(const DebugVerb& debugVerb, const std::string& step, bool ready, std
     return pollUntil([&] { return (said = debugVerb({"onboarding"}).second).find(told) != std::string::npos; }, patience);
 }
 
+// What a user picks on the way besides the pets: the groups of helpers on the uses step, clicked
+// with the pointer, and the desktop's permissions allowed rather than skipped.
+struct Picks {
+    std::vector<std::string> groups;
+    bool allow = false;
+};
+
+// The shown item of that object name in the onboarding, clicked in its middle once the program says
+// its window is at rest, again until `done` holds.
+bool clickItem(const DebugVerb& debugVerb, const std::string& item, const std::function<bool()>& done) {
+    const auto click = [&] {
+        if (debugVerb({"view", item}).second.find(" is at rest at ") == std::string::npos) return false;
+        std::istringstream words(debugVerb({"item", item}).second);
+        int x = 0, y = 0, width = 0, height = 0;
+        if (!(words >> x >> y >> width >> height)) return false;
+        return xdotool({"mousemove", "--sync", std::to_string(x + width / 2), std::to_string(y + height / 2)}) &&
+               xdotool({"click", "1"}) && pollUntil(done, patience);
+    };
+    return pollUntil(click, 3 * patience);
+}
+
 // The onboarding walked through with the keyboard, three pets adopted, keeping a screenshot of the
 // adopt step as `adopted` and of the connection step as `connection`; whether the window closed.
 // Each key goes once the program says the step it is meant for is shown and takes it.
 bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t window, const DebugVerb& debugVerb,
-                        const std::string& adopted, const std::string& connection) {
+                        const std::string& adopted, const std::string& connection, const Picks& picks = {}) {
     std::string said;
     const auto fail = [&](const std::string& why) {
         ADD_FAILURE() << why << ": " << said;
@@ -84,6 +106,24 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
             return fail("a step waits for an answer");
         if (closed()) break;
         const std::string before = said;
+        if (said.find(", uses, ") != std::string::npos) {
+            for (const std::string& group : picks.groups) {
+                // A picked tile is filled with the primary colour.
+                const auto chosen = [&] {
+                    std::istringstream words(debugVerb({"item", "group-" + group}).second);
+                    int x = 0, y = 0, width = 0, height = 0;
+                    return words >> x >> y >> width >> height &&
+                           filledWith(desktop.screenshot(), QRect(x, y, width, height), QColor(0xFF, 0x9A, 0x62));
+                };
+                if (!clickItem(debugVerb, "group-" + group, chosen)) return fail("the group " + group + " was not picked");
+            }
+            test.keepScreen("onboarding-groups");
+        }
+        if (picks.allow && said.find(", permissions ") != std::string::npos) {
+            if (!clickItem(debugVerb, "allow", [&] { return debugVerb({"onboarding"}).second != before; }))
+                return fail("no permission was allowed");
+            continue;
+        }
         if (!typeInto(window, {"Return"})) return false;
         if (!pollUntil([&] { return closed() || debugVerb({"onboarding"}).second != before; }, patience))
             return fail("Return did not go on");
@@ -190,6 +230,69 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForBringer(debugVerb, "18-coaching-brought")) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
     EXPECT_EQ(home.storedHousehold().size(), 4u) << "the household and its three adopted pets";
+}
+
+// The helper card on show once it has come to rest, as `kobble debug helper-card` tells it, when it
+// is one of `helper`'s; empty when none of its comes.
+std::string restingCardOf(const DebugVerb& debugVerb, const std::string& helper) {
+    std::string said;
+    return pollUntil([&] {
+        said = debugVerb({"helper-card"}).second;
+        return said.starts_with(helper + ": ") && restingBounds(said).has_value();
+    }, patience) ? said : std::string();
+}
+
+// A new user who works and studies, picking Work and School, with a meeting in the calendar: the
+// meeting comes once, as the meeting helper's card and never as a class; closed, it does not come
+// again after a restart while it is still ahead. The class helper looks at the same calendar from
+// the start, so a class it took the meeting for would be let in before the meeting's card came.
+TEST_F(KobbleDesktop, aWorkingStudentsMeetingComesOnceFromTheMeetingHelperAndStaysClosed) {
+    Home home;
+    const UserCalendar calendar(home);
+    ASSERT_FALSE(calendar.session.address().isEmpty()) << "no session bus";
+    ASSERT_TRUE(calendar.eds.calendar) << "Evolution Data Server did not start";
+    // The meeting five and a half minutes ahead: within the class helper's lead from the start, and
+    // within the meeting helper's a little after the onboarding.
+    const std::int64_t now = std::time(nullptr);
+    ASSERT_TRUE(calendar.add("standup", now + 330, now + 1230, "SUMMARY:Team standup\r\n"));
+    const auto& session = calendar.session;
+    const std::string sessionBus = session.address().toStdString();
+    const std::vector<std::string> environment = calendar.environment();
+    auto kobble = std::make_unique<Kobble>(home, "work-school", sessionBus, environment, true);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    const xcb_window_t welcome = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(welcome, XCB_NONE) << kobble->session.output();
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, welcome, debugVerb, "standup-1-adopting", "standup-2-connection",
+                                   {.groups = {"work", "school"}, .allow = true}))
+        << "the onboarding window stayed";
+    ASSERT_TRUE(waitForScreen("standup-3-arrived", [&](const QImage& shot) { return petsShown(shot, floor()); }))
+        << kobble->session.output();
+    ASSERT_TRUE(closeWelcomePanel(*desktop, session, kobble->pid)) << "the panel for the newcomers";
+
+    const std::string card = restingCardOf(debugVerb, "heads");
+    ASSERT_FALSE(card.empty()) << debugVerb({"helper-card"}).second << "\n" << debugVerb({"helper-centre"}).second << "\n"
+                               << storedValue(home, "helperPrefs") << "\n" << home.diagnosticsLog();
+    keepScreen("standup-4-card");
+    const std::string centre = centreLookedAt(debugVerb, "1 calendar events");
+    EXPECT_NE(centre.find("let in heads-"), std::string::npos) << centre;
+    EXPECT_EQ(centre.find("class"), std::string::npos) << "the meeting came as a class too: " << centre;
+
+    const auto close = pointAfter(card, "close at ");
+    ASSERT_TRUE(close) << card;
+    EXPECT_TRUE(clickUntil(*close, "standup-5-closed", [&](const QImage&) {
+        return !debugVerb({"helper-card"}).second.starts_with("heads: ");
+    })) << kobble->session.output();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+
+    kobble = std::make_unique<Kobble>(home, "work-school-again", sessionBus, environment, true);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    const std::string again = centreLookedAt(debugVerb, "1 calendar events");
+    ASSERT_FALSE(again.empty()) << debugVerb({"helper-centre"}).second;
+    EXPECT_EQ(again.find("showing heads"), std::string::npos) << again;
+    EXPECT_EQ(again.find("queued heads"), std::string::npos) << again;
+    EXPECT_EQ(logCount(home, "A card of heads is shown"), 1u) << home.diagnosticsLog();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
 
 // The height of the tallest figure standing on the floor of `shot`: the drawn run of each column

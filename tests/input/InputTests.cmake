@@ -37,10 +37,10 @@ set(signals_tests SignalRecordsJsonTest PayloadRecordsTest SignalRecordReadsTest
   scores/ScoresFeedTest)
 list(TRANSFORM signals_tests REPLACE "(.+)" "${tests}/signals/\\1.cpp")
 
-# The helpers' readers of links, typed reminders, stored preferences, options, option lists,
+# The helpers' readers of links, typed reminders, stored preferences, what the centre kept, options, option lists,
 # calendar feeds, the school plan's times, the travel helpers' flights, currency pairs and parcels, and the scores helper's
 # leagues and follows.
-set(helpers_tests links/ZidaLinkTest links/HttpsAddressTest phrases/ReminderPhraseTest prefs/HelperPreferencesTest
+set(helpers_tests links/ZidaLinkTest links/HttpsAddressTest phrases/ReminderPhraseTest prefs/HelperPreferencesTest memory/CentreMemoryTest
   options/HelperOptionsTest options/FormatTest lists/OptionListTest plans/CalendarFeedTest plans/SchoolPlanTimeTest lists/ParcelEntryTest
   inputs/HelperInputsTest scores/ScoreLeaguesTest scores/ScoreAlertParamsTest scores/ScoresAnswersTest scores/ScoresFollowsTest)
 list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")

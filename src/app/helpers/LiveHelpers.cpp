@@ -17,7 +17,20 @@
 namespace kobble::app {
 
 namespace {
+
 constexpr std::string_view logCategory = "helpers";
+
+// The text stored under `key`, none when there is none; a failed read is logged as `what`.
+std::optional<std::string> storedText(persistence::AppDatabase* database, std::string_view key, std::string_view what) {
+    if (!database) return std::nullopt;
+    auto text = database->value(key);
+    if (!text) {
+        core::log(core::LogLevel::error, logCategory, "The " + std::string(what) + " could not be read: " + text.error().describe());
+        return std::nullopt;
+    }
+    return *std::move(text);
+}
+
 } // namespace
 
 LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::RuleMap rules)
@@ -40,6 +53,7 @@ LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::Rul
         sitUp_ = std::make_unique<SitUp>(port_.sitUp([this](core::Date now) { return agents_.liveCount(now); }));
     }
     if (port_.tips) tips_ = std::make_unique<HelperTips>(port_.tips());
+    centre_.recall(keptMemory_ = storedMemory(port_.database.get()));
     applyQuietHours();
     reminders_.load();
     port_.hub->listen([alive = std::weak_ptr(alive_), this] {
@@ -48,20 +62,44 @@ LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::Rul
 }
 
 helpers::HelperPreferences LiveHelpers::storedPreferences(persistence::AppDatabase* database) {
-    if (!database) return {};
-    const auto text = database->value(helpers::HelperPreferences::storeKey);
-    if (!text) {
-        core::log(core::LogLevel::error, logCategory, "The helper preferences could not be read: " + text.error().describe());
-        return {};
-    }
-    if (!*text) return {};
-    auto read = helpers::HelperPreferences::decode(**text);
+    const auto text = storedText(database, helpers::HelperPreferences::storeKey, "helper preferences");
+    if (!text) return {};
+    auto read = helpers::HelperPreferences::decode(*text);
     if (!read) {
         // The stored record stays as it is until the user changes a helper setting.
         core::log(core::LogLevel::error, logCategory, "The stored helper preferences are unreadable: " + read.error().describe());
         return {};
     }
     return *std::move(read);
+}
+
+helpers::CentreMemory LiveHelpers::storedMemory(persistence::AppDatabase* database) {
+    const auto text = storedText(database, helpers::CentreMemory::storeKey, "alerts kept from the last run");
+    if (!text) return {};
+    auto read = core::decodeText<helpers::CentreMemory>(*text);
+    if (!read) {
+        // Alerts of the last run may come again; the record is written anew at the next change.
+        core::log(core::LogLevel::error, logCategory, "The alerts kept from the last run are unreadable: " + read.error().describe());
+        return {};
+    }
+    return *std::move(read);
+}
+
+// A write that fails is tried again at the next change; the log says why.
+void LiveHelpers::keepMemory() {
+    if (!port_.database || !port_.mayWrite()) return;
+    helpers::CentreMemory now = centre_.memory();
+    if (now == keptMemory_) return;
+    const auto text = core::encodeText(now);
+    if (!text) {
+        core::log(core::LogLevel::error, logCategory, "The alerts to keep could not be written: " + text.error().describe());
+        return;
+    }
+    if (const auto stored = port_.database->setValue(*text, helpers::CentreMemory::storeKey); !stored) {
+        core::log(core::LogLevel::error, logCategory, "The alerts to keep could not be stored: " + stored.error().describe());
+        return;
+    }
+    keptMemory_ = std::move(now);
 }
 
 void LiveHelpers::setPreferences(helpers::HelperPreferences preferences) {
@@ -176,13 +214,27 @@ void LiveHelpers::evaluate() {
         if (const auto* fresh = std::get_if<signals::event::Headlines>(&event))
             headlines_.take(fresh->items, helperOption("news", "gentle"), now, calendar);
     const auto alerts = centre_.evaluate(now, calendar, snapshot, events, state_, situation(snapshot), port_.locale);
+    ++passes_;
+    keepMemory();
     // Withdrawn first: a resolved card goes before any new one comes.
     for (const auto& withdrawn : centre_.takeWithdrawn()) port_.withdraw(withdrawn);
     for (const auto& alert : alerts) port_.deliver(alert);
 }
 
+void LiveHelpers::dismissed(const core::Uuid& alert) {
+    centre_.dismissed(alert);
+    keepMemory();
+}
+
+void LiveHelpers::hold(const helpers::HelperAlert& alert) {
+    centre_.hold(alert);
+    keepMemory();
+}
+
 bool LiveHelpers::snooze(const helpers::HelperAlert& alert, std::string_view action) {
-    return centre_.snooze(alert, action, port_.now(), port_.calendar());
+    const bool later = centre_.snooze(alert, action, port_.now(), port_.calendar());
+    keepMemory();
+    return later;
 }
 
 bool LiveHelpers::remindersToTasks() const {

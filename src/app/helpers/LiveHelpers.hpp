@@ -27,9 +27,10 @@ class AppModel;
 class SignalHub;
 
 // The helper centre in the program: the user's helper preferences (stored under "helperPrefs"),
-// the helper state (focus runs, quick reminders, quiet hours), and the passes of the centre's
-// rules on the model's clock and whenever the hub's snapshot changes or an event comes. What a
-// pass hands out goes to the helper cards. Main thread only.
+// what the centre keeps across runs (stored under "helperCentre" whenever it changes), the helper
+// state (focus runs, quick reminders, quiet hours), and the passes of the centre's rules on the
+// model's clock and whenever the hub's snapshot changes or an event comes. What a pass hands out
+// goes to the helper cards. Main thread only.
 class LiveHelpers final : public Helpers {
 public:
     // What it reads of the model and where its alerts go.
@@ -112,8 +113,8 @@ public:
     HomeGlance homeGlance() const override;
     std::optional<std::string> serviceNote(std::string_view helperId) const override;
 
-    void dismissed(const core::Uuid& alert) override { centre_.dismissed(alert); }
-    void hold(const helpers::HelperAlert& alert) override { centre_.hold(alert); }
+    void dismissed(const core::Uuid& alert) override;
+    void hold(const helpers::HelperAlert& alert) override;
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
 
     bool addReminder(std::string_view phrase) override { return reminders_.add(phrase); }
@@ -172,9 +173,15 @@ public:
     helpers::HelperCenter::Situation situation(const signals::SignalSnapshot& snapshot) const;
     const helpers::HelperState& state() const { return state_; }
     const helpers::HelperCenter& centre() const { return centre_; }
+    // The centre's passes since the start.
+    std::int64_t passes() const { return passes_; }
 
 private:
     static helpers::HelperPreferences storedPreferences(persistence::AppDatabase* database);
+    // What an earlier run kept; none read when nothing is stored or the record does not read.
+    static helpers::CentreMemory storedMemory(persistence::AppDatabase* database);
+    // Stores what the centre keeps when it changed since it was last stored.
+    void keepMemory();
     SourceSettings settings() const;
     const content::ServiceCatalog& services() const;
     void storePreferences();
@@ -188,6 +195,8 @@ private:
 
     Port port_;
     helpers::HelperCenter centre_;
+    helpers::CentreMemory keptMemory_; // as last stored or read
+    std::int64_t passes_ = 0;
     helpers::HelperState state_;
     FocusRuns runs_;
     mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once

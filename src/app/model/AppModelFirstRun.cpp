@@ -97,7 +97,8 @@ void AppModel::firstRunTick() {
     } else if (!s.firstSurpriseDone && since > firstDramaAfter && out >= 1) {
         mark(&AppSettings::firstSurpriseDone);
         perform([](episodes::HouseholdEngine& engine) { return engine.firstGrudge(); });
-    } else if (!s.firstEpisodeShown && since > firstStoryAfter && out >= 2) {
+    } else if (!s.firstEpisodeShown && since > firstStoryAfter && out >= 2 && !services_.shell->ownWindowFocused()) {
+        // It opens in a window of its own: not over one the user is working in.
         mark(&AppSettings::firstEpisodeShown);
         // The first story is the move-in's: kept as any story, and always opened in the recap
         // window under its own heading, whatever way the user has the others shown.

@@ -121,12 +121,17 @@ EngineEvents HouseholdEngine::debugStrayNow(const std::optional<std::string>& st
     return {event::StrayArrived{std::move(*stray)}};
 }
 
+// Never of hours before the household was made: a new household's story starts at its making, and
+// its beats, which the generator spreads over at least ten minutes on five-minute marks, are kept
+// between then and now.
 std::optional<Episode> HouseholdEngine::episodeNow(double hoursAway) {
     const core::Date to = brain.now();
-    const core::Date from = to.adding(-hoursAway * 3600);
+    const core::Date from = std::max(to.adding(-hoursAway * 3600), std::min(brain.household.created, to));
     auto episode =
         EpisodeGenerator::generate(brain, from, to, activeEvent(), StrayDirector::definition(brain));
-    if (episode) lastEpisode_ = episode;
+    if (!episode) return episode;
+    for (EpisodeBeat& beat : episode->beats) beat.at = std::clamp(beat.at, from, to);
+    lastEpisode_ = episode;
     return episode;
 }
 

@@ -7,6 +7,7 @@
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/centre/MixedDelivery.hpp"
 #include "helpers/centre/RecentItem.hpp"
+#include "helpers/memory/CentreMemory.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "helpers/rules/HelperRule.hpp"
 #include "signals/SignalKinds.hpp"
@@ -37,7 +38,8 @@ struct HelperState;
 // hands out at most one new alert: one alert is on screen at a time, a block time follows each, at
 // most six non-urgent alerts are shown an hour, and what the user is doing decides whether and how.
 //
-// Nothing of it is stored. Every window is measured with the `now` the caller passes, never with a
+// What must outlive a run (the keys let in, the alerts in line or put off, the rules' own cycles)
+// it gives as a `CentreMemory` for the caller to store, and takes up again. Every window is measured with the `now` the caller passes, never with a
 // clock of its own. Not thread-safe: the application calls it from one queue, one call at a time.
 class HelperCenter {
 public:
@@ -123,6 +125,11 @@ public:
     bool snooze(const HelperAlert& alert, std::string_view action, core::Date now,
                 const core::Calendar& calendar);
     static bool isSnooze(std::string_view action);
+
+    // What a later run needs so that no alert comes twice: see CentreMemory.
+    CentreMemory memory() const;
+    // Takes up what an earlier run kept, before the first pass; each rule gets its own part back.
+    void recall(const CentreMemory& memory);
 
 private:
     struct Snoozed {

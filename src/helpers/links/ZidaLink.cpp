@@ -37,14 +37,21 @@ bool isLetterOrNumber(UChar32 c) {
     return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 
-// Letters, numbers and ".", "_", "-" stay; everything else (spaces too) is dropped.
-std::string nameFilter(std::string_view text) {
+// Letters, numbers and ".", "_", "-" stay; everything else (spaces too) is dropped. A command keeps
+// its words apart as typed ("make all") and its pluses ("g++"): there each run of white space
+// stays as one space.
+std::string nameFilter(std::string_view text, bool command) {
     const icu::UnicodeString in = content::unicode(text);
     icu::UnicodeString out;
     for (std::int32_t i = 0; i < in.length(); i = in.moveIndex32(i, 1)) {
         const UChar32 c = in.char32At(i);
-        if (isLetterOrNumber(c) || c == u'.' || c == u'_' || c == u'-') out.append(c);
+        if (isLetterOrNumber(c) || c == u'.' || c == u'_' || c == u'-' || (command && c == u'+')) {
+            out.append(c);
+        } else if (command && u_isUWhiteSpace(c) && !out.isEmpty() && out.char32At(out.length() - 1) != u' ') {
+            out.append(u' ');
+        }
     }
+    if (out.endsWith(u" ")) out.truncate(out.length() - 1);
     return utf8(out);
 }
 
@@ -203,22 +210,22 @@ std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_vi
 namespace {
 
 // None only when there is no text to clean; the filter may leave the empty text.
-std::optional<std::string> filteredName(std::optional<std::string_view> text, int max) {
+std::optional<std::string> filteredName(std::optional<std::string_view> text, int max, bool command) {
     const auto cleaned = ZidaLink::clean(text, max);
     if (!cleaned) return std::nullopt;
-    return nameFilter(*cleaned);
+    return nameFilter(*cleaned, command);
 }
 
 } // namespace
 
 std::optional<std::string> ZidaLink::terminalName(std::optional<std::string_view> text) {
-    auto name = filteredName(text, 60);
+    auto name = filteredName(text, 60, false);
     if (name && name->empty()) return std::nullopt; // no desktop entry has an empty id
     return name;
 }
 
 std::optional<std::string> ZidaLink::commandName(std::optional<std::string_view> text) {
-    return filteredName(text, 40);
+    return filteredName(text, 40, true);
 }
 
 std::optional<signals::AgentUpdate::Event> ZidaLink::agentEvent(std::optional<std::string_view> word) {

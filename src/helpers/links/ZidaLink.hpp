@@ -59,8 +59,9 @@ struct ZidaLink {
     // The terminal an agent runs in, as a name fit for a desktop entry id: cleaned, cut to 60
     // characters, keeping letters, numbers, ".", "_" and "-"; none when nothing is left.
     static std::optional<std::string> terminalName(std::optional<std::string_view> text);
-    // The name of a finished command, cleaned the same way and cut to 40 characters; the empty
-    // text when the cleaned name had nothing the filter keeps (a command there was, but no name).
+    // The name of a finished command, cleaned and cut to 40 characters, keeping what a terminal's
+    // name keeps and "+", with its words one space apart; the empty text when the cleaned name had
+    // nothing the filter keeps (a command there was, but no name).
     static std::optional<std::string> commandName(std::optional<std::string_view> text);
 
     // The agent event a script's word names ("finished", "needs-input", ...), in any letter case.

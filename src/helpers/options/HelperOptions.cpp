@@ -51,7 +51,7 @@ content::JSONValue overrideValue(const content::HelperOptionDefinition* option, 
     case Kind::reminderLists:
     case Kind::apps:
     case Kind::people:
-        if (text == "all") return text;
+        if (text == "all" || text == "none") return text;
         return textArray(text).value_or(content::JSONValue(text));
     default:
         return text;
@@ -112,7 +112,9 @@ std::vector<std::string> HelperOptions::list(std::string_view id) const {
 }
 
 std::optional<std::set<std::string>> HelperOptions::selection(std::string_view id) const {
-    if (string(id) == "all") return std::nullopt;
+    const std::string text = string(id);
+    if (text == "all") return std::nullopt;
+    if (text == "none") return std::set<std::string>();
     auto items = list(id);
     if (items.empty()) return std::nullopt;
     return std::set<std::string>(items.begin(), items.end());

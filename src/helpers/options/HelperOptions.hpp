@@ -42,7 +42,8 @@ struct HelperOptions {
     bool boolean(std::string_view id) const;
     // The items of an array, or of a text split at commas and line feeds; "all" gives none.
     std::vector<std::string> list(std::string_view id) const;
-    // The chosen items; none means all (the text "all", or an empty list).
+    // The chosen items; none means all (the text "all", or an empty list), and the text "none"
+    // chooses no item.
     std::optional<std::set<std::string>> selection(std::string_view id) const;
 
     std::expected<double, BadOptionNumber> duration(std::string_view id) const;     // seconds

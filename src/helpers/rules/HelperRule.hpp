@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,9 @@ struct HelperContext;
 
 // What every helper's rule is: the helper id it answers to (its catalogue entry's id and the key
 // of the user's setting), the signal kinds it reads, and one evaluation. A rule keeps whatever it
-// needs between evaluations in its own members, in memory only; only the helper centre calls it,
-// one pass at a time.
+// needs between evaluations in its own members; only the helper centre calls it, one pass at a time.
+// A rule whose alerts would come again after a restart (one counting in cycles of its own) keeps
+// what it needs across runs through `kept` and `recall`; the others start afresh each run.
 class HelperRule {
 public:
     virtual ~HelperRule() = default;
@@ -25,6 +27,11 @@ public:
     virtual signals::SignalKinds sources() const = 0;
     // Looks at the context, updates the rule's own state and returns the alerts to deliver.
     virtual std::vector<HelperAlert> evaluate(const HelperContext& context) = 0;
+
+    // What the rule keeps for the next run, as a text of its own; none when it starts afresh.
+    virtual std::optional<std::string> kept() const { return std::nullopt; }
+    // Takes up a text `kept` wrote in an earlier run; one it cannot read leaves the rule fresh.
+    virtual void recall(std::string_view /*kept*/) {}
 };
 
 // One instance per helper id.

@@ -8,6 +8,7 @@
 
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -83,6 +84,10 @@ void DesktopShell::openApplication(const std::vector<std::string>& desktopIds) {
 // GNOME's own location page, else the privacy page that holds it in GNOME's other versions.
 void DesktopShell::openLocationSettings() {
     openApplication({"gnome-location-panel.desktop", "gnome-privacy-panel.desktop"});
+}
+
+bool DesktopShell::ownWindowFocused() const {
+    return QGuiApplication::focusWindow() != nullptr;
 }
 
 void DesktopShell::beep() {

@@ -53,6 +53,9 @@ public:
     void closePanel() override {
         if (closePanel_) closePanel_();
     }
+    // The stage's overlays never take the keyboard, so any window of the program that has it is
+    // one the user works in.
+    bool ownWindowFocused() const override;
     void beep() override;
     using AppShell::announce;
     // Through the program's one screen-reader seam.

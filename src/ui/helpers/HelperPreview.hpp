@@ -25,8 +25,9 @@ struct NamedPet {
     std::string templateId;
 };
 
-// Who brings the helper's alerts, by name: the household pet the user chose (by template or id),
-// else the household's pet of the helper's template, else the catalogue's starting pet of the
+// Who brings the helper's alerts, by name: the household pet `chosen` names (by template or id:
+// the user's choice, or the pet that would come now), else the household's pet of the helper's
+// template, else the catalogue's starting pet of the
 // helper, else the helper's pet id with a capital.
 std::string petName(const content::HelperDefinition& helper, const std::optional<std::string>& chosen,
                     const std::vector<NamedPet>& household, const content::DefaultZidaCatalog& zida);

@@ -186,7 +186,9 @@ QVariantMap HelperSettingsModel::options(const QString& helperId) const {
 
     std::vector<helperPreview::NamedPet> named;
     for (const Pet& pet : port_.pets()) named.push_back({pet.id, pet.name, pet.templateId});
-    const std::string name = helperPreview::petName(h, setting.pet, named, port_.zida());
+    // The pet "Who tells you" shows chosen: the user's, else the one that would come now.
+    const std::string name =
+        helperPreview::petName(h, setting.pet ? setting.pet : port_.previewPet(h), named, port_.zida());
 
     QVariantList editors;
     if (!soon) {
@@ -325,10 +327,15 @@ std::vector<std::string> HelperSettingsModel::sourceIds(const content::HelperOpt
     return ids;
 }
 
+optionEdits::Selection HelperSettingsModel::defaultSelection(const content::HelperDefinition& helper,
+                                                             const content::HelperOptionDefinition& option) {
+    return helpers::HelperOptions(helper, {}).selection(option.id);
+}
+
 void HelperSettingsModel::switchAllSources(const QString& helperId, const QString& optionId, bool on) {
     const auto* h = helper(helperId);
     const auto* o = h ? option(*h, optionId) : nullptr;
-    if (o) setOption(h->id, o->id, optionEdits::allSwitched(on, sourceIds(*o)));
+    if (o) setOption(h->id, o->id, optionEdits::allSwitched(on, sourceIds(*o), defaultSelection(*h, *o)));
 }
 
 void HelperSettingsModel::switchSource(const QString& helperId, const QString& optionId, const QString& id, bool on) {
@@ -336,7 +343,8 @@ void HelperSettingsModel::switchSource(const QString& helperId, const QString& o
     const auto* o = h ? option(*h, optionId) : nullptr;
     if (!o) return;
     const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
-    setOption(h->id, o->id, optionEdits::itemSwitched(values.selection(o->id), sourceIds(*o), stdUtf8(id), on));
+    setOption(h->id, o->id,
+              optionEdits::itemSwitched(values.selection(o->id), sourceIds(*o), stdUtf8(id), on, defaultSelection(*h, *o)));
 }
 
 void HelperSettingsModel::addApps(const QString& helperId, const QString& optionId) {

@@ -165,6 +165,9 @@ private:
     QVariantMap editor(const content::HelperDefinition& helper, const content::HelperOptionDefinition& option,
                        const helpers::HelperSetting& setting) const;
     std::vector<std::string> sourceIds(const content::HelperOptionDefinition& option) const;
+    // The calendars or lists the option chooses until the user changes it.
+    static optionEdits::Selection defaultSelection(const content::HelperDefinition& helper,
+                                                   const content::HelperOptionDefinition& option);
     QVariantMap who(const content::HelperDefinition& helper, const helpers::HelperSetting& setting) const;
 
     Port port_;

@@ -74,19 +74,31 @@ std::vector<content::HelperOptionSection> ordered(std::vector<content::HelperOpt
     return sections;
 }
 
-Stored allSwitched(bool on, const std::vector<std::string>& items) {
-    if (on) return std::nullopt;
+namespace {
+
+// Nothing stored when the choice is the option's own default, which may be all or no item.
+Stored selectionStored(const Selection& wanted, const Selection& byDefault) {
+    if (wanted == byDefault) return std::nullopt;
+    if (!wanted) return std::string("all");
+    return json(std::vector<std::string>(wanted->begin(), wanted->end()));
+}
+
+} // namespace
+
+Stored allSwitched(bool on, const std::vector<std::string>& items, const Selection& byDefault) {
+    if (on) return selectionStored(std::nullopt, byDefault);
     return json(items);
 }
 
-Stored itemSwitched(const Selection& selection, const std::vector<std::string>& items, const std::string& id, bool on) {
+Stored itemSwitched(const Selection& selection, const std::vector<std::string>& items, const std::string& id, bool on,
+                    const Selection& byDefault) {
     std::set<std::string> current = selection.value_or(std::set<std::string>(items.begin(), items.end()));
     if (on)
         current.insert(id);
     else
         current.erase(id);
-    if (current.size() == items.size()) return std::nullopt;
-    return json(std::vector<std::string>(current.begin(), current.end()));
+    if (current.size() == items.size()) return selectionStored(std::nullopt, byDefault);
+    return selectionStored(current, byDefault);
 }
 
 std::string appsAdded(const std::vector<std::string>& current, const std::vector<std::string>& added) {

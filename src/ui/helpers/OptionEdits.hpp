@@ -38,10 +38,12 @@ std::string toggledChoice(const Option& option, const std::vector<std::string>& 
 std::vector<content::HelperOptionSection> ordered(std::vector<content::HelperOptionSection> sections,
                                                   std::optional<std::string_view> country);
 
-// Calendars or reminder lists, by id: `selection` none means all of `items`.
+// Calendars or reminder lists, by id: `selection` none means all of `items`. `byDefault` is the
+// option's default choice, which nothing stored stands for.
 using Selection = std::optional<std::set<std::string>>;
-Stored allSwitched(bool on, const std::vector<std::string>& items);
-Stored itemSwitched(const Selection& selection, const std::vector<std::string>& items, const std::string& id, bool on);
+Stored allSwitched(bool on, const std::vector<std::string>& items, const Selection& byDefault);
+Stored itemSwitched(const Selection& selection, const std::vector<std::string>& items, const std::string& id, bool on,
+                    const Selection& byDefault);
 
 // Apps by desktop entry id: added ones join the list once, sorted; a removal keeps the order.
 std::string appsAdded(const std::vector<std::string>& current, const std::vector<std::string>& added);

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
+#include "helpers/options/Format.hpp"
 #include "ui/kit/LocaleClock.hpp"
 
 #include <QDateTime>
@@ -57,7 +58,7 @@ QString cloudNoteText(app::CloudBackupStatus status, bool online) {
 QVariantMap backupRow(const persistence::BackupFile& backup, int index) {
     return {{"index", index},
             {"date", shownDate(backup.date)},
-            {"size", QLocale().formattedDataSize(backup.bytes)},
+            {"size", QString::fromStdString(helpers::Format::bytes(backup.bytes))},
             {"inCloud", backup.inICloud},
             {"encrypted", backup.encrypted}};
 }

@@ -38,9 +38,16 @@ struct OpenedRecaps {
     }
 };
 
+// A desktop on which one of the program's windows may have the keyboard.
+struct FocusedShell : AppShell {
+    bool focused = false;
+    bool ownWindowFocused() const override { return focused; }
+};
+
 struct Onboarding {
     ModelFixture f;
     std::shared_ptr<KeptHelpers> helpers = std::make_shared<KeptHelpers>();
+    std::shared_ptr<FocusedShell> shell = std::make_shared<FocusedShell>();
     OpenedRecaps opened;
     std::vector<bool> loginItem;
     AppModel* model = nullptr;
@@ -56,7 +63,7 @@ struct Onboarding {
             content->beats.places = {"under the desk"};
         }
         f.content = content;
-        auto options = f.options({.helpers = helpers, .windows = opened.door});
+        auto options = f.options({.helpers = helpers, .windows = opened.door, .shell = shell});
         options.setOpenAtLogin = [this](bool open) { loginItem.push_back(open); };
         f.model = std::make_unique<AppModel>(std::move(options));
         model = f.model.get();
@@ -175,6 +182,34 @@ TEST(OnboardingCompletion, TheFirstStoryOpensAsTheMoveInsRecapWhateverTheEpisode
         return std::ranges::any_of(events, [](const auto& e) { return e.template as<episodes::event::Episode>() != nullptr; });
     });
     EXPECT_EQ(stories, 0) << "not shown a second time as an ordinary story";
+}
+
+// The first story opens its window by itself only while no window of the program has the
+// keyboard, and tells only of the household's own time, from its making on.
+TEST(OnboardingCompletion, TheFirstStoryWaitsForTheUsersWindowAndStartsAtTheMoveIn) {
+    content::BeatTemplate nap{.id = "nap", .tag = "NAP", .weight = 1, .roleOrder = {"a"}, .text = "{a} napped."};
+    Onboarding o({nap});
+    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+    o.f.settle();
+    AppSettings shown = o.model->settings();
+    shown.welcomeShown = shown.helperIntroShown = shown.holdIntroShown = shown.firstSurpriseDone = true;
+    o.model->setSettings(shown);
+    o.f.clock->set(o.model->settings().onboardedAt->adding(400));
+    o.shell->focused = true;
+    o.model->firstRunTick();
+    o.f.settle();
+    EXPECT_FALSE(o.model->settings().firstEpisodeShown) << "not over the panel the user works in";
+    EXPECT_TRUE(o.opened.recaps.empty());
+    o.shell->focused = false;
+    o.model->firstRunTick();
+    o.f.settle();
+    ASSERT_TRUE(o.model->settings().firstEpisodeShown);
+    ASSERT_EQ(o.opened.recaps.size(), 1u);
+    const auto& episode = o.model->engine()->lastEpisode();
+    ASSERT_TRUE(episode);
+    const core::Date made = o.household().created;
+    EXPECT_GE(episode->awayFrom, made);
+    for (const auto& beat : episode->beats) EXPECT_GE(beat.at, made) << beat.templateID;
 }
 
 TEST(OnboardingCompletion, AnAwayUserHoldsTheCoachingBack) {

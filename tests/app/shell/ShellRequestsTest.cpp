@@ -270,13 +270,14 @@ TEST(ShellActions, TerminalsAndCommandsAreNamesNeverPaths) {
     EXPECT_EQ(h.helpers->agents[0].appURL, std::nullopt) << "only the helpers fill in the terminal's entry";
     EXPECT_EQ(h.helpers->agents[1].terminal, std::nullopt);
 
-    EXPECT_TRUE(actions.commandFinished(75, 1, "cargo;rm -rf ~"));
+    EXPECT_TRUE(actions.commandFinished(75, 1, "cargo; rm  -rf ~"));
     EXPECT_TRUE(actions.commandFinished(0, 0, std::nullopt));
     const std::string refusal = "A command runs for 0 seconds or more, and less than a year.";
     EXPECT_EQ(actions.commandFinished(-1, 0, "make"), std::unexpected(refusal));
     EXPECT_EQ(actions.commandFinished(ShellActions::maxCommandSeconds + 1, 0, "make"), std::unexpected(refusal));
     ASSERT_EQ(h.hub->finished.size(), 2u);
-    EXPECT_EQ(h.hub->finished[0], (signals::CommandFinished{.seconds = 75, .status = 1, .command = "cargorm-rf"}));
+    EXPECT_EQ(h.hub->finished[0], (signals::CommandFinished{.seconds = 75, .status = 1, .command = "cargo rm -rf"}))
+        << "the words as typed, without the signs a shell reads";
     EXPECT_EQ(h.hub->finished[1].command, std::nullopt);
 }
 

@@ -342,12 +342,31 @@ TEST(ScenesOnDemand, EpisodeNowTellsTheLastHoursAndKeepsTheEpisode) {
     testing::StoryFixture f;
     f.setBeats({testing::beat("plain", {"a"})});
     f.add("Bo");
+    f.brain.household.created = f.clock->now().adding(-86400);
     HouseholdEngine engine(f.brain, std::nullopt);
     const auto episode = engine.episodeNow(2);
     ASSERT_TRUE(episode);
     EXPECT_EQ(episode->awayTo, f.clock->now());
     EXPECT_EQ(episode->awayFrom, f.clock->now().adding(-7200));
     EXPECT_EQ(engine.lastEpisode(), episode);
+}
+
+// A household made five minutes ago has no two hours to tell: its first story starts at its making,
+// and none of its beats comes before it or after now.
+TEST(ScenesOnDemand, EpisodeNowTellsNothingOfTheTimeBeforeTheHouseholdWasMade) {
+    testing::StoryFixture f;
+    f.setBeats({testing::beat("plain", {"a"}), testing::beat("second", {"a"}), testing::beat("third", {"a"})});
+    f.add("Bo");
+    f.brain.household.created = f.clock->now().adding(-300);
+    HouseholdEngine engine(f.brain, std::nullopt);
+    const auto episode = engine.episodeNow(2);
+    ASSERT_TRUE(episode);
+    EXPECT_EQ(episode->awayFrom, f.brain.household.created);
+    ASSERT_FALSE(episode->beats.empty());
+    for (const EpisodeBeat& beat : episode->beats) {
+        EXPECT_GE(beat.at, f.brain.household.created) << beat.templateID;
+        EXPECT_LE(beat.at, f.clock->now()) << beat.templateID;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

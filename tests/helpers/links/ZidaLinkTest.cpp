@@ -77,7 +77,15 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
         {"kobble://say?text=" + std::string(9000, 'x'), std::nullopt},
 
         {"kobble://cmd?secs=45&status=1&cmd=npm%20run%20build",
-         ZidaLink{signals::CommandFinished{.seconds = 45, .status = 1, .command = "npmrunbuild"}}},
+         ZidaLink{signals::CommandFinished{.seconds = 45, .status = 1, .command = "npm run build"}}},
+        // A command's words stay apart as typed: escaped, written as they are, or with runs of
+        // white space (which close up to one) and none at its ends.
+        {"kobble://cmd?secs=3&cmd=make all", ZidaLink{signals::CommandFinished{.seconds = 3, .command = "make all"}}},
+        {"kobble://cmd?secs=3&cmd=%20make%20%20%20all%20", ZidaLink{signals::CommandFinished{.seconds = 3, .command = "make all"}}},
+        {"kobble://cmd?secs=3&cmd=g%2B%2B%20-O2%20main.cpp",
+         ZidaLink{signals::CommandFinished{.seconds = 3, .command = "g++ -O2 main.cpp"}}},
+        {"kobble://cmd?secs=3&cmd=make+all", ZidaLink{signals::CommandFinished{.seconds = 3, .command = "make+all"}}},
+        {"kobble://cmd?secs=3&cmd=cargo%20%21%20build", ZidaLink{signals::CommandFinished{.seconds = 3, .command = "cargo build"}}},
         {"kobble://cmd?secs=-5", std::nullopt},
         {"kobble://cmd?secs=4.5", std::nullopt},
         {"kobble://cmd?secs=99999999999999999999", std::nullopt},
@@ -87,7 +95,7 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
          ZidaLink{signals::CommandFinished{.seconds = 3, .status = -2, .command = ""}}},
         {"kobble://cmd?secs=3&cmd=%20%09", ZidaLink{signals::CommandFinished{.seconds = 3}}},
         {"kobble://cmd?secs=3&cmd=rm%20-rf%20%2F%3B%20%24(x)",
-         ZidaLink{signals::CommandFinished{.seconds = 3, .command = "rm-rfx"}}},
+         ZidaLink{signals::CommandFinished{.seconds = 3, .command = "rm -rf x"}}},
 
         {"kobble://agent?event=Done",
          ZidaLink{signals::AgentUpdate{.event = Event::done, .agent = "Your agent"}}},

@@ -1,4 +1,5 @@
 #include "helpers/fixtures/RuleFixture.hpp"
+#include "helpers/plans/SchoolPlan.hpp"
 #include "helpers/rules/HelperRules.hpp"
 #include "signals/fixtures/Games.hpp"
 
@@ -9,6 +10,11 @@ namespace kobble::helpers {
 namespace KOBBLE_TEST_UNIT {
 
 using namespace kobble::helpers::test;
+
+// A session of the planner's timetable, which every class helper counts.
+signals::CalendarEvent timetabled(core::Date start, core::Date end) {
+    return {.id = "c", .start = start, .end = end, .calendarID = std::string(SchoolPlan::classCalendar)};
+}
 
 // Each rule with the options the catalogue ships, untouched by the user: the defaults must read
 // as the rule expects, so that a helper switched on works before anyone opens its settings. The
@@ -80,7 +86,7 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
          },
          {at()}},
         {"class",
-         [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = at(300), .end = at(3600), .calendarID = "s"}}; },
+         [](RuleFixture& f) { f.snapshot.planner = {timetabled(at(300), at(3600))}; },
          {at()}},
         {"hw", [](RuleFixture& f) { f.snapshot.reminders = {{.id = "r", .due = at(1800)}}; }, {at()}},
         {"study",
@@ -97,9 +103,9 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
         {"week", {}, {clock(9, 0, 0, 3)}},
         {"free", {}, {clock(10, 0)}},
         {"pack",
-         [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = clock(8, 0, 0, 1), .end = clock(9, 0, 0, 1)}}; },
+         [](RuleFixture& f) { f.snapshot.planner = {timetabled(clock(8, 0, 0, 1), clock(9, 0, 0, 1))}; },
          {clock(19, 0)}},
-        {"notes", [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = at(-3600), .end = at(-60)}}; }, {at()}},
+        {"notes", [](RuleFixture& f) { f.snapshot.planner = {timetabled(at(-3600), at(-60))}; }, {at()}},
         {"session", [](RuleFixture& f) { f.snapshot.fullScreen = true; }, {at(), at(4 * 3600)}},
         {"night", [](RuleFixture& f) { f.snapshot.fullScreen = true; }, {clock(1, 0)}},
         {"pad", [](RuleFixture& f) { f.snapshot.controllers = {{.id = "p", .battery = 5}}; }, {at()}},
@@ -162,6 +168,33 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
             last = fixture.pass(now, {signals::event::DownloadFinished{"a.zip", "file:///a.zip", 1'000'000},
                                       signals::event::FolderFileReady{"a.mov", "file:///a.mov", 1'000'000}});
         EXPECT_EQ(last.size(), 1U) << c.helper;
+    }
+}
+
+// A meeting in the user's calendar is no class: the class helpers read only the calendars the
+// user ticks as class calendars, none until then, so one event comes from one helper.
+TEST(CatalogueDefaults, TheClassHelpersCountNoCalendarUntilTheUserTicksOne) {
+    const struct {
+        std::string helper;
+        std::vector<core::Date> passes; // the last one fires on a class at 9:00 tomorrow or in five minutes
+        signals::CalendarEvent event;
+    } cases[] = {
+        {"class", {at()}, {.id = "m", .title = "Team standup", .start = at(300), .end = at(1200), .calendarID = "work"}},
+        {"pack", {clock(19, 0)},
+         {.id = "m", .title = "Team standup", .start = clock(9, 0, 0, 1), .end = clock(9, 15, 0, 1), .calendarID = "work"}},
+        {"notes", {at()}, {.id = "m", .title = "Team standup", .start = at(-1200), .end = at(-60), .calendarID = "work"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::optional<std::string>& ticked : {std::optional<std::string>(), std::optional<std::string>(R"(["work"])")}) {
+            auto rule = HelperRules::all().extract(c.helper);
+            ASSERT_FALSE(rule.empty()) << c.helper;
+            RuleFixture fixture(std::move(rule.mapped()));
+            if (ticked) fixture.options = {{"calendars", *ticked}};
+            fixture.snapshot.events = {c.event};
+            std::vector<HelperAlert> last;
+            for (core::Date now : c.passes) last = fixture.pass(now);
+            EXPECT_EQ(last.size(), ticked ? 1U : 0U) << c.helper << (ticked ? " with the work calendar ticked" : " as shipped");
+        }
     }
 }
 

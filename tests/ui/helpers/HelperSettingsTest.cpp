@@ -53,6 +53,7 @@ TEST(HelperWho, TheFirstFivePetsNotOnVacationAndTheOneThatWouldComeShowsChosen) 
 
 TEST(HelperPreview, OneSentenceOfWhatTheHelperWillDo) {
     HelperWorld w;
+    w.preview.reset(); // no pet could bring it now: the helper's own pet is named
     auto& time = w.helper("time");
     time.pet = "sparkle";
     const auto sentence = [&](const char* id) { return w.page(id).value("preview").toString().toStdString(); };
@@ -87,6 +88,20 @@ TEST(HelperPreview, OneSentenceOfWhatTheHelperWillDo) {
     EXPECT_EQ(sentence("news"), "Sparkle: .");
     news.what = "Reads the news.";
     EXPECT_EQ(sentence("news"), "Sparkle: Reads the news.") << "one full stop";
+}
+
+// The sentence names the pet that would bring the alert, as "Who tells you" shows it chosen: the
+// helper's own pet when it is not in the household names nobody who comes.
+TEST(HelperPreview, NamesThePetThatWouldBringTheAlert) {
+    HelperWorld w;
+    w.helper("class").pet = "nightshift";
+    w.prefs.update("class", [](auto& s) { s.options = {{"before", "10 min"}}; });
+    w.pets = {{uuid(1), "Biscuit", "pockets"}, {uuid(2), "Tabs", "tabs"}};
+    w.preview = uuid(2);
+    EXPECT_EQ(w.page("class").value("preview").toString().toStdString(), "Tabs tells you 10 min before it starts.");
+    w.model.choosePet("class", QString::fromStdString(uuid(1)));
+    EXPECT_EQ(w.page("class").value("preview").toString().toStdString(), "Biscuit tells you 10 min before it starts.")
+        << "the pet the user chose";
 }
 
 TEST(HelperOptionsPage, WhatThePageShowsFollowsTheHelper) {

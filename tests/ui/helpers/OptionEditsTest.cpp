@@ -83,17 +83,35 @@ TEST(OptionEdits, OneChoiceAndSwitchesDropTheEntryAtTheirDefault) {
 
 TEST(OptionEdits, CalendarsSwitchedOneByOneAndAllAtOnce) {
     const Strings five{"a", "b", "c", "d", "e"};
-    const Stored fourLeft = itemSwitched(std::nullopt, five, "c", false);
+    const Stored fourLeft = itemSwitched(std::nullopt, five, "c", false, std::nullopt);
     EXPECT_EQ(fourLeft, R"(["a","b","d","e"])") << "one calendar of five off stores the other four";
-    EXPECT_EQ(itemSwitched(Selection({"a", "b", "d", "e"}), five, "c", true), std::nullopt) << "all five: the entry goes";
+    EXPECT_EQ(itemSwitched(Selection({"a", "b", "d", "e"}), five, "c", true, std::nullopt), std::nullopt)
+        << "all five: the entry goes";
 
     const Strings three{"x", "y", "z"};
-    EXPECT_EQ(allSwitched(false, three), R"(["x","y","z"])") << "every checkbox stays on";
-    EXPECT_EQ(allSwitched(true, three), std::nullopt);
-    const Stored lastOff = itemSwitched(Selection({"y"}), three, "y", false);
+    EXPECT_EQ(allSwitched(false, three, std::nullopt), R"(["x","y","z"])") << "every checkbox stays on";
+    EXPECT_EQ(allSwitched(true, three, std::nullopt), std::nullopt);
+    const Stored lastOff = itemSwitched(Selection({"y"}), three, "y", false, std::nullopt);
     EXPECT_EQ(lastOff, "[]");
     const Option calendars{.id = "calendars", .label = "Calendars", .kind = Kind::calendars, .defaultValue = "all"};
     EXPECT_EQ(reading(calendars, lastOff).selection("calendars"), std::nullopt) << "which reads as all again";
+}
+
+// The class calendars choose no calendar until the user ticks one: every choice is stored but
+// that one, and "All" is stored as such, since nothing stored reads as none.
+TEST(OptionEdits, ClassCalendarsChooseNoneUntilOneIsTicked) {
+    const Option classes{.id = "calendars", .label = "Class calendars", .kind = Kind::calendars, .defaultValue = "none"};
+    const Selection none = std::set<std::string>();
+    EXPECT_EQ(reading(classes, std::nullopt).selection("calendars"), none);
+    const Strings three{"x", "y", "z"};
+    const Stored school = itemSwitched(none, three, "y", true, none);
+    EXPECT_EQ(school, R"(["y"])");
+    EXPECT_EQ(reading(classes, school).selection("calendars"), Selection({"y"}));
+    EXPECT_EQ(itemSwitched(Selection({"y"}), three, "y", false, none), std::nullopt) << "back to none";
+    const Stored all = allSwitched(true, three, none);
+    EXPECT_EQ(all, "all");
+    EXPECT_EQ(reading(classes, all).selection("calendars"), std::nullopt) << "all reads as every calendar";
+    EXPECT_EQ(itemSwitched(Selection({"x", "y"}), three, "z", true, none), "all") << "ticked one by one";
 }
 
 TEST(OptionEdits, PeopleAreStoredAsNameBarZoneWithNoBarLeftInTheName) {

@@ -98,6 +98,19 @@ TEST(BackupsModel, ListsAtMostFourteenInTheFoldersOrder) {
     }
 }
 
+// A backup's size reads as every size the program shows does.
+TEST(BackupsModel, SizesReadAsTheProgramsOtherSizes) {
+    for (const auto& [bytes, shown] : {std::pair<std::int64_t, const char*>{532, "532 bytes"}, {172'032, "172 KB"},
+                                       {3'400'000, "3.4 MB"}}) {
+        Folder folder{.files = {{.url = "/b/zida.sqlite", .bytes = bytes}}};
+        auto model = folder.model();
+        model.reset();
+        const QVariantList rows = model.backups();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].toMap()["size"].toString().toStdString(), shown) << bytes;
+    }
+}
+
 TEST(BackupsModel, ARestoreWaitsForAYesAndAskingTwiceKeepsTheLatest) {
     Folder folder{.files = backups(3)};
     auto model = folder.model();

@@ -41,6 +41,9 @@ public:
     // The desktop's page where the user lets programs know the rough location.
     virtual void openLocationSettings() {}
     virtual void closePanel() {}
+    // Whether one of the program's own windows (the panel, a window) has the keyboard: what the
+    // program would open by itself waits, so as not to come over it and take the user's next click.
+    virtual bool ownWindowFocused() const { return false; }
     // A start the user would not see is refused with this.
     virtual void beep() {}
     // Spoken by screen readers, more urgently as `priority` grows (50 for a success, 90 for a

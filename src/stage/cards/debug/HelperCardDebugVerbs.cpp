@@ -60,15 +60,17 @@ std::string bringer(const StageCards& cards, const StageController& stage) {
                        stage.space().toDesktop({*card.broughtAt, 0}).x());
 }
 
-// "showtime: Showtime: The Quiz, first button at 1650 212, at rest at 1540 40 360x180, Tabs came to
-// it at x 1640": a test waits for what it needs before it looks at the screen.
+// "showtime: Showtime: The Quiz, first button at 1650 212, close at 1877 63, at rest at 1540 40
+// 360x180, Tabs came to it at x 1640": a test waits for what it needs before it looks at the screen.
 DebugAnswer card(const StageCards& cards, const StageController& stage) {
     const auto alert = cards.cardAlert();
     const OverlayItem* item = cards.helperCardItem();
     if (!alert || !item) return std::unexpected(std::string("No helper card is on show."));
     const auto resting = restingOnDesktop(stage, *item);
     const std::string rest = resting ? "at rest at " + describeFrame(*resting) : std::string("coming in");
-    const std::string last = rest + ", " + bringer(cards, stage);
+    std::string last = rest + ", " + bringer(cards, stage);
+    if (const auto close = cardCloseOnDesktop(stage, *item))
+        last = fmt::format("close at {:.0f} {:.0f}, {}", close->x(), close->y(), last);
     const auto button = cardButtonOnDesktop(stage, *item);
     if (!button) return fmt::format("{}: {}, no button, {}", alert->helper, alert->card.title, last);
     return fmt::format("{}: {}, first button at {:.0f} {:.0f}, {}", alert->helper, alert->card.title,
@@ -80,7 +82,7 @@ DebugAnswer card(const StageCards& cards, const StageController& stage) {
 void addHelperCardDebugVerbs(core::debug::DebugVerbs& verbs, const StageCards& cards,
                              const StageController& stage) {
     verbs.add({"helper-card",
-               "helper-card   the helper card on show, where its first button is and where it rests, in "
+               "helper-card   the helper card on show, where its first button and its close button are and where it rests, in "
                "desktop pixels, and its pet",
                [&cards, &stage](const DebugWords& words) -> DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");

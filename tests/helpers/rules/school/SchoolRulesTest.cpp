@@ -21,7 +21,7 @@ signals::CalendarEvent event(std::string id, std::string title, core::Date start
 
 TEST(ClassRule, TellsOfEachClassOnceWithinTheLeadTime) {
     RuleFixture lesson(std::make_unique<ClassRule>());
-    lesson.options = {{"before", "15 min"}};
+    lesson.options = {{"before", "15 min"}, {"calendars", R"(["school"])"}};
     lesson.snapshot.events = {event("now", "Now", clock(9, 0)), event("edge", "Edge", clock(9, 15)),
                               event("far", "Far", clock(9, 15, 1))};
     lesson.snapshot.planner = {event("art", "Art", clock(9, 14, 31), std::string(SchoolPlan::classCalendar)),

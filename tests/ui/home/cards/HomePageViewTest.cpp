@@ -132,6 +132,17 @@ TEST(HomePageView, CardsAnswerTheirButtons) {
     EXPECT_FALSE(p.find(QStringLiteral("starterCard")));
 }
 
+// The household's chaos has one name wherever it is set: the quick settings call it as the
+// onboarding and the Story app do.
+TEST(HomePageView, QuickSettingsNameTheChaosLevelAsTheOnboardingDoes) {
+    PanelOnScreen p;
+    everyCard(p.world);
+    ASSERT_TRUE(p.open());
+    QQuickItem* title = p.find(QStringLiteral("chaosTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Chaos level"));
+}
+
 TEST(HomePageView, DarkAndRightToLeft) {
     {
         PanelOnScreen p(render::AppearanceChoice::dark);

@@ -38,7 +38,7 @@ Rectangle {
             Column {
                 width: (parent.width - 14) / 2
                 spacing: 5
-                CardText { text: panel.text("Calmness"); weight: "semibold" }
+                CardText { objectName: "chaosTitle"; text: panel.text("Chaos level"); weight: "semibold" }
                 PillSegments {
                     objectName: "chaosDial"
                     width: parent.width
