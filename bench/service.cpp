@@ -2,6 +2,7 @@
 // figures: a sync of 500 friends, an unchanged sync (304), a delivery post, 200 idle live
 // sockets, and resident memory with 10,000 households.
 
+#include "Smoke.hpp"
 #include "core/Ed25519.hpp"
 #include "core/FriendsBounds.hpp"
 #include "core/text/Base64.hpp"
@@ -139,18 +140,21 @@ void BM_SyncWith500Friends(benchmark::State& state) {
     refusalsStop(state, [&] {
         World world;
         const TestSigner oak = world.join("Oak");
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < kobble::bench::sized(500, 5); ++i)
             world.befriend(world.join("F" + std::to_string(i)), oak);
         timed(state, 20, [&] { benchmark::DoNotOptimize(world.client->sendSigned(oak, "GET", "/v1/sync")); });
     });
 }
-BENCHMARK(BM_SyncWith500Friends)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncWith500Friends)
+    ->UseManualTime()
+    ->Iterations(kobble::bench::sized(200, 5))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedSync(benchmark::State& state) {
     refusalsStop(state, [&] {
         World world;
         const TestSigner oak = world.join("Oak");
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < kobble::bench::sized(500, 5); ++i)
             world.befriend(world.join("F" + std::to_string(i)), oak);
         const std::string tag = world.client->sendSigned(oak, "GET", "/v1/sync")->header("etag");
         timed(state, 2, [&] {
@@ -159,7 +163,10 @@ void BM_UnchangedSync(benchmark::State& state) {
         });
     });
 }
-BENCHMARK(BM_UnchangedSync)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnchangedSync)
+    ->UseManualTime()
+    ->Iterations(kobble::bench::sized(1000, 5))
+    ->Unit(benchmark::kMillisecond);
 
 struct Send {
     TestSigner from;
@@ -219,10 +226,10 @@ void BM_DeliveryPost(benchmark::State& state) {
     refusalsStop(state, [&] {
         World world;
         std::vector<Send> sends;
-        for (int r = 0; r < 5; ++r) {
+        for (int r = 0; r < kobble::bench::sized(5, 1); ++r) {
             const TestSigner recipient = world.join("R" + std::to_string(r));
             publishPrekeys(world, recipient, kMailbox);
-            for (int s = 0; s < kMailbox / kEach; ++s)
+            for (int s = 0; s < kobble::bench::sized(kMailbox / kEach, 2); ++s)
                 addSender(world, recipient, fmt::format("S{}-{}", r, s), kEach, sends);
         }
         std::size_t next = 0;
@@ -240,14 +247,17 @@ void BM_DeliveryPost(benchmark::State& state) {
         if (!refusal.empty()) state.SkipWithError(("a post was refused: " + refusal).c_str());
     });
 }
-BENCHMARK(BM_DeliveryPost)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeliveryPost)
+    ->UseManualTime()
+    ->Iterations(kobble::bench::sized(500, 4))
+    ->Unit(benchmark::kMillisecond);
 
 // 200 open live sockets and nothing to say: the service's CPU and wake-ups over ten seconds.
 void BM_IdleLiveSockets(benchmark::State& state) {
     ensureCoreApplication();
     World world;
     std::vector<std::unique_ptr<QWebSocket>> sockets;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kobble::bench::sized(200, 5); ++i) {
         const TestSigner household = world.join("H" + std::to_string(i));
         auto socket = std::make_unique<QWebSocket>();
         QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/v1/live").arg(world.service.port())));
@@ -259,13 +269,13 @@ void BM_IdleLiveSockets(benchmark::State& state) {
     }
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 2000)
+    while (settle.elapsed() < kobble::bench::sized(2000, 100))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     for (auto _ : state) {
         const auto [cpuBefore, wakeupsBefore] = world.cpuAndWakeups();
         QElapsedTimer idle;
         idle.start();
-        while (idle.elapsed() < 10'000)
+        while (idle.elapsed() < kobble::bench::sized(10'000, 500))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         const auto [cpuAfter, wakeupsAfter] = world.cpuAndWakeups();
         const double seconds = static_cast<double>(idle.elapsed()) / 1000;
@@ -283,7 +293,7 @@ BENCHMARK(BM_IdleLiveSockets)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_ResidentWith10000Households(benchmark::State& state) {
     World world;
     for (auto _ : state) {
-        for (int i = 0; i < 10'000; ++i)
+        for (int i = 0; i < kobble::bench::sized(10'000, 100); ++i)
             world.join("H" + std::to_string(i));
         TestSigner any = world.join("Last");
         for (int i = 0; i < 100; ++i)
