@@ -4,6 +4,7 @@
 // time is printed beside them. Packs at start: five stored packs verified, checked and merged over
 // the program's own content (target: at most 200 ms).
 
+#include "Smoke.hpp"
 #include "app/fixtures/BackupsRig.hpp"
 #include "content/fixtures/SignedPacks.hpp"
 #include "content/packs/PackStore.hpp"
@@ -84,6 +85,6 @@ void PackApplyAtStart(benchmark::State& state) {
     state.counters["apply_ms"] = median(took);
     std::printf("five packs applied at start: %.1f ms (target 200 ms, median)\n", median(took));
 }
-BENCHMARK(PackApplyAtStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(PackApplyAtStart)->Unit(benchmark::kMillisecond)->Iterations(kobble::bench::sized(10, 1));
 
 } // namespace

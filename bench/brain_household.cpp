@@ -1,3 +1,4 @@
+#include "Smoke.hpp"
 #include "brain/fixtures/FullRecords.hpp"
 #include "brain/household/Household.hpp"
 #include "core/codec/Json.hpp"
@@ -68,7 +69,9 @@ void decodeToParseRatio(benchmark::State& state) {
     const double ratio = std::chrono::duration<double>(decode) / std::chrono::duration<double>(parse);
     state.counters["decode/parse"] = ratio;
     state.counters["bytes"] = static_cast<double>(text.size());
-    if (ratio > 2.0) state.SkipWithError("decoding costs more than twice a plain parse");
+    // The smoke run's few iterations time too little for a ratio.
+    if (ratio > 2.0 && !kobble::bench::smokeRun())
+        state.SkipWithError("decoding costs more than twice a plain parse");
 }
 BENCHMARK(decodeToParseRatio)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "Smoke.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/fixtures/Households.hpp"
 #include "persistence/fixtures/TestDatabase.hpp"
@@ -35,7 +36,7 @@ void BM_SealTwentyMegabytes(benchmark::State& state) {
     }
     state.counters["MB"] = static_cast<double>(kDatabaseBytes) / (1 << 20);
 }
-BENCHMARK(BM_SealTwentyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SealTwentyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(kobble::bench::sized(3, 1));
 
 void BM_OpenTwentyMegabytes(benchmark::State& state) {
     const auto sealed = Sealed::seal(twentyMegabytes(), kPassword, Sealed::rounds).value();
@@ -45,20 +46,20 @@ void BM_OpenTwentyMegabytes(benchmark::State& state) {
         benchmark::DoNotOptimize(plain->data());
     }
 }
-BENCHMARK(BM_OpenTwentyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenTwentyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(kobble::bench::sized(3, 1));
 
 // The sample household with a long alert log and a hundred thousand reminders beside it.
 const std::string& largeExport() {
     static const std::string text = [] {
         auto db = testing::openMemory();
         if (!db->saveHousehold(testing::sampleHousehold(), brain::Rep::fair)) throw std::runtime_error("save");
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < kobble::bench::sized(20000, 200); ++i) {
             if (!db->addHistory("weather", core::Date{1700000000.0 + i * 60}, "Rain at four",
                                 "Take the umbrella, the sky looks heavy over the hills today.")) {
                 throw std::runtime_error("history");
             }
         }
-        for (int i = 0; i < 100000; ++i) {
+        for (int i = 0; i < kobble::bench::sized(100000, 1000); ++i) {
             if (!db->saveReminder({core::Uuid::random(), "water the fern " + std::to_string(i), core::Date{1700000000.0 + i},
                                    core::Date{1700000000.0}, false, std::nullopt})) {
                 throw std::runtime_error("reminder");
@@ -76,7 +77,7 @@ void BM_ValidateLargeExport(benchmark::State& state) {
     }
     state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
 }
-BENCHMARK(BM_ValidateLargeExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ValidateLargeExport)->Unit(benchmark::kMillisecond)->Iterations(kobble::bench::sized(3, 1));
 
 } // namespace
 } // namespace kobble::persistence

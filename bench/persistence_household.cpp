@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace kobble::persistence {
@@ -97,9 +98,11 @@ void crashDuringThousandSaves(benchmark::State& state) {
     for (auto _ : state) {
         testing::TempFolder folder;
         const auto outcome = testing::crashRun(folder.file(), 1000, 737);
-        if (!outcome.failure.empty() || outcome.loadedStep < outcome.lastReported) {
-            state.SkipWithError(("lost a save: " + outcome.failure).c_str());
-        }
+        if (!outcome.failure.empty()) state.SkipWithError(("the file did not load: " + outcome.failure).c_str());
+        else if (outcome.loadedStep < outcome.lastReported)
+            state.SkipWithError(("lost a save: the file holds no step from the last returned one, " +
+                                 std::to_string(outcome.lastReported))
+                                    .c_str());
         state.counters["saves_held"] = outcome.loadedStep;
     }
 }

@@ -1,3 +1,4 @@
+#include "Smoke.hpp"
 #include "platform/share/VideoWriter.hpp"
 
 #include <QPainter>
@@ -11,8 +12,9 @@ namespace {
 
 using kobble::share::VideoSource;
 
-constexpr int clipFrames = 450;
-constexpr int clipSamples = 15 * 44'100;
+// In the smoke run a clip of one second.
+const int clipFrames = kobble::bench::sized(450, 30);
+const int clipSamples = clipFrames / 30 * 44'100;
 
 // An episode clip's shape: 15 s of vertical 1080 x 1920 frames, each with a moving card on it.
 class ClipShapedSource : public VideoSource {

@@ -2,7 +2,9 @@
 // figures: a sync of 500 friends, a sync after thousands of ended visits, an unchanged sync (304),
 // a delivery post, 200 idle live sockets, and resident memory with 10,000 households.
 
+#include "Smoke.hpp"
 #include "core/Ed25519.hpp"
+#include "core/FriendsBounds.hpp"
 #include "core/text/Base64.hpp"
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/HttpClient.hpp"
@@ -29,6 +31,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,6 +41,21 @@ namespace {
 using namespace kobble::service::test;
 using nlohmann::json;
 namespace core = kobble::core;
+
+// A call the setup needs that the service refused.
+struct SetupRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs a benchmark whose setup the service may refuse, reporting a refusal as its error.
+template <class Body>
+void refusalsStop(benchmark::State& state, Body&& body) {
+    try {
+        body();
+    } catch (const SetupRefused& refused) {
+        state.SkipWithError(refused.what());
+    }
+}
 
 // A service of its own and a client on one kept-alive connection.
 struct World {
@@ -50,20 +70,32 @@ struct World {
         client = std::make_unique<HttpClient>(service.port());
     }
 
+    // The answer to a call the benchmark's setup needs; a refusal stops the benchmark with what the
+    // service said (see refusalsStop).
+    json needed(const TestSigner& signer, std::string_view method, const std::string& target,
+                std::string_view body, std::string_view what) {
+        const auto reply = client->sendSigned(signer, method, target, body);
+        if (!reply) throw SetupRefused(fmt::format("{}: no answer", what));
+        if (reply->status / 100 != 2)
+            throw SetupRefused(fmt::format("{}: {} {}", what, reply->status, reply->body));
+        return reply->body.empty() ? json() : json::parse(reply->body);
+    }
+
     TestSigner join(const std::string& name) {
         TestSigner signer;
         signer.household =
-            json::parse(
-                client->sendSigned(signer, "POST", "/v1/households", registrationBody(signer, name))->body)
+            needed(signer, "POST", "/v1/households", registrationBody(signer, name), "a registration")
                 .at("id");
         return signer;
     }
 
+    // A household may invite only a few friends every few minutes: one that gathers many is the one
+    // they invite.
     void befriend(const TestSigner& inviter, const TestSigner& invited) {
-        const std::string code =
-            json::parse(client->sendSigned(inviter, "POST", "/v1/invites", "{}")->body).at("code");
-        (void)client->sendSigned(invited, "POST", "/v1/invites/" + code + "/accept", "{}");
-        (void)client->sendSigned(inviter, "POST", "/v1/friends/" + invited.household + "/confirm", "{}");
+        const std::string code = needed(inviter, "POST", "/v1/invites", "{}", "an invitation").at("code");
+        needed(invited, "POST", "/v1/invites/" + code + "/accept", "{}", "an invitation's acceptance");
+        needed(inviter, "POST", "/v1/friends/" + invited.household + "/confirm", "{}",
+               "a friend's confirmation");
     }
 
     // The service process's CPU time so far, in clock ticks, and its context switches.
@@ -112,13 +144,18 @@ void timed(benchmark::State& state, double budgetMs, Call&& call) {
 }
 
 void BM_SyncWith500Friends(benchmark::State& state) {
-    World world;
-    const TestSigner oak = world.join("Oak");
-    for (int i = 0; i < 500; ++i)
-        world.befriend(oak, world.join("F" + std::to_string(i)));
-    timed(state, 20, [&] { benchmark::DoNotOptimize(world.client->sendSigned(oak, "GET", "/v1/sync")); });
+    refusalsStop(state, [&] {
+        World world;
+        const TestSigner oak = world.join("Oak");
+        for (int i = 0; i < kobble::bench::sized(500, 5); ++i)
+            world.befriend(world.join("F" + std::to_string(i)), oak);
+        timed(state, 20, [&] { benchmark::DoNotOptimize(world.client->sendSigned(oak, "GET", "/v1/sync")); });
+    });
 }
-BENCHMARK(BM_SyncWith500Friends)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncWith500Friends)
+    ->UseManualTime()
+    ->Iterations(kobble::bench::sized(200, 5))
+    ->Unit(benchmark::kMillisecond);
 
 // Two friends whose pets met `state.range(0)` times before, each visit ended with a label: the
 // visits are written straight into the stopped service's file, in one transaction, with what
@@ -164,100 +201,119 @@ void BM_SyncAfterOldVisits(benchmark::State& state) {
 BENCHMARK(BM_SyncAfterOldVisits)
     ->Arg(0)
     ->Arg(2000)
-    ->Arg(20000)
+    ->Arg(kobble::bench::sized(20000, 200))
     ->UseManualTime()
-    ->Iterations(200)
+    ->Iterations(kobble::bench::sized(200, 5))
     ->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedSync(benchmark::State& state) {
-    World world;
-    const TestSigner oak = world.join("Oak");
-    for (int i = 0; i < 500; ++i)
-        world.befriend(oak, world.join("F" + std::to_string(i)));
-    const std::string tag = world.client->sendSigned(oak, "GET", "/v1/sync")->header("etag");
-    timed(state, 2, [&] {
-        benchmark::DoNotOptimize(
-            world.client->sendSigned(oak, "GET", "/v1/sync", "", {{"If-None-Match", tag}}));
+    refusalsStop(state, [&] {
+        World world;
+        const TestSigner oak = world.join("Oak");
+        for (int i = 0; i < kobble::bench::sized(500, 5); ++i)
+            world.befriend(world.join("F" + std::to_string(i)), oak);
+        const std::string tag = world.client->sendSigned(oak, "GET", "/v1/sync")->header("etag");
+        timed(state, 2, [&] {
+            benchmark::DoNotOptimize(
+                world.client->sendSigned(oak, "GET", "/v1/sync", "", {{"If-None-Match", tag}}));
+        });
     });
 }
-BENCHMARK(BM_UnchangedSync)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnchangedSync)
+    ->UseManualTime()
+    ->Iterations(kobble::bench::sized(1000, 5))
+    ->Unit(benchmark::kMillisecond);
 
-// Posts from many senders, two each: the limits allow two a minute a sender.
-void BM_DeliveryPost(benchmark::State& state) {
-    World world;
-    const TestSigner elm = world.join("Elm");
+struct Send {
+    TestSigner from;
+    std::string body;
+};
+
+// A recipient's prekeys, published at once.
+void publishPrekeys(World& world, const TestSigner& owner, int count) {
     json keys = json::array();
     const std::int64_t until = TestSigner::nowSeconds() + 3600;
-    // As many as the 500 claims take: a household keeps 512 at most.
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string id = fmt::format("{:032x}", i);
         const std::string key = core::base64Encode(core::ed25519::generate().publicKey);
         const std::string message =
-            fmt::format("KOBBLE-DELIVERY-PREKEY-1\n{}\n{}\n{}\n{}", elm.household, id, key, until);
+            fmt::format("KOBBLE-DELIVERY-PREKEY-1\n{}\n{}\n{}\n{}", owner.household, id, key, until);
         keys.push_back(
-            {{"household", elm.household},
+            {{"household", owner.household},
              {"id", id},
              {"key", key},
-             {"sig", core::base64Encode(core::ed25519::sign(elm.key.privateKey, core::bytesOf(message)))},
+             {"sig", core::base64Encode(core::ed25519::sign(owner.key.privateKey, core::bytesOf(message)))},
              {"until", until},
              {"v", 1}});
-        // A publication takes 100 at most.
-        if (keys.size() == 100) {
-            (void)world.client->sendSigned(elm, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump());
-            keys = json::array();
-        }
     }
-    struct Send {
-        TestSigner from;
-        std::string body;
-    };
-    std::vector<Send> sends;
-    for (int s = 0; s < 250; ++s) {
-        const TestSigner sender = world.join("S" + std::to_string(s));
-        world.befriend(elm, sender);
-        const std::string pass =
-            json::parse(world.client->sendSigned(sender, "POST", "/v1/deliveries/pass", "{}")->body)
-                .at("pass");
-        for (int n = 0; n < 2; ++n) {
-            const std::string keyId =
-                json::parse(
-                    world.client
-                        ->sendSigned(
-                            sender, "POST", "/v1/deliveries/keys/claim",
-                            json{{"to", elm.household}, {"nonce", fmt::format("{:032x}", n)}, {"pass", pass}}
-                                .dump())
-                        ->body)
-                    .at("key")
-                    .at("id");
-            const std::int64_t sent = TestSigner::nowSeconds();
-            const SealedDelivery sealed{.to = elm.household,
-                                        .key = keyId,
-                                        .nonce = fmt::format("{:032x}", s * 2 + n),
-                                        .pass = pass,
-                                        .sent = sent,
-                                        .expires = sent + 3600,
-                                        .ciphertextBytes = 2000};
-            sends.push_back({sender, sealed.text(sender)});
-        }
-    }
-    std::size_t next = 0;
-    int accepted = 0;
-    timed(state, 5, [&] {
-        const Send& send = sends[next++ % sends.size()];
-        const auto reply = world.client->sendSigned(send.from, "POST", "/v1/deliveries", send.body);
-        if (reply && reply->status == 200) ++accepted;
-    });
-    // Posts of the same delivery again answer its first id: every one should be taken.
-    state.counters["accepted"] = accepted;
+    world.needed(owner, "POST", "/v1/deliveries/keys", json{{"keys", keys}}.dump(), "a prekey publication");
 }
-BENCHMARK(BM_DeliveryPost)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// A new friend of the recipient's with `count` deliveries sealed to prekeys of the recipient's it claimed.
+void addSender(World& world, const TestSigner& to, const std::string& name, int count,
+               std::vector<Send>& sends) {
+    const TestSigner sender = world.join(name);
+    world.befriend(sender, to);
+    const std::string pass =
+        world.needed(sender, "POST", "/v1/deliveries/pass", "{}", "a sender pass").at("pass");
+    for (int n = 0; n < count; ++n) {
+        const json claim{{"to", to.household}, {"nonce", fmt::format("{:032x}", n)}, {"pass", pass}};
+        const std::string keyId =
+            world.needed(sender, "POST", "/v1/deliveries/keys/claim", claim.dump(), "a prekey claim")
+                .at("key")
+                .at("id");
+        const std::int64_t sent = TestSigner::nowSeconds();
+        const SealedDelivery sealed{.to = to.household,
+                                    .key = keyId,
+                                    .nonce = fmt::format("{:032x}", sends.size()),
+                                    .pass = pass,
+                                    .sent = sent,
+                                    .expires = sent + 3600,
+                                    .ciphertextBytes = 2000};
+        sends.push_back({sender, sealed.text(sender)});
+    }
+}
+
+// Posts from 250 senders, two each (the limits allow two a minute a sender), to five recipients,
+// each taking as many as its mailbox holds.
+void BM_DeliveryPost(benchmark::State& state) {
+    constexpr int kEach = 2;
+    constexpr int kMailbox = static_cast<int>(core::bounds::maxDeliveries);
+    refusalsStop(state, [&] {
+        World world;
+        std::vector<Send> sends;
+        for (int r = 0; r < kobble::bench::sized(5, 1); ++r) {
+            const TestSigner recipient = world.join("R" + std::to_string(r));
+            publishPrekeys(world, recipient, kMailbox);
+            for (int s = 0; s < kobble::bench::sized(kMailbox / kEach, 2); ++s)
+                addSender(world, recipient, fmt::format("S{}-{}", r, s), kEach, sends);
+        }
+        std::size_t next = 0;
+        int accepted = 0;
+        std::string refusal;
+        timed(state, 5, [&] {
+            const Send& send = sends[next++ % sends.size()];
+            const auto reply = world.client->sendSigned(send.from, "POST", "/v1/deliveries", send.body);
+            if (reply && reply->status == 200)
+                ++accepted;
+            else if (refusal.empty())
+                refusal = reply ? fmt::format("{} {}", reply->status, reply->body) : "no answer";
+        });
+        state.counters["accepted"] = accepted;
+        if (!refusal.empty()) state.SkipWithError(("a post was refused: " + refusal).c_str());
+    });
+}
+BENCHMARK(BM_DeliveryPost)
+    ->UseManualTime()
+    ->Iterations(kobble::bench::sized(500, 4))
+    ->Unit(benchmark::kMillisecond);
 
 // 200 open live sockets and nothing to say: the service's CPU and wake-ups over ten seconds.
 void BM_IdleLiveSockets(benchmark::State& state) {
     ensureCoreApplication();
     World world;
     std::vector<std::unique_ptr<QWebSocket>> sockets;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kobble::bench::sized(200, 5); ++i) {
         const TestSigner household = world.join("H" + std::to_string(i));
         auto socket = std::make_unique<QWebSocket>();
         QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/v1/live").arg(world.service.port())));
@@ -269,13 +325,13 @@ void BM_IdleLiveSockets(benchmark::State& state) {
     }
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 2000)
+    while (settle.elapsed() < kobble::bench::sized(2000, 100))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     for (auto _ : state) {
         const auto [cpuBefore, wakeupsBefore] = world.cpuAndWakeups();
         QElapsedTimer idle;
         idle.start();
-        while (idle.elapsed() < 10'000)
+        while (idle.elapsed() < kobble::bench::sized(10'000, 500))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         const auto [cpuAfter, wakeupsAfter] = world.cpuAndWakeups();
         const double seconds = static_cast<double>(idle.elapsed()) / 1000;
@@ -293,7 +349,7 @@ BENCHMARK(BM_IdleLiveSockets)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_ResidentWith10000Households(benchmark::State& state) {
     World world;
     for (auto _ : state) {
-        for (int i = 0; i < 10'000; ++i)
+        for (int i = 0; i < kobble::bench::sized(10'000, 100); ++i)
             world.join("H" + std::to_string(i));
         TestSigner any = world.join("Last");
         for (int i = 0; i < 100; ++i)

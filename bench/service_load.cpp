@@ -6,6 +6,7 @@
 // households served by 1, 2 and 4 processes on one database, each client talking to one of them;
 // its server flushes each commit to the disk, as a deployed one does.
 
+#include "Smoke.hpp"
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
 #include "protocol/passes/Passes.hpp"
@@ -53,7 +54,8 @@ constexpr int kPrekeys = 50;
 // Enough for the light mix's claims, and a tenth of the rows to write for 50,000 households.
 constexpr int kPostgresPrekeys = 10;
 constexpr int kClients = 8;
-constexpr auto kPhase = std::chrono::seconds(8);
+const auto kPhase =
+    kobble::bench::sized<Clock::duration>(std::chrono::seconds(8), std::chrono::milliseconds(300));
 // The steady mix: far above what households at rest ask (one sync each every 5 to 15 minutes).
 constexpr double kSteadyPerSecond = 400;
 // A mix of routes, in thousandths of the picks: a delivery (a claim, then the post sealed to it), a
@@ -118,8 +120,8 @@ double cpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A store of `size` households made straight in its file or database, and the service started over
-// it: one process on SQLite, `processes` on PostgreSQL.
+// A store of `size` households (in the smoke run 100 at most) made straight in its file or
+// database, and the service started over it: one process on SQLite, `processes` on PostgreSQL.
 struct LoadWorld {
     QTemporaryDir folder;
     std::string database;
@@ -129,7 +131,8 @@ struct LoadWorld {
     std::atomic<std::size_t> deliveries = 0;
     std::atomic<std::size_t> publications = 0;
 
-    explicit LoadWorld(int size, std::optional<int> postgresProcesses = std::nullopt) {
+    explicit LoadWorld(int asked, std::optional<int> postgresProcesses = std::nullopt) {
+        const int size = kobble::bench::sized(asked, std::min(asked, 100));
         if (postgresProcesses) database = freshPostgresDatabase(Durability::asDeployed);
         services.push_back(std::make_unique<ServiceProcess>(
             folder.filePath("p0").toStdString(),
@@ -553,12 +556,12 @@ void BM_HeldConnections(benchmark::State& state) {
     std::vector<std::unique_ptr<QTcpSocket>> links;
     for (auto _ : state) {
         // The links first: the idle connections are closed a minute after they opened.
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < kobble::bench::sized(2000, 20); ++i) {
             auto socket = connectFrom(world.portFor(0), 10'000 + i);
             if (socket && openLink(*socket, world.households[static_cast<std::size_t>(i)]->signer))
                 links.push_back(std::move(socket));
         }
-        for (int i = 0; i < 10'000; ++i) {
+        for (int i = 0; i < kobble::bench::sized(10'000, 50); ++i) {
             if (auto socket = connectFrom(world.portFor(0), i)) idle.push_back(std::move(socket));
         }
         Figures held;

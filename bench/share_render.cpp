@@ -1,3 +1,4 @@
+#include "Smoke.hpp"
 #include "ResidentMemory.hpp"
 #include "SceneBenchTheme.hpp"
 #include "platform/qt/QtMainQueue.hpp"
@@ -104,7 +105,7 @@ void momentOf10SecondsWritten(benchmark::State& state) {
     const render::Theme& theme = scene::bench::theme();
     const PrivateFolder folder;
     if (folder.path.empty()) return state.SkipWithError("no private folder");
-    const auto reel = share::test::reel(share::test::chase(10));
+    const auto reel = share::test::reel(share::test::chase(kobble::bench::sized(10, 1)));
     double seconds = 0;
     int frames = 0;
     for (auto _ : state) {
@@ -135,7 +136,8 @@ void mainThreadStallWhileAMomentIsWritten(benchmark::State& state) {
     int reports = 0;
     for (auto _ : state) {
         auto moment =
-            share::MomentRenderer::make(share::test::reel(share::test::chase(10)), share::MomentFormat::story,
+            share::MomentRenderer::make(share::test::reel(share::test::chase(kobble::bench::sized(10, 1))),
+                                        share::MomentFormat::story,
                                         {.showLink = true, .domain = "kobble.example"}, theme);
         if (!moment) return state.SkipWithError(moment.error().c_str());
         QEventLoop loop;

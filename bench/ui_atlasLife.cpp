@@ -1,3 +1,4 @@
+#include "Smoke.hpp"
 #include "ui/atlas/map/AtlasLife.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 
@@ -57,12 +58,12 @@ void BM_AtlasLife(benchmark::State& state) {
     int hiddenWakeUps = -1;
     for (auto _ : state) {
         saving = false;
-        normal = runFor(life, 10);
+        normal = runFor(life, kobble::bench::sized(10.0, 0.5));
         saving = true;
-        lowPower = runFor(life, 3);
+        lowPower = runFor(life, kobble::bench::sized(3.0, 0.3));
         window.hide();
         const int before = life.framesRequested();
-        runFor(life, 3);
+        runFor(life, kobble::bench::sized(3.0, 0.3));
         hiddenWakeUps = life.framesRequested() - before;
         window.show();
     }
@@ -74,7 +75,11 @@ void BM_AtlasLife(benchmark::State& state) {
     state.counters["frames_per_second_saving_power"] = lowPower.framesPerSecond;
     state.counters["core_share_percent"] = 100 * normal.coreShare;
     state.counters["wake_ups_while_hidden"] = hiddenWakeUps;
-    if (normal.framesPerSecond > 24.5 || lowPower.framesPerSecond > 8.5 || normal.coreShare > 0.08 || hiddenWakeUps != 0)
+    // The smoke run's short spans count too few frames for a rate: there only a hidden map's
+    // wake-ups are judged.
+    const bool overRates =
+        normal.framesPerSecond > 24.5 || lowPower.framesPerSecond > 8.5 || normal.coreShare > 0.08;
+    if ((overRates && !kobble::bench::smokeRun()) || hiddenWakeUps != 0)
         state.SkipWithError("the life runs above its budget");
 }
 BENCHMARK(BM_AtlasLife)->Iterations(1)->Unit(benchmark::kSecond);

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -78,21 +79,25 @@ NearbyWorld& world() {
 // opened, its panel open already as the program's would be: the target is 15 MB.
 void BM_NoteWindowResident(benchmark::State& state) {
     NearbyWorld& w = world();
-    static const double grew = [&w] {
+    // The change in resident memory, which may be below zero; none when the window drew no frame.
+    static const std::optional<double> grew = [&w]() -> std::optional<double> {
         const double before = bench::residentMegabytes();
         QElapsedTimer clock;
         clock.start();
         w.screen.router.door().open(app::windows::NearbyNote{w.service.notes[0].id});
         if (bench::untilNextFrame(w.screen.router.window(std::string(ui::NoteWindowModel::window)), clock) < 0)
-            return -1.0;
+            return std::nullopt;
         return bench::residentMegabytes() - before;
     }();
     for (auto _ : state)
         benchmark::DoNotOptimize(grew);
-    if (grew < 0) state.SkipWithError("the note window never drew a frame");
-    state.counters["resident_MB"] = grew;
+    if (!grew) {
+        state.SkipWithError("the note window never drew a frame");
+        return;
+    }
+    state.counters["resident_MB"] = *grew;
     state.counters["target_MB"] = 15;
-    std::printf("the note window open: %.1f MB resident above before it opened (target 15 MB)\n", grew);
+    std::printf("the note window open: %.1f MB resident above before it opened (target 15 MB)\n", *grew);
 }
 // First, so that it measures the window's first opening.
 BENCHMARK(BM_NoteWindowResident)->Iterations(1);

@@ -1,3 +1,4 @@
+#include "Smoke.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/scores/LiveScores.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -84,9 +85,9 @@ void BM_OnboardingFollowStepIdle(benchmark::State& state) {
         state.SkipWithError("the follow step did not show");
         return;
     }
-    (void)idleShare(1.0);
+    (void)idleShare(kobble::bench::sized(1.0, 0.1));
     double share = 0;
-    for (auto _ : state) share = idleShare(3.0);
+    for (auto _ : state) share = idleShare(kobble::bench::sized(3.0, 0.3));
     state.counters["idle_cpu_percent"] = 100 * share;
     state.counters["target_percent"] = 2;
     state.counters["loads_asked"] = step.scores->asked;

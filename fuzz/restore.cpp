@@ -42,6 +42,17 @@ std::set<SchemaEntry> schemaOf(const fs::path& path) {
     return out;
 }
 
+// The schema of a database the program makes, read once from a new one in the folder.
+const std::set<SchemaEntry>& programSchema(const fs::path& folder) {
+    static const std::set<SchemaEntry> schema = [&] {
+        fs::create_directories(folder);
+        const fs::path fresh = folder / "fresh.sqlite";
+        kobble::fuzz::require(kobble::persistence::AppDatabase::open(fresh).has_value(), "a new database opens");
+        return schemaOf(fresh);
+    }();
+    return schema;
+}
+
 bool passesIntegrityCheck(const fs::path& path) {
     SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
     return db.execAndGet("PRAGMA integrity_check").getString() == "ok";
@@ -52,6 +63,8 @@ bool passesIntegrityCheck(const fs::path& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kobble;
     static const Folder folder;
+    // Read before the folder is emptied, so every input finds it empty.
+    const std::set<SchemaEntry>& made = programSchema(folder.path);
     fs::remove_all(folder.path);
     fs::create_directories(folder.path);
     const fs::path backup = folder.path / "zida-2025-03-01.sqlite";
@@ -63,9 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // all, with sound pages.
     auto db = persistence::AppDatabase::open(live);
     fuzz::require(db.has_value(), "a restored database opens");
-    const fs::path fresh = folder.path / "fresh.sqlite";
-    fuzz::require(persistence::AppDatabase::open(fresh).has_value(), "a new database opens");
-    fuzz::require(schemaOf(live) == schemaOf(fresh), "a restored database has the schema the program makes");
+    fuzz::require(schemaOf(live) == made, "a restored database has the schema the program makes");
     fuzz::require(passesIntegrityCheck(live), "a restored database passes the integrity check");
     fuzz::requireUsable(**db);
     return 0;

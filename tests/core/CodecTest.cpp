@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::core {
@@ -222,6 +223,31 @@ TEST(Codec, IntegralDoublesReadAsIntegersAndTextThatIsNotJsonFails) {
     EXPECT_EQ(inner->count, 3);
     EXPECT_FALSE(decodeText<Inner>(R"({"count":)"));
     EXPECT_FALSE(decodeText<Inner>(""));
+}
+
+// A reader takes one JSON value and nothing after it but whitespace, a NUL byte and what follows
+// it too: JSON text holds no NUL byte, even in a string.
+TEST(Codec, TextWithBytesAfterItsValueFails) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view text;
+        bool read;
+    } cases[] = {
+        {"{\"count\":3} \n\t"sv, true},
+        {"{\"count\":3}\0"sv, false},
+        {"{\"count\":3}\0{\"count\":4}"sv, false},
+        {"{\"count\":3}\0\xff\xfe"sv, false},
+        {"{\"count\":3} \0 "sv, false},
+        {"{\"count\":3}{}"sv, false},
+        {"{\"count\":3}x"sv, false},
+        {"{\"count\":\0 3}"sv, false},
+        {"\0"sv, false},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = Json(std::string(c.text)).dump(-1, ' ', true, Json::error_handler_t::replace);
+        EXPECT_EQ(decodeText<Inner>(c.text).has_value(), c.read) << shown;
+        EXPECT_EQ(parseJson(c.text).has_value(), c.read) << shown;
+    }
 }
 
 } // namespace

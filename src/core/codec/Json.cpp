@@ -43,6 +43,10 @@ std::expected<Json, DecodeError> parseJson(std::string_view text) {
         return std::unexpected(
             DecodeError{{}, "The data nests deeper than " + std::to_string(kMaxJsonDepth) + " levels."});
     }
+    // nlohmann takes a NUL byte as the end of the text and would read past none of what follows;
+    // JSON text never holds one, not even in a string.
+    if (text.find('\0') != std::string_view::npos)
+        return std::unexpected(DecodeError{{}, "The given data holds a NUL byte, which JSON text never does."});
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) return std::unexpected(DecodeError{{}, "The given data was not valid JSON."});
     return j;

@@ -7,6 +7,9 @@
 
 #include "core/AppFolders.hpp"
 
+#include <span>
+#include <vector>
+
 namespace kobble::persistence {
 
 Result<std::filesystem::path> AppDatabase::defaultURL() {
@@ -21,8 +24,24 @@ Result<std::shared_ptr<AppDatabase>> AppDatabase::open(const std::filesystem::pa
     return make(*std::move(writer));
 }
 
+namespace {
+
+// The current schema migrated once into memory, as its pages: a new database in memory starts as
+// a copy of them rather than running every migration again.
+std::span<const unsigned char> migratedPages() {
+    static const std::vector<unsigned char> pages = [] {
+        auto writer = DatabaseWriter::openMemory();
+        writer->exclusive(migrate);
+        return writer->image();
+    }();
+    return pages;
+}
+
+} // namespace
+
 Result<std::shared_ptr<AppDatabase>> AppDatabase::inMemory() {
-    auto writer = detail::guarded(detail::kSavedRecords, [] { return DatabaseWriter::openMemory(); });
+    auto writer =
+        detail::guarded(detail::kSavedRecords, [] { return DatabaseWriter::openMemory(migratedPages()); });
     if (!writer) return std::unexpected(std::move(writer.error()));
     return make(*std::move(writer));
 }

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <string>
 
 namespace kobble::persistence {
@@ -38,6 +39,30 @@ std::unique_ptr<DatabaseWriter> DatabaseWriter::openMemory() {
     auto db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db->exec(kForeignKeysOn);
     return std::unique_ptr<DatabaseWriter>(new DatabaseWriter(std::move(db), std::nullopt));
+}
+
+std::unique_ptr<DatabaseWriter> DatabaseWriter::openMemory(std::span<const unsigned char> pages) {
+    auto db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    const auto size = static_cast<sqlite3_int64>(pages.size());
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(pages.size()));
+    if (!copy) throw SQLite::Exception("no memory for the database's pages", SQLITE_NOMEM);
+    std::memcpy(copy, pages.data(), pages.size());
+    // The connection owns the copy from here, also when the call fails.
+    const int loaded = sqlite3_deserialize(db->getHandle(), "main", copy, size, size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (loaded != SQLITE_OK) throw SQLite::Exception(db->getHandle(), loaded);
+    db->exec(kForeignKeysOn);
+    return std::unique_ptr<DatabaseWriter>(new DatabaseWriter(std::move(db), std::nullopt));
+}
+
+std::vector<unsigned char> DatabaseWriter::image() {
+    std::lock_guard lock(writeLock_);
+    sqlite3_int64 size = 0;
+    unsigned char* pages = sqlite3_serialize(writer_->getHandle(), "main", &size, 0);
+    if (!pages) throw SQLite::Exception("the database's pages could not be copied", SQLITE_NOMEM);
+    std::vector<unsigned char> copy(pages, pages + size);
+    sqlite3_free(pages);
+    return copy;
 }
 
 DatabaseWriter::DatabaseWriter(std::unique_ptr<SQLite::Database> writer, std::optional<std::filesystem::path> path)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     static std::unique_ptr<DatabaseWriter> openFile(const std::filesystem::path& path);
     // A new, private, unnamed in-memory database with foreign keys on.
     static std::unique_ptr<DatabaseWriter> openMemory();
+    // The same holding a copy of the pages `image()` gave. Throws SQLite::Exception.
+    static std::unique_ptr<DatabaseWriter> openMemory(std::span<const unsigned char> pages);
 
     ~DatabaseWriter();
 
@@ -66,6 +69,8 @@ public:
     }
 
     bool isInMemory() const { return !path_; }
+    // The database's pages as they stand, outside any transaction. Throws SQLite::Exception.
+    std::vector<unsigned char> image();
 
 private:
     // A reader connection borrowed from the pool for one read, returned after it.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace kobble::persistence {
 namespace KOBBLE_TEST_UNIT {
@@ -110,6 +111,15 @@ TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
     EXPECT_EQ(second->value("k").value(), std::nullopt);
     EXPECT_EQ(first->value("k").value(), "one");
     EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "5");
+    testing::TempFolder folder;
+    auto file = testing::openFile(folder.file());
+    for (const char* type : {"table", "index"}) EXPECT_EQ(schemaNames(*second, type), schemaNames(*file, type));
+    EXPECT_EQ(textOf(*second, "PRAGMA foreign_keys"), "1");
+    // Each starts as a copy of the same few pages and grows past them.
+    const std::string large(4 << 20, 'x');
+    ASSERT_TRUE(second->setValue(large, "large").has_value());
+    EXPECT_EQ(second->value("large").value(), large);
+    EXPECT_EQ(testing::openMemory()->value("large").value(), std::nullopt);
 }
 
 TEST(AppDatabaseTest, ColumnDefaults) {

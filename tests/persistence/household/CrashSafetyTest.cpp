@@ -8,6 +8,19 @@
 namespace kobble::persistence {
 namespace KOBBLE_TEST_UNIT {
 
+// A crash run finds the step its file holds by comparing whole households, so every step up to the
+// benchmark's thousandth must read back from a plain save exactly as it was made.
+TEST(CrashSafetyTest, EveryStepOfALongRunReadsBackAsSaved) {
+    const auto db = testing::openMemory();
+    for (const int step : {1, 469, 470, 737, 1000}) {
+        const brain::Household saved = testing::householdAt(step);
+        ASSERT_TRUE(db->saveHousehold(saved, brain::Rep::fair)) << "step " << step;
+        const auto loaded = db->loadCheckedHousehold();
+        ASSERT_TRUE(loaded && *loaded) << "step " << step;
+        EXPECT_EQ(**loaded, saved) << "step " << step;
+    }
+}
+
 // A few kills at seeded points; the benchmark runs the long version.
 TEST(CrashSafetyTest, KilledWhileSavingTheFileLoadsAndHoldsEveryReturnedSave) {
     constexpr int kSaves = 60;
