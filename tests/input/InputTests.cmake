@@ -56,9 +56,8 @@ list(TRANSFORM deliveries_tests REPLACE "(.+)" "${tests}/deliveries/\\1.cpp")
 # The feed reader of the platform's web sources, and the reader of sway's window tree.
 set(platform_tests ${tests}/platform/signals/web/FeedParserTest.cpp ${tests}/platform/wayland/SwayTreeTest.cpp)
 
-# The version gate's readers of the service's status: the body, its signed documents and their payloads.
-set(versiongate_tests StatusBodyTest VersionStatusTest ServiceSwitchesTest LookRevocationsTest)
-list(TRANSFORM versiongate_tests REPLACE "(.+)" "${tests}/versiongate/\\1.cpp")
+# The version gate's reader of the service's status body.
+set(versiongate_tests ${tests}/versiongate/StatusBodyTest.cpp)
 
 # The friends client's readers of the service's replies and their bounds (statuses and problem
 # bodies too), of the delivery key state the keyring gives back, of typed names, of the
@@ -86,9 +85,11 @@ list(APPEND nearby_tests look/NearbyLookPassTest look/NearbyLookCredentialTest l
   look/NearbyLookBlocklistTest)
 list(TRANSFORM nearby_tests REPLACE "(.+)" "${tests}/nearby/\\1.cpp")
 
-# The protocol's readers of what either end of the friends service sends: signed paths, passes and
-# the live socket's messages.
+# The protocol's readers of what either end of the friends service sends: signed paths, passes,
+# the live socket's messages, and the status documents' payloads the service signs and households read.
 set(protocol_tests ${tests}/protocol/ProtocolFormsTest.cpp ${tests}/protocol/LiveMessagesTest.cpp)
+list(APPEND protocol_tests ${tests}/protocol/status/VersionStatusTest.cpp ${tests}/protocol/status/ServiceSwitchesTest.cpp
+  ${tests}/protocol/status/LookRevocationsTest.cpp)
 
 # The friends service's request reader, its bounds on bodies and on the values in them.
 set(service_tests RequestReaderTest JsonBodyTest ValueBoundsTest)
