@@ -176,7 +176,7 @@ TEST_F(ShellBusLive, CommandsAndAgentsAreCleanedOnTheirWayIn) {
     EXPECT_EQ(call({"agent", "--status", "waiting", "--task", "Allow\r\nit?", "--term", "/usr/bin/kitty"}).error(),
               "Coding agent updates aren't available yet.") << "the model's helpers here follow no agents";
     ASSERT_EQ(hub->finished.size(), 1u);
-    EXPECT_EQ(hub->finished[0], (signals::CommandFinished{.seconds = 75, .status = 1, .command = "cargo0xrm-rf"}));
+    EXPECT_EQ(hub->finished[0], (signals::CommandFinished{.seconds = 75, .status = 1, .command = "cargo0xrm -rf"}));
 }
 
 // The hook as a user installs it, in a real interactive bash reading its commands one by one. Its
