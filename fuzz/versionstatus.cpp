@@ -2,11 +2,12 @@
 // signatures checked against a key no input signs for, and the input's payloads read as each
 // document as a verified one would be, then asked as the program asks them.
 
-#include "versiongate/VersionStatus.hpp"
+#include "protocol/status/VersionStatus.hpp"
 
 #include "FuzzCheck.hpp"
-#include "versiongate/LookRevocations.hpp"
-#include "versiongate/ServiceSwitches.hpp"
+#include "protocol/status/LookRevocations.hpp"
+#include "protocol/status/ServiceSwitches.hpp"
+#include "versiongate/SignedDocument.hpp"
 #include "versiongate/StatusBody.hpp"
 
 #include <array>
@@ -14,6 +15,9 @@
 namespace {
 
 using namespace kobble::versiongate;
+using kobble::protocol::LookRevocations;
+using kobble::protocol::ServiceSwitches;
+using kobble::protocol::VersionStatus;
 
 template <class Document>
 void readAs(std::string_view payload) {
@@ -30,8 +34,8 @@ void readAs(std::string_view payload) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = kobble::fuzz::textOf(data, size);
-    static constexpr const DocumentKind* kinds[] = {&VersionStatus::kind, &ServiceSwitches::kind,
-                                                    &LookRevocations::kind};
+    static constexpr const DocumentKind* kinds[] = {&documentKind<VersionStatus>, &documentKind<ServiceSwitches>,
+                                                    &documentKind<LookRevocations>};
     static constexpr PublicKey key = std::array<std::uint8_t, 32>{1, 2, 3, 4};
     for (const auto& envelope : readEnvelopes(text, kinds)) {
         if (!envelope) continue;
