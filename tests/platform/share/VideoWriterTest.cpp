@@ -1,6 +1,7 @@
 #include "platform/share/VideoWriter.hpp"
 
 #include "core/Uuid.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/stage/fixtures/StageTheme.hpp"
 #include "share/clip/ClipRenderer.hpp"
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 struct Folder {
     fs::path path = fs::temp_directory_path() / ("kobble-video-" + core::Uuid::random().text());
     Folder() { fs::create_directories(path); }
-    ~Folder() { fs::remove_all(path); }
+    ~Folder() { kobble::test::removeFolder(path); }
 };
 
 // Frames that change colour each frame and a 440 Hz tone; remembers what it was asked to paint.
