@@ -77,7 +77,7 @@ Probe probe(const fs::path& file) {
                               "stream=codec_type,codec_name,profile,width,height,r_frame_rate,nb_read_frames,"
                               "sample_rate,channels,duration",
                               "-of", "json", QString::fromStdString(file.string())});
-    EXPECT_TRUE(ffprobe.waitForFinished(60'000));
+    EXPECT_TRUE(ffprobe.waitForFinished(kobble::test::patienceMs));
     EXPECT_EQ(ffprobe.exitCode(), 0) << ffprobe.readAllStandardError().toStdString();
     return {QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray()};
 }
