@@ -222,11 +222,9 @@ TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion)
         return LoopbackService::Answer{.body = QByteArray::fromStdString(signer.body({.policy = payload}))};
     };
     service.answer(status, policy(R"({"minimumVersion": "999", "message": "Kobble 999 is out.", "issued": 1})"));
-    const fs::path config = fs::path(::testing::TempDir()) / "version-gate-config.json";
-    std::ofstream(config) << R"({"KLDomain": "kobble.test", "KLFriendsAPI": ")" << service.base()
-                          << R"(", "KLPacksKey": ")" << signer.publicKeyText() << "\"}";
-    const std::vector<std::string> environment{"KOBBLE_CONFIG_FILE=" + config.string()};
-    BusRun run("version-retired", walkedInCards(), environment, R"({"connectionChosen": true})");
+    const std::string config = R"({"KLDomain": "kobble.test", "KLFriendsAPI": ")" + service.base() + R"(", "KLPacksKey": ")" +
+                               signer.publicKeyText() + "\"}";
+    BusRun run("version-retired", walkedInCards(), {}, R"({"connectionChosen": true})", config);
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
     ASSERT_FALSE(windowsNamed(*desktop, "Update required").empty()) << service.requests().size() << " requests\n"
                                                                      << kobble.session.output();
@@ -238,7 +236,7 @@ TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion)
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 
     service.answer(status, policy(R"({"issued": 2})"));
-    Kobble again(home, "version-allowed", sessionBus, environment);
+    Kobble again(home, "version-allowed", sessionBus, session.environment());
     EXPECT_TRUE(waitForScreen("version-2-allowed", [&](const QImage& shot) { return petsShown(shot, floor()); }))
         << again.session.output();
     EXPECT_TRUE(pollUntil([&] { return windowsNamed(*desktop, "Update required", false).empty(); }, startSeconds));
