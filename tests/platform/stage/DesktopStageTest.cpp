@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -77,6 +79,14 @@ int lowestChangedRow(const QImage& shot, const QImage& background) {
     return -1;
 }
 
+// Waits until the screen shows what `shows` looks for. Nothing in this process hears of what the
+// compositor put on the screen, so the wait looks again every 20 ms rather than at its next event.
+bool screenShows(XDesktop& desktop, const std::function<bool()>& shows) {
+    QTimer look;
+    look.start(20);
+    return desktop.waitFor(shows);
+}
+
 // Starts the compositor again however the test that stopped it ends.
 struct RestartCompositor {
     XDesktop& desktop;
@@ -95,7 +105,7 @@ bool showAsOtherApplication(XDesktop& desktop, QWindow& window, const QRect& geo
     xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().wmPid, XCB_ATOM_CARDINAL, 32, 1, &otherProcess);
     xcb_flush(x.get());
     const QPoint middle = window.geometry().center();
-    return desktop.waitFor([&] { return desktop.screenshot(QRect(middle, QSize(1, 1))).pixel(0, 0) == windowColour.rgb(); });
+    return screenShows(desktop, [&] { return desktop.screenshot(QRect(middle, QSize(1, 1))).pixel(0, 0) == windowColour.rgb(); });
 }
 
 TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
@@ -159,7 +169,7 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     const QRect petArea = onScreen(actor->sprite->hitRect());
     const QPoint besideThePet(petArea.right() + 150, petArea.bottom() + 100);
     QImage shot;
-    EXPECT_TRUE(desktop->waitFor([&] {
+    EXPECT_TRUE(screenShows(*desktop, [&] {
         shot = desktop->screenshot();
         return shot.pixelColor(besideThePet).rgb() == windowColour.rgb();
     })) << "beside the pet: " << std::hex << shot.pixelColor(besideThePet).rgb();
