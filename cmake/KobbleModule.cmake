@@ -405,6 +405,12 @@ function(kobble_compile_reach target out)
   set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
+# The test binaries' own code compiles at -Og in the CI build, where the code they test takes -O2
+# (CMakeLists.txt). The fixture libraries keep -O2: some share their library's precompiled header.
+function(kobble_test_optimisation target)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:CI>:-Og>")
+endfunction()
+
 # A test binary: GoogleTest cases registered with CTest, a suite to an entry, run headless.
 # Tests compile in batches of four (more where KOBBLE_BATCH_SIZES says): a test file is mostly code
 # of its own (each case and assertion), so larger batches save less and make the slowest units
@@ -429,7 +435,14 @@ function(kobble_test_binary target)
     add_executable(${target} ${ARG_SOURCES})
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Each binary tells the tests it skipped (tests/core/fixtures/SkippedTests.cpp), compiled once for all.
+  if(NOT TARGET kobble_skipped_tests)
+    add_library(kobble_skipped_tests OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/core/fixtures/SkippedTests.cpp)
+    target_link_libraries(kobble_skipped_tests PRIVATE GTest::gtest)
+    kobble_test_optimisation(kobble_skipped_tests)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} kobble_skipped_tests GTest::gtest GTest::gmock GTest::gtest_main)
+  kobble_test_optimisation(${target})
   set_target_properties(${target} PROPERTIES UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
   if(ARG_UNLISTED)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)

@@ -43,11 +43,6 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     const QRect screen(0, 0, 1920, 1080);
     const QColor primary(0xFF, 0x9A, 0x62);
-    // A click where the overlay takes the pointer, as on a card's button.
-    const auto click = [&](QPoint at) {
-        return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
-               pollUntil([&] { return pointerTaken(); }, patience) && xdotool({"click", "1"});
-    };
     // The menu's last row is "Send away for good…"; both questions are answered with their first button.
     const auto sendAway = [&](const std::string& name, Misses& misses) {
         const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
@@ -81,14 +76,16 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
         const QImage shot = desktop->screenshot();
         return pillBounds(shot, primary, QRect(0, 0, shot.width(), 960));
     };
+    // Each of its buttons is pressed where the screen shows it as each try begins: the card rides
+    // over the walking pets and may still be settling.
 
     Misses misses;
     ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, 3 * patience)) << misses.report() << kobble->session.output();
     std::optional<QRect> stay;
     ASSERT_TRUE(waitForScreen("farewell-3-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
         << kobble->session.output();
-    ASSERT_TRUE(click(stay->center()));
     // The pet stays: the card loses its buttons and goes with the comeback.
+    ASSERT_TRUE(press(stayButton, [&] { return !stayButton(); })) << kobble->session.output();
     EXPECT_TRUE(waitForScreen("farewell-4-stayed", [&](const QImage&) { return !stayButton(); }, patience))
         << kobble->session.output();
 
@@ -97,24 +94,31 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
         << kobble->session.output();
     // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour; both are looked
     // for in the same picture, as the card may still be settling.
-    std::optional<QRect> skip;
+    const auto skipButton = [&]() -> std::optional<QRect> {
+        const QImage shot = desktop->screenshot();
+        const auto stays = pillBounds(shot, primary, QRect(0, 0, shot.width(), 960));
+        if (!stays) return std::nullopt;
+        return pillBounds(shot, QColor(0xEB, 0xE7, 0xEF), QRect(stays->right() + 2, stays->top(), 200, stays->height()));
+    };
     ASSERT_TRUE(waitForScreen("farewell-7-skip", [&](const QImage& shot) {
         stay = pillBounds(shot, primary, QRect(0, 0, shot.width(), 960));
-        if (!stay) return false;
-        const QRect right(stay->right() + 2, stay->top(), 200, stay->height());
-        return (skip = pillBounds(shot, QColor(0xEB, 0xE7, 0xEF), right)).has_value();
+        return stay && skipButton();
     }));
-    ASSERT_TRUE(click(skip->center()));
     // Asked first: "Keep watching" in the primary colour, now behind "Yes, skip" where "Let them
     // stay" began the row.
     std::optional<QRect> keep;
-    ASSERT_TRUE(waitForScreen("farewell-8-asked", [&](const QImage&) {
+    const auto asked = [&] {
         keep = stayButton();
         return keep && keep->left() > stay->left() + 40;
-    }, patience)) << kobble->session.output();
-    ASSERT_TRUE(click(QPoint(keep->left() - 44, keep->center().y())));
-    // The plane takes off at once and leaves the display; the household lets the pet go.
-    EXPECT_TRUE(pollUntil([&] { return home.storedHousehold().size() == before.size() - 1; }, patience))
+    };
+    ASSERT_TRUE(press(skipButton, asked)) << kobble->session.output();
+    keepScreen("farewell-8-asked");
+    // "Yes, skip": the plane takes off at once and leaves the display; the household lets the pet go.
+    const auto yesSkip = [&]() -> std::optional<QRect> {
+        if (!asked()) return std::nullopt;
+        return QRect(keep->left() - 48, keep->center().y() - 4, 9, 9);
+    };
+    EXPECT_TRUE(press(yesSkip, [&] { return home.storedHousehold().size() == before.size() - 1; }))
         << kobble->session.output();
     keepScreen("farewell-9-gone");
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
@@ -218,11 +222,9 @@ TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion)
         return LoopbackService::Answer{.body = QByteArray::fromStdString(signer.body({.policy = payload}))};
     };
     service.answer(status, policy(R"({"minimumVersion": "999", "message": "Kobble 999 is out.", "issued": 1})"));
-    const fs::path config = fs::path(::testing::TempDir()) / "version-gate-config.json";
-    std::ofstream(config) << R"({"KLDomain": "kobble.test", "KLFriendsAPI": ")" << service.base()
-                          << R"(", "KLPacksKey": ")" << signer.publicKeyText() << "\"}";
-    const std::vector<std::string> environment{"KOBBLE_CONFIG_FILE=" + config.string()};
-    BusRun run("version-retired", walkedInCards(), environment, R"({"connectionChosen": true})");
+    const std::string config = R"({"KLDomain": "kobble.test", "KLFriendsAPI": ")" + service.base() + R"(", "KLPacksKey": ")" +
+                               signer.publicKeyText() + "\"}";
+    BusRun run("version-retired", walkedInCards(), {}, R"({"connectionChosen": true})", config);
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
     ASSERT_FALSE(windowsNamed(*desktop, "Update required").empty()) << service.requests().size() << " requests\n"
                                                                      << kobble.session.output();
@@ -234,7 +236,7 @@ TEST_F(KobbleDesktop, aRetiringPolicyHidesThePetsUntilANewerOneAllowsTheVersion)
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 
     service.answer(status, policy(R"({"issued": 2})"));
-    Kobble again(home, "version-allowed", sessionBus, environment);
+    Kobble again(home, "version-allowed", sessionBus, session.environment());
     EXPECT_TRUE(waitForScreen("version-2-allowed", [&](const QImage& shot) { return petsShown(shot, floor()); }))
         << again.session.output();
     EXPECT_TRUE(pollUntil([&] { return windowsNamed(*desktop, "Update required", false).empty(); }, startSeconds));

@@ -167,7 +167,7 @@ TEST_F(KobbleDesktop, whenTheCompositorStopsTheOverlaysGoUntilItReturns) {
 TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {
     ASSERT_TRUE(desktop->stopCompositor());
     Home home;
-    Program kobble({KOBBLE_BINARY}, home.environment(), home.root / "kobble.log");
+    Program kobble(onPrivateBus({KOBBLE_BINARY}), home.environment(), home.root / "kobble.log");
     const auto status = kobble.waitForExit(startSeconds);
     ASSERT_TRUE(status);
     EXPECT_NE(*status, 0);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -32,26 +32,41 @@ struct OnScreen {
     OnScreen(std::string name, XDesktop& desktop, const Household& household)
         : name(std::move(name)), desktop(desktop), shown(household) {}
 
-    // Where the shown item `path` is on the screen: x, y, width, height.
-    std::optional<std::array<int, 4>> where(const std::string& path) const {
+    // Where the shown item `path` is on the screen, and whether it has the keyboard.
+    std::optional<QRect> where(const std::string& path, bool* focused = nullptr) const {
         const auto [status, said] = shown.say({"debug", "item", path});
-        std::array<int, 4> box{};
         std::istringstream words(said);
-        if (status != 0 || !(words >> box[0] >> box[1] >> box[2] >> box[3])) return std::nullopt;
-        return box;
+        int x = 0, y = 0, width = 0, height = 0;
+        if (status != 0 || !(words >> x >> y >> width >> height)) return std::nullopt;
+        if (focused) *focused = said.ends_with(" focused");
+        return QRect(x, y, width, height);
     }
     bool xdotool(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "xdotool");
         Program run(std::move(arguments), {"DISPLAY=" + desktop.display()}, shown.home().root / "xdotool.log");
         return run.waitForExit(reportSeconds) == 0;
     }
-    bool pointAt(const std::array<int, 4>& box) const {
-        return xdotool({"mousemove", "--sync", std::to_string(box[0] + box[2] / 2), std::to_string(box[1] + box[3] / 2)});
+    // The shown item `path` pressed with the desktop's pointer until the program says it was
+    // (`pressed`), aimed where the program says it is once its window is at rest.
+    ::testing::AssertionResult press(const std::string& path, const std::function<bool()>& pressed) const {
+        if (pressItem(desktop, shown, path, pressed)) return ::testing::AssertionSuccess();
+        photograph(name + "-pressing-" + path.substr(path.rfind('/') + 1));
+        return ::testing::AssertionFailure() << name << "'s " << path << " was never taken: "
+                                             << shown.say({"debug", "item", path}).second << "\n"
+                                             << shown.log();
+    }
+    // Pressed, `path` opens what shows `next`.
+    ::testing::AssertionResult pressFor(const std::string& path, const std::string& next) const {
+        return press(path, [this, next] { return where(next).has_value(); });
+    }
+    // Pressed, `path` (a menu's item) closes what showed it.
+    ::testing::AssertionResult pressAway(const std::string& path) const {
+        return press(path, [this, path] { return !where(path); });
     }
     // Once the item shows and its window is at rest, as the program says (no page sliding in, no
     // list scrolling), a click in its middle with the desktop's pointer.
     ::testing::AssertionResult click(const std::string& path) const {
-        std::optional<std::array<int, 4>> box;
+        std::optional<QRect> box;
         const auto still = [&] {
             if (shown.say({"debug", "view", path}).second.find(" is at rest at ") == std::string::npos) return false;
             box = where(path);
@@ -61,13 +76,16 @@ struct OnScreen {
             return photograph(name + "-without-" + path.substr(path.rfind('/') + 1)), ::testing::AssertionFailure() << name << "'s " << path << " never showed: "
                                                  << shown.say({"debug", "item", path}).second << "\n"
                                                  << shown.log();
-        if (!pointAt(*box) || !xdotool({"click", "1"})) return ::testing::AssertionFailure() << "xdotool failed";
+        if (!xdotool({"mousemove", "--sync", std::to_string(box->center().x()), std::to_string(box->center().y())}) ||
+            !xdotool({"click", "1"}))
+            return ::testing::AssertionFailure() << "xdotool failed";
         return ::testing::AssertionSuccess();
     }
     // The wheel turned over `list` until `path` comes into sight in it.
     ::testing::AssertionResult scrollTo(const std::string& list, const std::string& path) const {
         const auto box = where(list);
-        if (!box || !pointAt(*box)) return ::testing::AssertionFailure() << name << "'s " << list << " is not shown";
+        if (!box || !xdotool({"mousemove", "--sync", std::to_string(box->center().x()), std::to_string(box->center().y())}))
+            return ::testing::AssertionFailure() << name << "'s " << list << " is not shown";
         if (!pollUntil([&] { return where(path) || !xdotool({"click", "5"}); }, reportSeconds) || !where(path))
             return photograph(name + "-unscrolled"), ::testing::AssertionFailure() << name << "'s " << path << " never came into sight";
         return ::testing::AssertionSuccess();
@@ -118,16 +136,20 @@ struct NewUser : OwnHousehold, OnScreen {
     // the age question answered with the pointer: May 1990.
     ::testing::AssertionResult join() const {
         if (household.say({"panel"}).first != 0) return ::testing::AssertionFailure() << "kobble panel failed";
-        if (auto clicked = clickEach({"tile-app-friends", "displayName"}); !clicked) return clicked;
+        if (auto pressed = pressFor("tile-app-friends", "displayName"); !pressed) return pressed;
+        bool focused = false;
+        if (auto pressed = press("displayName", [&] { return where("displayName", &focused) && focused; }); !pressed)
+            return pressed;
         if (!xdotool({"type", "--delay", "20", name})) return ::testing::AssertionFailure() << "xdotool failed";
-        if (auto clicked = clickEach({"joinFriends", "birthMonth/menuButton", "menuItem-5", "birthYear/menuButton"}); !clicked)
-            return clicked;
+        for (const auto& [path, next] : {std::pair{"joinFriends", "birthMonth/menuButton"}, std::pair{"birthMonth/menuButton", "menuItem-5"}})
+            if (auto pressed = pressFor(path, next); !pressed) return pressed;
+        if (auto pressed = pressAway("menuItem-5"); !pressed) return pressed;
+        if (auto pressed = pressFor("birthYear/menuButton", "menuList"); !pressed) return pressed;
         photograph(name + "-years");
         if (auto scrolled = scrollTo("menuList", "menuItem-1990"); !scrolled) return scrolled;
-        if (auto clicked = clickEach({"menuItem-1990", "ageContinue"}); !clicked) return clicked;
+        if (auto pressed = pressAway("menuItem-1990"); !pressed) return pressed;
         // Joined: the page lists the friends, none yet.
-        if (!pollUntil([&] { return where("friendsList").has_value(); }, reportSeconds))
-            return ::testing::AssertionFailure() << name << " never joined:\n" << household.log();
+        if (auto pressed = pressFor("ageContinue", "friendsList"); !pressed) return pressed;
         return ::testing::AssertionSuccess();
     }
     // The friends list as the program holds it, looked at until it reads `expected`, without
@@ -175,20 +197,22 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
     EXPECT_EQ(hazel.household.friends({"list"}).second, "");
 
     // Invite copies the link; another program on Hazel's desktop reads it.
-    ASSERT_TRUE(hazel.click("inviteFriend"));
     std::string copied;
-    ASSERT_TRUE(pollUntil([&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }, reportSeconds))
-        << copied << "\n" << hazel.household.log();
+    ASSERT_TRUE(hazel.press("inviteFriend", [&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }))
+        << copied;
     const std::string link = copied.substr(std::string("plain\n").size());
 
     // Opened on Birch's desktop, the link goes to the running Kobble, which shows the invitation.
     EXPECT_EQ(birch.household.say({link}).first, 0);
-    ASSERT_TRUE(birch.click("inviteCard/addFriend"));
-    EXPECT_EQ(birch.listUntil("waiting\tHazel"), "waiting\tHazel") << birch.household.log() << service.log();
+    ASSERT_TRUE(birch.press("inviteCard/addFriend", [&] { return birch.household.friends({"list"}).second == "waiting\tHazel"; }))
+        << service.log();
     birch.photograph("birch-waiting");
 
-    ASSERT_TRUE(hazel.click("group-requests/confirmFriend")) << service.log();
-    EXPECT_EQ(hazel.listUntil("accepted\tBirch"), "accepted\tBirch") << hazel.household.log() << service.log();
+    // The requests' rows are made again as a sync brings the friendship in: the press counts once
+    // Hazel's household has it accepted.
+    ASSERT_TRUE(hazel.press("group-requests/confirmFriend",
+                            [&] { return hazel.household.friends({"list"}).second == "accepted\tBirch"; }))
+        << service.log();
     EXPECT_EQ(birch.listUntil("accepted\tHazel"), "accepted\tHazel") << birch.household.log();
     hazel.photograph("hazel-friends");
 
@@ -307,9 +331,7 @@ TEST(KobbleFriendsDay, WithoutAServiceTheNearbyAppSendsTheUserToFriendsFirst) {
         << hazel.household.log();
 
     ASSERT_EQ(hazel.household.say({"panel"}).first, 0);
-    ASSERT_TRUE(hazel.click("tile-app-nearby"));
-    ASSERT_TRUE(pollUntil([&] { return hazel.where("nearbySetup/openFriends").has_value(); }, reportSeconds))
-        << hazel.household.log();
+    ASSERT_TRUE(hazel.pressFor("tile-app-nearby", "nearbySetup/openFriends"));
     hazel.photograph("Hazel-nearby-without-service");
     EXPECT_FALSE(hazel.where("lanSwitch"));
     EXPECT_FALSE(hazel.where("lookSwitch"));

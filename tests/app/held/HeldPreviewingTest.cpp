@@ -1,4 +1,5 @@
 #include "app/fixtures/HeldRig.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct Files {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("kobble-previews-" + core::Uuid::random().text());
     Files() { std::filesystem::create_directories(folder); }
-    ~Files() { std::filesystem::remove_all(folder); }
+    ~Files() { kobble::test::removeFolder(folder); }
     std::string make(const std::string& name) {
         std::ofstream(folder / name) << "bytes";
         return (folder / name).string();

@@ -3,6 +3,7 @@
 #include "app/held/HeldOpening.hpp"
 
 #include "app/fixtures/HeldRig.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "stage/held/drags/HeldDragOut.hpp"
 
@@ -95,7 +96,7 @@ public:
         });
     }
     ~FullDisk() {
-        db_.writer().exclusive([](SQLite::Database& c) { c.exec("DROP TRIGGER full_INSERT; DROP TRIGGER full_UPDATE"); });
+        db_.writer().exclusive([](SQLite::Database& c) { c.tryExec("DROP TRIGGER full_INSERT; DROP TRIGGER full_UPDATE"); });
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
@@ -307,7 +308,7 @@ TEST(LiveHeldItems, ADragOutGivesTheTextAndADropTakesIt) {
 struct Folder {
     std::filesystem::path path = std::filesystem::temp_directory_path() / ("held-" + core::Uuid::random().text());
     Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
+    ~Folder() { kobble::test::removeFolder(path); }
     std::string file(const std::string& name, const std::string& body) const {
         std::ofstream(path / name) << body;
         return (path / name).string();

@@ -1,5 +1,6 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/language/LanguageOption.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct ChoicesFile {
         fs::create_directories(folder);
         fs::remove(path);
     }
-    ~ChoicesFile() { fs::remove_all(folder); }
+    ~ChoicesFile() { kobble::test::removeFolder(folder); }
     void write(const std::string& text) const { std::ofstream(path) << text; }
 
     fs::path folder = fs::temp_directory_path() / ("kobble-language-" + std::to_string(::getpid()));

@@ -1,5 +1,6 @@
 #include "NearbyRig.hpp"
 
+#include "core/fixtures/RemoveFolder.hpp"
 #include "nearby/rooms/NearbyRoom.hpp"
 
 #include <cstdio>
@@ -24,7 +25,7 @@ NearbyRig::NearbyRig() {
 NearbyRig::~NearbyRig() {
     nearby.reset();
     db.reset();
-    std::filesystem::remove_all(folder);
+    kobble::test::removeFolder(folder);
 }
 
 LiveNearby::Port NearbyRig::port() {

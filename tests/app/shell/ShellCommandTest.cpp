@@ -1,4 +1,5 @@
 #include "app/shell/ShellCommand.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct HeldFiles {
         std::filesystem::create_directory(path + "/x");
         for (const char* name : {"a b.pdf", "y.png"}) std::ofstream(file(name)) << "held";
     }
-    ~HeldFiles() { std::filesystem::remove_all(path); }
+    ~HeldFiles() { kobble::test::removeFolder(path); }
     HeldFiles(const HeldFiles&) = delete;
     HeldFiles& operator=(const HeldFiles&) = delete;
     std::string file(const std::string& name) const { return path + "/" + name; }

@@ -1,4 +1,5 @@
 #include "app/usage/DesktopApps.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct DataDirs {
         for (const auto& dir : dirs)
             fs::create_directories(dir / "applications");
     }
-    ~DataDirs() { fs::remove_all(root); }
+    ~DataDirs() { kobble::test::removeFolder(root); }
 
     void install(std::size_t dir, const std::string& id, const std::string& text) {
         std::ofstream(dirs[dir] / "applications" / (id + ".desktop")) << text;

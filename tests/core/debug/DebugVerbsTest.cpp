@@ -1,4 +1,5 @@
 #include "core/debug/DebugVerbs.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct FolderFixture : ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         base = pattern;
     }
-    void TearDown() override { fs::remove_all(base); }
+    void TearDown() override { kobble::test::removeFolder(base); }
 };
 
 TEST(DebugFolder, NamesArePlainStemsWithAKnownEnding) {

@@ -1,4 +1,5 @@
 #include "platform/diagnostics/Diagnostics.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { kobble::test::removeFolder(folder); }
 
     Diagnostics make() { return Diagnostics(folder, "2.0 (7)", [] { return kNow; }); }
     void previousRun(const std::string& pidLine, const std::string& trail) {

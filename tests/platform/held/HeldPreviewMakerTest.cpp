@@ -1,5 +1,6 @@
 #include "platform/held/HeldPreviewMaker.hpp"
 #include "core/fixtures/Patience.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 #include "platform/held/QtHeldPreviews.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 struct Folder {
     fs::path path = fs::temp_directory_path() / ("kobble-preview-" + core::Uuid::random().text());
     Folder() { fs::create_directories(path); }
-    ~Folder() { fs::remove_all(path); }
+    ~Folder() { kobble::test::removeFolder(path); }
     std::string write(const std::string& name, const QByteArray& bytes) const {
         std::ofstream(path / name, std::ios::binary).write(bytes.constData(), bytes.size());
         return (path / name).string();

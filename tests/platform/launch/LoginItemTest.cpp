@@ -1,4 +1,5 @@
 #include "platform/launch/LoginItem.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 struct Autostart : ::testing::Test {
     fs::path config = fs::temp_directory_path() / ("kobble-autostart-" + std::to_string(::getpid()));
     fs::path folder = config / "autostart";
-    void TearDown() override { fs::remove_all(config); }
+    void TearDown() override { kobble::test::removeFolder(config); }
 
     std::string entryText() const {
         std::ifstream in(folder / "kobble.desktop");

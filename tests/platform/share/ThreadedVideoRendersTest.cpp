@@ -1,6 +1,7 @@
 #include "platform/share/ThreadedVideoRenders.hpp"
 
 #include "core/Uuid.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -59,7 +60,7 @@ struct Grey final : share::VideoSource {
 struct Folder {
     fs::path path = fs::temp_directory_path() / ("kobble-renders-" + core::Uuid::random().text());
     Folder() { fs::create_directories(path); }
-    ~Folder() { fs::remove_all(path); }
+    ~Folder() { kobble::test::removeFolder(path); }
 };
 
 struct Heard {

@@ -1,6 +1,7 @@
 #include "platform/share/VideoWriter.hpp"
 
 #include "core/Uuid.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/stage/fixtures/StageTheme.hpp"
 #include "share/clip/ClipRenderer.hpp"
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 struct Folder {
     fs::path path = fs::temp_directory_path() / ("kobble-video-" + core::Uuid::random().text());
     Folder() { fs::create_directories(path); }
-    ~Folder() { fs::remove_all(path); }
+    ~Folder() { kobble::test::removeFolder(path); }
 };
 
 // Frames that change colour each frame and a 440 Hz tone; remembers what it was asked to paint.
@@ -76,7 +77,7 @@ Probe probe(const fs::path& file) {
                               "stream=codec_type,codec_name,profile,width,height,r_frame_rate,nb_read_frames,"
                               "sample_rate,channels,duration",
                               "-of", "json", QString::fromStdString(file.string())});
-    EXPECT_TRUE(ffprobe.waitForFinished(60'000));
+    EXPECT_TRUE(ffprobe.waitForFinished(kobble::test::patienceMs));
     EXPECT_EQ(ffprobe.exitCode(), 0) << ffprobe.readAllStandardError().toStdString();
     return {QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray()};
 }

@@ -1,4 +1,5 @@
 #include "platform/signals/workspace/FrontAppSource.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
 #include "platform/x11/fixtures/AppWindow.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -31,7 +32,7 @@ struct InstalledApps {
         std::ofstream(root / "applications" / "discord.desktop") << "[Desktop Entry]\nName=Discord\n";
         std::ofstream(root / "applications" / "org.kobble.Probe.desktop") << "[Desktop Entry]\nName=Probe\n";
     }
-    ~InstalledApps() { fs::remove_all(root); }
+    ~InstalledApps() { kobble::test::removeFolder(root); }
 };
 
 // The process's sockets (an X connection is one) and threads, from /proc.

@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -77,14 +79,22 @@ int lowestChangedRow(const QImage& shot, const QImage& background) {
     return -1;
 }
 
+// Waits until the screen shows what `shows` looks for. Nothing in this process hears of what the
+// compositor put on the screen, so the wait looks again every 20 ms rather than at its next event.
+bool screenShows(XDesktop& desktop, const std::function<bool()>& shows) {
+    QTimer look;
+    look.start(20);
+    return desktop.waitFor(shows);
+}
+
 // Starts the compositor again however the test that stopped it ends.
 struct RestartCompositor {
     XDesktop& desktop;
     ~RestartCompositor() { desktop.startCompositor(); }
 };
 
-// Shows the window at `geometry` once the window manager framed it, marked as another process's:
-// the stage leaves its own process's windows out.
+// Shows the window at `geometry` once the window manager framed it and the screen shows its colour,
+// marked as another process's: the stage leaves its own process's windows out.
 bool showAsOtherApplication(XDesktop& desktop, QWindow& window, const QRect& geometry) {
     XcbConnection& x = desktop.connection();
     window.setGeometry(geometry);
@@ -94,7 +104,8 @@ bool showAsOtherApplication(XDesktop& desktop, QWindow& window, const QRect& geo
     const std::uint32_t otherProcess = getppid();
     xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().wmPid, XCB_ATOM_CARDINAL, 32, 1, &otherProcess);
     xcb_flush(x.get());
-    return true;
+    const QPoint middle = window.geometry().center();
+    return screenShows(desktop, [&] { return desktop.screenshot(QRect(middle, QSize(1, 1))).pixel(0, 0) == windowColour.rgb(); });
 }
 
 TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
@@ -156,11 +167,14 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
         return lowestChangedRow(desktop->screenshot(aboveLedge), background) >= aboveLedge.height() - 4;
     })) << "lowest row of the pet: " << lowestChangedRow(desktop->screenshot(aboveLedge), background);
     const QRect petArea = onScreen(actor->sprite->hitRect());
-    const QImage shot = desktop->screenshot();
+    const QPoint besideThePet(petArea.right() + 150, petArea.bottom() + 100);
+    QImage shot;
+    EXPECT_TRUE(screenShows(*desktop, [&] {
+        shot = desktop->screenshot();
+        return shot.pixelColor(besideThePet).rgb() == windowColour.rgb();
+    })) << "beside the pet: " << std::hex << shot.pixelColor(besideThePet).rgb();
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(render::test::savePicture(shot, KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage.png"));
-    const QPoint besideThePet(petArea.right() + 150, petArea.bottom() + 100);
-    EXPECT_EQ(shot.pixelColor(besideThePet).rgb(), windowColour.rgb());
 
     // Screen readers find the pet on its overlay, where it is drawn.
     QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(stage.overlay(display));

@@ -31,7 +31,8 @@ core::debug::DebugAnswer whereItem(const core::debug::DebugWords& words) {
     if (!inSight(item, *window)) return std::unexpected(words.front() + " is out of sight.");
     const QPointF at = item->mapToGlobal(QPointF());
     return std::to_string(std::lround(at.x())) + ' ' + std::to_string(std::lround(at.y())) + ' ' +
-           std::to_string(std::lround(item->width())) + ' ' + std::to_string(std::lround(item->height()));
+           std::to_string(std::lround(item->width())) + ' ' + std::to_string(std::lround(item->height())) +
+           (item->hasActiveFocus() ? " focused" : "");
 }
 
 // The words a shown item says: its `text`, as drawn.
@@ -48,7 +49,7 @@ core::debug::DebugAnswer itemText(const core::debug::DebugWords& words) {
 } // namespace
 
 void addItemDebugVerbs(core::debug::DebugVerbs& verbs) {
-    verbs.add({"item", "item NAME[/NAME...]   where that shown item of a window is on the screen", &whereItem});
+    verbs.add({"item", "item NAME[/NAME...]   where that shown item of a window is on the screen, and whether it has the keyboard", &whereItem});
     verbs.add({"text", "text NAME[/NAME...]   the text that shown item of a window says", &itemText});
 }
 

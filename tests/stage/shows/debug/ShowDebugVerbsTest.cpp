@@ -1,4 +1,5 @@
 #include "stage/shows/ShowWorld.hpp"
+#include "core/fixtures/RemoveFolder.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
 
 #include <QImage>
@@ -24,7 +25,7 @@ struct ShowDebug : ::testing::Test, test::ShowWorld {
         verbs = std::make_unique<DebugVerbs>(core::debug::DebugFolder(base / "debug"));
         addShowDebugVerbs(*verbs, shows, stage);
     }
-    void TearDown() override { fs::remove_all(base); }
+    void TearDown() override { kobble::test::removeFolder(base); }
 };
 
 TEST_F(ShowDebug, TheStatusTellsTheShowItsProgressAndItsPropsOrWhyNoneStarted) {
