@@ -77,8 +77,13 @@ HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceCo
 }
 
 HttpServer::~HttpServer() {
+    closeListening();
+}
+
+void HttpServer::closeListening() {
+    if (listening_ < 0) return;
     accepting_.reset();
-    if (listening_ >= 0) ::close(listening_);
+    ::close(std::exchange(listening_, -1));
 }
 
 std::expected<void, std::string> HttpServer::listen(const QHostAddress& address, quint16 port,
@@ -128,9 +133,8 @@ void HttpServer::stop(std::function<void()> stopped) {
     stopping_ = true;
     stopped_ = std::move(stopped);
     // Connections the system took that the server has not yet: their requests are under way too.
-    takeNew(std::numeric_limits<int>::max());
-    accepting_.reset();
-    ::close(std::exchange(listening_, -1));
+    if (listening_ >= 0) takeNew(std::numeric_limits<int>::max());
+    closeListening();
     for (auto& [connection, held] : held_) {
         if (!connection->ready()) {
             connection->abort();

@@ -92,6 +92,7 @@ private:
 
     // Takes at most `most` of the connections waiting to be taken.
     void takeNew(int most);
+    void closeListening();
     void accept(int descriptor);
     void serve(std::unique_ptr<Connection> connection);
     // Answers every whole request the connection holds, until one is missing bytes, the
