@@ -157,22 +157,29 @@ void HttpServer::stopWhenIdle() {
 }
 
 void HttpServer::accept(int descriptor) {
-    if (!tls_) return serve(plainConnection(descriptor, kMostPeeked));
-    if (auto secure = secureConnection(descriptor, *tls_, kMostPeeked)) serve(std::move(secure));
+    const std::string peer = peerAddress(descriptor);
+    const bool proxied = limits_.trustedProxies.trusts(peer);
+    if (held_.size() < mostConnections_ && (proxied || clients_.hasRoom(peer))) {
+        if (!tls_) return serve(plainConnection(descriptor, kMostPeeked), proxied);
+        if (auto secure = secureConnection(descriptor, *tls_, kMostPeeked)) serve(std::move(secure), proxied);
+        return;
+    }
+    logAnswer("-", "-", 503, "");
+    // A handshake is not begun for a refusal: it would cost a TLS context, and hold the
+    // connection uncounted while it ran.
+    if (tls_) {
+        ::close(descriptor);
+        return;
+    }
+    Connection& refused = *plainConnection(descriptor, kMostPeeked).release();
+    // It goes once closed; nothing else holds it.
+    refused.events().closed = [&refused] { refused.deleteLater(); };
+    refuseAndClose(
+        refused, http::HttpResponse::problem({503, "The service takes no more connections right now.", {}}));
 }
 
-void HttpServer::serve(std::unique_ptr<Connection> owned) {
+void HttpServer::serve(std::unique_ptr<Connection> owned, bool proxied) {
     Connection& connection = *owned;
-    const bool proxied = limits_.trustedProxies.trusts(connection.peer());
-    if (held_.size() >= mostConnections_ || (!proxied && !clients_.hasRoom(connection.peer()))) {
-        logAnswer("-", "-", 503, "");
-        // It goes once closed; nothing else holds it.
-        connection.events().closed = [refused = owned.release()] { refused->deleteLater(); };
-        // A handshake is not finished for a refusal: it would hold the connection uncounted.
-        if (!connection.ready()) return connection.abort();
-        return refuseAndClose(connection, http::HttpResponse::problem(
-                                              {503, "The service takes no more connections right now.", {}}));
-    }
     Held& held = held_[&connection];
     held.connection = std::move(owned);
     if (!proxied) count(held, connection.peer());

@@ -93,8 +93,10 @@ private:
     // Takes at most `most` of the connections waiting to be taken.
     void takeNew(int most);
     void closeListening();
+    // Serves a new connection, or refuses it when the caps are reached.
     void accept(int descriptor);
-    void serve(std::unique_ptr<Connection> connection);
+    // `proxied`: it comes from a trusted proxy, and counts against no address.
+    void serve(std::unique_ptr<Connection> connection, bool proxied);
     // Answers every whole request the connection holds, until one is missing bytes, the
     // connection closes or it is handed to the live link.
     void answerNext(Connection& connection);
