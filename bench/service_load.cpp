@@ -599,14 +599,14 @@ void BM_HeldConnections(benchmark::State& state) {
 }
 BENCHMARK(BM_HeldConnections)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Clients that begin TLS handshakes and never end them, 100 from each of a few loopback addresses:
-// each sends a ClientHello whose record never fills, a byte every tenth of a second, and connects
-// again once the service drops it.
+// Clients that begin TLS handshakes and never end them, all from one loopback address, past what
+// the service holds from one: each sends a ClientHello whose record never fills, a byte every
+// tenth of a second, and connects again once the service drops or refuses it.
 class Dribblers {
 public:
     Dribblers(quint16 port, int count) : port_(port), connections_(static_cast<std::size_t>(count), -1) {
         for (std::size_t i = 0; i < connections_.size(); ++i)
-            connections_[i] = open(i);
+            connections_[i] = open();
         pressing_ = std::thread([this] { press(); });
     }
     ~Dribblers() {
@@ -618,16 +618,16 @@ public:
     Dribblers(const Dribblers&) = delete;
     Dribblers& operator=(const Dribblers&) = delete;
 
-    // How many the service dropped, each connected again.
+    // How many the service dropped or refused, each connected again.
     [[nodiscard]] long dropped() const { return dropped_; }
 
 private:
     static constexpr char kHelloStart[] = "\x16\x03\x01\x3f\xff\x01\x00\x3f\xfb\x03\x03";
 
-    int open(std::size_t index) const {
+    int open() const {
         const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        local.sin_addr.s_addr = htonl((127u << 24) | (3u << 8) | static_cast<std::uint32_t>(1 + index / 100));
+        local.sin_addr.s_addr = htonl((127u << 24) | (3u << 8) | 1u);
         sockaddr_in service{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {}, .sin_zero = {}};
         service.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         (void)::bind(connection, reinterpret_cast<sockaddr*>(&local), sizeof local);
@@ -643,7 +643,7 @@ private:
                 const bool closed = ::recv(connections_[i], &ignored, 1, MSG_DONTWAIT) == 0;
                 if (closed || ::send(connections_[i], &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
                     ::close(connections_[i]);
-                    connections_[i] = open(i);
+                    connections_[i] = open();
                     ++dropped_;
                 }
             }
