@@ -4,7 +4,9 @@
 // ways, and 10,000 idle connections with 2,000 live links held while others are served. The targets
 // are printed beside the figures. On PostgreSQL the light mix is asked of 5,000 and 50,000
 // households served by 1, 2 and 4 processes on one database, each client talking to one of them;
-// its server flushes each commit to the disk, as a deployed one does.
+// its server flushes each commit to the disk, as a deployed one does. Over TLS, 1,000 households
+// are asked the light mix flat out quietly, and then while 500 clients dribble TLS handshakes that
+// never end at the service.
 
 #include "Smoke.hpp"
 #include "core/Ed25519.hpp"
@@ -15,6 +17,7 @@
 #include "service/fixtures/ServiceProcess.hpp"
 #include "service/fixtures/TestPostgres.hpp"
 #include "service/fixtures/TestSigner.hpp"
+#include "service/fixtures/TlsClient.hpp"
 #include "service/program/OperatorKeys.hpp"
 #include "service/store/SqliteStore.hpp"
 #include "service/store/postgres/PgConnection.hpp"
@@ -26,6 +29,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -33,10 +37,12 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sched.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -131,12 +137,21 @@ struct LoadWorld {
     std::atomic<std::size_t> deliveries = 0;
     std::atomic<std::size_t> publications = 0;
 
-    explicit LoadWorld(int asked, std::optional<int> postgresProcesses = std::nullopt) {
+    // Over TLS with a certificate of the test authority's.
+    std::optional<QList<QSslCertificate>> authority;
+
+    explicit LoadWorld(int asked, std::optional<int> postgresProcesses = std::nullopt, bool tls = false) {
         const int size = kobble::bench::sized(asked, std::min(asked, 100));
         if (postgresProcesses) database = freshPostgresDatabase(Durability::asDeployed);
-        services.push_back(std::make_unique<ServiceProcess>(
-            folder.filePath("p0").toStdString(),
-            ServiceOptions{.store = postgresProcesses ? std::optional(database) : std::nullopt}));
+        const fs::path first = folder.filePath("p0").toStdString();
+        ServiceOptions options{.store = postgresProcesses ? std::optional(database) : std::nullopt};
+        if (tls) {
+            fs::create_directories(first);
+            if (!makeCertificates(first)) throw std::runtime_error("No certificates for the service.");
+            authority = testAuthority(first);
+            options.more = R"("certificate":"server.pem","key":"server.key")";
+        }
+        services.push_back(std::make_unique<ServiceProcess>(first, options));
         const auto keys = program::OperatorKeys::load(services[0]->keysFolder()).value();
         const std::int64_t now = TestSigner::nowSeconds();
         for (int i = 0; i < size; ++i) {
@@ -243,6 +258,11 @@ struct LoadWorld {
     }
 
     Household& inTurn(std::size_t turn) { return *households[turn % households.size()]; }
+    // A client of the process the client index talks to.
+    std::unique_ptr<HttpClient> clientFor(int index) const {
+        return authority ? std::make_unique<HttpClient>(portFor(index), *authority)
+                         : std::make_unique<HttpClient>(portFor(index));
+    }
     // The process a client talks to.
     quint16 portFor(int client) const {
         return services[static_cast<std::size_t>(client) % services.size()]->port();
@@ -319,7 +339,7 @@ struct Figures {
 // One client's requests: the mix at `perSecond` (none: flat out) until the phase ends.
 void drive(LoadWorld& world, int clientIndex, const Mix& mix, Figures& figures,
            std::optional<double> perSecond, Clock::time_point end) {
-    HttpClient client(world.portFor(clientIndex));
+    const auto client = world.clientFor(clientIndex);
     const auto seed = static_cast<unsigned>(clientIndex * 7919 + 1);
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> anyone(0, world.households.size() - 1);
@@ -352,7 +372,7 @@ void drive(LoadWorld& world, int clientIndex, const Mix& mix, Figures& figures,
             const Household& to = *world.households[static_cast<std::size_t>(
                 h.friends[(turn / world.households.size()) % h.friends.size()])];
             const auto claimed = timed("claim", [&] {
-                return client.sendSigned(
+                return client->sendSigned(
                     h.signer, "POST", "/v1/deliveries/keys/claim",
                     json{{"to", to.signer.household}, {"nonce", hex32(random())}, {"pass", h.pass}}.dump());
             });
@@ -366,19 +386,19 @@ void drive(LoadWorld& world, int clientIndex, const Mix& mix, Figures& figures,
                                         .expires = sent + 3600,
                                         .ciphertextBytes = 1500};
             timed("post", [&] {
-                return client.sendSigned(h.signer, "POST", "/v1/deliveries", sealed.text(h.signer));
+                return client->sendSigned(h.signer, "POST", "/v1/deliveries", sealed.text(h.signer));
             });
         } else if (pick < mix.deliveryPerMille + mix.publicationPerMille) {
             Household& h = world.inTurn(world.publications++);
             const std::string body = json{{"keys", json::array({freshPrekey(h)})}}.dump();
             timed("publish",
-                  [&] { return client.sendSigned(h.signer, "POST", "/v1/deliveries/keys", body); });
+                  [&] { return client->sendSigned(h.signer, "POST", "/v1/deliveries/keys", body); });
         } else if (pick < mix.deliveryPerMille + mix.publicationPerMille + mix.mailboxPerMille) {
             const Household& h = *world.households[anyone(random)];
-            timed("mailbox", [&] { return client.sendSigned(h.signer, "GET", "/v1/deliveries/waiting"); });
+            timed("mailbox", [&] { return client->sendSigned(h.signer, "GET", "/v1/deliveries/waiting"); });
         } else {
             const Household& h = *world.households[anyone(random)];
-            timed("sync", [&] { return client.sendSigned(h.signer, "GET", "/v1/sync"); });
+            timed("sync", [&] { return client->sendSigned(h.signer, "GET", "/v1/sync"); });
         }
     }
     figures.add(ms, seen, count);
@@ -581,5 +601,97 @@ void BM_HeldConnections(benchmark::State& state) {
     state.counters["budget_p99_ms"] = 50;
 }
 BENCHMARK(BM_HeldConnections)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Clients that begin TLS handshakes and never end them, all from one loopback address, past what
+// the service holds from one: each sends a ClientHello whose record never fills, a byte every
+// tenth of a second, and connects again once the service drops or refuses it.
+class Dribblers {
+public:
+    Dribblers(quint16 port, int count) : port_(port), connections_(static_cast<std::size_t>(count), -1) {
+        for (std::size_t i = 0; i < connections_.size(); ++i)
+            connections_[i] = open();
+        pressing_ = std::thread([this] { press(); });
+    }
+    ~Dribblers() {
+        stop_ = true;
+        pressing_.join();
+        for (const int connection : connections_)
+            ::close(connection);
+    }
+    Dribblers(const Dribblers&) = delete;
+    Dribblers& operator=(const Dribblers&) = delete;
+
+    // How many the service dropped or refused, each connected again.
+    [[nodiscard]] long dropped() const { return dropped_; }
+
+private:
+    static constexpr char kHelloStart[] = "\x16\x03\x01\x3f\xff\x01\x00\x3f\xfb\x03\x03";
+
+    int open() const {
+        const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        local.sin_addr.s_addr = htonl((127u << 24) | (3u << 8) | 1u);
+        sockaddr_in service{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {}, .sin_zero = {}};
+        service.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        (void)::bind(connection, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        (void)::connect(connection, reinterpret_cast<sockaddr*>(&service), sizeof service);
+        return connection;
+    }
+
+    void press() {
+        for (std::size_t sent = 0; !stop_; ++sent) {
+            for (std::size_t i = 0; i < connections_.size(); ++i) {
+                const char byte = sent < sizeof kHelloStart - 1 ? kHelloStart[sent] : 'x';
+                char ignored = 0;
+                const bool closed = ::recv(connections_[i], &ignored, 1, MSG_DONTWAIT) == 0;
+                if (closed || ::send(connections_[i], &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+                    ::close(connections_[i]);
+                    connections_[i] = open();
+                    ++dropped_;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    quint16 port_;
+    std::vector<int> connections_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<long> dropped_ = 0;
+    std::thread pressing_;
+};
+
+// Every route's latencies of a phase together.
+double p99OfAll(Figures& figures) {
+    std::vector<double> all;
+    for (const auto& [route, values] : figures.ms)
+        all.insert(all.end(), values.begin(), values.end());
+    return Figures::percentile(std::move(all), 0.99);
+}
+
+// The light mix flat out over TLS, quiet and then with 500 dribbling handshakes pressing on the
+// service.
+void BM_ServiceLoadHostile(benchmark::State& state) {
+    LoadWorld world(1000, std::nullopt, true);
+    std::string label;
+    Figures quiet;
+    Figures hostile;
+    for (auto _ : state) {
+        report(state, label, "quiet", quiet, runPhase(world, kLightMix, std::nullopt, quiet));
+        const Dribblers dribblers(world.portFor(0), kobble::bench::sized(500, 50));
+        report(state, label, "hostile", hostile, runPhase(world, kLightMix, std::nullopt, hostile));
+        state.counters["hostile_handshakes_dropped"] = static_cast<double>(dribblers.dropped());
+    }
+    const double quietRate = state.counters["quiet_req_per_s"];
+    state.counters["quiet_p99_ms"] = p99OfAll(quiet);
+    state.counters["hostile_p99_ms"] = p99OfAll(hostile);
+    state.counters["quiet_over_hostile_req_per_s"] =
+        quietRate > 0 ? quietRate / state.counters["hostile_req_per_s"] : 0;
+    state.counters["hostile_over_quiet_p99"] =
+        state.counters["quiet_p99_ms"] > 0 ? state.counters["hostile_p99_ms"] / state.counters["quiet_p99_ms"]
+                                           : 0;
+    state.counters["budget_hostile_ratio"] = 1.5;
+}
+BENCHMARK(BM_ServiceLoadHostile)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/HttpClient.hpp"
 #include "service/fixtures/Registration.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
@@ -13,6 +14,7 @@
 namespace KOBBLE_TEST_UNIT {
 
 using namespace kobble::service::test;
+using kobble::service::test::ensureCoreApplication;
 using nlohmann::json;
 
 // Two processes of the service on one database, as behind a load balancer.
@@ -67,6 +69,7 @@ struct BeforeItsDatabase : ::testing::Test {
                            {.store = PostgresServerIn::conninfo(database.path().toStdString(), "postgres")}};
 
     void SetUp() override {
+        ensureCoreApplication();
         ASSERT_TRUE(service.launch());
         ASSERT_TRUE(service.waitForLog("PostgreSQL does not answer yet")) << service.log();
     }

@@ -121,11 +121,12 @@ TEST_F(TlsHandshakes, UnfinishedHandshakesCountAgainstTheirAddress) {
 }
 
 TEST_F(TlsHandshakes, UnfinishedHandshakesCountInAllAndRunOutInTheirTime) {
-    start(R"(,"liveLinks":1,"connections":100)");
+    // Time enough to open them all and be refused on a busy machine.
+    start(R"(,"liveLinks":1,"connections":100,"handshakeSeconds":10)");
     Connections silent;
     openFrom(silent, service->port(), "127.0.0.2", 100);
     EXPECT_EQ(statusFrom("127.0.0.3"), "");
-    // Dropped once the handshake's time (five seconds unless the config says) is up.
+    // Dropped once the handshake's time is up.
     EXPECT_TRUE(std::ranges::all_of(silent, [](const auto& connection) {
         return connection->closedByService(kobble::test::patienceMs);
     }));

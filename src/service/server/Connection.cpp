@@ -16,13 +16,6 @@ namespace {
 // What one read takes from the system at most, on the stack: the buffer grows only by what came.
 constexpr std::size_t kReadChunk = 16 * 1024;
 
-std::string peerOf(int descriptor) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
-    return QHostAddress(reinterpret_cast<const sockaddr*>(&address)).toString().toStdString();
-}
-
 bool wouldBlock() {
     return errno == EAGAIN || errno == EWOULDBLOCK;
 }
@@ -30,7 +23,7 @@ bool wouldBlock() {
 class PlainConnection final : public Connection {
 public:
     PlainConnection(int descriptor, std::size_t readAhead)
-        : Connection(peerOf(descriptor), readAhead), descriptor_(descriptor),
+        : Connection(peerAddress(descriptor), readAhead), descriptor_(descriptor),
           reading_(descriptor, QSocketNotifier::Read) {
         ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
         connect(&reading_, &QSocketNotifier::activated, this, &PlainConnection::read);
@@ -143,6 +136,13 @@ private:
 };
 
 } // namespace
+
+std::string peerAddress(int descriptor) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
+    return QHostAddress(reinterpret_cast<const sockaddr*>(&address)).toString().toStdString();
+}
 
 Connection::Connection(std::string peer, std::size_t readAhead)
     : readAhead_(readAhead), peer_(std::move(peer)) {}

@@ -70,6 +70,8 @@ private:
     bool closedReported_ = false;
 };
 
+// The address of the peer of an accepted descriptor, as the rates and the caps count it.
+[[nodiscard]] std::string peerAddress(int descriptor);
 // A plain connection over its accepted descriptor, which it owns and sets non-blocking.
 [[nodiscard]] std::unique_ptr<Connection> plainConnection(int descriptor, std::size_t readAhead);
 // A TLS connection over its accepted descriptor, which it owns, its handshake begun: it is

@@ -6,13 +6,15 @@
 #include "service/auth/RequestSignature.hpp"
 #include "service/http/RequestReader.hpp"
 #include "service/routes/StoreProblem.hpp"
-#include "service/server/SharedPort.hpp"
+#include "service/server/ListeningSocket.hpp"
 
-#include <QTcpServer>
+#include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
 #include <fmt/format.h>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace kobble::service::server {
@@ -26,6 +28,10 @@ constexpr int kListenBacklog = 1024;
 constexpr std::size_t kSpareDescriptors = 64;
 // How long the server waits, once out of descriptors, before it takes connections again.
 constexpr std::chrono::milliseconds kAcceptAgain{100};
+// New connections taken in one turn of the event loop, and connections closed at their deadline:
+// a burst of them (a TLS one costs its context, half a millisecond) waits for the next turns
+// rather than hold up the answers due now.
+constexpr int kTakenPerTurn = 16;
 
 std::size_t descriptorsLeft() {
     rlimit limit{};
@@ -33,19 +39,6 @@ std::size_t descriptorsLeft() {
         return std::numeric_limits<std::size_t>::max();
     return limit.rlim_cur > kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : 0;
 }
-
-// Hands over each accepted descriptor as it is, without a socket object around it.
-class DescriptorServer final : public QTcpServer {
-public:
-    explicit DescriptorServer(std::function<void(int)> accepted, QObject* parent)
-        : QTcpServer(parent), accepted_(std::move(accepted)) {}
-
-protected:
-    void incomingConnection(qintptr descriptor) override { accepted_(static_cast<int>(descriptor)); }
-
-private:
-    std::function<void(int)> accepted_;
-};
 
 bool asksForUpgrade(const http::HttpRequest& request) {
     const auto upgrade = request.header("upgrade");
@@ -83,7 +76,15 @@ HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceCo
     connect(&deadlineTimer_, &QTimer::timeout, this, &HttpServer::passDeadlines);
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+    closeListening();
+}
+
+void HttpServer::closeListening() {
+    if (listening_ < 0) return;
+    accepting_.reset();
+    ::close(std::exchange(listening_, -1));
+}
 
 std::expected<void, std::string> HttpServer::listen(const QHostAddress& address, quint16 port,
                                                     const std::optional<QSslConfiguration>& tls,
@@ -93,46 +94,47 @@ std::expected<void, std::string> HttpServer::listen(const QHostAddress& address,
             "Plain http is served on a loopback address only: give the service a TLS certificate and key."));
     }
     tls_ = tls;
+    // Room for a burst of households coming back at once (after a restart, all their live links).
+    auto socket = listeningSocket(address, port, kListenBacklog, reusePort);
+    if (!socket) return std::unexpected(socket.error());
+    listening_ = *socket;
     // Every connection is served from the moment it is taken, its handshake included: nothing
     // waits in a queue of the server's behind a client slow to finish its own.
-    server_ = new DescriptorServer([this](int descriptor) { accept(descriptor); }, this);
-    // Room for a burst of households coming back at once (after a restart, all their live links).
-    server_->setListenBacklogSize(kListenBacklog);
-    // Out of descriptors the server stops taking connections for good; those it answered close
-    // meanwhile and give theirs back, so it takes the waiting ones a moment later.
-    connect(server_, &QTcpServer::acceptError, this, [this] {
-        QTimer::singleShot(kAcceptAgain, this, [this] {
-            if (!stopping_) server_->resumeAccepting();
-        });
-    });
-    const auto cannotListen = [&] {
-        return std::unexpected(fmt::format("Cannot listen on {} port {}: {}",
-                                           address.toString().toStdString(), port,
-                                           server_->errorString().toStdString()));
-    };
-    if (reusePort) {
-        auto socket = sharedListeningSocket(address, port, kListenBacklog);
-        if (!socket) return std::unexpected(socket.error());
-        if (server_->setSocketDescriptor(*socket)) return {};
-        ::close(*socket);
-        return cannotListen();
-    }
-    if (!server_->listen(address, port)) return cannotListen();
+    accepting_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
+    connect(accepting_.get(), &QSocketNotifier::activated, this, [this] { takeNew(kTakenPerTurn); });
     return {};
 }
 
 quint16 HttpServer::port() const {
-    return server_ ? server_->serverPort() : 0;
+    return listening_ >= 0 ? listeningPort(listening_) : 0;
+}
+
+void HttpServer::takeNew(int most) {
+    for (int taken = 0; taken < most;) {
+        const int descriptor = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor >= 0) {
+            accept(descriptor);
+            ++taken;
+        } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            // Out of descriptors: those it answered close meanwhile and give theirs back, so it
+            // takes the waiting ones a moment later.
+            accepting_->setEnabled(false);
+            QTimer::singleShot(kAcceptAgain, this, [this] {
+                if (!stopping_) accepting_->setEnabled(true);
+            });
+            return;
+        } else if (errno != EINTR && errno != ECONNABORTED) {
+            return;
+        }
+    }
 }
 
 void HttpServer::stop(std::function<void()> stopped) {
     stopping_ = true;
     stopped_ = std::move(stopped);
     // Connections the system took that the server has not yet: their requests are under way too.
-    // Each wait serves every one waiting.
-    while (server_->waitForNewConnection(0)) {
-    }
-    server_->close();
+    if (listening_ >= 0) takeNew(std::numeric_limits<int>::max());
+    closeListening();
     for (auto& [connection, held] : held_) {
         if (!connection->ready()) {
             connection->abort();
@@ -155,22 +157,29 @@ void HttpServer::stopWhenIdle() {
 }
 
 void HttpServer::accept(int descriptor) {
-    if (!tls_) return serve(plainConnection(descriptor, kMostPeeked));
-    if (auto secure = secureConnection(descriptor, *tls_, kMostPeeked)) serve(std::move(secure));
+    const std::string peer = peerAddress(descriptor);
+    const bool proxied = limits_.trustedProxies.trusts(peer);
+    if (held_.size() < mostConnections_ && (proxied || clients_.hasRoom(peer))) {
+        if (!tls_) return serve(plainConnection(descriptor, kMostPeeked), proxied);
+        if (auto secure = secureConnection(descriptor, *tls_, kMostPeeked)) serve(std::move(secure), proxied);
+        return;
+    }
+    logAnswer("-", "-", 503, "");
+    // A handshake is not begun for a refusal: it would cost a TLS context, and hold the
+    // connection uncounted while it ran.
+    if (tls_) {
+        ::close(descriptor);
+        return;
+    }
+    Connection& refused = *plainConnection(descriptor, kMostPeeked).release();
+    // It goes once closed; nothing else holds it.
+    refused.events().closed = [&refused] { refused.deleteLater(); };
+    refuseAndClose(
+        refused, http::HttpResponse::problem({503, "The service takes no more connections right now.", {}}));
 }
 
-void HttpServer::serve(std::unique_ptr<Connection> owned) {
+void HttpServer::serve(std::unique_ptr<Connection> owned, bool proxied) {
     Connection& connection = *owned;
-    const bool proxied = limits_.trustedProxies.trusts(connection.peer());
-    if (held_.size() >= mostConnections_ || (!proxied && !clients_.hasRoom(connection.peer()))) {
-        logAnswer("-", "-", 503, "");
-        // It goes once closed; nothing else holds it.
-        connection.events().closed = [refused = owned.release()] { refused->deleteLater(); };
-        // A handshake is not finished for a refusal: it would hold the connection uncounted.
-        if (!connection.ready()) return connection.abort();
-        return refuseAndClose(connection, http::HttpResponse::problem(
-                                              {503, "The service takes no more connections right now.", {}}));
-    }
     Held& held = held_[&connection];
     held.connection = std::move(owned);
     if (!proxied) count(held, connection.peer());
@@ -221,7 +230,11 @@ void HttpServer::setDeadline(Held& held, std::chrono::milliseconds after) {
 
 void HttpServer::passDeadlines() {
     const auto now = Clock::now();
-    while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
+    for (int passed = 0; !deadlines_.empty() && deadlines_.begin()->first <= now; ++passed) {
+        if (passed == kTakenPerTurn) {
+            deadlineTimer_.start(0);
+            return;
+        }
         Connection& connection = *deadlines_.begin()->second;
         deadlines_.erase(deadlines_.begin());
         // Out of the set, it has no deadline left until it is closed.

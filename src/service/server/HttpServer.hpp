@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <utility>
 
-class QTcpServer;
+class QSocketNotifier;
 
 namespace kobble::service::server {
 
@@ -90,8 +90,13 @@ private:
         std::optional<std::string> countedAs;
     };
 
+    // Takes at most `most` of the connections waiting to be taken.
+    void takeNew(int most);
+    void closeListening();
+    // Serves a new connection, or refuses it when the caps are reached.
     void accept(int descriptor);
-    void serve(std::unique_ptr<Connection> connection);
+    // `proxied`: it comes from a trusted proxy, and counts against no address.
+    void serve(std::unique_ptr<Connection> connection, bool proxied);
     // Answers every whole request the connection holds, until one is missing bytes, the
     // connection closes or it is handed to the live link.
     void answerNext(Connection& connection);
@@ -115,7 +120,8 @@ private:
     // Every held connection's deadline, earliest first, with one timer for the earliest.
     std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
     QTimer deadlineTimer_;
-    QTcpServer* server_ = nullptr;
+    int listening_ = -1;
+    std::unique_ptr<QSocketNotifier> accepting_;
     std::optional<QSslConfiguration> tls_;
     bool stopping_ = false;
     std::function<void()> stopped_;

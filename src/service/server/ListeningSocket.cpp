@@ -1,4 +1,4 @@
-#include "service/server/SharedPort.hpp"
+#include "service/server/ListeningSocket.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -9,8 +9,8 @@
 
 namespace kobble::service::server {
 
-std::expected<int, std::string> sharedListeningSocket(const QHostAddress& address, quint16 port,
-                                                      int backlog) {
+std::expected<int, std::string> listeningSocket(const QHostAddress& address, quint16 port, int backlog,
+                                                bool shared) {
     const auto failed = [&](int descriptor, std::string_view step) {
         const std::string why = std::strerror(errno);
         if (descriptor >= 0) ::close(descriptor);
@@ -37,13 +37,21 @@ std::expected<int, std::string> sharedListeningSocket(const QHostAddress& addres
     if (descriptor < 0) return failed(descriptor, "socket");
     const int on = 1;
     if (::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0) {
+        (shared && ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0)) {
         return failed(descriptor, "setsockopt");
     }
     if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&place), length) != 0)
         return failed(descriptor, "bind");
     if (::listen(descriptor, backlog) != 0) return failed(descriptor, "listen");
     return descriptor;
+}
+
+quint16 listeningPort(int descriptor) {
+    sockaddr_storage place{};
+    socklen_t length = sizeof place;
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&place), &length) != 0) return 0;
+    if (place.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(place).sin6_port);
+    return ntohs(reinterpret_cast<const sockaddr_in&>(place).sin_port);
 }
 
 } // namespace kobble::service::server
