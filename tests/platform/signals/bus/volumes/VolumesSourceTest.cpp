@@ -1,12 +1,17 @@
 #include "platform/signals/bus/volumes/VolumesSource.hpp"
+#include "platform/signals/bus/volumes/VolumeEjector.hpp"
 
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
 
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
 
 namespace kobble::platform {
 using test::BusMock;
@@ -42,12 +47,20 @@ struct Disks {
         verb(QStringLiteral("Remove"), QStringLiteral("s"),
              QStringLiteral("self.object_manager_emit_removed(args[0])\nself.RemoveObject(args[0])"));
     }
-    ~Disks() { QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-source")); }
+    ~Disks() {
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-source"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-ejector"));
+    }
 
     void run(const QString& verb, const QVariantList& arguments) { udisks.perform(udisksRoot, verbs, verb, arguments); }
     std::shared_ptr<VolumesSource> source() const {
         return std::make_shared<VolumesSource>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-source")));
+    }
+
+    std::unique_ptr<VolumeEjector> ejector() const {
+        return std::make_unique<VolumeEjector>(
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-ejector")));
     }
 
     PrivateBus bus{PrivateBus::Kind::system};
@@ -160,6 +173,65 @@ TEST(VolumesSourceLive, VolumesPresentAtStartAreListedWithoutAnEvent) {
     disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/run/media/me/4F2A-11C0")});
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
     EXPECT_TRUE(hub.events().empty()) << "what went while stopped is no news";
+}
+
+// Ejecting asks UDisks2 to unmount the filesystem and then to eject the drive, or to power it off
+// where it cannot be ejected; a volume still in use stays mounted and its drive is left alone.
+TEST(VolumeEjectorLive, UnmountsThenEjectsOrPowersOffAndLeavesABusyVolume) {
+    struct Case {
+        const char* name;
+        bool busy;
+        bool ejectable;
+        const char* url;
+        bool ejected;
+        std::size_t unmounts;
+        std::string_view driveVerb; // the drive's method asked, if any
+    };
+    const Case cases[] = {
+        {"ejectable", false, true, "file:///media/me/STICK", true, 1, "Eject"},
+        {"powered off", false, false, "file:///media/me/STICK/", true, 1, "PowerOff"},
+        {"busy", true, true, "file:///media/me/STICK", false, 1, ""},
+        {"not mounted there", false, true, "file:///media/me/OTHER", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Disks disks;
+        ASSERT_TRUE(disks.udisks.started()) << "dbusmock did not start a UDisks2";
+        disks.run(QStringLiteral("AddDrive"), {stickDrive, true});
+        disks.run(QStringLiteral("AddFilesystem"),
+                  {stickPartition, QVariant::fromValue(QDBusObjectPath(stickDrive)), QStringLiteral("STICK"), false});
+        disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/media/me/STICK")});
+        const QString driveInterface = QStringLiteral("org.freedesktop.UDisks2.Drive");
+        for (const QDBusMessage& told :
+             {disks.udisks.control(stickDrive, QStringLiteral("AddProperty"),
+                                   {driveInterface, QStringLiteral("CanPowerOff"), QVariant::fromValue(QDBusVariant(true))}),
+              disks.udisks.control(stickDrive, QStringLiteral("UpdateProperties"),
+                                   {driveInterface, QVariantMap{{QStringLiteral("Ejectable"), c.ejectable}}})})
+            ASSERT_EQ(told.type(), QDBusMessage::ReplyMessage) << told.errorMessage().toStdString();
+        const QString unmounted = QStringLiteral(
+            "self.UpdateProperties('org.freedesktop.UDisks2.Filesystem', "
+            "{'MountPoints': dbus.Array([], signature='ay')})");
+        const QString busy = QStringLiteral(
+            "raise dbus.exceptions.DBusException('Error unmounting /dev/sdb1: target is busy', "
+            "name='org.freedesktop.UDisks2.Error.DeviceBusy')");
+        disks.udisks.teach(stickPartition, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
+                           QStringLiteral("Unmount"), QStringLiteral("a{sv}"), QString(), c.busy ? busy : unmounted);
+        for (const QString verb : {QStringLiteral("Eject"), QStringLiteral("PowerOff")})
+            disks.udisks.teach(stickDrive, driveInterface, verb,
+                               QStringLiteral("a{sv}"), QString(), QString());
+
+        const auto ejector = disks.ejector();
+        std::optional<bool> ejected;
+        ejector->eject({.name = "STICK", .url = c.url, .isRemovable = true, .isEjectable = c.ejectable},
+                       [&](bool went) { ejected = went; });
+        ASSERT_TRUE(test::runUntil([&] { return ejected.has_value(); })) << c.name;
+        EXPECT_EQ(*ejected, c.ejected) << c.name;
+        const auto asked = [&](const QString& path, const char* method) {
+            return disks.udisks.calls(path, QString::fromLatin1(method)).size();
+        };
+        EXPECT_EQ(asked(stickPartition, "Unmount"), c.unmounts) << c.name;
+        EXPECT_EQ(asked(stickDrive, "Eject"), c.driveVerb == "Eject" ? 1U : 0U) << c.name;
+        EXPECT_EQ(asked(stickDrive, "PowerOff"), c.driveVerb == "PowerOff" ? 1U : 0U) << c.name;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
