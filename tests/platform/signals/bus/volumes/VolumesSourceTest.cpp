@@ -5,9 +5,9 @@
 #include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
+#include "platform/signals/bus/fixtures/UDisksMock.hpp"
 
 #include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -19,59 +19,30 @@ using test::PrivateBus;
 using test::SourceHub;
 namespace KOBBLE_TEST_UNIT {
 
-const QString udisksRoot = QStringLiteral("/org/freedesktop/UDisks2");
+const QString udisksRoot = test::UDisksMock::root;
 const QString stickDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/stick");
 const QString stickPartition = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb1");
-// The interface of the verbs the test teaches the mock.
-const QString verbs = QStringLiteral("org.kobble.Test");
 
-// UDisks2 as a bare dbusmock object manager (dbusmock has no template for it), taught a few verbs
-// that add drives and filesystems and mount them the way UDisks2 announces it.
+// UDisks2 on a private system bus, and the program's readers of it on connections of their own.
 struct Disks {
-    Disks() {
-        test::ensureCoreApplication();
-        verb(QStringLiteral("AddDrive"), QStringLiteral("sb"),
-             QStringLiteral("self.AddObject(args[0], 'org.freedesktop.UDisks2.Drive', "
-                            "{'Removable': args[1], 'Ejectable': args[1]}, [])\n"
-                            "self.object_manager_emit_added(args[0])"));
-        verb(QStringLiteral("AddFilesystem"), QStringLiteral("sosb"),
-             QStringLiteral("self.AddObject(args[0], 'org.freedesktop.UDisks2.Block', {'Drive': args[1], "
-                            "'IdLabel': args[2], 'HintSystem': args[3], 'HintIgnore': False}, [])\n"
-                            "objects[args[0]].AddProperties('org.freedesktop.UDisks2.Filesystem', "
-                            "{'MountPoints': dbus.Array([], signature='ay')})\n"
-                            "self.object_manager_emit_added(args[0])"));
-        verb(QStringLiteral("Mount"), QStringLiteral("ss"),
-             QStringLiteral("points = [dbus.ByteArray(args[1].encode() + b'\\0')] if args[1] else []\n"
-                            "objects[args[0]].UpdateProperties('org.freedesktop.UDisks2.Filesystem', "
-                            "{'MountPoints': dbus.Array(points, signature='ay')})"));
-        verb(QStringLiteral("Remove"), QStringLiteral("s"),
-             QStringLiteral("self.object_manager_emit_removed(args[0])\nself.RemoveObject(args[0])"));
-    }
     ~Disks() {
         QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-source"));
         QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-ejector"));
     }
 
-    void run(const QString& verb, const QVariantList& arguments) { udisks.perform(udisksRoot, verbs, verb, arguments); }
+    void run(const QString& verb, const QVariantList& arguments) { mock.run(verb, arguments); }
     std::shared_ptr<VolumesSource> source() const {
         return std::make_shared<VolumesSource>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-source")));
     }
-
     std::unique_ptr<VolumeEjector> ejector() const {
         return std::make_unique<VolumeEjector>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-ejector")));
     }
 
     PrivateBus bus{PrivateBus::Kind::system};
-    BusMock udisks{bus.address(), true, QStringLiteral("org.freedesktop.UDisks2"),
-                   {QStringLiteral("-m"), QStringLiteral("org.freedesktop.UDisks2"), udisksRoot,
-                    QStringLiteral("org.freedesktop.UDisks2.Manager")}};
-
-private:
-    void verb(const QString& name, const QString& in, const QString& code) {
-        udisks.teach(udisksRoot, verbs, name, in, QString(), code);
-    }
+    test::UDisksMock mock{bus.address()};
+    BusMock& udisks = mock.udisks;
 };
 
 TEST(VolumesSourceLive, ListsMountedVolumesAndTellsWhenOneGoes) {
@@ -196,28 +167,12 @@ TEST(VolumeEjectorLive, UnmountsThenEjectsOrPowersOffAndLeavesABusyVolume) {
     for (const Case& c : cases) {
         Disks disks;
         ASSERT_TRUE(disks.udisks.started()) << "dbusmock did not start a UDisks2";
-        disks.run(QStringLiteral("AddDrive"), {stickDrive, true});
-        disks.run(QStringLiteral("AddFilesystem"),
-                  {stickPartition, QVariant::fromValue(QDBusObjectPath(stickDrive)), QStringLiteral("STICK"), false});
-        disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/media/me/STICK")});
-        const QString driveInterface = QStringLiteral("org.freedesktop.UDisks2.Drive");
-        for (const QDBusMessage& told :
-             {disks.udisks.control(stickDrive, QStringLiteral("AddProperty"),
-                                   {driveInterface, QStringLiteral("CanPowerOff"), QVariant::fromValue(QDBusVariant(true))}),
-              disks.udisks.control(stickDrive, QStringLiteral("UpdateProperties"),
-                                   {driveInterface, QVariantMap{{QStringLiteral("Ejectable"), c.ejectable}}})})
-            ASSERT_EQ(told.type(), QDBusMessage::ReplyMessage) << told.errorMessage().toStdString();
-        const QString unmounted = QStringLiteral(
-            "self.UpdateProperties('org.freedesktop.UDisks2.Filesystem', "
-            "{'MountPoints': dbus.Array([], signature='ay')})");
-        const QString busy = QStringLiteral(
-            "raise dbus.exceptions.DBusException('Error unmounting /dev/sdb1: target is busy', "
-            "name='org.freedesktop.UDisks2.Error.DeviceBusy')");
-        disks.udisks.teach(stickPartition, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
-                           QStringLiteral("Unmount"), QStringLiteral("a{sv}"), QString(), c.busy ? busy : unmounted);
-        for (const QString verb : {QStringLiteral("Eject"), QStringLiteral("PowerOff")})
-            disks.udisks.teach(stickDrive, driveInterface, verb,
-                               QStringLiteral("a{sv}"), QString(), QString());
+        disks.mock.plugIn(stickDrive, stickPartition, QStringLiteral("STICK"), QStringLiteral("/media/me/STICK"));
+        const QDBusMessage drive =
+            disks.udisks.control(stickDrive, QStringLiteral("UpdateProperties"),
+                                 {test::UDisksMock::driveInterface, QVariantMap{{QStringLiteral("Ejectable"), c.ejectable}}});
+        ASSERT_EQ(drive.type(), QDBusMessage::ReplyMessage) << drive.errorMessage().toStdString();
+        disks.mock.teachLeaving(stickPartition, stickDrive, c.busy);
 
         const auto ejector = disks.ejector();
         std::optional<bool> ejected;
@@ -226,7 +181,7 @@ TEST(VolumeEjectorLive, UnmountsThenEjectsOrPowersOffAndLeavesABusyVolume) {
         ASSERT_TRUE(test::runUntil([&] { return ejected.has_value(); })) << c.name;
         EXPECT_EQ(*ejected, c.ejected) << c.name;
         const auto asked = [&](const QString& path, const char* method) {
-            return disks.udisks.calls(path, QString::fromLatin1(method)).size();
+            return disks.mock.asked(path, QString::fromLatin1(method));
         };
         EXPECT_EQ(asked(stickPartition, "Unmount"), c.unmounts) << c.name;
         EXPECT_EQ(asked(stickDrive, "Eject"), c.driveVerb == "Eject" ? 1U : 0U) << c.name;
