@@ -15,8 +15,8 @@ IdleSource::Servers IdleSource::Servers::ofSession() {
 
 IdleSource::IdleSource(Servers servers, TimerClock& clock) : servers_(std::move(servers)), loop_("idle", clock) {}
 
-// XWayland's screensaver extension hears only the input of X programs, so on Wayland the
-// compositor is asked first.
+// XWayland tells no idle time, or one that counts only the input of X11 windows, so in a Wayland
+// session the compositor is asked first.
 std::unique_ptr<IdleTime> IdleSource::open() const {
     if (!servers_.wayland.empty()) {
         if (auto compositor = WaylandIdleTime::open(servers_.wayland)) return compositor;

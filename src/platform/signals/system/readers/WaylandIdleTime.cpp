@@ -123,7 +123,12 @@ WaylandIdleTime::~WaylandIdleTime() {
 void WaylandIdleTime::read() {
     Connection& c = *connection_;
     while (true) {
-        while (wl_display_prepare_read(c.display) != 0) wl_display_dispatch_pending(c.display);
+        while (wl_display_prepare_read(c.display) != 0) {
+            if (wl_display_dispatch_pending(c.display) < 0) {
+                c.broken = true;
+                return;
+            }
+        }
         wl_display_flush(c.display);
         pollfd waits[] = {{.fd = wl_display_get_fd(c.display), .events = POLLIN, .revents = 0},
                           {.fd = c.stop, .events = POLLIN, .revents = 0}};
