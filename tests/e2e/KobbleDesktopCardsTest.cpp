@@ -103,6 +103,65 @@ TEST_F(KobbleDesktop, aBatteryCardPutOffStaysPutOffAcrossARestart) {
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
 
+// A stick in the laptop as UDisks2 tells it, and the charger unplugged: a pet brings the drive's
+// card, and its Eject has UDisks2 unmount the stick and eject it.
+TEST_F(KobbleDesktop, aDrivesCardEjectsTheStickThroughUDisks) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    const platform::test::UDisksMock disks(power.bus.address());
+    ASSERT_TRUE(disks.udisks.started()) << "dbusmock did not start a UDisks2";
+    const QString drive = QStringLiteral("/org/freedesktop/UDisks2/drives/stick");
+    const QString block = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb1");
+    disks.plugIn(drive, block, QStringLiteral("STICK"), QStringLiteral("/media/me/STICK"));
+    disks.teachLeaving(block, drive, false);
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    auto preferences = ranInBatteryCards();
+    preferences.update("drive", [](helpers::HelperSetting& s) {
+        s.on = true;
+        s.pet = "tabs";
+    });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "helpers", sessionBus, {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("eject-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+
+    // On the battery, well above any warning of its own.
+    power.setOnline(false, 2, 80);
+    QImage withCard;
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    ASSERT_TRUE(restingCard(debugVerb, "eject-2-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(logSays(home, "A card of drive is shown")) << home.diagnosticsLog();
+    const auto card = drawnBounds(withCard, cardStrip());
+    ASSERT_TRUE(card);
+    // "Eject", the card's first button, is filled with the primary colour.
+    const auto eject = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
+    ASSERT_TRUE(eject) << "no filled button on the card";
+    EXPECT_TRUE(clickUntil(*eject, "eject-3-pressed", [&](const QImage& shot) { return drawnPixels(shot, cardStrip()) == 0; }))
+        << kobble.session.output();
+    EXPECT_TRUE(logSays(home, "\"eject\" pressed on a card of drive")) << home.diagnosticsLog();
+    EXPECT_TRUE(pollUntil([&] { return disks.asked(drive, QStringLiteral("Eject")) == 1; }, patience))
+        << "unmounted " << disks.asked(block, QStringLiteral("Unmount")) << " times\n" << home.diagnosticsLog();
+    EXPECT_EQ(disks.asked(block, QStringLiteral("Unmount")), 1U);
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// Where Evolution Data Server keeps the home's calendars: its services start on demand on the
+// test's session bus and inherit these folders from it, never the real user's.
+QStringList calendarFolders(const Home& home) {
+    fs::create_directories(home.root / "cache");
+    QStringList folders;
+    for (const std::string& entry : home.environment())
+        if (entry.starts_with("XDG_")) folders << QString::fromStdString(entry);
+    folders << QString::fromStdString("HOME=" + home.root.string())
+            << QString::fromStdString("XDG_CACHE_HOME=" + (home.root / "cache").string())
+            << QStringLiteral("GSETTINGS_BACKEND=memory");
+    return folders;
+}
+
 // A meeting in the user's calendar, kept by Evolution Data Server: a few minutes before it starts,
 // its heads-up comes as a card the way the battery's does.
 TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {

@@ -26,7 +26,7 @@ int householdsNamed(const service::test::ServiceProcess& service, const std::str
 
 // Two households on desktops of their own become friends through the real service on loopback:
 // Hazel invites, the link she copied reaches Birch as the desktop's link handler hands it over,
-// Birch accepts, Hazel confirms. Then Hazel reports Birch, blocks and removes them, and leaves
+// Birch accepts, and Hazel, whose Friends tile counts the request, confirms. Then Hazel reports Birch, blocks and removes them, and leaves
 // Friends, after which the service keeps nothing of her household.
 TEST(KobbleFriends, TwoHouseholdsBecomeFriendsThroughTheServiceThenPartAndOneLeaves) {
     XDesktop* hazelsDesktop = XDesktop::shared();
@@ -63,6 +63,17 @@ TEST(KobbleFriends, TwoHouseholdsBecomeFriendsThroughTheServiceThenPartAndOneLea
     EXPECT_EQ(birch.listUntil("waiting\tHazel"), "waiting\tHazel");
 
     ASSERT_EQ(hazel.listUntil("asks\tBirch"), "asks\tBirch") << hazel.log();
+    // Hazel's panel counts the request waiting for her answer on the Friends tile.
+    ASSERT_EQ(hazel.say({"panel"}).first, 0);
+    std::string badge;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            badge = hazel.say({"debug", "view", "tile-app-friends/count"}).second;
+            return badge.find(" is at rest at ") != std::string::npos;
+        },
+        answerSeconds))
+        << badge << "\n" << hazel.log();
+    render::test::savePicture(hazelsDesktop->screenshot(), desktopArtifacts() / "friends-0-hazel-asked.png");
     ASSERT_EQ(hazel.done({"confirm", "Birch"}), "You're friends") << hazel.log() << service.log();
     EXPECT_EQ(hazel.listUntil("accepted\tBirch"), "accepted\tBirch");
     EXPECT_EQ(birch.listUntil("accepted\tHazel"), "accepted\tHazel") << birch.log();

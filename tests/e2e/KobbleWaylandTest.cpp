@@ -96,6 +96,24 @@ protected:
         EXPECT_EQ(occurrences(home.diagnosticsLog(), says), 1u) << home.diagnosticsLog();
     }
 
+    // What `kobble signals` answers in `environment`; empty while no Kobble answers.
+    std::string signalsSeen(const std::vector<std::string>& environment) const {
+        Program verb({KOBBLE_BINARY, "signals"}, environment, home.root / "signals.log");
+        return verb.waitForExit(exitSeconds) == 0 ? verb.output() : std::string();
+    }
+    // The seconds since the last input that `kobble signals` tells; -1 while it tells none.
+    double idleSeconds(const std::vector<std::string>& environment) const {
+        const std::string said = signalsSeen(environment);
+        const std::string key = "\"idleSeconds\": ";
+        const auto at = said.find(key);
+        if (at == std::string::npos) return -1;
+        try {
+            return std::stod(said.substr(at + key.size()));
+        } catch (const std::exception&) {
+            return -1;
+        }
+    }
+
     // `kobble debug WORDS` said to the running Kobble; whether it was taken.
     bool debug(const std::vector<std::string>& environment, const std::vector<std::string>& words) const {
         std::vector<std::string> arguments{KOBBLE_BINARY, "debug"};
@@ -132,6 +150,31 @@ TEST_F(KobbleOnWayland, ThePetsAreShownThroughXWaylandWhichKobbleSaysOnce) {
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
     EXPECT_EQ(occurrences(home.diagnosticsLog(), noShortcutsPortal), 1u) << home.diagnosticsLog();
+}
+
+// With the pets shown through XWayland, whose X server tells no idle time, how long the seat has
+// been still comes from the compositor: `kobble signals` sees it grow while nothing moves, and a
+// pointer moving starts it again.
+TEST_F(KobbleOnWayland, TheTimeSinceTheLastInputComesFromTheCompositor) {
+    const auto environment = with({"DISPLAY=" + sway->xDisplay(), "KOBBLE_STAGE=x11"});
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, throughXWayland));
+    double still = 0;
+    ASSERT_TRUE(pollUntil([&] { return (still = idleSeconds(environment)) >= 2; }, exitSeconds))
+        << signalsSeen(environment) << home.diagnosticsLog();
+    const auto mouse = platform::test::VirtualPointer::plugIn(sway->waylandDisplay(), {1280, 720});
+    ASSERT_TRUE(mouse) << "sway offers no virtual pointer";
+    int moves = 0;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            mouse->moveTo({640 + moves++ % 2, 360});
+            return idleSeconds(environment) < still;
+        },
+        exitSeconds))
+        << signalsSeen(environment);
+    EXPECT_EQ(home.diagnosticsLog().find("tell idle time"), std::string::npos) << home.diagnosticsLog();
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
 }
 
 TEST_F(KobbleOnWayland, WhereNoStageWorksKobbleNamesWhatIsMissingAndFails) {

@@ -224,7 +224,7 @@ public:
 
     // --- usage (AppModelUsage.cpp) ---
     // Once a minute: the late-night mark, full-screen time and, with the recap on, the front
-    // application's time.
+    // application's time; a new day prunes the recap's stored days.
     void trackUsage(const SignalSnapshot& snapshot);
     // Sends the daily usage ping when one is due; `force` skips the domain and once-a-day tests.
     void usageTick(bool force);
@@ -374,6 +374,8 @@ private:
     void didWake();
     void screenLockChanged(bool locked);
     void markLateNight(const SignalSnapshot& snapshot);
+    // Drops the stored application times of the days older than the recap keeps.
+    void pruneTimeRecap();
     void verdictChanged(const VersionVerdict& verdict);
     // Every fifth tick: a changed number of pending permissions redraws the status icon.
     void checkPendingPermissions();

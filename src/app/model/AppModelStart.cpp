@@ -65,6 +65,7 @@ void AppModel::startLive() {
     services_.cast->refreshStageZida();
     services_.heldItems->syncHeld();
     services_.planner->load();
+    pruneTimeRecap();
     // The late evenings kept from earlier days count toward the helpers' tally from the start.
     services_.helpers->setLateNights(settings_.lateNights);
     updateSources();

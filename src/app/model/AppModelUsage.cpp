@@ -5,6 +5,8 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,8 @@ namespace kobble::app {
 namespace {
 // The helper that reads today's application times; without it in the catalogue none are counted.
 constexpr std::string_view recapHelper = "recap";
+// More days than any recap keeps, so the count of days stays a small int.
+constexpr std::int64_t maxRecapDays = 36'600;
 } // namespace
 
 void AppModel::markLateNight(const SignalSnapshot& snapshot) {
@@ -28,6 +32,7 @@ void AppModel::markLateNight(const SignalSnapshot& snapshot) {
 
 void AppModel::trackUsage(const SignalSnapshot& snapshot) {
     auto& helpers = *services_.helpers;
+    const std::string dayBefore = usage_.usageDay();
     const bool recapOn = helperCatalog_.helper(recapHelper) && helpers.isOn(recapHelper);
     const auto counted = usage_.track({.frontApp = snapshot.frontAppDesktopId,
                                        .idleSeconds = snapshot.idleSeconds,
@@ -35,6 +40,8 @@ void AppModel::trackUsage(const SignalSnapshot& snapshot) {
                                        .recapOn = recapOn},
                                       now(), clock_->calendar());
     helpers.setFullScreenSecondsToday(usage_.fullScreenSecondsToday());
+    // The launch prunes for its first day itself.
+    if (!dayBefore.empty() && usage_.usageDay() != dayBefore) pruneTimeRecap();
     if (counted.longFullScreenEnded) {
         perform([](episodes::HouseholdEngine& engine) {
             engine.brain.record(brain::ActivityFact{brain::fact::LongFullScreenSession{}});
@@ -47,6 +54,18 @@ void AppModel::trackUsage(const SignalSnapshot& snapshot) {
     std::vector<std::pair<std::string, double>> named;
     for (auto& [id, seconds] : usage_.topApps()) named.emplace_back(appName_ ? appName_(id) : id, seconds);
     helpers.setUsageToday(named);
+}
+
+// Today and the days before it up to `recapKeepDays` in all are kept.
+void AppModel::pruneTimeRecap() {
+    if (!db_) return;
+    const auto keep = static_cast<int>(std::clamp<std::int64_t>(settings_.recapKeepDays, 1, maxRecapDays));
+    const auto oldestKept = clock_->calendar().addingDays(now(), 1 - keep);
+    if (!oldestKept) return;
+    if (const auto pruned = db_->pruneUsage(dayKey(*oldestKept, clock_->calendar())); !pruned) {
+        // The old days stay until the next try; nothing else is lost.
+        core::log(core::LogLevel::warning, logCategory, "The time recap's old days could not be pruned: " + pruned.error().describe());
+    }
 }
 
 void AppModel::clearTimeRecap() {

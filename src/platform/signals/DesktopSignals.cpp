@@ -6,6 +6,7 @@
 #include "platform/signals/bus/power/AccessorySource.hpp"
 #include "platform/signals/bus/power/ControllerSource.hpp"
 #include "platform/signals/bus/power/PowerSource.hpp"
+#include "platform/signals/bus/volumes/VolumeEjector.hpp"
 #include "platform/signals/bus/volumes/VolumesSource.hpp"
 #include "platform/signals/calendar/ContactsSource.hpp"
 #include "platform/signals/calendar/EventKitSource.hpp"
@@ -56,7 +57,13 @@ DesktopSignals::DesktopSignals(Start start, std::shared_ptr<WeatherProvider> wea
 DesktopSignals::DesktopSignals(Start start, std::shared_ptr<WeatherProvider> weather,
                                std::shared_ptr<EventKitSource> calendar)
     : LiveHub(desktopSources(std::move(weather), calendar), std::make_unique<MainThreadScheduler>()),
-      calendar_(std::move(calendar)), begun_(start == Start::atOnce) {}
+      calendar_(std::move(calendar)), ejector_(std::make_unique<VolumeEjector>()), begun_(start == Start::atOnce) {}
+
+DesktopSignals::~DesktopSignals() = default;
+
+void DesktopSignals::eject(const signals::VolumeInfo& volume, std::function<void(bool)> done) {
+    ejector_->eject(volume, std::move(done));
+}
 
 void DesktopSignals::addTask(const std::string& title, core::Date due) { calendar_->addReminder(title, due); }
 

@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 #include "signals/SourceConfig.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ class SignalSource;
 namespace kobble::platform {
 
 class EventKitSource;
+class VolumeEjector;
 class WeatherProvider;
 
 // The signal hub over every source this desktop has. A source whose service or file is missing
@@ -31,6 +33,7 @@ public:
 
     // `weather` null: no weather service is configured, and places are published alone.
     explicit DesktopSignals(Start start = Start::atOnce, std::shared_ptr<WeatherProvider> weather = nullptr);
+    ~DesktopSignals() override;
 
     // The sources the program registers, in the order the hub starts and stops them; `calendar`
     // reads the calendars and task lists.
@@ -43,6 +46,8 @@ public:
     static std::vector<std::shared_ptr<signals::SignalSource>> travelSources();
 
     void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override;
+    // Through UDisks2 on the system bus.
+    void eject(const signals::VolumeInfo& volume, std::function<void(bool ejected)> done) override;
     // Starts the sources needed so far; later calls do nothing.
     void begin();
     // A quick reminder copied into the desktop's task list; returns at once.
@@ -52,6 +57,7 @@ private:
     DesktopSignals(Start start, std::shared_ptr<WeatherProvider> weather, std::shared_ptr<EventKitSource> calendar);
 
     std::shared_ptr<EventKitSource> calendar_;
+    std::unique_ptr<VolumeEjector> ejector_;
     bool begun_;
     std::optional<std::pair<signals::SignalKinds, signals::SourceConfig>> waiting_;
 };

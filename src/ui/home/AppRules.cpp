@@ -1,6 +1,4 @@
 // What each app's tile shows beside its face: a dot, a count, "on now", "soon", and its help text.
-// The friends and notes apps have nothing to count until the friends' requests and notes are read
-// from the network; their counts answer none here.
 #include "content/text/Localization.hpp"
 #include "ui/home/HomeGrid.hpp"
 
@@ -16,7 +14,13 @@ bool appBadge(const HomeReads& reads, PanelApp app) {
     }
 }
 
-int appCount(const HomeReads&, PanelApp) { return 0; }
+int appCount(const HomeReads& reads, PanelApp app) {
+    switch (app) {
+    case PanelApp::friends: return reads.friendsAwaitingMe;
+    case PanelApp::notes: return reads.unreadNotes;
+    default: return 0;
+    }
+}
 
 bool appLive(const HomeReads& reads, PanelApp app) {
     switch (app) {

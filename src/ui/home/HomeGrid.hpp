@@ -43,6 +43,8 @@ struct HomeReads {
     bool cliffhanger = false;
     bool policeBusy = false; // open cases, or pets in a time-out
     bool checkInClaimed = true;
+    int friendsAwaitingMe = 0; // friend requests waiting for this household's answer
+    int unreadNotes = 0;
 };
 
 // The home grid's operations: which tiles each section shows, each tile's face, the pins and the

@@ -2,6 +2,8 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/scores/ScoresModel.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "brain/justice/Justice.hpp"
 #include "episodes/checkin/CheckInService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -10,6 +12,8 @@
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHooks.hpp"
+
+#include <algorithm>
 
 namespace kobble::ui {
 
@@ -29,6 +33,10 @@ HomeReads homeReads(const app::AppModel& model, const app::ScoresModel& scores) 
             stage.shows().nowShowing() || stage.extras().studioRunning() || stage.chases().laserRunning(),
         .gamesLive = !scores.liveGames().empty(),
         .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
+        .friendsAwaitingMe = static_cast<int>(std::ranges::count_if(
+            model.services().friends->friendsList(),
+            [](const friends::Friend& f) { return f.status == friends::Friend::Status::pending && f.needsMyConfirmation; })),
+        .unreadNotes = model.services().lanMode->unreadNoteTotal(),
     };
     if (const auto& engine = model.engine()) {
         const brain::Brain& brain = engine->brain;

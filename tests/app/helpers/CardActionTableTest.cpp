@@ -73,9 +73,9 @@ struct Volumes final : SignalHub {
     bool ejects = true;
     explicit Volumes(Log& l) : log(l) {}
     SignalSnapshot snapshot() const override { return now; }
-    bool eject(const signals::VolumeInfo& volume) override {
+    void eject(const signals::VolumeInfo& volume, std::function<void(bool)> done) override {
         log.push_back("eject " + volume.name);
-        return ejects;
+        done(ejects);
     }
 };
 

@@ -79,6 +79,38 @@ TEST(AppModelUsage, ClearingTheRecapForgetsStoredAndTodaysTimes) {
     EXPECT_EQ(f.storedToday("firefox"), 60) << "counting starts again from nothing";
 }
 
+// The recap keeps today and the days before it up to the setting's number of days in all: the
+// older ones go from the database at start, and one more with each new day.
+TEST(AppModelUsage, TheRecapKeepsAsManyDaysAsTheSettingSays) {
+    struct Case {
+        std::int64_t keepDays;
+        std::vector<std::string> keptAtStart;
+        std::vector<std::string> keptNextDay;
+    };
+    const std::vector<std::string> days{"2025-02-08", "2025-02-09", "2025-03-02", "2025-03-03", "2025-03-10"};
+    const Case cases[] = {
+        {30, {"2025-02-09", "2025-03-02", "2025-03-03", "2025-03-10"}, {"2025-03-02", "2025-03-03", "2025-03-10"}},
+        {8, {"2025-03-03", "2025-03-10"}, {"2025-03-10"}},
+    };
+    for (const Case& c : cases) {
+        UsageFixture f(utc(3, 10, 23, 59));
+        f.setSettings([&](AppSettings& s) { s.recapKeepDays = c.keepDays; });
+        for (const std::string& day : days) ASSERT_TRUE(f.db->addUsage(day, "firefox", 60).has_value());
+        const auto kept = [&] {
+            std::vector<std::string> left;
+            for (const std::string& day : days)
+                if (const auto rows = f.db->usage(day); rows && !rows->empty()) left.push_back(day);
+            return left;
+        };
+        f.model->start();
+        f.settle();
+        EXPECT_EQ(kept(), c.keptAtStart) << c.keepDays << " days, at start";
+        f.minute("firefox");
+        f.minute("firefox"); // the first minute of March 11th
+        EXPECT_EQ(kept(), c.keptNextDay) << c.keepDays << " days, the next day";
+    }
+}
+
 TEST(AppModelUsage, IdleMinutesCountNowhere) {
     UsageFixture f(utc(3, 10, 12));
     f.helpers->on = {"recap"};

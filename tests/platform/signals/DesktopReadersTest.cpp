@@ -36,14 +36,14 @@ TEST(IdleSource, WritesTheIdleTimeAndStaysQuietWithoutAServer) {
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
     test::HubRig rig;
     rig.hub.update([](signals::SignalSnapshot& s) { s.idleSeconds = -1; });
-    IdleSource idle(desktop->display(), rig.clock);
+    IdleSource idle({.x11 = desktop->display()}, rig.clock);
     idle.start(rig.hub.handle(), rig.config);
     rig.clock.advance(0.1);
     EXPECT_GE(rig.snapshot().idleSeconds, 0);
     idle.stop();
 
     test::HubRig nowhere;
-    IdleSource absent(":4242", nowhere.clock);
+    IdleSource absent({.x11 = ":4242"}, nowhere.clock);
     absent.start(nowhere.hub.handle(), nowhere.config);
     nowhere.clock.advance(0.1);
     EXPECT_EQ(nowhere.snapshot(), signals::SignalSnapshot());

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
@@ -87,6 +89,31 @@ TEST(PanelModel, TileFacesAndAppPagesAsQmlReadsThem) {
     EXPECT_EQ(titles(m.model.feedbackLinks()),
               (QStringList{QStringLiteral("Report a bug"), QStringLiteral("Recommend a feature"), QStringLiteral("Send feedback")}));
     EXPECT_EQ(m.model.versionLine(), QStringLiteral("Version 0.1 (build 7)"));
+}
+
+// The friends tile counts the requests waiting for the user's answer, the notes tile the notes not
+// read yet; a tile with nothing to count shows no badge.
+TEST(PanelModel, TheFriendsAndNotesTilesCountWhatWaitsForTheUser) {
+    Modelled m;
+    const auto counts = [&] {
+        std::map<QString, QString> shown;
+        for (const QVariant& tile : m.model.tiles(QStringLiteral("friends"))) {
+            const QVariantMap face = tile.toMap();
+            shown[face.value("id").toString()] = face.value("count").toString();
+        }
+        return shown;
+    };
+    EXPECT_EQ(counts()[QStringLiteral("app-friends")], QString());
+    EXPECT_EQ(counts()[QStringLiteral("app-notes")], QString());
+
+    m.world.friendsAwaitingMe = 2;
+    m.world.unreadNotes = 5;
+    const auto shown = counts();
+    EXPECT_EQ(shown.at(QStringLiteral("app-friends")), QStringLiteral("2"));
+    EXPECT_EQ(shown.at(QStringLiteral("app-notes")), QStringLiteral("5"));
+    EXPECT_EQ(shown.at(QStringLiteral("app-visits")), QString());
+    const QVariantMap friendsTile = m.model.tiles(QStringLiteral("friends")).front().toMap();
+    EXPECT_EQ(friendsTile.value("accessibleName").toString(), QStringLiteral("Friends, 2 new"));
 }
 
 TEST(PanelModel, LayoutTabAndCategoryChoicesAreStored) {

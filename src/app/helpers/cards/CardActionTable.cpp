@@ -167,14 +167,16 @@ bool CardActionTable::runDesktop(std::string_view id, const helpers::CardAction&
     return true;
 }
 
-// A volume no longer mounted is left alone; one that will not go is shown in the file manager,
-// where the user can eject it by hand.
+// A volume no longer mounted is left alone; one that will not go (still in use) is shown in the
+// file manager, where the user can see what holds it and eject it by hand.
 void CardActionTable::eject(const std::string& url) {
     auto& hub = port_.hub();
     const auto volumes = hub.snapshot().volumes;
     const auto volume = std::ranges::find(volumes, url, &signals::VolumeInfo::url);
     if (volume == volumes.end()) return;
-    if (!hub.eject(*volume)) port_.shell().reveal(url);
+    hub.eject(*volume, [shell = &port_.shell(), url](bool ejected) {
+        if (!ejected) shell->reveal(url);
+    });
 }
 
 // The check-in is not offered again today.

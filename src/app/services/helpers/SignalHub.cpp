@@ -9,4 +9,6 @@ SignalSnapshot SignalHub::snapshot() const { return {}; }
 
 std::vector<signals::SignalEvent> SignalHub::takeEvents() { return {}; }
 
+void SignalHub::eject(const signals::VolumeInfo&, std::function<void(bool)> done) { done(false); }
+
 } // namespace kobble::app

@@ -45,8 +45,9 @@ public:
     virtual std::vector<signals::SignalEvent> takeEvents();
     // The model's own writers (the school planner's signals) change the snapshot here.
     virtual void update(const signals::SnapshotMutation& /*mutation*/) {}
-    // Unmounts and ejects a listed volume; false when it did not go. No source ejects yet.
-    virtual bool eject(const signals::VolumeInfo& /*volume*/) { return false; }
+    // Unmounts and ejects a listed volume without waiting; `done` hears on the main thread whether
+    // it went. Here nothing ejects: `done` hears no at once.
+    virtual void eject(const signals::VolumeInfo& volume, std::function<void(bool ejected)> done);
 };
 
 } // namespace kobble::app

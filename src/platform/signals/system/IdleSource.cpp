@@ -1,16 +1,37 @@
 #include "platform/signals/system/IdleSource.hpp"
 
+#include "platform/signals/system/readers/WaylandIdleTime.hpp"
+#include "platform/signals/system/readers/X11IdleTime.hpp"
 #include "signals/SignalSnapshot.hpp"
+
+#include <cstdlib>
 
 namespace kobble::platform {
 
-IdleSource::IdleSource(std::string display, TimerClock& clock) : display_(std::move(display)), loop_("idle", clock) {}
+IdleSource::Servers IdleSource::Servers::ofSession() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return {.wayland = wayland ? wayland : "", .x11 = {}};
+}
+
+IdleSource::IdleSource(Servers servers, TimerClock& clock) : servers_(std::move(servers)), loop_("idle", clock) {}
+
+// XWayland tells no idle time, or one that counts only the input of X11 windows, so in a Wayland
+// session the compositor is asked first.
+std::unique_ptr<IdleTime> IdleSource::open() const {
+    if (!servers_.wayland.empty()) {
+        if (auto compositor = WaylandIdleTime::open(servers_.wayland)) return compositor;
+    }
+    return X11IdleTime::open(servers_.x11);
+}
 
 void IdleSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
     loop_.start(std::move(hub), interval, [this](SourceRun::Ticket ticket) {
-        if (!idle_) idle_ = X11IdleTime::open(display_);
+        if (!idle_) idle_ = open();
         if (!idle_) {
-            loop_.goQuiet(ticket, "The X server does not tell idle time (no display or no screensaver extension).");
+            loop_.goQuiet(ticket, servers_.wayland.empty()
+                                      ? "The X server does not tell idle time (no display or no screensaver extension)."
+                                      : "Neither the Wayland compositor (no ext-idle-notify-v1 or org_kde_kwin_idle) "
+                                        "nor the X server tells idle time.");
             return;
         }
         const auto seconds = idle_->seconds();

@@ -94,7 +94,7 @@ TEST(HomePageView, EveryCardTakesItsPlaceInOrder) {
     const QStringList order{"oppCard",      "permissionsCard", "momentCard", "buildsCard",     "boxCard",
                             "timeOuts",     "postcardCard",    "strayCard",  "borrowedReports", "stayingAwake",
                             "holding",      "liveNow",         "upNext",     "appGrid",        "quickSettings",
-                            "starterCard",  "outNow"};
+                            "starterCard",  "outNow",          "awayNow"};
     qreal last = -1;
     for (const QString& name : order) {
         QQuickItem* item = p.find(name);
@@ -125,6 +125,12 @@ TEST(HomePageView, CardsAnswerTheirButtons) {
     ASSERT_TRUE(blips);
     EXPECT_FALSE(blips->isEnabled()) << "no blips while the pets are muted";
     EXPECT_DOUBLE_EQ(blips->opacity(), 0.45);
+
+    // A pet away on a trip is called back from the home page as from the pets app.
+    QQuickItem* away = p.find(QStringLiteral("away-Duckworth"));
+    ASSERT_TRUE(away) << "the pet at a friend's is listed on the home page";
+    ASSERT_TRUE(p.press(QStringLiteral("callBack"), away));
+    EXPECT_EQ(p.pets.calledBack, (std::vector<core::Uuid>{p.pets.id(4)}));
 
     // Hiding the starter card takes it away for good.
     ASSERT_TRUE(p.click(QStringLiteral("hideStarter")));

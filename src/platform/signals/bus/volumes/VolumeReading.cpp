@@ -32,6 +32,11 @@ QString mountPointOf(const QVariantMap& filesystem) {
     return QString::fromUtf8(path);
 }
 
+// Whether `drive` (none when UDisks2 knows no drive) says yes to `key`.
+bool driveFlag(const QVariantMap* drive, const char* key) {
+    return drive != nullptr && busFlag(*drive, QString::fromLatin1(key)) == true;
+}
+
 } // namespace
 
 std::vector<signals::VolumeInfo> volumesOf(const ObjectTable& udisks) {
@@ -44,11 +49,8 @@ std::vector<signals::VolumeInfo> volumesOf(const ObjectTable& udisks) {
         if (mount.isEmpty() || mount == QStringLiteral("/")) continue;
 
         const QVariantMap* drive = udisks.find(busPath(*block, QStringLiteral("Drive")), driveInterface);
-        const auto driveFlag = [&](const char* key) {
-            return drive != nullptr && busFlag(*drive, QString::fromLatin1(key)) == true;
-        };
-        const bool removable = driveFlag("Removable") || driveFlag("MediaRemovable");
-        const bool ejectable = driveFlag("Ejectable");
+        const bool removable = driveFlag(drive, "Removable") || driveFlag(drive, "MediaRemovable");
+        const bool ejectable = driveFlag(drive, "Ejectable");
         // UDisks marks the devices that belong to the system; one it cannot place counts as internal.
         const bool external = busFlag(*block, QStringLiteral("HintSystem")) == false;
         if (!removable && !ejectable && !external) continue;
@@ -64,6 +66,23 @@ std::vector<signals::VolumeInfo> volumesOf(const ObjectTable& udisks) {
                            .isEjectable = ejectable});
     }
     return volumes;
+}
+
+std::optional<VolumeObjects> objectsOf(const ObjectTable& udisks, const signals::VolumeInfo& volume) {
+    const QString mount = QString::fromStdString(volume.id());
+    if (mount.isEmpty()) return std::nullopt;
+    for (const auto& [path, interfaces] : udisks.objects()) {
+        const QVariantMap* block = udisks.find(path, blockInterface);
+        const QVariantMap* filesystem = udisks.find(path, filesystemInterface);
+        if (block == nullptr || filesystem == nullptr || mountPointOf(*filesystem) != mount) continue;
+        const QString drivePath = busPath(*block, QStringLiteral("Drive"));
+        const QVariantMap* drive = udisks.find(drivePath, driveInterface);
+        return VolumeObjects{.block = path,
+                             .drive = drive != nullptr ? drivePath : QString(),
+                             .ejectable = driveFlag(drive, "Ejectable"),
+                             .canPowerOff = driveFlag(drive, "CanPowerOff")};
+    }
+    return std::nullopt;
 }
 
 } // namespace kobble::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/signals/system/readers/IdleTime.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,18 +10,17 @@ namespace kobble::platform {
 
 // Seconds since the last keyboard or pointer input on an X display, from the server's
 // screensaver extension.
-class X11IdleTime {
+class X11IdleTime final : public IdleTime {
 public:
     // None when the display cannot be opened or lacks the extension; `display` empty means
     // $DISPLAY.
     static std::unique_ptr<X11IdleTime> open(const std::string& display = {});
-    ~X11IdleTime();
+    ~X11IdleTime() override;
 
     X11IdleTime(const X11IdleTime&) = delete;
     X11IdleTime& operator=(const X11IdleTime&) = delete;
 
-    // None when the server does not answer.
-    std::optional<double> seconds() const;
+    std::optional<double> seconds() const override;
 
 private:
     struct Connection;

@@ -1,8 +1,10 @@
 import QtQuick
 import ".."
+import "../../apps"
 
 // Where the pets are: a portrait for each pet out, a menu to bring one out, the count out of ten,
-// and the household's mood, which opens the household map.
+// the pets away on a trip with a way to call each back, and the household's mood, which opens
+// the household map.
 Column {
     id: out
 
@@ -76,6 +78,7 @@ Column {
         MouseArea { anchors.fill: parent; onClicked: cards.openApp("zida") }
     }
     }
+    AwayNow { width: parent.width }
     Rectangle {
         objectName: "householdButton"
         width: parent.width

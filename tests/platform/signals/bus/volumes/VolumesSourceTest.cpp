@@ -1,12 +1,17 @@
 #include "platform/signals/bus/volumes/VolumesSource.hpp"
+#include "platform/signals/bus/volumes/VolumeEjector.hpp"
 
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
+#include "platform/signals/bus/fixtures/UDisksMock.hpp"
 
 #include <QDBusObjectPath>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
 
 namespace kobble::platform {
 using test::BusMock;
@@ -14,51 +19,30 @@ using test::PrivateBus;
 using test::SourceHub;
 namespace KOBBLE_TEST_UNIT {
 
-const QString udisksRoot = QStringLiteral("/org/freedesktop/UDisks2");
+const QString udisksRoot = test::UDisksMock::root;
 const QString stickDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/stick");
 const QString stickPartition = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb1");
-// The interface of the verbs the test teaches the mock.
-const QString verbs = QStringLiteral("org.kobble.Test");
 
-// UDisks2 as a bare dbusmock object manager (dbusmock has no template for it), taught a few verbs
-// that add drives and filesystems and mount them the way UDisks2 announces it.
+// UDisks2 on a private system bus, and the program's readers of it on connections of their own.
 struct Disks {
-    Disks() {
-        test::ensureCoreApplication();
-        verb(QStringLiteral("AddDrive"), QStringLiteral("sb"),
-             QStringLiteral("self.AddObject(args[0], 'org.freedesktop.UDisks2.Drive', "
-                            "{'Removable': args[1], 'Ejectable': args[1]}, [])\n"
-                            "self.object_manager_emit_added(args[0])"));
-        verb(QStringLiteral("AddFilesystem"), QStringLiteral("sosb"),
-             QStringLiteral("self.AddObject(args[0], 'org.freedesktop.UDisks2.Block', {'Drive': args[1], "
-                            "'IdLabel': args[2], 'HintSystem': args[3], 'HintIgnore': False}, [])\n"
-                            "objects[args[0]].AddProperties('org.freedesktop.UDisks2.Filesystem', "
-                            "{'MountPoints': dbus.Array([], signature='ay')})\n"
-                            "self.object_manager_emit_added(args[0])"));
-        verb(QStringLiteral("Mount"), QStringLiteral("ss"),
-             QStringLiteral("points = [dbus.ByteArray(args[1].encode() + b'\\0')] if args[1] else []\n"
-                            "objects[args[0]].UpdateProperties('org.freedesktop.UDisks2.Filesystem', "
-                            "{'MountPoints': dbus.Array(points, signature='ay')})"));
-        verb(QStringLiteral("Remove"), QStringLiteral("s"),
-             QStringLiteral("self.object_manager_emit_removed(args[0])\nself.RemoveObject(args[0])"));
+    ~Disks() {
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-source"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-ejector"));
     }
-    ~Disks() { QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-source")); }
 
-    void run(const QString& verb, const QVariantList& arguments) { udisks.perform(udisksRoot, verbs, verb, arguments); }
+    void run(const QString& verb, const QVariantList& arguments) { mock.run(verb, arguments); }
     std::shared_ptr<VolumesSource> source() const {
         return std::make_shared<VolumesSource>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-source")));
     }
+    std::unique_ptr<VolumeEjector> ejector() const {
+        return std::make_unique<VolumeEjector>(
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-ejector")));
+    }
 
     PrivateBus bus{PrivateBus::Kind::system};
-    BusMock udisks{bus.address(), true, QStringLiteral("org.freedesktop.UDisks2"),
-                   {QStringLiteral("-m"), QStringLiteral("org.freedesktop.UDisks2"), udisksRoot,
-                    QStringLiteral("org.freedesktop.UDisks2.Manager")}};
-
-private:
-    void verb(const QString& name, const QString& in, const QString& code) {
-        udisks.teach(udisksRoot, verbs, name, in, QString(), code);
-    }
+    test::UDisksMock mock{bus.address()};
+    BusMock& udisks = mock.udisks;
 };
 
 TEST(VolumesSourceLive, ListsMountedVolumesAndTellsWhenOneGoes) {
@@ -160,6 +144,49 @@ TEST(VolumesSourceLive, VolumesPresentAtStartAreListedWithoutAnEvent) {
     disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/run/media/me/4F2A-11C0")});
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
     EXPECT_TRUE(hub.events().empty()) << "what went while stopped is no news";
+}
+
+// Ejecting asks UDisks2 to unmount the filesystem and then to eject the drive, or to power it off
+// where it cannot be ejected; a volume still in use stays mounted and its drive is left alone.
+TEST(VolumeEjectorLive, UnmountsThenEjectsOrPowersOffAndLeavesABusyVolume) {
+    struct Case {
+        const char* name;
+        bool busy;
+        bool ejectable;
+        const char* url;
+        bool ejected;
+        std::size_t unmounts;
+        std::string_view driveVerb; // the drive's method asked, if any
+    };
+    const Case cases[] = {
+        {"ejectable", false, true, "file:///media/me/STICK", true, 1, "Eject"},
+        {"powered off", false, false, "file:///media/me/STICK/", true, 1, "PowerOff"},
+        {"busy", true, true, "file:///media/me/STICK", false, 1, ""},
+        {"not mounted there", false, true, "file:///media/me/OTHER", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Disks disks;
+        ASSERT_TRUE(disks.udisks.started()) << "dbusmock did not start a UDisks2";
+        disks.mock.plugIn(stickDrive, stickPartition, QStringLiteral("STICK"), QStringLiteral("/media/me/STICK"));
+        const QDBusMessage drive =
+            disks.udisks.control(stickDrive, QStringLiteral("UpdateProperties"),
+                                 {test::UDisksMock::driveInterface, QVariantMap{{QStringLiteral("Ejectable"), c.ejectable}}});
+        ASSERT_EQ(drive.type(), QDBusMessage::ReplyMessage) << drive.errorMessage().toStdString();
+        disks.mock.teachLeaving(stickPartition, stickDrive, c.busy);
+
+        const auto ejector = disks.ejector();
+        std::optional<bool> ejected;
+        ejector->eject({.name = "STICK", .url = c.url, .isRemovable = true, .isEjectable = c.ejectable},
+                       [&](bool went) { ejected = went; });
+        ASSERT_TRUE(test::runUntil([&] { return ejected.has_value(); })) << c.name;
+        EXPECT_EQ(*ejected, c.ejected) << c.name;
+        const auto asked = [&](const QString& path, const char* method) {
+            return disks.mock.asked(path, QString::fromLatin1(method));
+        };
+        EXPECT_EQ(asked(stickPartition, "Unmount"), c.unmounts) << c.name;
+        EXPECT_EQ(asked(stickDrive, "Eject"), c.driveVerb == "Eject" ? 1U : 0U) << c.name;
+        EXPECT_EQ(asked(stickDrive, "PowerOff"), c.driveVerb == "PowerOff" ? 1U : 0U) << c.name;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
