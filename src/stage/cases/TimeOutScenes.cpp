@@ -322,6 +322,7 @@ void TimeOutScenes::showCard(Scene& scene) {
 void TimeOutScenes::letOut(const core::Uuid& pet) { parts_.controller.reports.send(report::LetOut{pet}); }
 
 void TimeOutScenes::tick(core::Date now) {
+    if (scenes_.empty()) return;
     std::vector<std::shared_ptr<Scene>> all;
     for (const auto& [pet, scene] : scenes_) all.push_back(scene);
     for (const auto& held : all) {

@@ -95,6 +95,8 @@ std::string HeldStage::heldTag(const core::Uuid& pet) const {
 }
 
 void HeldStage::tickCarry(PetActor& actor, double dt) {
+    // No pet carries anything: nothing rocks, nothing to look up.
+    if (motion_.empty()) return;
     const auto found = motion_.find(actor.pet.id);
     const auto rig = rigs_.find(actor.pet.id);
     if (found == motion_.end() || rig == rigs_.end() || !(dt > 0)) return;

@@ -53,6 +53,7 @@ void LiveMoments::queueLiveMoment(const SportsMoment& moment) {
 }
 
 void LiveMoments::drainLiveMoments(core::Date now) {
+    if (queued_.empty()) return;
     std::erase_if(queued_, [now](const Queued& entry) { return entry.until < now; });
     if (queued_.empty()) return;
     if (stage_.isHidden() || stage_.reduceMotion || hooks_.scenes().sportsSceneRunning() ||

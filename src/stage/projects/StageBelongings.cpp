@@ -245,6 +245,7 @@ void StageBelongings::ridePose(PetActor& actor) {
 
 void StageBelongings::tickBelonging(PetActor& actor) {
     if (!parked_.empty()) parked_.keepShown(actor.pet.id);
+    if (shown_.empty()) return;
     const auto found = shown_.find(actor.pet.id);
     if (found == shown_.end()) return;
     placeBelonging(actor, false);

@@ -73,8 +73,10 @@ void PetStations::sitStill(PetActor& actor, double seconds) const {
 }
 
 void PetStations::tickStations(PetActor& actor, core::Date now) {
-    const core::Uuid& id = actor.pet.id;
     tickCatchHop(actor, now);
+    // Only a pet breathing or on its phone has drawings that move: the other ticks look up nothing.
+    if (breathing_.empty() && phones_.empty()) return;
+    const core::Uuid& id = actor.pet.id;
     if (const auto since = breathing_.find(id); since != breathing_.end()) {
         if (const auto node = actor.sprite->childNamed(stations::breatheNode))
             stations::breathe(*node, size(),

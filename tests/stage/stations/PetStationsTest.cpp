@@ -212,6 +212,37 @@ TEST(PetStations, TheBalloonSwellsForFourSecondsAndShrinksForSix) {
     EXPECT_DOUBLE_EQ(balloon()->position().y(), rest);
 }
 
+// The world's ticks move the stations' drawings only while some pet breathes or scrolls: a
+// balloon begun on a quiet stage swells, a phone taken up after it ends still scrolls and goes on
+// time, and a balloon begun again once all is quiet swells again.
+TEST(PetStations, TheWorldTicksTheStationsWhileAnyPetBreathesOrScrolls) {
+    Stations s;
+    s.f.stage.reduceMotion = false;
+    const auto balloon = [&] { return s.actor(1).sprite->childNamed(stations::breatheNode)->childNamed("balloon"); };
+    const auto swellsOnTicks = [&](const char* when) {
+        s.stations.setBreathing(s.id(1), true);
+        s.f.clock.advance(1);
+        const double early = balloon()->xScale();
+        s.f.clock.advance(2);
+        EXPECT_GT(balloon()->xScale(), early) << when;
+        s.stations.setBreathing(s.id(1), false);
+    };
+    s.f.clock.advance(2);
+    swellsOnTicks("first breath");
+
+    s.actor(2).mode = mode::Idle{};
+    ASSERT_TRUE(s.stations.phoneMoment(s.id(2), 3));
+    const auto feed = s.actor(2).sprite->childNamed(stations::phoneNode)->childNamed("screen")->childNamed("feed");
+    s.f.clock.advance(1);
+    EXPECT_GT(feed->position().y(), 0) << "the posts scroll on the world's ticks";
+    s.f.clock.advance(3);
+    EXPECT_FALSE(s.stations.onPhone(s.id(2))) << "the phone goes on time with no pet breathing";
+    EXPECT_FALSE(s.drawn(2, stations::phoneNode));
+
+    s.f.clock.advance(2);
+    swellsOnTicks("a breath begun again on a quiet stage");
+}
+
 TEST(PetStations, ChangingClothesSwapsBehindTheScreenAndTakesItAway) {
     Stations s;
     const core::Uuid pet = s.id(1);
