@@ -6,6 +6,7 @@
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
+#include "core/time/ClockStyle.hpp"
 #include "launch/DesktopLanguages.hpp"
 #include "launch/ProgramStage.hpp"
 #include "launch/ServiceParts.hpp"
@@ -19,12 +20,14 @@
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
+#include "platform/theme/PortalClockFormat.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/version/VersionService.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "render/theme/Theme.hpp"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +173,11 @@ int Program::run(std::shared_ptr<Start> start) {
     const app::AppLanguage language(configFolder ? *configFolder / app::LanguageChoices::fileName : std::filesystem::path(),
                                     desktopLanguages());
     language.loadTranslations(*contentFolder);
+    // Every time the program writes follows the language, and the desktop's 12/24-hour choice once
+    // the portal tells it and whenever it changes.
+    core::ClockStyle::setCurrent({.locale = language.clockLocale(QLocale::system().name().toStdString())});
+    platform::PortalClockFormat clockFormat;
+    clockFormat.watch([](core::HourCycle hours) { core::ClockStyle::setHours(hours); });
 
     const auto userConfigFolder = configFolder ? std::optional(*configFolder) : std::nullopt;
     const auto loaded = readConfig(*contentFolder, userConfigFolder);

@@ -6,8 +6,8 @@
 #include "persistence/backups/Backups.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
-#include <QDateTime>
-#include <QLocale>
+#include "core/time/ClockTexts.hpp"
+
 
 #include <algorithm>
 #include <cmath>
@@ -52,9 +52,7 @@ std::optional<fs::path> LiveBackups::cloudFolderAt(const std::optional<std::stri
 }
 
 std::string LiveBackups::shownName(core::Date date) {
-    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(date.secondsSince1970 * 1000)));
-    const QLocale locale;
-    return locale.toString(when.toLocalTime(), QLocale::ShortFormat).toStdString();
+    return core::ClockTexts{.calendar = core::Calendar::current()}.withSkeleton(date, "yMdjmm");
 }
 
 bool LiveBackups::hasCloud() const {

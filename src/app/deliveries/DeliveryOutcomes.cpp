@@ -3,7 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "deliveries/limits/DeliveryTally.hpp"
 #include "deliveries/limits/LANLimits.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "protocol/records/Problem.hpp"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ DeliverySendAnswer failure(std::string title, std::string detail, bool retryable
 }
 
 // When a limit opens again: later today, tomorrow, or soon when nothing tells.
-std::string opening(std::optional<core::Date> at, core::Date now, const helpers::DateTexts& texts) {
+std::string opening(std::optional<core::Date> at, core::Date now, const core::ClockTexts& texts) {
     if (!at) return L("More soon.");
     if (texts.calendar.startOfDay(*at) == texts.calendar.startOfDay(now))
         return L("More at {time}.", {{"time", texts.time(*at)}});
@@ -103,7 +103,7 @@ DeliverySendAnswer notSent(std::string detail, bool retryable) {
 
 std::optional<std::string> dayLimitReached(const DeliveryTally& tally, const std::string& friendID,
                                            const std::string& friendName, core::Date now,
-                                           const helpers::DateTexts& texts) {
+                                           const core::ClockTexts& texts) {
     if (static_cast<std::int64_t>(tally.inWindow(now).size()) >= DeliveryTally::overall)
         return L("That's {limit} special deliveries in a day. ", {{"limit", std::to_string(DeliveryTally::overall)}}) +
                opening(tally.opensAgain(std::nullopt, now), now, texts);
@@ -116,7 +116,7 @@ std::optional<std::string> dayLimitReached(const DeliveryTally& tally, const std
 
 std::optional<DeliverySendAnswer> limitReached(const DeliveryTally& tally, const std::string& friendID,
                                                const std::string& friendName, core::Date now,
-                                               const helpers::DateTexts& texts) {
+                                               const core::ClockTexts& texts) {
     if (auto day = dayLimitReached(tally, friendID, friendName, now, texts)) return notSent(std::move(*day));
     if (const std::int64_t wait = tally.minuteWait(now); wait > 0)
         return notSent(L("That's {limit} special deliveries in a minute. Try again in {seconds} seconds.",
@@ -126,7 +126,7 @@ std::optional<DeliverySendAnswer> limitReached(const DeliveryTally& tally, const
 }
 
 DeliverySendAnswer limit(const DeliveryTally& tally, const std::string& friendID, const std::string& friendName,
-                         core::Date now, const helpers::DateTexts& texts, const std::string& said) {
+                         core::Date now, const core::ClockTexts& texts, const std::string& said) {
     if (auto reached = limitReached(tally, friendID, friendName, now, texts)) return std::move(*reached);
     if (!said.empty()) return notSent(said);
     // Room left here while the service counts more: earlier sends are still on their way.
@@ -134,7 +134,7 @@ DeliverySendAnswer limit(const DeliveryTally& tally, const std::string& friendID
 }
 
 DeliverySendAnswer lanRateLimited(std::span<const core::Date> times, core::Date now,
-                                  const helpers::DateTexts& texts) {
+                                  const core::ClockTexts& texts) {
     const auto opens = LANLimits::opensAgain(times, now);
     if (LANLimits::left(times, now) == 0 && opens)
         return notSent(L("That's {limit} in an hour. More at {time}.",

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-namespace kobble::helpers {
-struct DateTexts;
+namespace kobble::core {
+struct ClockTexts;
 }
 namespace kobble::deliveries {
 struct DeliveryTally;
@@ -33,19 +33,19 @@ DeliverySendAnswer notSent(std::string detail, bool retryable = false);
 // again: the day's allowance in all, then the friend's, then two a minute; none while there is room.
 std::optional<DeliverySendAnswer> limitReached(const deliveries::DeliveryTally& tally, const std::string& friendID,
                                                const std::string& friendName, core::Date now,
-                                               const helpers::DateTexts& texts);
+                                               const core::ClockTexts& texts);
 // Only the day's allowances, which hold for hours: what keeps Send from being offered at all.
 std::optional<std::string> dayLimitReached(const deliveries::DeliveryTally& tally, const std::string& friendID,
                                            const std::string& friendName, core::Date now,
-                                           const helpers::DateTexts& texts);
+                                           const core::ClockTexts& texts);
 // The service said "limit" (`said`, its words naming its rule): the limit the tally knows of, or
 // else the service's own words.
 DeliverySendAnswer limit(const deliveries::DeliveryTally& tally, const std::string& friendID,
-                         const std::string& friendName, core::Date now, const helpers::DateTexts& texts,
+                         const std::string& friendName, core::Date now, const core::ClockTexts& texts,
                          const std::string& said);
 // The connection to a computer on this network refused a message as too many or too fast.
 DeliverySendAnswer lanRateLimited(std::span<const core::Date> times, core::Date now,
-                                  const helpers::DateTexts& texts);
+                                  const core::ClockTexts& texts);
 // The peer's allowance, once little of it is left.
 std::optional<std::string> lanLimitLine(std::span<const core::Date> times, const std::string& name,
                                         core::Date now);

@@ -12,7 +12,7 @@
 #include "core/time/Date.hpp"
 #include "deliveries/draft/DeliveryDraft.hpp"
 #include "friends/records/Friend.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "persistence/stores/SendRecord.hpp"
 
 #include <expected>
@@ -86,7 +86,7 @@ public:
         std::function<std::vector<SentDelivery>()> sent;
         std::function<void(std::vector<SentDelivery>)> setSent;
         std::function<void(const core::Uuid& pet)> startErrand;
-        std::function<helpers::DateTexts()> dateTexts;
+        std::function<core::ClockTexts()> dateTexts;
         std::function<std::optional<std::string>()> nonce;
         // LAN Mode: the friend's computer among its peers, and handing the envelope over.
         std::function<std::optional<NearbyFriendPeer>(const std::string& friendID)> nearbyFriendPeer;

@@ -50,7 +50,7 @@ DeliverySending::Port DeliverySending::portOf(AppModel& model, std::shared_ptr<c
             },
         .startErrand =
             [&model](const core::Uuid& pet) { (void)model.services().life->startErrand(ErrandKind::delivery, pet); },
-        .dateTexts = [&model] { return helpers::DateTexts{.calendar = model.clock()->calendar()}; },
+        .dateTexts = [&model] { return core::ClockTexts{.calendar = model.clock()->calendar()}; },
         .nonce = [] { return deliveries::DeliveryEnvelope::makeNonce(); },
         // Until LAN Mode's glue is given (routeDeliveriesNearby), no friend is on this network.
         .nearbyFriendPeer = [](const std::string&) -> std::optional<NearbyFriendPeer> { return std::nullopt; },

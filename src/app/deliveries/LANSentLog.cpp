@@ -22,7 +22,7 @@ std::span<const core::Date> LANSentLog::times(const std::string& peerKey) const 
 }
 
 DeliverySendAnswer LANSentLog::rateLimitedOutcome(const std::string& peerKey, core::Date now,
-                                                  const helpers::DateTexts& texts) const {
+                                                  const core::ClockTexts& texts) const {
     return deliveryOutcome::lanRateLimited(times(peerKey), now, texts);
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace kobble::helpers {
-struct DateTexts;
+namespace kobble::core {
+struct ClockTexts;
 }
 
 namespace kobble::app {
@@ -28,7 +28,7 @@ public:
     std::span<const core::Date> times(const std::string& peerKey) const;
     // The connection refused a message as rate limited.
     DeliverySendAnswer rateLimitedOutcome(const std::string& peerKey, core::Date now,
-                                          const helpers::DateTexts& texts) const;
+                                          const core::ClockTexts& texts) const;
     std::optional<std::string> limitLine(const std::string& peerKey, const std::string& name, core::Date now) const;
 
 private:

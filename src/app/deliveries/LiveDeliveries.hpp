@@ -11,7 +11,7 @@
 #include "content/bundle/ContentFwd.hpp"
 #include "core/Uuid.hpp"
 #include "friends/records/Friend.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -66,8 +66,8 @@ public:
         std::function<std::int64_t()> tickCount = [] { return std::int64_t{0}; };
         DeliveryInboxPort inbox;
         // Times as the user's clock shows them, for when an allowance opens again.
-        std::function<helpers::DateTexts()> dateTexts = [] {
-            return helpers::DateTexts{.calendar = core::Calendar::current()};
+        std::function<core::ClockTexts()> dateTexts = [] {
+            return core::ClockTexts{.calendar = core::Calendar::current()};
         };
         // LAN Mode: whether it runs, and whether the friend's computer is among its peers now.
         std::function<bool()> nearbyOn = [] { return false; };

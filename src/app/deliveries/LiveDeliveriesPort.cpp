@@ -62,7 +62,7 @@ LiveDeliveries::Port LiveDeliveries::portOf(AppModel& model,
                 .announce = [&model](const std::string& text,
                                      int priority) { model.services().shell->announce(text, priority); },
             },
-        .dateTexts = [&model] { return helpers::DateTexts{.calendar = model.clock()->calendar()}; },
+        .dateTexts = [&model] { return core::ClockTexts{.calendar = model.clock()->calendar()}; },
         .nearbyOn = [&model] { return model.services().lanMode->nearbyOn(); },
         // The friend's computer is on this network when its key is among LAN Mode's peers.
         .nearbyFriendSeen =

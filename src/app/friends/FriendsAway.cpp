@@ -3,7 +3,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
-#include "app/settings/DesktopDateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ std::vector<brain::AwayTrip> tripsAt(const brain::Brain& brain, const std::strin
 }
 
 std::string timeOf(const brain::Brain& brain, core::Date at) {
-    return desktopDateTexts(brain.calendar()).time(at);
+    return core::ClockTexts{.calendar = brain.calendar()}.time(at);
 }
 
 std::string placeOf(const brain::Pet& pet, const std::optional<brain::AwayTrip>& trip,

@@ -4,7 +4,7 @@
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "app/services/stage/Cast.hpp"
-#include "app/settings/DesktopDateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -15,7 +15,7 @@ VisitRoads VisitRoads::of(AppModel& model) {
         .onErrand = [&model](const core::Uuid& pet) { return model.services().life->onErrand(pet); },
         .shortTime =
             [&model](core::Date at) {
-                return desktopDateTexts(model.clock()->calendar()).time(at);
+                return core::ClockTexts{.calendar = model.clock()->calendar()}.time(at);
             },
         .guestOnStage = [&model](const std::string& visitID) -> std::optional<core::Uuid> {
             const core::Uuid guest = StageCast::guestID("visit." + visitID);

@@ -159,7 +159,7 @@ StageFeatures::StageFeatures(Parts parts)
         roadsOf(parts_.model), parts_.cast, parts_.stage.reports,
         VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },
                            .actOnEngine = [this](episodes::EngineInput input) { parts_.model.act(std::move(input)); },
-                           .clock = {QLocale(), QTimeZone::systemTimeZone()}}));
+                           .clock = {}}));
 }
 
 bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }

@@ -9,6 +9,7 @@
 #include "app/helpers/runs/SitUp.hpp"
 #include "app/services/helpers/Helpers.hpp"
 #include "core/time/Calendar.hpp"
+#include "core/time/ClockStyle.hpp"
 #include "helpers/centre/HelperCenter.hpp"
 #include "helpers/rules/HelperRule.hpp"
 #include "helpers/state/HelperState.hpp"
@@ -55,7 +56,7 @@ public:
         // The kinds and settings the sources need changed.
         std::function<void()> sourcesChanged;
         FocusRuns::Port runs;
-        std::string locale = "en";
+        std::string locale = core::ClockStyle::current().locale;
         // What the web sources' settings are made of besides the helper options.
         OptionReaders readers;
         std::optional<std::string> serviceBase;

@@ -5,7 +5,7 @@
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/inputs/HelperInputs.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "helpers/options/LocalDay.hpp"
 #include "helpers/scores/ScoresFollowing.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -173,7 +173,7 @@ ServiceNow SourceSettings::serviceNow(const content::ServiceDefinition& service,
         return shown;
     }
     if (now.since(feed->updated) > kFreshStatus) {
-        const helpers::DateTexts texts{.calendar = calendar, .locale = locale};
+        const core::ClockTexts texts{.calendar = calendar, .locale = locale};
         shown.words = content::L("Last checked {time}; waiting for a fresh look", {{"time", texts.time(feed->updated)}});
         return shown;
     }

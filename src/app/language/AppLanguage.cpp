@@ -43,6 +43,12 @@ AppLanguage::AppLanguage(std::filesystem::path choicesFile, std::vector<std::str
     display_ = "en";
 }
 
+std::string AppLanguage::clockLocale(std::string_view desktopLocale) const {
+    const std::string desktop = localeTag(desktopLocale);
+    const bool regional = display_.find('-') != std::string::npos;
+    return !regional && primaryLanguage(desktop) == primaryLanguage(display_) ? desktop : display_;
+}
+
 std::optional<std::string> AppLanguage::chosen() const {
     auto choice = LanguageChoices::read(file_).appLanguage;
     if (choice && choice->empty()) return std::nullopt;

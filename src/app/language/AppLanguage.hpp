@@ -32,6 +32,10 @@ public:
     // The language this process shows: the first offered language among the choice made at start
     // (else the desktop's languages), or English.
     const std::string& displayLanguage() const { return display_; }
+    // The locale times and dates are written in: the display language, in the region of the
+    // desktop's locale (a name such as "en_GB.UTF-8") when that speaks the same language, so
+    // English on a British desktop keeps its 24-hour clock and its day-month order.
+    std::string clockLocale(std::string_view desktopLocale) const;
 
     // Installs the translations of the display language and, when chosen, of the pets'.
     void loadTranslations(const std::filesystem::path& contentDirectory) const;

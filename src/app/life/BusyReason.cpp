@@ -3,7 +3,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 
 namespace kobble::app {
 
@@ -13,7 +13,7 @@ using Kind = brain::travel::VisitHold::Kind;
 using content::L;
 
 // The hold in a few words, with its end where it has one.
-std::string why(const brain::Brain& brain, const brain::travel::VisitHold& hold, const helpers::DateTexts& texts) {
+std::string why(const brain::Brain& brain, const brain::travel::VisitHold& hold, const core::ClockTexts& texts) {
     const std::string time = hold.until ? texts.time(*hold.until) : std::string();
     switch (hold.kind) {
     case Kind::timeOut: return L("in time-out until {time}", {{"time", time}});
@@ -34,7 +34,7 @@ std::string why(const brain::Brain& brain, const brain::travel::VisitHold& hold,
 
 } // namespace
 
-std::optional<std::string> busyReason(const brain::Brain& brain, const core::Uuid& pet, const helpers::DateTexts& texts) {
+std::optional<std::string> busyReason(const brain::Brain& brain, const core::Uuid& pet, const core::ClockTexts& texts) {
     if (const auto hold = brain::travel::visitHold(brain, pet)) return L("Busy right now: {why}", {{"why", why(brain, *hold, texts)}});
     // A stray staying over is never sent out.
     if (!brain::travel::canGoOnVisit(brain, pet)) return L("Busy right now");

@@ -1,11 +1,11 @@
 #include "app/life/BusyReason.hpp"
 #include "app/life/LiveLife.hpp"
-#include "app/settings/DesktopDateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
@@ -72,7 +72,7 @@ void LiveLife::errandsTick(core::Date now) {
 }
 
 std::optional<std::string> LiveLife::unavailableReason(const brain::Pet& pet) const {
-    const helpers::DateTexts texts = desktopDateTexts(port_.calendar());
+    const core::ClockTexts texts{.calendar = port_.calendar()};
     if (const auto errand = errands_.find(pet.id); errand != errands_.end())
         return content::L("Out delivering, back around {time}", {{"time", texts.time(errand->second.until)}});
     if (const auto* visiting = pet.status.as<brain::PetStatus::Visiting>())

@@ -5,14 +5,11 @@
 #include "content/text/Translations.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
-#include <memory>
-#include <unicode/datefmt.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
 
 namespace kobble::brain {
 namespace {
@@ -31,33 +28,17 @@ std::optional<double> readSeconds(std::string_view text) {
     return seconds;
 }
 
-std::optional<std::string> formatMoment(icu::DateFormat& format, double seconds,
-                                        const DisplayLocale& locale) {
-    format.adoptTimeZone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(locale.calendar.timeZoneId())));
-    UErrorCode status = U_ZERO_ERROR;
-    icu::FieldPosition position;
-    icu::UnicodeString text;
-    format.format(seconds * 1000.0, text, position, status);
-    if (U_FAILURE(status)) return std::nullopt;
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+// None when ICU cannot write the moment, which then shows as plain text.
+std::optional<std::string> written(std::string text) {
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
 std::optional<std::string> shortTime(double seconds, const DisplayLocale& locale) {
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(locale.id.c_str())));
-    if (!format) return std::nullopt;
-    return formatMoment(*format, seconds, locale);
+    return written(core::ClockTexts{.calendar = locale.calendar, .locale = locale.id}.time(core::Date{seconds}));
 }
 
 std::optional<std::string> weekdayName(double seconds, const DisplayLocale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(icu::UnicodeString("EEEE", -1, US_INV), icu::Locale(locale.id.c_str()),
-                                 status);
-    if (U_FAILURE(status)) return std::nullopt;
-    return formatMoment(format, seconds, locale);
+    return written(core::ClockTexts{.calendar = locale.calendar, .locale = locale.id}.weekdayName(core::Date{seconds}));
 }
 
 std::string wholeSeconds(core::Date at) {

@@ -1,11 +1,11 @@
 #include "brain/time/DisplayLocale.hpp"
 
-#include <unicode/locid.h>
+#include "core/time/ClockStyle.hpp"
 
 namespace kobble::brain {
 
 DisplayLocale DisplayLocale::current() {
-    return DisplayLocale{icu::Locale::getDefault().getName(), core::Calendar::current()};
+    return DisplayLocale{core::ClockStyle::current().locale, core::Calendar::current()};
 }
 
 } // namespace kobble::brain

@@ -2,7 +2,7 @@
 
 #include "content/catalogs/helpers/HelperDefinition.hpp"
 #include "content/text/Localizer.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "helpers/options/LocalDay.hpp"
 
 #include <array>
@@ -71,19 +71,19 @@ HelperAlert HelperContext::alert(std::string dedupeKey, std::optional<Urgency> u
 }
 
 std::string HelperContext::time(core::Date date) const {
-    return DateTexts{.calendar = calendar, .locale = locale}.time(date);
+    return core::ClockTexts{.calendar = calendar, .locale = locale}.time(date);
 }
 
 std::string HelperContext::dateText(core::Date date) const {
-    return DateTexts{.calendar = calendar, .locale = locale}.dateText(date);
+    return core::ClockTexts{.calendar = calendar, .locale = locale}.dateText(date);
 }
 
 std::string HelperContext::fullDate(core::Date date) const {
-    return DateTexts{.calendar = calendar, .locale = locale}.fullDate(date);
+    return core::ClockTexts{.calendar = calendar, .locale = locale}.fullDate(date);
 }
 
 std::string HelperContext::weekdayName(core::Date date) const {
-    return DateTexts{.calendar = calendar, .locale = locale}.weekdayName(date);
+    return core::ClockTexts{.calendar = calendar, .locale = locale}.weekdayName(date);
 }
 
 } // namespace kobble::helpers

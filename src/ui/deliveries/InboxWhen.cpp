@@ -8,7 +8,7 @@ namespace kobble::ui {
 
 QString inboxWhen(core::Date received, core::Date now, const core::Calendar& calendar, const QLocale& locale) {
     const int daysAgo = calendar.daysBetween(received, now);
-    if (daysAgo == 0) return LocaleClock{locale}.time(received, LocaleClock::zoneOf(calendar));
+    if (daysAgo == 0) return LocaleClock{}.time(received, LocaleClock::zoneOf(calendar));
     if (daysAgo == 1) return qUtf8(content::L("Yesterday"));
     // The calendar counts Sunday 1 ... Saturday 7, Qt Monday 1 ... Sunday 7.
     const int qtDay = (calendar.weekday(received) + 5) % 7 + 1;

@@ -10,7 +10,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/lists/ListReaders.hpp"
 #include "helpers/lists/OptionList.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "helpers/lists/ParcelAllowance.hpp"
 #include "app/scores/LiveScores.hpp"
@@ -138,7 +138,7 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
 
 OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers) {
     const auto texts = [&model] {
-        return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+        return core::ClockTexts{.calendar = model.clock()->calendar()};
     };
     return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
             .preferences = [&model] { return model.services().helpers->preferences(); },
@@ -193,13 +193,13 @@ StatusServices::Port statusServicesPortOf(app::AppModel& model) {
             .snapshot = [&model] { return model.services().hub->snapshot(); },
             .now = [&model] { return model.clock()->now(); },
             .calendar = [&model] { return model.clock()->calendar(); },
-            .locale = QLocale().name().toStdString(),
+            .locale = core::ClockStyle::current().locale,
             .openPage = [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }};
 }
 
 FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
     const auto texts = [&model] {
-        return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+        return core::ClockTexts{.calendar = model.clock()->calendar()};
     };
     return {.preferences = [&model] { return model.services().helpers->preferences(); },
             .save = [&model](const std::string& trips) {
@@ -207,7 +207,7 @@ FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
             },
             .now = [&model] { return model.clock()->now(); },
             .calendar = [&model] { return model.clock()->calendar(); },
-            .locale = QLocale().name().toStdString(),
+            .locale = core::ClockStyle::current().locale,
             .fullDate = [&model, texts](const std::string& day) -> std::optional<std::string> {
                 const auto date = helpers::OptionList::dayDate(day, model.clock()->calendar());
                 return date ? std::optional(texts().fullDate(*date)) : std::nullopt;

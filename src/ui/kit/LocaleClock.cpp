@@ -1,5 +1,7 @@
 #include "ui/kit/LocaleClock.hpp"
 
+#include "core/time/ClockTexts.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,16 +20,14 @@ QDateTime LocaleClock::wall(core::Date date, const QTimeZone& zone) {
         qint64(std::isnan(millis) ? 0 : std::clamp(millis, -farthest, farthest)), zone);
 }
 
-QString LocaleClock::time(QTime time) const {
-    // The C locale's short form still carries seconds, which no time we show has.
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
-    return locale.toString(time, format);
+core::ClockTexts LocaleClock::texts() const {
+    return {.calendar = core::Calendar::current(), .locale = style.locale, .hours = style.hours};
 }
 
-// Qt counts Monday 1 ... Sunday 7.
-int LocaleClock::firstWeekday() const {
-    return int(locale.firstDayOfWeek()) % 7 + 1;
+QString LocaleClock::time(QTime time) const {
+    return QString::fromStdString(texts().timeOfDay(time.hour(), time.minute()));
 }
+
+int LocaleClock::firstWeekday() const { return texts().firstWeekday(); }
 
 } // namespace kobble::ui

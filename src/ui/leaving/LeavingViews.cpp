@@ -5,45 +5,29 @@
 #include "app/services/shell/PetSounds.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "content/text/Localizer.hpp"
 #include "helpers/phrases/ReminderPhrase.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
 #include "ui/home/cards/HomeClock.hpp"
-#include "ui/kit/LocaleClock.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <algorithm>
 
-#include <QDateTime>
-#include <QLocale>
 #include <QUrl>
-
-#include <cmath>
 
 namespace kobble::ui {
 
 namespace {
 
-// Times as the user's locale writes them, in the zone in force.
+// Times as the program writes them, in the zone in force.
 reminders::SheetClock sheetClock() {
-    const auto local = [](core::Date date) {
-        return QDateTime::fromMSecsSinceEpoch(std::llround(date.secondsSince1970 * 1000)).toLocalTime();
-    };
+    const auto texts = [] { return core::ClockTexts{.calendar = core::Calendar::current()}; };
     return {.time = HomeClock::local().time,
-            .dayAndTime = [local](core::Date date) {
-                const QDateTime at = local(date);
-                return (QLocale().toString(at.date(), QStringLiteral("dddd d MMM")) + QLatin1Char(' ') +
-                        LocaleClock{}.time(at.time()))
-                    .toStdString();
-            },
-            .dateAndTime = [local](core::Date date) {
-                const QDateTime at = local(date);
-                return (QLocale().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                        LocaleClock{}.time(at.time()))
-                    .toStdString();
-            }};
+            .dayAndTime = [texts](core::Date date) { return texts().withSkeleton(date, "EEEEdMMMjmm"); },
+            .dateAndTime = [texts](core::Date date) { return texts().withSkeleton(date, "yMdjmm"); }};
 }
 
 } // namespace

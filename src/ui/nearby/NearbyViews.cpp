@@ -4,7 +4,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/LanMode.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -43,7 +43,7 @@ NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router) {
             },
             .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); },
             .timeOfDay = [&model](core::Date at) {
-                return helpers::DateTexts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()}.time(at);
+                return core::ClockTexts{.calendar = model.clock()->calendar()}.time(at);
             },
             .lookOf = lookOf(model)};
 }

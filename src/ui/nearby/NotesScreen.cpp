@@ -6,7 +6,7 @@
 #include "core/time/Calendar.hpp"
 #include "friends/records/Friend.hpp"
 #include "core/text/Graphemes.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
@@ -111,7 +111,7 @@ void NotesScreen::resend(const QString& note) {
 std::string NotesScreen::stamp(core::Date at, core::Date now, const core::Calendar& calendar) {
     const core::Date day = calendar.startOfDay(at);
     const core::Date today = calendar.startOfDay(now);
-    if (day == today) return helpers::DateTexts{.calendar = calendar, .locale = QLocale().name().toStdString()}.time(at);
+    if (day == today) return core::ClockTexts{.calendar = calendar}.time(at);
     if (const auto yesterday = calendar.addingDays(today, -1); yesterday && day == calendar.startOfDay(*yesterday))
         return content::L("Yesterday");
     // The local day, read as a UTC date so that Qt moves it nowhere.

@@ -1,11 +1,9 @@
 #include "ui/phones/PhoneTimes.hpp"
 
 #include "brain/time/DisplayLocale.hpp"
+#include "core/time/ClockTexts.hpp"
 
-#include <unicode/dtptngen.h>
 #include <unicode/reldatefmt.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
 
 #include <cmath>
 #include <memory>
@@ -43,17 +41,7 @@ std::string relativeTime(core::Date at, core::Date now, const brain::DisplayLoca
 }
 
 std::string clockTime(core::Date now, const brain::DisplayLocale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale where(locale.id.c_str());
-    std::unique_ptr<icu::DateTimePatternGenerator> patterns(icu::DateTimePatternGenerator::createInstance(where, status));
-    if (U_FAILURE(status)) return {};
-    const icu::UnicodeString pattern = patterns->getBestPattern(icu::UnicodeString(u"jmm"), status);
-    icu::SimpleDateFormat format(pattern, where, status);
-    if (U_FAILURE(status)) return {};
-    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(locale.calendar.timeZoneId())));
-    icu::UnicodeString text;
-    format.format(now.secondsSince1970 * 1000.0, text);
-    return utf8(text);
+    return core::ClockTexts{.calendar = locale.calendar, .locale = locale.id}.time(now);
 }
 
 } // namespace kobble::ui::phones

@@ -20,7 +20,7 @@ QDateTime PlannerTexts::wall(core::Date date) const {
 }
 
 QString PlannerTexts::shortTime(core::Date date) const {
-    return LocaleClock{locale}.time(wall(date).time());
+    return LocaleClock{}.time(wall(date).time());
 }
 
 QString PlannerTexts::longDate(core::Date date) const { return locale.toString(wall(date).date(), QLocale::LongFormat); }
@@ -40,7 +40,7 @@ QString PlannerTexts::monthTitle(core::Date month) const {
 }
 
 int PlannerTexts::firstWeekday() const {
-    return LocaleClock{locale}.firstWeekday();
+    return LocaleClock{}.firstWeekday();
 }
 
 QString PlannerTexts::weekdayName(int weekday, QLocale::FormatType form) const {

@@ -3,24 +3,17 @@
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/options/Format.hpp"
-#include "ui/kit/LocaleClock.hpp"
+#include "core/time/ClockTexts.hpp"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QStandardPaths>
-
-#include <cmath>
 
 namespace kobble::ui {
 
 namespace {
 
+// The locale's short date and its time, as the backups' own list names them.
 QString shownDate(core::Date date) {
-    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(date.secondsSince1970 * 1000)));
-    // The locale's short date and its time.
-    const LocaleClock clock;
-    return clock.locale.toString(when.toLocalTime().date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-           clock.time(when.toLocalTime().time());
+    return QString::fromStdString(core::ClockTexts{.calendar = core::Calendar::current()}.withSkeleton(date, "yMdjmm"));
 }
 
 } // namespace

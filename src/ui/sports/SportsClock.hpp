@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace kobble::ui {
 
@@ -28,7 +29,7 @@ struct SportsClock {
     std::string dayLabel(core::Date day, core::Date now) const;
 
 private:
-    std::string format(const char16_t* skeleton, core::Date date) const;
+    std::string format(std::string_view skeleton, core::Date date) const;
 };
 
 } // namespace kobble::ui

@@ -2,7 +2,7 @@
 #include "app/deliveries/LANSentLog.hpp"
 
 #include "deliveries/limits/DeliveryTally.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +17,7 @@ using friends::Reach;
 // Tuesday 2023-11-14 22:13:20 UTC.
 const core::Date kNow = core::Date::fromSeconds(1'700'000'000);
 
-helpers::DateTexts utcTexts() {
+core::ClockTexts utcTexts() {
     return {.calendar = *core::Calendar::inTimeZone("UTC")};
 }
 

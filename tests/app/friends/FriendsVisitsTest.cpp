@@ -1,6 +1,6 @@
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
-#include "app/settings/DesktopDateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
@@ -113,7 +113,7 @@ TEST(FriendsVisits, HowReluctantThePetIsChoosesItsGoodbyeAndHowLongItLingers) {
         const FriendsOutcome sent = f.send();
         EXPECT_EQ(sent.kind, FriendsOutcome::Kind::success);
         EXPECT_EQ(sent.title, "Pip is on the way");
-        const std::string until = desktopDateTexts(f.model->clock()->calendar()).time(start.adding(86400 + 2 * 3600));
+        const std::string until = core::ClockTexts{.calendar = f.model->clock()->calendar()}.time(start.adding(86400 + 2 * 3600));
         EXPECT_EQ(sent.detail, "Visiting Ana until " + until + ".") << row.line;
         ASSERT_EQ(f.calls->sentPets.size(), 1U);
         EXPECT_EQ(

@@ -1,6 +1,7 @@
 #include "app/fixtures/LifeRig.hpp"
 #include "brain/mind/Brain.hpp"
-#include "app/settings/DesktopDateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
+#include "core/fixtures/HeldClockStyle.hpp"
 
 #include <QLocale>
 
@@ -115,7 +116,7 @@ TEST(Errands, ABusyPetSaysWhatKeepsItAndUntilWhen) {
     const core::Uuid pip = rig.addPet("Pip", false);
     const core::Date now = rig.f.clock->now();
     const core::Date later = now.adding(90 * 60);
-    const std::string time = desktopDateTexts(rig.f.clock->calendar()).time(later);
+    const std::string time = core::ClockTexts{.calendar = rig.f.clock->calendar()}.time(later);
     const auto simmer = [&](brain::Simmer::Style style, std::optional<core::Uuid> toward) {
         return brain::Simmer{.style = style, .toward = toward, .since = now, .until = later};
     };
@@ -148,13 +149,9 @@ TEST(Errands, ABusyPetSaysWhatKeepsItAndUntilWhen) {
     }
 }
 
-// The reasons write their times as the desktop does, the form the away rows use beside them.
-TEST(Errands, TheReasonsWriteTimesInTheDesktopsForm) {
-    struct DesktopLocale {
-        QLocale before;
-        explicit DesktopLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-        ~DesktopLocale() { QLocale::setDefault(before); }
-    } british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+// The reasons write their times as the program does, the form the away rows use beside them.
+TEST(Errands, TheReasonsWriteTimesInTheProgramsForm) {
+    const core::test::HeldClockStyle british({.locale = "en-GB"});
     LifeRig rig;
     const core::Uuid pip = rig.addPet("Pip", false);
     const core::Date back = rig.f.clock->now().adding(90 * 60); // 13:30 in the fixture's zone

@@ -69,7 +69,7 @@ protected:
             .sent = [this] { return sent; },
             .setSent = [this](std::vector<app::SentDelivery> now) { sent = std::move(now); },
             .startErrand = [this](const core::Uuid& pet) { errands.push_back(pet); },
-            .dateTexts = [] { return helpers::DateTexts{.calendar = core::Calendar::current()}; },
+            .dateTexts = [] { return core::ClockTexts{.calendar = core::Calendar::current()}; },
             .nonce = [] { return deliveries::DeliveryEnvelope::makeNonce(); },
             .nearbyFriendPeer = [](const std::string&) -> std::optional<app::NearbyFriendPeer> { return std::nullopt; },
             .sendNearby = [](const app::NearbyFriendPeer&, std::string,

@@ -1,6 +1,7 @@
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "core/fixtures/HeldClockStyle.hpp"
 #include "friends/records/Friend.hpp"
 #include "ui/deliveries/DeskAppViews.hpp"
 #include "ui/deliveries/InboxWhen.hpp"
@@ -265,10 +266,14 @@ TEST(InboxWhen, TodayShowsTheTimeYesterdayItsNameAndOlderTheWeekday) {
         {test::inBerlin(2027, 1, 9, 12, 0), "Saturday"},
         {test::inBerlin(2027, 1, 7, 12, 0), "Thursday"},
     };
-    for (const auto& [received, expected] : rows)
-        EXPECT_EQ(inboxWhen(received, wednesday, test::berlin(), british), expected) << received.secondsSince1970;
+    {
+        const core::test::HeldClockStyle style({.locale = "en-GB"});
+        for (const auto& [received, expected] : rows)
+            EXPECT_EQ(inboxWhen(received, wednesday, test::berlin(), british), expected) << received.secondsSince1970;
+    }
+    const core::test::HeldClockStyle american({.locale = "en-US"});
     EXPECT_EQ(inboxWhen(test::inBerlin(2027, 1, 13, 9, 5), wednesday, test::berlin(), QLocale(QLocale::English, QLocale::UnitedStates)),
-              "9:05 AM");
+              QStringLiteral("9:05\u202fAM"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

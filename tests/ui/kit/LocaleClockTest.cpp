@@ -1,5 +1,7 @@
 #include "ui/kit/LocaleClock.hpp"
 
+#include "core/fixtures/HeldClockStyle.hpp"
+
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/home/cards/HomeClock.hpp"
 #include "ui/planner/PlannerTexts.hpp"
@@ -9,29 +11,29 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-TEST(LocaleClock, OneShortTimeToTheMinuteAndTheFirstDayOfTheWeekFromTheLocale) {
+TEST(LocaleClock, OneTimeToTheMinuteAndTheFirstDayOfTheWeekFromTheStyle) {
     struct Case {
-        QLocale locale;
+        core::ClockStyle style;
         QString time;
         int firstWeekday; // 1 Sunday ... 7 Saturday
     };
     const Case cases[] = {
-        {QLocale::c(), QStringLiteral("16:46"), 2}, // its short form carries seconds
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("16:46"), 2},
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("4:46 PM"), 1},
-        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("16:46"), 2},
+        {{.locale = "en-GB"}, QStringLiteral("16:46"), 2},
+        {{.locale = "en-US"}, QStringLiteral("4:46\u202fPM"), 1},
+        {{.locale = "en-US", .hours = core::HourCycle::twentyFour}, QStringLiteral("16:46"), 1},
+        {{.locale = "de-DE"}, QStringLiteral("16:46"), 2},
+        {{.locale = "de-DE", .hours = core::HourCycle::twelve}, QStringLiteral("4:46\u202fPM"), 2},
     };
     for (const Case& c : cases) {
-        const LocaleClock clock{c.locale};
-        EXPECT_EQ(clock.time(QTime(16, 46, 32)), c.time) << c.locale.name().toStdString();
-        EXPECT_EQ(clock.firstWeekday(), c.firstWeekday) << c.locale.name().toStdString();
+        const LocaleClock clock{c.style};
+        EXPECT_EQ(clock.time(QTime(16, 46, 32)), c.time) << c.style.locale;
+        EXPECT_EQ(clock.firstWeekday(), c.firstWeekday) << c.style.locale;
     }
-    EXPECT_EQ(LocaleClock{QLocale(QLocale::Arabic, QLocale::Egypt)}.firstWeekday(), 7)
-        << "a week from Saturday";
+    EXPECT_EQ(LocaleClock{{.locale = "ar-EG"}}.firstWeekday(), 7) << "a week from Saturday";
 }
 
 TEST(LocaleClock, AMomentIsReadOnTheWallClockOfItsZone) {
-    const LocaleClock clock{QLocale::c()};
+    const LocaleClock clock{{.locale = "en-GB"}};
     const core::Date moment = test::inBerlin(2026, 12, 31, 16, 46);
     EXPECT_EQ(clock.time(moment, LocaleClock::zoneOf(test::berlin())), QStringLiteral("16:46"));
     EXPECT_EQ(clock.time(moment, QTimeZone("Asia/Tokyo")), QStringLiteral("00:46"));
@@ -43,6 +45,7 @@ TEST(LocaleClock, AMomentIsReadOnTheWallClockOfItsZone) {
 TEST(LocaleClock, TheViewsWriteTheTimeAlike) {
     const QLocale before;
     QLocale::setDefault(QLocale::c());
+    const core::test::HeldClockStyle british({.locale = "en-GB"});
     const core::Date moment = test::inBerlin(2026, 12, 31, 16, 46, 32);
     const QDateTime local = QDateTime::fromSecsSinceEpoch(qint64(moment.secondsSince1970)).toLocalTime();
     const QString expected = local.time().toString(QStringLiteral("HH:mm"));

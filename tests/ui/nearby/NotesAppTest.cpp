@@ -1,5 +1,5 @@
+#include "core/fixtures/HeldClockStyle.hpp"
 #include "core/time/Calendar.hpp"
-#include "helpers/options/DateTexts.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -200,7 +200,8 @@ TEST(NoteStamps, TodayYesterdayAndOlder) {
     const auto utc = *core::Calendar::inTimeZone("UTC");
     const core::Date noon = *utc.date(2027, 3, 10, 12, 0);
     const core::Date early = *utc.date(2027, 3, 10, 0, 5);
-    EXPECT_EQ(NotesScreen::stamp(early, noon, utc), (helpers::DateTexts{.calendar = utc, .locale = QLocale().name().toStdString()}.time(early)));
+    const core::test::HeldClockStyle british({.locale = "en-GB"});
+    EXPECT_EQ(NotesScreen::stamp(early, noon, utc), "00:05") << "the program's clock";
     EXPECT_EQ(NotesScreen::stamp(*utc.date(2027, 3, 9, 23, 59), noon, utc), "Yesterday");
     EXPECT_EQ(NotesScreen::stamp(*utc.date(2027, 3, 8, 23, 59), noon, utc), "Mar 8");
 }

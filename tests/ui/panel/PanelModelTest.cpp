@@ -1,4 +1,7 @@
 #include "app/glue/putaway/ZidaReturn.hpp"
+#include "app/helpers/LiveHelpers.hpp"
+#include "helpers/options/HelperContext.hpp"
+#include "core/fixtures/HeldClockStyle.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/panel/PanelModel.hpp"
@@ -136,8 +139,7 @@ core::Date halfPastTwo() {
 }
 
 TEST(PanelModel, TheSubtitleSaysWhenThePetsAreBackElseWhatTheResidentDoes) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const core::test::HeldClockStyle british({.locale = "en-GB"});
     struct Case {
         std::optional<core::Date> backAt;
         std::string status;
@@ -154,7 +156,31 @@ TEST(PanelModel, TheSubtitleSaysWhenThePetsAreBackElseWhatTheResidentDoes) {
         m.world.residentStatus = c.status;
         EXPECT_EQ(m.model.subtitle(), c.subtitle);
     }
-    QLocale::setDefault(before);
+}
+
+// The header and a helper's card write the same moment alike, in the program's language and on the
+// desktop's clock.
+TEST(PanelModel, TheHeaderWritesATimeAsTheHelperCardsDo) {
+    struct Case {
+        core::ClockStyle style;
+        std::string time;
+    };
+    const Case cases[] = {
+        {{.locale = "en"}, "2:30\u202fPM"},
+        {{.locale = "en-GB"}, "14:30"},
+        {{.locale = "en", .hours = core::HourCycle::twentyFour}, "14:30"},
+        {{.locale = "de", .hours = core::HourCycle::twelve}, "2:30\u202fPM"},
+        {{.locale = "ko"}, "오후 2:30"},
+    };
+    for (const Case& c : cases) {
+        const core::test::HeldClockStyle style(c.style);
+        Modelled m;
+        m.world.backAt = halfPastTwo();
+        const helpers::HelperContext card{
+            .now = halfPastTwo(), .calendar = core::Calendar::current(), .locale = app::LiveHelpers::Port{}.locale};
+        EXPECT_EQ(card.time(halfPastTwo()), c.time) << c.style.locale;
+        EXPECT_EQ(m.model.subtitle().toStdString(), "Back at " + c.time) << c.style.locale;
+    }
 }
 
 TEST(PanelModel, ShowingThePetsByHandForgetsTheirReturn) {
@@ -175,8 +201,7 @@ TEST(PanelModel, ShowingThePetsByHandForgetsTheirReturn) {
 // The return the hide-a-while key plans, read as the program reads it: from the stage's
 // ZidaReturn, which the panel's "Show the pets" forgets.
 TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const core::test::HeldClockStyle british({.locale = "en-GB"});
     Modelled m;
     brain::ManualClock clock(halfPastTwo().adding(-app::ZidaReturn::awhile), *core::Calendar::inTimeZone("UTC"));
     int icons = 0;
@@ -206,7 +231,6 @@ TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
     clock.set(halfPastTwo());
     zidaReturn.checkZidaBack();
     EXPECT_EQ(icons, 1) << "the forgotten return brings nobody back";
-    QLocale::setDefault(before);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -2,6 +2,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "app/settings/CalendarLink.hpp"
+#include "core/fixtures/HeldClockStyle.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/IcuLocale.hpp"
@@ -173,6 +174,7 @@ TEST(PlannerModel, ANewClassOffersItsDaysInTheTimetablesOrder) {
         {QLocale(QLocale::English, QLocale::UnitedStates), "Sunday"}};
     for (const auto& [locale, first] : cases) {
         QLocale::setDefault(locale);
+        const core::test::HeldClockStyle style({.locale = locale.name().toStdString()});
         PlannerDesk d;
         d.model.edit("class", "");
         const auto chips = d.model.draft()["chips"].toList();

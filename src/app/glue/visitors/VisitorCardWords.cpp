@@ -2,7 +2,6 @@
 
 #include "content/text/Localization.hpp"
 
-#include <QDateTime>
 #include <cstdio>
 
 namespace kobble::app::VisitorCardWords {
@@ -10,8 +9,7 @@ namespace kobble::app::VisitorCardWords {
 using content::L;
 
 std::string time(core::Date date, const Clock& clock) {
-    const auto at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.secondsSince1970 * 1000), clock.zone);
-    return clock.locale.toString(at.time(), QLocale::ShortFormat).toStdString();
+    return clock.texts().time(date);
 }
 
 std::string left(int minutes) {

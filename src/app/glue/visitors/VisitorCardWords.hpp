@@ -1,23 +1,23 @@
 #pragma once
 
+#include "core/time/ClockTexts.hpp"
 #include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/types/VisitorCard.hpp"
 
-#include <QLocale>
-#include <QTimeZone>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace kobble::app::VisitorCardWords {
 
-// Where and how times of day are written on the cards.
+// Where and how times of day are written on the cards: the program's own style and time zone as
+// they are when a card is made.
 struct Clock {
-    QLocale locale;
-    QTimeZone zone;
+    std::function<core::ClockTexts()> texts = [] { return core::ClockTexts{.calendar = core::Calendar::current()}; };
 };
 
-// The time of day alone, in the locale's short style, in the clock's time zone.
+// The time of day alone, on the clock's time zone.
 std::string time(core::Date date, const Clock& clock);
 // "Leaving now", "25 min left", "1 h 30 min left", "2 h left".
 std::string left(int minutes);

@@ -2,7 +2,7 @@
 
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "helpers/phrases/ReminderPhrase.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -64,7 +64,7 @@ bool QuickReminders::add(const std::string& text, core::Date due, const std::opt
 
 void QuickReminders::scheduleNotification(const Reminder& reminder, core::Date now) {
     if (reminder.dueAt.since(now) <= soonest) return;
-    const helpers::DateTexts texts{.calendar = port_.calendar(), .locale = port_.locale};
+    const core::ClockTexts texts{.calendar = port_.calendar(), .locale = port_.locale};
     port_.outlets.schedule(reminder.id.text(), reminder.text,
                            content::L("You asked me at {time}", {{"time", texts.time(reminder.askedAt)}}),
                            reminder.dueAt.adding(petsFirst));
@@ -157,7 +157,7 @@ void QuickReminders::retryLater() {
 
 std::string QuickReminders::when(core::Date due, core::Date now, const core::Calendar& calendar,
                                  const std::string& locale) {
-    const helpers::DateTexts texts{.calendar = calendar, .locale = locale};
+    const core::ClockTexts texts{.calendar = calendar, .locale = locale};
     if (calendar.startOfDay(due) == calendar.startOfDay(now)) return content::L("at {time}", {{"time", texts.time(due)}});
     return texts.dateText(due) + " " + texts.time(due);
 }

@@ -3,6 +3,7 @@
 #include "core/Uuid.hpp"
 #include "core/time/Backoff.hpp"
 #include "core/time/Calendar.hpp"
+#include "core/time/ClockStyle.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/state/HelperState.hpp"
 #include "persistence/stores/ReminderRecord.hpp"
@@ -54,7 +55,7 @@ public:
         std::function<bool()> mayWrite;
         // The remind helper's "alsoReminders" option.
         std::function<bool()> alsoToTasks;
-        std::string locale = "en";
+        std::string locale = core::ClockStyle::current().locale;
         Outlets outlets;
     };
 

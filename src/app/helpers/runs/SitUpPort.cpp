@@ -7,7 +7,7 @@
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageStations.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "helpers/options/DateTexts.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include <random>
 
@@ -69,7 +69,7 @@ SitUp::Port SitUp::portOf(AppModel& model, std::function<int(core::Date)> liveAg
             .yawn = [&model](const core::Uuid& id) { model.services().stageHooks->bubbles().effect(id, brain::StageEffect::zzz); },
             .oneInThree = [] { return systemDraw(3) == 0; },
             .shortTime = [&model](core::Date at) {
-                return helpers::DateTexts{.calendar = model.clock()->calendar()}.time(at);
+                return core::ClockTexts{.calendar = model.clock()->calendar()}.time(at);
             }};
 }
 

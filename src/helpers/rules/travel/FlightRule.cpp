@@ -7,13 +7,12 @@
 #include "helpers/options/LocalDay.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 
+#include "core/time/ClockTexts.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
-#include <memory>
-#include <unicode/datefmt.h>
-#include <unicode/simpletz.h>
-#include <unicode/timezone.h>
 
 namespace kobble::helpers {
 
@@ -51,14 +50,11 @@ bool hasPassed(std::optional<double> time, core::Date now) {
 std::string FlightRule::local(std::optional<double> time, std::optional<int> offset, const HelperContext& context) {
     if (!time) return {};
     if (!offset || std::abs(*offset) > kLongestOffset) return context.time(core::Date{*time});
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(context.locale.c_str())));
-    if (!format) return context.time(core::Date{*time});
-    format->adoptTimeZone(new icu::SimpleTimeZone(*offset * 60'000, icu::UnicodeString(u"airport")));
-    icu::UnicodeString text;
-    format->format(*time * 1000.0, text);
-    std::string out;
-    return text.toUTF8String(out);
+    const int minutes = std::abs(*offset);
+    const auto airport = core::Calendar::inTimeZone(
+        fmt::format("GMT{}{:02}:{:02}", *offset < 0 ? '-' : '+', minutes / 60, minutes % 60));
+    if (!airport) return context.time(core::Date{*time});
+    return core::ClockTexts{.calendar = *airport, .locale = context.locale}.time(core::Date{*time});
 }
 
 std::vector<HelperAlert> FlightRule::evaluate(const HelperContext& context) {

@@ -1,9 +1,8 @@
 #include "ui/home/cards/HomeClock.hpp"
 
-#include "ui/kit/LocaleClock.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <cmath>
 
@@ -15,20 +14,16 @@ QDateTime localTime(core::Date date) {
     return QDateTime::fromMSecsSinceEpoch(std::llround(date.secondsSince1970 * 1000)).toLocalTime();
 }
 
+core::ClockTexts texts() { return {.calendar = core::Calendar::current()}; }
+
 } // namespace
 
 HomeClock HomeClock::local() {
     return {
-        .time = [](core::Date date) { return LocaleClock{}.time(localTime(date).time()).toStdString(); },
+        .time = [](core::Date date) { return texts().time(date); },
         .day = [](core::Date date) { return localTime(date).date().toJulianDay(); },
-        .weekday = [](core::Date date) { return QLocale().dayName(localTime(date).date().dayOfWeek()).toStdString(); },
-        .weekdayTime =
-            [](core::Date date) {
-                const QDateTime at = localTime(date);
-                return (QLocale().dayName(at.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                        LocaleClock{}.time(at.time()))
-                    .toStdString();
-            },
+        .weekday = [](core::Date date) { return texts().weekdayName(date); },
+        .weekdayTime = [](core::Date date) { return texts().withSkeleton(date, "EEEjmm"); },
     };
 }
 

@@ -11,7 +11,7 @@ namespace KOBBLE_TEST_UNIT {
 using scene::PetMenuItem;
 namespace words = VisitorCardWords;
 
-const words::Clock utc{QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc()};
+const words::Clock utc{[] { return core::ClockTexts{.calendar = *core::Calendar::inTimeZone("UTC"), .locale = "en_US"}; }};
 
 // The glue's stage and model, with a stray in the content, and the cards answering the stage.
 struct CardsFixture : GlueFixture {
@@ -53,8 +53,8 @@ TEST(VisitorCardWords, TimesAndTimeLeftReadAsTheCardsShowThem) {
     for (const auto [minutes, text] : {Case{-3, "Leaving now"}, Case{0, "Leaving now"}, Case{1, "1 min left"},
                                        Case{59, "59 min left"}, Case{90, "1 h 30 min left"}, Case{120, "2 h left"}})
         EXPECT_EQ(words::left(minutes), text) << minutes;
-    EXPECT_EQ(words::time(ModelFixture::start.adding(3900), utc), "1:05 PM");
-    EXPECT_EQ(words::time(ModelFixture::start, {QLocale(QLocale::German), QTimeZone("Europe/Berlin")}), "13:00");
+    EXPECT_EQ(words::time(ModelFixture::start.adding(3900), utc), "1:05\u202fPM");
+    EXPECT_EQ(words::time(ModelFixture::start, {[] { return core::ClockTexts{.calendar = *core::Calendar::inTimeZone("Europe/Berlin"), .locale = "de"}; }}), "13:00");
 }
 
 TEST(VisitorCards, TheStraysCardSaysWhetherItAskedToMoveIn) {
@@ -68,8 +68,8 @@ TEST(VisitorCards, TheStraysCardSaysWhetherItAskedToMoveIn) {
         EXPECT_EQ(card->origin, "A stray, no household");
         EXPECT_EQ(card->badge.role, stage::VisitorInfo::Role::stray);
         ASSERT_EQ(card->facts.size(), asked ? 2U : 1U);
-        EXPECT_EQ(card->facts.front().text, "Here since 12:00 PM");
-        EXPECT_EQ(card->spoken.ends_with(". Here since 12:00 PM. Asked to move in."), asked);
+        EXPECT_EQ(card->facts.front().text, "Here since 12:00\u202fPM");
+        EXPECT_EQ(card->spoken.ends_with(". Here since 12:00\u202fPM. Asked to move in."), asked);
         EXPECT_EQ(f.ids(*card), asked ? (std::vector<std::string>{"stray.stay", "stray.away"})
                                       : std::vector<std::string>{"stray.away"});
         EXPECT_EQ(card->actions.back().tone, asked ? PetMenuItem::Tone::quiet : PetMenuItem::Tone::normal);
@@ -101,9 +101,9 @@ TEST(VisitorCards, AGuestsCardCountsItsMinutesAndChangesOnlyWithThem) {
     EXPECT_EQ(card->badge, (stage::VisitorInfo{stage::VisitorInfo::Role::guest, "M", "#112233", "#FFFFFF"}));
     ASSERT_EQ(card->facts.size(), 2U);
     EXPECT_EQ(card->facts[0].symbol, "figure.walk.arrival");
-    EXPECT_EQ(card->facts[0].text, "Arrived 11:30 AM");
-    EXPECT_EQ(card->facts[1].text, "Leaves 12:00 PM · 1 min left") << "59.5 s is a minute, rounded up";
-    EXPECT_EQ(card->spoken, "Biscuit, visiting. From Maple. Arrived 11:30 AM. Leaves 12:00 PM · 1 min left.");
+    EXPECT_EQ(card->facts[0].text, "Arrived 11:30\u202fAM");
+    EXPECT_EQ(card->facts[1].text, "Leaves 12:00\u202fPM · 1 min left") << "59.5 s is a minute, rounded up";
+    EXPECT_EQ(card->spoken, "Biscuit, visiting. From Maple. Arrived 11:30\u202fAM. Leaves 12:00\u202fPM · 1 min left.");
     EXPECT_EQ(f.ids(*card), (std::vector<std::string>{"guest.treat", "guest.home"}));
     EXPECT_EQ(card->actions[1].tone, PetMenuItem::Tone::quiet);
     EXPECT_EQ(f.ask(guest)->revision, card->revision) << "an open card does not flicker";
@@ -113,7 +113,7 @@ TEST(VisitorCards, AGuestsCardCountsItsMinutesAndChangesOnlyWithThem) {
     f.clock->advance(61);
     const auto leaving = f.ask(guest);
     ASSERT_TRUE(leaving);
-    EXPECT_EQ(leaving->facts[1].text, "Leaves 12:00 PM · Leaving now");
+    EXPECT_EQ(leaving->facts[1].text, "Leaves 12:00\u202fPM · Leaving now");
     EXPECT_NE(leaving->revision, card->revision);
 }
 
