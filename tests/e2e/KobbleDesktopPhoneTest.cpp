@@ -145,12 +145,14 @@ TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
     const std::string sessionBus = session.address().toStdString();
-    auto kobble = std::make_unique<Kobble>(home, "planner", sessionBus);
+    // A desktop whose week starts on Monday, as a British one's does.
+    const std::vector<std::string> british{"LANG=en_GB.UTF-8"};
+    auto kobble = std::make_unique<Kobble>(home, "planner", sessionBus, british);
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
     ASSERT_TRUE(waitForScreen("planner-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble->session.output();
     const auto openPlanner = [&] {
-        Program run({KOBBLE_BINARY, "kobble://open?screen=planner"}, joined(home.environment(), {}, sessionBus),
+        Program run({KOBBLE_BINARY, "kobble://open?screen=planner"}, joined(home.environment(), british, sessionBus),
                     home.root / "link.log");
         return run.waitForExit(startSeconds) == 0 ? windowNamed(*desktop, "School planner") : xcb_window_t(XCB_NONE);
     };
@@ -167,7 +169,7 @@ TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
     keepScreen("planner-3-class-added");
 
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
-    kobble = std::make_unique<Kobble>(home, "planner-again", sessionBus);
+    kobble = std::make_unique<Kobble>(home, "planner-again", sessionBus, british);
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
     // Up before the link is handed to it, or the link's own run would be the one that starts.
     ASSERT_TRUE(waitForScreen("planner-4-pets-again", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
