@@ -149,19 +149,6 @@ TEST_F(KobbleDesktop, aDrivesCardEjectsTheStickThroughUDisks) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-// Where Evolution Data Server keeps the home's calendars: its services start on demand on the
-// test's session bus and inherit these folders from it, never the real user's.
-QStringList calendarFolders(const Home& home) {
-    fs::create_directories(home.root / "cache");
-    QStringList folders;
-    for (const std::string& entry : home.environment())
-        if (entry.starts_with("XDG_")) folders << QString::fromStdString(entry);
-    folders << QString::fromStdString("HOME=" + home.root.string())
-            << QString::fromStdString("XDG_CACHE_HOME=" + (home.root / "cache").string())
-            << QStringLiteral("GSETTINGS_BACKEND=memory");
-    return folders;
-}
-
 // A meeting in the user's calendar, kept by Evolution Data Server: a few minutes before it starts,
 // its heads-up comes as a card the way the battery's does.
 TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
