@@ -175,6 +175,22 @@ TEST_F(SaveCopyTest, CopiesToANewPlaceOrReplacesTheOldFileWhole) {
     EXPECT_EQ(hiddenCopies(), 0);
 }
 
+// The clip is made owner-only in the private share folder; the copy the user saves is made as their
+// other files are, as the picture saved beside it is.
+TEST_F(SaveCopyTest, TheSavedCopyTakesTheUsersModeNotThePrivateSources) {
+    fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    const mode_t before = ::umask(022);
+    for (const bool existing : {false, true}) {
+        const fs::path destination = dir / (existing ? "kept.mp4" : "fresh.mp4");
+        if (existing) writeText(destination, "an older video");
+        ASSERT_TRUE(saveCopy(source, destination)) << existing;
+        EXPECT_EQ(fs::status(destination).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read)
+            << existing;
+    }
+    ::umask(before);
+}
+
 TEST_F(SaveCopyTest, AFailedReplacementLeavesNoHiddenCopy) {
     // A folder with something in it cannot be replaced by a file.
     const fs::path destination = dir / "taken.mp4";
