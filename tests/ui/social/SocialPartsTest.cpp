@@ -12,13 +12,14 @@ namespace KOBBLE_TEST_UNIT {
 
 using test::SocialOnScreen;
 
-TEST(TimeLeft, HoursRoundFromAnHourOnMinutesCutBelowAndNothingIsEverNegative) {
+TEST(TimeLeft, MinutesCutHoursApartFromAnHourOnRoundedFromTenAndNothingIsEverNegative) {
     const core::Date now = core::Date::fromSeconds(1'800'000'000);
     const struct {
         double seconds;
         const char* text;
     } cases[] = {{0, "1 min"},       {59, "1 min"},    {119, "1 min"},   {120, "2 min"},
-                 {3599, "59 min"},   {3600, "1 h"},    {5399, "1 h"},    {5400, "2 h"},
+                 {3599, "59 min"},   {3600, "1 h"},    {5399, "1 h 29 min"}, {5880, "1 h 38 min"},
+                 {7200, "2 h"},      {36000 - 1, "9 h 59 min"}, {36000 + 1799, "10 h"}, {36000 + 1800, "11 h"},
                  {-90, "1 min"},     {-1e9, "1 min"},  {36 * 3600 + 1799, "36 h"},
                  {std::numeric_limits<double>::quiet_NaN(), "1 min"},
                  {std::numeric_limits<double>::infinity(), "1 min"},
