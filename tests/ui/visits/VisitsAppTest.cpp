@@ -125,11 +125,12 @@ struct VisitsApp : ::testing::TestWithParam<test::ScreenLook> {
 
 TEST_P(VisitsApp, GuestCardsTellWhenTheyLeaveAndAnExtendedStayCannotBeAskedAgain) {
     service.list = {accepted("ann", "Ann")};
-    service.incoming = {guestStaying("v89", 89 * 60, false), guestStaying("v90", 90 * 60, true),
-                        guestStaying("v59", 59 * 60 + 59, false), guestStaying("over", -5, false)};
+    // Half a minute past each whole minute, so the test's own time does not move the text.
+    service.incoming = {guestStaying("v89", 89 * 60 + 30, false), guestStaying("v90", 90 * 60 + 30, true),
+                        guestStaying("v59", 59 * 60 + 30, false), guestStaying("over", -5, false)};
     ASSERT_TRUE(openVisits());
     const std::vector<std::pair<QString, QString>> leaves{
-        {"v89", "leaves in 1 h"}, {"v90", "leaves in 2 h"}, {"v59", "leaves in 59 min"}};
+        {"v89", "leaves in 1 h 29 min"}, {"v90", "leaves in 1 h 30 min"}, {"v59", "leaves in 59 min"}};
     for (const auto& [id, expected] : leaves) {
         QQuickItem* card = panel.find("guestCard-" + id);
         ASSERT_TRUE(card) << id.toStdString();
