@@ -89,6 +89,8 @@ void ShareSheetModel::setFormat(int format) {
     if (format < story || format > clip || format == format_) return;
     format_ = format;
     shareFile_.reset();
+    // What was said of the last format's file is not said of this one's.
+    status_.reset();
     refreshPreview();
 }
 

@@ -253,8 +253,10 @@ TEST_P(SheetsOnScreen, TheShareSheetSavesThePictureWhereTheUserChose) {
     EXPECT_EQ(screen.text("status"), "Saved.");
     EXPECT_EQ(marked, std::vector<core::Uuid>{episode.id});
 
-    // Weekly is the household's, a fresh name; a folder that is gone fails with a note.
+    // Weekly is the household's, a fresh name, and nothing is said of it yet; a folder that is gone
+    // fails with a note.
     ASSERT_TRUE(click("segment-1"));
+    EXPECT_EQ(screen.find("status"), nullptr) << "the story's Saved. said of the week";
     chooser.answer =
         std::optional<std::string>((fs::path(saves.path().toStdString()) / "gone" / "w.png").string());
     ASSERT_TRUE(click("save"));
