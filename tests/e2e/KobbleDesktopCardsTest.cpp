@@ -4,6 +4,29 @@
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
+// Kobble started as `name` on a laptop whose power UPower tells, with the battery's cards run in.
+struct OnBattery {
+    platform::test::UPowerMock power;
+    platform::test::PrivateBus session;
+    Home home;
+    std::string sessionBus = session.address().toStdString();
+    std::unique_ptr<Kobble> kobble;
+
+    explicit OnBattery(const std::string& name) {
+        if (!power.upower.started() || sessionBus.empty() || !storeHelperPreferences(home, ranInBatteryCards())) return;
+        kobble = std::make_unique<Kobble>(home, name, sessionBus,
+                                          std::vector<std::string>{"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
+    }
+    // Whether Kobble started, or what it lacked.
+    ::testing::AssertionResult started() const {
+        if (!power.upower.started()) return ::testing::AssertionFailure() << "dbusmock's upower template did not start";
+        if (sessionBus.empty()) return ::testing::AssertionFailure() << "no session bus";
+        if (!kobble) return ::testing::AssertionFailure() << "the helpers were not set up";
+        if (kobble->pid <= 0) return ::testing::AssertionFailure() << kobble->session.output();
+        return ::testing::AssertionSuccess();
+    }
+};
+
 // A laptop whose battery runs low, as UPower tells it: a pet brings the battery card, and "Later"
 // on it puts the card away for later; a reminder falling due comes the same way, run in, so that
 // it stays until its pet is there: a walked-in card lives 20 s, which a slow walk across the
@@ -149,6 +172,51 @@ TEST_F(KobbleDesktop, aDrivesCardEjectsTheStickThroughUDisks) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// The battery card rests at the top right of the screen, and the pointer on its close button; the
+// panel opens there, its header's gear under that button. The open panel stands over the card: it
+// is drawn whole, and the click the user then makes reaches it and opens the settings, while the
+// card, untouched, stays.
+TEST_F(KobbleDesktop, theOpenPanelStandsOverACardAndTakesItsOwnClicks) {
+    OnBattery run("over-card");
+    ASSERT_TRUE(run.started());
+    Kobble& kobble = *run.kobble;
+    const auto verb = typedVerbs(run.home, run.sessionBus);
+    const auto debugVerb = typedVerbs(run.home, run.sessionBus, {"debug"});
+    ASSERT_TRUE(waitForScreen("over-card-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
+        << kobble.session.output();
+
+    run.power.setOnline(false, 2, 12);
+    QImage withCard;
+    ASSERT_TRUE(restingCard(debugVerb, "over-card-2-card", withCard)) << kobble.session.output();
+    const std::string told = debugVerb({"helper-card"}).second;
+    const auto close = pointAfter(told, "close at ");
+    ASSERT_TRUE(close) << told;
+    // Nothing but the card's overlay takes the pointer there before the panel opens.
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(close->x()), std::to_string(close->y())}));
+    ASSERT_TRUE(pointerTakenAt(*close)) << "the card's close button never took the pointer";
+
+    ASSERT_EQ(verb({"panel"}).first, 0);
+    QImage withPanel;
+    const auto panel = restingView(debugVerb, "panelView/homeScroll", QRect(0, 0, 1920, 1080), 150'000,
+                                   "over-card-3-panel", withPanel);
+    ASSERT_TRUE(panel) << kobble.session.output();
+    // The header's last button, 36 pixels square, 18 in from the panel's top right.
+    const QRect gear(panel->right() - 18 - 36, panel->top() + 28, 36, 36);
+    ASSERT_TRUE(gear.contains(*close)) << told << "; the panel at " << describe(*panel);
+    // The gear's face, a circle of the segment track's grey, is drawn whole: the card's close
+    // button is a smaller one.
+    EXPECT_TRUE(waitForScreen("over-card-3-gear", [&](const QImage& shot) {
+        return pixelsOf(shot, gear, QColor(0xF1, 0xEF, 0xF4)) > 600;
+    })) << "the card is drawn over the panel";
+
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_NE(windowNamed(*desktop, "Settings"), XCB_NONE) << "the gear's click did not reach the panel";
+    keepScreen("over-card-4-settings");
+    const std::string after = debugVerb({"helper-card"}).second;
+    EXPECT_NE(after.find("at rest at "), std::string::npos) << "the card took the click: " << after;
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 // A meeting in the user's calendar, kept by Evolution Data Server: a few minutes before it starts,
 // its heads-up comes as a card the way the battery's does.
 TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
@@ -217,21 +285,15 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
 // A battery running low, as UPower tells it: the pet that brings its card acts it out beside it,
 // out of steam, with its plug; the development verbs say so and picture the display.
 TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
-    platform::test::UPowerMock power;
-    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    ASSERT_TRUE(storeHelperPreferences(home, ranInBatteryCards()));
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "helpers", sessionBus, {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    OnBattery run("helpers");
+    ASSERT_TRUE(run.started());
+    Kobble& kobble = *run.kobble;
     ASSERT_TRUE(waitForScreen("steam-1-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
 
-    power.setOnline(false, 2, 12);
+    run.power.setOnline(false, 2, 12);
     QImage withCard;
-    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    const auto debugVerb = typedVerbs(run.home, run.sessionBus, {"debug"});
     ASSERT_TRUE(restingCard(debugVerb, "steam-2-card", withCard)) << kobble.session.output();
     std::string said;
     // The pet walks over to the card first; once there it plays the reaction.
@@ -245,7 +307,7 @@ TEST_F(KobbleDesktop, aLowBatteryCardsPetRunsOutOfSteamBesideIt) {
     keepScreen("steam-3-out-of-steam");
     const auto [framed, path] = debugVerb({"display-frame", "out-of-steam.png"});
     ASSERT_EQ(framed, 0) << path;
-    const QImage frame(QString::fromStdString((home.data() / "debug" / "out-of-steam.png").string()));
+    const QImage frame(QString::fromStdString((run.home.data() / "debug" / "out-of-steam.png").string()));
     EXPECT_FALSE(frame.isNull()) << path;
     frame.save(QString::fromStdString((artifacts() / "steam-4-display.png").string()));
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();

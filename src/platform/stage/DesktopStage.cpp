@@ -15,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <algorithm>
 #include <string_view>
@@ -115,6 +116,13 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     // Without a compositor the overlays would turn every monitor black: they go while it is away.
     compositorNotice_ = watchCompositor(*connection_);
     panels_.watchStacking();
+    // The panel or a window of the program that has the keyboard is the user's to see and click:
+    // the overlays stand beneath it until the keyboard goes elsewhere.
+    const auto followFocus = [this](QWindow* focused) {
+        panels_.keepBeneath(focused ? std::optional(xcb_window_t(focused->winId())) : std::nullopt);
+    };
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &focusWatch_, followFocus);
+    if (QWindow* focused = QGuiApplication::focusWindow()) followFocus(focused);
 }
 
 DesktopStage::~DesktopStage() {

@@ -10,6 +10,7 @@
 #include "platform/x11/X11Pointer.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 
+#include <QObject>
 #include <QPointF>
 #include <chrono>
 #include <cstdint>
@@ -133,6 +134,8 @@ private:
     std::chrono::steady_clock::time_point socketReadAt_; // the last read of the socket
     QPointF seenAt_;            // where the overlays' last mouse event had the pointer
     std::unique_ptr<QSocketNotifier> notifier_;
+    // Hears which of the program's windows has the keyboard while the stage lasts.
+    QObject focusWatch_;
 };
 
 } // namespace kobble::platform

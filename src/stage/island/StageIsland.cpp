@@ -16,7 +16,7 @@ std::optional<QRectF> StageIsland::notchOf(const DisplayInfo& display) const {
     if (display.notch) return display.notch;
     const auto& displays = stage_.displays();
     if (displays.empty() || displays.front().id != display.id) return std::nullopt;
-    // As tall as the top panel, but never thinner than a menu bar.
+    // As tall as the top panel, but never too thin for the compact wings.
     const double height = std::max(lowestStrip, top(display.frame) - top(display.visibleFrame));
     return QRectF(display.frame.center().x() - stripWidth / 2, top(display.frame) - height, stripWidth, height);
 }

@@ -36,7 +36,8 @@ public:
     static constexpr double hotMargin = 30;
     static constexpr int announcePriority = 50;
     static constexpr double stripWidth = 200;
-    static constexpr double lowestStrip = 24;
+    // Two lines of a compact wing (a countdown over its detail) stand in it whole.
+    static constexpr double lowestStrip = 36;
 
     StageIsland(StageController& stage, StageHooks& hooks, StageClock& clock, IslandViews& views)
         : stage_(stage), hooks_(hooks), clock_(clock), views_(views) {}

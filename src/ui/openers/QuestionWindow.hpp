@@ -2,6 +2,7 @@
 
 #include "app/services/shell/Question.hpp"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <functional>
 
@@ -11,7 +12,8 @@ class QuestionBox;
 class WindowRouter;
 
 // Asks one question at a time, in a window of its own in front of the others: a second answers
-// the first as closed. Closing the window answers it so too. The router outlives it.
+// the first as closed. Closing the window answers it so too. The window is as tall as what the
+// question shows, up to its fixed height. The router outlives it.
 class QuestionWindow {
 public:
     explicit QuestionWindow(WindowRouter& router);
@@ -25,6 +27,8 @@ public:
 private:
     WindowRouter& router_;
     QPointer<QuestionBox> question_;
+    // The window following the open question's height; cut once it is answered.
+    QMetaObject::Connection fitting_;
 };
 
 } // namespace kobble::ui

@@ -20,7 +20,9 @@ Rectangle {
     }
 
     implicitWidth: 480
-    implicitHeight: 380
+    // What it all takes with the whole longer text: the window is made as tall, up to a bound.
+    implicitHeight: message.y + message.implicitHeight + 12 + detail.implicitHeight + 12 + controls.height
+                    + controls.anchors.bottomMargin + buttons.height + buttons.anchors.bottomMargin
     color: theme.colors.surface
     focus: true
     Accessible.role: Accessible.Dialog

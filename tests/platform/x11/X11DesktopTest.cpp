@@ -354,20 +354,36 @@ std::vector<xcb_window_t> stacking(XcbConnection& x) {
     return {children, children + xcb_query_tree_children_length(tree.get())};
 }
 
+// Where a child of the root stands, 0 at the bottom.
+std::ptrdiff_t stackPlace(XcbConnection& x, xcb_window_t window) {
+    const auto order = stacking(x);
+    return std::ranges::find(order, window) - order.begin();
+}
+
+// Every report the server has sent by now, handed to the overlays as the stage hands them over.
+void takeAllReports(XcbConnection& x, OverlayPanels& panels) {
+    sync(x);
+    while (auto event = x.pollEvent(false)) panels.takeEvent(*event);
+    sync(x);
+}
+
+// The shared connection hears from the root as before once a test that watched it is done.
+struct RootEventsKept {
+    XcbConnection& x;
+    std::uint32_t mask = 0;
+    explicit RootEventsKept(XcbConnection& connection) : x(connection) {
+        auto before = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), x.root()), nullptr));
+        if (before) mask = before->your_event_mask;
+    }
+    ~RootEventsKept() {
+        xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(x.get());
+    }
+};
+
 TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
     NEED_DESKTOP();
-    // The shared connection hears from the root as before once the test is done.
-    struct RestoreRootEvents {
-        XcbConnection& x;
-        std::uint32_t mask;
-        ~RestoreRootEvents() {
-            xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK, &mask);
-            xcb_flush(x.get());
-        }
-    };
-    auto before = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), x.root()), nullptr));
-    ASSERT_TRUE(before);
-    const RestoreRootEvents restore{x, before->your_event_mask};
+    const RootEventsKept restore(x);
     OverlayPanels panels(x, {});
     panels.watchStacking();
     panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
@@ -382,20 +398,14 @@ TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
         sync(x);
         return !onTop();
     };
-    // Every report the server has sent by now, as the stage hands them over.
-    const auto takeReports = [&] {
-        sync(x);
-        while (auto event = x.pollEvent(false)) panels.takeEvent(*event);
-        sync(x);
-    };
 
     // Another program's new window starts on top of the others.
     ASSERT_TRUE(lower());
-    takeReports();
+    takeAllReports(x, panels);
     const xcb_window_t made = xcb_generate_id(x.get());
     xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, made, x.root(), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    takeReports();
+    takeAllReports(x, panels);
     EXPECT_TRUE(onTop()) << "back over a new window";
     xcb_destroy_window(x.get(), made);
 
@@ -408,7 +418,7 @@ TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
     raised.above_sibling = overlay.xid();
     for (const bool menu : {true, false}) {
         ASSERT_TRUE(lower());
-        takeReports();
+        takeAllReports(x, panels);
         raised.override_redirect = menu;
         EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(raised)));
         sync(x);
@@ -429,11 +439,7 @@ TEST(X11Desktop, overlaysMakeWayForAMenuShownUnderThem) {
     OverlayWindow& overlay = *panels.window(1);
     overlay.show();
     ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
-    const auto place = [&](xcb_window_t w) {
-        const auto order = stacking(x);
-        return std::ranges::find(order, w) - order.begin();
-    };
-    ASSERT_LT(place(menu), place(overlay.xid()));
+    ASSERT_LT(stackPlace(x, menu), stackPlace(x, overlay.xid()));
 
     xcb_map_window(x.get(), menu);
     sync(x);
@@ -444,16 +450,50 @@ TEST(X11Desktop, overlaysMakeWayForAMenuShownUnderThem) {
     shown.override_redirect = 1;
     EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(shown)));
     sync(x);
-    EXPECT_GT(place(menu), place(overlay.xid())) << "the menu stands over the pets";
-    EXPECT_EQ(place(overlay.xid()), place(menu) - 1) << "right beneath it, over every other window";
+    EXPECT_GT(stackPlace(x, menu), stackPlace(x, overlay.xid())) << "the menu stands over the pets";
+    EXPECT_EQ(stackPlace(x, overlay.xid()), stackPlace(x, menu) - 1) << "right beneath it, over every other window";
 
     // The overlays' own reports move nothing.
     shown.window = overlay.xid();
     EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(shown)));
     sync(x);
-    EXPECT_GT(place(menu), place(overlay.xid()));
+    EXPECT_GT(stackPlace(x, menu), stackPlace(x, overlay.xid()));
     xcb_destroy_window(x.get(), menu);
     sync(x);
+}
+
+// One of the program's own windows, framed by the window manager, has the keyboard: the overlays
+// stand right beneath its frame, and stay there when another window is made; told that none has
+// it any more, they go back on top.
+TEST(X11Desktop, overlaysStandBeneathTheOwnWindowTheyKeepBeneath) {
+    NEED_DESKTOP();
+    const RootEventsKept restore(x);
+    OverlayPanels panels(x, {});
+    panels.watchStacking();
+    panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
+    OverlayWindow& overlay = *panels.window(1);
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    TestWindow own;
+    const xcb_window_t id = showFramed(*desktop, own);
+    xcb_window_t frame = id;
+    while (parentOf(x, frame) != x.root()) frame = parentOf(x, frame);
+    ASSERT_NE(frame, id) << "the window manager framed the window";
+    takeAllReports(x, panels);
+
+    panels.keepBeneath(id);
+    sync(x);
+    EXPECT_EQ(stackPlace(x, overlay.xid()), stackPlace(x, frame) - 1) << "right beneath the window's frame";
+    const xcb_window_t made = xcb_generate_id(x.get());
+    xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, made, x.root(), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    takeAllReports(x, panels);
+    EXPECT_EQ(stackPlace(x, overlay.xid()), stackPlace(x, frame) - 1) << "still beneath it once another window is made";
+    xcb_destroy_window(x.get(), made);
+
+    panels.keepBeneath(std::nullopt);
+    sync(x);
+    EXPECT_EQ(stacking(x).back(), overlay.xid()) << "back on top";
 }
 
 TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {

@@ -8,14 +8,14 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-// Cards, the island (a 200 × 24 strip at the top centre of the 1440 × 900 monitor) and the swings.
+// Cards, the island (a 200 × 36 strip at the top centre of the 1440 × 900 monitor) and the swings.
 struct SwingFixture : test::CardsFixture {
     test::FakeIslandViews islandViews;
     StageIsland island{stage, stageHooks, clock, islandViews};
     NotchSwings swings{stage, stageHooks, clock, island, cards};
 
     SwingFixture() { desktop.pointer = {100, 800}; }
-    static constexpr double notchLeft = 620, notchRight = 820, notchBottom = 875;
+    static constexpr double notchLeft = 620, notchRight = 820, notchBottom = 864;
 };
 
 TEST(NotchSwings, APetLeapsUpSwingsAlongTheBarAndDrops) {

@@ -1,6 +1,9 @@
 #include "stage/fixtures/FakeIslandViews.hpp"
+#include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/fixtures/TestTheme.hpp"
+#include "scene/views/island/NotchIslandWings.hpp"
 #include "stage/island/StageIsland.hpp"
 
 #include <gtest/gtest.h>
@@ -39,14 +42,33 @@ TEST(StageIsland, ThePrimaryDisplaysTopCentreCarriesTheIsland) {
     EXPECT_TRUE(f.island.hasNotch());
     f.island.setIsland(IslandFixture::model("Flight"));
     const auto& window = f.island.windows().at(1);
-    EXPECT_EQ(window.notch, QRectF(860, 1056, 200, 24));
-    EXPECT_EQ(window.item->frame, QRectF(960 - 290, 1080 - 144, 580, 144));
+    EXPECT_EQ(window.notch, QRectF(860, 1044, 200, 36));
+    EXPECT_EQ(window.item->frame, QRectF(960 - 290, 1080 - 156, 580, 156));
     EXPECT_FALSE(window.item->interactive);
     EXPECT_EQ(window.state->bodySize(), QSizeF(300, 90));
 
     test::change(f.stage, &StageSettings::useNotch, false);
     EXPECT_FALSE(f.island.hasNotch());
     EXPECT_FALSE(f.island.notchAlert(IslandFixture::model("Score"), 5));
+}
+
+// Where no display has a notch, the strip that stands in for one holds a focus run's compact
+// wings whole, clear of its rounded outline: the pet in its ring on the left, the time left over
+// "focus" on the right.
+TEST(StageIsland, TheStripStandingInForANotchHoldsTheCompactWingsWhole) {
+    test::ensureGui();
+    IslandFixture f;
+    const scene::NotchIslandModel run{.title = "Focus · 24 min", .progress = 0.2, .pet = render::PetLook{},
+                                      .compact = "24 min", .compactDetail = "focus"};
+    f.island.setIsland(run);
+    const scene::NotchIslandState& state = *f.island.windows().at(1).state;
+    const QSizeF strip = state.notchSize();
+    const auto wings = scene::NotchIslandWings::make(scene::ViewContext{test::theme()}, run,
+                                                     {strip.width(), state.wing(), strip.height()}, nullptr);
+    for (const auto& [side, wing] : {std::pair{"left", wings->left()}, std::pair{"right", wings->right()}}) {
+        ASSERT_EQ(wing->subviews().size(), 1u) << side;
+        EXPECT_LE(wing->subviews().front()->sizeThatFits({}).height(), strip.height() - 4) << side << " wing";
+    }
 }
 
 TEST(StageIsland, AlertsStayAtLeastFourSecondsAndAreAnnounced) {

@@ -346,17 +346,40 @@ TEST_F(OnboardingWindow, FollowingTeamsSearchesTheLeagueAndStopsAtTen) {
     EXPECT_FALSE(shown(screen.find("teamsLoading")));
 }
 
+// Every step's content ends 24 points above the bar, clear of Back and Continue; a list taller
+// than its room, as the adopting step's cards are, shows the sign that it scrolls.
+TEST_F(OnboardingWindow, TheStepsStandClearOfTheBarAndTheirListsShowTheyScroll) {
+    reach("adopt");
+    QQuickItem* adopt = screen.find("adoptScroll");
+    ASSERT_NE(adopt, nullptr);
+    ASSERT_GT(adopt->property("contentHeight").toReal(), adopt->height()) << "the cards are taller than their room";
+    EXPECT_NE(screen.find("scrollIndicator", adopt), nullptr) << "the cut cards show that they scroll";
+    for (int guard = 0; step() != "login" && guard < 20; ++guard) {
+        const QQuickItem* content = screen.find("step-" + step());
+        const QQuickItem* back = screen.find("back");
+        ASSERT_NE(content, nullptr) << step().toStdString();
+        ASSERT_NE(back, nullptr) << step().toStdString();
+        const qreal gap = back->mapToScene(QPointF()).y() - content->mapToScene(QPointF(0, content->height())).y();
+        EXPECT_GE(gap, 24) << "the " << step().toStdString() << " step above the bar";
+        model.next();
+        screen.settle();
+    }
+    EXPECT_EQ(step(), "login");
+}
+
 TEST_F(OnboardingWindow, TheFollowStepScrollsOnlyWhenItIsTooTall) {
     reach("follow");
     auto* follow = screen.find("followScroll");
     ASSERT_NE(follow, nullptr);
     EXPECT_FALSE(follow->property("scrolls").toBool()) << "it fits the window";
     EXPECT_FALSE(follow->property("interactive").toBool());
+    EXPECT_EQ(screen.find("scrollIndicator", follow), nullptr) << "nothing to scroll, no sign of it";
     const qreal fitted = follow->property("contentHeight").toReal();
     follow->setHeight(fitted - 1);
     screen.settle();
     EXPECT_TRUE(follow->property("scrolls").toBool()) << "one point too tall scrolls";
     EXPECT_TRUE(follow->property("interactive").toBool());
+    EXPECT_NE(screen.find("scrollIndicator", follow), nullptr) << "the sign that it scrolls";
     EXPECT_EQ(follow->property("contentHeight").toReal(), fitted + 8) << "the last line clears the edge by 8";
     follow->setHeight(fitted + 40);
     screen.settle();

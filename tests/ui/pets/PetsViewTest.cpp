@@ -2,6 +2,7 @@
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,6 +127,49 @@ TEST(PetsApp, EveryPetsMenuOpensInsideThePanel) {
         QTest::keyClick(window, Qt::Key_Escape);
         screen.settle(window);
     }
+}
+
+// A pet's menu, opened under the pointer on each pet: no row is lit as it opens, "Send away for
+// good…" least of all, and the row the pointer then moves onto lights alone. Its divider is a
+// line, not an empty row.
+TEST(PetsApp, APetsMenuOpensWithNoRowLitAndADividingLine) {
+    PetsOnScreen screen;
+    QQuickWindow* window = screen.openApp();
+    ASSERT_NE(window, nullptr);
+    const QStringList rows{"menu-profile", "menu-toggle", "menu-treat", "menu-farewell"};
+    const auto litRows = [&] {
+        QStringList lit;
+        for (const QString& name : rows) {
+            const QQuickItem* row = screen.find(window, name);
+            if (row != nullptr && row->property("color").value<QColor>().alpha() > 0) lit.append(name);
+        }
+        return lit.join(' ').toStdString();
+    };
+    int opened = 0;
+    for (const brain::Pet& pet : screen.world.household().zida) {
+        QQuickItem* cell = screen.find(window, "cell-" + QString::fromStdString(pet.name));
+        if (cell == nullptr || !screen.click(window, cell, Qt::RightButton)) continue;
+        const QQuickItem* farewell = screen.find(window, "menu-farewell");
+        if (farewell == nullptr) continue; // away: its menu holds the profile alone
+        ++opened;
+        if (opened == 1) screen.keep(window, "pets-menu-opened");
+        EXPECT_EQ(screen.find(window, "menu-"), nullptr) << "an empty row in " << pet.name << "'s menu";
+        const QQuickItem* divider = screen.find(window, "menu-separator");
+        ASSERT_NE(divider, nullptr) << pet.name;
+        EXPECT_LE(divider->height(), 10) << pet.name;
+        EXPECT_EQ(litRows(), "") << "as " << pet.name << "'s menu opens";
+
+        const QPointF onFarewell = farewell->mapToScene(QPointF(farewell->width() / 2, farewell->height() / 2));
+        QTest::mouseMove(window, (onFarewell - QPointF(3, 0)).toPoint());
+        QTest::mouseMove(window, onFarewell.toPoint());
+        screen.settle(window);
+        EXPECT_EQ(litRows(), "menu-farewell") << "with the pointer moved onto it in " << pet.name << "'s menu";
+        if (opened == 1) screen.keep(window, "pets-menu-pointed");
+        // A press beside the menus' column closes it.
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() - 4, 4));
+        screen.settle(window);
+    }
+    EXPECT_GE(opened, 2);
 }
 
 TEST(PetsApp, AnEmptyHouseholdShowsTheAdoptCellAndPlaceholders) {

@@ -177,6 +177,46 @@ TEST(QuestionView, AChoiceShowsItsOwnListOrTimeOfDayAndWhatWasSetComesBack) {
     }
 }
 
+// The window is as tall as what the question shows, so its parts follow one another with no hole
+// between: the longer text, the choice (and the time of day once a choice asks for one), the
+// buttons at the foot. A longer text than the window holds scrolls in the tallest window.
+TEST(QuestionView, TheWindowIsAsTallAsItsQuestionUpToABound) {
+    Asking asking;
+    const auto rect = [&](const char* name) {
+        const QQuickItem* item = asking.screen.find(name);
+        return item ? item->mapRectToScene(QRectF(QPointF(), item->size())) : QRectF();
+    };
+    const auto follows = [&](const char* upper, const char* lower, double most) {
+        const double gap = rect(lower).top() - rect(upper).bottom();
+        return ::testing::AssertionResult(gap >= 0 && gap <= most) << lower << " " << gap << " below " << upper;
+    };
+    const auto footed = [&] {
+        const double below = asking.screen.window->height() - rect("button-0").bottom();
+        return ::testing::AssertionResult(below >= 0 && below <= 24) << below << " below the buttons";
+    };
+    ASSERT_NE(asking.ask(bringBack()), nullptr);
+    EXPECT_TRUE(follows("detail", "choices", 16));
+    EXPECT_TRUE(follows("choices", "button-0", 24));
+    EXPECT_TRUE(footed());
+    const int shortest = asking.screen.window->height();
+
+    ASSERT_TRUE(pick(asking, "choices", 4));
+    asking.screen.settle(); // the window's new height reaches its view
+    EXPECT_TRUE(follows("choices", "time", 16));
+    EXPECT_TRUE(follows("time", "button-0", 24));
+    EXPECT_TRUE(footed());
+    EXPECT_GT(asking.screen.window->height(), shortest) << "grown for the time of day";
+    ASSERT_TRUE(asking.clickLast("button-1"));
+
+    app::Question wordy = bringBack();
+    for (int i = 0; i < 40; ++i) wordy.detail += " Miso keeps holding it and finds you then.";
+    ASSERT_NE(asking.ask(wordy), nullptr);
+    EXPECT_EQ(asking.screen.window->height(), 380);
+    EXPECT_TRUE(footed());
+    EXPECT_TRUE(follows("choices", "button-0", 24));
+    EXPECT_TRUE(asking.clickLast("button-1"));
+}
+
 TEST(QuestionView, AnAnswerOutsideTheListsAndTheDayIsKeptWithinThem) {
     struct Case {
         int listed, hour, minute;

@@ -14,6 +14,7 @@ void OverlayPanels::sync(const std::vector<stage::Screen>& screens) {
         return;
     }
     reported_ = false;
+    bool made = false;
     std::erase_if(windows_, [&](const auto& entry) {
         return std::ranges::none_of(screens, [&](const stage::Screen& s) { return s.id == entry.first; });
     });
@@ -23,9 +24,28 @@ void OverlayPanels::sync(const std::vector<stage::Screen>& screens) {
         if (!window) {
             window = std::make_unique<OverlayWindow>(connection_, frame);
             window->show();
+            made = true;
         } else if (window->geometry() != frame) {
             window->setGeometry(frame);
         }
+    }
+    // A new overlay is mapped on top.
+    if (made && beneath_) raise();
+}
+
+void OverlayPanels::keepBeneath(std::optional<xcb_window_t> window) {
+    beneath_ = window ? topLevel(*window) : std::nullopt;
+    raise();
+}
+
+std::optional<xcb_window_t> OverlayPanels::topLevel(xcb_window_t window) {
+    xcb_connection_t* c = connection_.get();
+    for (;;) {
+        auto tree = xcbReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        connection_.countRoundTrip();
+        if (!tree) return std::nullopt; // gone meanwhile
+        if (tree->parent == tree->root) return window;
+        window = tree->parent;
     }
 }
 
@@ -55,7 +75,9 @@ bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
             makeWayFor(moved.window);
             return true;
         }
-        covered = std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == moved.above_sibling; });
+        // The window they keep beneath moved in the stack: they follow it.
+        covered = moved.window == beneath_ ||
+                  std::ranges::any_of(windows_, [&](const auto& entry) { return entry.second->xid() == moved.above_sibling; });
         break;
     }
     case XCB_MAP_NOTIFY: {
@@ -63,8 +85,16 @@ bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
         if (shown.override_redirect) makeWayFor(shown.window);
         return true;
     }
-    case XCB_UNMAP_NOTIFY:
-    case XCB_DESTROY_NOTIFY:
+    case XCB_UNMAP_NOTIFY: {
+        const auto& hidden = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
+        if (hidden.window == beneath_) keepBeneath(std::nullopt);
+        return true;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto& gone = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+        if (gone.window == beneath_) keepBeneath(std::nullopt);
+        return true;
+    }
     case XCB_REPARENT_NOTIFY:
     case XCB_GRAVITY_NOTIFY:
     case XCB_CIRCULATE_NOTIFY: return true; // the rest of what the root reports
@@ -75,9 +105,14 @@ bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
 }
 
 void OverlayPanels::raise() {
-    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-    for (const auto& [id, window] : windows_) {
-        xcb_configure_window(connection_.get(), window->xid(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    if (beneath_) {
+        const std::uint32_t beneath[] = {*beneath_, XCB_STACK_MODE_BELOW};
+        for (const auto& [id, window] : windows_)
+            xcb_configure_window(connection_.get(), window->xid(), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, beneath);
+    } else {
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        for (const auto& [id, window] : windows_)
+            xcb_configure_window(connection_.get(), window->xid(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
     connection_.flush();
 }

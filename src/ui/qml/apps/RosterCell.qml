@@ -114,7 +114,7 @@ Item {
                            : [{label: panel.text("Profile"), key: "profile"},
                               {label: cell.out ? panel.text("Send home") : panel.text("Bring out"), key: "toggle"},
                               {label: panel.text("Give a treat"), key: "treat"},
-                              {label: "", key: "", header: true},
+                              {label: "", separator: true},
                               {label: cell.pet.leaving ? panel.text("Let them stay") : panel.text("Send away for good…"), key: "farewell"}]
         onChosen: (key) => {
             close()

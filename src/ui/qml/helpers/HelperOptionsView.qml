@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../kit"
 
 // A helper's own options window: its page scrolling above a bar with "Reset to default" and
 // "Done". Empty for a helper the catalogue does not hold.
@@ -37,17 +38,7 @@ Rectangle {
             width: scroll.width - 52
             helper: view.helper
         }
-        Rectangle {
-            objectName: "scrollIndicator"
-            visible: scroll.contentHeight > scroll.height
-            x: scroll.width - 6
-            y: scroll.contentY + scroll.visibleArea.yPosition * scroll.height
-            width: 3
-            height: scroll.visibleArea.heightRatio * scroll.height
-            radius: 1.5
-            color: theme.colors.inkSecondary
-            opacity: 0.5
-        }
+        ScrollIndicator { flickable: scroll }
     }
     Rectangle {
         id: bar

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A scroll area as tall as its content up to `maxHeight`; a taller content scrolls.
+// A scroll area as tall as its content up to `maxHeight`; a taller content scrolls, with the sign
+// that it does.
 Flickable {
     id: scroll
 
@@ -18,4 +19,5 @@ Flickable {
         width: scroll.width
     }
     FollowFocus { flickable: scroll; margin: 4 }
+    ScrollIndicator { flickable: scroll }
 }

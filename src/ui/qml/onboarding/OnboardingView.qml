@@ -29,7 +29,8 @@ Rectangle {
         id: content
         objectName: "step-" + view.step
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
-        anchors { leftMargin: 40; rightMargin: 40; topMargin: 40 }
+        // The bar keeps 24 points clear above it too.
+        anchors { leftMargin: 40; rightMargin: 40; topMargin: 40; bottomMargin: 24 }
         sourceComponent: ({
             welcome: welcomeStep, adopt: adoptStep, names: namesStep, comfort: comfortStep,
             connection: connectionStep, uses: usesStep, home: homeStep, follow: followStep, feel: feelStep,
@@ -224,11 +225,13 @@ Rectangle {
             }
             Subtitle { text: view.t("Pick at least 3, up to 10. Give them names on the next screen."); font: theme.font(14, "regular") }
             Flickable {
+                id: adoptScroll
                 objectName: "adoptScroll"
                 width: parent.width
                 height: parent.height - 90
                 clip: true
                 contentHeight: grid.height
+                ScrollIndicator { flickable: adoptScroll }
                 Grid {
                     id: grid
                     columns: 3
@@ -302,8 +305,11 @@ Rectangle {
             Title { text: view.t("Name your pets") }
             Subtitle { text: view.t("Name them, or keep their names."); font: theme.font(14, "regular") }
             Flickable {
+                id: namesScroll
+                objectName: "namesScroll"
                 width: parent.width; height: parent.height - 90
                 clip: true; contentHeight: rows.height
+                ScrollIndicator { flickable: namesScroll }
                 Column {
                     id: rows
                     width: parent.width; spacing: 10
@@ -391,12 +397,14 @@ Rectangle {
             Component.onCompleted: Qt.callLater(onboardingModel.comfortShown)
             // Ten picks make three rows of tiles: the step scrolls above the note, which stays.
             Flickable {
+                id: comfortScroll
                 objectName: "comfortScroll"
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: comfortNote.top; bottomMargin: 8 }
                 clip: true
                 contentWidth: width
                 contentHeight: comfortBody.implicitHeight
                 boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator { flickable: comfortScroll }
                 Column {
                     id: comfortBody
                     width: parent.width
@@ -706,11 +714,13 @@ Rectangle {
                         }
                     }
                     Flickable {
+                        id: teamList
                         objectName: "teamList"
                         width: parent.width; height: 118
                         clip: true
                         contentHeight: teamFlow.implicitHeight
                         boundsBehavior: Flickable.StopAtBounds
+                        ScrollIndicator { flickable: teamList }
                         readonly property bool empty: follow.listed.teams.length === 0
                         SkeletonChips {
                             objectName: "teamsLoading"

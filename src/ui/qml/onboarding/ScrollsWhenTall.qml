@@ -1,7 +1,8 @@
 import QtQuick
+import "../kit"
 
 // Its content as it is while it fits the height offered; a taller content scrolls, its last
-// line clearing the bottom edge by 8 points. Only the height decides.
+// line clearing the bottom edge by 8 points, with the sign that it does. Only the height decides.
 Flickable {
     id: wrapper
 
@@ -18,4 +19,5 @@ Flickable {
         id: column
         width: wrapper.width
     }
+    ScrollIndicator { flickable: wrapper }
 }
