@@ -6,13 +6,14 @@
 // households served by 1, 2 and 4 processes on one database, each client talking to one of them;
 // its server flushes each commit to the disk, as a deployed one does. Over TLS, 1,000 households
 // are asked the light mix flat out quietly, and then while 500 clients dribble TLS handshakes that
-// never end at the service.
+// never end at the service and throwaway households are registered from one /64.
 
 #include "Smoke.hpp"
 #include "core/Ed25519.hpp"
 #include "core/text/Base64.hpp"
 #include "protocol/passes/Passes.hpp"
 #include "service/fixtures/HttpClient.hpp"
+#include "service/fixtures/Registration.hpp"
 #include "service/fixtures/SealedDelivery.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
 #include "service/fixtures/TestPostgres.hpp"
@@ -149,7 +150,8 @@ struct LoadWorld {
             fs::create_directories(first);
             if (!makeCertificates(first)) throw std::runtime_error("No certificates for the service.");
             authority = testAuthority(first);
-            options.more = R"("certificate":"server.pem","key":"server.key")";
+            // The hostile column's registrations come through a proxy on loopback, from one /64.
+            options.more = R"("certificate":"server.pem","key":"server.key","trustedProxies":["127.0.0.1"])";
         }
         services.push_back(std::make_unique<ServiceProcess>(first, options));
         const auto keys = program::OperatorKeys::load(services[0]->keysFolder()).value();
@@ -661,6 +663,43 @@ private:
     std::thread pressing_;
 };
 
+// Throwaway households registered as fast as one client asks, each from its own address inside one
+// IPv6 /64, as a reverse proxy on loopback forwards them: the service's limit for the /64 refuses
+// most. Each round of `count` begins again with new households.
+class Registerers {
+public:
+    Registerers(const LoadWorld& world, int count)
+        : client_(world.clientFor(0)), count_(count), pressing_([this] { press(); }) {}
+    ~Registerers() {
+        stop_ = true;
+        pressing_.join();
+    }
+    Registerers(const Registerers&) = delete;
+    Registerers& operator=(const Registerers&) = delete;
+
+    [[nodiscard]] long served() const { return served_; }
+    [[nodiscard]] long limited() const { return limited_; }
+
+private:
+    void press() {
+        for (int sent = 0; !stop_; ++sent) {
+            const TestSigner household;
+            const auto reply =
+                client_->sendSigned(household, "POST", "/v1/households", registrationBody(household, "Throwaway"),
+                                    {{"X-Forwarded-For", fmt::format("2001:db8:5:6::{:x}", sent % count_ + 1)}});
+            if (reply && reply->status == 200) ++served_;
+            if (reply && reply->status == 429) ++limited_;
+        }
+    }
+
+    std::unique_ptr<HttpClient> client_;
+    int count_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<long> served_ = 0;
+    std::atomic<long> limited_ = 0;
+    std::thread pressing_;
+};
+
 // Every route's latencies of a phase together.
 double p99OfAll(Figures& figures) {
     std::vector<double> all;
@@ -669,8 +708,8 @@ double p99OfAll(Figures& figures) {
     return Figures::percentile(std::move(all), 0.99);
 }
 
-// The light mix flat out over TLS, quiet and then with 500 dribbling handshakes pressing on the
-// service.
+// The light mix flat out over TLS, quiet and then with 500 dribbling handshakes and 2,000
+// throwaway households from one /64 pressing on the service.
 void BM_ServiceLoadHostile(benchmark::State& state) {
     LoadWorld world(1000, std::nullopt, true);
     std::string label;
@@ -679,8 +718,11 @@ void BM_ServiceLoadHostile(benchmark::State& state) {
     for (auto _ : state) {
         report(state, label, "quiet", quiet, runPhase(world, kLightMix, std::nullopt, quiet));
         const Dribblers dribblers(world.portFor(0), kobble::bench::sized(500, 50));
+        const Registerers registerers(world, kobble::bench::sized(2000, 200));
         report(state, label, "hostile", hostile, runPhase(world, kLightMix, std::nullopt, hostile));
         state.counters["hostile_handshakes_dropped"] = static_cast<double>(dribblers.dropped());
+        state.counters["hostile_registrations_served"] = static_cast<double>(registerers.served());
+        state.counters["hostile_registrations_limited"] = static_cast<double>(registerers.limited());
     }
     const double quietRate = state.counters["quiet_req_per_s"];
     state.counters["quiet_p99_ms"] = p99OfAll(quiet);

@@ -62,10 +62,11 @@ TEST_F(SqliteRequestSignature, ASignedRequestChecksOnceAndItsNonceIsKept) {
     ASSERT_FALSE(replay.has_value());
     EXPECT_EQ(replay.error().status, 401);
 
-    // A request dated ahead of the service's clock is written down; one dated behind it is not.
+    // The run's first request and one dated ahead of the service's clock are written down before
+    // they are answered.
     const std::string ahead = test::TestSigner::freshNonce();
     ASSERT_TRUE(auth::checkSignature(request(good(ahead)), *store, kNow - 60).has_value());
-    EXPECT_EQ(place.query("SELECT COUNT(*) FROM nonces"), std::vector<std::vector<std::string>>{{"1"}});
+    EXPECT_EQ(place.query("SELECT COUNT(*) FROM run_nonces"), std::vector<std::vector<std::string>>{{"2"}});
 
     // A later run takes neither again: one is dated before it began, the other it was told of.
     store.reset();

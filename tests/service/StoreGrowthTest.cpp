@@ -48,6 +48,26 @@ TEST(StoreGrowth, RequestsThatOnlyReadWriteNothing) {
     EXPECT_EQ(version(), before);
 }
 
+// Their nonces are saved together, once every few seconds at most.
+TEST(StoreGrowth, RequestsThatOnlyReadSaveTheirNoncesInBatches) {
+    RouterRig rig;
+    const TestSigner oak = rig.join("Oak");
+    SQLite::Database watcher(rig.place.folder.filePath(SqliteStore::fileName).toStdString());
+    std::int64_t seen = watcher.execAndGet("PRAGMA data_version").getInt64();
+    int writes = 0;
+    constexpr int kCalls = 100;
+    constexpr std::int64_t kApartMs = 100;
+    for (int call = 0; call < kCalls; ++call) {
+        rig.now += kApartMs;
+        ASSERT_EQ(rig.call(oak, "GET", "/v1/sync").status, 200);
+        const std::int64_t version = watcher.execAndGet("PRAGMA data_version").getInt64();
+        writes += version != seen ? 1 : 0;
+        seen = version;
+    }
+    EXPECT_GT(writes, 0);
+    EXPECT_LE(writes, kCalls * kApartMs / NonceMemory::kSaveEvery + 1);
+}
+
 TEST(StoreGrowth, TheLogIsCutBackOnceItPassesItsLimit) {
     QTemporaryDir folder;
     // The test's own checkpoint is the only one: the log passes its limit first, however slowly

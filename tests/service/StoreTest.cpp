@@ -60,6 +60,7 @@ TEST_P(EachStore, TheLatestLabelOfEachPairOfPetsIsKeptAcrossAnUpgrade) {
                             SQLite::OPEN_READWRITE);
         for (const char* statement : undo)
             db.exec(statement);
+        db.exec("DROP TABLE nonce_gap");
         db.exec("PRAGMA user_version = 6");
     } else {
         auto db = pg::PgConnection::open(place.conninfo).value();

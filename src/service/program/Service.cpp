@@ -73,7 +73,7 @@ void Service::stop(std::function<void()> stopped) {
         sweep_->stop();
         if (auto kept = store_->keepForNextRun(context_->now()); !kept) {
             core::log(core::LogLevel::warning, "service",
-                      "the next run will refuse the requests signed before it starts: " +
+                      "the next run will refuse the requests signed since the last save of their nonces: " +
                           kept.error().message);
         }
         stopped();

@@ -17,11 +17,16 @@ NonceMemory::Key NonceMemory::keyOf(std::string_view household, std::string_view
     return key;
 }
 
-bool NonceMemory::use(std::string_view household, std::string_view nonce, Millis signedAt, Millis keepUntil,
-                      Millis now) {
+NonceMemory::Taken NonceMemory::use(std::string_view household, std::string_view nonce, Millis signedAt,
+                                    Millis keepUntil, Millis now) {
     forget(now);
-    if (signedAt < takesFrom_) return false;
-    return add(keyOf(household, nonce), keepUntil);
+    if (refused_.holds(signedAt)) return Taken::refused;
+    const Key key = keyOf(household, nonce);
+    if (!add(key, keepUntil)) return Taken::refused;
+    unsaved_.emplace_back(key, keepUntil);
+    // A crash before the next save must leave this request inside the gap the next run refuses.
+    if (signedAt < keptFrom_ || signedAt > now || now >= savedAt_ + kSaveEvery) return Taken::toSave;
+    return Taken::kept;
 }
 
 void NonceMemory::keep(const Key& key, Millis keepUntil) {
@@ -34,13 +39,23 @@ bool NonceMemory::add(const Key& key, Millis keepUntil) {
     return true;
 }
 
-std::vector<std::pair<NonceMemory::Key, Millis>> NonceMemory::kept(Millis now) const {
-    std::vector<std::pair<Key, Millis>> kept;
-    kept.reserve(expiries_.size());
-    for (const auto& [until, key] : expiries_) {
-        if (until >= now) kept.emplace_back(key, until);
-    }
-    return kept;
+bool NonceMemory::saveDue(Millis now) const {
+    return !unsaved_.empty() && now >= savedAt_ + kSaveEvery;
+}
+
+// Until the next save, the nonces kept unsaved are of requests taken before it is due, dated from
+// `kDatedBehind` before this save's second up to their taking.
+NonceGap NonceMemory::gapAfterSave(Millis now) const {
+    NonceGap gap{.from = now / 1000 * 1000 - kDatedBehind, .until = now + kSaveEvery};
+    if (!refusing(now)) return gap;
+    return {.from = std::min(gap.from, refused_.from), .until = std::max(gap.until, refused_.until)};
+}
+
+void NonceMemory::saved(Millis now) {
+    unsaved_.clear();
+    savedAt_ = now;
+    keptFrom_ = now / 1000 * 1000 - kDatedBehind;
+    if (!refusing(now)) refused_ = {};
 }
 
 void NonceMemory::forget(Millis now) {

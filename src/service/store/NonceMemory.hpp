@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -13,30 +14,55 @@
 
 namespace kobble::service::store {
 
-// The nonces of this run's signed requests, in memory, so that a request that only reads writes
-// nothing. A run that follows one that stopped cleanly starts with every nonce that run kept (see
-// `SqliteStore::keepForNextRun`) and takes any request of the window it has not seen. After a
-// crash it cannot know what the last run took: it refuses the requests dated before it began,
-// and starts with the nonces the earlier run wrote down, those dated later than its own clock.
+// The requests dated from `from` up to `until` (not included).
+struct NonceGap {
+    Millis from = 0;
+    Millis until = 0;
+
+    [[nodiscard]] bool holds(Millis at) const { return at >= from && at < until; }
+};
+
+// The nonces of the signed requests inside the window, in memory, and written down in batches: a
+// request that only reads writes nothing of its own. A save writes every nonce taken since the last
+// one, at most once each `kSaveEvery`. Between two saves a crash loses only the nonces of requests
+// dated from shortly before the last save (`kDatedBehind`) up to the next save's time: the gap a
+// run after the crash refuses. A request dated earlier, or ahead of the clock, is saved before it is
+// answered, with everything taken since the last save.
 class NonceMemory {
 public:
     // The first 128 bits of the SHA-256 of the household and the nonce: the same in every run
     // and every build, and a request's nonce is the client's random 128 bits, so two of them meet
     // by chance alone.
     using Key = std::array<std::uint8_t, 16>;
+    static constexpr Millis kSaveEvery = 2'000;
+    // A client whose clock runs this little behind is kept to the next save.
+    static constexpr Millis kDatedBehind = 5'000;
 
-    // Takes requests dated from `takesFrom` on.
-    explicit NonceMemory(Millis takesFrom) : takesFrom_(takesFrom) {}
+    enum class Taken { refused, kept, toSave };
 
-    // False when the household used the nonce already, or when the request is dated before what
-    // this memory takes. The nonce is kept until `keepUntil`, after which its request is too old to
-    // be taken.
-    [[nodiscard]] bool use(std::string_view household, std::string_view nonce, Millis signedAt,
-                           Millis keepUntil, Millis now);
-    // Keeps a nonce an earlier run took, until `keepUntil`.
+    // Refuses the requests dated in `refused`, which an earlier run may have taken without a trace,
+    // for as long as the signing `window` lets any of them come.
+    NonceMemory(NonceGap refused, Millis window) : refused_(refused), window_(window) {}
+
+    // `refused` when the household used the nonce already, or when the request is dated in the
+    // gap; `toSave` when the nonce must be saved before the request is answered. The nonce is
+    // kept until `keepUntil`, after which its request is too old to be taken.
+    [[nodiscard]] Taken use(std::string_view household, std::string_view nonce, Millis signedAt,
+                            Millis keepUntil, Millis now);
+    // Keeps a nonce an earlier run saved, until `keepUntil`.
     void keep(const Key& key, Millis keepUntil);
-    // The nonces still kept at `now`, each with when it may go.
-    [[nodiscard]] std::vector<std::pair<Key, Millis>> kept(Millis now) const;
+    [[nodiscard]] static Key keyOf(std::string_view household, std::string_view nonce);
+
+    // The nonces taken since the last save, each with when it may go.
+    [[nodiscard]] const std::vector<std::pair<Key, Millis>>& unsaved() const { return unsaved_; }
+    // True when nonces wait and the last save is far enough back for another.
+    [[nodiscard]] bool saveDue(Millis now) const;
+    // What a run after a crash must refuse once every unsaved nonce is saved at `now`.
+    [[nodiscard]] NonceGap gapAfterSave(Millis now) const;
+    // Every unsaved nonce was saved at `now`.
+    void saved(Millis now);
+    // What a run after a crash must refuse while nothing was taken since this memory began.
+    [[nodiscard]] NonceGap refused() const { return refused_; }
 
 private:
     struct KeyHash {
@@ -46,11 +72,17 @@ private:
             return first;
         }
     };
-    static Key keyOf(std::string_view household, std::string_view nonce);
     bool add(const Key& key, Millis keepUntil);
     void forget(Millis now);
+    [[nodiscard]] bool refusing(Millis now) const { return refused_.until + window_ > now; }
 
-    Millis takesFrom_;
+    NonceGap refused_;
+    Millis window_;
+    // The last save; the first nonce taken is saved at once.
+    Millis savedAt_ = std::numeric_limits<Millis>::min() / 2;
+    // Requests dated before this are saved before they are answered.
+    Millis keptFrom_ = std::numeric_limits<Millis>::max();
+    std::vector<std::pair<Key, Millis>> unsaved_;
     std::unordered_set<Key, KeyHash> seen_;
     // In the order they came: when each may go. One kept longer holds back those behind it a
     // little, which only keeps them longer.

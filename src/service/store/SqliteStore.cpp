@@ -3,6 +3,8 @@
 #include "service/store/SqliteRun.hpp"
 #include "service/store/StoreSql.hpp"
 
+#include "protocol/Limits.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -23,7 +25,7 @@ struct Step {
 
 constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3},
                             {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6},
-                            {sql::kSchemaStep7}};
+                            {sql::kSchemaStep7}, {sql::kSchemaStep8}};
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
@@ -82,33 +84,42 @@ void migrate(SQLite::Database& db, int from) {
     }
 }
 
-// What this run must not take again. In a new store, nothing. After a clean stop: every nonce the
-// last run kept, and any request of the window it has not seen. Otherwise: the nonces the earlier
-// runs wrote down, and only requests dated from this run's start. The clean stop's record is
-// cleared either way, so a crash of this run is not taken for a clean stop.
+// What this run must not take again: every nonce the earlier runs saved, and after a crash the
+// requests dated in the gap the crashed run left (all those dated before this run, for a store of a
+// version that saved no gap). The gap is written again for this run, which took nothing yet, and
+// the clean stop's record cleared, so a crash of this run is not taken for a clean stop.
 NonceMemory rememberedNonces(SQLite::Database& db, bool made, Millis runSince) {
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    const bool stoppedCleanly = db.execAndGet(sql::kSelectCleanStops).getInt64() > 0;
-    NonceMemory memory(made || stoppedCleanly ? std::numeric_limits<Millis>::min() : runSince);
+    NonceGap refused{.from = std::numeric_limits<Millis>::min(), .until = runSince};
+    if (made || db.execAndGet(sql::kSelectCleanStops).getInt64() > 0) {
+        refused = {};
+    } else if (SQLite::Statement gap(db, sql::kSelectNonceGap); gap.executeStep()) {
+        refused = {.from = gap.getColumn(0).getInt64(), .until = std::min(gap.getColumn(1).getInt64(), runSince)};
+    }
+    NonceMemory memory(refused, protocol::kClockSkewSeconds * 1000);
     SQLite::Statement written(db, sql::kSelectKeptNonces);
     bindAll(written, 1, runSince);
     while (written.executeStep()) {
-        (void)memory.use(written.getColumn(0).getString(), written.getColumn(1).getString(), runSince,
-                         written.getColumn(2).getInt64(), runSince);
+        memory.keep(NonceMemory::keyOf(written.getColumn(0).getString(), written.getColumn(1).getString()),
+                    written.getColumn(2).getInt64());
     }
-    if (stoppedCleanly) {
-        SQLite::Statement kept(db, sql::kSelectRunNonces);
-        bindAll(kept, 1, runSince);
-        while (kept.executeStep()) {
-            NonceMemory::Key key{};
-            const SQLite::Column blob = kept.getColumn(0);
-            if (blob.getBytes() != static_cast<int>(key.size())) continue;
-            std::memcpy(key.data(), blob.getBlob(), key.size());
-            memory.keep(key, kept.getColumn(1).getInt64());
-        }
+    SQLite::Statement kept(db, sql::kSelectRunNonces);
+    bindAll(kept, 1, runSince);
+    while (kept.executeStep()) {
+        NonceMemory::Key key{};
+        const SQLite::Column blob = kept.getColumn(0);
+        if (blob.getBytes() != static_cast<int>(key.size())) continue;
+        std::memcpy(key.data(), blob.getBlob(), key.size());
+        memory.keep(key, kept.getColumn(1).getInt64());
     }
-    db.exec(sql::kClearRunNonces);
     db.exec(sql::kClearCleanStops);
+    db.exec(sql::kClearNonceGap);
+    // A new store has no households to sign requests; its first nonce writes the gap.
+    if (!made) {
+        SQLite::Statement gap(db, sql::kInsertNonceGap);
+        bindAll(gap, 1, refused.from, refused.until);
+        gap.exec();
+    }
     transaction.commit();
     return memory;
 }
@@ -196,6 +207,8 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
         }
         migrate(*db, version);
         NonceMemory nonces = rememberedNonces(*db, !existed, options.runSince);
+        // The steps' pages leave the log at once: a new store starts with room under its cap.
+        if (version < kSchemaSteps) db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
         return std::unique_ptr<SqliteStore>(
             new SqliteStore(std::move(db), file, options, logLimit, std::move(nonces)));
     } catch (const SQLite::Exception& e) {
@@ -259,33 +272,39 @@ Result<bool> SqliteStore::deleteHousehold(std::string_view id) {
 
 Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                                    Millis keepUntil, Millis now) {
-    if (!nonces_.use(household, nonce, signedAt, keepUntil, now)) return false;
-    // A run after this one takes requests dated from its start on: one dated ahead of this clock
-    // could reach it again, so its nonce is written down for it.
-    if (signedAt <= now) return true;
-    return written(*db_, [&] {
-        run(prepared(sql::kInsertNonce), household, nonce, keepUntil);
-        return true;
-    });
+    switch (nonces_.use(household, nonce, signedAt, keepUntil, now)) {
+    case NonceMemory::Taken::refused: return false;
+    case NonceMemory::Taken::kept: return true;
+    case NonceMemory::Taken::toSave: break;
+    }
+    if (auto saved = saveNonces(now, false); !saved) return std::unexpected(saved.error());
+    return true;
 }
 
 // A few bytes a nonce, and as many as the window's requests: they are not held to the cap, so a
-// full store still stops cleanly.
-Result<void> SqliteStore::keepForNextRun(Millis now) {
+// full store still takes requests and stops cleanly.
+Result<void> SqliteStore::saveNonces(Millis now, bool stopping) {
     uncapped_ = true;
-    auto kept = written(*db_, [&] {
-        run(prepared(sql::kClearRunNonces));
+    auto saved = written(*db_, [&] {
         auto insert = prepared(sql::kInsertRunNonce);
-        for (const auto& [key, until] : nonces_.kept(now)) {
+        for (const auto& [key, until] : nonces_.unsaved()) {
             insert->bind(1, key.data(), static_cast<int>(key.size()));
             insert->bind(2, until);
             insert->exec();
             insert->reset();
         }
-        run(prepared(sql::kInsertCleanStop), now);
+        const NonceGap gap = nonces_.gapAfterSave(now);
+        run(prepared(sql::kClearNonceGap));
+        run(prepared(sql::kInsertNonceGap), gap.from, gap.until);
+        if (stopping) run(prepared(sql::kInsertCleanStop), now);
     });
     uncapped_ = false;
-    return kept;
+    if (saved) nonces_.saved(now);
+    return saved;
+}
+
+Result<void> SqliteStore::keepForNextRun(Millis now) {
+    return saveNonces(now, true);
 }
 
 Result<double> SqliteStore::takeTurn(std::span<const RateTurn> turns, Millis now) {
@@ -293,6 +312,10 @@ Result<double> SqliteStore::takeTurn(std::span<const RateTurn> turns, Millis now
 }
 
 Result<bool> SqliteStore::sweep(Millis now) {
+    // The nonces taken since the last save, when no request since saved them.
+    if (nonces_.saveDue(now)) {
+        if (auto saved = saveNonces(now, false); !saved) return std::unexpected(saved.error());
+    }
     return written(*db_, [&] {
         int cleared = 0;
         cleared = std::max(cleared, run(prepared(sql::kSweepPrekeys), now, kSweepBatch));
@@ -300,6 +323,7 @@ Result<bool> SqliteStore::sweep(Millis now) {
         cleared = std::max(cleared, run(prepared(sql::kSweepDeliveries), now, kSweepBatch));
         cleared = std::max(cleared, run(prepared(sql::kSweepInvites), now, kSweepBatch));
         cleared = std::max(cleared, run(prepared(sql::kSweepNonces), now, kSweepBatch));
+        cleared = std::max(cleared, run(prepared(sql::kSweepRunNonces), now, kSweepBatch));
         auto ended = prepared(sql::kSweepVisits);
         bindAll(*ended, 1, now - kLateVisitsEndAfter, kSweepBatch);
         std::vector<std::pair<std::string, std::string>> pairs;

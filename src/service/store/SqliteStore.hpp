@@ -26,8 +26,8 @@ struct SqliteOptions {
     // The largest the file may grow, in bytes; past it writes fail as a full disk does.
     // Every file of the store counts: the database, its write-ahead log and its shared memory.
     std::optional<std::int64_t> maxBytes;
-    // When this run of the service began. After a run that did not stop cleanly, requests signed
-    // before it are refused as seen.
+    // When this run of the service began. After a run that did not stop cleanly, the requests
+    // signed before it that the run may have taken unsaved are refused as seen.
     Millis runSince = 0;
     // How often the log is copied into the file, off the requests' thread.
     std::chrono::milliseconds checkpointEvery = std::chrono::seconds(1);
@@ -103,6 +103,9 @@ private:
     SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
                 const SqliteOptions& options, std::int64_t logLimit, NonceMemory nonces);
     static int refuseCommitPastCap(void* store);
+    // Writes every nonce taken since the last save, and the gap a run after a crash refuses; with
+    // the record of a clean stop when `stopping`.
+    [[nodiscard]] Result<void> saveNonces(Millis now, bool stopping);
 
     // The statement of this text, prepared on first use and kept for the next.
     [[nodiscard]] detail::Reused prepared(const char* text);

@@ -79,9 +79,9 @@ public:
 
     // Remembers a request's nonce until `keepUntil`, when a request signed at `signedAt` is too
     // old to be taken; false when the household used it already. A store one process holds keeps
-    // its nonces in memory, writing down those dated ahead of `now` as they come and the others
-    // when the run stops cleanly (`keepForNextRun`); after a run that did not, it refuses a request
-    // dated before this run of the service began, as the earlier run may have taken it. A store
+    // its nonces in memory and writes them down every few seconds, and as the run stops cleanly
+    // (`keepForNextRun`); after a crash it refuses the requests dated from shortly before the last
+    // of those saves to the next one's time, which the crashed run may have taken unsaved. A store
     // processes share writes down every nonce, for all of them.
     [[nodiscard]] virtual Result<bool> useNonce(std::string_view household, std::string_view nonce,
                                                 Millis signedAt, Millis keepUntil, Millis now) = 0;

@@ -63,8 +63,8 @@ inline constexpr const char* kSchemaStep5[] = {
     "CREATE INDEX prekeys_sealed ON prekeys (claimed_by, sealed_nonce) WHERE sealed_nonce IS NOT NULL",
 };
 
-// A run that stops cleanly leaves the nonces it kept in memory for the next one, and a row saying
-// it did; the next run takes both at its start and clears them.
+// The nonces a run saved for the next one, and a row saying it stopped cleanly, which the next run
+// clears at its start.
 inline constexpr const char* kSchemaStep6[] = {
     "CREATE TABLE run_nonces (key BLOB PRIMARY KEY, until INTEGER NOT NULL) WITHOUT ROWID",
     "CREATE TABLE clean_stops (at INTEGER NOT NULL)",
@@ -91,6 +91,11 @@ inline constexpr const char* kSchemaStep7[] = {
     kLeaveAllLabels,
     "DROP INDEX visits_labelled_sender",
     "DROP INDEX visits_labelled_host",
+};
+// A run saves its nonces as it goes, and with them the dates of the requests it may have taken since
+// without saving them: a run after a crash refuses those, and no others.
+inline constexpr const char* kSchemaStep8[] = {
+    "CREATE TABLE nonce_gap (from_at INTEGER NOT NULL, until_at INTEGER NOT NULL)",
 };
 // What the visit ?1 left as it ended.
 inline constexpr const char* kLeaveLabels = KOBBLE_LEAVE_LABELS(" AND v.id = ?1");
@@ -120,10 +125,12 @@ inline constexpr const char* kInsertNonce =
 inline constexpr const char* kSelectKeptNonces = "SELECT household, nonce, seen FROM nonces WHERE seen >= ?";
 inline constexpr const char* kSelectCleanStops = "SELECT COUNT(*) FROM clean_stops";
 inline constexpr const char* kSelectRunNonces = "SELECT key, until FROM run_nonces WHERE until >= ?";
-inline constexpr const char* kClearRunNonces = "DELETE FROM run_nonces";
 inline constexpr const char* kClearCleanStops = "DELETE FROM clean_stops";
 inline constexpr const char* kInsertRunNonce = "INSERT OR REPLACE INTO run_nonces (key, until) VALUES (?, ?)";
 inline constexpr const char* kInsertCleanStop = "INSERT INTO clean_stops (at) VALUES (?)";
+inline constexpr const char* kSelectNonceGap = "SELECT from_at, until_at FROM nonce_gap";
+inline constexpr const char* kClearNonceGap = "DELETE FROM nonce_gap";
+inline constexpr const char* kInsertNonceGap = "INSERT INTO nonce_gap (from_at, until_at) VALUES (?, ?)";
 
 inline constexpr const char* kInsertInvite =
     "INSERT INTO invites (code, household, expires) VALUES (?, ?, ?)";
@@ -230,6 +237,8 @@ inline constexpr const char* kSweepInvites =
 inline constexpr const char* kSweepNonces =
     "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < ?1 "
     "LIMIT ?2)";
+inline constexpr const char* kSweepRunNonces =
+    "DELETE FROM run_nonces WHERE key IN (SELECT key FROM run_nonces WHERE until < ?1 LIMIT ?2)";
 inline constexpr const char* kSweepVisits =
     "UPDATE visits SET ended = 1 WHERE rowid IN (SELECT rowid FROM visits WHERE ended = 0 AND end_at <= ?1 "
     "LIMIT ?2) RETURNING sender, host";
