@@ -30,8 +30,9 @@ constexpr std::size_t kSpareDescriptors = 64;
 constexpr std::chrono::milliseconds kAcceptAgain{100};
 // New connections taken in one turn of the event loop, and connections closed at their deadline:
 // a burst of them (a TLS one costs its context, half a millisecond) waits for the next turns
-// rather than hold up the answers due now.
-constexpr int kTakenPerTurn = 16;
+// rather than hold up the answers due now. Clients that all connect again at once, as those whose
+// handshakes ran out together do, hold each turn two milliseconds at most.
+constexpr int kTakenPerTurn = 4;
 
 std::size_t descriptorsLeft() {
     rlimit limit{};
