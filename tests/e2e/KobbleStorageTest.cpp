@@ -33,21 +33,26 @@ void write(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
 
-// Kobble offscreen on a session bus of its own, run until `done` holds, then asked to quit; as the
-// account `as` when given, whose the home then is.
+// Kobble offscreen on a session bus of its own, run until `done` holds, then asked to quit.
+// `asUser`: even run by the superuser, it reads only what the files' modes let their owner read.
 struct OffscreenKobble {
     Program session;
     pid_t pid;
 
-    OffscreenKobble(const Home& home, const std::string& name, std::optional<Account> as = std::nullopt)
-        : session(onPrivateBus({KOBBLE_BINARY}), withOffscreen(home, as.has_value()), home.root / (name + ".log"), as),
+    OffscreenKobble(const Home& home, const std::string& name, bool asUser = false)
+        : session(asUser ? withoutOverride(onPrivateBus({KOBBLE_BINARY})) : onPrivateBus({KOBBLE_BINARY}),
+                  withOffscreen(home), home.root / (name + ".log")),
           pid(session.child("kobble", runSeconds)) {}
-    // The platform named offscreen; the first run still skips the onboarding window. Another
-    // account than the test's has the home as its own home too.
-    static std::vector<std::string> withOffscreen(const Home& home, bool otherAccount) {
+    // `command` without the superuser's power to read and search past a file's mode (a user's
+    // own files are all it reads, as a user's program's are), for it and what it starts.
+    static std::vector<std::string> withoutOverride(std::vector<std::string> command) {
+        command.insert(command.begin(), {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"});
+        return command;
+    }
+    // The platform named offscreen; the first run still skips the onboarding window.
+    static std::vector<std::string> withOffscreen(const Home& home) {
         auto environment = home.environment();
         std::ranges::replace(environment, std::string("QT_QPA_PLATFORM=xcb"), std::string("QT_QPA_PLATFORM=offscreen"));
-        if (otherAccount) environment.push_back("HOME=" + home.root.string());
         return environment;
     }
     std::optional<int> quit() {
@@ -150,30 +155,15 @@ TEST(KobbleStorage, AStartWithAHouseholdMakesTodaysBackup) {
     EXPECT_GT(copy.execAndGet("SELECT count(*) FROM pet").getInt(), 0) << "the backup holds the household's pets";
 }
 
-// The home and all in it made the account's.
-bool handedTo(const Home& home, const Account& account) {
-    std::error_code error;
-    bool handed = lchown(home.root.c_str(), account.uid, account.gid) == 0;
-    for (fs::recursive_directory_iterator entry(home.root, error), end; !error && entry != end; entry.increment(error))
-        handed = lchown(entry->path().c_str(), account.uid, account.gid) == 0 && handed;
-    return handed && !error;
-}
-
-// A household the user cannot read is told the same way; it cannot be copied, so it stays put. The
-// superuser reads every file: a test run as root runs Kobble as an account without privileges.
+// A household the user cannot read is told the same way; it cannot be copied, so it stays put.
+// Run by the superuser, who reads every file, Kobble runs without that power.
 TEST(KobbleStorage, AnUnreadableHouseholdIsLeftWhereItIsAndTold) {
     Home home;
     fs::create_directories(home.data());
     const fs::path database = home.data() / "zida.sqlite";
     write(database, storedHousehold());
-    std::optional<Account> user;
-    if (geteuid() == 0) {
-        user = unprivilegedAccount();
-        ASSERT_TRUE(user) << "the machine has no account named nobody";
-        ASSERT_TRUE(handedTo(home, *user));
-    }
     fs::permissions(database, fs::perms::none);
-    OffscreenKobble run(home, "unreadable", user);
+    OffscreenKobble run(home, "unreadable", geteuid() == 0);
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("could not be copied aside") != std::string::npos; },
                           runSeconds))
         << run.session.output();
