@@ -6,13 +6,27 @@
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "core/Log.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace kobble::app {
+
+namespace {
+
+// A change to the record of the sends on their way that the database refused.
+void noteUnkept(const persistence::Result<void>& done, std::string_view what) {
+    if (!done)
+        core::log(core::LogLevel::error, "deliveries",
+                  "A send on its way could not be " + std::string(what) + ": " + done.error().describe());
+}
+
+} // namespace
 
 DeliverySending::Port DeliverySending::portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
                                               std::optional<DeliveryPassKey> passKey) {
@@ -56,14 +70,15 @@ DeliverySending::Port DeliverySending::portOf(AppModel& model, std::shared_ptr<c
         .nearbyFriendPeer = [](const std::string&) -> std::optional<NearbyFriendPeer> { return std::nullopt; },
         .sendNearby = [](const NearbyFriendPeer&, std::string,
                          std::function<void(NearbySent)> done) { done(NearbySent::failed); },
-        // A send the database did not keep is lost only should the program end before its answer.
+        // A send the database did not keep is lost only should the program end before its answer;
+        // the log says so.
         .keepSend =
             [&model](const persistence::SendRecord& send) {
-                if (const auto& db = model.database()) (void)db->keepSend(send);
+                if (const auto& db = model.database()) noteUnkept(db->keepSend(send), "kept");
             },
         .forgetSend =
             [&model](const core::Uuid& id) {
-                if (const auto& db = model.database()) (void)db->forgetSend(id);
+                if (const auto& db = model.database()) noteUnkept(db->forgetSend(id), "forgotten");
             },
         .keptSends = [&model] {
             const auto& db = model.database();
