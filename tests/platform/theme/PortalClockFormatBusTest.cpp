@@ -3,8 +3,8 @@
 #include "core/fixtures/HeldClockStyle.hpp"
 #include "core/time/ClockTexts.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
-#include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/theme/fixtures/SettingsPortalBus.hpp"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -14,10 +14,7 @@
 
 namespace kobble::platform {
 using core::HourCycle;
-using test::PrivateBus;
 namespace KOBBLE_TEST_UNIT {
-
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
 // A settings portal on a GNOME desktop set to the 24-hour clock; it answers ReadOne only for the
 // clock's own group and key.
@@ -37,37 +34,13 @@ public:
     }
 };
 
-struct PortalBus {
-    PrivateBus bus;
-    FakePortal portal;
-    QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-fake-clock-portal"));
-
-    PortalBus() {
-        server.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        server.registerVirtualObject(portalPath, &portal);
-    }
-    ~PortalBus() {
-        server.unregisterObject(portalPath);
-        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-fake-clock-portal"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-clock-reader"));
-    }
-    QDBusConnection reader() const {
-        return QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-clock-reader"));
-    }
-    void announce(const char* group, const char* key, const QVariant& value) {
-        QDBusMessage signal = QDBusMessage::createSignal(portalPath, QStringLiteral("org.freedesktop.portal.Settings"),
-                                                         QStringLiteral("SettingChanged"));
-        signal << QString::fromUtf8(group) << QString::fromUtf8(key) << QVariant::fromValue(QDBusVariant(value));
-        server.send(signal);
-    }
-};
-
 // The desktop's choice reaches the times the program writes as the program wires it at start: the
 // locale's own clock until the portal answers, then the desktop's, and each change after it.
 TEST(PortalClockFormat, TheDesktopsClockIsReadWithoutWaitingAndFollowed) {
     test::ensureCoreApplication();
-    PortalBus portal;
-    ASSERT_FALSE(portal.bus.address().isEmpty()) << "dbus-daemon did not start";
+    FakePortal answers;
+    test::SettingsPortalBus portal(answers);
+    ASSERT_FALSE(portal.address().isEmpty()) << "dbus-daemon did not start";
     const core::test::HeldClockStyle held({.locale = "en-US"});
     const auto shown = [] {
         return core::ClockTexts{.calendar = *core::Calendar::inTimeZone("UTC")}.time(core::Date::fromSeconds(58'200));

@@ -1,8 +1,8 @@
 #include "platform/theme/PortalColorScheme.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
-#include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/theme/fixtures/SettingsPortalBus.hpp"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -12,10 +12,7 @@
 
 namespace kobble::platform {
 using render::ColorScheme;
-using test::PrivateBus;
 namespace KOBBLE_TEST_UNIT {
-
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
 // A settings portal holding a dark scheme. A current one answers ReadOne; an older one knows only
 // Read, which wraps the value twice, and refuses ReadOne as an unknown method. One that never
@@ -48,38 +45,13 @@ private:
     Kind kind_;
 };
 
-// The portal on a bus of the test's, the reader on a connection of its own.
-struct PortalBus {
-    PrivateBus bus;
-    FakePortal portal;
-    QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-fake-portal"));
-
-    explicit PortalBus(FakePortal::Kind kind) : portal(kind) {
-        server.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        server.registerVirtualObject(portalPath, &portal);
-    }
-    ~PortalBus() {
-        server.unregisterObject(portalPath);
-        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-fake-portal"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-portal-reader"));
-    }
-    QDBusConnection reader() const {
-        return QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-portal-reader"));
-    }
-    void announce(const char* group, const char* key, uint value) {
-        QDBusMessage signal = QDBusMessage::createSignal(portalPath, QStringLiteral("org.freedesktop.portal.Settings"),
-                                                         QStringLiteral("SettingChanged"));
-        signal << QString::fromUtf8(group) << QString::fromUtf8(key) << QVariant::fromValue(QDBusVariant(QVariant(value)));
-        server.send(signal);
-    }
-};
-
 // The reader asks without waiting: the stage is drawn in no preference until the portal answers,
 // then told the answer and each change after it.
 TEST(PortalColorScheme, AsksWithoutWaitingAndFollowsThePortal) {
     test::ensureCoreApplication();
-    PortalBus portal(FakePortal::Kind::current);
-    ASSERT_FALSE(portal.bus.address().isEmpty()) << "dbus-daemon did not start";
+    FakePortal answers(FakePortal::Kind::current);
+    test::SettingsPortalBus portal(answers);
+    ASSERT_FALSE(portal.address().isEmpty()) << "dbus-daemon did not start";
 
     PortalColorScheme reader(portal.reader());
     EXPECT_EQ(reader.colorScheme(), ColorScheme::noPreference);
@@ -88,33 +60,35 @@ TEST(PortalColorScheme, AsksWithoutWaitingAndFollowsThePortal) {
     ASSERT_TRUE(test::runUntil([&] { return !seen.empty(); }));
     EXPECT_EQ(reader.colorScheme(), ColorScheme::dark);
 
-    portal.announce("org.freedesktop.appearance", "contrast", 2); // another setting: ignored
-    portal.announce("org.freedesktop.appearance", "color-scheme", 0);
+    portal.announce("org.freedesktop.appearance", "contrast", QVariant(2U)); // another setting: ignored
+    portal.announce("org.freedesktop.appearance", "color-scheme", QVariant(0U));
     ASSERT_TRUE(test::runUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, (std::vector{ColorScheme::dark, ColorScheme::noPreference}));
 }
 
 TEST(PortalColorScheme, AnOlderPortalIsAskedWithRead) {
     test::ensureCoreApplication();
-    PortalBus portal(FakePortal::Kind::older);
-    ASSERT_FALSE(portal.bus.address().isEmpty()) << "dbus-daemon did not start";
+    FakePortal answers(FakePortal::Kind::older);
+    test::SettingsPortalBus portal(answers);
+    ASSERT_FALSE(portal.address().isEmpty()) << "dbus-daemon did not start";
 
     PortalColorScheme reader(portal.reader());
     ASSERT_TRUE(test::runUntil([&] { return reader.colorScheme() == ColorScheme::dark; }));
-    EXPECT_EQ(portal.portal.asked, (std::vector<QString>{QStringLiteral("ReadOne"), QStringLiteral("Read")}));
+    EXPECT_EQ(answers.asked, (std::vector<QString>{QStringLiteral("ReadOne"), QStringLiteral("Read")}));
 }
 
 // A portal that takes the call and never answers leaves no preference, and a change it announces
 // later is still heard.
 TEST(PortalColorScheme, APortalThatNeverAnswersLeavesNoPreferenceAndIsStillFollowed) {
     test::ensureCoreApplication();
-    PortalBus portal(FakePortal::Kind::silent);
-    ASSERT_FALSE(portal.bus.address().isEmpty()) << "dbus-daemon did not start";
+    FakePortal answers(FakePortal::Kind::silent);
+    test::SettingsPortalBus portal(answers);
+    ASSERT_FALSE(portal.address().isEmpty()) << "dbus-daemon did not start";
 
     PortalColorScheme reader(portal.reader());
-    ASSERT_TRUE(test::runUntil([&] { return !portal.portal.kept.empty(); }));
+    ASSERT_TRUE(test::runUntil([&] { return !answers.kept.empty(); }));
     EXPECT_EQ(reader.colorScheme(), ColorScheme::noPreference);
-    portal.announce("org.freedesktop.appearance", "color-scheme", 1);
+    portal.announce("org.freedesktop.appearance", "color-scheme", QVariant(1U));
     ASSERT_TRUE(test::runUntil([&] { return reader.colorScheme() == ColorScheme::dark; }));
 }
 
