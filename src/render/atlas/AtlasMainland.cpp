@@ -2,6 +2,7 @@
 
 #include "render/atlas/AtlasRandom.hpp"
 
+#include <QFontMetricsF>
 #include <QString>
 
 #include <algorithm>
@@ -54,17 +55,31 @@ void AtlasPainter::mainland() const {
     AtlasPainter(onLand).sceneExtras();
 
     context.stroke(coast, k("#E8D49E"), atlasLine(2 * u));
-    if (detail < 2)
-        for (const Region& region : Region::all()) regionName(region);
+    if (detail < 2) {
+        const AtlasPinBoxes pins = pinBoxes();
+        for (const Region& region : Region::all()) regionName(region, pins);
+    }
+}
+
+QFont AtlasPainter::regionNameFont() const { return letteringFont("Fredoka-Bold", std::max(13 * u, 10.0), 2); }
+
+QString AtlasPainter::regionNameText(const Region& region) { return QString::fromStdString(region.name()).toUpper(); }
+
+AtlasPinBoxes AtlasPainter::pinBoxes() const { return atlasPinBoxes(w, h, QFontMetricsF(letteringFont("Fredoka-SemiBold", 11, 0))); }
+
+QRectF AtlasPainter::regionNameBox(const Region& region, const AtlasPinBoxes& pins) const {
+    const QSizeF size = QFontMetricsF(regionNameFont()).size(Qt::TextSingleLine, regionNameText(region));
+    const QPainterPath land = cell(region).intersected(coastPath(Landmass::mainland()));
+    return atlas::regionNameBox(at(region.label), size, land, QRectF(0, 0, w, h), pins);
 }
 
 // Letter-spaced capitals across the land, with a halo that keeps them readable over any sprite.
-void AtlasPainter::regionName(const Region& region) const {
-    const QString name = QString::fromStdString(region.name()).toUpper();
-    const QFont font = letteringFont("Fredoka-Bold", std::max(13 * u, 10.0), 2);
+void AtlasPainter::regionName(const Region& region, const AtlasPinBoxes& pins) const {
+    const QString name = regionNameText(region);
+    const QFont font = regionNameFont();
     const QColor ink = dark ? white(0.5) : QColor::fromRgbF(0.14f, 0.12f, 0.17f, 0.5f);
     const QColor halo = dark ? black(0.4) : white(0.75);
-    const QPointF a = at(region.label);
+    const QPointF a = regionNameBox(region, pins).center();
     for (const LabelOffset& offset : kHaloOffsets) context.draw({name, font, halo}, a + QPointF(offset.dx, offset.dy));
     context.draw({name, font, ink}, a);
 }

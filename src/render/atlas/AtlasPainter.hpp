@@ -2,6 +2,7 @@
 
 #include "content/atlas/AtlasPlaces.hpp"
 #include "render/atlas/AtlasPaintContext.hpp"
+#include "render/atlas/AtlasRegionNames.hpp"
 #include "render/atlas/AtlasStampKey.hpp"
 
 #include <QColor>
@@ -96,7 +97,12 @@ struct AtlasPainter {
     void roads() const;
     void bridges(const std::vector<QPainterPath>& roads) const;
     void towns() const;
-    void regionName(const Region& region) const;
+    // Where a region's name is lettered, clear of the view's pins (AtlasRegionNames.hpp).
+    AtlasPinBoxes pinBoxes() const;
+    QRectF regionNameBox(const Region& region, const AtlasPinBoxes& pins) const;
+    void regionName(const Region& region, const AtlasPinBoxes& pins) const;
+    QFont regionNameFont() const;
+    static QString regionNameText(const Region& region);
     // The little scene of every place, or of the one place of the atlas equal to `only`; the
     // props around them, which grow with the detail level.
     void scenes(const std::optional<content::atlas::Place>& only = std::nullopt) const;

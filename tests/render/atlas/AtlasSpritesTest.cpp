@@ -85,7 +85,7 @@ TEST(AtlasSprites, LetteringKeepsItsSmallestSizes) {
     };
     for (const Case c : {Case{540, 13, 10, 14}, Case{270, 10, 9, 10}, Case{1080, 26, 20, 28}}) {
         const auto commands = recorded([](const AtlasPainter& p) {
-            p.regionName(content::atlas::Region::all()[0]);
+            p.regionName(content::atlas::Region::all()[0], p.pinBoxes());
             p.compass();
             p.cartouche();
         }, false, c.w);

@@ -352,7 +352,7 @@ QRect regionNameInk(const content::atlas::Region& region, QSize size,
         auto map = render::atlas::AtlasPainter::over(render::atlas::AtlasPaintContext::live(painter),
                                                      size.width(), size.height(), false, 0);
         map.fonts = std::move(fonts);
-        map.regionName(region);
+        map.regionName(region, map.pinBoxes());
     }
     QRect ink;
     for (int y = 0; y < image.height(); ++y)

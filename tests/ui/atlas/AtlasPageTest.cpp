@@ -2,6 +2,7 @@
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "brain/travel/Travel.hpp"
+#include "render/atlas/AtlasPainter.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kobble::ui {
@@ -270,6 +272,33 @@ TEST_P(AtlasPage, ThePaintedMapHeadsThePageUnlessAScreenReaderListens) {
     map->works()->drain();
     screen.settle();
     screen.keep("atlas-map-" + look());
+}
+
+// The regions' names are lettered where the panel's map shows none of its pins over them: the
+// boxes the painter keeps clear hold the pins the view really draws.
+TEST_P(AtlasPage, NoPinCoversARegionsName) {
+    ASSERT_TRUE(screen.open());
+    screen.router.openApp(PanelApp::atlas);
+    screen.settle();
+    QQuickItem* map = screen.find("atlasMap");
+    QQuickItem* markers = screen.find("atlasMarkers");
+    ASSERT_TRUE(map && markers);
+    render::atlas::AtlasPainter painter =
+        render::atlas::AtlasPainter::over(render::atlas::AtlasPaintContext{}, map->width(), map->height(), false, 0);
+    painter.fonts = render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
+    const render::atlas::AtlasPinBoxes pins = painter.pinBoxes();
+    int seen = 0;
+    for (QQuickItem* marker : markers->childItems()) {
+        if (!marker->objectName().startsWith("atlasMarker-") || !marker->isVisible()) continue;
+        ++seen;
+        const QRectF pin = marker->mapRectToItem(map, QRectF(0, 0, marker->width(), marker->height()));
+        EXPECT_TRUE(std::ranges::any_of(pins.fixed, [&](const QRectF& box) { return box.contains(pin); }))
+            << marker->objectName().toStdString() << " stands outside the boxes kept clear";
+        for (const content::atlas::Region& region : content::atlas::Region::all())
+            EXPECT_FALSE(painter.regionNameBox(region, pins).intersects(pin))
+                << marker->objectName().toStdString() << " over " << region.id;
+    }
+    EXPECT_EQ(seen, static_cast<int>(content::atlas::Place::all().size()) + 1) << "every place and the home";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AtlasPage, ::testing::ValuesIn(test::screenLooks),
