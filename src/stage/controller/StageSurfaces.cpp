@@ -8,6 +8,7 @@
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kobble::stage {
@@ -148,7 +149,7 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
                 walking && (now->contains(walking->targetX) ||
                             offTheDisplay(displayWithID(actor.display), walking->targetX)))
                 return;
-            walk(actor, now->clamp(actor.position.x(), 0.4 * pointSize()), actor.pet.walkSpeed);
+            walk(actor, stepOutSpot(actor, *now), actor.pet.walkSpeed);
             changed = true;
             return;
         }
@@ -202,6 +203,23 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
         return;
     }
     fall(actor, {});
+}
+
+double StageController::stepOutSpot(const PetActor& actor, const Surface& floor) const {
+    const double size = pointSize();
+    const double spacing = 0.9 * size;
+    const double inward = actor.position.x() > floor.maxX ? -1 : 1;
+    const auto taken = [&](double x) {
+        return std::ranges::any_of(actors_, [&](const auto& entry) {
+            const PetActor& other = *entry.second;
+            if (&other == &actor || other.surfaceID != floor.id) return false;
+            const auto* walking = std::get_if<mode::Walking>(&other.mode);
+            return std::abs((walking ? walking->targetX : other.position.x()) - x) < spacing;
+        });
+    };
+    double spot = floor.clamp(actor.position.x(), 0.4 * size);
+    while (taken(spot) && floor.contains(spot + inward * spacing)) spot += inward * spacing;
+    return spot;
 }
 
 std::optional<Surface> StageController::surface(PetActor& actor) {

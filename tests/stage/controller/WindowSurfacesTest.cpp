@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
@@ -159,6 +162,30 @@ TEST(WindowSurfaces, APetBeyondTheFloorsEndStepsOnUnlessItIsOnItsWay) {
         if (c.walkTo && pet.arrive) pet.arrive();
         EXPECT_EQ(arrived, c.walkTo.has_value());
     }
+}
+
+// The panel opens over five pets standing close together at the floor's right: each steps out to
+// a spot of its own beside it, the first just inside the floor's new end, none on another's.
+TEST(WindowSurfaces, PetsUnderAWindowJustOpenedLineUpBesideItInsteadOfHeaping) {
+    OnTheFloor f;
+    f.stage.setZida({samplePet(1), samplePet(2), samplePet(3), samplePet(4), samplePet(5)});
+    for (int id = 1; id <= 5; ++id) f.stand(id, "floor-1", 1500 + 60 * id);
+    f.desktop.windowList = {WindowInfo{.id = 70, .frame = QRectF(1340, 0, 580, 1040), .own = true}};
+    f.clock.advance(3);
+    f.stage.pollSurfaces();
+    const Surface floor = *f.stage.floor(1);
+    ASSERT_EQ(floor.maxX, 1340) << "the floor ends at the panel";
+    const double s = f.stage.pointSize();
+    std::vector<double> spots;
+    for (int id = 1; id <= 5; ++id) {
+        const auto* walk = std::get_if<mode::Walking>(&f.actor(id).mode);
+        ASSERT_NE(walk, nullptr) << id;
+        EXPECT_TRUE(floor.contains(walk->targetX)) << id;
+        spots.push_back(walk->targetX);
+    }
+    std::ranges::sort(spots);
+    EXPECT_NEAR(spots.back(), floor.maxX - 0.4 * s, 1e-9) << "the first just inside the end";
+    for (std::size_t i = 1; i < spots.size(); ++i) EXPECT_GE(spots[i] - spots[i - 1], 0.9 * s - 1e-9);
 }
 
 TEST(WindowSurfaces, MovingPetsAreLeftAlone) {
