@@ -2,6 +2,7 @@
 #include "e2e/fixtures/KobbleDesktop.hpp"
 #include "content/text/Translations.hpp"
 
+#include <algorithm>
 #include <regex>
 
 namespace kobble::e2e {
@@ -236,19 +237,32 @@ TEST_F(KobbleLanguages, arabicPickedInSettingsMirrorsThePanelAndTheCards) {
     // So does a pet's menu: each row's icon at its right end, before the words.
     Misses misses;
     std::optional<MenuCard> menu;
-    QImage withMenu;
     ASSERT_TRUE(pollUntil([&] {
         const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
         if (!pet || pet->width() < 20) return misses("no pet in view");
         menu = openCard(run.debugVerb, pet->center(), "arabic-7-menu", misses);
-        return menu && !menu->rows.empty() && !(withMenu = desktop->screenshot()).isNull();
+        return menu && !menu->rows.empty();
     }, 3 * patience)) << misses.report();
-    const QRect row = menu->rows.front();
+    // A row under the pointer lights up and its icon with it: the rows' icons are looked for on
+    // every row, on the screen as it comes to show them.
     const QColor iconFill(0xF6, 0xEC, 0xDA);
-    const QRect left(row.topLeft(), QSize(row.width() / 2, row.height()));
-    EXPECT_GT(pixelsOf(withMenu, left.translated(row.width() / 2, 0), iconFill), 100);
-    EXPECT_EQ(pixelsOf(withMenu, left, iconFill), 0);
-    ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "Escape"}) && run.debugVerb({"menu-card"}).first != 0; }, patience));
+    // An icon's disc is well over a hundred pixels of its fill; a word's edge may hold a few.
+    const int icon = 100;
+    const int stray = 20;
+    const auto iconsAtRight = [&](const QImage& shot) {
+        return std::ranges::any_of(menu->rows, [&](const QRect& row) {
+            const QRect left(row.topLeft(), QSize(row.width() / 2, row.height()));
+            return pixelsOf(shot, left.translated(row.width() / 2, 0), iconFill) > icon && pixelsOf(shot, left, iconFill) < stray;
+        });
+    };
+    EXPECT_TRUE(waitForScreen("arabic-7-menu-icons", iconsAtRight, patience)) << "no row with its icon at its right end";
+    const QImage withMenu = desktop->screenshot();
+    for (const QRect& row : menu->rows)
+        EXPECT_LT(pixelsOf(withMenu, QRect(row.topLeft(), QSize(row.width() / 2, row.height())), iconFill), stray)
+            << "an icon at a row's left end";
+    // A click on the bare desktop closes the menu.
+    ASSERT_TRUE(pollUntil([&] { return xdotool({"mousemove", "400", "500", "click", "1"}) && run.debugVerb({"menu-card"}).first != 0; },
+                          patience));
 
     EXPECT_EQ(residentRightOfGear(), std::optional(true)) << "the Arabic panel";
     keepScreen("arabic-8-panel");
