@@ -138,11 +138,11 @@ struct LoanButton {
     const char* kind;
 };
 
-constexpr std::array loanButtons{LoanButton{brain::LoanChoice::askBack, "Ask for it back", "primary"},
-                                 LoanButton{brain::LoanChoice::extend, "A while longer", "outlined"},
-                                 LoanButton{brain::LoanChoice::letGo, "Let it go", "quiet"},
-                                 LoanButton{brain::LoanChoice::officer, "Send an officer", "outlined"},
-                                 LoanButton{brain::LoanChoice::decide, "I'll decide", "outlined"}};
+constexpr std::array loanButtons{LoanButton{brain::LoanChoice::askBack, content::LK("Ask for it back"), "primary"},
+                                 LoanButton{brain::LoanChoice::extend, content::LK("A while longer"), "outlined"},
+                                 LoanButton{brain::LoanChoice::letGo, content::LK("Let it go"), "quiet"},
+                                 LoanButton{brain::LoanChoice::officer, content::LK("Send an officer"), "outlined"},
+                                 LoanButton{brain::LoanChoice::decide, content::LK("I'll decide"), "outlined"}};
 
 } // namespace
 
