@@ -51,7 +51,8 @@ Item {
             height: 22 + 14 + 8
             Accessible.ignored: true
             Text {
-                x: 26
+                anchors.left: parent.left
+                anchors.leftMargin: 26
                 y: 14
                 text: { phones.revision; return phones.clock() }
                 textFormat: Text.PlainText
