@@ -140,8 +140,9 @@ TEST(StoryModel, TheRumourMillShowsTheFourToldLastWithHowFarTheyWereStretched) {
     const QVariantList rows = d.story.page()["rumors"].toList();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(texts(rows, "chip"), (QStringList{"", "Stretched", "Tall tale", ""}));
-    EXPECT_EQ(texts(rows, "teller"), (QStringList{"Passed on by ", "Passed on by Pip", "Passed on by Pip", "Passed on by Pip"}))
-        << "a teller the household no longer has gives no name";
+    EXPECT_EQ(texts(rows, "teller"),
+              (QStringList{"Passed on by a friend", "Passed on by Pip", "Passed on by Pip", "Passed on by Pip"}))
+        << "a teller the household no longer has is a friend, as the rumour names it";
     EXPECT_EQ(rows[2].toMap()["chipBg"].toString(), "gold");
 }
 

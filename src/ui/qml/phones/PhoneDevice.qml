@@ -164,9 +164,9 @@ Item {
                                 color: theme.colors.surface
                                 Accessible.role: Accessible.Button
                                 Accessible.name: modelData.openLabel
-                                AppTile { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; radius: 11; app: card.modelData; symbolSize: 18 }
-                                Text { x: 64; anchors.verticalCenter: parent.verticalCenter; text: card.modelData.title; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
-                                Icon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; name: "chevron.right"; color: theme.colors.inkSecondary }
+                                AppTile { anchors.left: parent.left; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; radius: 11; app: card.modelData; symbolSize: 18 }
+                                Text { anchors.left: parent.left; anchors.leftMargin: 64; anchors.verticalCenter: parent.verticalCenter; text: card.modelData.title; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
+                                Icon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; name: theme.rightToLeft ? "chevron.left" : "chevron.right"; color: theme.colors.inkSecondary }
                                 MouseArea { anchors.fill: parent; onClicked: phones.open(card.modelData.app) }
                             }
                         }
