@@ -241,6 +241,36 @@ TEST_P(WardrobeWindow, ADarkCoatInTheColumnOfPetsStandsOnALightBackdrop) {
 INSTANTIATE_TEST_SUITE_P(Looks, WardrobeWindow,
                          ::testing::Values(render::AppearanceChoice::light, render::AppearanceChoice::dark));
 
+// Right to left the window mirrors whole: the column of pets on the right, the preview at the
+// right of the content, and the footer's note beside the Profile button rather than under it.
+TEST(WardrobeRightToLeft, TheWindowMirrorsWithoutOverlaps) {
+    Wardrobe w;
+    test::PanelOnScreen screen{render::AppearanceChoice::light, true};
+    const auto miso = w.f.add("Miso");
+    WardrobeViews::registerWith(screen.router, w.model);
+    screen.router.door().open(app::windows::Wardrobe{miso});
+    screen.window = screen.router.window("wardrobe");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    const auto box = [&](const char* name) {
+        QQuickItem* item = screen.find(QLatin1String(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF pets = box("petRow");
+    const QRectF preview = box("previewPortrait");
+    const QRectF tiles = box("tileScroll");
+    ASSERT_FALSE(pets.isEmpty() || preview.isEmpty() || tiles.isEmpty());
+    EXPECT_GT(pets.left(), tiles.right()) << "the column of pets on the right";
+    EXPECT_GT(preview.center().x(), tiles.center().x()) << "the preview on the content's right";
+    const QRectF note = box("outfitsNote");
+    const QRectF profile = box("profile");
+    EXPECT_GE(note.left(), profile.right()) << "the note beside the button";
+    screen.keep("wardrobe-rtl");
+    screen.window = nullptr;
+    screen.router.close("wardrobe");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // What the stage draws of a pet is its look from the household; dressed through the wardrobe, the
 // same pet is drawn in its new clothes.
 TEST(WardrobeOnStage, APetDressedInTheWardrobeIsDrawnDressed) {

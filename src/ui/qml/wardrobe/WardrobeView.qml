@@ -326,6 +326,7 @@ Rectangle {
             height: Math.max(profile.height, note.implicitHeight)
             Text {
                 id: note
+                objectName: "outfitsNote"
                 anchors.left: parent.left
                 anchors.right: profile.left
                 anchors.rightMargin: 12
