@@ -183,5 +183,36 @@ INSTANTIATE_TEST_SUITE_P(Looks, PhonesWindow,
                          ::testing::Values(render::AppearanceChoice::light, render::AppearanceChoice::dark),
                          [](const auto& info) { return info.param == render::AppearanceChoice::dark ? "dark" : "light"; });
 
+// Right to left the phone mirrors without one part drawn over another: the status bar's clock
+// and icons, a thread's avatar and chevron, and the switch under the phone and its words.
+TEST(PhonesRightToLeft, NothingIsDrawnOverItsNeighbour) {
+    test::PhonesWorld w;
+    test::PanelOnScreen screen{render::AppearanceChoice::light, true};
+    w.aLittleOfEverything();
+    w.registerViews(screen.router);
+    screen.router.door().open(app::windows::Phones{w.pip});
+    screen.window = screen.router.window("phones");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    ASSERT_TRUE(screen.click("app:chatter"));
+    const auto box = [&](const char* name) {
+        QQuickItem* item = screen.find(QLatin1String(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const std::pair<const char*, const char*> neighbours[] = {
+        {"statusClock", "statusIcons"}, {"threadAvatar", "threadChevron"}, {"phonesSwitchTexts", "phonesToggle"}};
+    for (const auto& [one, other] : neighbours) {
+        const QRectF a = box(one);
+        const QRectF b = box(other);
+        ASSERT_FALSE(a.isEmpty() || b.isEmpty()) << one << " / " << other;
+        EXPECT_FALSE(a.intersects(b)) << one << " over " << other;
+    }
+    EXPECT_GT(box("statusClock").left(), box("statusIcons").right()) << "the clock leads, on the right";
+    screen.keep("phones-rtl");
+    screen.window = nullptr;
+    screen.router.close("phones");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui

@@ -109,7 +109,7 @@ Item {
                     height: Math.max(38, texts.implicitHeight)
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
-                    Avatar { anchors.left: parent.left; visible: !threadRow.modelData.group && threadRow.modelData.avatar !== ""; pet: threadRow.modelData.avatar; revision: phones.revision; size: 38 }
+                    Avatar { objectName: "threadAvatar"; anchors.left: parent.left; visible: !threadRow.modelData.group && threadRow.modelData.avatar !== ""; pet: threadRow.modelData.avatar; revision: phones.revision; size: 38 }
                     Rectangle {
                         anchors.left: parent.left
                         visible: threadRow.modelData.group
@@ -129,7 +129,7 @@ Item {
                         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: threadRow.modelData.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.ink; font: theme.font(14, "semibold") }
                         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: threadRow.modelData.last; textFormat: Text.PlainText; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
                     }
-                    Icon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 11; height: 11; name: LayoutMirroring.enabled ? "chevron.left" : "chevron.right"; color: theme.colors.inkSecondary }
+                    Icon { objectName: "threadChevron"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 11; height: 11; name: LayoutMirroring.enabled ? "chevron.left" : "chevron.right"; color: theme.colors.inkSecondary }
                     MouseArea { anchors.fill: parent; onClicked: phones.openThread(threadRow.modelData.id) }
                 }
             }

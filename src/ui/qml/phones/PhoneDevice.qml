@@ -51,6 +51,7 @@ Item {
             height: 22 + 14 + 8
             Accessible.ignored: true
             Text {
+                objectName: "statusClock"
                 anchors.left: parent.left
                 anchors.leftMargin: 26
                 y: 14
@@ -60,6 +61,7 @@ Item {
                 font: theme.font(13, "semibold")
             }
             Row {
+                objectName: "statusIcons"
                 anchors.right: parent.right
                 anchors.rightMargin: 26
                 y: 16
