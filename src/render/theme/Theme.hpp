@@ -143,6 +143,10 @@ public:
 
     // Interface text. Sizes are pixels of the logical desktop (points).
     QFont font(double size, FontWeight weight) const;
+    // Interface text slanted, where the language's script has italics (Latin, Cyrillic); upright
+    // where it has none (Arabic, Devanagari, Chinese, Japanese, Korean), whose faces have none to
+    // match and would leave its letters to a face without them.
+    QFont slanted(double size, FontWeight weight) const;
     // Whether the interface's language is written right to left.
     bool rightToLeft() const { return isRightToLeft(language_); }
     // Pet speech in the pets' own language, which may differ from the interface's.

@@ -51,6 +51,10 @@ QFont PanelTheme::font(double size, const QString& weight, double letterSpacing)
     return font;
 }
 
+QFont PanelTheme::slanted(double size, const QString& weight) const {
+    return theme_.slanted(size, weightNamed(weight));
+}
+
 QFont PanelTheme::handwriting(double size, const QString& weight) const {
     return theme_.handwriting(size, weightNamed(weight));
 }

@@ -43,6 +43,9 @@ public:
 
     // `weight` by its name: "regular", "medium", "semibold", "bold", "heavy".
     Q_INVOKABLE QFont font(double size, const QString& weight, double letterSpacing = 0) const;
+    // The face slanted, for a text set apart (a post taken down, a teaser), where the language's
+    // script has italics.
+    Q_INVOKABLE QFont slanted(double size, const QString& weight) const;
     // The pets' handwriting (their diaries) at `size` and `weight`.
     Q_INVOKABLE QFont handwriting(double size, const QString& weight) const;
     // The look PillButton.qml draws: `kind` is "primary", "secondary", "outlined" or "quiet".

@@ -1,12 +1,16 @@
 #include "ui/planner/PlannerLists.hpp"
 
+#include "content/text/Localization.hpp"
+
 #include <algorithm>
 
 namespace kobble::ui {
 
 std::vector<PlannerLists::DueGroup> PlannerLists::dueGroups(const helpers::SchoolPlan& plan, core::Date now,
                                                             const core::Calendar& calendar) {
-    std::vector<DueGroup> groups{{"Overdue", {}}, {"Today", {}}, {"Tomorrow", {}}, {"Later", {}}, {"Done", {}}};
+    std::vector<DueGroup> groups{{content::LK("Overdue"), {}}, {content::LK("Today"), {}},
+                                 {content::LK("Tomorrow"), {}}, {content::LK("Later"), {}},
+                                 {content::LK("Done"), {}}};
     const core::Date today = calendar.startOfDay(now);
     const auto tomorrow = calendar.addingDays(today, 1).transform([&](core::Date d) { return calendar.startOfDay(d); });
     for (const auto& assignment : plan.assignments) {

@@ -39,6 +39,12 @@ std::string nameIn(const brain::PetNames& names, const core::Uuid& pet) {
     return found == names.end() ? std::string() : found->second;
 }
 
+// Who passed a rumour on; one the household no longer has is a friend, as the rumour says it.
+std::string tellerLine(const brain::PetNames& names, const core::Uuid& teller) {
+    const auto found = names.find(teller);
+    return found == names.end() ? L("Passed on by a friend") : L("Passed on by {name}", {{"name", found->second}});
+}
+
 QVariantMap talkCard(const brain::Brain& brain) {
     const auto& household = brain.household;
     const brain::Pet* pet = household.cliffhanger ? household.pet(household.cliffhanger->pet) : nullptr;
@@ -88,7 +94,7 @@ QVariantList rumorMill(const brain::Brain& brain) {
     for (const brain::Rumor& rumor : rumors) {
         const bool tall = rumor.spin >= 2;
         rows.append(QVariantMap{{"sentence", qUtf8(brain::rumorSentence(rumor, names, locale))},
-                                {"teller", qUtf8(L("Passed on by {name}", {{"name", nameIn(names, rumor.lastTeller)}}))},
+                                {"teller", qUtf8(tellerLine(names, rumor.lastTeller))},
                                 {"chip", rumor.spin < 1 ? QString() : qUtf8(L(tall ? "Tall tale" : "Stretched"))},
                                 {"chipBg", tall ? QString("gold") : QString("softFill")},
                                 {"chipFg", tall ? QString("#5A3E00") : QString("inkSecondary")}});
@@ -138,11 +144,11 @@ struct LoanButton {
     const char* kind;
 };
 
-constexpr std::array loanButtons{LoanButton{brain::LoanChoice::askBack, "Ask for it back", "primary"},
-                                 LoanButton{brain::LoanChoice::extend, "A while longer", "outlined"},
-                                 LoanButton{brain::LoanChoice::letGo, "Let it go", "quiet"},
-                                 LoanButton{brain::LoanChoice::officer, "Send an officer", "outlined"},
-                                 LoanButton{brain::LoanChoice::decide, "I'll decide", "outlined"}};
+constexpr std::array loanButtons{LoanButton{brain::LoanChoice::askBack, content::LK("Ask for it back"), "primary"},
+                                 LoanButton{brain::LoanChoice::extend, content::LK("A while longer"), "outlined"},
+                                 LoanButton{brain::LoanChoice::letGo, content::LK("Let it go"), "quiet"},
+                                 LoanButton{brain::LoanChoice::officer, content::LK("Send an officer"), "outlined"},
+                                 LoanButton{brain::LoanChoice::decide, content::LK("I'll decide"), "outlined"}};
 
 } // namespace
 

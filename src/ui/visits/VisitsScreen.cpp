@@ -95,11 +95,13 @@ void VisitsScreen::longer(const QString& visitID) { runGuest(visitID, "longer", 
 void VisitsScreen::home(const QString& visitID) { runGuest(visitID, "home", &app::Friends::sendGuestHome); }
 
 std::string VisitsScreen::sentence(const friends::CrossLabel& label) {
-    const std::string other = label.otherHousehold + "'s " + label.otherPet;
-    if (label.label == "crush") return label.pet + " has a crush on " + other;
-    if (label.label == "beef") return label.pet + " vs " + other;
-    if (label.label == "besties") return label.pet + " and " + other + " are besties";
-    return label.pet + " and " + other + ": " + label.label;
+    content::TextValues names{{"pet", label.pet}, {"name", label.otherHousehold}, {"other", label.otherPet}};
+    if (label.label == "crush") return L("{pet} has a crush on {name}'s {other}", names);
+    if (label.label == "beef") return L("{pet} vs {name}'s {other}", names);
+    if (label.label == "besties") return L("{pet} and {name}'s {other} are besties", names);
+    // A label this version does not know yet, as the service named it.
+    names.emplace("label", label.label);
+    return L("{pet} and {name}'s {other}: {label}", names);
 }
 
 } // namespace kobble::ui

@@ -121,5 +121,20 @@ TEST(ThemeFonts, ALaterLoadRegistersNoFileAgain) {
     EXPECT_EQ(QFontDatabase::addApplicationFont(probe), freed);
 }
 
+// A slanted text keeps the faces that cover the language and slants only a script that has
+// italics: asked of faces that have no italic, Arabic or Japanese fell to a face without its letters.
+TEST(ThemeFonts, SlantedTextSlantsOnlyTheScriptsThatHaveItalics) {
+    const std::pair<const char*, bool> languages[] = {{"en", true},  {"ru", true},      {"pt-BR", true},
+                                                      {"ar", false}, {"hi", false},     {"ja", false},
+                                                      {"ko", false}, {"zh-Hans", false}};
+    for (const auto& [language, italic] : languages) {
+        const Theme theme(libraryFrom(shippedDir), language, nullptr);
+        const QFont slanted = theme.slanted(13, FontWeight::regular);
+        EXPECT_EQ(slanted.italic(), italic) << language;
+        EXPECT_EQ(slanted.families(), theme.font(13, FontWeight::regular).families()) << language;
+        EXPECT_EQ(slanted.pixelSize(), 13) << language;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::render

@@ -1,4 +1,3 @@
-#include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "brain/travel/Travel.hpp"
@@ -7,8 +6,8 @@
 #include "render/theme/FontLibrary.hpp"
 #include "ui/atlas/AtlasDirectory.hpp"
 #include "ui/atlas/AtlasText.hpp"
-#include "ui/atlas/AtlasViews.hpp"
 #include "ui/atlas/map/AtlasPlacePreview.hpp"
+#include "ui/fixtures/AtlasWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 
@@ -21,53 +20,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The atlas's model over a brain of the brain tests: a sending goes into the brain at once, as
-// the model's does once its goodbye is said, and a call back likewise.
-struct Atlas {
-    brain::testing::BrainFixture f;
-    core::Uuid miso = f.add("Miso");
-    core::Uuid bean = f.add("Bean");
-    std::optional<std::string> refuse;
-    std::vector<std::string> expanded;
-    double seconds = 0;
-    std::vector<std::function<void()>> waiting;
-    AtlasModel model{
-        {.brain = [this] { return &f.brain; },
-         .vacationReady =
-             [this] {
-                 std::vector<brain::Pet> ready;
-                 for (const brain::Pet& pet : f.brain.household.zida)
-                     if (brain::travel::canGoOnVacation(f.brain, pet.id)) ready.push_back(pet);
-                 return ready;
-             },
-         .send = [this](const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
-                        std::function<void(std::optional<std::string>)> done) {
-             if (refuse) return done(refuse);
-             brain::travel::beginVacation(f.brain, pet, place, length);
-             done(std::nullopt);
-         },
-         .callBack = [this](const core::Uuid& pet, AtlasModel::Done done) {
-             brain::travel::endVacation(f.brain, pet, true);
-             done(ActionOutcome::success("Home soon"));
-         },
-         .showAtlas = [this](const std::string& selection) { expanded.push_back(selection); }},
-        OutcomeFeedback::Clock{.now = [this] { return seconds; },
-                               .later = [this](double, std::function<void()> job) {
-                                   waiting.push_back(std::move(job));
-                                   return std::function<void()>([] {});
-                               }}};
-    std::vector<std::string> keys(const QString& filter, const QString& query = {}) const {
-        std::vector<std::string> out;
-        for (const QVariant& row : model.entries(filter, query)) out.push_back(row.toMap()["key"].toString().toStdString());
-        return out;
-    }
-    // Lets the working outcome be seen its least time.
-    void finishRuns() {
-        seconds += 1;
-        auto jobs = std::move(waiting);
-        for (auto& job : jobs) job();
-    }
-};
+using Atlas = test::AtlasWorld;
 
 TEST(AtlasDirectory, FiltersKeepTheHomeAndThePlacesWhereThePetsAre) {
     Atlas a;
@@ -150,19 +103,9 @@ TEST(AtlasModel, ARefusedSendingShowsTheModelsReason) {
 
 struct AtlasPage : ::testing::TestWithParam<test::ScreenLook> {
     Atlas a;
-    bool screenReader = false;
-    // Made once the screen has made the application, and held before it, so that no binding of
-    // its pages reads it gone.
-    std::unique_ptr<AtlasMapContext> map;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
-    AtlasPage() {
-        map = std::make_unique<AtlasMapContext>(
-            render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"),
-            [this] { return screenReader; });
-        AtlasViews::registerWith(screen.router, a.model);
-        map->registerWith(screen.router);
-    }
+    AtlasPage() { a.registerViews(screen.router); }
     std::string look() const { return GetParam().name; }
     bool press(const QString& name, QQuickItem* under = nullptr) { return screen.press(name, under); }
     void settleRuns() {
@@ -259,8 +202,8 @@ TEST_P(AtlasPage, TheAtlasWindowOpensOnTheChosenPin) {
 // stands alone.
 TEST_P(AtlasPage, ThePaintedMapHeadsThePageUnlessAScreenReaderListens) {
     for (const bool listening : {true, false}) {
-        screenReader = listening;
-        Q_EMIT map->screenReaderChanged();
+        a.screenReader = listening;
+        Q_EMIT a.map->screenReaderChanged();
         ASSERT_TRUE(screen.open());
         screen.router.openApp(PanelApp::atlas);
         screen.settle();
@@ -269,7 +212,7 @@ TEST_P(AtlasPage, ThePaintedMapHeadsThePageUnlessAScreenReaderListens) {
         EXPECT_TRUE(screen.find("atlasEntry-place.mossy-marsh")) << "the places are listed either way";
     }
     QCoreApplication::processEvents();
-    map->works()->drain();
+    a.map->works()->drain();
     screen.settle();
     screen.keep("atlas-map-" + look());
 }

@@ -1,6 +1,7 @@
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/fixtures/HeldClockStyle.hpp"
 #include "friends/records/Friend.hpp"
 #include "ui/deliveries/DeskAppViews.hpp"

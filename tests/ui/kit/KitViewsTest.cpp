@@ -26,21 +26,29 @@ TEST(KitViews, TheToggleFlipsFromItsLabelAndItsTrack) {
     EXPECT_EQ(knob->x(), 3);
 }
 
+// Right to left too, where the segments run from the right and the thumb with them.
 TEST(KitViews, SegmentsShareTheWidthAndTheThumbFollowsTheChoice) {
-    KitOnScreen k;
-    ASSERT_TRUE(k.harness);
-    QQuickItem* first = k.find(QStringLiteral("segment-0"));
-    QQuickItem* last = k.find(QStringLiteral("segment-2"));
-    ASSERT_TRUE(first && last);
-    EXPECT_EQ(first->width(), last->width());
-    ASSERT_TRUE(k.click(QStringLiteral("segment-2")));
-    EXPECT_EQ(k.harness->property("picked").toString(), QStringLiteral("wild"));
-    EXPECT_EQ(k.find(QStringLiteral("thumb"))->x(), last->mapToItem(k.find(QStringLiteral("segments")), QPointF()).x());
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        KitOnScreen k(QStringLiteral("KitHarness"), rightToLeft);
+        ASSERT_TRUE(k.harness);
+        QQuickItem* first = k.find(QStringLiteral("segment-0"));
+        QQuickItem* last = k.find(QStringLiteral("segment-2"));
+        ASSERT_TRUE(first && last);
+        EXPECT_EQ(first->width(), last->width());
+        QQuickItem* segments = k.find(QStringLiteral("segments"));
+        for (const char* segment : {"segment-2", "segment-0"}) {
+            ASSERT_TRUE(k.click(QLatin1String(segment)));
+            QQuickItem* chosen = k.find(QLatin1String(segment));
+            EXPECT_EQ(k.find(QStringLiteral("thumb"))->x(), chosen->mapToItem(segments, QPointF()).x()) << segment;
+        }
+        EXPECT_EQ(k.harness->property("picked").toString(), QStringLiteral("calm"));
 
-    // A choice none of the options holds shows no thumb.
-    k.harness->setProperty("picked", QStringLiteral("none"));
-    k.settle();
-    EXPECT_FALSE(k.find(QStringLiteral("thumb")));
+        // A choice none of the options holds shows no thumb.
+        k.harness->setProperty("picked", QStringLiteral("none"));
+        k.settle();
+        EXPECT_FALSE(k.find(QStringLiteral("thumb")));
+    }
 }
 
 TEST(KitViews, TheOutcomeLineOffersWhatTheResultAllows) {

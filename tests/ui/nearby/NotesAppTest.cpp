@@ -1,11 +1,9 @@
 #include "core/fixtures/HeldClockStyle.hpp"
 #include "core/time/Calendar.hpp"
-#include "ui/fixtures/FakeLanMode.hpp"
+#include "ui/fixtures/NotesWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/SocialOnScreen.hpp"
-#include "ui/nearby/NearbyViews.hpp"
-#include "ui/social/SocialModel.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,47 +14,12 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-const core::Date now = core::Date::fromSeconds(1'800'000'000);
-using persistence::NoteRecord;
-using persistence::NoteState;
+using test::threadOf;
 
-std::vector<NoteRecord> threadOf(const std::string& friendID, int count) {
-    std::vector<NoteRecord> thread;
-    for (int i = 0; i < count; ++i)
-        thread.push_back(NoteRecord::make(core::Uuid::random(), friendID, i % 2 == 0, "note " + std::to_string(i),
-                                          now.adding(-60.0 * (count - i)), i % 2 == 0 ? NoteState::sent : NoteState::received));
-    return thread;
-}
-
-struct NotesApp : ::testing::TestWithParam<test::ScreenLook> {
-    test::FakeLanMode service;
-    test::HandClock time;
-    // The friends the social parts read beside LAN Mode do nothing.
-    app::Friends household;
-    bool joined = true;
-    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; },
-                         .friendsList = [this] { return service.list; },
-                         .now = [] { return now; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
-                          .friendsList = [this] { return service.list; },
-                          .now = [] { return now; }}};
+struct NotesApp : ::testing::TestWithParam<test::ScreenLook>, test::NotesWorld {
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
-                       .friendsList = [this] { return service.list; },
-                       .badge = test::FakeLanMode::badge,
-                       .now = [] { return now; },
-                       .calendar = [] { return *core::Calendar::inTimeZone("UTC"); },
-                       .joined = [this] { return joined; },
-                       .openFriend = [this] { return panel.router.state().notesFriend(); },
-                       .setOpenFriend = [this](std::optional<std::string> id) { panel.router.state().setNotesFriend(std::move(id)); },
-                       .openNotes = [this] { panel.router.openApp(PanelApp::notes); }},
-                      time.clock()};
-    social::SocialModel social{{.friends = [this]() -> const app::Friends& { return household; }}};
 
-    NotesApp() {
-        NearbyViews::registerWith(panel.router, {nearby, note, notes});
-        panel.router.provide(QStringLiteral("social"), &social);
-    }
+    NotesApp() { registerViews(panel.router); }
     ~NotesApp() override { panel.closeWindows(); }
     bool openNotes() {
         if (!panel.open()) return false;
@@ -90,12 +53,7 @@ TEST_P(NotesApp, WithoutFriendsOnlyTheWayThereShows) {
 }
 
 TEST_P(NotesApp, TheListShowsWhoCanBeWrittenToWithTheirLastNote) {
-    service.noteFriendList = {test::acceptedFriend("mo", "Mo", std::nullopt), test::acceptedFriend("ana", "Ana", std::nullopt),
-                              test::acceptedFriend("kim", "Kim", std::nullopt)};
-    service.list = service.noteFriendList;
-    service.threads["mo"] = {NoteRecord::make(core::Uuid::random(), "mo", true, "see you", now.adding(-60), NoteState::sent)};
-    service.unread["mo"] = 3;
-    service.reachable["ana"] = "key-of-ana";
+    threeFriends();
     panel.router.state().setNotesFriend("gone-friend");
     ASSERT_TRUE(openNotes());
     EXPECT_FALSE(shows("noteThread")) << "an unknown friend's thread shows the list";

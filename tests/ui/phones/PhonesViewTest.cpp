@@ -3,7 +3,6 @@
 #include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
-#include "ui/phones/PhonesViews.hpp"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -23,47 +22,14 @@ struct PhonesWindow : ::testing::TestWithParam<render::AppearanceChoice> {
     test::PhonesWorld w;
     test::PanelOnScreen screen{GetParam()};
 
-    PhonesWindow() {
-        auto& brain = w.f.brain;
-        w.f.setAffinity(w.pip, w.miso, 85);
-        w.f.setAffinity(w.miso, w.pip, 85);
-        auto& shout = w.post(w.miso, 3600);
-        shout.templateText = "Best nap spot in the house is mine.";
-        shout.likes = {w.bo, w.pip};
-        shout.replies = {{.pet = w.bo, .kind = brain::ReplyKind::laugh}, {.pet = w.pip, .kind = brain::ReplyKind::shade}};
-        shout.ratioed = true;
-        w.post(w.bo, 1800).removed = true;
-        auto& selfie = w.post(w.pip, 600);
-        selfie.kind = brain::PostKind::selfie;
-        selfie.likes = {w.miso};
-        for (int n = 0; n < 4; ++n) w.note(w.miso, w.pip, 400 - 60 * n);
-        w.missedCall(w.miso, w.pip);
-        w.phones().tax.push_back(brain::TaxRecord{.id = brain.newID(), .kind = brain::TaxKind::audit, .pet = w.pip,
-                                                  .day = brain.household.day, .outcome = brain::TaxOutcome::owes,
-                                                  .crumbs = 12, .topic = "snacks"});
-    }
+    PhonesWindow() { w.aLittleOfEverything(); }
     ~PhonesWindow() override {
         screen.window = nullptr;
         screen.router.close("phones");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::string look() const { return GetParam() == render::AppearanceChoice::dark ? "dark" : "light"; }
-    // The pictures the window asked for: the selfies' posts, and the wallpaper's pets.
-    std::vector<core::Uuid> selfiesAsked;
-    std::vector<core::Uuid> looksAsked;
-    void registerViews() {
-        // Every pet drawn as a cat.
-        const render::PetLook cat{.kind = core::Kind::cat, .fur = "#9A8F86"};
-        PhonesViews::registerWith(screen.router, w.model,
-                                  {.selfie = [this, cat](const core::Uuid& post) -> std::optional<AvatarPet> {
-                                       selfiesAsked.push_back(post);
-                                       return AvatarPet{cat, core::Mood::happy, render::RGB::opaque(0xE8E2F0)};
-                                   },
-                                   .look = [this, cat](const core::Uuid& pet) -> std::optional<render::PetLook> {
-                                       looksAsked.push_back(pet);
-                                       return cat;
-                                   }});
-    }
+    void registerViews() { w.registerViews(screen.router); }
     QQuickWindow* open(std::optional<core::Uuid> pet) {
         registerViews();
         screen.router.door().open(app::windows::Phones{pet});
@@ -91,7 +57,7 @@ TEST_P(PhonesWindow, OpensOnThePetAndShowsEachApp) {
     EXPECT_EQ(text("eventTitle", screen.find("glance")), "Missed call");
     EXPECT_EQ(text("badgeCount", screen.find("app:squawk")), "2");
     EXPECT_EQ(screen.find("badge", screen.find("app:pics")), nullptr);
-    EXPECT_TRUE(std::ranges::count(looksAsked, w.pip) && std::ranges::count(looksAsked, w.miso))
+    EXPECT_TRUE(std::ranges::count(w.looksAsked, w.pip) && std::ranges::count(w.looksAsked, w.miso))
         << "the owner and its friend on the wallpaper";
     EXPECT_FALSE(enabled("nav:back"));
     EXPECT_FALSE(enabled("nav:home"));
@@ -123,7 +89,7 @@ TEST_P(PhonesWindow, OpensOnThePetAndShowsEachApp) {
         EXPECT_NE(screen.find("homeScreen"), nullptr);
     }
     EXPECT_EQ(text("crumbsPaid"), "<none>");
-    EXPECT_EQ(std::set(selfiesAsked.begin(), selfiesAsked.end()), std::set{w.phones().feed[2].id}) << "the selfie's own post";
+    EXPECT_EQ(std::set(w.selfiesAsked.begin(), w.selfiesAsked.end()), std::set{w.phones().feed[2].id}) << "the selfie's own post";
 }
 
 TEST_P(PhonesWindow, AThreadRevealsItsLinesAndBackHomeAndRecentsStepAsOnAPhone) {
@@ -216,6 +182,37 @@ TEST_P(PhonesWindow, TheCurrentPetStaysInSightInALongRow) {
 INSTANTIATE_TEST_SUITE_P(Looks, PhonesWindow,
                          ::testing::Values(render::AppearanceChoice::light, render::AppearanceChoice::dark),
                          [](const auto& info) { return info.param == render::AppearanceChoice::dark ? "dark" : "light"; });
+
+// Right to left the phone mirrors without one part drawn over another: the status bar's clock
+// and icons, a thread's avatar and chevron, and the switch under the phone and its words.
+TEST(PhonesRightToLeft, NothingIsDrawnOverItsNeighbour) {
+    test::PhonesWorld w;
+    test::PanelOnScreen screen{render::AppearanceChoice::light, true};
+    w.aLittleOfEverything();
+    w.registerViews(screen.router);
+    screen.router.door().open(app::windows::Phones{w.pip});
+    screen.window = screen.router.window("phones");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    ASSERT_TRUE(screen.click("app:chatter"));
+    const auto box = [&](const char* name) {
+        QQuickItem* item = screen.find(QLatin1String(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const std::pair<const char*, const char*> neighbours[] = {
+        {"statusClock", "statusIcons"}, {"threadAvatar", "threadChevron"}, {"phonesSwitchTexts", "phonesToggle"}};
+    for (const auto& [one, other] : neighbours) {
+        const QRectF a = box(one);
+        const QRectF b = box(other);
+        ASSERT_FALSE(a.isEmpty() || b.isEmpty()) << one << " / " << other;
+        EXPECT_FALSE(a.intersects(b)) << one << " over " << other;
+    }
+    EXPECT_GT(box("statusClock").left(), box("statusIcons").right()) << "the clock leads, on the right";
+    screen.keep("phones-rtl");
+    screen.window = nullptr;
+    screen.router.close("phones");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui

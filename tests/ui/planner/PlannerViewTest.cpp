@@ -1,12 +1,9 @@
-#include "app/plans/LivePlanner.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "app/settings/CalendarLink.hpp"
 #include "core/fixtures/HeldClockStyle.hpp"
-#include "helpers/plans/SchoolPlan.hpp"
-#include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/IcuLocale.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PlannerDesk.hpp"
 #include "ui/planner/PlannerViews.hpp"
 
 #include <QCoreApplication>
@@ -19,78 +16,15 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-using helpers::SchoolPlan;
-
-using test::berlin;
-
-core::Date on(int day, int hour = 0, int minute = 0) { return test::inBerlin(2026, 12, day, hour, minute); }
-
-// The plan the window reads and stores, kept here as the planner service keeps it, with a count
-// of stores; the moment is Monday 14 December 2026, 15:20 in Berlin.
-struct PlannerDesk {
-    SchoolPlan plan;
-    int stores = 0;
-    std::vector<std::string> opened;
-    PlannerModel model{port()};
-    // The links as the settings hold them, and what the card asked of the planner; a connect or a
-    // read waits in `answer` until the test gives the planner's answer.
-    std::vector<app::CalendarLink> links;
-    bool online = true;
-    std::set<core::Uuid> held;
-    std::optional<std::string> clipboard;
-    std::vector<std::string> asked;
-    CalendarLinksCard::Answer answer;
-    CalendarLinksCard card{linksPort()};
-
-    CalendarLinksCard::Port linksPort() {
-        return {.links = [this] { return links; },
-                .online = [this] { return online; },
-                .linkHeld = [this](const core::Uuid& id) { return held.contains(id); },
-                .feedCount = [this](const std::string& source) { return plan.feedCount(source); },
-                .connect = [this](std::string link, std::optional<std::string> name, CalendarLinksCard::Answer done) {
-                    asked.push_back("connect " + link + " as " + name.value_or("(none)"));
-                    answer = std::move(done);
-                },
-                .sync = [this](const core::Uuid& id, CalendarLinksCard::Answer done) {
-                    asked.push_back("sync " + id.text());
-                    answer = std::move(done);
-                },
-                .disconnect = [this](const core::Uuid& id, bool keep) {
-                    asked.push_back(std::string(keep ? "keep " : "remove ") + id.text());
-                    std::erase_if(links, [&](const auto& l) { return l.id == id; });
-                },
-                .pastedText = [this] { return clipboard; },
-                .now = [] { return on(14, 15, 20); }};
-    }
-    // The planner connected the link: it is in the settings and its feed brought `count` items.
-    void connected(app::CalendarLink link, int count) {
-        links.push_back(link);
-        held.insert(link.id);
-        for (int i = 0; i < count; ++i)
-            plan.assignments.push_back({.id = core::Uuid::random(), .title = "Feed " + std::to_string(i), .due = on(20),
-                                        .source = app::LivePlanner::sourceOf(link.id)});
-        std::exchange(answer, nullptr)(std::nullopt);
-    }
-
-    PlannerModel::Port port() {
-        return {.plan = [this] { return plan; },
-                .storePlan = [this](SchoolPlan changed) { plan = std::move(changed); ++stores; },
-                .now = [] { return on(14, 15, 20); },
-                .calendar = [] { return berlin(); },
-                .calendarTag = [](const std::optional<std::string>& source) {
-                    return source && source->starts_with(SchoolPlan::linkSourcePrefix) ? std::optional<std::string>("Canvas")
-                                                                                       : std::nullopt;
-                },
-                .openLink = [this](const std::string& link) { opened.push_back(link); }};
-    }
-};
+using test::PlannerDesk;
+using test::december;
 
 QVariantMap outcomeOf(const CalendarLinksCard& card) { return card.card()["notice"].toMap()["outcome"].toMap(); }
 
 TEST(CalendarLinksCard, ReadingOneLinkSaysHowItWentAndOfflineNothingStarts) {
     const test::IcuLocale english("en_US");
     PlannerDesk d;
-    const app::CalendarLink link{.id = core::Uuid::random(), .host = "cal.example", .syncedAt = on(14, 13, 20),
+    const app::CalendarLink link{.id = core::Uuid::random(), .host = "cal.example", .syncedAt = december(14, 13, 20),
                                  .name = "Maths feed"};
     d.links = {link};
     d.held = {link.id};
@@ -164,7 +98,7 @@ TEST(PlannerModel, APickedTimeIsStoredInTheTwentyFourHourForm) {
     d.model.setDraft("whenTime", "20:5");
     d.model.setDraft("name", "Finals");
     ASSERT_TRUE(d.model.save());
-    EXPECT_EQ(d.plan.exams[0].at, on(21, 20, 5)) << "a week on, at the picked time";
+    EXPECT_EQ(d.plan.exams[0].at, december(21, 20, 5)) << "a week on, at the picked time";
 }
 
 TEST(PlannerModel, ANewClassOffersItsDaysInTheTimetablesOrder) {
@@ -222,17 +156,7 @@ struct PlannerWindow : ::testing::TestWithParam<Look> {
 };
 
 TEST_P(PlannerWindow, EachTabShowsUnderTheHeaderWithTheFooterBelow) {
-    d.plan.classes = {{.id = core::Uuid::random(), .name = "Maths", .room = "B12", .color = "#4F7CFF", .weekdays = {2, 4},
-                       .start = "09:00", .end = "10:30"},
-                      {.id = core::Uuid::random(), .name = "Art", .color = "#DB2777", .weekdays = {3}, .start = "07:30",
-                       .end = "16:01"}};
-    d.plan.assignments = {{.id = core::Uuid::random(), .title = "Essay", .classID = d.plan.classes[0].id, .due = on(15, 9)},
-                          {.id = core::Uuid::random(), .title = "Late", .due = on(14, 8)},
-                          {.id = core::Uuid::random(), .title = "Read", .due = on(10, 9), .done = true,
-                           .source = "link:feed", .link = "https://school.example/read"}};
-    d.plan.exams = {{.id = core::Uuid::random(), .title = "Finals", .at = on(17, 10), .minutes = 90, .room = "Hall"},
-                    {.id = core::Uuid::random(), .title = "Quiz", .at = on(18, 10), .minutes = 30}};
-    d.plan.terms = {{.id = core::Uuid::random(), .name = "Winter", .start = on(1), .end = on(20)}};
+    d.aWeekOfSchool();
     ASSERT_TRUE(open());
     const char* tabs[] = {"week", "assignments", "exams", "calendar", "terms"};
     for (int i = 0; i < 5; ++i) {
@@ -318,7 +242,7 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     ASSERT_TRUE(screen.click("save"));
     ASSERT_EQ(d.plan.assignments.size(), 1U);
     EXPECT_EQ(d.plan.assignments[0].kind, "lab");
-    EXPECT_EQ(d.plan.assignments[0].due, on(15, 9));
+    EXPECT_EQ(d.plan.assignments[0].due, december(15, 9));
     const QString row = "assignment:" + id(d.plan.assignments[0].id);
     ASSERT_NE(screen.find(row), nullptr);
     EXPECT_EQ(screen.find(row)->property("group").toString(), "Tomorrow");
@@ -347,7 +271,7 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     type(QStringLiteral("Midterm"));
     screen.key(Qt::Key_Return);
     ASSERT_EQ(d.plan.exams.size(), 1U);
-    EXPECT_EQ(d.plan.exams[0].at, on(21, 15, 20));
+    EXPECT_EQ(d.plan.exams[0].at, december(21, 15, 20));
     EXPECT_EQ(d.plan.exams[0].minutes, 60);
     EXPECT_EQ(textOf("badge", screen.find("exam:" + id(d.plan.exams[0].id))), "7 d");
     keep("exams");
@@ -382,12 +306,12 @@ TEST_P(PlannerWindow, TermsAreKeptInPlaceAndTheMonthMovesAndPicksADay) {
     EXPECT_EQ(d.plan.terms[0].name, "Spring") << "one click, then the whole name";
     EXPECT_EQ(d.stores, stores + 6) << "stored at each keystroke";
     ASSERT_TRUE(screen.click("termFromOn", Qt::LeftButton, screen.find(term)));
-    EXPECT_EQ(d.plan.terms[0].start, on(15, 15, 20));
+    EXPECT_EQ(d.plan.terms[0].start, december(15, 15, 20));
     keep("terms");
     ASSERT_TRUE(screen.click("removeTerm", Qt::LeftButton, screen.find(pause)));
     ASSERT_EQ(d.plan.terms.size(), 1U);
 
-    d.plan.exams = {{.id = core::Uuid::random(), .title = "Finals", .at = on(17, 10)}};
+    d.plan.exams = {{.id = core::Uuid::random(), .title = "Finals", .at = december(17, 10)}};
     ASSERT_TRUE(screen.click("segment-3", Qt::LeftButton, screen.find("plannerTabs")));
     EXPECT_EQ(textOf("monthTitle"), "December 2026");
     EXPECT_NE(screen.find("nothingOn"), nullptr);

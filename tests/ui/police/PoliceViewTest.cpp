@@ -1,9 +1,8 @@
-#include "app/glue/cases/CaseDesk.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
+#include "ui/fixtures/Numbered.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
-#include "ui/police/PoliceReads.hpp"
+#include "ui/fixtures/PoliceDesk.hpp"
 #include "ui/police/PoliceViews.hpp"
 
 #include <QCoreApplication>
@@ -13,59 +12,8 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-core::Uuid numbered(int n) {
-    const std::string digits = std::to_string(n);
-    return *core::Uuid::parse("00000000-0000-0000-0000-" + std::string(12 - digits.size(), '0') + digits);
-}
-
-// A household of three pets out on the desktop and one in the box, whose cases and records the
-// tests write by hand; what the window asked of the model is noted.
-struct PoliceDesk {
-    brain::testing::BrainFixture f;
-    core::Uuid miso = f.add("Miso", {"dramatic"});
-    core::Uuid pip = f.add("Pip");
-    core::Uuid bo = f.add("Bo");
-    core::Uuid boxed = f.add("Boxed");
-    std::vector<std::string> asked;
-    bool officerMayCome = true;
-    PoliceModel model{port()};
-
-    PoliceDesk() {
-        f.pet(boxed).status = brain::PetStatus{brain::PetStatus::InBox{}};
-        f.brain.household.day = 30;
-    }
-    PoliceModel::Port port() {
-        return {.brain = [this] { return &f.brain; },
-                .sentenceLine = [this](const brain::TimeOut& t) { return app::CaseDesk::sentenceLine(f.brain, t); },
-                .canSendOfficer = [this](const brain::PetCase& c) { return officerMayCome && c.reporter != bo; },
-                .letOut = [this](const core::Uuid& pet) { asked.push_back("letOut:" + f.pet(pet).name); },
-                .answerCase = [this](const core::Uuid& c, brain::CaseAnswer a) {
-                    asked.push_back(std::string(core::enumId(a)) + ":" + c.text().substr(32));
-                },
-                .ruleCase = [this](const core::Uuid& c, brain::CaseRuling r) {
-                    asked.push_back("rule:" + std::string(core::enumId(r)) + ":" + c.text().substr(32));
-                }};
-    }
-    brain::PetCase& file(int n, brain::CaseKind kind, const core::Uuid& reporter, const core::Uuid& accused,
-                         brain::CaseStatus status) {
-        if (!f.brain.household.cases) f.brain.household.cases.emplace();
-        f.brain.household.cases->push_back(
-            brain::PetCase{.id = numbered(n), .kind = kind, .reporter = reporter, .accused = accused, .status = status});
-        return f.brain.household.cases->back();
-    }
-    brain::CitizenRecord& record(const core::Uuid& pet) {
-        if (!f.brain.household.records) f.brain.household.records.emplace();
-        return (*f.brain.household.records)[pet.text()];
-    }
-    void sentence(const core::Uuid& pet, double minutes) {
-        f.brain.timeOuts.push_back(brain::TimeOut{.id = numbered(500 + static_cast<int>(f.brain.timeOuts.size())), .pet = pet,
-                                                  .since = f.brain.now(), .until = f.brain.now().adding(minutes * 60)});
-    }
-    police::Desk desk() {
-        const PoliceModel::Port reads = port();
-        return police::desk(f.brain, {.sentenceLine = reads.sentenceLine, .canSendOfficer = reads.canSendOfficer});
-    }
-};
+using test::numbered;
+using test::PoliceDesk;
 
 TEST(PoliceDeskReads, EachCaseIsListedOnceByWhereItStands) {
     PoliceDesk d;
@@ -184,16 +132,7 @@ TEST_P(PoliceWindow, AnEmptyHouseholdHasNothingOnFile) {
 }
 
 TEST_P(PoliceWindow, DecidingMovesTheRulingsToOneCaseAndARulingEndsIt) {
-    d.sentence(d.pip, 5);
-    d.file(1, brain::CaseKind::prank, d.miso, d.bo, brain::CaseStatus::hearing).crew =
-        content::PoliceCrew{.officers = {{.id = numbered(90), .name = "Maple"}}};
-    d.file(2, brain::CaseKind::heist, d.pip, d.miso, brain::CaseStatus::open);
-    d.file(3, brain::CaseKind::damage, d.bo, d.pip, brain::CaseStatus::open).subject.item = "lamp";
-    d.file(4, brain::CaseKind::ruckus, d.pip, d.bo, brain::CaseStatus::timeOut).minutes = 4;
-    d.record(d.miso) = brain::CitizenRecord{.falseAlarms = 1.2};
-    d.record(d.pip) = brain::CitizenRecord{.menace = 3, .court = std::vector<brain::CourtEntry>{
-        {.id = numbered(1), .day = 29, .ruling = brain::CourtRuling::service, .judge = "Fern"}}};
-    d.record(d.bo) = brain::CitizenRecord{.good = 5};
+    d.aBusyDay();
     ASSERT_TRUE(open());
     ASSERT_NE(screen.find("onDuty"), nullptr);
     ASSERT_NE(in("2", "sendOfficer"), nullptr);

@@ -1,14 +1,8 @@
-#include "app/settings/AppSettings.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
-#include "brain/mind/BrainInput.hpp"
-#include "brain/household/Memory.hpp"
-#include "episodes/record/Episode.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
-#include "ui/profile/BelongingIcons.hpp"
-#include "ui/story/StoryViews.hpp"
+#include "ui/fixtures/StoryDesk.hpp"
 
 #include <QCoreApplication>
 
@@ -19,120 +13,8 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-core::Uuid numbered(int n) {
-    const std::string digits = std::to_string(n);
-    return *core::Uuid::parse("00000000-0000-0000-0000-" + std::string(12 - digits.size(), '0') + digits);
-}
-
-std::string petParam(const core::Uuid& pet) { return brain::Memory::petParam(pet); }
-
-std::string said(const brain::BrainInput& input) {
-    if (const auto* talk = input.as<brain::input::Talk>()) return "talk:" + std::string(core::enumId(talk->answer));
-    if (const auto* chaos = input.as<brain::input::SetChaos>()) return "setChaos:" + std::string(core::enumId(chaos->level));
-    return "another input";
-}
-
-// A household of Miso and Pip, an episode of theirs and of Old Bo, who has left since, and a
-// clock the test moves; what the views asked of the model is noted.
-struct StoryDesk {
-    brain::testing::BrainFixture f;
-    core::Uuid miso = f.add("Miso");
-    core::Uuid pip = f.add("Pip");
-    core::Uuid bo = numbered(77); // left the household; the episode's cast remembers him
-    core::Date now = core::Date::fromSeconds(1'750'000'000);
-    bool reduceMotion = false;
-    int pops = 0;
-    std::vector<std::string> asked;
-    std::vector<std::string> announced;
-    app::AppSettings settings;
-    std::optional<episodes::Episode> lastEpisode;
-    StoryModel::LoanCases loanCases;
-    RecapModel recap{recapPort()};
-    TalkModel talk{talkPort()};
-    StoryModel story{storyPort()};
-
-    StoryModel::Port storyPort() {
-        return {.brain = [this] { return &f.brain; },
-                .episode = [this] { return lastEpisode; },
-                .settings = [this]() -> const app::AppSettings& { return settings; },
-                .changeSettings = [this](const std::function<void(app::AppSettings&)>& edit) { edit(settings); },
-                .act = [this](const brain::BrainInput& input) { asked.push_back(said(input)); },
-                .watch = [this](const episodes::Episode& e) { asked.push_back("watch:" + e.id.text().substr(32)); },
-                .share = [this](std::optional<core::Uuid> e) { asked.push_back("share:" + (e ? e->text().substr(32) : "none")); },
-                .openHousehold = [this] { asked.push_back("household"); },
-                .itemName = [](std::string_view item) -> std::optional<std::string> {
-                    if (item == "ball") return "Ball";
-                    return std::nullopt;
-                },
-                .loanFact = [](const content::Belonging& thing) -> std::optional<std::string> {
-                    if (thing.item != "ball") return std::nullopt;
-                    return "Pip has had Miso's Ball for 1 day.";
-                },
-                .loanCases = [this](const content::Belonging&) { return loanCases; },
-                .answerLoan = [this](const core::Uuid& belonging, brain::LoanChoice choice) {
-                    asked.push_back(std::string(core::enumId(choice)) + ":" + belonging.text().substr(32));
-                }};
-    }
-
-    RecapModel::Port recapPort() {
-        return {.household = [this] { return &f.brain.household; },
-                .now = [this] { return now; },
-                .reduceMotion = [this] { return reduceMotion; },
-                .drawable = [this](const core::Uuid& pet, const episodes::Episode&) { return pet != numbered(99); },
-                .time = [](core::Date) { return std::string("09:30"); },
-                .pop = [this] { ++pops; },
-                .announce = [this](const std::string& text, int priority) {
-                    announced.push_back(std::to_string(priority) + " " + text);
-                },
-                .close = [this] { asked.push_back("close"); },
-                .share = [this](const core::Uuid& episode) { asked.push_back("share:" + episode.text().substr(32)); },
-                .talk = [this] { asked.push_back("talk"); }};
-    }
-    TalkModel::Port talkPort() {
-        return {.brain = [this] { return &f.brain; },
-                .answer = [this](brain::TalkAnswer answer) { asked.push_back(std::string(core::enumId(answer))); },
-                .close = [this] { asked.push_back("closeTalk"); }};
-    }
-
-    episodes::EpisodeBeat beat(int n, std::string tag, std::string words, std::vector<core::Uuid> actors) const {
-        return {.id = numbered(100 + n), .templateID = "test", .tag = std::move(tag), .templateText = std::move(words),
-                .params = {{"a", petParam(miso)}, {"b", petParam(pip)}, {"c", petParam(bo)}},
-                .at = now, .actors = std::move(actors)};
-    }
-    episodes::Episode episode() const {
-        episodes::Episode e;
-        e.id = numbered(1);
-        e.number = 12;
-        e.awayFrom = now.adding(-5 * 3600);
-        e.awayTo = now;
-        e.titleTemplate = "The Sofa Question";
-        e.beats = {beat(1, "BEEF", "{A} and {b} argued about the sofa.", {miso, pip}),
-                   beat(2, "NAP PILE", "{C} slept on top of everyone, as he used to.", {bo, miso, pip})};
-        e.nextTime = "Will {a} give the sofa back?";
-        e.nextTimeParams = {{"a", petParam(miso)}};
-        e.cliffhangerPet = miso;
-        e.cast = std::vector<episodes::EpisodeCast>{{bo, "Old Bo", brain::Kind::dog, "rust", {}}};
-        return e;
-    }
-    QString stored(const episodes::Episode& e) const { return QString::fromStdString(*core::encodeText(e)); }
-    content::Belonging& lend(int n, std::string item, bool reported) {
-        if (!f.brain.household.belongings) f.brain.household.belongings.emplace();
-        content::Loan loan{.borrower = pip, .since = now.adding(-30 * 3600), .dueAt = now};
-        if (reported) loan.reportedAt = now;
-        f.brain.household.belongings->push_back(
-            content::Belonging{.id = numbered(200 + n), .item = std::move(item), .owner = miso, .loan = loan});
-        return f.brain.household.belongings->back();
-    }
-    void rumor(int n, int started, int lastTold, int spin) {
-        if (!f.brain.household.rumors) f.brain.household.rumors.emplace();
-        f.brain.household.rumors->push_back(brain::Rumor{.id = numbered(300 + n), .about = miso, .other = pip,
-                                                         .started = started, .spin = spin, .lastTold = lastTold,
-                                                         .lastTeller = n == 1 ? numbered(98) : pip});
-    }
-    void cliffhanger(const core::Uuid& pet) {
-        f.brain.household.cliffhanger = brain::Cliffhanger{.pet = pet, .issue = brain::Cliffhanger::Issue::letter};
-    }
-};
+using test::numbered;
+using test::StoryDesk;
 
 QVariantList petsOf(const QVariantMap& page, int card) {
     return page["cards"].toList()[card].toMap()["pets"].toList();
@@ -258,8 +140,9 @@ TEST(StoryModel, TheRumourMillShowsTheFourToldLastWithHowFarTheyWereStretched) {
     const QVariantList rows = d.story.page()["rumors"].toList();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(texts(rows, "chip"), (QStringList{"", "Stretched", "Tall tale", ""}));
-    EXPECT_EQ(texts(rows, "teller"), (QStringList{"Passed on by ", "Passed on by Pip", "Passed on by Pip", "Passed on by Pip"}))
-        << "a teller the household no longer has gives no name";
+    EXPECT_EQ(texts(rows, "teller"),
+              (QStringList{"Passed on by a friend", "Passed on by Pip", "Passed on by Pip", "Passed on by Pip"}))
+        << "a teller the household no longer has is a friend, as the rumour names it";
     EXPECT_EQ(rows[2].toMap()["chipBg"].toString(), "gold");
 }
 
@@ -319,17 +202,7 @@ struct StoryWindows : ::testing::TestWithParam<Look> {
     StoryDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
-    StoryWindows() {
-        StoryViews::registerWith(screen.router, {d.story, d.recap, d.talk}, [](std::string_view) {
-            return std::optional<render::PetLook>(render::PetLook{.kind = core::Kind::cat, .fur = "#9A8F86"});
-        });
-        // The program's belongings are drawn by the pets' views; a ball will do here.
-        screen.router.provideImages(QLatin1String(BelongingIcons::id), [] {
-            return new BelongingIcons([](std::string_view) {
-                return std::optional<render::BelongingIcon>(render::BelongingIcon{.prop = "ball", .color = "#E5484D"});
-            });
-        });
-    }
+    StoryWindows() { d.registerViews(screen.router); }
     ~StoryWindows() override {
         screen.window = nullptr;
         screen.router.closeAll();
@@ -411,13 +284,7 @@ TEST_P(StoryWindows, TheTalkWindowAnswersAndClosesAtOnce) {
 }
 
 TEST_P(StoryWindows, TheStoryAppShowsTheHouseholdsStoryAndSendsItsAnswers) {
-    d.cliffhanger(d.pip);
-    d.lastEpisode = d.episode();
-    d.rumor(1, 1, 4, 1);
-    d.rumor(2, 2, 5, 2);
-    d.lend(1, "ball", true);
-    d.loanCases = {.officer = false, .judge = true};
-    d.f.brain.household.truces = std::vector<brain::Truce>{{.id = numbered(400), .a = d.miso, .b = d.pip, .since = 2, .until = 9}};
+    d.aStoryToTell();
     ASSERT_TRUE(screen.open());
     screen.router.openApp(PanelApp::story);
     screen.settle();

@@ -4,8 +4,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
-#include "ui/pets/PetPortraits.hpp"
-#include "ui/social/SocialModel.hpp"
+#include "ui/fixtures/VisitsWorld.hpp"
 #include "ui/visits/VisitsViews.hpp"
 
 #include <gtest/gtest.h>
@@ -16,90 +15,15 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-const core::Date now = core::Date::fromSeconds(1'800'000'000);
+using test::accepted;
+using test::guestStaying;
+using test::petNamed;
+const core::Date now = test::visitsNow;
 
-// The friends service as the Visits app reads it; each action is written down and answered at once.
-struct VisitsFriends final : app::Friends {
-    ~VisitsFriends() override = default;
-    bool identityPresent() const override { return true; }
-    std::vector<friends::Friend> friendsList() const override { return list; }
-    std::vector<friends::Visit> incomingVisits() const override { return incoming; }
-    bool canSendVisit(const friends::Friend& to) const override { return to.id != "full"; }
-    std::string visitLimitLine(const friends::Friend* to) const override {
-        return to ? "1 of 5 away · 0 of 2 at " + to->displayName + "'s" : "1 of 5 away";
-    }
-    void sendVisit(const core::Uuid& pet, const friends::Friend& to, Outcome done) override {
-        calls.push_back("send:" + pet.text() + ":" + to.id);
-        if (sent && sendAnswer.kind == app::FriendsOutcome::Kind::success) sent(pet);
-        done(sendAnswer);
-    }
-    void sendTreatBack(const friends::Visit& visit, Outcome done) override { answer("treat", visit, done); }
-    void extendVisit(const friends::Visit& visit, Outcome done) override { answer("longer", visit, done); }
-    void sendGuestHome(const friends::Visit& visit, Outcome done) override { answer("home", visit, done); }
-    void answer(const std::string& action, const friends::Visit& visit, const Outcome& done) {
-        calls.push_back(action + ":" + visit.id);
-        const auto given = answers.find(action);
-        done(given != answers.end() ? given->second : app::FriendsOutcome{.kind = app::FriendsOutcome::Kind::success,
-                                                                          .title = "Done"});
-    }
-    void refreshFriends(std::function<void()> done) override {
-        calls.emplace_back("sync");
-        done();
-    }
-
-    std::vector<friends::Friend> list;
-    std::vector<friends::Visit> incoming;
-    std::vector<std::string> calls;
-    app::FriendsOutcome sendAnswer{.kind = app::FriendsOutcome::Kind::success, .title = "On the way"};
-    std::function<void(const core::Uuid&)> sent; // the household's side of a visit that goes
-    // By action ("treat", "longer", "home"); a plain success for any other.
-    std::map<std::string, app::FriendsOutcome> answers;
-};
-
-friends::Friend accepted(std::string id, std::string name, std::vector<friends::CrossLabel> labels = {}) {
-    return {.id = std::move(id), .displayName = std::move(name), .status = friends::Friend::Status::accepted,
-            .labels = std::move(labels)};
-}
-
-friends::Visit guestStaying(std::string id, double secondsLeft, bool extended) {
-    return {.id = std::move(id), .from = "h2", .fromName = "Ana", .pet = {.name = "Rex", .kind = "axolotl"},
-            .start = now.adding(-600), .end = now.adding(secondsLeft), .extended = extended};
-}
-
-brain::Pet petNamed(const std::string& name, bool stray = false) {
-    brain::Pet pet;
-    pet.id = core::Uuid::random();
-    pet.name = name;
-    pet.status = brain::PetStatus{brain::PetStatus::Out{}};
-    pet.isStray = stray;
-    return pet;
-}
-
-struct VisitsApp : ::testing::TestWithParam<test::ScreenLook> {
-    VisitsFriends service;
-    bool online = true;
-    std::vector<brain::Pet> zida{petNamed("Biscuit"), petNamed("Tabby", true)};
-    double seconds = 0;
-    std::vector<std::function<void()>> waiting;
-    VisitsScreen screen{{.friends = [this]() -> app::Friends& { return service; },
-                         .isOnline = [this] { return online; },
-                         .displayName = [] { return std::optional<std::string>("Kim"); },
-                         .now = [] { return now; },
-                         .zida = [this] { return zida; },
-                         .furOf = [](std::string_view, core::Kind) { return std::string("#C08850"); }},
-                        {.now = [this] { return seconds; },
-                         .later = [this](double, std::function<void()> job) {
-                             waiting.push_back(std::move(job));
-                             return std::function<void()>([] {});
-                         }}};
-    social::SocialModel social{{.friends = [this]() -> const app::Friends& { return service; }}};
+struct VisitsApp : ::testing::TestWithParam<test::ScreenLook>, test::VisitsWorld {
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
-    VisitsApp() {
-        VisitsViews::registerWith(panel.router, screen);
-        panel.router.provide(QStringLiteral("social"), &social);
-        panel.router.provideImages(QLatin1String(PetPortraits::id), [] { return new PetPortraits([](std::string_view) { return std::nullopt; }); });
-    }
+    VisitsApp() { registerViews(panel.router); }
     std::string look() const { return GetParam().name; }
     bool openVisits() {
         if (!panel.open()) return false;
@@ -108,9 +32,7 @@ struct VisitsApp : ::testing::TestWithParam<test::ScreenLook> {
         return panel.find("visitsApp") != nullptr;
     }
     void finishRuns() {
-        seconds += 1;
-        auto jobs = std::move(waiting);
-        for (auto& job : jobs) job();
+        runWaiting();
         panel.settle();
     }
     bool enabled(const QString& name, QQuickItem* under = nullptr) {

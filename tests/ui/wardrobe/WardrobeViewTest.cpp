@@ -1,13 +1,9 @@
-#include "app/glue/cast/PetLooks.hpp"
-#include "app/life/Outfits.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
-#include "content/bundle/ContentBundle.hpp"
-#include "ui/fixtures/ShippedContent.hpp"
 #include "render/fixtures/PictureFile.hpp"
 #include "render/pet/PetArtwork.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/WardrobeWorld.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
 #include <QCoreApplication>
@@ -22,61 +18,11 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-using test::shippedContent;
-
 brain::PetStatus inBox() { return brain::PetStatus{brain::PetStatus::InBox{}}; }
 brain::PetStatus home() { return brain::PetStatus{brain::PetStatus::Home{}}; }
 brain::PetStatus vacation() { return brain::PetStatus{brain::PetStatus::Vacation{}}; }
 
-// A household over the shipped catalogues whose outfit changes land at once, as the model's do
-// once the brain has run them; what the window asked for is noted.
-struct Wardrobe {
-    brain::testing::BrainFixture f;
-    std::vector<std::string> asked;
-    std::vector<std::size_t> indexes{0};
-    std::vector<bool> coins;
-    WardrobeModel model{port()};
-
-    Wardrobe() {
-        f.editContent([](content::ContentBundle& bundle) { bundle = *shippedContent(); });
-    }
-    brain::Pet& pet(const core::Uuid& id) { return f.pet(id); }
-    render::PetLook lookOf(const brain::Pet& pet) const { return app::PetLooks(f.brain.content).look(pet, false); }
-
-    WardrobeModel::Port port() {
-        return {
-            .brain = [this] { return &f.brain; },
-            .look = [this](const brain::Pet& pet) { return lookOf(pet); },
-            .setOutfit = [this](const core::Uuid& id, const std::optional<std::string>& cosmetic, std::string_view slot) {
-                asked.push_back(cosmetic.value_or("-") + "@" + std::string(slot));
-                pet(id).outfit = app::Outfits::withSlot(pet(id).outfit, f.brain.content->cosmetics, cosmetic, slot);
-                pet(id).dressesThemselves = false;
-            },
-            .setJobOutfit = [this](const core::Uuid& id, const content::JobOutfit& job, bool on) {
-                asked.push_back((on ? "on:" : "off:") + job.name);
-                pet(id).outfit = app::Outfits::withJob(pet(id).outfit, f.brain.content->cosmetics, job, on,
-                                                       app::Outfits::availableIds(f.brain));
-                pet(id).dressesThemselves = false;
-            },
-            .clearOutfit = [this](const core::Uuid& id) {
-                asked.push_back("clear");
-                pet(id).outfit.clear();
-            },
-            .dressesThemselves = [this](const core::Uuid& id, bool on) { pet(id).dressesThemselves = on; },
-            .showProfile = [this](const core::Uuid& id) { asked.push_back("profile:" + pet(id).name); },
-            .draws = {.index = [this](std::size_t) {
-                          const std::size_t next = indexes.front();
-                          if (indexes.size() > 1) indexes.erase(indexes.begin());
-                          return next;
-                      },
-                      .coin = [this] {
-                          const bool next = !coins.empty() && coins.front();
-                          if (!coins.empty()) coins.erase(coins.begin());
-                          return next;
-                      }},
-        };
-    }
-};
+using Wardrobe = test::WardrobeWorld;
 
 QString idOf(const core::Uuid& id) { return QString::fromStdString(id.text()); }
 
@@ -294,6 +240,36 @@ TEST_P(WardrobeWindow, ADarkCoatInTheColumnOfPetsStandsOnALightBackdrop) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, WardrobeWindow,
                          ::testing::Values(render::AppearanceChoice::light, render::AppearanceChoice::dark));
+
+// Right to left the window mirrors whole: the column of pets on the right, the preview at the
+// right of the content, and the footer's note beside the Profile button rather than under it.
+TEST(WardrobeRightToLeft, TheWindowMirrorsWithoutOverlaps) {
+    Wardrobe w;
+    test::PanelOnScreen screen{render::AppearanceChoice::light, true};
+    const auto miso = w.f.add("Miso");
+    WardrobeViews::registerWith(screen.router, w.model);
+    screen.router.door().open(app::windows::Wardrobe{miso});
+    screen.window = screen.router.window("wardrobe");
+    ASSERT_TRUE(screen.window);
+    screen.settle();
+    const auto box = [&](const char* name) {
+        QQuickItem* item = screen.find(QLatin1String(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF pets = box("petRow");
+    const QRectF preview = box("previewPortrait");
+    const QRectF tiles = box("tileScroll");
+    ASSERT_FALSE(pets.isEmpty() || preview.isEmpty() || tiles.isEmpty());
+    EXPECT_GT(pets.left(), tiles.right()) << "the column of pets on the right";
+    EXPECT_GT(preview.center().x(), tiles.center().x()) << "the preview on the content's right";
+    const QRectF note = box("outfitsNote");
+    const QRectF profile = box("profile");
+    EXPECT_GE(note.left(), profile.right()) << "the note beside the button";
+    screen.keep("wardrobe-rtl");
+    screen.window = nullptr;
+    screen.router.close("wardrobe");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // What the stage draws of a pet is its look from the household; dressed through the wardrobe, the
 // same pet is drawn in its new clothes.

@@ -143,7 +143,8 @@ std::string CaseFact::outcome(const PetCase& petCase, const PetNames& names) {
 }
 
 std::string CaseFact::line(const PetCase& petCase, const PetNames& names) {
-    return text(petCase, names) + " " + outcome(petCase, names);
+    // One key for the pair, so a language whose sentences run on without a space says so.
+    return content::L("{fact} {outcome}", {{"fact", text(petCase, names)}, {"outcome", outcome(petCase, names)}});
 }
 
 } // namespace kobble::brain

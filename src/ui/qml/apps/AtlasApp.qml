@@ -158,7 +158,7 @@ Flickable {
                         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: away.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.ink; font: theme.font(14, "semibold") }
                         Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: away.modelData.line; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
                     }
-                    Icon { id: go; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: "chevron.right"; color: theme.colors.inkSecondary }
+                    Icon { id: go; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; name: theme.rightToLeft ? "chevron.left" : "chevron.right"; color: theme.colors.inkSecondary }
                     // A pet whose whereabouts the atlas does not know picks nothing.
                     MouseArea {
                         anchors.fill: parent

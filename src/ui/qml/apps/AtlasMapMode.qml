@@ -129,8 +129,9 @@ Item {
 
     AtlasZoomControls {
         objectName: "atlasZoomControls"
+        // On the painting's right in either direction: its title stands at its top left.
+        x: parent.width - width - 8
         anchors.top: parent.top
-        anchors.right: parent.right
         anchors.margins: 8
         state: view
         onHome: { view.focusOn(0.5, 0.5); mode.picked("home") }

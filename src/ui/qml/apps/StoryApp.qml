@@ -291,15 +291,15 @@ Column {
     }
 
     Repeater {
-        model: [{id: "truces", title: "Truces", rows: page.story_.truces || []},
-                {id: "crews", title: "Crews", rows: page.story_.crews || []}]
+        model: [{id: "truces", title: story.text("Truces"), rows: page.story_.truces || []},
+                {id: "crews", title: story.text("Crews"), rows: page.story_.crews || []}]
         delegate: Column {
             required property var modelData
             objectName: modelData.id
             visible: modelData.rows.length > 0
             width: page.width
             spacing: 6
-            AppSectionTitle { text: story.text(parent.modelData.title) }
+            AppSectionTitle { text: parent.modelData.title }
             Repeater {
                 model: parent.modelData.rows
                 delegate: Row {

@@ -64,7 +64,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 16
-        name: row.chosen ? "checkmark.circle.fill" : "chevron.right"
+        name: row.chosen ? "checkmark.circle.fill" : theme.rightToLeft ? "chevron.left" : "chevron.right"
         color: theme.colors.inkSecondary
     }
     MouseArea {

@@ -21,10 +21,11 @@ Rectangle {
         anchors.margins: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text { width: parent.width; text: row.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.ink; font: theme.font(14, "semibold") }
-        Text { width: parent.width; text: row.modelData.line; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
+        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: row.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.ink; font: theme.font(14, "semibold") }
+        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: row.modelData.line; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
         OutcomeButton {
             objectName: "callBack-" + row.modelData.name
+            anchors.left: parent.left
             runner: atlas.recall
             idle: atlas.text("Call back")
             symbol: "house"

@@ -27,18 +27,23 @@ Column {
 
     AtlasDestinationPreview { width: card.width; info: card.info }
     Row {
+        width: card.width
         spacing: 10
         AppIcon { symbol: card.info.symbol || ""; tint: card.info.tint || "#9AA0A8"; size: 36; Accessible.ignored: true }
         Column {
+            width: card.width - 46
             spacing: 1
             anchors.verticalCenter: parent.verticalCenter
-            Text { text: card.info.name || ""; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold"); Accessible.role: Accessible.Heading }
-            Text { width: card.width - 46; text: card.info.blurb || ""; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.inkSecondary; font: theme.font(13, "regular") }
+            Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: card.info.name || ""; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(16, "semibold"); Accessible.role: Accessible.Heading }
+            Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: card.info.blurb || ""; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.inkSecondary; font: theme.font(13, "regular") }
         }
     }
     Text {
         objectName: "placeNobody"
         visible: card.vacationers.length === 0
+        width: card.width
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
         text: atlas.text("Nobody from your household is here.")
         textFormat: Text.PlainText
         color: theme.colors.inkSecondary
@@ -49,6 +54,7 @@ Column {
         objectName: "placeFull"
         visible: card.info.full === true
         width: card.width
+        horizontalAlignment: Text.AlignLeft
         text: atlas.text("All your away places are in use. Call a pet back, or wait for it to come home.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -58,6 +64,9 @@ Column {
     Text {
         objectName: "placeNobodyFree"
         visible: card.info.full !== true && card.ready.length === 0
+        width: card.width
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
         text: atlas.text("No pet is free to go right now.")
         textFormat: Text.PlainText
         color: theme.colors.inkSecondary
@@ -66,8 +75,10 @@ Column {
     Column {
         objectName: "sendControls"
         visible: card.info.full !== true && card.ready.length > 0
+        width: card.width
         spacing: 8
         Row {
+            width: parent.width
             spacing: 8
             Text { text: atlas.text("Pet"); textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(13, "regular"); anchors.verticalCenter: parent.verticalCenter }
             ChoiceMenu {
@@ -79,11 +90,12 @@ Column {
             }
         }
         Row {
+            width: parent.width
             spacing: 8
-            Text { text: atlas.text("For"); textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(13, "regular"); anchors.verticalCenter: parent.verticalCenter }
+            Text { id: lengthLabel; text: atlas.text("For"); textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(13, "regular"); anchors.verticalCenter: parent.verticalCenter }
             PillSegments {
                 objectName: "vacationLength"
-                width: Math.min(190, card.width - 40)
+                width: Math.min(270, parent.width - lengthLabel.width - 8)
                 height: 32
                 compact: true
                 options: atlas.lengths().map(o => ({value: o.value, label: o.label, bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
@@ -93,6 +105,7 @@ Column {
         }
         OutcomeButton {
             objectName: "sendOnVacation"
+            anchors.left: parent.left
             runner: atlas.sending
             idle: atlas.text("Send on vacation")
             symbol: "suitcase"
@@ -105,6 +118,9 @@ Column {
         }
     }
     Text {
+        width: card.width
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
         text: card.info.limitLine || ""
         textFormat: Text.PlainText
         color: theme.colors.inkSecondary

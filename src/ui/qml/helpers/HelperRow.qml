@@ -117,7 +117,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
-            name: "chevron.right"
+            name: theme.rightToLeft ? "chevron.left" : "chevron.right"
             color: theme.colors.inkSecondary
             Accessible.role: Accessible.Button
             Accessible.name: row.line.optionsName || ""

@@ -18,6 +18,9 @@ Rectangle {
 
     readonly property int chosenIndex: options.findIndex(o => o.value === selection)
     readonly property real segmentWidth: options.length > 0 ? (width - 8 - 4 * (options.length - 1)) / options.length : 0
+    // Where the chosen segment starts from the leading edge; the row of segments mirrors right
+    // to left, and the thumb with it.
+    readonly property real chosenOffset: 4 + Math.max(chosenIndex, 0) * (segmentWidth + 4)
 
     readonly property font labelFont: theme.font(compact ? 13 : 15, "semibold")
     readonly property real widestLabel: Math.max(0, ...options.map(o => metrics.advanceWidth(o.label)))
@@ -32,7 +35,7 @@ Rectangle {
     Rectangle {
         objectName: "thumb"
         visible: segments.chosenIndex >= 0
-        x: 4 + Math.max(segments.chosenIndex, 0) * (segments.segmentWidth + 4)
+        x: LayoutMirroring.enabled ? segments.width - segments.chosenOffset - width : segments.chosenOffset
         y: 4
         width: segments.segmentWidth
         height: parent.height - 8

@@ -24,13 +24,14 @@ Item {
             height: parent.height
             Accessible.role: Accessible.Button
             Accessible.name: phones.text("Back")
-            Icon { anchors.centerIn: parent; width: 15; height: 15; name: "chevron.left"; color: theme.colors.ink }
+            Icon { anchors.centerIn: parent; width: 15; height: 15; name: LayoutMirroring.enabled ? "chevron.right" : "chevron.left"; color: theme.colors.ink }
             MouseArea { anchors.fill: parent; onClicked: phones.closeThread() }
         }
         Text {
             objectName: "appTitle"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 30 - (appScreen.screen.back === true ? 26 : 0)
+            horizontalAlignment: Text.AlignLeft
             text: appScreen.screen.title
             textFormat: Text.PlainText
             color: theme.colors.ink
@@ -108,8 +109,9 @@ Item {
                     height: Math.max(38, texts.implicitHeight)
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
-                    Avatar { visible: !threadRow.modelData.group && threadRow.modelData.avatar !== ""; pet: threadRow.modelData.avatar; revision: phones.revision; size: 38 }
+                    Avatar { objectName: "threadAvatar"; anchors.left: parent.left; visible: !threadRow.modelData.group && threadRow.modelData.avatar !== ""; pet: threadRow.modelData.avatar; revision: phones.revision; size: 38 }
                     Rectangle {
+                        anchors.left: parent.left
                         visible: threadRow.modelData.group
                         width: 38
                         height: 38
@@ -119,14 +121,15 @@ Item {
                     }
                     Column {
                         id: texts
-                        x: 48
+                        anchors.left: parent.left
+                        anchors.leftMargin: 48
                         width: parent.width - 48 - 20
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        Text { width: parent.width; text: threadRow.modelData.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.ink; font: theme.font(14, "semibold") }
-                        Text { width: parent.width; text: threadRow.modelData.last; textFormat: Text.PlainText; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
+                        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: threadRow.modelData.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: theme.colors.ink; font: theme.font(14, "semibold") }
+                        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: threadRow.modelData.last; textFormat: Text.PlainText; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
                     }
-                    Icon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 11; height: 11; name: "chevron.right"; color: theme.colors.inkSecondary }
+                    Icon { objectName: "threadChevron"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 11; height: 11; name: LayoutMirroring.enabled ? "chevron.left" : "chevron.right"; color: theme.colors.inkSecondary }
                     MouseArea { anchors.fill: parent; onClicked: phones.openThread(threadRow.modelData.id) }
                 }
             }
@@ -145,7 +148,7 @@ Item {
                     height: line.implicitHeight + 16
                     radius: 14
                     color: theme.colors.softFill
-                    Text { id: line; x: 12; y: 8; width: parent.width - 24; text: parent.modelData.text; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(13, "regular") }
+                    Text { id: line; anchors.left: parent.left; anchors.leftMargin: 12; y: 8; width: parent.width - 24; horizontalAlignment: Text.AlignLeft; text: parent.modelData.text; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(13, "regular") }
                 }
             }
             TypingBubble { visible: appScreen.screen.typing === true; width: parent.width }
@@ -167,18 +170,22 @@ Item {
                     Accessible.name: modelData.name + ", " + modelData.word + ", " + modelData.when
                     Icon {
                         width: 18; height: 18
+                        anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         name: call.modelData.symbol
                         color: call.modelData.answered ? "#14A39A" : theme.colors.danger
                     }
                     Column {
                         id: callTexts
-                        x: 32
+                        anchors.left: parent.left
+                        anchors.leftMargin: 32
+                        anchors.right: callWhen.left
+                        anchors.rightMargin: 8
                         spacing: 1
-                        Text { text: call.modelData.name; textFormat: Text.PlainText; color: call.modelData.missedIncoming ? theme.colors.danger : theme.colors.ink; font: theme.font(14, "semibold") }
-                        Text { text: call.modelData.word; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
+                        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: call.modelData.name; textFormat: Text.PlainText; color: call.modelData.missedIncoming ? theme.colors.danger : theme.colors.ink; font: theme.font(14, "semibold") }
+                        Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: call.modelData.word; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
                     }
-                    Text { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: call.modelData.when; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(11, "regular") }
+                    Text { id: callWhen; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: call.modelData.when; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(11, "regular") }
                 }
             }
         }
@@ -221,6 +228,7 @@ Item {
                     id: pal
                     required property var modelData
                     objectName: "pal:" + modelData.pet
+                    width: parent.width
                     spacing: 10
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.name
@@ -228,8 +236,9 @@ Item {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        Text { text: pal.modelData.name; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(14, "semibold") }
+                        Text { anchors.left: parent.left; text: pal.modelData.name; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(14, "semibold") }
                         Row {
+                            anchors.left: parent.left
                             spacing: 5
                             readonly property var colours: theme.relationship(pal.modelData.label)
                             Chip { objectName: "relationshipChip"; visible: pal.modelData.chip !== ""; text: pal.modelData.chip; bg: parent.colours.bg; fg: parent.colours.fg; size: 11 }
@@ -247,13 +256,17 @@ Item {
         Column {
             spacing: 10
             Column {
+                width: parent.width
                 spacing: 2
-                Text { objectName: "crumbsPaid"; text: appScreen.screen.paid; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(40, "semibold") }
-                Text { text: phones.text("Crumbs paid in tax (pretend ones)"); textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
+                Text { objectName: "crumbsPaid"; width: parent.width; horizontalAlignment: Text.AlignLeft; text: appScreen.screen.paid; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(40, "semibold") }
+                Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: phones.text("Crumbs paid in tax (pretend ones)"); textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(12, "regular") }
             }
             Text {
                 objectName: "emptyNote"
                 visible: appScreen.screen.note !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
                 topPadding: 10
                 bottomPadding: 10
                 text: appScreen.screen.note
@@ -272,7 +285,7 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.line
                     Icon { width: 16; height: 16; name: record.modelData.declared ? "checkmark.seal.fill" : "doc.text.magnifyingglass"; color: theme.colors.inkSecondary }
-                    Text { width: parent.width - 24; text: record.modelData.line; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(13, "regular") }
+                    Text { width: parent.width - 24; horizontalAlignment: Text.AlignLeft; text: record.modelData.line; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.ink; font: theme.font(13, "regular") }
                 }
             }
         }

@@ -51,7 +51,9 @@ Item {
             height: 22 + 14 + 8
             Accessible.ignored: true
             Text {
-                x: 26
+                objectName: "statusClock"
+                anchors.left: parent.left
+                anchors.leftMargin: 26
                 y: 14
                 text: { phones.revision; return phones.clock() }
                 textFormat: Text.PlainText
@@ -59,6 +61,7 @@ Item {
                 font: theme.font(13, "semibold")
             }
             Row {
+                objectName: "statusIcons"
                 anchors.right: parent.right
                 anchors.rightMargin: 26
                 y: 16
@@ -163,9 +166,9 @@ Item {
                                 color: theme.colors.surface
                                 Accessible.role: Accessible.Button
                                 Accessible.name: modelData.openLabel
-                                AppTile { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; radius: 11; app: card.modelData; symbolSize: 18 }
-                                Text { x: 64; anchors.verticalCenter: parent.verticalCenter; text: card.modelData.title; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
-                                Icon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; name: "chevron.right"; color: theme.colors.inkSecondary }
+                                AppTile { anchors.left: parent.left; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; radius: 11; app: card.modelData; symbolSize: 18 }
+                                Text { anchors.left: parent.left; anchors.leftMargin: 64; anchors.verticalCenter: parent.verticalCenter; text: card.modelData.title; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
+                                Icon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; name: theme.rightToLeft ? "chevron.left" : "chevron.right"; color: theme.colors.inkSecondary }
                                 MouseArea { anchors.fill: parent; onClicked: phones.open(card.modelData.app) }
                             }
                         }

@@ -190,14 +190,17 @@ Rectangle {
                 Accessible.checked: view.state.petPhones
                 Column {
                     id: switchTexts
+                    objectName: "phonesSwitchTexts"
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 60
+                    width: parent.width - toggle.width - 12
                     spacing: 1
-                    Text { text: phones.text("Zida have phones"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
-                    Text { objectName: "phonesLine"; width: parent.width; text: view.state.phonesLine; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.inkSecondary; font: theme.font(11, "regular") }
+                    Text { width: parent.width; horizontalAlignment: Text.AlignLeft; wrapMode: Text.Wrap; text: phones.text("Zida have phones"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
+                    Text { objectName: "phonesLine"; width: parent.width; horizontalAlignment: Text.AlignLeft; text: view.state.phonesLine; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: theme.colors.inkSecondary; font: theme.font(11, "regular") }
                 }
                 PetToggle {
                     id: toggle
+                    objectName: "phonesToggle"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     checked: view.state.petPhones

@@ -11,7 +11,7 @@ Rectangle {
     // {id, avatar, name, when, removed, body, likes, subtweet, ratioed, secondAccount, replies}
     property var post
     readonly property font bodyFont: theme.font(13, "regular")
-    readonly property font takenDownFont: Qt.font({family: bodyFont.family, pixelSize: bodyFont.pixelSize, weight: bodyFont.weight, italic: true})
+    readonly property font takenDownFont: theme.slanted(13, "regular")
 
     height: content.implicitHeight + 20
     radius: 12
@@ -42,6 +42,7 @@ Rectangle {
             width: parent.width - 46
             spacing: 4
             Row {
+                anchors.left: parent.left
                 spacing: 6
                 Text { objectName: "postAuthor"; text: row.post.name; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
                 Text { anchors.verticalCenter: parent.verticalCenter; text: row.post.when; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(11, "regular") }
@@ -49,6 +50,7 @@ Rectangle {
             Text {
                 objectName: "postBody"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: row.post.body
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -56,6 +58,7 @@ Rectangle {
                 font: row.post.removed ? row.takenDownFont : row.bodyFont
             }
             Row {
+                anchors.left: parent.left
                 spacing: 6
                 Row {
                     visible: row.post.likes > 0
@@ -73,6 +76,7 @@ Rectangle {
                 Text {
                     required property string modelData
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: modelData
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

@@ -69,7 +69,7 @@ Rectangle {
             PlannerField {
                 id: nameField
                 objectName: "linkName"
-                width: 130
+                width: Math.max(130, placeholderWidth)
                 text: calendarLinks.name
                 placeholder: planner.text("Name (optional)")
                 Accessible.name: planner.text("Name, optional")
@@ -77,7 +77,7 @@ Rectangle {
                 onAccepted: editor.submit()
             }
             Rectangle {
-                width: Math.max(120, column.width - 130 - 80 - 90 - 32)
+                width: Math.max(120, column.width - nameField.width - 80 - 90 - 32)
                 height: nameField.height
                 radius: 6
                 color: theme.colors.background

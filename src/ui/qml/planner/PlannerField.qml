@@ -6,6 +6,8 @@ Rectangle {
 
     property string text
     property string placeholder
+    // The width that shows the whole placeholder.
+    readonly property real placeholderWidth: hint.implicitWidth + 16
     signal edited(string text)
     signal accepted()
 
@@ -35,6 +37,7 @@ Rectangle {
         onAccepted: field.accepted()
     }
     Text {
+        id: hint
         visible: input.text === ""
         anchors.fill: input
         horizontalAlignment: Text.AlignLeft

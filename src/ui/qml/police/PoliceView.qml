@@ -75,7 +75,7 @@ Rectangle {
             }
 
             // 2. The chaos meter.
-            ChaosMeter { objectName: "chaosMeter"; meter: { police.revision; return police.chaos() } }
+            ChaosMeter { objectName: "chaosMeter"; anchors.left: parent.left; meter: { police.revision; return police.chaos() } }
 
             // 3. On duty: sentences and hearings, only while there are any.
             CardBox {

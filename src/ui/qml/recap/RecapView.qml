@@ -199,9 +199,7 @@ Rectangle {
                 text: view.page.nextTime || ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.family: theme.font(17, "regular").family
-                font.pixelSize: 17
-                font.italic: true
+                font: theme.slanted(17, "regular")
                 color: theme.colors.ink
                 horizontalAlignment: Text.AlignLeft
             }

@@ -14,7 +14,7 @@ Rectangle {
     signal edited(string text)
     signal accepted()
 
-    implicitHeight: input.implicitHeight + 14
+    implicitHeight: input.height + 14
     radius: 8
     color: theme.colors.surface
     border.width: 1
@@ -26,6 +26,8 @@ Rectangle {
         objectName: field.objectName + "Input"
         x: 10
         width: parent.width - 20
+        // As tall as the placeholder too, whose script may need a taller line than the field's face.
+        height: Math.max(implicitHeight, hint.implicitHeight)
         anchors.verticalCenter: parent.verticalCenter
         clip: true
         text: field.text
@@ -38,6 +40,7 @@ Rectangle {
         onTextEdited: field.edited(text)
         onAccepted: field.accepted()
         Text {
+            id: hint
             visible: input.text === ""
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter

@@ -29,6 +29,7 @@ Rectangle {
 
     Rectangle {
         id: column
+        anchors.left: parent.left
         width: 118
         height: parent.height
         color: theme.colors.softFill
@@ -93,13 +94,14 @@ Rectangle {
         }
     }
 
-    Rectangle { x: column.width; width: 1; height: parent.height; color: theme.colors.line }
+    Rectangle { anchors.left: column.right; width: 1; height: parent.height; color: theme.colors.line }
 
     Text {
         objectName: "noPet"
         visible: !view.hasPet
-        x: column.width + 1
-        width: parent.width - x
+        anchors.left: column.right
+        anchors.leftMargin: 1
+        anchors.right: parent.right
         height: parent.height
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -112,9 +114,11 @@ Rectangle {
     Column {
         id: right
         visible: view.hasPet
-        x: column.width + 21
+        anchors.left: column.right
+        anchors.leftMargin: 21
+        anchors.right: parent.right
+        anchors.rightMargin: 20
         y: 20
-        width: parent.width - x - 20
         height: parent.height - 40
         spacing: 14
 
@@ -143,6 +147,9 @@ Rectangle {
                 width: right.width - 188
                 Text {
                     objectName: "petName"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
                     text: view.hasPet ? view.dressed.name : ""
                     textFormat: Text.PlainText
                     color: theme.colors.ink
@@ -151,6 +158,7 @@ Rectangle {
                 Text {
                     objectName: "wearing"
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     text: view.hasPet ? view.dressed.wearing : ""
                     textFormat: Text.PlainText
@@ -160,6 +168,7 @@ Rectangle {
                 PetToggle {
                     id: picksOwn
                     objectName: "picksOwn"
+                    anchors.left: parent.left
                     text: wardrobe.text("Picks its own outfits")
                     // Follows the household: the switch shows a change once it has come back.
                     onToggled: (on) => wardrobe.setPicksOwn(view.pet, on)
@@ -171,6 +180,7 @@ Rectangle {
                     HoverHandler { id: picksOwnHover }
                 }
                 Row {
+                    anchors.left: parent.left
                     spacing: 8
                     PillButton {
                         objectName: "surprise"
@@ -313,9 +323,16 @@ Rectangle {
         Item {
             id: footer
             width: right.width
-            height: profile.height
+            height: Math.max(profile.height, note.implicitHeight)
             Text {
+                id: note
+                objectName: "outfitsNote"
+                anchors.left: parent.left
+                anchors.right: profile.left
+                anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
                 text: wardrobe.text("Outfits never change how a pet feels about you. They're for fun.")
                 textFormat: Text.PlainText
                 color: theme.colors.inkSecondary

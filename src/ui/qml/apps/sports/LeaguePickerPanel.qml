@@ -158,7 +158,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 10
                                 height: 10
-                                name: "chevron.right"
+                                name: theme.rightToLeft ? "chevron.left" : "chevron.right"
                                 weight: "bold"
                                 color: theme.colors.inkSecondary
                                 rotation: section.modelData.expanded ? 90 : (LayoutMirroring.enabled ? 180 : 0)

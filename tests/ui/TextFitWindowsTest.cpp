@@ -1,0 +1,111 @@
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+#include "ui/fixtures/Numbered.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PhonesWorld.hpp"
+#include "ui/fixtures/PlannerDesk.hpp"
+#include "ui/fixtures/PoliceDesk.hpp"
+#include "ui/fixtures/TextFit.hpp"
+#include "ui/fixtures/WardrobeWorld.hpp"
+#include "ui/planner/PlannerViews.hpp"
+#include "ui/police/PoliceViews.hpp"
+#include "ui/wardrobe/WardrobeViews.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The windows of the household's phones, wardrobe, police and planner, each with something in it.
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::PanelOnScreen;
+using test::TextFit;
+
+// The window `id` the router opened, as the screen's own; null when it did not open.
+QQuickWindow* opened(PanelOnScreen& p, const std::string& id) {
+    p.window = p.router.window(id);
+    if (p.window) p.settle();
+    return p.window;
+}
+
+// Pip's phone on its home screen, in each of its apps and in a thread.
+TEST_P(TextFit, ThePhoneWindow) {
+    test::PhonesWorld w;
+    PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    w.aLittleOfEverything();
+    w.registerViews(p.router);
+    p.router.door().open(app::windows::Phones{w.pip});
+    ASSERT_TRUE(opened(p, "phones"));
+    look(p, "phones-home");
+    for (const char* app : {"squawk", "chatter", "calls", "pics", "pals", "crumbs"}) {
+        ASSERT_TRUE(p.click(QStringLiteral("app:") + QLatin1String(app))) << app;
+        look(p, std::string("phones-") + app);
+        ASSERT_TRUE(p.click(QStringLiteral("nav:home")));
+    }
+    ASSERT_TRUE(p.click(QStringLiteral("app:chatter")));
+    ASSERT_TRUE(p.click(QStringLiteral("thread:direct-") + QString::fromStdString(w.miso.text())));
+    look(p, "phones-thread");
+    p.closeWindows();
+    expectAllFit();
+}
+
+// Miso in the wardrobe, undressed and then in a hoodie.
+TEST_P(TextFit, TheWardrobeWindow) {
+    test::WardrobeWorld w;
+    PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    const core::Uuid miso = w.f.add("Miso");
+    w.f.add("Bean");
+    w.pet(miso).templateID = "miso";
+    WardrobeViews::registerWith(p.router, w.model);
+    p.router.door().open(app::windows::Wardrobe{miso});
+    ASSERT_TRUE(opened(p, "wardrobe"));
+    look(p, "wardrobe");
+    ASSERT_TRUE(p.click(QStringLiteral("tile:hoodie")));
+    w.model.refresh();
+    p.settle();
+    look(p, "wardrobe-dressed");
+    p.closeWindows();
+    expectAllFit();
+}
+
+// A busy day at the police: a time-out, a hearing, cases waiting, one of them being decided.
+TEST_P(TextFit, ThePoliceWindow) {
+    test::PoliceDesk d;
+    PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    d.aBusyDay();
+    PoliceViews::registerWith(p.router, d.model);
+    p.router.door().open(app::windows::Police{});
+    ASSERT_TRUE(opened(p, "police"));
+    look(p, "police");
+    QQuickItem* waiting = p.find(QString::fromStdString("waiting:" + test::numbered(3).text()));
+    ASSERT_TRUE(waiting);
+    ASSERT_TRUE(p.click(QStringLiteral("decide"), Qt::LeftButton, waiting));
+    look(p, "police-deciding");
+    p.closeWindows();
+    expectAllFit();
+}
+
+// A week of school on each of the planner's tabs, and the sheet for a new class.
+TEST_P(TextFit, ThePlannerWindow) {
+    test::PlannerDesk d;
+    PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
+    d.aWeekOfSchool();
+    PlannerViews::registerWith(p.router, d.model, d.card);
+    p.router.door().open(app::windows::Planner{"week"});
+    ASSERT_TRUE(opened(p, "planner"));
+    const char* tabs[] = {"week", "assignments", "exams", "calendar", "terms"};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(p.click(QStringLiteral("segment-%1").arg(i), Qt::LeftButton, p.find(QStringLiteral("plannerTabs"))));
+        look(p, std::string("planner-") + tabs[i]);
+    }
+    ASSERT_TRUE(p.click(QStringLiteral("segment-0"), Qt::LeftButton, p.find(QStringLiteral("plannerTabs"))));
+    ASSERT_TRUE(p.click(QStringLiteral("addClass")));
+    ASSERT_TRUE(p.find(QStringLiteral("classEditor")));
+    look(p, "planner-class-editor");
+    p.closeWindows();
+    expectAllFit();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
