@@ -4,6 +4,9 @@
 #include "service/fixtures/TlsClient.hpp"
 #include "service/fixtures/UpstreamFormats.hpp"
 #include "service/web/WebDesk.hpp"
+#include "service/web/status/StatusSource.hpp"
+#include "signals/web/ServiceStatusFeed.hpp"
+#include "core/codec/Json.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,17 +47,29 @@ struct WebDeskRig : ::testing::Test {
             web::CacheBounds{}, [this] { return now; });
     }
 
+    // A desk over `sources` alone, its fetches bounded by `limits`.
+    void answerFrom(web::SourceRegistry sources, web::FetchLimits limits) {
+        desk = std::make_unique<web::WebDesk>(
+            std::move(sources), std::make_unique<web::WebFetcher>("kobble-test/1", testAuthority(certificates), limits),
+            web::CacheBounds{}, [this] { return now; });
+    }
+
     // Asks `times` at once and waits for every answer.
     std::vector<http::HttpResponse> ask(int times = 1, const web::WebQuery& query = kRates) {
         std::vector<http::HttpResponse> answers;
         for (int i = 0; i < times; ++i)
             desk->answer(query, [&answers](http::HttpResponse response) { answers.push_back(std::move(response)); });
+        EXPECT_TRUE(waitFor([&] { return answers.size() == static_cast<std::size_t>(times); }));
+        return answers;
+    }
+
+    // Runs the event loop until `holds`, within the tests' patience.
+    static bool waitFor(const std::function<bool()>& holds) {
         QElapsedTimer clock;
         clock.start();
-        while (answers.size() < static_cast<std::size_t>(times) && clock.elapsed() < kobble::test::patienceMs)
+        while (!holds() && clock.elapsed() < kobble::test::patienceMs)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        EXPECT_EQ(answers.size(), static_cast<std::size_t>(times));
-        return answers;
+        return holds();
     }
 
     static std::string staleOf(const http::HttpResponse& response) {
@@ -104,6 +119,60 @@ TEST_F(WebDeskRig, AFailedUpstreamIsAskedAgainOnlyAfterAPause) {
     EXPECT_EQ(back.status, 200);
     EXPECT_EQ(staleOf(back), "");
     EXPECT_EQ(upstream.calls("/rates"), 4);
+}
+
+constexpr std::string_view kStatuspageFine =
+    R"({"components": [], "incidents": [], "status": {"indicator": "none", "description": "All Systems Operational"}})";
+constexpr std::string_view kStatuspageMajor =
+    R"({"components": [], "incidents": [], "status": {"indicator": "major", "description": "Partial System Outage"}})";
+
+// Three services' feeds, the first of them slow.
+web::SourceRegistry statusOver(const FakeUpstream& upstream) {
+    std::vector<web::StatusFeed> feeds;
+    for (const char* id : {"slow", "quick-a", "quick-b"})
+        feeds.push_back({.id = id, .name = id, .kind = "statuspage", .url = upstream.url(std::string("/") + id), .page = {}});
+    web::SourceRegistry sources;
+    EXPECT_TRUE(sources.add(web::statusSource({std::move(feeds)})));
+    return sources;
+}
+
+std::vector<kobble::signals::ServiceState> statesOf(const http::HttpResponse& response) {
+    const auto feed = kobble::core::decodeText<kobble::signals::ServiceStatusFeed>(response.body);
+    EXPECT_TRUE(feed.has_value()) << response.body;
+    std::vector<kobble::signals::ServiceState> states;
+    for (const auto& service : feed.value_or(kobble::signals::ServiceStatusFeed{}).services)
+        states.push_back(service.state);
+    return states;
+}
+
+TEST_F(WebDeskRig, AStatusAnswerAsksEveryFeedAtOnce) {
+    using kobble::signals::ServiceState;
+    for (const char* quick : {"/quick-a", "/quick-b"})
+        upstream.answer(quick, {.status = 200, .body = std::string(kStatuspageFine), .headers = {}});
+    upstream.hang("/slow");
+    // Longer than the tests' patience: feeds asked one after another would never reach the quick ones.
+    answerFrom(statusOver(upstream), {.time = std::chrono::minutes(10), .bytes = 1 << 20});
+    std::vector<http::HttpResponse> answers;
+    desk->answer({"status", {}}, [&answers](http::HttpResponse response) { answers.push_back(std::move(response)); });
+    ASSERT_TRUE(waitFor([&] {
+        return upstream.calls("/slow") == 1 && upstream.calls("/quick-a") == 1 && upstream.calls("/quick-b") == 1;
+    }));
+    EXPECT_TRUE(answers.empty()) << "answered before the slow feed did";
+    upstream.release("/slow", {.status = 200, .body = std::string(kStatuspageMajor), .headers = {}});
+    ASSERT_TRUE(waitFor([&] { return answers.size() == 1; }));
+    EXPECT_EQ(statesOf(answers.front()),
+              (std::vector{ServiceState::partial, ServiceState::ok, ServiceState::ok}));
+}
+
+TEST_F(WebDeskRig, AFeedPastItsTimeLeavesItsServiceUnknownBesideTheOthers) {
+    using kobble::signals::ServiceState;
+    for (const char* quick : {"/quick-a", "/quick-b"})
+        upstream.answer(quick, {.status = 200, .body = std::string(kStatuspageFine), .headers = {}});
+    upstream.hang("/slow");
+    answerFrom(statusOver(upstream), {.time = std::chrono::seconds(1), .bytes = 1 << 20});
+    const auto answer = ask(1, {"status", {}}).front();
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(statesOf(answer), (std::vector{ServiceState::unknown, ServiceState::ok, ServiceState::ok}));
 }
 
 TEST(WebCache, PastEitherBoundTheAnswerStoredLongestAgoGoesFirst) {

@@ -20,13 +20,15 @@ http::HttpResponse fresh(const CachedAnswer& answer) {
 
 } // namespace
 
-// One upstream call under way: the query, its source, its requests and the bodies read so far.
+// One upstream call under way: the query, its source, its requests, the bodies read so far (empty
+// for one not read yet or that could not be) and how many are still to come.
 struct WebDesk::Asking {
     WebQuery query;
     std::string key;
     const WebSource* source = nullptr;
     std::vector<UpstreamRequest> requests;
     std::vector<std::string> bodies;
+    std::size_t left = 0;
 };
 
 http::HttpResponse faultAnswer(SourceFault fault) {
@@ -58,21 +60,25 @@ void WebDesk::answer(const WebQuery& query, Respond respond) {
     waiting.push_back(std::move(respond));
     // Another household's call for the query is under way: this one waits for its answer.
     if (waiting.size() > 1) return;
-    auto asking = std::make_shared<Asking>(Asking{query, std::move(key), source, std::move(*requests), {}});
-    fetchNext(asking);
+    auto asking = std::make_shared<Asking>(Asking{query, std::move(key), source, std::move(*requests), {}, 0});
+    fetchAll(asking);
 }
 
-void WebDesk::fetchNext(const std::shared_ptr<Asking>& asking) {
-    if (asking->bodies.size() == asking->requests.size())
-        return finish(*asking, asking->source->read(asking->query, asking->bodies));
-    fetcher_->get(asking->requests[asking->bodies.size()],
-                  [this, asking](std::expected<std::string, std::string> body) {
-                      // Of several, one that could not be read is left to the source to judge.
-                      if (!body && asking->requests.size() == 1)
-                          return finish(*asking, std::unexpected(SourceProblem{SourceFault::upstreamBroke, body.error()}));
-                      asking->bodies.push_back(body ? std::move(*body) : std::string());
-                      fetchNext(asking);
-                  });
+// Every request goes out at once, each bounded on its own: a slow upstream costs its own time,
+// not the sum of all.
+void WebDesk::fetchAll(const std::shared_ptr<Asking>& asking) {
+    if (asking->requests.empty()) return finish(*asking, asking->source->read(asking->query, {}));
+    asking->bodies.resize(asking->requests.size());
+    asking->left = asking->requests.size();
+    for (std::size_t i = 0; i < asking->requests.size(); ++i) {
+        fetcher_->get(asking->requests[i], [this, asking, i](std::expected<std::string, std::string> body) {
+            // Of several, one that could not be read is left to the source to judge.
+            if (!body && asking->requests.size() == 1)
+                return finish(*asking, std::unexpected(SourceProblem{SourceFault::upstreamBroke, body.error()}));
+            if (body) asking->bodies[i] = std::move(*body);
+            if (--asking->left == 0) finish(*asking, asking->source->read(asking->query, asking->bodies));
+        });
+    }
 }
 
 void WebDesk::finish(const Asking& asking, const std::expected<SourceAnswer, SourceProblem>& read) {

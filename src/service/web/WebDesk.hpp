@@ -31,7 +31,7 @@ public:
 
 private:
     struct Asking;
-    void fetchNext(const std::shared_ptr<Asking>& asking);
+    void fetchAll(const std::shared_ptr<Asking>& asking);
     void finish(const Asking& asking, const std::expected<SourceAnswer, SourceProblem>& read);
     void tell(const std::string& key, const http::HttpResponse& response);
 
