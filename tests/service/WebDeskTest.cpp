@@ -44,14 +44,14 @@ struct WebDeskRig : ::testing::Test {
             std::move(*sources),
             std::make_unique<web::WebFetcher>(config.userAgent,
                                               testAuthority(certificates), web::FetchLimits{}),
-            web::CacheBounds{}, [this] { return now; });
+            std::make_unique<web::MemoryShelf>(web::CacheBounds{}), [this] { return now; });
     }
 
     // A desk over `sources` alone, its fetches bounded by `limits`.
     void answerFrom(web::SourceRegistry sources, web::FetchLimits limits) {
         desk = std::make_unique<web::WebDesk>(
             std::move(sources), std::make_unique<web::WebFetcher>("kobble-test/1", testAuthority(certificates), limits),
-            web::CacheBounds{}, [this] { return now; });
+            std::make_unique<web::MemoryShelf>(web::CacheBounds{}), [this] { return now; });
     }
 
     // Asks `times` at once and waits for every answer.

@@ -1,5 +1,6 @@
 #include "service/program/WebSetup.hpp"
 
+#include "service/web/SharedShelf.hpp"
 #include "service/web/scores/ScoresSources.hpp"
 #include "service/web/status/StatusSource.hpp"
 #include "service/web/travel/TravelSources.hpp"
@@ -11,6 +12,7 @@ namespace kobble::service::program {
 
 std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::WebConfig& config,
                                                                    const WebSourcesConfig& more,
+                                                                   const std::optional<std::string>& sharedStore,
                                                                    std::function<std::int64_t()> nowMs) {
     QList<QSslCertificate> authorities;
     if (config.authorities) {
@@ -34,7 +36,13 @@ std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::Web
                          .bytes = static_cast<std::size_t>(config.fetchKilobytes) * 1024});
     const web::CacheBounds bounds{.entries = static_cast<std::size_t>(config.cacheEntries),
                                   .bytes = static_cast<std::size_t>(config.cacheMegabytes) * 1024 * 1024};
-    return std::make_unique<web::WebDesk>(std::move(*sources), std::move(fetcher), bounds, std::move(nowMs));
+    std::unique_ptr<web::AnswerShelf> shelf = std::make_unique<web::MemoryShelf>(bounds);
+    if (sharedStore) {
+        auto shared = web::SharedShelf::open(*sharedStore, bounds);
+        if (!shared) return std::unexpected(shared.error());
+        shelf = std::move(*shared);
+    }
+    return std::make_unique<web::WebDesk>(std::move(*sources), std::move(fetcher), std::move(shelf), std::move(nowMs));
 }
 
 } // namespace kobble::service::program
