@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kobble::service::web;
-    static const auto sources = ecbRatesSources(WebConfig{.userAgent = "kobble-fuzz/1"});
+    static const auto sources = ecbRatesSources({.section = kobble::core::Json(), .folder = {}}).value();
     const auto [head, rest] = kobble::fuzz::splitFirstLine(kobble::fuzz::textOf(data, size));
     const auto space = head.find(' ');
     const WebQuery query{"rates",

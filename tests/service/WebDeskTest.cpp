@@ -37,14 +37,10 @@ struct WebDeskRig : ::testing::Test {
 
     void SetUp() override {
         upstream.answer("/rates", {.status = 200, .body = std::string(kEcbDaily), .headers = {}});
-        web::WebConfig config{.userAgent = "kobble-test/1", .sources = {{"ecb", {.base = upstream.url("/rates")}}}};
-        auto sources = web::sourcesFrom(config);
-        ASSERT_TRUE(sources);
-        desk = std::make_unique<web::WebDesk>(
-            std::move(*sources),
-            std::make_unique<web::WebFetcher>(config.userAgent,
-                                              testAuthority(certificates), web::FetchLimits{}),
-            std::make_unique<web::MemoryShelf>(web::CacheBounds{}), [this] { return now; });
+        auto sources = web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") + R"("}}})",
+                                         .folder = {}});
+        ASSERT_TRUE(sources) << sources.error();
+        answerFrom(std::move(*sources), web::FetchLimits{});
     }
 
     // A desk over `sources` alone, its fetches bounded by `limits`.

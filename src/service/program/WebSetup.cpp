@@ -1,9 +1,6 @@
 #include "service/program/WebSetup.hpp"
 
 #include "service/web/SharedShelf.hpp"
-#include "service/web/scores/ScoresSources.hpp"
-#include "service/web/status/StatusSource.hpp"
-#include "service/web/travel/TravelSources.hpp"
 
 #include <QSslCertificate>
 #include <fmt/format.h>
@@ -11,7 +8,7 @@
 namespace kobble::service::program {
 
 std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::WebConfig& config,
-                                                                   const WebSourcesConfig& more,
+                                                                   const web::SourceSettings& settings,
                                                                    const std::optional<std::string>& sharedStore,
                                                                    std::function<std::int64_t()> nowMs) {
     QList<QSslCertificate> authorities;
@@ -21,15 +18,8 @@ std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::Web
             return std::unexpected(fmt::format("The config's web.authorities {} holds no PEM certificate.",
                                                *config.authorities));
     }
-    auto sources = web::sourcesFrom(config);
+    auto sources = web::sourcesFrom(settings);
     if (!sources) return std::unexpected(sources.error());
-    std::vector<std::unique_ptr<web::WebSource>> beyond = web::scores::scoresSources(more.scores);
-    for (auto& source : web::statusSources(more.status))
-        beyond.push_back(std::move(source));
-    for (auto& source : web::travelSources(more.travel))
-        beyond.push_back(std::move(source));
-    for (auto& source : beyond)
-        if (auto added = sources->add(std::move(source)); !added) return std::unexpected(added.error());
     auto fetcher = std::make_unique<web::WebFetcher>(
         config.userAgent, std::move(authorities),
         web::FetchLimits{.time = std::chrono::seconds(config.fetchSeconds),

@@ -2,6 +2,7 @@
 
 #include "core/codec/Json.hpp"
 #include "service/web/SourceRegistry.hpp"
+#include "service/web/sources/SourceBase.hpp"
 
 #include <QDateTime>
 #include <algorithm>
@@ -175,8 +176,10 @@ std::expected<SourceAnswer, SourceProblem> MetWeather::read(const WebQuery&, std
 
 } // namespace
 
-std::vector<std::unique_ptr<WebSource>> metWeatherSources(const WebConfig& config) {
-    return oneSource(std::make_unique<MetWeather>(config.source(kMetName).base.value_or(std::string(kMetBase))));
+FamilySources metWeatherSources(const FamilySettings& settings) {
+    auto base = sourceBase(settings, kMetName, kMetBase);
+    if (!base) return std::unexpected(std::move(base.error()));
+    return oneSource(std::make_unique<MetWeather>(*std::move(base)));
 }
 
 } // namespace kobble::service::web
