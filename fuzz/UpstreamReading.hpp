@@ -24,6 +24,16 @@ inline std::vector<std::string> bodiesFor(std::string_view text, std::size_t req
     return bodies;
 }
 
+// The route's query with two parameters, the first line's two words ("USD EUR,GBP"); the second
+// is empty without a space.
+inline service::web::WebQuery queryOfTwo(std::string route, std::string_view head, const char* first,
+                                         const char* second) {
+    const auto space = head.find(' ');
+    return {std::move(route),
+            {{first, std::string(head.substr(0, space))},
+             {second, space == std::string_view::npos ? "" : std::string(head.substr(space + 1))}}};
+}
+
 // Reads the bodies as the route does; an answer it accepts is one the households' reader takes,
 // good for a while.
 template <class Record>

@@ -9,10 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kobble::service::web;
     static const auto source = aeroDataBoxFlights({.key = "k3y", .base = "https://127.0.0.1"});
     const auto [head, rest] = kobble::fuzz::splitFirstLine(kobble::fuzz::textOf(data, size));
-    const auto space = head.find(' ');
-    const WebQuery query{"flights",
-                         {{"number", std::string(head.substr(0, space))},
-                          {"date", space == std::string_view::npos ? "" : std::string(head.substr(space + 1))}}};
+    const WebQuery query = kobble::fuzz::queryOfTwo("flights", head, "number", "date");
     if (!source->requests(query)) return 0;
     kobble::fuzz::answersWhatHouseholdsRead<kobble::signals::FlightStatus>(*source, query, rest);
     return 0;

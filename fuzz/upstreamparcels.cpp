@@ -9,10 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kobble::service::web;
     static const auto source = shippoParcels({.key = "k3y", .base = "https://127.0.0.1"});
     const auto [head, rest] = kobble::fuzz::splitFirstLine(kobble::fuzz::textOf(data, size));
-    const auto space = head.find(' ');
-    const WebQuery query{"parcels",
-                         {{"carrier", std::string(head.substr(0, space))},
-                          {"number", space == std::string_view::npos ? "" : std::string(head.substr(space + 1))}}};
+    const WebQuery query = kobble::fuzz::queryOfTwo("parcels", head, "carrier", "number");
     if (!source->requests(query)) return 0;
     kobble::fuzz::answersWhatHouseholdsRead<kobble::signals::ParcelStatus>(*source, query, rest);
     return 0;

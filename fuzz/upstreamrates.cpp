@@ -9,10 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kobble::service::web;
     static const auto sources = ecbRatesSources({.section = kobble::core::Json(), .folder = {}}).value();
     const auto [head, rest] = kobble::fuzz::splitFirstLine(kobble::fuzz::textOf(data, size));
-    const auto space = head.find(' ');
-    const WebQuery query{"rates",
-                         {{"base", std::string(head.substr(0, space))},
-                          {"symbols", space == std::string_view::npos ? "" : std::string(head.substr(space + 1))}}};
+    const WebQuery query = kobble::fuzz::queryOfTwo("rates", head, "base", "symbols");
     if (!sources.front()->requests(query)) return 0;
     kobble::fuzz::answersWhatHouseholdsRead<kobble::signals::ExchangeRates>(*sources.front(), query, rest);
     return 0;

@@ -1,3 +1,4 @@
+#include "service/fixtures/CacheBoundCases.hpp"
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/FakeUpstream.hpp"
 #include "service/fixtures/HttpClient.hpp"
@@ -125,29 +126,15 @@ TEST_F(SharedShelves, AnAnswerOneKeptIsEveryOnesAsItWasKept) {
     EXPECT_EQ(first->find("rates").value(), renewed);
 }
 
-// The memory's bounds hold on the database: past either, the answer stored longest ago goes first.
+// The memory's bounds hold on the database.
 TEST_F(SharedShelves, PastEitherBoundTheAnswerStoredLongestAgoGoesFirst) {
-    const auto weight = [](const std::string& key, std::size_t body) { return key.size() * 2 + body; };
-    struct Case {
-        const char* what;
-        web::CacheBounds bounds;
-        std::vector<std::pair<std::string, std::size_t>> kept;
-        std::vector<std::string> left;
-    };
-    const Case cases[] = {
-        {"by entries", {.entries = 2, .bytes = 1 << 20}, {{"a", 10}, {"b", 10}, {"c", 10}}, {"b", "c"}},
-        {"by bytes", {.entries = 10, .bytes = weight("a", 100) * 2}, {{"a", 100}, {"b", 100}, {"c", 50}}, {"b", "c"}},
-        {"kept again is newest", {.entries = 2, .bytes = 1 << 20}, {{"a", 10}, {"b", 10}, {"a", 10}, {"c", 10}}, {"a", "c"}},
-        {"larger than the bound", {.entries = 10, .bytes = 64}, {{"a", 10}, {"b", 100}}, {"a"}},
-        {"larger than the bound replaces", {.entries = 10, .bytes = 64}, {{"a", 10}, {"a", 100}}, {}},
-    };
-    for (const Case& c : cases) {
+    for (const CacheBoundCase& c : cacheBoundCases()) {
         SCOPED_TRACE(c.what);
         queryDatabase(database, "DELETE FROM web_answers");
         auto kept = shelf(c.bounds);
-        std::vector<std::string> left;
         for (const auto& [key, size] : c.kept)
             ASSERT_TRUE(kept->keep(key, {.body = std::string(size, 'x'), .freshUntil = 0, .stale = false}));
+        std::vector<std::string> left;
         for (const char* key : {"a", "b", "c"})
             if (kept->find(key).value()) left.emplace_back(key);
         EXPECT_EQ(left, c.left);

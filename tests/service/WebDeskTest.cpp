@@ -1,4 +1,5 @@
 #include "core/fixtures/Patience.hpp"
+#include "service/fixtures/CacheBoundCases.hpp"
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/FakeUpstream.hpp"
 #include "service/fixtures/TlsClient.hpp"
@@ -122,8 +123,11 @@ constexpr std::string_view kStatuspageFine =
 constexpr std::string_view kStatuspageMajor =
     R"({"components": [], "incidents": [], "status": {"indicator": "major", "description": "Partial System Outage"}})";
 
-// Three services' feeds, the first of them slow.
-web::SourceRegistry statusOver(const FakeUpstream& upstream) {
+// Three services' feeds, the first of them slow: it takes its request and does not answer.
+web::SourceRegistry statusOver(FakeUpstream& upstream) {
+    for (const char* quick : {"/quick-a", "/quick-b"})
+        upstream.answer(quick, {.status = 200, .body = std::string(kStatuspageFine), .headers = {}});
+    upstream.hang("/slow");
     std::vector<web::StatusFeed> feeds;
     for (const char* id : {"slow", "quick-a", "quick-b"})
         feeds.push_back({.id = id, .name = id, .kind = "statuspage", .url = upstream.url(std::string("/") + id), .page = {}});
@@ -143,9 +147,6 @@ std::vector<kobble::signals::ServiceState> statesOf(const http::HttpResponse& re
 
 TEST_F(WebDeskRig, AStatusAnswerAsksEveryFeedAtOnce) {
     using kobble::signals::ServiceState;
-    for (const char* quick : {"/quick-a", "/quick-b"})
-        upstream.answer(quick, {.status = 200, .body = std::string(kStatuspageFine), .headers = {}});
-    upstream.hang("/slow");
     // Longer than the tests' patience: feeds asked one after another would never reach the quick ones.
     answerFrom(statusOver(upstream), {.time = std::chrono::minutes(10), .bytes = 1 << 20});
     std::vector<http::HttpResponse> answers;
@@ -162,9 +163,6 @@ TEST_F(WebDeskRig, AStatusAnswerAsksEveryFeedAtOnce) {
 
 TEST_F(WebDeskRig, AFeedPastItsTimeLeavesItsServiceUnknownBesideTheOthers) {
     using kobble::signals::ServiceState;
-    for (const char* quick : {"/quick-a", "/quick-b"})
-        upstream.answer(quick, {.status = 200, .body = std::string(kStatuspageFine), .headers = {}});
-    upstream.hang("/slow");
     answerFrom(statusOver(upstream), {.time = std::chrono::seconds(1), .bytes = 1 << 20});
     const auto answer = ask(1, {"status", {}}).front();
     EXPECT_EQ(answer.status, 200);
@@ -172,20 +170,7 @@ TEST_F(WebDeskRig, AFeedPastItsTimeLeavesItsServiceUnknownBesideTheOthers) {
 }
 
 TEST(WebCache, PastEitherBoundTheAnswerStoredLongestAgoGoesFirst) {
-    const auto weight = [](const std::string& key, std::size_t body) { return key.size() * 2 + body; };
-    struct Case {
-        const char* what;
-        web::CacheBounds bounds;
-        std::vector<std::pair<std::string, std::size_t>> kept;
-        std::vector<std::string> left;
-    };
-    const Case cases[] = {
-        {"by entries", {.entries = 2, .bytes = 1 << 20}, {{"a", 10}, {"b", 10}, {"c", 10}}, {"b", "c"}},
-        {"by bytes", {.entries = 10, .bytes = weight("a", 100) * 2}, {{"a", 100}, {"b", 100}, {"c", 50}}, {"b", "c"}},
-        {"kept again is newest", {.entries = 2, .bytes = 1 << 20}, {{"a", 10}, {"b", 10}, {"a", 10}, {"c", 10}}, {"a", "c"}},
-        {"larger than the bound", {.entries = 10, .bytes = 64}, {{"a", 10}, {"b", 100}}, {"a"}},
-    };
-    for (const Case& c : cases) {
+    for (const CacheBoundCase& c : cacheBoundCases()) {
         web::WebCache cache(c.bounds);
         for (const auto& [key, size] : c.kept) cache.keep(key, {.body = std::string(size, 'x'), .freshUntil = 0, .stale = false});
         std::vector<std::string> left;
