@@ -67,7 +67,8 @@ TEST_P(EachStore, TheLatestLabelOfEachPairOfPetsIsKeptAcrossAnUpgrade) {
         for (const char* statement : undo)
             ASSERT_TRUE(db.exec(statement));
         // And the steps after it.
-        for (const char* later : {"DROP TABLE link_holds", "DROP TABLE link_processes"})
+        for (const char* later :
+             {"DROP TABLE link_holds", "DROP TABLE link_processes", "DROP TABLE web_answers", "DROP TABLE web_calls"})
             ASSERT_TRUE(db.exec(later));
         ASSERT_TRUE(db.exec("UPDATE kobble_service_schema SET version = 2"));
     }

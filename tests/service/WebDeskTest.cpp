@@ -1,9 +1,13 @@
 #include "core/fixtures/Patience.hpp"
+#include "service/fixtures/CacheBoundCases.hpp"
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/FakeUpstream.hpp"
 #include "service/fixtures/TlsClient.hpp"
 #include "service/fixtures/UpstreamFormats.hpp"
 #include "service/web/WebDesk.hpp"
+#include "service/web/status/StatusSource.hpp"
+#include "signals/web/ServiceStatusFeed.hpp"
+#include "core/codec/Json.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,14 +38,17 @@ struct WebDeskRig : ::testing::Test {
 
     void SetUp() override {
         upstream.answer("/rates", {.status = 200, .body = std::string(kEcbDaily), .headers = {}});
-        web::WebConfig config{.userAgent = "kobble-test/1", .sources = {{"ecb", {.base = upstream.url("/rates")}}}};
-        auto sources = web::sourcesFrom(config);
-        ASSERT_TRUE(sources);
+        auto sources = web::sourcesFrom({.web = R"({"sources": {"ecb": {"base": ")" + upstream.url("/rates") + R"("}}})",
+                                         .folder = {}});
+        ASSERT_TRUE(sources) << sources.error();
+        answerFrom(std::move(*sources), web::FetchLimits{});
+    }
+
+    // A desk over `sources` alone, its fetches bounded by `limits`.
+    void answerFrom(web::SourceRegistry sources, web::FetchLimits limits) {
         desk = std::make_unique<web::WebDesk>(
-            std::move(*sources),
-            std::make_unique<web::WebFetcher>(config.userAgent,
-                                              testAuthority(certificates), web::FetchLimits{}),
-            web::CacheBounds{}, [this] { return now; });
+            std::move(sources), std::make_unique<web::WebFetcher>("kobble-test/1", testAuthority(certificates), limits),
+            std::make_unique<web::MemoryShelf>(web::CacheBounds{}), [this] { return now; });
     }
 
     // Asks `times` at once and waits for every answer.
@@ -49,12 +56,17 @@ struct WebDeskRig : ::testing::Test {
         std::vector<http::HttpResponse> answers;
         for (int i = 0; i < times; ++i)
             desk->answer(query, [&answers](http::HttpResponse response) { answers.push_back(std::move(response)); });
+        EXPECT_TRUE(waitFor([&] { return answers.size() == static_cast<std::size_t>(times); }));
+        return answers;
+    }
+
+    // Runs the event loop until `holds`, within the tests' patience.
+    static bool waitFor(const std::function<bool()>& holds) {
         QElapsedTimer clock;
         clock.start();
-        while (answers.size() < static_cast<std::size_t>(times) && clock.elapsed() < kobble::test::patienceMs)
+        while (!holds() && clock.elapsed() < kobble::test::patienceMs)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        EXPECT_EQ(answers.size(), static_cast<std::size_t>(times));
-        return answers;
+        return holds();
     }
 
     static std::string staleOf(const http::HttpResponse& response) {
@@ -106,21 +118,59 @@ TEST_F(WebDeskRig, AFailedUpstreamIsAskedAgainOnlyAfterAPause) {
     EXPECT_EQ(upstream.calls("/rates"), 4);
 }
 
+constexpr std::string_view kStatuspageFine =
+    R"({"components": [], "incidents": [], "status": {"indicator": "none", "description": "All Systems Operational"}})";
+constexpr std::string_view kStatuspageMajor =
+    R"({"components": [], "incidents": [], "status": {"indicator": "major", "description": "Partial System Outage"}})";
+
+// Three services' feeds, the first of them slow: it takes its request and does not answer.
+web::SourceRegistry statusOver(FakeUpstream& upstream) {
+    for (const char* quick : {"/quick-a", "/quick-b"})
+        upstream.answer(quick, {.status = 200, .body = std::string(kStatuspageFine), .headers = {}});
+    upstream.hang("/slow");
+    std::vector<web::StatusFeed> feeds;
+    for (const char* id : {"slow", "quick-a", "quick-b"})
+        feeds.push_back({.id = id, .name = id, .kind = "statuspage", .url = upstream.url(std::string("/") + id), .page = {}});
+    web::SourceRegistry sources;
+    EXPECT_TRUE(sources.add(web::statusSource({std::move(feeds)})));
+    return sources;
+}
+
+std::vector<kobble::signals::ServiceState> statesOf(const http::HttpResponse& response) {
+    const auto feed = kobble::core::decodeText<kobble::signals::ServiceStatusFeed>(response.body);
+    EXPECT_TRUE(feed.has_value()) << response.body;
+    std::vector<kobble::signals::ServiceState> states;
+    for (const auto& service : feed.value_or(kobble::signals::ServiceStatusFeed{}).services)
+        states.push_back(service.state);
+    return states;
+}
+
+TEST_F(WebDeskRig, AStatusAnswerAsksEveryFeedAtOnce) {
+    using kobble::signals::ServiceState;
+    // Longer than the tests' patience: feeds asked one after another would never reach the quick ones.
+    answerFrom(statusOver(upstream), {.time = std::chrono::minutes(10), .bytes = 1 << 20});
+    std::vector<http::HttpResponse> answers;
+    desk->answer({"status", {}}, [&answers](http::HttpResponse response) { answers.push_back(std::move(response)); });
+    ASSERT_TRUE(waitFor([&] {
+        return upstream.calls("/slow") == 1 && upstream.calls("/quick-a") == 1 && upstream.calls("/quick-b") == 1;
+    }));
+    EXPECT_TRUE(answers.empty()) << "answered before the slow feed did";
+    upstream.release("/slow", {.status = 200, .body = std::string(kStatuspageMajor), .headers = {}});
+    ASSERT_TRUE(waitFor([&] { return answers.size() == 1; }));
+    EXPECT_EQ(statesOf(answers.front()),
+              (std::vector{ServiceState::partial, ServiceState::ok, ServiceState::ok}));
+}
+
+TEST_F(WebDeskRig, AFeedPastItsTimeLeavesItsServiceUnknownBesideTheOthers) {
+    using kobble::signals::ServiceState;
+    answerFrom(statusOver(upstream), {.time = std::chrono::seconds(1), .bytes = 1 << 20});
+    const auto answer = ask(1, {"status", {}}).front();
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(statesOf(answer), (std::vector{ServiceState::unknown, ServiceState::ok, ServiceState::ok}));
+}
+
 TEST(WebCache, PastEitherBoundTheAnswerStoredLongestAgoGoesFirst) {
-    const auto weight = [](const std::string& key, std::size_t body) { return key.size() * 2 + body; };
-    struct Case {
-        const char* what;
-        web::CacheBounds bounds;
-        std::vector<std::pair<std::string, std::size_t>> kept;
-        std::vector<std::string> left;
-    };
-    const Case cases[] = {
-        {"by entries", {.entries = 2, .bytes = 1 << 20}, {{"a", 10}, {"b", 10}, {"c", 10}}, {"b", "c"}},
-        {"by bytes", {.entries = 10, .bytes = weight("a", 100) * 2}, {{"a", 100}, {"b", 100}, {"c", 50}}, {"b", "c"}},
-        {"kept again is newest", {.entries = 2, .bytes = 1 << 20}, {{"a", 10}, {"b", 10}, {"a", 10}, {"c", 10}}, {"a", "c"}},
-        {"larger than the bound", {.entries = 10, .bytes = 64}, {{"a", 10}, {"b", 100}}, {"a"}},
-    };
-    for (const Case& c : cases) {
+    for (const CacheBoundCase& c : cacheBoundCases()) {
         web::WebCache cache(c.bounds);
         for (const auto& [key, size] : c.kept) cache.keep(key, {.body = std::string(size, 'x'), .freshUntil = 0, .stale = false});
         std::vector<std::string> left;

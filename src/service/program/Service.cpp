@@ -38,7 +38,7 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
                                .packs = setup.packs,
                                .status = setup.status});
     if (setup.web) {
-        auto desk = webDesk(*setup.web, setup.webSources, setup.now);
+        auto desk = webDesk(*setup.web, setup.webSources, setup.store, setup.now);
         if (!desk) return std::unexpected(desk.error());
         service->web_ = std::move(*desk);
         service->context_->web = service->web_.get();

@@ -6,8 +6,8 @@
 #include "service/server/LiveLink.hpp"
 #include "service/server/PokeChannel.hpp"
 #include "service/store/Store.hpp"
+#include "service/web/SourceRegistry.hpp"
 #include "service/web/WebConfig.hpp"
-#include "service/program/WebSourcesConfig.hpp"
 #include "service/web/WebDesk.hpp"
 
 #include <QHostAddress>
@@ -41,7 +41,7 @@ struct ServiceSetup {
     server::ServerLimits connections;
     // The helpers' web routes' sources; without them those routes offer none.
     std::optional<web::WebConfig> web;
-    WebSourcesConfig webSources;
+    web::SourceSettings webSources;
     // Milliseconds since 1970.
     std::function<std::int64_t()> now;
 };

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-KOBBLE_CODEC_DEFINE(kobble::service::web::WebSourceConfig);
 KOBBLE_CODEC_DEFINE(kobble::service::web::WebConfig);
 KOBBLE_CODEC_DEFINE(kobble::service::program::ServiceConfig);
 
@@ -37,6 +36,18 @@ std::expected<void, std::string> checkWeb(const web::WebConfig& web) {
     return {};
 }
 
+// The "web" section for its families of sources, each of which must take what it says of them.
+std::expected<web::SourceSettings, std::string> webSourceSettings(const std::string& text,
+                                                                  const std::filesystem::path& folder) {
+    const auto document = core::parseJson(text);
+    web::SourceSettings settings{.web = "{}", .folder = folder};
+    if (!document || !document->is_object()) return settings;
+    if (const auto section = document->find("web"); section != document->end() && section->is_object())
+        settings.web = section->dump();
+    if (auto sources = web::sourcesFrom(settings); !sources) return std::unexpected(std::move(sources.error()));
+    return settings;
+}
+
 } // namespace
 
 std::string ServiceConfig::baseUrl(std::string_view given) const {
@@ -61,9 +72,11 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
     if (!config)
         return std::unexpected(
             fmt::format("The config {} is not readable: {}", file.string(), config.error().describe()));
-    auto sources = readWebSources(text.str(), file.parent_path());
-    if (!sources) return std::unexpected(fmt::format("The config {}: {}", file.string(), sources.error()));
-    config->webSources = std::move(*sources);
+    if (auto settings = webSourceSettings(text.str(), file.parent_path()); settings) {
+        config->webSources = std::move(*settings);
+    } else {
+        return std::unexpected(fmt::format("The config {}: {}", file.string(), settings.error()));
+    }
     if (config->port < 0 || config->port > 65535)
         return std::unexpected(std::string("The config's port is not a port."));
     if (config->certificate.has_value() != config->key.has_value()) {

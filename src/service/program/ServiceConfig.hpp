@@ -3,7 +3,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "service/web/WebConfig.hpp"
-#include "service/program/WebSourcesConfig.hpp"
+#include "service/web/SourceRegistry.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -49,8 +49,8 @@ struct ServiceConfig {
     // How the helpers' web routes reach their public sources; without it they answer that no
     // source is offered.
     std::optional<web::WebConfig> web;
-    // The sources of "web" beyond the weather and the rates, read from the same section.
-    WebSourcesConfig webSources;
+    // Each family of sources reads its own member of "web" from these.
+    web::SourceSettings webSources;
 
     static std::string defaultAddress() { return "127.0.0.1"; }
     static std::int64_t defaultPort() { return 8443; }

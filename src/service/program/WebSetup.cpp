@@ -1,8 +1,6 @@
 #include "service/program/WebSetup.hpp"
 
-#include "service/web/scores/ScoresSources.hpp"
-#include "service/web/status/StatusSource.hpp"
-#include "service/web/travel/TravelSources.hpp"
+#include "service/web/SharedShelf.hpp"
 
 #include <QSslCertificate>
 #include <fmt/format.h>
@@ -10,7 +8,8 @@
 namespace kobble::service::program {
 
 std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::WebConfig& config,
-                                                                   const WebSourcesConfig& more,
+                                                                   const web::SourceSettings& settings,
+                                                                   const std::optional<std::string>& sharedStore,
                                                                    std::function<std::int64_t()> nowMs) {
     QList<QSslCertificate> authorities;
     if (config.authorities) {
@@ -19,22 +18,21 @@ std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::Web
             return std::unexpected(fmt::format("The config's web.authorities {} holds no PEM certificate.",
                                                *config.authorities));
     }
-    auto sources = web::sourcesFrom(config);
+    auto sources = web::sourcesFrom(settings);
     if (!sources) return std::unexpected(sources.error());
-    std::vector<std::unique_ptr<web::WebSource>> beyond = web::scores::scoresSources(more.scores);
-    for (auto& source : web::statusSources(more.status))
-        beyond.push_back(std::move(source));
-    for (auto& source : web::travelSources(more.travel))
-        beyond.push_back(std::move(source));
-    for (auto& source : beyond)
-        if (auto added = sources->add(std::move(source)); !added) return std::unexpected(added.error());
     auto fetcher = std::make_unique<web::WebFetcher>(
         config.userAgent, std::move(authorities),
         web::FetchLimits{.time = std::chrono::seconds(config.fetchSeconds),
                          .bytes = static_cast<std::size_t>(config.fetchKilobytes) * 1024});
     const web::CacheBounds bounds{.entries = static_cast<std::size_t>(config.cacheEntries),
                                   .bytes = static_cast<std::size_t>(config.cacheMegabytes) * 1024 * 1024};
-    return std::make_unique<web::WebDesk>(std::move(*sources), std::move(fetcher), bounds, std::move(nowMs));
+    std::unique_ptr<web::AnswerShelf> shelf = std::make_unique<web::MemoryShelf>(bounds);
+    if (sharedStore) {
+        auto shared = web::SharedShelf::open(*sharedStore, bounds);
+        if (!shared) return std::unexpected(shared.error());
+        shelf = std::move(*shared);
+    }
+    return std::make_unique<web::WebDesk>(std::move(*sources), std::move(fetcher), std::move(shelf), std::move(nowMs));
 }
 
 } // namespace kobble::service::program

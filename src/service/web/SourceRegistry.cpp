@@ -1,17 +1,25 @@
 #include "service/web/SourceRegistry.hpp"
 
+#include "core/codec/Json.hpp"
+#include "service/web/scores/ScoresSources.hpp"
 #include "service/web/sources/EcbRates.hpp"
 #include "service/web/sources/MetWeather.hpp"
+#include "service/web/status/StatusSource.hpp"
+#include "service/web/travel/TravelSources.hpp"
 
 #include <array>
 
 namespace kobble::service::web {
 namespace {
 
-// A source family of another kind goes here, its sources made from the config like these.
+// A source family of another kind goes here, with the member of "web" it is set in.
 constexpr std::array kFamilies = std::to_array<SourceFamily>({
-    &metWeatherSources,
-    &ecbRatesSources,
+    {"/sources/metno", &metWeatherSources},
+    {"/sources/ecb", &ecbRatesSources},
+    {"/scores", &scores::scoresFamily},
+    {"/status", &statusSources},
+    {"/flights", &flightsSources},
+    {"/parcels", &parcelsSources},
 });
 
 } // namespace
@@ -34,11 +42,19 @@ std::vector<std::unique_ptr<WebSource>> oneSource(std::unique_ptr<WebSource> sou
     return family;
 }
 
-std::expected<SourceRegistry, std::string> sourcesFrom(const WebConfig& config) {
+std::expected<SourceRegistry, std::string> sourcesFrom(const SourceSettings& settings) {
+    const auto web = core::parseJson(settings.web);
+    if (!web) return std::unexpected("The config's web section is not JSON: " + web.error().describe());
+    static const core::Json none;
     SourceRegistry registry;
-    for (const SourceFamily family : kFamilies)
-        for (auto& source : family(config))
+    for (const SourceFamily& family : kFamilies) {
+        const core::Json::json_pointer pointer{std::string(family.section)};
+        const bool given = web->is_object() && web->contains(pointer);
+        auto sources = family.make({.section = given ? web->at(pointer) : none, .folder = settings.folder});
+        if (!sources) return std::unexpected(sources.error());
+        for (auto& source : *sources)
             if (auto added = registry.add(std::move(source)); !added) return std::unexpected(added.error());
+    }
     return registry;
 }
 

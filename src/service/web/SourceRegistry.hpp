@@ -1,9 +1,10 @@
 #pragma once
 
-#include "service/web/WebConfig.hpp"
+#include "core/codec/Codec.hpp"
 #include "service/web/WebSource.hpp"
 
 #include <expected>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,14 +25,38 @@ private:
     std::map<std::string, std::unique_ptr<WebSource>, std::less<>> byRoute_;
 };
 
-// A family of sources (the weather's, the rates', ...), made from the operator's config: those
-// the config lets it offer, none for a source that needs a key the config does not give.
-using SourceFamily = std::vector<std::unique_ptr<WebSource>> (*)(const WebConfig& config);
+// What a family of sources is set up from: its own member of the config's "web" section, null
+// when the config gives none, and the config's folder, which a relative path there is taken from.
+struct FamilySettings {
+    const core::Json& section;
+    const std::filesystem::path& folder;
+};
+
+using FamilySources = std::expected<std::vector<std::unique_ptr<WebSource>>, std::string>;
+
+// A family of sources (the weather's, the scores', ...): where in the config's "web" section it is
+// set (a JSON pointer, "/scores"), and what makes its sources from that: those its settings let
+// it offer, none for a source that needs a key they do not give, a clear sentence for settings
+// that cannot be right (never repeating a key).
+struct SourceFamily {
+    std::string_view section;
+    FamilySources (*make)(const FamilySettings& settings);
+};
 
 // A family of one source.
 [[nodiscard]] std::vector<std::unique_ptr<WebSource>> oneSource(std::unique_ptr<WebSource> source);
 
-// Every family's sources; refused when two answer the same route.
-[[nodiscard]] std::expected<SourceRegistry, std::string> sourcesFrom(const WebConfig& config);
+// What the sources are set up from: the config's "web" section as its JSON text, and the folder
+// the config is in.
+struct SourceSettings {
+    std::string web = "{}";
+    std::filesystem::path folder;
+
+    bool operator==(const SourceSettings&) const = default;
+};
+
+// Every family's sources, each made from its own member of the "web" section; refused when a
+// family's settings cannot be right or two sources answer the same route.
+[[nodiscard]] std::expected<SourceRegistry, std::string> sourcesFrom(const SourceSettings& settings);
 
 } // namespace kobble::service::web

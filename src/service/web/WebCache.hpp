@@ -27,6 +27,8 @@ struct CachedAnswer {
     // Kept from before the upstream failed: served as stale until `freshUntil`, when the upstream
     // is asked again.
     bool stale = false;
+
+    bool operator==(const CachedAnswer&) const = default;
 };
 
 // The answers of the web routes, by query, bounded in entries and bytes: past either bound the
@@ -39,13 +41,14 @@ public:
     void keep(const std::string& key, CachedAnswer answer);
     [[nodiscard]] std::size_t entries() const { return byKey_.size(); }
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    // What an answer counts against the bound in bytes.
+    [[nodiscard]] static std::size_t weightOf(const std::string& key, const CachedAnswer& answer);
 
 private:
     struct Entry {
         CachedAnswer answer;
         std::list<std::string>::iterator stored;
     };
-    [[nodiscard]] static std::size_t weightOf(const std::string& key, const CachedAnswer& answer);
     void drop(const std::string& key);
 
     CacheBounds bounds_;

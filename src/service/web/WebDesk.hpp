@@ -2,27 +2,31 @@
 
 #include "service/http/HttpResponse.hpp"
 #include "service/web/SourceRegistry.hpp"
-#include "service/web/WebCache.hpp"
+#include "service/web/AnswerShelf.hpp"
 #include "service/web/WebFetcher.hpp"
 
 #include <cstdint>
+#include <QObject>
+#include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace kobble::service::web {
 
-// Answers the web routes' queries: from the cache while an answer is fresh, otherwise from one
-// upstream call shared by every household asking the same query meanwhile. While the upstream
+// Answers the web routes' queries: from the shelf while an answer is fresh, otherwise from one
+// upstream call shared by every household asking the same query meanwhile, on any process that
+// shares the shelf. While the upstream
 // cannot answer, the last answer read is served as stale ("X-Data-Stale: true"), and the upstream
 // is asked again only after a pause.
 class WebDesk {
 public:
     using Respond = std::function<void(http::HttpResponse)>;
 
-    WebDesk(SourceRegistry sources, std::unique_ptr<WebFetcher> fetcher, CacheBounds bounds,
+    WebDesk(SourceRegistry sources, std::unique_ptr<WebFetcher> fetcher, std::unique_ptr<AnswerShelf> shelf,
             std::function<std::int64_t()> nowMs);
     ~WebDesk();
 
@@ -31,14 +35,29 @@ public:
 
 private:
     struct Asking;
-    void fetchNext(const std::shared_ptr<Asking>& asking);
+    [[nodiscard]] std::optional<CachedAnswer> freshAnswer(const std::string& key);
+    // Makes the query's upstream call, or waits for the process that makes it.
+    void callOrWait(const std::shared_ptr<Asking>& asking);
+    void fetchAll(const std::shared_ptr<Asking>& asking);
     void finish(const Asking& asking, const std::expected<SourceAnswer, SourceProblem>& read);
     void tell(const std::string& key, const http::HttpResponse& response);
+    // What the shelf said: its problems go to the log as they begin and end, and the routes answer
+    // on as if it kept nothing.
+    template <class T>
+    std::optional<T> heard(std::expected<T, std::string> said) {
+        noted(said ? std::expected<void, std::string>{} : std::unexpected(said.error()));
+        if (!said) return std::nullopt;
+        return std::move(*said);
+    }
+    void noted(const std::expected<void, std::string>& said);
 
     SourceRegistry sources_;
     std::unique_ptr<WebFetcher> fetcher_;
-    WebCache cache_;
+    std::unique_ptr<AnswerShelf> shelf_;
     std::function<std::int64_t()> nowMs_;
+    bool shelfFailing_ = false;
+    // The looks again at the shelf go with the desk.
+    QObject timers_;
     // Those waiting on each query's upstream call under way.
     std::unordered_map<std::string, std::vector<Respond>> waiting_;
 };

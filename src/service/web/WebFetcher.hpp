@@ -31,6 +31,7 @@ public:
 
     // `done` is called once, on the event loop, never from within this call.
     void get(const UpstreamRequest& request, Fetched done);
+    [[nodiscard]] const FetchLimits& limits() const { return limits_; }
 
 private:
     std::string userAgent_;

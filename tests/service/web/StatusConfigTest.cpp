@@ -17,14 +17,15 @@ constexpr std::string_view kServices = R"({"version": 1, "services": [
   {"id": "chatterhub", "name": "Chatterhub", "kind": "slack",
    "feed": "https://status.chatterhub.com/api/v2.0.0/current", "page": "https://status.chatterhub.com/"}]})";
 
-kobble::core::Json web(std::string_view text) {
-    return kobble::core::parseJson(text).value();
+// The "status" member of a "web" section, null without one.
+kobble::core::Json statusOf(std::string_view web) {
+    return kobble::core::parseJson(web).value().value("status", kobble::core::Json());
 }
 
 TEST(StatusConfig, TakesTheClientsServicesAndTheOperatorsFeedsInTheirPlace) {
     TempContentFolder folder;
     TempContentFolder::write(folder.root() / "content" / "services.json", kServices);
-    const auto config = StatusConfig::read(web(R"({"status": {"services": "content/services.json", "feeds": {
+    const auto config = StatusConfig::read(statusOf(R"({"status": {"services": "content/services.json", "feeds": {
         "chatterhub": {"url": "http://127.0.0.1:9000/current"},
         "homelab": {"url": "https://status.home.example/api/v2/summary.json", "kind": "statuspage", "name": "Home lab"}}}})"),
                                            folder.root());
@@ -39,7 +40,7 @@ TEST(StatusConfig, TakesTheClientsServicesAndTheOperatorsFeedsInTheirPlace) {
     };
     EXPECT_EQ(config->feeds, expected);
 
-    const auto none = StatusConfig::read(web(R"({"flights": {}})"), folder.root());
+    const auto none = StatusConfig::read(statusOf(R"({"flights": {}})"), folder.root());
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->feeds.empty());
 }
@@ -58,7 +59,7 @@ TEST(StatusConfig, RefusesWhatCannotBeRead) {
         {R"({"status": {"feeds": {"driftbox": "https://h.example/"}}})", "feeds.driftbox"},
     };
     for (const auto& [text, words] : refused) {
-        const auto config = StatusConfig::read(web(text), folder.root());
+        const auto config = StatusConfig::read(statusOf(text), folder.root());
         ASSERT_FALSE(config.has_value()) << text;
         EXPECT_NE(config.error().find(words), std::string::npos) << config.error();
     }

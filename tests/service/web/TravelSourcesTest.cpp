@@ -228,26 +228,28 @@ TEST(ShippoParcels, SaysBrokenForWhatIsNotATrackingStatus) {
 }
 
 TEST(TravelSources, WithoutAKeyNothingIsAskedAndNoWordOfAKeyIsSaid) {
-    const auto config = TravelConfig::read(kobble::core::parseJson(R"({"flights": {"key": ""},
-        "parcels": {"base": "http://127.0.0.1:7002/"}})")
-                                               .value());
-    ASSERT_TRUE(config.has_value()) << config.error();
-    EXPECT_EQ(config->parcels.base, "http://127.0.0.1:7002");
-    EXPECT_EQ(config->flights.base, "https://aerodatabox.p.rapidapi.com");
-    const auto sources = travelSources(*config);
-    ASSERT_EQ(sources.size(), 2u);
+    const auto json = [](std::string_view text) { return kobble::core::parseJson(text).value(); };
+    const auto flights = flightsSources({.section = json(R"({"key": ""})"), .folder = {}});
+    const auto parcels = parcelsSources({.section = json(R"({"base": "http://127.0.0.1:7002/"})"), .folder = {}});
+    ASSERT_TRUE(flights.has_value()) << flights.error();
+    ASSERT_TRUE(parcels.has_value()) << parcels.error();
     const WebQuery queries[] = {flightQuery("AY1301", "2027-01-10"),
                                 parcelQuery("9205590164917312751089", "usps")};
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        const auto requests = sources[i]->requests(queries[i]);
-        ASSERT_FALSE(requests.has_value()) << sources[i]->route();
+    for (const auto& [sources, query] : {std::pair(&*flights, queries[0]), std::pair(&*parcels, queries[1])}) {
+        ASSERT_EQ(sources->size(), 1u);
+        const auto requests = sources->front()->requests(query);
+        ASSERT_FALSE(requests.has_value()) << sources->front()->route();
         EXPECT_EQ(requests.error().fault, SourceFault::notAvailable);
     }
+    const auto upstream = KeyedUpstream::read(json(R"({"base": "http://127.0.0.1:7002/"})"), "parcels", "https://x");
+    ASSERT_TRUE(upstream.has_value());
+    EXPECT_EQ(upstream->base, "http://127.0.0.1:7002");
+    EXPECT_EQ(KeyedUpstream::read(kobble::core::Json(), "flights", "https://aerodatabox.p.rapidapi.com"),
+              (KeyedUpstream{.key = std::nullopt, .base = "https://aerodatabox.p.rapidapi.com"}));
 
     // The config's own complaints name the member, never its value.
-    const std::string withKey =
-        std::string(R"({"parcels": {"key": ")") + std::string(kKey) + R"(", "base": "ftp://x"}})";
-    const auto refused = TravelConfig::read(kobble::core::parseJson(withKey).value());
+    const std::string withKey = std::string(R"({"key": ")") + std::string(kKey) + R"(", "base": "ftp://x"})";
+    const auto refused = parcelsSources({.section = json(withKey), .folder = {}});
     ASSERT_FALSE(refused.has_value());
     EXPECT_NE(refused.error().find("parcels"), std::string::npos);
     EXPECT_EQ(refused.error().find(kKey), std::string::npos) << refused.error();

@@ -49,6 +49,9 @@ inline constexpr Column kVisitLabels[] = {{"low", "text"},       {"high", "text"
 
 inline constexpr Column kLinkProcesses[] = {{"process", "text"}, {"seen", "bigint"}};
 inline constexpr Column kLinkHolds[] = {{"process", "text"}, {"key", "text"}, {"held", "bigint"}};
+inline constexpr Column kWebAnswers[] = {{"key", "text"},  {"body", "text"},   {"fresh_until", "bigint"},
+                                         {"stale", "boolean"}, {"weight", "bigint"}, {"stored", "bigint"}};
+inline constexpr Column kWebCalls[] = {{"key", "text"}, {"until", "bigint"}};
 
 inline constexpr Table kTables[] = {
     {"kobble_service_schema", kSchemaColumns},
@@ -65,6 +68,8 @@ inline constexpr Table kTables[] = {
     {"visit_labels", kVisitLabels},
     {"link_processes", kLinkProcesses},
     {"link_holds", kLinkHolds},
+    {"web_answers", kWebAnswers},
+    {"web_calls", kWebCalls},
 };
 
 } // namespace kobble::service::store::pgschema

@@ -111,9 +111,19 @@ inline constexpr const char* kSchemaStep4[] = {
     "CREATE INDEX link_holds_key ON link_holds (key)",
 };
 
+// The web routes' answers, for every process on the database: the one that asks the upstream for a
+// query keeps what it read here for the others. A call under way holds its query's row in
+// web_calls until it ends or lapses; `stored` orders the answers for the bounds.
+inline constexpr const char* kSchemaStep5[] = {
+    "CREATE TABLE web_answers (key TEXT PRIMARY KEY, body TEXT NOT NULL, fresh_until BIGINT NOT NULL, "
+    "stale BOOLEAN NOT NULL, weight BIGINT NOT NULL, stored BIGINT NOT NULL)",
+    "CREATE INDEX web_answers_stored ON web_answers (stored, key)",
+    "CREATE TABLE web_calls (key TEXT PRIMARY KEY, until BIGINT NOT NULL)",
+};
+
 // The steps in order; a database that took the first n of them records n.
 inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1, kSchemaStep2, kSchemaStep3,
-                                                           kSchemaStep4};
+                                                           kSchemaStep4, kSchemaStep5};
 
 // Every column of the store's own tables, as the catalog names its type.
 inline constexpr const char* kSelectColumns =
@@ -291,6 +301,25 @@ inline constexpr const char* kDropLinkProcess = "DELETE FROM link_processes WHER
 inline constexpr const char* kSweepLinkProcesses =
     "DELETE FROM link_processes WHERE process IN (SELECT process FROM link_processes WHERE seen < $1 "
     "LIMIT $2 FOR UPDATE SKIP LOCKED)";
+
+// The web routes' shared answers.
+inline constexpr const char* kFindWebAnswer = "SELECT body, fresh_until, stale FROM web_answers WHERE key = $1";
+inline constexpr const char* kKeepWebAnswer =
+    "INSERT INTO web_answers (key, body, fresh_until, stale, weight, stored) VALUES ($1, $2, $3, $4, $5, "
+    "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000000)::BIGINT) "
+    "ON CONFLICT (key) DO UPDATE SET body = EXCLUDED.body, fresh_until = EXCLUDED.fresh_until, "
+    "stale = EXCLUDED.stale, weight = EXCLUDED.weight, stored = EXCLUDED.stored";
+inline constexpr const char* kDropWebAnswer = "DELETE FROM web_answers WHERE key = $1";
+// Past $1 answers or $2 bytes, those stored longest ago go.
+inline constexpr const char* kBoundWebAnswers =
+    "DELETE FROM web_answers WHERE key IN (SELECT key FROM (SELECT key, ROW_NUMBER() OVER newest AS place, "
+    "SUM(weight) OVER newest AS heavier FROM web_answers WINDOW newest AS (ORDER BY stored DESC, key DESC)) "
+    "AS kept WHERE place > $1 OR heavier > $2)";
+// A row when the call is this process's until $2: no other process holds it past $3.
+inline constexpr const char* kClaimWebCall =
+    "INSERT INTO web_calls (key, until) VALUES ($1, $2) ON CONFLICT (key) DO UPDATE SET until = EXCLUDED.until "
+    "WHERE web_calls.until <= $3 RETURNING until";
+inline constexpr const char* kReleaseWebCall = "DELETE FROM web_calls WHERE key = $1 AND until = $2";
 
 // The sweep: each a batch of at most $2 rows, found by index; rows another process's sweep holds
 // are left to it.

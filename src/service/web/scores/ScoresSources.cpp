@@ -195,4 +195,10 @@ std::vector<std::unique_ptr<WebSource>> scoresSources(const ScoresSourcesConfig&
     return sources;
 }
 
+FamilySources scoresFamily(const FamilySettings& settings) {
+    auto config = readScoresSourcesConfig(settings.section);
+    if (!config) return std::unexpected(std::move(config.error()));
+    return scoresSources(*config);
+}
+
 } // namespace kobble::service::web::scores

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/web/WebSource.hpp"
+#include "service/web/SourceRegistry.hpp"
 #include "service/web/scores/ScoresSourcesConfig.hpp"
 
 #include <chrono>
@@ -26,5 +26,8 @@ struct ScoresFreshness {
 // "scores/leagues", "scores/featured", and "scores/fixtures", "scores/teams" and
 // "scores/standings" of one "league". A league the config does not serve is a bad query.
 [[nodiscard]] std::vector<std::unique_ptr<WebSource>> scoresSources(const ScoresSourcesConfig& config);
+
+// The scores family for the registry of web sources, set by the config's "web" -> "scores".
+[[nodiscard]] FamilySources scoresFamily(const FamilySettings& settings);
 
 } // namespace kobble::service::web::scores

@@ -93,13 +93,6 @@ std::expected<std::vector<ScoresLeague>, std::string> leaguesOf(const std::vecto
     return leagues;
 }
 
-// The value under `key` of an object; none for anything else.
-const core::Json* member(const core::Json* object, const char* key) {
-    if (!object || !object->is_object()) return nullptr;
-    const auto found = object->find(key);
-    return found == object->end() ? nullptr : &*found;
-}
-
 } // namespace
 
 std::vector<ScoresLeague> ScoresSourcesConfig::defaultLeagues() {
@@ -129,13 +122,10 @@ std::vector<ScoresLeague> ScoresSourcesConfig::served() const {
     return served;
 }
 
-std::expected<ScoresSourcesConfig, std::string> readScoresSourcesConfig(std::string_view configText) {
-    auto document = core::parseJson(configText);
-    if (!document) return std::unexpected(fmt::format("The config is not JSON: {}", document.error().describe()));
+std::expected<ScoresSourcesConfig, std::string> readScoresSourcesConfig(const core::Json& found) {
     ScoresSourcesConfig config;
-    const core::Json* found = member(member(&*document, "web"), "scores");
-    if (!found || found->is_null()) return config;
-    auto section = core::decode<ScoresSection>(*found);
+    if (found.is_null()) return config;
+    auto section = core::decode<ScoresSection>(found);
     if (!section)
         return std::unexpected(fmt::format("The config's web scores are not readable: {}", section.error().describe()));
     for (const auto* base : {&section->openLigaDb, &section->footballData})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codec/Codec.hpp"
 #include "core/time/Date.hpp"
 
 #include <expected>
@@ -46,8 +47,8 @@ struct ScoresSourcesConfig {
     [[nodiscard]] std::vector<ScoresLeague> served() const;
 };
 
-// The section "web" -> "scores" of the service's config text; the defaults when it is absent. A
-// clear sentence for values that cannot be right. The key is never repeated in one.
-[[nodiscard]] std::expected<ScoresSourcesConfig, std::string> readScoresSourcesConfig(std::string_view configText);
+// The section "web" -> "scores" of the service's config; the defaults when it is null. A clear
+// sentence for values that cannot be right. The key is never repeated in one.
+[[nodiscard]] std::expected<ScoresSourcesConfig, std::string> readScoresSourcesConfig(const core::Json& section);
 
 } // namespace kobble::service::web::scores

@@ -2,6 +2,7 @@
 
 #include "core/codec/Json.hpp"
 #include "service/web/SourceRegistry.hpp"
+#include "service/web/sources/SourceBase.hpp"
 
 #include <QDate>
 #include <QTimeZone>
@@ -121,8 +122,10 @@ std::expected<SourceAnswer, SourceProblem> EcbRates::read(const WebQuery& query,
 
 } // namespace
 
-std::vector<std::unique_ptr<WebSource>> ecbRatesSources(const WebConfig& config) {
-    return oneSource(std::make_unique<EcbRates>(config.source(kEcbName).base.value_or(std::string(kEcbBase))));
+FamilySources ecbRatesSources(const FamilySettings& settings) {
+    auto base = sourceBase(settings, kEcbName, kEcbBase);
+    if (!base) return std::unexpected(std::move(base.error()));
+    return oneSource(std::make_unique<EcbRates>(*std::move(base)));
 }
 
 } // namespace kobble::service::web

@@ -2,6 +2,7 @@
 
 #include "core/codec/Json.hpp"
 #include "service/web/SourceRegistry.hpp"
+#include "service/web/sources/SourceBase.hpp"
 
 #include <QDateTime>
 #include <algorithm>
@@ -67,11 +68,11 @@ std::optional<double> secondsAt(const Json& from, std::initializer_list<std::str
 }
 
 // The forecast's symbol ("lightrainshowers_day") in a few words ("Light rain showers").
-std::string conditionOf(std::string symbol) {
+std::string conditionOf(std::string_view symbol) {
     for (const std::string_view time : {"_day", "_night", "_polartwilight"})
-        if (symbol.ends_with(time)) symbol.resize(symbol.size() - time.size());
+        if (symbol.ends_with(time)) symbol.remove_suffix(time.size());
     const bool thunder = symbol.ends_with("andthunder");
-    if (thunder) symbol.resize(symbol.size() - std::string_view("andthunder").size());
+    if (thunder) symbol.remove_suffix(std::string_view("andthunder").size());
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSkies{{
         {"clearsky", "Clear sky"},
         {"fair", "Fair"},
@@ -87,14 +88,14 @@ std::string conditionOf(std::string symbol) {
                                        {"heavy", "Heavy "}}) {
         if (symbol.starts_with(prefix)) {
             words = said;
-            symbol.erase(0, prefix.size());
+            symbol.remove_prefix(prefix.size());
         }
     }
     const bool showers = symbol.ends_with("showers");
-    if (showers) symbol.resize(symbol.size() - std::string_view("showers").size());
+    if (showers) symbol.remove_suffix(std::string_view("showers").size());
     if (symbol != "rain" && symbol != "sleet" && symbol != "snow") return {};
-    if (words.empty()) symbol[0] = static_cast<char>(symbol[0] - 'a' + 'A');
-    words += symbol;
+    words += words.empty() ? static_cast<char>(symbol[0] - 'a' + 'A') : symbol[0];
+    words += symbol.substr(1);
     if (showers) words += " showers";
     if (thunder) words += " and thunder";
     return words;
@@ -175,8 +176,10 @@ std::expected<SourceAnswer, SourceProblem> MetWeather::read(const WebQuery&, std
 
 } // namespace
 
-std::vector<std::unique_ptr<WebSource>> metWeatherSources(const WebConfig& config) {
-    return oneSource(std::make_unique<MetWeather>(config.source(kMetName).base.value_or(std::string(kMetBase))));
+FamilySources metWeatherSources(const FamilySettings& settings) {
+    auto base = sourceBase(settings, kMetName, kMetBase);
+    if (!base) return std::unexpected(std::move(base.error()));
+    return oneSource(std::make_unique<MetWeather>(*std::move(base)));
 }
 
 } // namespace kobble::service::web

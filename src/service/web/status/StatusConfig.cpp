@@ -88,11 +88,10 @@ std::optional<std::string> problemOf(const StatusFeed& feed) {
 
 } // namespace
 
-std::expected<StatusConfig, std::string> StatusConfig::read(const core::Json& web,
+std::expected<StatusConfig, std::string> StatusConfig::read(const core::Json& section,
                                                             const std::filesystem::path& folder) {
-    const auto section = web.find("status");
-    if (section == web.end() || section->is_null()) return StatusConfig{};
-    const auto choices = core::decode<StatusChoices>(*section);
+    if (section.is_null()) return StatusConfig{};
+    const auto choices = core::decode<StatusChoices>(section);
     if (!choices)
         return std::unexpected(
             fmt::format("The config's web status is not readable: {}", choices.error().describe()));

@@ -95,10 +95,10 @@ std::unique_ptr<WebSource> statusSource(StatusConfig config, std::function<core:
     return std::make_unique<StatusSource>(std::move(config), std::move(now));
 }
 
-std::vector<std::unique_ptr<WebSource>> statusSources(StatusConfig config) {
-    std::vector<std::unique_ptr<WebSource>> sources;
-    sources.push_back(statusSource(std::move(config)));
-    return sources;
+FamilySources statusSources(const FamilySettings& settings) {
+    auto config = StatusConfig::read(settings.section, settings.folder);
+    if (!config) return std::unexpected(std::move(config.error()));
+    return oneSource(statusSource(*std::move(config)));
 }
 
 } // namespace kobble::service::web

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/time/Date.hpp"
-#include "service/web/WebSource.hpp"
+#include "service/web/SourceRegistry.hpp"
 #include "service/web/status/StatusConfig.hpp"
 
 #include <functional>
@@ -16,7 +16,7 @@ namespace kobble::service::web {
 std::unique_ptr<WebSource> statusSource(StatusConfig config,
                                         std::function<core::Date()> now = &core::Date::now);
 
-// The status family's sources, for the service's registry of web sources.
-std::vector<std::unique_ptr<WebSource>> statusSources(StatusConfig config);
+// The status family for the registry of web sources, set by the config's "web" -> "status".
+[[nodiscard]] FamilySources statusSources(const FamilySettings& settings);
 
 } // namespace kobble::service::web

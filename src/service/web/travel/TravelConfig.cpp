@@ -23,13 +23,12 @@ struct KeyedChoice {
 KOBBLE_CODEC_LOCAL(kobble::service::web::KeyedChoice);
 
 namespace kobble::service::web {
-namespace {
 
-std::expected<void, std::string> readInto(const core::Json& web, std::string_view name,
-                                          KeyedUpstream& upstream) {
-    const auto section = web.find(name);
-    if (section == web.end() || section->is_null()) return {};
-    const auto choice = core::decode<KeyedChoice>(*section);
+std::expected<KeyedUpstream, std::string> KeyedUpstream::read(const core::Json& section, std::string_view name,
+                                                              std::string_view publicBase) {
+    KeyedUpstream upstream{.key = std::nullopt, .base = std::string(publicBase)};
+    if (section.is_null()) return upstream;
+    const auto choice = core::decode<KeyedChoice>(section);
     // The reader's words name the key that did not fit, never the value.
     if (!choice)
         return std::unexpected(
@@ -42,16 +41,7 @@ std::expected<void, std::string> readInto(const core::Json& web, std::string_vie
         while (upstream.base.ends_with('/'))
             upstream.base.pop_back();
     }
-    return {};
-}
-
-} // namespace
-
-std::expected<TravelConfig, std::string> TravelConfig::read(const core::Json& web) {
-    TravelConfig config;
-    if (auto read = readInto(web, "flights", config.flights); !read) return std::unexpected(read.error());
-    if (auto read = readInto(web, "parcels", config.parcels); !read) return std::unexpected(read.error());
-    return config;
+    return upstream;
 }
 
 } // namespace kobble::service::web

@@ -2,11 +2,16 @@
 
 namespace kobble::service::web {
 
-std::vector<std::unique_ptr<WebSource>> travelSources(const TravelConfig& config) {
-    std::vector<std::unique_ptr<WebSource>> sources;
-    sources.push_back(aeroDataBoxFlights(config.flights));
-    sources.push_back(shippoParcels(config.parcels));
-    return sources;
+FamilySources flightsSources(const FamilySettings& settings) {
+    auto upstream = KeyedUpstream::read(settings.section, "flights", "https://aerodatabox.p.rapidapi.com");
+    if (!upstream) return std::unexpected(std::move(upstream.error()));
+    return oneSource(aeroDataBoxFlights(*std::move(upstream)));
+}
+
+FamilySources parcelsSources(const FamilySettings& settings) {
+    auto upstream = KeyedUpstream::read(settings.section, "parcels", "https://api.goshippo.com");
+    if (!upstream) return std::unexpected(std::move(upstream.error()));
+    return oneSource(shippoParcels(*std::move(upstream)));
 }
 
 } // namespace kobble::service::web

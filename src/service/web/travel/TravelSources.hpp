@@ -1,10 +1,9 @@
 #pragma once
 
-#include "service/web/WebSource.hpp"
+#include "service/web/SourceRegistry.hpp"
 #include "service/web/travel/TravelConfig.hpp"
 
 #include <memory>
-#include <vector>
 
 namespace kobble::service::web {
 
@@ -14,7 +13,12 @@ std::unique_ptr<WebSource> aeroDataBoxFlights(KeyedUpstream upstream);
 // `v1/parcels` with "number" and "carrier" from Shippo's tracking status.
 std::unique_ptr<WebSource> shippoParcels(KeyedUpstream upstream);
 
-// The travel family's sources (flights, parcels), for the service's registry of web sources.
-std::vector<std::unique_ptr<WebSource>> travelSources(const TravelConfig& config);
+// The flights for the registry of web sources, set by the config's "web" -> "flights": AeroDataBox
+// through RapidAPI, with a key from rapidapi.com's AeroDataBox page.
+[[nodiscard]] FamilySources flightsSources(const FamilySettings& settings);
+
+// The parcels, set by the config's "web" -> "parcels": Shippo's tracking, with a live API token
+// from apps.goshippo.com (Settings, API).
+[[nodiscard]] FamilySources parcelsSources(const FamilySettings& settings);
 
 } // namespace kobble::service::web

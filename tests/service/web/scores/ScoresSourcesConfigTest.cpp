@@ -1,10 +1,21 @@
 #include "service/web/scores/ScoresSourcesConfig.hpp"
 
+#include "core/codec/Json.hpp"
+
 #include <gtest/gtest.h>
 
 namespace KOBBLE_TEST_UNIT {
 
 using namespace kobble::service::web::scores;
+
+// The scores settings of a config text, as the registry of sources hands them over.
+std::expected<ScoresSourcesConfig, std::string> readScoresSourcesConfig(std::string_view configText) {
+    const auto config = kobble::core::parseJson(configText);
+    if (!config) return std::unexpected(config.error().describe());
+    const kobble::core::Json::json_pointer scores("/web/scores");
+    return kobble::service::web::scores::readScoresSourcesConfig(config->contains(scores) ? config->at(scores)
+                                                                                          : kobble::core::Json());
+}
 
 std::vector<std::string> servedCodes(const ScoresSourcesConfig& config) {
     std::vector<std::string> codes;
