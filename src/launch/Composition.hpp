@@ -7,7 +7,7 @@
 #include "app/hotkeys/HotkeyRegistry.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/packs/LivePacks.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
@@ -115,7 +115,7 @@ private:
     // The parts made after the model, since they read it, and held beside it: its start, its loop
     // and its network changes drive the sport, the backups and the packs; the windows and the
     // stage's glue are handed what they use of them.
-    std::shared_ptr<app::LiveScores> scores_;
+    std::shared_ptr<app::HouseholdSport> scores_;
     std::shared_ptr<app::LiveBackups> backups_;
     std::shared_ptr<app::LivePacks> packs_;
     std::shared_ptr<app::LiveVacations> vacations_;

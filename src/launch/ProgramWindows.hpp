@@ -18,7 +18,7 @@ namespace kobble::app {
 class AppModel;
 class Backups;
 class ContentPacks;
-class LiveScores;
+class HouseholdSport;
 class Vacations;
 class PetSounds;
 struct BackupPasswordPrompt;
@@ -57,7 +57,7 @@ struct WindowsWiring {
     app::Backups& backups;
     app::ContentPacks& packs;
     app::Vacations& vacations;
-    app::LiveScores& scores;
+    app::HouseholdSport& scores;
     render::Theme& theme;
     std::optional<std::string> domain;
     std::shared_ptr<platform::DesktopSignals> signals;

@@ -5,8 +5,8 @@
 #include "app/services/helpers/Helpers.hpp"
 #include "app/services/helpers/HelpersGlue.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/helpers/SignalHub.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
 
