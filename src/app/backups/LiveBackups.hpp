@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/backups/Backups.hpp"
 #include "app/model/ModelRounds.hpp"
-#include "app/services/shell/Backups.hpp"
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
 #include "core/time/Date.hpp"

@@ -7,7 +7,7 @@
 #include "app/helpers/SourceSettings.hpp"
 #include "app/helpers/runs/QuickReminders.hpp"
 #include "app/helpers/runs/SitUp.hpp"
-#include "app/services/helpers/Helpers.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/ClockStyle.hpp"
 #include "helpers/centre/HelperCenter.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/plans/CalendarFetch.hpp"
-#include "app/services/helpers/Planner.hpp"
+#include "app/plans/Planner.hpp"
 #include "app/settings/CalendarLink.hpp"
 #include "core/executors/SerialQueue.hpp"
 #include "core/time/Calendar.hpp"

@@ -1,7 +1,7 @@
 #include "ui/settings/SettingsViews.hpp"
 
+#include "app/backups/Backups.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/Backups.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/settings/BackupLists.hpp"

@@ -1,7 +1,7 @@
 #include "ui/settings/RecoveryViews.hpp"
 
+#include "app/backups/Backups.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/Backups.hpp"
 #include "persistence/backups/Backups.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/settings/BackupLists.hpp"

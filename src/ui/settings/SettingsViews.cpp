@@ -3,7 +3,7 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/ContentPacks.hpp"
+#include "app/packs/ContentPacks.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/payload/AgentUpdate.hpp"

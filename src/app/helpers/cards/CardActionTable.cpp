@@ -1,8 +1,8 @@
 #include "app/helpers/cards/CardActionTable.hpp"
 
 #include "app/services/shell/AppShell.hpp"
-#include "app/services/helpers/HeldItems.hpp"
-#include "app/services/helpers/Helpers.hpp"
+#include "app/held/HeldItems.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/signals/SignalSources.hpp"
 #include "app/services/shell/WindowDoor.hpp"

@@ -1,4 +1,4 @@
-#include "app/services/shell/Backups.hpp"
+#include "app/backups/Backups.hpp"
 
 #include "persistence/backups/BackupFile.hpp"
 
