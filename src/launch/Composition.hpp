@@ -65,7 +65,7 @@ public:
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
-    // The stage's later features, which the bridge holds; none without a stage.
+    // The stage's features, which the bridge holds; none without a stage.
     app::StageFeatures* features() const { return bridge_ ? &bridge_->features() : nullptr; }
     std::shared_ptr<app::LiveBackups> makeBackups();
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);

@@ -17,7 +17,8 @@ namespace kobble::app {
 
 // The household's backups: the daily and the asked-for backup, the list, the password that locks
 // them, and replacing the household by a backup or an export, which ends in a start of the
-// program anew. Not built here: no backup is made, none is listed and nothing is replaced.
+// program anew. By itself it does nothing: without the app's own (`LiveBackups`), no backup is
+// made, none is listed and nothing is replaced.
 class Backups {
 public:
     // How an operation ended: the sentence to show, none when it went well or the user cancelled.
