@@ -16,7 +16,7 @@ class QWindow;
 
 namespace kobble::app {
 class AppModel;
-class Backups;
+class HouseholdBackups;
 class ContentPacks;
 class HouseholdSport;
 class Vacations;
@@ -54,7 +54,7 @@ namespace kobble {
 struct WindowsWiring {
     app::AppModel& model;
     // The parts held beside the model that the windows show.
-    app::Backups& backups;
+    app::HouseholdBackups& backups;
     app::ContentPacks& packs;
     app::Vacations& vacations;
     app::HouseholdSport& scores;

@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsViews.hpp"
 
-#include "app/backups/Backups.hpp"
+#include "app/backups/HouseholdBackups.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
@@ -50,7 +50,7 @@ fs::path freshDocument(const std::string& stem, const std::string& extension, co
     }
 }
 
-BackupsModel::Port backupsPortOf(app::AppModel& model, app::Backups& backups) {
+BackupsModel::Port backupsPortOf(app::AppModel& model, app::HouseholdBackups& backups) {
     return {
         .refresh = [&backups] { backups.refreshBackups(); },
         .backups = [&backups] { return backups.backups(); },
