@@ -77,7 +77,7 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
         .zida = [&model]() -> const content::DefaultZidaCatalog& { return model.content().zida; },
         .calendar = [&model] {
             const QTimeZone zone = LocaleClock::zoneOf(model.clock()->calendar());
-            return helperPreview::Calendar{.events = model.services().hub->snapshot().events,
+            return helperPreview::CalendarReads{.events = model.services().hub->snapshot().events,
                                            .now = model.clock()->now(),
                                            .timeOfDay = [zone](core::Date date) { return LocaleClock{}.time(date, zone).toStdString(); }};
         },
