@@ -1,6 +1,6 @@
 #include "Smoke.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -37,14 +37,14 @@ struct FollowStep {
     std::shared_ptr<FailingScores> scores = std::make_shared<FailingScores>();
     app::test::ModelFixture fixture;
     app::AppModel& model;
-    std::unique_ptr<app::LiveScores> sport;
+    std::unique_ptr<app::HouseholdSport> sport;
     std::unique_ptr<ui::OnboardingViews> views;
 
     explicit FollowStep(bool configured)
         : model((fixture.store(0, std::nullopt, false), fixture.make({.scores = scores}))) {
         scores->configured = configured;
         fixture.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
-        sport = std::make_unique<app::LiveScores>(model);
+        sport = std::make_unique<app::HouseholdSport>(model);
         views = std::make_unique<ui::OnboardingViews>(screen.router, model, sport->teams, ui::OnboardingViews::Desktop{});
         ui::OnboardingModel& onboarding = views->model();
         screen.router.door().open(kobble::app::windows::Onboarding{});

@@ -9,57 +9,22 @@ function(kobble_batched target)
 endfunction()
 
 # Targets whose units were small batch more: what two batches both instantiate and emit (the
-# templates of the headers they share) is then paid once, and a unit costs little of its own (an
-# empty one 0.1 to 1.5 CPU s). CPU s of each whole target, built at -j3 alternately before and
-# after, two or three times each: render 20.4 to 17.2 (batches of 24), its tests 35.1 to 31.8 (8);
-# scene 32.8 to 24.4 (16), its tests 35.5 to 27.6 (8); helpers 65.4 to 51.3 (16), its tests 58.1
-# to 47.1 (8); platform 85.5 to 76.6 (12), its tests 121.8 to 102.4 (6), then with the two tests
-# that build the app's model in a batch of their own 102.6 and 112.0 to 92.5 and 97.1 (8; the
-# slowest unit 12.2 instead of 15.3; in batches of 8 without that batch one unit took 20.7, in
-# batches of 10 with it 14.6); the stage 72.3 to 69.6 (12), its tests 129.3 to 114.0 (6), then
-# with their own fixtures in one batch 118.5, 113.5, 127.0 and 129.6 to 116.9, 96.4, 100.0 and
-# 117.4 (8; the slowest unit 13.7, 13.8 before); the program's own sources, one unit each before,
-# 59.8 to 35.0 and 2.3 for their precompiled header (3). Then the platform and the stage, with
-# their precompiled headers, from batches of 12 to 16: 107.9 and 103.2 to 104.9 and 92.9, and
-# 106.3 and 97.9 to 93.9 and 94.4 (their units alone, the stage's 81.3 and 88.6 to 74.6 and 78.2),
-# the slowest unit 14.5 instead of 15.3. Then the stage's tests from batches of 8 to 12 (7 units
-# instead of 12, each of which paid about 2 CPU s for the stage's and the fixtures' headers): 90.2
-# and 90.1 CPU s to 62.3 and 67.4, against 77.9, 70.1, 70.8 and 75.1 in batches of 10 (their units
-# alone, alternated at -j3), the slowest unit 10.5 and 12.1 instead of 10.7 and 10.3. The sizes
-# keep every unit under about 15 CPU s.
+# templates of the headers they share) is then paid once, and a unit costs little of its own. The
+# sizes keep every unit under about 15 CPU s.
 set(KOBBLE_BATCH_SIZES kobble_render=24 kobble_render_tests=8 kobble_scene=16 kobble_scene_tests=8
     kobble_helpers=16 kobble_helpers_tests=11 kobble_platform=16 kobble_platform_tests=8
     kobble_stage=16 kobble_stage_tests=12 kobble=3)
-# In the sanitizer stage the batches of these libraries were small (1.6 to 8 CPU s), each paying
-# again for the headers and instantiations they share, so there they batch more. Before and after,
-# alternated at -j3 on a busy machine: the core's three 8.0, 7.4, 10.1 and 7.8 CPU s, now one of
-# 6.6, 6.8, 8.0 and 7.1; the signals' calendar and scores 11.8, 13.9, 13.9 and 12.4, now 9.7, 8.9,
-# 11.5 and 10.6; the persistence's backups and database 12.8, 11.5, 11.0 and 11.4, now 8.9, 8.1, 7.9
-# and 8.3 (its exchange and sealed 12.2, 13.0, 13.6 and 11.1, now 12.1, 12.5, 14.3 and 11.7); the
-# fuzz harnesses' app readers 13.1, 12.2, 14.1 and 13.7, now 9.9, 11.6, 12.8 and 14.0. In whole
-# builds of the stage's libraries these batches took 69 and 66 CPU s instead of 77 and 70, the
-# largest 14.3.
+# In the sanitizer stage the batches of these libraries were small, each paying again for the
+# headers and instantiations they share, so there they batch more.
 if(KOBBLE_SANITIZE_INPUT_ONLY)
   list(APPEND KOBBLE_BATCH_SIZES kobble_core=16 kobble_signals=16 kobble_persistence=16
        kobble_fuzz_app=16)
 endif()
-# The brain's tests in eights, the episodes' tests in sixes and the helpers' tests in elevens; each
-# alternated at -j3 on a busy machine: the brain's tests 41.1 and 37.8 CPU s instead of 51.1 and
-# 54.9; the episodes' tests 33.0 and 36.7 instead of 40.8 and 40.9; the helpers' tests 53.2, 47.0
-# and 50.1 instead of 56.6, 53.1 and 59.3 in eights, the slowest unit 13.0 instead of 11.1. The
-# episodes' engine in one batch of nine saved nothing (27.9 and 30.2 against 30.1 and 28.1), nor
-# did the brain library in tens with its household's codec on its own (99.1 CPU s against 93.9 in
-# whole builds, 100.3 against 104.1 built alone), nor without the JSON library precompiled (102.3
-# against 101.6).
-# In sevens the brain's tests make four batches as in eights, cut at other folders: 64.1 and 70.7
-# CPU s instead of 81.7 and 90.0, the slowest unit 17.2 and 25.4 instead of 23.9 and 26.8
-# (alternated at -j3 on a busy machine). The helpers' tests in eights took 134.5 CPU s instead of
-# 117.0, their slowest unit 27.1 instead of 30.7: they stay in elevens.
+# The brain's tests in sevens, the episodes' tests in sixes and the helpers' tests in elevens:
+# the sizes at which each target cost least with no unit grown too long.
 list(APPEND KOBBLE_BATCH_SIZES kobble_brain_tests=7 kobble_episodes_tests=6)
-# The content's catalogs (35 sources) in sevens make five even batches where eights left one of
-# three; with the bundle's batch cut (src/content/CMakeLists.txt) the library's slowest unit took
-# 17.0 and 15.5 CPU s instead of 20.7 and 22.8, 139.0 and 120.0 in all against 127.2 and 140.4
-# (alternated, -j2 on a busy machine). The sanitizer stage keeps its own content batches.
+# The content's catalogs (35 sources) in sevens make five even batches. The sanitizer stage keeps
+# its own content batches.
 if(NOT KOBBLE_SANITIZE_INPUT_ONLY)
   list(APPEND KOBBLE_BATCH_SIZES kobble_content=7)
 endif()
@@ -80,12 +45,8 @@ endfunction()
 # in order, as many as fit in the target's batch size; a larger folder is cut into batches of that
 # size on its own. A new file so changes its own folder's batch, and the batches after it only
 # where its folder no longer fits beside the next ones, where CMake's batches of a count shifted
-# every later batch and recompiled it. At the sizes above, batches of folders cost less than those
-# of a count (597 CPU s for those targets against 634, alternated: the platform's tests 102.4
-# against 118.1, helpers 51.3 against 54.9, the scene 24.4 against 27.5); at the old sizes the
-# other targets cost 758 against 731 (the episodes 26.9 against 22.1, the app's tests 228.8
-# against 220.7), since cutting at folders makes one to three more units. A target whose folder
-# set its own groups (the views') keeps them.
+# every later batch and recompiled it. A target whose folder set its own groups (the views') keeps
+# them.
 function(kobble_folder_batches target)
   get_target_property(mode ${target} UNITY_BUILD_MODE)
   if(mode STREQUAL "GROUP")
@@ -173,14 +134,10 @@ function(kobble_precompiled_less target)
 endfunction()
 
 # The JSON library, which the record codecs' sources reach through core/codec/Json.hpp, joins the
-# precompiled header only of the targets most of whose units reach it. A unit that loads it pays
-# about 0.9 CPU s at its end even when it uses none of it: GCC instantiates there the templates its
-# inline functions use, mostly the parser that its `_json` literals call (neither
-# JSON_USE_GLOBAL_UDLS=0 nor extern template declarations avoid that). A unit that includes it
-# itself pays about 1 CPU s more than that, and precompiling it costs each target about 3 CPU s.
-# In the other targets fewer than half the units reach it, or too few to pay for precompiling it
-# (the signals library: 3 of 5, the core's tests: 2 of 3); taking it out saved each of their other
-# units 0.8 to 1.1 CPU s.
+# precompiled header only of the targets most of whose units reach it: a unit that loads it pays
+# at its end even when it uses none of it (GCC instantiates there the templates its inline
+# functions use, mostly the parser that its `_json` literals call), and one that includes it
+# itself pays more than that.
 function(kobble_json_precompiled)
   foreach(target ${ARGN})
     if(TARGET ${target})
@@ -195,7 +152,7 @@ endfunction()
 # codec. They share out evenly over as few batches of at most SIZE (the target's batch size unless
 # given) as hold them. A source is seen here when the target is configured: one that comes to
 # include the library later still builds, in its folder's batch, until CMake runs again. The
-# sanitizer stage keeps the batches it was measured with.
+# sanitizer stage keeps its own batches.
 function(kobble_json_batches)
   cmake_parse_arguments(ARG "" "SIZE" "" ${ARGN})
   if(KOBBLE_SANITIZE_INPUT_ONLY)
@@ -251,15 +208,11 @@ function(kobble_qt_precompiled module)
 endfunction()
 
 # Our own headers that nearly every unit of a target reaches, precompiled after the common and Qt
-# headers. It pays only where parsing them is a large share of each unit: the app's model (its
-# services, the household, the content bundle, the settings) saves 2 to 9 CPU s in most units of
-# the app library and of its tests (through their fixture), about 11% and 15% with the larger
-# header's own build; the stage's controller and world save 7% of the stage library. Loading a
-# precompiled header costs more the larger it is (1 to 3 CPU s with the model) in every unit, so the
-# views, whose compiled QML reaches none of it, saved no more than they paid, and the stage's and
-# the brain's tests saved nothing. Measure a change with the same units compiled with and without,
-# side by side: a busy machine moves whole builds by 15%. A change to a named header rebuilds the
-# target's precompiled header and all its units, most of which included it anyway.
+# headers. It pays only where parsing them is a large share of each unit (the app's model, the
+# stage's controller and world): loading a precompiled header costs more the larger it is, in
+# every unit. Measure a change with the same units compiled with and without, side by side
+# (docs/build-cost.md). A change to a named header rebuilds the target's precompiled header and all
+# its units, most of which included it anyway.
 function(kobble_own_precompiled target)
   if(TARGET ${target})
     kobble_precompiled_more(${target} ${ARGN})
@@ -267,20 +220,12 @@ function(kobble_own_precompiled target)
 endfunction()
 
 # Many targets precompile the same headers with flags that differ only in macros none of those
-# headers tests (KOBBLE_SOURCE_DIR, QT_GUI_LIB, SQLITE_ENABLE_COLUMN_METADATA...): the libraries
-# without Qt the common headers, most test binaries those and GoogleTest, the render and scene
-# libraries the same Qt headers. So the functions above only name a target's headers, and at the
-# end of the configuration each distinct list of headers and set of compile options builds one
-# precompiled header, in a small target named after the first of its users (kobble_precompiled_<t>,
-# one empty unit), which the others reuse; a header with a single user stays in it, as does that of
-# a target built only when asked for (the input tests, which the sanitizer stage builds without the
-# content tests that name the same headers: a donor would only add its empty unit). Each user's
-# units wait for that header and the empty unit (0.1 to 0.8 CPU s), as they waited for their own
-# header. The CI build's 37 precompiled headers became 16. In the libraries and tests below the
-# app (14 test binaries, built at -j3 twice before and after) their 29 headers cost 168 and 182
-# CPU s, now 9 headers and 6 empty units 59 and 71; the end-to-end tests' header (10 CPU s) went
-# too. The sanitizer stage's 9 became 4, 40 CPU s to 24 and 25. Units cost the same with a shared
-# header as with their own.
+# headers tests (KOBBLE_SOURCE_DIR, QT_GUI_LIB, SQLITE_ENABLE_COLUMN_METADATA...). So the functions
+# above only name a target's headers, and at the end of the configuration each distinct list of
+# headers and set of compile options builds one precompiled header, in a small target named after
+# the first of its users (kobble_precompiled_<t>, one empty unit), which the others reuse; a header
+# with a single user stays in it, as does that of a target built only when asked for (the input
+# tests: a donor would only add its empty unit).
 # GCC uses a precompiled header only where it was built with the same -fPIC, -pthread and other
 # options, and with each macro that the command line defines and a header tests (QT_NO_DEBUG,
 # GTEST_HAS_PTHREAD) defined alike: the options come from the libraries each user reaches (Qt's
@@ -467,12 +412,10 @@ function(kobble_test_binary target)
     endif()
     # One CTest entry per test suite, whose tests share a process (`ctest -R Suite`), and one per
     # test where the suite's file reaches a fixture that a process starts once and keeps: a private
-    # bus, sound server or X desktop (cmake/KobbleAddTests.cmake). With an entry per test, each
-    # process paid 12 to 40 ms of CPU before its test: the test binaries but the end-to-end ones
-    # took 131 CPU s under CTest instead of 89 (2,369 processes instead of 818). A binary whose
-    # tests clean such a fixture between them takes its header out of KOBBLE_OWN_PROCESS. A test
-    # that makes network namespaces runs as root, in a user namespace of its own when CTest is not
-    # (a binary whose tests cannot run there empties KOBBLE_AS_ROOT).
+    # bus, sound server or X desktop (cmake/KobbleAddTests.cmake); a process per test costs CPU before
+    # its test. A binary whose tests clean such a fixture between them takes its header out of
+    # KOBBLE_OWN_PROCESS. A test that makes network namespaces runs as root, in a user namespace of its
+    # own when CTest is not (a binary whose tests cannot run there empties KOBBLE_AS_ROOT).
     set(own_process platform/fixtures/PrivateBus.hpp platform/signals/fixtures/PrivateSoundServer.hpp
                     platform/x11/fixtures/XDesktop.hpp)
     list(JOIN own_process "|" own_process)
@@ -509,11 +452,9 @@ function(kobble_test_paths target)
 endfunction()
 
 # Fixtures of a module's tests that other modules' tests use too, compiled once into
-# kobble_<module>_fixtures, which the module's test binary and the others link (the brain's
-# fixture compiled in five binaries cost 35 CPU s). FILES are names under tests/<module>/fixtures/.
-# BATCHED compiles them in one unit, for fixtures that parse the same headers: the brain's three
-# took 9.8 and 9.9 CPU s instead of 16.3 and 17.5 alone, the helpers' two 3.3 and 3.8 instead
-# of 6.4 and 6.3 (alternated at -j3). Call it after the module's kobble_module.
+# kobble_<module>_fixtures, which the module's test binary and the others link. FILES are names
+# under tests/<module>/fixtures/. BATCHED compiles them in one unit, for fixtures that parse the
+# same headers. Call it after the module's kobble_module.
 function(kobble_test_fixtures module)
   cmake_parse_arguments(ARG "BATCHED" "" "FILES;LIBS" ${ARGN})
   if(NOT KOBBLE_BUILD_TESTS)
@@ -592,11 +533,10 @@ endfunction()
 # KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders and the given files
 # (code that never reads outside input) move to an object library compiled with -fno-sanitize=all
 # after the build's sanitizer flags, and its objects go back into the module's library:
-# instrumented and plain objects link together. They compile at -O1: the build's -O0 pays only under the sanitizers
-# (scripts/test). Each source keeps to its batch of eight in order, where every build batched it
-# before the ordinary build's batches followed folders (the sanitizer stage was measured with
-# these), so no two files meet in a batch that never met before. Call it after the module's
-# source properties are set.
+# instrumented and plain objects link together. They compile at -O1: the build's -O0 pays only
+# under the sanitizers (scripts/test). Each source keeps to its batch of eight in order, as the
+# sanitizer stage has always batched it, so no two files meet in a batch that never met before.
+# Call it after the module's source properties are set.
 function(kobble_unsanitized module)
   if(NOT KOBBLE_SANITIZE_INPUT_ONLY)
     return()

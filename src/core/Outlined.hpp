@@ -29,10 +29,9 @@
 // every unit whose inline code compares one.
 // Its copies and moves emplace the other's case into a default one (case 0): std::variant's own
 // copy and move build a case through one nested union per case before it, code that grows with
-// the square of the cases in unoptimised builds. Emplacing reaches the case directly: the brain's
-// input (51 cases) compiles in 22 CPU s instead of 33 under the sanitizers, 10 instead of 13 in
-// CI. An assignment emplaces too, so a copy that throws leaves the variant valueless instead of
-// as it was; nothing here recovers from running out of memory.
+// the square of the cases in unoptimised builds; emplacing reaches the case directly. An
+// assignment emplaces too, so a copy that throws leaves the variant valueless instead of as it
+// was; nothing here recovers from running out of memory.
 #define KOBBLE_OUTLINED_VARIANT(T)                                                                           \
     KOBBLE_OUTLINED(T);                                                                                      \
     bool operator==(const T&) const

@@ -9,8 +9,8 @@
 // C++20 libstdc++ no longer declares its compiled std::string, so under the sanitizers, at -O0,
 // every unit compiled and instrumented its own copy of each member it called. The sanitizer stage
 // alone includes this header, in every target's precompiled header (cmake/KobbleModule.cmake),
-// and compiles the classes once, instrumented, in StringInstances.cpp (src/core/CMakeLists.txt
-// says what that saved). Member templates and the containers' internal classes are left to each
+// and compiles the classes once, instrumented, in StringInstances.cpp (docs/build-cost.md says
+// what that saved). Member templates and the containers' internal classes are left to each
 // unit: naming them would tie us to the library's internals.
 #define KOBBLE_STRING_TEMPLATES(EXTERN)                                                            \
     EXTERN template class std::basic_string<char>;                                                 \

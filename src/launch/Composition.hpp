@@ -7,7 +7,7 @@
 #include "app/hotkeys/HotkeyRegistry.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/packs/LivePacks.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
@@ -65,7 +65,7 @@ public:
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
-    // The stage's later features, which the bridge holds; none without a stage.
+    // The stage's features, which the bridge holds; none without a stage.
     app::StageFeatures* features() const { return bridge_ ? &bridge_->features() : nullptr; }
     std::shared_ptr<app::LiveBackups> makeBackups();
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
@@ -115,7 +115,7 @@ private:
     // The parts made after the model, since they read it, and held beside it: its start, its loop
     // and its network changes drive the sport, the backups and the packs; the windows and the
     // stage's glue are handed what they use of them.
-    std::shared_ptr<app::LiveScores> scores_;
+    std::shared_ptr<app::HouseholdSport> scores_;
     std::shared_ptr<app::LiveBackups> backups_;
     std::shared_ptr<app::LivePacks> packs_;
     std::shared_ptr<app::LiveVacations> vacations_;

@@ -29,7 +29,7 @@ namespace kobble {
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
                                     std::function<void()> closePanel,
-                                    std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
+                                    std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalSources> signals,
                                     std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
                                     std::function<void()> registerHotkeys, ServiceParts service,
                                     std::function<app::StoredHousehold()> storedHousehold) {
@@ -38,7 +38,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
     return {
         .services = {.hub = signals,
                      .dialogue = std::move(dialogue),
-                     .versionGate = std::move(service.versionGate),
+                     .verdicts = std::move(service.verdicts),
                      .views = std::move(views),
                      .windows = std::move(windows),
                      .shell = std::make_shared<platform::DesktopShell>(

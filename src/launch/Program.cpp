@@ -214,7 +214,7 @@ int Program::run(std::shared_ptr<Start> start) {
     const std::shared_ptr<const friends::IdentityStore> household =
         serviceAt ? std::make_shared<platform::friends::KeychainIdentityStore>() : nullptr;
     ServiceParts service{
-        .versionGate = platform::VersionService::forThisProgram(
+        .verdicts = platform::VersionService::forThisProgram(
             config ? *config : content::AppConfig{}, configFolder ? std::optional(*configFolder) : std::nullopt),
         .usagePingSender = serviceAt ? std::make_shared<platform::HttpUsagePingSender>(*serviceAt) : nullptr,
         .domain = config ? config->domain() : std::nullopt,

@@ -16,9 +16,9 @@ class QWindow;
 
 namespace kobble::app {
 class AppModel;
-class Backups;
+class HouseholdBackups;
 class ContentPacks;
-class LiveScores;
+class HouseholdSport;
 class Vacations;
 class PetSounds;
 struct BackupPasswordPrompt;
@@ -54,10 +54,10 @@ namespace kobble {
 struct WindowsWiring {
     app::AppModel& model;
     // The parts held beside the model that the windows show.
-    app::Backups& backups;
+    app::HouseholdBackups& backups;
     app::ContentPacks& packs;
     app::Vacations& vacations;
-    app::LiveScores& scores;
+    app::HouseholdSport& scores;
     render::Theme& theme;
     std::optional<std::string> domain;
     std::shared_ptr<platform::DesktopSignals> signals;

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace kobble::app {
-class VersionGate;
+class ServiceVerdicts;
 }
 namespace kobble::platform {
 class WeatherProvider;
@@ -21,7 +21,7 @@ namespace kobble {
 
 // What the program's own service offers, as config.json configures it.
 struct ServiceParts {
-    std::shared_ptr<app::VersionGate> versionGate;
+    std::shared_ptr<app::ServiceVerdicts> verdicts;
     std::shared_ptr<app::UsagePingSender> usagePingSender; // none without a configured service
     std::optional<std::string> domain;
     app::UsagePingSystem usagePingSystem;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/backups/HouseholdBackups.hpp"
 #include "app/model/ModelRounds.hpp"
-#include "app/services/shell/Backups.hpp"
 #include "core/executors/MainQueue.hpp"
 #include "core/executors/SerialQueue.hpp"
 #include "core/time/Date.hpp"
@@ -37,7 +37,7 @@ struct AppSettings;
 // over what replaced it; the household restored keeps this computer's choice of protection. File
 // work runs on a worker of its own; its results come back on the main queue. Main thread only.
 // The model's start and its hours drive the daily backup and the list.
-class LiveBackups final : public Backups, public ModelRounds {
+class LiveBackups final : public HouseholdBackups, public ModelRounds {
 public:
     // Asks the user for the backup password; none: they cancelled.
     using Ask = std::function<void(const BackupPasswordPrompt&, std::function<void(std::optional<std::string>)>)>;

@@ -41,7 +41,7 @@ class AppModel;
 
 // The glue between the household and the desktop stage. Engine events come in through `handle`
 // and become stage commands, speech and sounds. The stage's reports go to the feature glue that
-// hears them (play, chases, projects, drop-ins, the later features); the bridge hears only speech,
+// hears them (play, chases, projects, drop-ins, those of `StageFeatures`); the bridge hears only speech,
 // sounds and the reports that go straight to the brain through the model's `act`. Every pet line
 // goes through `speak`, every sound through `soundsAllowedNow` and then `allowAmbient`. Main thread
 // only; delayed follow-ups run on the stage clock and do nothing once the bridge is gone.

@@ -34,7 +34,7 @@ class StageCast;
 class StageGlue;
 class StagePlay;
 
-// The stage's later features as the bridge holds them: visitors, kept moments, studio mode, the
+// The stage's features as the bridge holds them: visitors, kept moments, studio mode, the
 // laser pointer, the onlookers of trouble, the desk of cases and the pets' planned return, each
 // wired to the model, the stage and the speech road here; each hears its own reports from the stage.
 // A feature that nobody calls by name is kept (`keep`) rather than named here.

@@ -7,7 +7,7 @@
 #include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldFeaturesPort.hpp"
 #include "app/held/HeldHelpPort.hpp"
-#include "app/services/helpers/HeldItems.hpp"
+#include "app/held/HeldItems.hpp"
 #include "app/services/shell/Question.hpp"
 
 #include <deque>

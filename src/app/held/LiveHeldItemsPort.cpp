@@ -1,12 +1,12 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/helpers/Helpers.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/Helpers.hpp"
-#include "app/services/helpers/HelpersGlue.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/helpers/SignalHub.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
 

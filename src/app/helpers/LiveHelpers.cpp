@@ -3,7 +3,7 @@
 #include "app/helpers/FlightIsland.hpp"
 #include "app/helpers/NotchIsland.hpp"
 
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "core/Log.hpp"

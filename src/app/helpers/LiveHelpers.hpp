@@ -7,7 +7,7 @@
 #include "app/helpers/SourceSettings.hpp"
 #include "app/helpers/runs/QuickReminders.hpp"
 #include "app/helpers/runs/SitUp.hpp"
-#include "app/services/helpers/Helpers.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/ClockStyle.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -25,7 +25,7 @@ class AppDatabase;
 namespace kobble::app {
 
 class AppModel;
-class SignalHub;
+class SignalSources;
 
 // The helper centre in the program: the user's helper preferences (stored under "helperPrefs"),
 // what the centre keeps across runs (stored under "helperCentre" whenever it changes), the helper
@@ -36,7 +36,7 @@ class LiveHelpers final : public Helpers {
 public:
     // What it reads of the model and where its alerts go.
     struct Port {
-        std::shared_ptr<SignalHub> hub;
+        std::shared_ptr<SignalSources> hub;
         std::shared_ptr<persistence::AppDatabase> database; // none: nothing is stored
         std::function<core::Date()> now;
         std::function<core::Calendar()> calendar;

@@ -440,7 +440,7 @@ private:
     int tickCount_ = 0;
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
-    VersionChecks versionChecks_{services_.versionGate,
+    VersionChecks versionChecks_{services_.verdicts,
                                  {.isOnline = [this] { return isOnline(); },
                                   .verdictChanged = [this](const VersionVerdict& verdict) { verdictChanged(verdict); },
                                   .switchesChanged =

@@ -45,10 +45,10 @@ LiveLook::Port LiveLook::portOf(AppModel& model) {
             },
         .snapshot = [&model] { return model.services().hub->snapshot(); },
         .checkVersion = [&model](std::function<void()> done) {
-            model.services().versionGate->check([done = std::move(done)](VersionVerdict) { done(); });
+            model.services().verdicts->check([done = std::move(done)](VersionVerdict) { done(); });
         },
         .lookRevoked = [&model](std::span<const std::uint8_t> weekly) {
-            return model.services().versionGate->cachedLookRevoked().contains(weekly);
+            return model.services().verdicts->cachedLookRevoked().contains(weekly);
         },
         .makeRun = {},
         .calls = {},

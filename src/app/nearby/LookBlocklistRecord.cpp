@@ -2,17 +2,17 @@
 
 namespace kobble::app {
 
-nearby::NearbyLookBlocklist lookBlocklistOf(const NearbyLookBlocklist& stored) {
+nearby::NearbyLookBlocklist lookBlocklistOf(const StoredLookBlocklist& stored) {
     std::vector<nearby::NearbyLookBlock> entries;
-    for (const NearbyLookBlock& entry : stored.entries) {
+    for (const StoredLookBlock& entry : stored.entries) {
         auto key = core::base64Decode(entry.key);
         if (key && key->size() == 32) entries.push_back({std::move(*key), entry.hint, entry.at});
     }
     return nearby::NearbyLookBlocklist(std::move(entries));
 }
 
-NearbyLookBlocklist storedLookBlocklist(const nearby::NearbyLookBlocklist& blocklist) {
-    NearbyLookBlocklist stored;
+StoredLookBlocklist storedLookBlocklist(const nearby::NearbyLookBlocklist& blocklist) {
+    StoredLookBlocklist stored;
     for (const nearby::NearbyLookBlock& entry : blocklist.entries())
         stored.entries.push_back({core::base64Encode(entry.key), entry.hint, entry.at});
     return stored;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/NearbyLookBlocklist.hpp"
+#include "app/settings/StoredLookBlocklist.hpp"
 #include "nearby/look/NearbyLookBlocklist.hpp"
 
 // The blocklist between its stored form in the settings (keys as standard base64 text) and the one
@@ -8,7 +8,7 @@
 namespace kobble::app {
 
 // Entries whose key is not 32 bytes in standard base64 are left out: they could block nobody.
-nearby::NearbyLookBlocklist lookBlocklistOf(const NearbyLookBlocklist& stored);
-NearbyLookBlocklist storedLookBlocklist(const nearby::NearbyLookBlocklist& blocklist);
+nearby::NearbyLookBlocklist lookBlocklistOf(const StoredLookBlocklist& stored);
+StoredLookBlocklist storedLookBlocklist(const nearby::NearbyLookBlocklist& blocklist);
 
 } // namespace kobble::app

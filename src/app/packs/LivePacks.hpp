@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/ModelRounds.hpp"
-#include "app/services/shell/ContentPacks.hpp"
+#include "app/packs/ContentPacks.hpp"
 #include "content/bundle/ContentPack.hpp"
 #include "content/packs/PackIndex.hpp"
 #include "content/packs/PackStore.hpp"

@@ -1,6 +1,6 @@
 #include "app/plans/LivePlanner.hpp"
 
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "core/Log.hpp"
 #include "helpers/plans/PlannerSignals.hpp"
 #include "persistence/database/AppDatabase.hpp"

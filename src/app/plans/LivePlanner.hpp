@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/plans/CalendarFetch.hpp"
-#include "app/services/helpers/Planner.hpp"
+#include "app/plans/Planner.hpp"
 #include "app/settings/CalendarLink.hpp"
 #include "core/executors/SerialQueue.hpp"
 #include "core/time/Calendar.hpp"
@@ -25,7 +25,7 @@ namespace kobble::app {
 
 class AppModel;
 class SecretStore;
-class SignalHub;
+class SignalSources;
 
 // The school planner in the program: the plan stored under "schoolPlan", its two signals in the
 // hub (refreshed on every change and hourly, so the window of sessions moves on), and the
@@ -37,7 +37,7 @@ class LivePlanner final : public Planner {
 public:
     using Secrets = std::function<std::shared_ptr<SecretStore>(const core::Uuid&)>;
     struct Port {
-        std::shared_ptr<SignalHub> hub;
+        std::shared_ptr<SignalSources> hub;
         std::shared_ptr<persistence::AppDatabase> database; // none: nothing is stored
         core::MainQueue* main = nullptr;
         std::function<core::Date()> now;

@@ -1,6 +1,6 @@
 #include "app/scores/HubScores.hpp"
 
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>

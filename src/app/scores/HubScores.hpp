@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/helpers/Scores.hpp"
+#include "app/scores/Scores.hpp"
 
 #include <functional>
 #include <memory>
@@ -9,7 +9,7 @@
 
 namespace kobble::app {
 
-class SignalHub;
+class SignalSources;
 
 // The games of the user's teams as the scores source last published them in the hub's snapshot,
 // and the service's lists asked for under its base address.
@@ -19,7 +19,7 @@ public:
     using Get = std::function<void(const std::string& url, std::function<void(std::optional<ScoresReply>)> done)>;
 
     // Without a base address no list is asked for.
-    explicit HubScores(std::shared_ptr<SignalHub> hub, Get get = {}, std::optional<std::string> serviceBase = {})
+    explicit HubScores(std::shared_ptr<SignalSources> hub, Get get = {}, std::optional<std::string> serviceBase = {})
         : hub_(std::move(hub)), get_(std::move(get)), serviceBase_(std::move(serviceBase)) {}
 
     std::vector<ScoreGame> liveGames(core::Date now) const override;
@@ -35,7 +35,7 @@ public:
     static std::string listURL(const std::string& serviceBase, ScoresList list, const std::optional<std::string>& league);
 
 private:
-    std::shared_ptr<SignalHub> hub_;
+    std::shared_ptr<SignalSources> hub_;
     Get get_;
     std::optional<std::string> serviceBase_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/helpers/Scores.hpp"
+#include "app/scores/Scores.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/helpers/Scores.hpp"
+#include "app/scores/Scores.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"

@@ -1,7 +1,7 @@
 #include "app/scores/ScoresModel.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/Helpers.hpp"
 #include "app/services/stage/Cast.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/bundle/ContentBundle.hpp"

@@ -18,7 +18,7 @@ std::shared_ptr<T> doNothing() {
     T::~T() = default;                                                                                       \
     template std::shared_ptr<T> doNothing<T>();
 
-KOBBLE_SERVICE(SignalHub)
+KOBBLE_SERVICE(SignalSources)
 KOBBLE_SERVICE(StageGlue)
 KOBBLE_SERVICE(Cast)
 KOBBLE_SERVICE(Helpers)
@@ -28,7 +28,7 @@ KOBBLE_SERVICE(Friends)
 KOBBLE_SERVICE(LanMode)
 KOBBLE_SERVICE(LookAround)
 KOBBLE_SERVICE(Deliveries)
-KOBBLE_SERVICE(VersionGate)
+KOBBLE_SERVICE(ServiceVerdicts)
 KOBBLE_SERVICE(Views)
 KOBBLE_SERVICE(HeldItems)
 KOBBLE_SERVICE(HelpersGlue)

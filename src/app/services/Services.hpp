@@ -10,18 +10,18 @@
 #include "app/services/household/GroupLife.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "app/services/household/LookAround.hpp"
-#include "app/services/helpers/HeldItems.hpp"
-#include "app/services/helpers/Helpers.hpp"
-#include "app/services/helpers/HelpersGlue.hpp"
+#include "app/held/HeldItems.hpp"
+#include "app/helpers/Helpers.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/stage/Cast.hpp"
-#include "app/services/helpers/Planner.hpp"
-#include "app/services/helpers/Scores.hpp"
+#include "app/plans/Planner.hpp"
+#include "app/scores/Scores.hpp"
 #include "app/services/Service.hpp"
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "app/services/shell/VersionGate.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 #include "app/services/shell/Views.hpp"
 #include "core/codec/MemberCount.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -35,7 +35,7 @@ namespace kobble::app {
 // they pass by reference, declared only, and a do-nothing body that returns one whole is defined
 // in the interface's .cpp: a unit includes the records it reads itself.
 struct Services {
-    Service<SignalHub> hub;
+    Service<SignalSources> hub;
     // What many features share of the stage: speech, sounds, emotes, effects, its start and the loop.
     Service<StageGlue> stage;
     // Who is on the stage: the pets out and the guests.
@@ -51,7 +51,7 @@ struct Services {
     Service<LanMode> lanMode;
     Service<LookAround> lookAround;
     Service<Deliveries> deliveries;
-    Service<VersionGate> versionGate;
+    Service<ServiceVerdicts> verdicts;
     Service<Views> views;
     Service<HeldItems> heldItems;
     Service<HelpersGlue> helpersGlue;

@@ -9,7 +9,7 @@
 #include "app/settings/HomeLayout.hpp"
 #include "app/settings/LenientField.hpp"
 #include "app/settings/LookPassRecord.hpp"
-#include "app/settings/NearbyLookBlocklist.hpp"
+#include "app/settings/StoredLookBlocklist.hpp"
 #include "app/settings/ParcelAllowance.hpp"
 #include "app/settings/SavedDeliveryTemplate.hpp"
 #include "app/settings/SentDelivery.hpp"
@@ -91,7 +91,7 @@ struct AppSettings {
     bool nearbyWasOn = false;
     bool nearbyRoomWasOpen = false;
     std::optional<std::string> lookAroundName;
-    NearbyLookBlocklist lookBlocklist;
+    StoredLookBlocklist lookBlocklist;
     std::optional<LookPassRecord> lookPass;
     std::optional<AgeAnswer> ageAnswer;
     std::int64_t lastSeenEpisode = 0;

@@ -22,7 +22,8 @@ class AppModel;
 // What scripts, the command line and the session bus can ask of the app without an answer: have a
 // pet say something, remind, focus, brb, a coding agent's status, hold things, sit up with the
 // computer, show or hide the pets, a surprise. Every text from outside is cleaned and bounded.
-// An action whose feature is not built yet is refused with a sentence saying so.
+// An action whose service the model holds only as its do-nothing object is refused with a sentence
+// saying so.
 class ShellActions {
 public:
     using Done = std::expected<void, std::string>;

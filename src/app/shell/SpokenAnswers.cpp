@@ -1,7 +1,7 @@
 #include "app/shell/SpokenAnswers.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/Helpers.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/shell/SpokenTime.hpp"
 #include "app/glue/shows/ShowDayFacts.hpp"
 #include "app/glue/shows/ShowDesk.hpp"

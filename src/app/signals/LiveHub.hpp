@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/hub/Scheduler.hpp"
 #include "signals/hub/SignalHub.hpp"
@@ -16,10 +16,10 @@ class SignalSource;
 
 namespace kobble::app {
 
-// The model's signal hub over running sources. The scheduler both coalesces the hub's
+// The model's signal sources: the signal layer's hub over running sources. The scheduler both coalesces the hub's
 // publications and brings its news to the listener: the program's runs jobs on the main thread,
 // a test's when the test says.
-class LiveHub : public SignalHub {
+class LiveHub : public SignalSources {
 public:
     LiveHub(std::vector<std::shared_ptr<signals::SignalSource>> sources,
             std::unique_ptr<signals::Scheduler> scheduler);

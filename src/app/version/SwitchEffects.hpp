@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/shell/VersionGate.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 
 #include <map>
 #include <optional>

@@ -4,7 +4,7 @@
 
 namespace kobble::app {
 
-VersionChecks::VersionChecks(std::shared_ptr<VersionGate> gate, Hooks hooks, core::Date now)
+VersionChecks::VersionChecks(std::shared_ptr<ServiceVerdicts> gate, Hooks hooks, core::Date now)
     : state_(std::make_shared<State>(State{std::move(gate), std::move(hooks), {}, {}})), lastCheck_(now) {}
 
 void VersionChecks::checkVersion(bool initial, core::Date now) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/shell/VersionGate.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 #include "core/time/Date.hpp"
 
 #include <functional>
@@ -26,7 +26,7 @@ public:
     };
 
     // `gate` is none for a build that makes no version checks; `now` is when the model was built.
-    VersionChecks(std::shared_ptr<VersionGate> gate, Hooks hooks, core::Date now);
+    VersionChecks(std::shared_ptr<ServiceVerdicts> gate, Hooks hooks, core::Date now);
 
     // At start (`initial`) the stored verdict and switches apply at once, before any request.
     void checkVersion(bool initial, core::Date now);
@@ -50,7 +50,7 @@ public:
 private:
     // Shared with checks in flight, which end quietly once the checks are gone.
     struct State {
-        std::shared_ptr<VersionGate> gate;
+        std::shared_ptr<ServiceVerdicts> gate;
         Hooks hooks;
         VersionVerdict verdict;
         ServiceSwitches switches;

@@ -181,8 +181,7 @@ J encodeTagged(const T& value) {
 }
 
 // Emplaces by index: assigning the case would resolve the variant's converting assignment over
-// every case, once per case. The brain's input (51 cases) spent 4.5 CPU s in overload resolution
-// instead of 6.7 and compiled in 16.5 instead of 17.3 (medians of three, alternated, busy host).
+// every case, once per case.
 template <class T, std::size_t I>
 void readCaseInto(const Json& j, void* out) {
     using C = std::variant_alternative_t<I, typename T::Variant>;

@@ -11,7 +11,7 @@
 // every unit that used the library compiled and instrumented its own copy of each member it called
 // (a quarter of a codec unit's code); the sanitizer stage (KOBBLE_JSON_INSTANCES) declares them
 // here for every unit and compiles them once, in JsonInstances.cpp and OrderedJsonInstances.cpp
-// (src/core/CMakeLists.txt says what that saved). Where GCC inlines (-Og) it instantiates them all
+// (docs/build-cost.md says what that saved). Where GCC inlines (-Og) it instantiates them all
 // the same, so the ordinary build declares nothing. The iterators stay out: their non-template
 // members do not all compile for a tree that is not const.
 #define KOBBLE_JSON_TREE_TEMPLATES(EXTERN, TREE)                                                             \
@@ -29,11 +29,9 @@
 
 // The tree's members that read or write the binary formats (CBOR, MessagePack, UBJSON, BJData,
 // BSON) and apply or compute JSON patches, which nothing of ours calls. Naming a tree's class for
-// the sanitizer stage compiles every member it has, and these took a third of each tree's unit:
-// without them JsonInstances.cpp took 17.8, 20.3 and 15.3 CPU s instead of 30.8, 28.9 and 28.5,
-// OrderedJsonInstances.cpp 17.7, 19.8 and 16.1 instead of 30.4, 27.2 and 28.9 (alternated, two at
-// a time on a busy host). Declared specialized here, they are compiled nowhere: a call to one fails
-// the sanitizer stage's link, and it then leaves this list.
+// the sanitizer stage compiles every member it has, and these took a third of each tree's unit.
+// Declared specialized here, they are compiled nowhere: a call to one fails the sanitizer stage's
+// link, and it then leaves this list.
 #define KOBBLE_JSON_UNCALLED_MEMBERS(TREE)                                                                   \
     template <> std::vector<std::uint8_t> TREE::to_cbor(const TREE&);                                        \
     template <> void TREE::to_cbor(const TREE&, nlohmann::detail::output_adapter<std::uint8_t>);             \

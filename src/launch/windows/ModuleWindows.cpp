@@ -2,7 +2,7 @@
 
 #include "app/glue/PlayerSounds.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "content/text/Localization.hpp"

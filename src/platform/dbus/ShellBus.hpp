@@ -28,8 +28,8 @@ namespace kobble::platform {
 // scripts and the `kobble` command line's verbs call. Questions and pet requests answer with one
 // sentence; actions answer nothing, but what a pet is handed to bring says when quiet hours hold it
 // back. A word the interface does not know (a say kind, an agent status) or a pet that cannot be
-// told apart is refused with InvalidArgs, an action whose feature is not built yet with
-// NotSupported, each with its sentence.
+// told apart is refused with InvalidArgs, an action the app refuses (its service absent, a pet not
+// in the household, a text too short) with NotSupported, each with its sentence.
 class ShellBus final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.kobble.Kobble.Actions")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/shell/VersionGate.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 #include "content/bundle/AppConfig.hpp"
 #include "core/Ed25519.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
@@ -15,10 +15,10 @@
 
 namespace kobble::platform {
 
-// The program's version gate, configured from config.json: where the service's signed status
-// lives, the key it is signed with, and this version and build. Its answers are kept in the user
-// defaults and verified again on every read.
-class VersionService final : public app::VersionGate {
+// The service's verdicts through the version gate, configured from config.json: where the
+// service's signed status lives, the key it is signed with, and this version and build. Its answers
+// are kept in the user defaults and verified again on every read.
+class VersionService final : public app::ServiceVerdicts {
 public:
     static constexpr std::string_view policyPath = protocol::relativePath(protocol::route::status);
     static constexpr int requestTimeoutMs = 60'000;

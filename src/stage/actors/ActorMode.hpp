@@ -107,8 +107,7 @@ struct WallClimb {
 
 // A class rather than an alias, so its copies, moves and comparison compile once, in ActorMode.cpp:
 // setting a pet's mode visits every case to drop the old one, and inline that was compiled again in
-// every unit that sets or compares one (the stage tests' units took 172 CPU s instead of 178, their
-// objects 3% smaller; compiled side by side).
+// every unit that sets or compares one.
 struct ActorMode
     : std::variant<mode::Sitting, mode::Walking, mode::Hopping, mode::Napping, mode::Looking, mode::Chasing,
                    mode::Offscreen, mode::Climbing, mode::Swinging, mode::Teetering, mode::EdgeHanging,

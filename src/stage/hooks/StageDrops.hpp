@@ -10,8 +10,9 @@
 
 namespace kobble::stage {
 
-// Drop targets over the pets while another program drags something a pet can hold. Not on the
-// stage yet: nothing is watched and nothing can be dropped on a pet.
+// Drop targets over the pets while another program drags something a pet can hold. By itself it
+// does nothing: without the stage's own (`DropTargets`), nothing is watched and nothing can be
+// dropped on a pet.
 class StageDrops {
 public:
     virtual ~StageDrops() = default;

@@ -34,7 +34,7 @@ class StageTrouble;
 
 // Where the stage's features plug in: one slot per hook interface. A slot holds that interface's
 // do-nothing defaults until a feature is installed in it, so the controller, the world and the
-// application reach every feature the same way, whether it is on the stage yet or not. Callers
+// application reach every feature the same way, whether one is installed or not. Callers
 // include the interface headers they call through.
 class StageHooks {
 public:

@@ -33,8 +33,8 @@ struct MenuRequest {
 };
 
 // The stage's one menu card at a time, opened by a right click beside what was clicked: placed
-// clear of it, followed by the pointer, closed for the reasons of `PetMenuRules`. Not on the stage
-// yet: no card opens.
+// clear of it, followed by the pointer, closed for the reasons of `PetMenuRules`. By itself it does
+// nothing: without the stage's own (`MenuCards`), no card opens.
 class StageMenus {
 public:
     virtual ~StageMenus() = default;

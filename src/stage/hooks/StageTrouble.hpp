@@ -12,8 +12,8 @@
 
 namespace kobble::stage {
 
-// Fights, the bystanders of a trouble and the contacts of chasing and fleeing pets. Not on the
-// stage yet: none happens and nobody looks on.
+// Fights, the bystanders of a trouble and the contacts of chasing and fleeing pets. By itself it
+// does nothing: without the stage's own (`StageTroubleLive`), none happens and nobody looks on.
 class StageTrouble {
 public:
     virtual ~StageTrouble() = default;

@@ -22,7 +22,7 @@ std::string joined(const std::vector<std::string>& items, std::string_view betwe
 }
 
 // The first meeting still to come that lasts longer than `longerThan` seconds, not all day.
-const signals::CalendarEvent* nextMeeting(const Calendar& calendar, double longerThan) {
+const signals::CalendarEvent* nextMeeting(const CalendarReads& calendar, double longerThan) {
     const auto found = std::ranges::find_if(calendar.events, [&](const signals::CalendarEvent& event) {
         return !event.isAllDay && event.start > calendar.now &&
                event.end.secondsSince1970 - event.start.secondsSince1970 > longerThan;
@@ -52,7 +52,7 @@ std::string petName(const content::HelperDefinition& helper, const std::optional
 }
 
 std::string sentence(const content::HelperDefinition& helper, const helpers::HelperOptions& options,
-                     const std::string& name, const Calendar& calendar) {
+                     const std::string& name, const CalendarReads& calendar) {
     const std::string& id = helper.id;
     if (id == "time") {
         const std::string at = helpers::lowerText(joined(options.list("at"), " and "));

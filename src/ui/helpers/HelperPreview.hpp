@@ -33,7 +33,7 @@ std::string petName(const content::HelperDefinition& helper, const std::optional
                     const std::vector<NamedPet>& household, const content::DefaultZidaCatalog& zida);
 
 // What the sentence reads of the calendar and the clock.
-struct Calendar {
+struct CalendarReads {
     std::vector<signals::CalendarEvent> events; // in the snapshot's order
     core::Date now;
     std::function<std::string(core::Date)> timeOfDay; // the locale's short time
@@ -41,6 +41,6 @@ struct Calendar {
 
 // One sentence of what the helper will do with its options as they stand.
 std::string sentence(const content::HelperDefinition& helper, const helpers::HelperOptions& options,
-                     const std::string& name, const Calendar& calendar);
+                     const std::string& name, const CalendarReads& calendar);
 
 } // namespace kobble::ui::helperPreview

@@ -49,7 +49,7 @@ public:
         std::function<std::optional<std::string>(const content::HelperDefinition&)> previewPet =
             [](const content::HelperDefinition&) { return std::optional<std::string>(); };
         std::function<const content::DefaultZidaCatalog&()> zida;
-        std::function<helperPreview::Calendar()> calendar;
+        std::function<helperPreview::CalendarReads()> calendar;
         std::function<void(const std::string&)> showOptions = [](const std::string&) {};
         std::function<void(const std::string&)> closeWindow = [](const std::string&) {};
         std::function<void(const QString&)> copy = [](const QString&) {};

@@ -13,7 +13,7 @@
 #include "core/time/ClockTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "helpers/lists/ParcelAllowance.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -77,7 +77,7 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
         .zida = [&model]() -> const content::DefaultZidaCatalog& { return model.content().zida; },
         .calendar = [&model] {
             const QTimeZone zone = LocaleClock::zoneOf(model.clock()->calendar());
-            return helperPreview::Calendar{.events = model.services().hub->snapshot().events,
+            return helperPreview::CalendarReads{.events = model.services().hub->snapshot().events,
                                            .now = model.clock()->now(),
                                            .timeOfDay = [zone](core::Date date) { return LocaleClock{}.time(date, zone).toStdString(); }};
         },
@@ -216,7 +216,7 @@ FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
             .newId = [] { return core::Uuid::random(); }};
 }
 
-ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::LiveScores& scores) {
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::HouseholdSport& scores) {
     const auto followed = [&model] {
         const auto options = model.services().helpers->preferences().setting("scores").options;
         const auto stored = options.find("teams");
@@ -233,7 +233,7 @@ ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::LiveScores& score
             }};
 }
 
-HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores,
+HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
                          helpers::ListReaders readers)
     : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)),
       services_(statusServicesPortOf(model)), flights_(flightTripsPortOf(model)),

@@ -13,7 +13,7 @@
 
 namespace kobble::app {
 class AppModel;
-class LiveScores;
+class HouseholdSport;
 }
 
 namespace kobble::ui {
@@ -27,7 +27,7 @@ class HelperViews {
 public:
     // `readers` read the list options' lines as the sources and rules do; the team picker reads
     // the leagues and teams of `scores`.
-    HelperViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores,
+    HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
                 helpers::ListReaders readers);
     HelperSettingsModel& model() { return model_; }
     // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
@@ -62,6 +62,6 @@ OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders r
 ParcelsModel::Port parcelsPortOf(app::AppModel& model);
 StatusServices::Port statusServicesPortOf(app::AppModel& model);
 FlightTrips::Port flightTripsPortOf(app::AppModel& model);
-ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::LiveScores& scores);
+ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::HouseholdSport& scores);
 
 } // namespace kobble::ui

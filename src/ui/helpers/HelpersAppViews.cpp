@@ -1,7 +1,7 @@
 #include "ui/helpers/HelpersAppViews.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/Helpers.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"

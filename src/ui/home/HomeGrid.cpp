@@ -1,7 +1,7 @@
 #include "ui/home/HomeGrid.hpp"
 
-#include "app/services/shell/VersionGate.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/home/HelperTiles.hpp"

@@ -1,7 +1,7 @@
 #include "ui/leaving/LeavingViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/Helpers.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/services/shell/PetSounds.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"

@@ -1,6 +1,6 @@
 #include "ui/panel/HelperSetup.hpp"
 
-#include "app/services/helpers/Helpers.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"

@@ -1,6 +1,6 @@
 #include "ui/panel/ServicePause.hpp"
 
-#include "app/services/shell/VersionGate.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/planner/PlannerViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/Planner.hpp"
+#include "app/plans/Planner.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/time/BrainClock.hpp"

@@ -1,7 +1,7 @@
 #include "ui/settings/SettingsViews.hpp"
 
+#include "app/backups/HouseholdBackups.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/Backups.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/settings/BackupLists.hpp"
@@ -50,7 +50,7 @@ fs::path freshDocument(const std::string& stem, const std::string& extension, co
     }
 }
 
-BackupsModel::Port backupsPortOf(app::AppModel& model, app::Backups& backups) {
+BackupsModel::Port backupsPortOf(app::AppModel& model, app::HouseholdBackups& backups) {
     return {
         .refresh = [&backups] { backups.refreshBackups(); },
         .backups = [&backups] { return backups.backups(); },

@@ -1,14 +1,14 @@
 #include "ui/settings/RecoveryViews.hpp"
 
+#include "app/backups/HouseholdBackups.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/Backups.hpp"
 #include "persistence/backups/Backups.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/settings/BackupLists.hpp"
 
 namespace kobble::ui {
 
-RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
                              const std::optional<std::string>& domain)
     : model_(portOf(model, backups, domain)) {
     registerWith(router, model_);
@@ -20,7 +20,7 @@ void RecoveryViews::registerWith(WindowRouter& router, RecoveryModel& model) {
     router.registerView("BringHouseholdSheet", QUrl(QStringLiteral("qrc:/kobble/qml/settings/BringHouseholdSheet.qml")));
 }
 
-RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model, app::Backups& backups,
+RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model, app::HouseholdBackups& backups,
                                           const std::optional<std::string>& domain) {
     return {
         .refresh = [&backups] { backups.refreshBackups(); },

@@ -8,7 +8,7 @@
 
 namespace kobble::app {
 class AppModel;
-class Backups;
+class HouseholdBackups;
 }
 
 namespace kobble::ui {
@@ -23,12 +23,12 @@ public:
     static constexpr std::string_view bringWindow = "bring-household";
 
     // `domain`: our website's, none when there is none.
-    RecoveryViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+    RecoveryViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
                   const std::optional<std::string>& domain);
 
     RecoveryModel& model() { return model_; }
     static void registerWith(WindowRouter& router, RecoveryModel& model);
-    static RecoveryModel::Port portOf(app::AppModel& model, app::Backups& backups,
+    static RecoveryModel::Port portOf(app::AppModel& model, app::HouseholdBackups& backups,
                                       const std::optional<std::string>& domain);
 
 private:

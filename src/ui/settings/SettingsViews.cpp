@@ -3,7 +3,7 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/ContentPacks.hpp"
+#include "app/packs/ContentPacks.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/payload/AgentUpdate.hpp"
@@ -152,7 +152,7 @@ void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model, Bac
     router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));
 }
 
-SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
                              const app::ContentPacks& packs, Desktop desktop)
     : model_(settingsPortOf(model, packs, desktop), router), backups_(backupsPortOf(model, backups)) {
     registerWith(router, model_, backups_, [&model]() -> std::optional<render::PetLook> {

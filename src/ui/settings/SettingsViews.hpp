@@ -19,7 +19,7 @@
 namespace kobble::app {
 class AppLanguage;
 class AppModel;
-class Backups;
+class HouseholdBackups;
 class ContentPacks;
 } // namespace kobble::app
 
@@ -61,7 +61,7 @@ public:
         std::function<void()> showDiagnostics = [] {};
     };
 
-    SettingsViews(WindowRouter& router, app::AppModel& model, app::Backups& backups,
+    SettingsViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
                   const app::ContentPacks& packs, Desktop desktop);
 
     SettingsModel& model() { return model_; }
@@ -81,7 +81,7 @@ private:
 SettingsModel::Port settingsPortOf(app::AppModel& model, const app::ContentPacks& packs,
                                    SettingsViews::Desktop desktop);
 // The Backups tab's port: the household's backups and its export.
-BackupsModel::Port backupsPortOf(app::AppModel& model, app::Backups& backups);
+BackupsModel::Port backupsPortOf(app::AppModel& model, app::HouseholdBackups& backups);
 
 // The local day of `date` as "2026-12-18", for the names of files the user asked for.
 std::string localDay(core::Date date);

@@ -1,7 +1,7 @@
 #include "ui/sports/SportsViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "helpers/scores/ScoresFollows.hpp"
@@ -38,7 +38,7 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
     return joined.toUTF8String(utf8);
 }
 
-SportsModel::Port sportsPortOf(app::AppModel& model, app::LiveScores& scores, WindowRouter& router) {
+SportsModel::Port sportsPortOf(app::AppModel& model, app::HouseholdSport& scores, WindowRouter& router) {
     SportsClock clock = SportsClock::local();
     return {
         .now = [&model] { return model.clock()->now(); },
@@ -72,7 +72,7 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
     router.registerView("SportsApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/SportsApp.qml")));
 }
 
-SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores)
+SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores)
     : sports_(sportsPortOf(model, scores, router)),
       // Queued: a load may answer inside the read that started it.
       watch_(router.inSight().watch([this] {

@@ -9,7 +9,7 @@
 
 namespace kobble::app {
 class AppModel;
-class LiveScores;
+class HouseholdSport;
 }
 
 namespace kobble::ui {
@@ -20,7 +20,7 @@ class WindowRouter;
 // household's sport. Lives as long as the router and the model.
 class SportsViews {
 public:
-    SportsViews(WindowRouter& router, app::AppModel& model, app::LiveScores& scores);
+    SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores);
     static void registerWith(WindowRouter& router, SportsModel& sports);
 
 private:
@@ -30,7 +30,7 @@ private:
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-SportsModel::Port sportsPortOf(app::AppModel& model, app::LiveScores& scores, WindowRouter& router);
+SportsModel::Port sportsPortOf(app::AppModel& model, app::HouseholdSport& scores, WindowRouter& router);
 // Names joined as the locale lists them ("Bo and Pip" in English).
 std::string joinedNames(const std::vector<std::string>& names, const std::string& locale);
 

@@ -76,7 +76,7 @@ void RecapModel::tick() {
 
 QVariantMap RecapModel::frame() const {
     const int beats = episode_ ? static_cast<int>(episode_->beats.size()) : 0;
-    const recap::Frame shown = recap::frame(beats, sinceStart_, port_.reduceMotion());
+    const recap::PlaybackFrame shown = recap::frame(beats, sinceStart_, port_.reduceMotion());
     QVariantList fractions;
     for (const double fraction : shown.fractions) fractions.append(fraction);
     return {{"revealed", shown.revealed},

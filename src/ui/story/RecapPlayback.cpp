@@ -31,11 +31,11 @@ std::string clock(double seconds) {
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
-Frame frame(int beats, double sinceStart, bool reduceMotion) {
+PlaybackFrame frame(int beats, double sinceStart, bool reduceMotion) {
     const int n = std::max(beats, 0);
     // A clock set back, or a time that is no number, starts the playback over rather than break it.
     const double since = std::isfinite(sinceStart) ? std::max(sinceStart, 0.0) : 0.0;
-    Frame shown;
+    PlaybackFrame shown;
     shown.elapsed = reduceMotion ? playSeconds : std::min(since, playSeconds);
     // Counted in beats rather than seconds, so that the last segment is exactly full at the end
     // (20 s split into thirds does not add back up to 20).

@@ -19,17 +19,17 @@ double cardWidth(int beats);
 std::string clock(double seconds);
 
 // What one moment of the playback shows; nothing of it is kept between frames.
-struct Frame {
+struct PlaybackFrame {
     double elapsed = 0;             // seconds, 0 to playSeconds
     int revealed = 0;               // cards lit, 0 to the number of beats
     std::vector<double> fractions; // each progress segment's fill, 0 to 1
     std::string clock;             // "0:07 / 0:20"
 
-    bool operator==(const Frame&) const = default;
+    bool operator==(const PlaybackFrame&) const = default;
 };
 
 // The frame `sinceStart` seconds into the playback of `beats` beats; with reduced motion, the
 // last frame at once.
-Frame frame(int beats, double sinceStart, bool reduceMotion);
+PlaybackFrame frame(int beats, double sinceStart, bool reduceMotion);
 
 } // namespace kobble::ui::recap

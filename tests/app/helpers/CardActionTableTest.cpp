@@ -1,9 +1,9 @@
 #include "app/helpers/cards/CardActionTable.hpp"
 #include "app/services/shell/AppShell.hpp"
-#include "app/services/helpers/HeldItems.hpp"
-#include "app/services/helpers/Helpers.hpp"
+#include "app/held/HeldItems.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"
@@ -67,7 +67,7 @@ struct LoggedShell final : AppShell {
     void openApplication(const std::vector<std::string>& ids) override { log.push_back("open " + ids.front()); }
 };
 
-struct Volumes final : SignalHub {
+struct Volumes final : SignalSources {
     Log& log;
     SignalSnapshot now;
     bool ejects = true;
@@ -133,7 +133,7 @@ struct Table {
          .life = [this]() -> HouseholdLife& { return life; },
          .held = [this]() -> HeldItems& { return held; },
          .shell = [this]() -> AppShell& { return shell; },
-         .hub = [this]() -> SignalHub& { return hub; },
+         .hub = [this]() -> SignalSources& { return hub; },
          .stage = [this]() -> StageGlue& { return stage; }},
         {.deliveringPet = [this](const helpers::HelperAlert&) { return std::optional(household.zida.front()); },
          .present = [this](const helpers::HelperAlert& alert, const std::optional<brain::Pet>&) { presented.push_back(alert); },

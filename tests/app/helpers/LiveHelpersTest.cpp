@@ -1,7 +1,7 @@
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/fixtures/LogCapture.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/household/Household.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
@@ -19,7 +19,7 @@ namespace KOBBLE_TEST_UNIT {
 using helpers::test::at;
 using helpers::test::utc;
 
-struct QuietHub final : SignalHub {
+struct QuietHub final : SignalSources {
     SignalSnapshot now;
     std::vector<signals::SignalEvent> events; // handed over at the next pass
     SignalSnapshot snapshot() const override { return now; }
@@ -251,7 +251,7 @@ TEST(LiveHelpers, TheWeathersPlaceGoesToTheSources) {
     }
 }
 
-struct HeardAgents final : SignalHub {
+struct HeardAgents final : SignalSources {
     std::vector<signals::AgentUpdate> told;
     void emit(const signals::AgentUpdate& update) override { told.push_back(update); }
 };

@@ -1,5 +1,5 @@
 #include "app/fixtures/ModelFakes.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "core/Uuid.hpp"
 #include "signals/SourceConfig.hpp"
 
@@ -114,10 +114,10 @@ TEST(AppModelFolders, StoppingTheScreenshotsFolderForgetsItsPathAndItsName) {
     EXPECT_EQ(d.sources->told.back().screenshotsBookmark, std::nullopt) << "the source stops watching";
 }
 
-TEST(LiveScores, TeamsLoadFromTheModelsScoresServiceOnlyOnline) {
+TEST(HouseholdSport, TeamsLoadFromTheModelsScoresServiceOnlyOnline) {
     Desktop d;
     d.scores->reply = ScoresReply{200, R"({"teams":[{"id":"57","name":"Harbour City FC","short":"Harbour","tla":"HAR"}]})"};
-    LiveScores sport(*d.f.model);
+    HouseholdSport sport(*d.f.model);
     std::optional<ScoreTeamsLoad> ended;
     sport.teams.load("PL", false, [&](ScoreTeamsLoad load) { ended = load; });
     EXPECT_EQ(ended, ScoreTeamsLoad::offline) << "no connection chosen yet";

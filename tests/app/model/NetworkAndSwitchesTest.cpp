@@ -18,7 +18,7 @@ struct CountingFriends : Friends {
     void refresh() override { ++refreshes; }
 };
 // A version service whose answers the test gives; fetches wait until it answers them.
-struct ScriptedGate : VersionGate {
+struct ScriptedGate : ServiceVerdicts {
     VersionVerdict cached;
     ServiceSwitches switches;
     std::vector<std::function<void(VersionVerdict)>> waiting;
@@ -52,7 +52,7 @@ struct NetworkFixture : ModelFixture {
         AppModel::Options opts = options({.hub = needing,
                                           .helpers = helpers,
                                           .friends = friends,
-                                          .versionGate = gate,
+                                          .verdicts = gate,
                                           .windows = windows.door});
         opts.headless = headless;
         opts.usagePingSender = ping;
@@ -127,7 +127,7 @@ TEST(AppModelSwitches, PausedServicesAndComingSoonMarksApplyFromTheStoredSwitche
                                  {"parcel", {.enabled = false}}, // no such service: pauses nothing
                                  {"flights", {.enabled = true, .soon = true}}};
     AppModel::Options opts = f.options(
-        {.hub = f.needing, .helpers = f.helpers, .friends = f.friends, .versionGate = f.gate, .windows = f.windows.door});
+        {.hub = f.needing, .helpers = f.helpers, .friends = f.friends, .verdicts = f.gate, .windows = f.windows.door});
     f.model = std::make_unique<AppModel>(std::move(opts));
     f.model->start();
     f.settle();

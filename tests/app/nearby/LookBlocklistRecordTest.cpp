@@ -11,9 +11,9 @@ TEST(LookBlocklistRecord, TheStoredListReadsBackAsItWasWithoutKeysThatBlockNobod
     nearby::NearbyLookBlocklist blocklist;
     blocklist.add(core::Bytes(32, 1), std::string("Bob"), {"cat", "tabby", {}}, at);
     blocklist.add(core::Bytes(32, 2), std::nullopt, {"dog", "brown", {}}, at.adding(1));
-    NearbyLookBlocklist stored = storedLookBlocklist(blocklist);
+    StoredLookBlocklist stored = storedLookBlocklist(blocklist);
     ASSERT_EQ(stored.entries.size(), 2u);
-    EXPECT_EQ(stored.entries[0], (NearbyLookBlock{core::base64Encode(core::Bytes(32, 1)), "bob|cat|tabby", at}));
+    EXPECT_EQ(stored.entries[0], (StoredLookBlock{core::base64Encode(core::Bytes(32, 1)), "bob|cat|tabby", at}));
     EXPECT_EQ(lookBlocklistOf(stored), blocklist);
 
     // A key of 31 bytes, one not in standard base64 and one in the URL-safe alphabet are dropped.

@@ -1,5 +1,5 @@
 #include "app/scores/HubScores.hpp"
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "signals/fixtures/Games.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace KOBBLE_TEST_UNIT {
 using Status = signals::ScoreGame::Status;
 using signals::test::game;
 
-struct PublishedGames final : SignalHub {
+struct PublishedGames final : SignalSources {
     SignalSnapshot published;
     SignalSnapshot snapshot() const override { return published; }
 };

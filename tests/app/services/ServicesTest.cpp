@@ -15,7 +15,7 @@ struct ShowingViews : Views {
 
 TEST(Services, AGivenServiceIsUsedAndEveryOtherDoesNothing) {
     const auto views = std::make_shared<ShowingViews>();
-    const Services services{.hub = std::shared_ptr<SignalHub>(), .views = views};
+    const Services services{.hub = std::shared_ptr<SignalSources>(), .views = views};
     EXPECT_FALSE(services.views.doesNothing());
     EXPECT_TRUE(services.views->showOnboarding());
     EXPECT_EQ(views->shown, 1);

@@ -7,7 +7,7 @@ namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
 // A gate with a stored policy and switches, whose checks wait until the test answers them.
-struct HeldGate : VersionGate {
+struct HeldGate : ServiceVerdicts {
     VersionVerdict stored = VersionVerdict::allowed();
     ServiceSwitches storedSwitches;
     std::vector<std::function<void(VersionVerdict)>> pending;

@@ -46,8 +46,7 @@ void expectEveryKeyWritten(const Json& stored) {
     const auto check = [&](std::string_view key) {
         if (!stored.contains(std::string(key))) missing.emplace_back(key);
     };
-    // The list as a constant: built at run time, it compiled a tuple's constructors for every record
-    // (the file alone took 14.1 CPU s instead of 15.3 under the sanitizers).
+    // The list as a constant: built at run time, it compiled a tuple's constructors for every record.
     static constexpr auto fields = T::fields();
     std::apply([&](const auto&... f) { (check(f.key), ...); }, fields);
     EXPECT_TRUE(missing.empty()) << "left out: " << ::testing::PrintToString(missing);

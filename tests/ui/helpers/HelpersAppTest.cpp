@@ -1,5 +1,5 @@
-#include "app/services/shell/VersionGate.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "app/version/ServiceVerdicts.hpp"
 #include "helpers/centre/RecentItem.hpp"
 #include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"

@@ -1,7 +1,7 @@
 #include "ui/home/HomeReads.hpp"
 
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "stage/hooks/ShowEngine.hpp"
@@ -46,7 +46,7 @@ TEST(HomeReads, TheAppTilesFollowTheStageTheGamesThePlanAndTheCases) {
     f.settle();
     ASSERT_TRUE(model.engine());
     f.modelHooks->install(stage);
-    const app::LiveScores sport(model);
+    const app::HouseholdSport sport(model);
     const auto live = [&](PanelApp app) { return homeGrid::appLive(homeReads(model, sport.scores), app); };
 
     EXPECT_FALSE(live(PanelApp::entertainment));

@@ -1,5 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "core/Uuid.hpp"
@@ -38,7 +38,7 @@ struct OnModel {
     std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
     app::test::ModelFixture f;
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
-    app::LiveScores sport{model};
+    app::HouseholdSport sport{model};
     OnboardingViews views{screen.router, model, sport.teams, {}};
 
     // The window on the follow step, online.

@@ -1,5 +1,5 @@
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/panel/HelperSetup.hpp"
@@ -17,7 +17,7 @@ struct Centre {
     std::filesystem::path file = folder.filePath("zida.sqlite").toStdString();
 
     std::unique_ptr<app::LiveHelpers> start() const {
-        app::LiveHelpers::Port port{.hub = std::make_shared<app::SignalHub>(),
+        app::LiveHelpers::Port port{.hub = std::make_shared<app::SignalSources>(),
                                     .database = *persistence::AppDatabase::open(file),
                                     .now = [] { return core::Date{1.8e9}; },
                                     .calendar = [] { return core::Calendar::current(); },

@@ -1,6 +1,6 @@
 #include "app/backups/LiveBackups.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/shell/ContentPacks.hpp"
+#include "app/packs/ContentPacks.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/settings/SettingsViews.hpp"
 

@@ -1,5 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/shell/ContentPacks.hpp"
+#include "app/packs/ContentPacks.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
 #include <gtest/gtest.h>

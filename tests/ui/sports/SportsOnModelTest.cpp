@@ -1,5 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
@@ -21,7 +21,7 @@ TEST(SportsOnModel, FollowingATeamStoresItWithACheererAndTurnsLiveScoresOn) {
     f.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    app::LiveScores sport(model);
+    app::HouseholdSport sport(model);
     SportsModel sports(sportsPortOf(model, sport, router));
     EXPECT_EQ(sports.shell()["status"].toString(), "off");
 

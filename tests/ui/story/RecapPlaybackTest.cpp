@@ -42,7 +42,7 @@ TEST(RecapPlayback, EachBeatLightsInItsSlotAndTheLastFrameStays) {
         {2, std::numeric_limits<double>::quiet_NaN(), 1, {0, 0}, "0:00 / 0:20"},
     };
     for (const auto& row : rows) {
-        const Frame shown = frame(row.beats, row.since, false);
+        const PlaybackFrame shown = frame(row.beats, row.since, false);
         EXPECT_EQ(shown.revealed, row.revealed) << row.beats << " beats at " << row.since;
         ASSERT_EQ(shown.fractions.size(), row.fractions.size());
         for (std::size_t i = 0; i < row.fractions.size(); ++i)
@@ -52,7 +52,7 @@ TEST(RecapPlayback, EachBeatLightsInItsSlotAndTheLastFrameStays) {
 }
 
 TEST(RecapPlayback, ReducedMotionOpensOnTheLastFrame) {
-    const Frame shown = frame(3, 0, true);
+    const PlaybackFrame shown = frame(3, 0, true);
     EXPECT_EQ(shown.elapsed, 20);
     EXPECT_EQ(shown.revealed, 3);
     EXPECT_EQ(shown.fractions, (std::vector<double>{1, 1, 1}));

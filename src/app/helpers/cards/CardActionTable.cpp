@@ -1,10 +1,10 @@
 #include "app/helpers/cards/CardActionTable.hpp"
 
 #include "app/services/shell/AppShell.hpp"
-#include "app/services/helpers/HeldItems.hpp"
-#include "app/services/helpers/Helpers.hpp"
+#include "app/held/HeldItems.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"

@@ -25,7 +25,7 @@ class AppShell;
 class HeldItems;
 class Helpers;
 class HouseholdLife;
-class SignalHub;
+class SignalSources;
 class StageGlue;
 class WindowDoor;
 struct AppSettings;
@@ -49,7 +49,7 @@ public:
         std::function<HouseholdLife&()> life;
         std::function<HeldItems&()> held;
         std::function<AppShell&()> shell;
-        std::function<SignalHub&()> hub;
+        std::function<SignalSources&()> hub;
         std::function<StageGlue&()> stage;
         static Port portOf(AppModel& model);
     };

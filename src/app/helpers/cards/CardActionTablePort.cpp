@@ -17,7 +17,7 @@ CardActionTable::Port CardActionTable::Port::portOf(AppModel& model) {
             .life = [&model]() -> HouseholdLife& { return *model.services().life; },
             .held = [&model]() -> HeldItems& { return *model.services().heldItems; },
             .shell = [&model]() -> AppShell& { return *model.services().shell; },
-            .hub = [&model]() -> SignalHub& { return *model.services().hub; },
+            .hub = [&model]() -> SignalSources& { return *model.services().hub; },
             .stage = [&model]() -> StageGlue& { return *model.services().stage; }};
 }
 

@@ -1,7 +1,7 @@
 #include "app/helpers/cards/HelperCards.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "app/services/shell/AppShell.hpp"
-#include "app/services/helpers/Helpers.hpp"
 #include "core/Log.hpp"
 #include "helpers/centre/HelperCenter.hpp"
 

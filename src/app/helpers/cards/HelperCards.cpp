@@ -2,11 +2,11 @@
 
 #include "stage/hooks/StageBanners.hpp"
 
+#include "app/helpers/Helpers.hpp"
 #include "app/helpers/cards/CardContentFactory.hpp"
 #include "app/helpers/cards/ComfortNudge.hpp"
 #include "app/helpers/cards/DeliveringPet.hpp"
 #include "app/helpers/runs/SitUpQuestion.hpp"
-#include "app/services/helpers/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"

@@ -2,8 +2,8 @@
 
 #include "app/helpers/cards/CardActionTable.hpp"
 #include "app/helpers/cards/FlightScenes.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/services/shell/Question.hpp"
-#include "app/services/helpers/HelpersGlue.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/LineRequest.hpp"

@@ -1,8 +1,8 @@
 #include "app/helpers/cards/HelperTips.hpp"
 
+#include "app/helpers/Helpers.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/Helpers.hpp"
-#include "app/services/helpers/HelpersGlue.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"

@@ -2,7 +2,7 @@
 
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/SignalHub.hpp"
+#include "app/signals/SignalSources.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {

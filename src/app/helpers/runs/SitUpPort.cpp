@@ -1,7 +1,7 @@
 #include "app/helpers/runs/SitUp.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/helpers/HeldItems.hpp"
+#include "app/held/HeldItems.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"

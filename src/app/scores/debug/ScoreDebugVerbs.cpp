@@ -1,8 +1,8 @@
 #include "app/scores/debug/ScoreDebugVerbs.hpp"
 
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/scores/ScoresModel.hpp"
-#include "app/services/helpers/HelpersGlue.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/scores/ScoreAlertParams.hpp"
 

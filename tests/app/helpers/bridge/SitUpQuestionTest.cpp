@@ -1,7 +1,7 @@
 #include "app/fixtures/BridgeFixture.hpp"
+#include "app/helpers/Helpers.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "app/helpers/runs/SitUpQuestion.hpp"
-#include "app/services/helpers/HelpersGlue.hpp"
-#include "app/services/helpers/Helpers.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/life/LiveLife.hpp"
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "render/theme/FontLibrary.hpp"
@@ -121,7 +121,7 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
     const render::Theme theme(
         render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en",
         nullptr, render::AppearanceChoice::light);
-    const app::LiveScores sport(model);
+    const app::HouseholdSport sport(model);
     PanelViews views(
         {.router = router, .model = model,
                       .scores = sport.scores, .theme = theme, .reduceMotion = [] { return false; }});

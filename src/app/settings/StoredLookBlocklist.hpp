@@ -9,15 +9,15 @@
 
 namespace kobble::app {
 
-// One stranger blocked while looking around.
-struct NearbyLookBlock {
+// One stranger blocked while looking around, as the settings store it.
+struct StoredLookBlock {
     std::string key; // their weekly look key, as standard base64 text
     std::string hint;
     core::Date at;
 
-    bool operator==(const NearbyLookBlock&) const = default;
+    bool operator==(const StoredLookBlock&) const = default;
 
-    template <class Self = NearbyLookBlock>
+    template <class Self = StoredLookBlock>
     static constexpr auto fields() {
         return core::fields(core::field("key", &Self::key), core::field("hint", &Self::hint),
                             core::field("at", &Self::at));
@@ -25,12 +25,12 @@ struct NearbyLookBlock {
 };
 
 // The user's blocked strangers, oldest first.
-struct NearbyLookBlocklist {
-    std::vector<NearbyLookBlock> entries;
+struct StoredLookBlocklist {
+    std::vector<StoredLookBlock> entries;
 
-    bool operator==(const NearbyLookBlocklist&) const = default;
+    bool operator==(const StoredLookBlocklist&) const = default;
 
-    template <class Self = NearbyLookBlocklist>
+    template <class Self = StoredLookBlocklist>
     static constexpr auto fields() {
         return core::fields(core::field("entries", &Self::entries));
     }
@@ -38,5 +38,5 @@ struct NearbyLookBlocklist {
 
 } // namespace kobble::app
 
-KOBBLE_CODEC(kobble::app::NearbyLookBlock);
-KOBBLE_CODEC(kobble::app::NearbyLookBlocklist);
+KOBBLE_CODEC(kobble::app::StoredLookBlock);
+KOBBLE_CODEC(kobble::app::StoredLookBlocklist);

@@ -15,9 +15,9 @@ using LookRevocations = protocol::LookRevocations;
 // The service's word on this version, its switches and its withdrawn look-around keys, from the
 // last signed status that verified. Without a configured service every version is allowed, no
 // switch is set and no key is withdrawn.
-class VersionGate {
+class ServiceVerdicts {
 public:
-    virtual ~VersionGate();
+    virtual ~ServiceVerdicts();
     // The verdict of the kept policy, without the network; allowed when none is kept.
     virtual VersionVerdict cachedVerdict() const { return VersionVerdict::allowed(); }
     // The kept switches; empty when none are kept.

@@ -1,4 +1,4 @@
-#include "app/services/helpers/HeldItems.hpp"
+#include "app/held/HeldItems.hpp"
 
 #include "app/held/HeldItem.hpp"
 #include "stage/held/drags/HeldDragOut.hpp"

@@ -1,4 +1,4 @@
-#include "app/services/helpers/Planner.hpp"
+#include "app/plans/Planner.hpp"
 
 #include "content/text/Localization.hpp"
 #include "helpers/plans/PlannerSignals.hpp"

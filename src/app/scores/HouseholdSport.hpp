@@ -12,9 +12,9 @@ class AppModel;
 // the fans and match day (`scores`), and the leagues' teams loaded so far (`teams`). The model's
 // start and its going online refresh the service's catalogue, its minutes run match day. Main
 // thread only.
-class LiveScores final : public ModelRounds {
+class HouseholdSport final : public ModelRounds {
 public:
-    explicit LiveScores(AppModel& model);
+    explicit HouseholdSport(AppModel& model);
 
     void started(bool desktop) override;
     void minuteTick() override { scores.matchDayTick(); }

@@ -21,9 +21,9 @@ using signals::SignalSnapshot;
 // The desktop's signal sources as the model sees them. This object stands in where no desktop
 // runs: the snapshot is the quiet default, no source runs, no event reaches a listener and an
 // emitted request goes nowhere.
-class SignalHub {
+class SignalSources {
 public:
-    virtual ~SignalHub();
+    virtual ~SignalSources();
     virtual SignalSnapshot snapshot() const;
     // The kinds whose sources must run, with the settings they read; the others stop.
     virtual void setNeeded(signals::SignalKinds /*kinds*/, const signals::SourceConfig& /*config*/) {}

@@ -1,4 +1,4 @@
-#include "app/services/helpers/Helpers.hpp"
+#include "app/helpers/Helpers.hpp"
 
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/centre/RecentItem.hpp"

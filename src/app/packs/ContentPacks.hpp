@@ -6,8 +6,8 @@
 namespace kobble::app {
 
 // The content packs merged over the program's own content, and keeping the packs folder in step
-// with the service's list. Not built here: no pack is stored or applied, so none is listed, none
-// waits for the next start and nothing is fetched.
+// with the service's list. By itself it does nothing: without the app's own (`LivePacks`), no pack
+// is stored or applied, so none is listed, none waits for the next start and nothing is fetched.
 class ContentPacks {
 public:
     virtual ~ContentPacks();

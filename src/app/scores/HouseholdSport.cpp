@@ -1,10 +1,10 @@
-#include "app/scores/LiveScores.hpp"
+#include "app/scores/HouseholdSport.hpp"
 
 #include "app/model/AppModel.hpp"
 
 namespace kobble::app {
 
-LiveScores::LiveScores(AppModel& model)
+HouseholdSport::HouseholdSport(AppModel& model)
     : scores(ScoresModel::portOf(model)),
       teams({.isOnline = [&model] { return model.isOnline(); },
              .served = [&model] { return model.services().scores->listsTeams(); },
@@ -14,7 +14,7 @@ LiveScores::LiveScores(AppModel& model)
                  }}) {}
 
 // Headless too: the stored leagues are read at every start; only the desktop asks the service.
-void LiveScores::started(bool /*desktop*/) {
+void HouseholdSport::started(bool /*desktop*/) {
     scores.refreshScoreCatalog();
 }
 

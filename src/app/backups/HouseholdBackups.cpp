@@ -1,12 +1,12 @@
-#include "app/services/shell/Backups.hpp"
+#include "app/backups/HouseholdBackups.hpp"
 
 #include "persistence/backups/BackupFile.hpp"
 
 namespace kobble::app {
 
-Backups::~Backups() = default;
+HouseholdBackups::~HouseholdBackups() = default;
 
-const std::vector<persistence::BackupFile>& Backups::backups() const {
+const std::vector<persistence::BackupFile>& HouseholdBackups::backups() const {
     static const std::vector<persistence::BackupFile> none;
     return none;
 }

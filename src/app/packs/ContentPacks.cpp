@@ -1,4 +1,4 @@
-#include "app/services/shell/ContentPacks.hpp"
+#include "app/packs/ContentPacks.hpp"
 
 namespace kobble::app {
 

@@ -17,13 +17,14 @@ namespace kobble::app {
 
 // The household's backups: the daily and the asked-for backup, the list, the password that locks
 // them, and replacing the household by a backup or an export, which ends in a start of the
-// program anew. Not built here: no backup is made, none is listed and nothing is replaced.
-class Backups {
+// program anew. By itself it does nothing: without the app's own (`LiveBackups`), no backup is
+// made, none is listed and nothing is replaced.
+class HouseholdBackups {
 public:
     // How an operation ended: the sentence to show, none when it went well or the user cancelled.
     using Answer = std::function<void(std::optional<std::string>)>;
 
-    virtual ~Backups();
+    virtual ~HouseholdBackups();
     virtual void dailyBackupIfNeeded() {}
     // Lists the backups again; the watchers are told when the list changed.
     virtual void refreshBackups() {}
