@@ -48,7 +48,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .scores = std::make_shared<app::HubScores>(
                          signals,
                          platform::scoresGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
-                             .bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = 15'000})),
+                                                 .bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = 15'000}),
+                                             service.household),
                          service.serviceBase),
                      // Without the desktop portal's chooser, folders are chosen in Qt's own dialog.
                      .files = std::make_shared<app::FallbackFileChooser>(

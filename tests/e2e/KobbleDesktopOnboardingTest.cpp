@@ -1,6 +1,8 @@
 #include "e2e/fixtures/ItemBounds.hpp"
 #include "e2e/fixtures/KobbleDesktop.hpp"
 #include "e2e/fixtures/UserCalendar.hpp"
+#include "e2e/fixtures/WebSources.hpp"
+#include "service/fixtures/UpstreamFormats.hpp"
 
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
@@ -56,9 +58,11 @@ bool onStep(const DebugVerb& debugVerb, const std::string& step, bool ready, std
 }
 
 // What a user picks on the way besides the pets: the groups of helpers on the uses step, clicked
-// with the pointer, and the desktop's permissions allowed rather than skipped.
+// with the pointer, what they follow on the follow step (false: it could not be picked), and the
+// desktop's permissions allowed rather than skipped.
 struct Picks {
     std::vector<std::string> groups;
+    std::function<bool()> follow;
     bool allow = false;
 };
 
@@ -119,6 +123,7 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
             }
             test.keepScreen("onboarding-groups");
         }
+        if (picks.follow && said.find(", follow, ") != std::string::npos && !picks.follow()) return fail("nothing was followed");
         if (picks.allow && said.find(", permissions ") != std::string::npos) {
             if (!clickItem(debugVerb, "allow", [&] { return debugVerb({"onboarding"}).second != before; }))
                 return fail("no permission was allowed");
@@ -230,6 +235,57 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForBringer(debugVerb, "18-coaching-brought")) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
     EXPECT_EQ(home.storedHousehold().size(), 4u) << "the household and its three adopted pets";
+}
+
+// A household that had joined Friends starts anew (its identity still in the keyring, its folders
+// gone; the service lists nothing to a household it does not know): the onboarding's follow step
+// lists the Premier League's teams as the service read them from football-data.org, and a click on
+// one with the pointer follows it.
+TEST_F(KobbleDesktop, theOnboardingsTeamPickerListsALeaguesTeamsFromTheService) {
+    WebService web;
+    web.upstreams.server.answer("/fd/v4/competitions/PL/teams",
+                                {.status = 200, .body = service::test::scores::footballDataTeams, .headers = {}});
+    ASSERT_TRUE(web.loopback.start());
+    JoinedHome household;
+    ASSERT_TRUE(household.join(web.loopback, "Oak"));
+    fs::remove_all(household.home.data());
+    Kobble kobble(household.home, "onboarding-teams", household.sessionBus, household.session.environment(), true);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const auto debugVerb = typedVerbs(household.home, household.sessionBus, {"debug"});
+    const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(window, XCB_NONE) << kobble.session.output();
+    const std::string arsenal = "team-fd-57";
+    Picks picks;
+    // The chip's text, as the program says it on a line.
+    const auto named = [&](const std::string& chip) {
+        std::string said = debugVerb({"text", chip}).second;
+        if (said.ends_with('\n')) said.pop_back();
+        return said;
+    };
+    picks.follow = [&] {
+        if (!pollUntil([&] { return named(arsenal) == "Arsenal"; }, patience)) {
+            ADD_FAILURE() << "the picker never listed Arsenal: " << named(arsenal);
+            return false;
+        }
+        EXPECT_EQ(named("team-fd-65"), "Man City");
+        // A picked chip is filled with the primary colour.
+        const auto picked = [&] {
+            const auto [status, said] = debugVerb({"item", arsenal});
+            const auto bounds = itemBounds(status, said);
+            return bounds && filledWith(desktop->screenshot(), *bounds, QColor(0xFF, 0x9A, 0x62));
+        };
+        const bool followed = clickItem(debugVerb, arsenal, picked);
+        keepScreen("onboarding-teams-2-picked");
+        return followed;
+    };
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, debugVerb, "onboarding-teams-1-adopted", "onboarding-teams-1-connection",
+                                   picks))
+        << web.loopback.service.log();
+    EXPECT_EQ(web.answered("/v1/scores/teams"), 1u) << web.loopback.service.log();
+    const std::string stored(helpers::HelperPreferences::storeKey);
+    EXPECT_TRUE(pollUntil([&] { return storedValue(household.home, stored).find("fd-57") != std::string::npos; }, patience))
+        << "the team followed";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 // The helper card on show once it has come to rest, as `kobble debug helper-card` tells it, when it

@@ -55,11 +55,17 @@ LiveScores::Step LiveScores::decide(double now) {
 
 std::optional<LiveScores::StreamId> LiveScores::takeStream() { return std::exchange(socket_, std::nullopt); }
 
-std::optional<LiveScores::Publication> LiveScores::polled(int status, std::string_view body, double now) {
+std::optional<LiveScores::Publication> LiveScores::polled(int status, std::string_view body, double now, bool stale) {
     if (status != 200) return std::nullopt;
     auto reply = ScoresResponse::read(body);
     if (!reply) return std::nullopt;
-    return apply(reply->games, true, now);
+    if (!stale) return apply(reply->games, true, now);
+    const std::map<std::string, double> readBefore = readAt_;
+    Publication out = apply(reply->games, true, now);
+    for (const auto& [id, at] : readBefore)
+        if (const auto found = readAt_.find(id); found != readAt_.end()) found->second = at;
+    out.games = stamped(*games_, now);
+    return out;
 }
 
 LiveScores::Heard LiveScores::listen(StreamId stream, std::optional<std::string_view> text, double now) {

@@ -93,7 +93,9 @@ public:
     std::optional<StreamId> takeStream();
 
     // An HTTP answer: a 200 whose body reads replaces the games; anything else changes nothing.
-    std::optional<Publication> polled(int status, std::string_view body, double now);
+    // A `stale` one is the service's last answer again while its source is down: the games it
+    // had before keep the time they were last read, so their age goes on counting.
+    std::optional<Publication> polled(int status, std::string_view body, double now, bool stale = false);
     // A text message of a stream (none: a binary one). Every message of the current stream
     // counts as heard.
     Heard listen(StreamId stream, std::optional<std::string_view> text, double now);

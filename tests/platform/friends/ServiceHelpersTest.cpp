@@ -1,9 +1,13 @@
+#include "app/scores/HubScores.hpp"
+#include "app/scores/ScoreTeamsAnswer.hpp"
 #include "core/codec/Json.hpp"
+#include "helpers/scores/ScoresAnswers.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/LocalHttps.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/friends/SigningTransport.hpp"
 #include "platform/friends/fixtures/FriendsService.hpp"
+#include "platform/network/ScoresGet.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 #include "service/fixtures/UpstreamFormats.hpp"
@@ -30,7 +34,7 @@ protected:
         EXPECT_TRUE(authority.open(QIODevice::WriteOnly) && authority.write(ca.certificate().toPem()) > 0);
         return R"("web": {"userAgent": "kobble-test/1 tests@example.org", "authorities": "ca.pem", "sources": {"metno": {"base": ")" +
                upstream->url("/weather").toStdString() + R"("}, "ecb": {"base": ")" + upstream->url("/rates").toStdString() +
-               R"("}}})";
+               R"("}}, "scores": {"footballDataKey": "k3y", "footballData": ")" + upstream->url("/fd").toStdString() + R"("}})";
     }
 
     std::shared_ptr<HttpTransport> trusting() const {
@@ -78,6 +82,47 @@ TEST_F(ServiceHelpers, TheWeatherAndRatesReadersTakeTheServicesAnswersSignedByTh
     // Unsigned, the same request is refused, and the reader has no weather.
     ProxyWeatherProvider anonymous(base().toString().toStdString(), trusting());
     EXPECT_FALSE(weatherOf(anonymous));
+}
+
+// A scores list as the onboarding and the sports app ask the service for it.
+std::optional<app::ScoresReply> listOf(app::HubScores& scores, app::ScoresList list) {
+    std::optional<std::optional<app::ScoresReply>> answer;
+    scores.fetch(list, "PL", [&](std::optional<app::ScoresReply> reply) { answer = std::move(reply); });
+    EXPECT_TRUE(test::runUntil([&] { return answer.has_value(); }));
+    return answer.value_or(std::nullopt);
+}
+
+TEST_F(ServiceHelpers, TheScoresListsAreAskedAsTheHouseholdAndReadFromTheServicesAnswers) {
+    upstream->answer("/fd/v4/competitions/PL/teams",
+                     {.status = 200, .headers = {}, .body = bytesOf(service::test::scores::footballDataTeams)});
+    upstream->answer("/fd/v4/competitions/PL/standings",
+                     {.status = 200, .headers = {}, .body = bytesOf(service::test::scores::footballDataStandings)});
+    const auto household = registered("Oak");
+    const std::string serviceBase = base().toString().toStdString();
+    app::HubScores scores(nullptr, scoresGet(trusting(), household->identity), serviceBase);
+
+    const auto teams = listOf(scores, app::ScoresList::teams);
+    ASSERT_TRUE(teams && teams->status == 200) << service->log();
+    const auto followable = app::ScoreTeamsAnswer::read(teams->body, "PL");
+    ASSERT_TRUE(followable) << teams->body;
+    ASSERT_EQ(followable->size(), 2u);
+    EXPECT_EQ((*followable)[0].id, "fd-57");
+    EXPECT_EQ((*followable)[0].name, "Arsenal");
+    EXPECT_EQ((*followable)[0].league, "PL");
+
+    const auto table = listOf(scores, app::ScoresList::standings);
+    ASSERT_TRUE(table && table->status == 200) << service->log();
+    const auto rows = helpers::ScoresAnswers::standings(table->body);
+    ASSERT_TRUE(rows) << table->body;
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[1].name, "Arsenal");
+    EXPECT_EQ((*rows)[1].rank, 2);
+
+    // Without the household's signature the service answers no list.
+    app::HubScores anonymous(nullptr, scoresGet(trusting(), nullptr), serviceBase);
+    const auto refused = listOf(anonymous, app::ScoresList::teams);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 401);
 }
 
 } // namespace KOBBLE_TEST_UNIT

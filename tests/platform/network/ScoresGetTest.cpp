@@ -23,7 +23,8 @@ struct Loading {
     test::RecordedServer server{404, {}};
     app::HubScores scores{nullptr,
                           scoresGet(std::make_shared<QtHttpTransport>(
-                              QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = kobble::test::patienceMs})),
+                              QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = kobble::test::patienceMs}),
+                                    nullptr),
                           server.base()};
     app::ScoreTeams teams{{.isOnline = [] { return true; },
                            .fetch = [this](const std::string& league, auto done) { scores.fetchTeams(league, std::move(done)); }}};

@@ -30,7 +30,8 @@ struct Loopback {
                            .toStdString();
     app::HubScores hub{nullptr,
                        scoresGet(std::make_shared<QtHttpTransport>(
-                           QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = kobble::test::patienceMs})),
+                           QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = kobble::test::patienceMs}),
+                                 nullptr),
                        base};
     app::test::ScoresRig rig;
 

@@ -118,6 +118,26 @@ TEST(LiveScores, PollsPublishesTheFollowedGamesAndTellsLaterChanges) {
     EXPECT_EQ(second->games[0].fetchedAt, t0 + 20);
 }
 
+// The service's last answer served again while its source is down: the games it held keep the
+// time they were read, a game first heard of in it counts from now, and a fresh answer resets both.
+TEST(LiveScores, AStaleAnswerKeepsTheTimeItsGamesWereLastRead) {
+    LiveScores live;
+    (void)live.reconfigure(settings());
+    const auto mine = withStatus(game("g1"), Status::live);
+    const auto second = withStatus(game("g3"), Status::live);
+    ASSERT_TRUE(live.polled(200, answer({mine}), t0));
+    const auto stale = live.polled(200, answer({scored(mine, 1, 0), second}), t0 + 300, true);
+    ASSERT_TRUE(stale.has_value());
+    ASSERT_EQ(ids(stale->games), (std::vector<std::string>{"g1", "g3"}));
+    EXPECT_EQ(stale->games[0].fetchedAt, t0);
+    EXPECT_EQ(stale->games[0].score.home, 1) << "what it says is still shown";
+    EXPECT_EQ(stale->games[1].fetchedAt, t0 + 300);
+    const auto fresh = live.polled(200, answer({scored(mine, 1, 0), second}), t0 + 320);
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_EQ(fresh->games[0].fetchedAt, t0 + 320);
+    EXPECT_EQ(fresh->games[1].fetchedAt, t0 + 320);
+}
+
 TEST(LiveScores, ReadsTheStreamsMessagesAndDropsAStaleStream) {
     LiveScores live;
     (void)live.reconfigure(settings());

@@ -135,7 +135,10 @@ void ScoresSource::tick(SourceLoop::Ticket ticket) {
             std::optional<LiveScores::Publication> read;
             {
                 std::scoped_lock hold(state->lock);
-                read = state->live.polled(reply->status, reply->body, now());
+                // The service marks its last answer so while its source cannot answer.
+                const auto stale = reply->headers.find("x-data-stale");
+                read = state->live.polled(reply->status, reply->body, now(),
+                                          stale != reply->headers.end() && stale->second == "true");
             }
             if (read) publish(writer, *read);
         });
