@@ -49,10 +49,8 @@ TEST(KobbleHelpers, TheCatalogueLinkACardsOptionsAndASwitchSurviveARestart) {
     ASSERT_NE(catalogue, 0u) << d.kobble->output();
     keep(*desktop, "helper-catalogue");
     // The first card of the helpers for everyone: the battery helper.
-    const auto shows = [&](const std::string& title) {
-        return [&desktop, title] { return viewableWindowsTitled(desktop->connection(), title).size() == 1; };
-    };
-    const xcb_window_t options = pressIn(catalogue, {120, 280}, shows("Battery low")) ? windowTitled(*desktop, "Battery low") : 0;
+    const auto optionsShown = [&] { return viewableWindowsTitled(desktop->connection(), "Battery low").size() == 1; };
+    const xcb_window_t options = pressIn(catalogue, {120, 280}, optionsShown) ? windowTitled(*desktop, "Battery low") : 0;
     ASSERT_NE(options, 0u) << d.kobble->output();
     keep(*desktop, "helper-options-batt");
 
