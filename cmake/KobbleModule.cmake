@@ -415,19 +415,18 @@ function(kobble_test_binary target)
     # bus, sound server or X desktop (cmake/KobbleAddTests.cmake); a process per test costs CPU before
     # its test. A binary whose tests clean such a fixture between them takes its header out of
     # KOBBLE_OWN_PROCESS. A test that makes network namespaces runs as root, in a user namespace of its
-    # own when CTest is not (a binary whose tests cannot run there empties KOBBLE_AS_ROOT).
+    # own when CTest is not.
     set(own_process platform/fixtures/PrivateBus.hpp platform/signals/fixtures/PrivateSoundServer.hpp
                     platform/x11/fixtures/XDesktop.hpp)
     list(JOIN own_process "|" own_process)
-    set_target_properties(${target} PROPERTIES KOBBLE_OWN_PROCESS "${own_process}"
-                          KOBBLE_AS_ROOT platform/nearby/fixtures/LanNamespaces.hpp)
+    set_target_properties(${target} PROPERTIES KOBBLE_OWN_PROCESS "${own_process}")
     set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
     add_custom_command(TARGET ${target} POST_BUILD BYPRODUCTS ${tests_file}
       COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}> -D CTEST_FILE=${tests_file}
               -D TEST_LIST=${target}_TESTS -D TESTS_DIR=${PROJECT_SOURCE_DIR}/tests -D BUILD_DIR=${CMAKE_BINARY_DIR}
               "-D OWN_PROCESS=$<TARGET_PROPERTY:${target},KOBBLE_OWN_PROCESS>"
-              "-D AS_ROOT=$<TARGET_PROPERTY:${target},KOBBLE_AS_ROOT>"
+              -D AS_ROOT=platform/nearby/fixtures/LanNamespaces.hpp
               -D AS_ROOT_RUNNER=${PROJECT_SOURCE_DIR}/tests/platform/nearby/fixtures/in-user-namespace.sh
               -D TIMEOUT=60 -P ${PROJECT_SOURCE_DIR}/cmake/KobbleAddTests.cmake
       VERBATIM)

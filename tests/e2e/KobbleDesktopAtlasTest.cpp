@@ -122,6 +122,10 @@ Scrolled scrolledTo(XDesktop& desktop, const DebugVerb& debugVerb, const std::st
     return {true, button};
 }
 
+// Whether a place's card is open, as the program says: its send button is shown, in sight or
+// scrolled away.
+bool placeCardOpen(const DebugVerb& debugVerb) { return debugVerb({"view", "sendOnVacation"}).first == 0; }
+
 // The atlas opened by its kobble: link shows its list in the panel; a place's card sends the first
 // free pet on vacation, which leaves after its goodbye, and its trip row calls it home again.
 TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
@@ -148,7 +152,8 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     // well above the panel's foot with the card's trip rows under it.
     const QColor primary(0xFF, 0x9A, 0x62);
     const QPoint bluffs = list.topLeft() + QPoint(list.width() / 2, 166);
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(bluffs.x()), std::to_string(bluffs.y())}) && xdotool({"click", "1"}));
+    ASSERT_TRUE(press([&] { return QRect(bluffs, QSize(1, 1)); }, [&] { return placeCardOpen(debugVerb); }))
+        << kobble.session.output();
     std::optional<QPoint> send;
     ASSERT_TRUE(pollUntil(
         [&] {
@@ -162,25 +167,24 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
         patience))
         << debugVerb({"view", atlasPage}).second << kobble.session.output();
     keepScreen("atlas-3-card");
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(send->x()), std::to_string(send->y())}) && xdotool({"click", "1"}));
     // The pet says its goodbye and leaves; the button tells how the sending went: its word of
-    // success in green, of failure in red.
+    // success in green, of failure in red. A button is pressed until it tells.
     const QRect card(QPoint(panel->left(), send->y() - 120), panel->bottomRight());
     const QColor success(0x1B, 0x7A, 0x44), failure(0xB3, 0x26, 0x2B);
-    const auto succeeded = [&](const char* shotName) {
+    const auto succeeded = [&](QPoint button, const char* shotName) {
         std::optional<bool> told;
-        pollUntil(
-            [&] {
-                const QImage shot = desktop->screenshot();
-                if (filledWith(shot, card, success)) told = true;
-                else if (filledWith(shot, card, failure)) told = false;
-                return told.has_value();
-            },
-            startSeconds);
-        keepScreen(shotName);
+        QImage shot;
+        press([button] { return QRect(button, QSize(1, 1)); },
+              [&] {
+                  shot = desktop->screenshot();
+                  if (filledWith(shot, card, success)) told = true;
+                  else if (filledWith(shot, card, failure)) told = false;
+                  return told.has_value();
+              });
+        render::test::savePicture(shot, artifacts() / (std::string(shotName) + ".png"));
         return told;
     };
-    ASSERT_EQ(succeeded("atlas-4-sent"), std::optional(true)) << kobble.session.output();
+    ASSERT_EQ(succeeded(*send, "atlas-4-sent"), std::optional(true)) << kobble.session.output();
 
     // Once the sending's word has gone, the trip row with its call back stands under the button.
     QImage sent;
@@ -188,8 +192,7 @@ TEST_F(KobbleDesktop, aPetSentOnVacationFromTheAtlasComesHomeWhenCalledBack) {
     const auto sendNow = filledWith(sent, card, primary);
     ASSERT_TRUE(sendNow) << "the card lets another pet go";
     const QPoint callBack = *sendNow + QPoint(0, 123);
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(callBack.x()), std::to_string(callBack.y())}) && xdotool({"click", "1"}));
-    EXPECT_EQ(succeeded("atlas-5-called-back"), std::optional(true)) << kobble.session.output();
+    EXPECT_EQ(succeeded(callBack, "atlas-5-called-back"), std::optional(true)) << kobble.session.output();
     // Quitting stores the household: the pet is stored at home.
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
     EXPECT_FALSE(anyVisiting(home));
@@ -264,7 +267,9 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
 
     // The expand button ends the search row, two rows above the map's top.
     const QPoint expand(small->right() - 18, small->top() - 72);
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(expand.x()), std::to_string(expand.y())}) && xdotool({"click", "1"}));
+    ASSERT_TRUE(press([&] { return QRect(expand, QSize(1, 1)); },
+                      [&] { return windowNamed(*desktop, "Atlas", false) != XCB_NONE; }))
+        << kobble.session.output();
     const xcb_window_t atlas = windowNamed(*desktop, "Atlas");
     ASSERT_NE(atlas, xcb_window_t(XCB_NONE)) << kobble.session.output();
     // The page's map spans the window less its margins of 20; its rows are found by their sea.
@@ -339,7 +344,8 @@ TEST_F(KobbleDesktop, theAtlasWindowsMapZoomsAndPansAndItsPinsOpenTheirCards) {
                        (anchor * scale - anchor) - QPointF(-by);
     const QPoint pin = inner.topLeft() + at.toPoint();
     ASSERT_TRUE(inner.contains(pin));
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(pin.x()), std::to_string(pin.y())}) && xdotool({"click", "1"}));
+    ASSERT_TRUE(press([&] { return QRect(pin, QSize(1, 1)); }, [&] { return placeCardOpen(debugVerb); }))
+        << kobble.session.output();
     const QRect under(QPoint(map->left(), map->bottom() + 4), QPoint(map->right(), screen().bottom() - 70));
     const QColor primary(0xFF, 0x9A, 0x62);
     std::optional<QPoint> send;

@@ -186,8 +186,9 @@ TEST_F(KobbleDesktop, theOpenPanelStandsOverACardAndTakesItsOwnClicks) {
         return pixelsOf(shot, gear, QColor(0xF1, 0xEF, 0xF4)) > 600;
     })) << "the card is drawn over the panel";
 
-    ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_NE(windowNamed(*desktop, "Settings"), XCB_NONE) << "the gear's click did not reach the panel";
+    EXPECT_TRUE(press([&] { return QRect(*close, QSize(1, 1)); },
+                      [&] { return windowNamed(*desktop, "Settings", false) != XCB_NONE; }))
+        << "the gear's click did not reach the panel";
     keepScreen("over-card-4-settings");
     const std::string after = debugVerb({"helper-card"}).second;
     EXPECT_NE(after.find("at rest at "), std::string::npos) << "the card took the click: " << after;

@@ -120,17 +120,15 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
     std::istringstream words(state.substr(state.find(" at ") + 4));
     int x = 0, y = 0;
     words >> x >> y;
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)})) << state;
-    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, startSeconds)) << state;
-    ASSERT_TRUE(xdotool({"click", "1"}));
+    // The held stage is stepped on after the click until the lion says it flees.
+    const auto flees = [&] {
+        verb({"move-on", "0.25"});
+        state = verb({"opp"}).second;
+        return state.find("fleeing") != std::string::npos || state.find("No visitor") != std::string::npos;
+    };
+    const bool fled = press([&] { return QRect(QPoint(x, y - 30), QSize(1, 1)); }, flees);
     verb({"hold", "off"});
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            state = verb({"opp"}).second;
-            return state.find("fleeing") != std::string::npos || state.find("No visitor") != std::string::npos;
-        },
-        startSeconds))
-        << state;
+    EXPECT_TRUE(fled) << state;
     keepScreen("opp-3-fleeing");
     EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, patience));
     keepScreen("opp-4-gone");
@@ -271,14 +269,12 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
         if (running || hiding) name = (running ? running : hiding)->first;
         return running || hiding;
     };
+    // The stage is held: what the click did is already so once the verb answers. A click goes where
+    // the laughing pet is drawn, a little above its feet or to either side.
     for (const auto& [pet, feet] : gigglersDoing(said, "laughing")) {
         for (const int across : {0, 20, -20}) {
             const QPoint at = feet + QPoint(across, -25);
-            EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
-                        pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
-                << pet;
-            // The stage is held: what the click did is already so once the verb answers.
-            if (caught()) break;
+            if (screenPets.drawn(desktop->screenshot(), at) && press([at] { return QRect(at, QSize(1, 1)); }, caught)) break;
         }
         if (!name.empty()) break;
     }
@@ -351,14 +347,11 @@ TEST_F(KobbleDesktop, aChaseSentByTheDebugVerbAmongPetsPlaysAScareThatAClickEnds
     // is shooed off once the stage goes on.
     const auto clickTheLion = [&] {
         const QPoint feet = visitorFeet();
-        const bool shooed = !feet.isNull() && xdotool({"mousemove", std::to_string(feet.x()), std::to_string(feet.y() - 30)}) &&
-                            pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}) &&
-                            pollUntil(
-                                [&] {
-                                    state = verb({"opp"}).second;
-                                    return state.find("outcome shooed") != std::string::npos;
-                                },
-                                startSeconds);
+        const bool shooed = !feet.isNull() && press([&] { return QRect(feet - QPoint(0, 30), QSize(1, 1)); },
+                                                    [&] {
+                                                        state = verb({"opp"}).second;
+                                                        return state.find("outcome shooed") != std::string::npos;
+                                                    });
         verb({"hold", "off"});
         return shooed;
     };

@@ -109,8 +109,7 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         if (pollUntil([&] { return ClipboardPeer::read() == QString::fromStdString("plain\n" + copied); }, patience)) return true;
         return misses("nothing came back to the clipboard");
     };
-    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
-    EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
+    EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(verb), false); }, 4 * startSeconds))
         << misses.report() << ClipboardPeer::read().toStdString() << kobble.session.output();
     EXPECT_TRUE(pollUntil([&] { return heldCount() == 0; }, patience)) << storedValue(home, "heldItems");
     int left = held;

@@ -165,12 +165,10 @@ TEST_F(KobbleDesktop, aCaseSentToTimeOutSeatsThePetUntilItsCardLetsItOut) {
         startSeconds))
         << where << home.diagnosticsLog();
     keepScreen("case-2-card");
-    EXPECT_TRUE(xdotool({"mousemove", std::to_string(button.x()), std::to_string(button.y())}) &&
-                pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
-        << where;
+    const bool letOut = press([&] { return QRect(button, QSize(1, 1)); },
+                              [&] { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); });
     verb({"hold", "off"});
-    EXPECT_TRUE(pollUntil([&] { return verb({"timeouts"}).second.starts_with("No pet is in time-out."); }, startSeconds))
-        << where << " " << verb({"timeouts"}).second << kobble.session.output();
+    EXPECT_TRUE(letOut) << where << " " << verb({"timeouts"}).second << kobble.session.output();
     keepScreen("case-3-let-out");
     EXPECT_EQ(verb({"timeout-card"}).first, 1);
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();

@@ -66,18 +66,15 @@ struct Picks {
     bool allow = false;
 };
 
-// The shown item of that object name in the onboarding, clicked in its middle once the program says
-// its window is at rest, again until `done` holds.
-bool clickItem(const DebugVerb& debugVerb, const std::string& item, const std::function<bool()>& done) {
-    const auto click = [&] {
-        if (debugVerb({"view", item}).second.find(" is at rest at ") == std::string::npos) return false;
+// The shown item of that object name in the onboarding pressed until `done` holds, aimed each try
+// where the program says it is once its window is at rest.
+bool pressShown(KobbleDesktop& test, const DebugVerb& debugVerb, const std::string& item, const std::function<bool()>& done) {
+    const auto resting = [&]() -> std::optional<QRect> {
+        if (debugVerb({"view", item}).second.find(" is at rest at ") == std::string::npos) return std::nullopt;
         const auto [status, said] = debugVerb({"item", item});
-        const auto bounds = itemBounds(status, said);
-        if (!bounds) return false;
-        return xdotool({"mousemove", "--sync", std::to_string(bounds->x() + bounds->width() / 2), std::to_string(bounds->y() + bounds->height() / 2)}) &&
-               xdotool({"click", "1"}) && pollUntil(done, patience);
+        return itemBounds(status, said);
     };
-    return pollUntil(click, 3 * patience);
+    return test.press(resting, done);
 }
 
 // The onboarding walked through with the keyboard, three pets adopted, keeping a screenshot of the
@@ -119,13 +116,13 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
                     const auto bounds = itemBounds(status, said);
                     return bounds && filledWith(desktop.screenshot(), *bounds, QColor(0xFF, 0x9A, 0x62));
                 };
-                if (!clickItem(debugVerb, "group-" + group, chosen)) return fail("the group " + group + " was not picked");
+                if (!pressShown(test, debugVerb, "group-" + group, chosen)) return fail("the group " + group + " was not picked");
             }
             test.keepScreen("onboarding-groups");
         }
         if (picks.follow && said.find(", follow, ") != std::string::npos && !picks.follow()) return fail("nothing was followed");
         if (picks.allow && said.find(", permissions ") != std::string::npos) {
-            if (!clickItem(debugVerb, "allow", [&] { return debugVerb({"onboarding"}).second != before; }))
+            if (!pressShown(test, debugVerb, "allow", [&] { return debugVerb({"onboarding"}).second != before; }))
                 return fail("no permission was allowed");
             continue;
         }
@@ -178,13 +175,13 @@ TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
     // "Restore…" on the backup's row, then "Restore and restart": the program starts anew and
     // its pets come out of the backup.
     const QPoint at = windowOrigin(*desktop, window);
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x() + 559), std::to_string(at.y() + 262)}) && xdotool({"click", "1"}));
     std::optional<QPoint> yes;
-    ASSERT_TRUE(waitForScreen("recovery-2-confirm", [&](const QImage& shot) {
-        // The question's button, in the primary colour, where the popup stands over the window.
+    // The question's button, in the primary colour, where the popup stands over the window.
+    const auto asked = [&](const QImage& shot) {
         yes = filledWith(shot, QRect(at.x() + 200, at.y() + 100, 330, 300), QColor(0xFF, 0x9A, 0x62));
         return yes.has_value();
-    })) << damaged.session.output();
+    };
+    ASSERT_TRUE(clickUntil(at + QPoint(559, 262), "recovery-2-confirm", asked)) << damaged.session.output();
     // Found while the popup may still be coming in: pressed again until the window goes.
     ASSERT_TRUE(clickUntil(*yes, "recovery-2-confirmed",
                            [&](const QImage&) { return windowNamed(*desktop, "Recover your household", false) == XCB_NONE; }))

@@ -1,3 +1,4 @@
+#include "e2e/fixtures/ItemBounds.hpp"
 #include "e2e/fixtures/KobbleDesktop.hpp"
 
 namespace kobble::e2e {
@@ -15,8 +16,7 @@ TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
     Misses misses;
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     const auto openPhone = [&] { return openPhoneFromMenu(verb, home, "phone-2-menu", misses); };
-    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
-    ASSERT_TRUE(pollUntil([&] { return openPhone() || (closeAnyCard(), false); }, 6 * startSeconds))
+    ASSERT_TRUE(pollUntil([&] { return openPhone() || (closeAnyCard(verb), false); }, 6 * startSeconds))
         << misses.report() << kobble.session.output();
     const xcb_window_t phone = windowNamed(*desktop, "Phone");
     const QPoint origin = windowOrigin(*desktop, phone);
@@ -79,9 +79,8 @@ TEST_F(KobbleDesktop, underReducedMotionAPhonesThreadShowsAllItsLinesAtOnce) {
     ASSERT_TRUE(waitForScreen("motion-2-pets", [&](const QImage& shot) { return petsShown(shot, bottom()); }))
         << kobble.session.output();
     Misses misses;
-    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     const auto verb = typedVerbs(home, session.address().toStdString(), {"debug"});
-    ASSERT_TRUE(pollUntil([&] { return openPhoneFromMenu(verb, home, "motion-3-menu", misses) || (closeAnyCard(), false); },
+    ASSERT_TRUE(pollUntil([&] { return openPhoneFromMenu(verb, home, "motion-3-menu", misses) || (closeAnyCard(verb), false); },
                           6 * startSeconds))
         << misses.report() << kobble.session.output();
     const xcb_window_t phone = windowNamed(*desktop, "Phone");
@@ -160,9 +159,14 @@ TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
     const xcb_window_t planner = openPlanner();
     ASSERT_NE(planner, XCB_NONE) << kobble->session.output();
     keepScreen("planner-2-opened");
-    // "Add a class" stands under the title, at the window's leading edge.
-    const QPoint add = windowOrigin(*desktop, planner) + QPoint(70, 90);
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(add.x()), std::to_string(add.y())}) && xdotool({"click", "1"}));
+    // "Add a class" opens the class's sheet, whose name field takes the keys typed into the window.
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    const auto add = [&] {
+        const auto [status, said] = debugVerb({"item", "addClass"});
+        return itemBounds(status, said);
+    };
+    ASSERT_TRUE(press(add, [&] { return debugVerb({"item", "classEditor/className"}).first == 0; }))
+        << debugVerb({"item", "addClass"}).second << "\n" << kobble->session.output();
     ASSERT_TRUE(typeInto(planner, {"B", "i", "o", "l", "o", "g", "y", "Return"}));
     ASSERT_TRUE(pollUntil([&] { return storedPlan(home).find("\"Biology\"") != std::string::npos; }, startSeconds))
         << storedPlan(home);

@@ -153,13 +153,11 @@ TEST_F(KobbleDesktop, showNightsCardPutsOnTheLearningShowAndItsLessonFollows) {
         },
         startSeconds))
         << said;
-    EXPECT_TRUE(xdotool({"mousemove", std::to_string(watch->x()), std::to_string(watch->y())}) &&
-                pollUntil([&] { return pointerTaken(); }, startSeconds) && xdotool({"click", "1"}))
-        << said;
-    verb({"hold", "off"});
     std::string status;
-    ASSERT_TRUE(pollUntil([&] { return (status = verb({"show-status"}).second).starts_with("learn."); }, startSeconds))
-        << status << said << home.diagnosticsLog();
+    const bool started = press([&] { return QRect(*watch, QSize(1, 1)); },
+                               [&] { return (status = verb({"show-status"}).second).starts_with("learn."); });
+    verb({"hold", "off"});
+    ASSERT_TRUE(started) << status << said << home.diagnosticsLog();
     keepScreen("shownight-3-show");
     // The show plays to its end, about two minutes of its own time moved on five seconds at a time;
     // three seconds later the lesson comes as a card, which stays for twenty.

@@ -262,14 +262,11 @@ TEST_F(KobbleDesktop, aTeamFollowedInTheSportsAppListsItsComingGamesUnderGames) 
         const bool notice = pixelsLike(desktop->screenshot(), QRect(panel->left() + 20, panel->top() + 200, 40, 30), noticeFill) > 600;
         return panel->topLeft() + QPoint(60, notice ? 312 : 240);
     };
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const QPoint at = harbour();
-            return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) && xdotool({"click", "1"}) &&
-                   waitForScreen("sports-app-4-followed", followed, patience);
-        },
-        startSeconds))
-        << kobble.session.output();
+    QImage shot;
+    const bool followedNow = press([&] { return QRect(harbour(), QSize(1, 1)); },
+                                   [&] { return followed(shot = desktop->screenshot()); });
+    render::test::savePicture(shot, artifacts() / "sports-app-4-followed.png");
+    ASSERT_TRUE(followedNow) << kobble.session.output();
 
     ASSERT_TRUE(clickUntil(gamesTab, "sports-app-5-games", [&](const QImage& shot) {
         return asked(fixtures) && shot.copy(*panel) != page.copy(*panel);

@@ -52,12 +52,11 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
         4 * startSeconds))
         << kobble.session.output();
     const xcb_window_t focused = inputFocus();
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(pet.center().x()), std::to_string(pet.center().y())}));
-    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, startSeconds)) << "the overlay let the pointer through";
-    ASSERT_TRUE(xdotool({"click", "1"}));
     // The bubble passes on the stage's time: the held stage is stepped on until it shows.
-    EXPECT_TRUE(steppedToScreen(verb, "3-answered", [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; }))
-        << kobble.session.output();
+    const auto answered = [&] {
+        return steppedToScreen(verb, "3-answered", [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; });
+    };
+    EXPECT_TRUE(press([&] { return pet; }, answered)) << kobble.session.output();
     verb({"hold", "off"});
     EXPECT_EQ(inputFocus(), focused) << "a click on a pet leaves the keyboard where it was";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
@@ -231,9 +230,8 @@ TEST_F(KobbleDesktop, aClickBesideThePetsReachesTheWindowBelow) {
                               [&](const QImage& shot) { return screenPets.drawn(shot, at); }))
         << "the window never showed";
 
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}));
-    ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_TRUE(pollUntil([&] { return xev.output().find("ButtonPress") != std::string::npos; }, startSeconds))
+    EXPECT_TRUE(press([&] { return QRect(at, QSize(1, 1)); },
+                      [&] { return xev.output().find("ButtonPress") != std::string::npos; }))
         << "the click never reached the window: " << xev.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
@@ -255,11 +253,8 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
     EXPECT_TRUE(waitForScreen("studio-2-night", [&](const QImage& shot) { return drawnPixels(shot, sky) > 0.95 * skyPixels; }))
         << "the backdrop hides the desktop";
     // The backdrop takes the pointer where the desktop was; a click on it says how to leave.
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(screen().width() / 4), std::to_string(screen().height() / 2)}));
-    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, patience)) << "the desktop below took the pointer";
     // The hint passes on the stage's time: the held stage is stepped on until it shows.
     ASSERT_EQ(verb({"hold"}).first, 0);
-    ASSERT_TRUE(xdotool({"click", "1"}));
     // The hint's dark capsule, centred near the top of the monitor under the pointer.
     const auto capsule = [](const QImage& shot) {
         int ink = 0;
@@ -267,7 +262,9 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
             for (int x = 660; x < 1260; ++x) ink += shot.pixel(x, y) == qRgb(0x24, 0x1F, 0x2B) ? 1 : 0;
         return ink;
     };
-    EXPECT_TRUE(steppedToScreen(verb, "studio-3-hint", [&](const QImage& shot) { return capsule(shot) > 1000; }))
+    const QPoint backdrop(screen().width() / 4, screen().height() / 2);
+    EXPECT_TRUE(press([&] { return QRect(backdrop, QSize(1, 1)); },
+                      [&] { return steppedToScreen(verb, "studio-3-hint", [&](const QImage& shot) { return capsule(shot) > 1000; }); }))
         << "no hint over the backdrop's top";
     verb({"hold", "off"});
 

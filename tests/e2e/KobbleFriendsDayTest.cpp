@@ -62,23 +62,19 @@ struct OnScreen {
     ::testing::AssertionResult pressAway(const std::string& path) const {
         return press(path, [this, path] { return !where(path); });
     }
-    // Once the item shows and its window is at rest, as the program says (no page sliding in, no
-    // list scrolling), a click in its middle with the desktop's pointer.
-    ::testing::AssertionResult click(const std::string& path) const {
-        std::optional<QRect> box;
-        const auto still = [&] {
-            if (shown.say({"debug", "view", path}).second.find(" is at rest at ") == std::string::npos) return false;
-            box = where(path);
-            return box.has_value();
-        };
-        if (!pollUntil(still, reportSeconds))
-            return photograph(name + "-without-" + path.substr(path.rfind('/') + 1)), ::testing::AssertionFailure() << name << "'s " << path << " never showed: "
-                                                 << shown.say({"debug", "item", path}).second << "\n"
-                                                 << shown.log();
-        if (!xdotool({"mousemove", "--sync", std::to_string(box->center().x()), std::to_string(box->center().y())}) ||
-            !xdotool({"click", "1"}))
-            return ::testing::AssertionFailure() << "xdotool failed";
+    // Each of `paths` but the last pressed until the one after it shows: a way through windows and
+    // menus to the last.
+    ::testing::AssertionResult pressThrough(std::initializer_list<const char*> paths) const {
+        for (auto path = paths.begin(); path + 1 != paths.end(); ++path) {
+            if (auto pressed = pressFor(*path, *(path + 1)); !pressed) return pressed;
+        }
         return ::testing::AssertionSuccess();
+    }
+    // The connection chooser's card of `mode` pressed until the household keeps that mode.
+    ::testing::AssertionResult chooseMode(const std::string& mode) const {
+        return press("connectionChooser/mode-" + mode, [this, mode] {
+            return storedValue(shown.home(), "settings").find("\"networkMode\":\"" + mode + "\"") != std::string::npos;
+        });
     }
     // The wheel turned over `list` until `path` comes into sight in it.
     ::testing::AssertionResult scrollTo(const std::string& list, const std::string& path) const {
@@ -93,12 +89,6 @@ struct OnScreen {
         render::test::savePicture(desktop.screenshot(), desktopArtifacts() / ("friends-day-" + step + ".png"));
     }
 
-    ::testing::AssertionResult clickEach(std::initializer_list<const char*> paths) const {
-        for (const char* path : paths) {
-            if (auto clicked = click(path); !clicked) return clicked;
-        }
-        return ::testing::AssertionSuccess();
-    }
 
     std::string name;
     XDesktop& desktop;
@@ -251,14 +241,15 @@ TEST(KobbleFriendsDay, GoingOnlineInSettingsAsksTheServiceForTheStatus) {
         << "the status is asked at start:\n" << hazel.shown.log() << (*linked)->serviceLog();
 
     ASSERT_EQ(hazel.shown.say({"kobble://open?screen=settings"}).first, 0);
-    ASSERT_TRUE(hazel.clickEach({"settingsTabs/segment-2", "connectionChooser/mode-offline"}));
+    ASSERT_TRUE(hazel.pressThrough({"settingsTabs/segment-2", "connectionChooser/mode-offline"}));
+    ASSERT_TRUE(hazel.chooseMode("offline"));
     for (int round = 1; round <= 2; ++round) {
-        ASSERT_TRUE(hazel.click("connectionChooser/mode-online"));
+        ASSERT_TRUE(hazel.chooseMode("online"));
         EXPECT_TRUE(pollUntil([&] { return statusAsks((*linked)->serviceLog()) >= asked + 1; }, reportSeconds))
             << "going online, round " << round << ", asks for the status:\n" << hazel.shown.log() << (*linked)->serviceLog();
         asked = statusAsks((*linked)->serviceLog());
         hazel.photograph("Hazel-online-" + std::to_string(round));
-        ASSERT_TRUE(hazel.click("connectionChooser/mode-offline"));
+        ASSERT_TRUE(hazel.chooseMode("offline"));
     }
 }
 
@@ -291,19 +282,20 @@ TEST(KobbleFriendsDay, BlockAsksFirstSaysWhatItDidAndSendsTheVisitingPetHome) {
     ASSERT_EQ(hazels.visitsUntil({"guests"}, [&](const std::string& s) { return s == guest; }), guest) << hazels.log();
 
     ASSERT_EQ(hazels.say({"panel"}).first, 0);
-    ASSERT_TRUE(hazel.clickEach({"tile-app-friends", "group-friends/friendMore", "menu-block"}));
+    ASSERT_TRUE(hazel.pressThrough({"tile-app-friends", "group-friends/friendMore", "menu-block", "blockConfirm/blockCancel"}));
     const auto text = [&](const std::string& item) { return hazels.say({"debug", "text", item}).second; };
     std::string said;
     EXPECT_TRUE(pollUntil([&] { return (said = text("blockConfirm/blockQuestion")) == "Block Birch?"; }, reportSeconds))
         << said;
     hazel.photograph("hazel-block-asks");
     EXPECT_EQ(blockedFriendships(service), 0) << "the menu alone blocks nobody";
-    ASSERT_TRUE(hazel.click("blockConfirm/blockCancel"));
+    ASSERT_TRUE(hazel.pressAway("blockConfirm/blockCancel"));
     EXPECT_TRUE(pollUntil([&] { return !hazel.where("blockConfirm"); }, reportSeconds));
     EXPECT_EQ(blockedFriendships(service), 0) << "Cancel blocks nobody";
     EXPECT_EQ(hazels.friends({"list"}).second, "accepted\tBirch");
 
-    ASSERT_TRUE(hazel.clickEach({"group-friends/friendMore", "menu-block", "blockConfirm/blockFriend"}));
+    ASSERT_TRUE(hazel.pressThrough({"group-friends/friendMore", "menu-block", "blockConfirm/blockFriend"}));
+    ASSERT_TRUE(hazel.pressAway("blockConfirm/blockFriend"));
     EXPECT_TRUE(pollUntil([&] { return blockedFriendships(service) == 1; }, reportSeconds)) << hazels.log() << service.log();
     EXPECT_TRUE(pollUntil([&] { return (said = text("blockOutcome/outcomeTitle")) == "Blocked Birch"; }, reportSeconds))
         << said << "\n" << hazels.log();

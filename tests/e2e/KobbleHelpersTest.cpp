@@ -49,17 +49,13 @@ TEST(KobbleHelpers, TheCatalogueLinkACardsOptionsAndASwitchSurviveARestart) {
     ASSERT_NE(catalogue, 0u) << d.kobble->output();
     keep(*desktop, "helper-catalogue");
     // The first card of the helpers for everyone: the battery helper.
-    const xcb_window_t options = [&] {
-        xcb_window_t shown = 0;
-        pollUntil([&] { return clickIn(catalogue, 120, 280) && (shown = windowTitled(*desktop, "Battery low")) != 0; }, waitSeconds);
-        return shown;
-    }();
+    const auto optionsShown = [&] { return viewableWindowsTitled(desktop->connection(), "Battery low").size() == 1; };
+    const xcb_window_t options = pressIn(catalogue, {120, 280}, optionsShown) ? windowTitled(*desktop, "Battery low") : 0;
     ASSERT_NE(options, 0u) << d.kobble->output();
     keep(*desktop, "helper-options-batt");
 
     // The header's switch, at the trailing end of the first row: the battery helper is on by default.
-    ASSERT_TRUE(clickIn(options, 471, 55));
-    ASSERT_TRUE(pollUntil([&] { return d.stored() && d.stored()->setting("batt").on == false; }, waitSeconds))
+    ASSERT_TRUE(pressIn(options, {471, 55}, [&] { return d.stored() && d.stored()->setting("batt").on == false; }))
         << d.kobble->output();
     EXPECT_EQ(d.stop(), 0) << d.kobble->output();
 
@@ -78,7 +74,7 @@ xcb_window_t exportOptions(platform::test::XDesktop& desktop, HelpersDesktop& d)
     const xcb_window_t catalogue = windowTitled(desktop, "All helpers");
     if (catalogue == 0) return 0;
     xcb_window_t options = 0;
-    pollUntil([&] { return clickIn(catalogue, 740, 146) && clickIn(catalogue, 120, 280) && (options = windowTitled(desktop, "Export done")) != 0; },
+    pollUntil([&] { return clickIn(catalogue, {740, 146}) && clickIn(catalogue, {120, 280}) && (options = windowTitled(desktop, "Export done")) != 0; },
               waitSeconds);
     return options;
 }
@@ -86,7 +82,7 @@ xcb_window_t exportOptions(platform::test::XDesktop& desktop, HelpersDesktop& d)
 // Clicks "Choose folder…", at the trailing end of the folder option's row, until `asked` holds.
 template <class Asked>
 bool chooseFolderIn(xcb_window_t options, Asked asked) {
-    return pollUntil([&] { return clickIn(options, 435, 250) && pollUntil(asked, patience); }, 3 * waitSeconds);
+    return pressIn(options, {435, 250}, asked);
 }
 
 // The export helper's folder is picked in its options through the desktop's chooser, and the

@@ -136,10 +136,13 @@ TEST(KobbleLookAround, AWaveBackClickedInTheAppStaysAnsweredAndNamesTheSender) {
         << birch.log();
     ASSERT_EQ(birch.say({"kobble://open?screen=nearby"}).first, 0) << birch.log();
     const std::string waveBack = "lookItemList/lookWaveBack";
-    std::optional<QRect> button;
-    ASSERT_TRUE(pollUntil([&] { return (button = restingItem(birch, waveBack)).has_value(); }, answerSeconds))
+    const std::string wavedBack = "waved at you, and you waved back";
+    ASSERT_TRUE(pressItem((**linked).desktop(1), birch, waveBack,
+                          [&] {
+                              return isShown(birch, "lookOutcome") ||
+                                     textOf(birch, "lookItemList/lookItemText") == wavedBack;
+                          }))
         << birch.say({"debug", "item", waveBack}).second << birch.log();
-    ASSERT_TRUE(clickAt((**linked).desktop(1), button->center()));
 
     // The wave went: its outcome shows, then goes after its while.
     EXPECT_TRUE(pollUntil([&] { return isShown(birch, "lookOutcome"); }, answerSeconds)) << birch.log();
@@ -147,7 +150,7 @@ TEST(KobbleLookAround, AWaveBackClickedInTheAppStaysAnsweredAndNamesTheSender) {
         << textOf(birch, "lookItemList/lookTitle") << birch.log();
     render::test::savePicture((**linked).desktop(1).screenshot(), desktopArtifacts() / "look-waved-back.png");
     EXPECT_TRUE(pollUntil([&] { return !isShown(birch, "lookOutcome"); }, answerSeconds)) << birch.log();
-    EXPECT_EQ(textOf(birch, "lookItemList/lookItemText"), "waved at you, and you waved back");
+    EXPECT_EQ(textOf(birch, "lookItemList/lookItemText"), wavedBack);
     EXPECT_FALSE(isShown(birch, waveBack)) << "answered, the wave offers no second Wave back";
 
     for (const auto& household : (**linked).households())

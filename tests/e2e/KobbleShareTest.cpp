@@ -54,11 +54,8 @@ TEST(KobbleShare, AnOfferedMomentIsSavedAsASquareVideo) {
     keep(*desktop, "moment-sheet");
 
     // "Square 1:1", then "Save video…": the video is made, then the panel asks where.
-    ASSERT_TRUE(clickIn(sheet, 862, 155));
-    ASSERT_TRUE(
-        pollUntil([&] { return clickIn(sheet, 772, 392) && pollUntil([&] { return portal.asked(); }, patience); },
-                  3 * waitSeconds))
-        << d.kobble->output();
+    ASSERT_TRUE(clickIn(sheet, {862, 155}));
+    ASSERT_TRUE(pressIn(sheet, {772, 392}, [&] { return portal.asked(); })) << d.kobble->output();
     keep(*desktop, "moment-sheet-made");
     const fs::path target = d.home.root / "Videos" / "Our moment.mp4";
     fs::create_directories(target.parent_path());
