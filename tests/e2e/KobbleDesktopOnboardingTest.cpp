@@ -271,7 +271,7 @@ TEST_F(KobbleDesktop, theOnboardingsTeamPickerListsALeaguesTeamsFromTheService) 
             const auto bounds = itemBounds(status, said);
             return bounds && filledWith(desktop->screenshot(), *bounds, QColor(0xFF, 0x9A, 0x62));
         };
-        const bool followed = clickItem(debugVerb, arsenal, picked);
+        const bool followed = pressShown(*this, debugVerb, arsenal, picked);
         keepScreen("onboarding-teams-2-picked");
         return followed;
     };
