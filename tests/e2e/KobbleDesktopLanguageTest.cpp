@@ -234,29 +234,37 @@ TEST_F(KobbleLanguages, arabicPickedInSettingsMirrorsThePanelAndTheCards) {
     ASSERT_TRUE(bounds && close) << card;
     EXPECT_LT(close->x(), bounds->center().x()) << card;
 
-    // So does a pet's menu: each row's icon at its right end, before the words.
-    Misses misses;
-    std::optional<MenuCard> menu;
-    ASSERT_TRUE(pollUntil([&] {
-        const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
-        if (!pet || pet->width() < 20) return misses("no pet in view");
-        menu = openCard(run.debugVerb, pet->center(), "arabic-7-menu", misses);
-        return menu && !menu->rows.empty();
-    }, 3 * patience)) << misses.report();
-    // A row under the pointer lights up and its icon with it: the rows' icons are looked for on
-    // every row, on the screen as it comes to show them.
+    // So does a pet's menu: each row's icon at its right end, before the words. A row under the
+    // pointer lights up and its icon with it, so the icons are looked for on every row, on the
+    // screen as it comes to show them; a menu whose pet walked off closes, and another is opened.
     const QColor iconFill(0xF6, 0xEC, 0xDA);
     // An icon's disc is well over a hundred pixels of its fill; a word's edge may hold a few.
     const int icon = 100;
     const int stray = 20;
+    Misses misses;
+    std::optional<MenuCard> menu;
+    QImage withMenu;
     const auto iconsAtRight = [&](const QImage& shot) {
         return std::ranges::any_of(menu->rows, [&](const QRect& row) {
             const QRect left(row.topLeft(), QSize(row.width() / 2, row.height()));
             return pixelsOf(shot, left.translated(row.width() / 2, 0), iconFill) > icon && pixelsOf(shot, left, iconFill) < stray;
         });
     };
-    EXPECT_TRUE(waitForScreen("arabic-7-menu-icons", iconsAtRight, patience)) << "no row with its icon at its right end";
-    const QImage withMenu = desktop->screenshot();
+    ASSERT_TRUE(pollUntil([&] {
+        const auto pet = screenPets.widestFigure(desktop->screenshot(), paws());
+        if (!pet || pet->width() < 20) return misses("no pet in view");
+        menu = openCard(run.debugVerb, pet->center(), "arabic-7-menu", misses);
+        if (!menu || menu->rows.empty()) return false;
+        bool closed = false;
+        (void)pollUntil([&] {
+            withMenu = desktop->screenshot();
+            closed = run.debugVerb({"menu-card"}).first != 0;
+            return closed || iconsAtRight(withMenu);
+        }, patience);
+        if (closed) return misses("the menu closed before its icons were seen");
+        return iconsAtRight(withMenu) || misses("no row with its icon at its right end");
+    }, 3 * patience)) << misses.report();
+    render::test::savePicture(withMenu, artifacts() / "arabic-7-menu-icons.png");
     for (const QRect& row : menu->rows)
         EXPECT_LT(pixelsOf(withMenu, QRect(row.topLeft(), QSize(row.width() / 2, row.height())), iconFill), stray)
             << "an icon at a row's left end";
