@@ -21,6 +21,8 @@
 #include "platform/launch/Relaunch.hpp"
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
+#include "platform/signals/weather/FallbackWeatherProvider.hpp"
+#include "platform/signals/weather/GWeatherProvider.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/theme/PortalClockFormat.hpp"
@@ -77,6 +79,19 @@ void logConfig(const std::expected<content::AppConfig::Loaded, core::DecodeError
                   "No config.json in " + (userFolder ? userFolder->string() + " and no " : std::string()) +
                       content::AppConfig::besideContent(contentFolder).string());
     }
+}
+
+// The desktop's weather library first, then the service's weather where one is configured. The
+// weather service libgweather asks wants to know who calls: the program's id and its website, so
+// without a website the desktop's weather is not asked.
+std::shared_ptr<platform::WeatherProvider> weatherFrom(const std::optional<content::AppConfig>& config,
+                                                       std::shared_ptr<platform::WeatherProvider> service) {
+    const auto website = config ? config->websiteURL() : std::nullopt;
+    if (!website) return service;
+    auto desktop = std::make_shared<platform::GWeatherProvider>(
+        platform::GWeatherProvider::Caller{.applicationId = platform::InstanceBus::serviceName, .contact = *website});
+    if (!service) return desktop;
+    return std::make_shared<platform::FallbackWeatherProvider>(std::move(desktop), std::move(service));
 }
 
 // Lists, dates, numbers and the direction views lay out in follow the language the program shows,
@@ -219,10 +234,11 @@ int Program::run(std::shared_ptr<Start> start) {
         .usagePingSender = serviceAt ? std::make_shared<platform::HttpUsagePingSender>(*serviceAt) : nullptr,
         .domain = config ? config->domain() : std::nullopt,
         .usagePingSystem = platform::usagePingSystem(language.displayLanguage()),
-        .weather = serviceAt ? std::make_shared<platform::ProxyWeatherProvider>(
-                                   serviceAt->toString().toStdString(),
-                                   platform::friends::signedAs(household, std::make_shared<platform::QtHttpTransport>()))
-                             : nullptr,
+        .weather = weatherFrom(
+            config, serviceAt ? std::make_shared<platform::ProxyWeatherProvider>(
+                                    serviceAt->toString().toStdString(),
+                                    platform::friends::signedAs(household, std::make_shared<platform::QtHttpTransport>()))
+                              : nullptr),
         .serviceBase = serviceAt ? std::optional(serviceAt->toString().toStdString()) : std::nullopt,
         .household = household,
         .packsKey = config ? config->packsKey() : std::nullopt,

@@ -25,7 +25,7 @@ struct ServiceParts {
     std::shared_ptr<app::UsagePingSender> usagePingSender; // none without a configured service
     std::optional<std::string> domain;
     app::UsagePingSystem usagePingSystem;
-    std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
+    std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service or website
     std::optional<std::string> serviceBase;             // none without a configured service
     // Who signs the helpers' requests to the service; none without a configured service.
     std::shared_ptr<const friends::IdentityStore> household;

@@ -17,7 +17,8 @@ namespace kobble::platform {
 // else the one the location reader finds (the desktop's location portal); it is published to a
 // tenth of a degree, at start and every half hour after, on "kobble.signals.weather". While the
 // weather is needed, each place brings the weather there from the provider. Without a provider
-// (no service configured) or without a place the weather stays off, said once in the log.
+// (no weather service or website configured) or without a place the weather stays off, said once
+// in the log.
 class LocationWeatherSource final : public signals::SignalSource {
 public:
     static constexpr double readEvery = 1800; // seconds
