@@ -73,7 +73,7 @@ void readAdvert(std::string_view line) {
 }
 
 void readBlocklist(std::string_view text) {
-    auto stored = kobble::core::decodeText<kobble::app::NearbyLookBlocklist>(text);
+    auto stored = kobble::core::decodeText<kobble::app::StoredLookBlocklist>(text);
     if (!stored) return;
     auto blocklist = kobble::app::lookBlocklistOf(*stored);
     const std::size_t before = blocklist.entries().size();
