@@ -162,9 +162,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                                                  app::HelperCards::Options::offstage(),
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
-    installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, service.deliveryPassKey,
-                        service.lookAroundPassKey, content_.bundle,
-                        stage_.get(), offstageReports_, scores_->scores);
+    installLiveFeatures(model_, mainQueue_, signals_, service, content_.bundle, stage_.get(), offstageReports_,
+                        scores_->scores);
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();

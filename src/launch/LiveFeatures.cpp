@@ -77,15 +77,13 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
 
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
-                         const std::optional<std::string>& serviceBase,
-                         const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
-                         const std::optional<core::ed25519::PublicKey>& lookAroundPassKey,
-                         const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
+                         const ServiceParts& service, const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores) {
     auto helpersPort = app::LiveHelpers::portOf(model);
     helpersPort.island.score = [&scores] { return scores.scoreIsland(); };
     helpersPort.readers = platform::webOptionReaders();
-    helpersPort.serviceBase = serviceBase;
+    helpersPort.serviceBase = service.serviceBase;
+    helpersPort.desktopWeather = service.desktopWeather;
     helpersPort.sitUp = [&model](std::function<int(core::Date)> liveAgents) {
         return app::SitUp::portOf(model, std::move(liveAgents), std::make_shared<platform::PowerAssertion>());
     };
@@ -115,10 +113,10 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
             });
     }
     model.setHeldItems(held);
-    const auto calls = serviceBase ? friendsCalls(main, *serviceBase) : nullptr;
+    const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;
     auto deliveriesPort = app::LiveDeliveries::portOf(
         model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; });
-    deliveriesPort.passKey = deliveryPassKey;
+    deliveriesPort.passKey = service.deliveryPassKey;
     if (calls) {
         deliveriesPort.householdID = [calls](auto done) { calls->householdID(std::move(done)); };
         app::askFriendsService(deliveriesPort.inbox, calls);
@@ -131,12 +129,12 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     // Without a service the model keeps the friends, LAN Mode and look around that do nothing.
     if (calls) {
         const auto nearby = makeLanMode(model, main, calls, bundle, deliveries);
-        auto sending = app::DeliverySending::portOf(model, bundle, deliveryPassKey);
+        auto sending = app::DeliverySending::portOf(model, bundle, service.deliveryPassKey);
         app::routeDeliveriesNearby(sending, nearby);
         deliveries->sendWith(std::move(sending), calls);
         model.setLanMode(nearby);
-        model.setLookAround(makeLookAround(model, main, calls, lookAroundPassKey));
-        installFriends(model, calls, deliveryPassKey, clipboard, deliveries, nearby);
+        model.setLookAround(makeLookAround(model, main, calls, service.lookAroundPassKey));
+        installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "content/bundle/ContentFwd.hpp"
-#include "core/Ed25519.hpp"
+#include "launch/ServiceParts.hpp"
 
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace kobble::app {
 class AppModel;
@@ -31,10 +29,7 @@ class ProgramStage;
 // service the friends glue. The helpers' island shows the games of `scores`.
 void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
-                         const std::optional<std::string>& serviceBase,
-                         const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
-                         const std::optional<core::ed25519::PublicKey>& lookAroundPassKey,
-                         const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
+                         const ServiceParts& service, const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores);
 
 } // namespace kobble

@@ -239,6 +239,7 @@ int Program::run(std::shared_ptr<Start> start) {
                                     serviceAt->toString().toStdString(),
                                     platform::friends::signedAs(household, std::make_shared<platform::QtHttpTransport>()))
                               : nullptr),
+        .desktopWeather = config && config->websiteURL(),
         .serviceBase = serviceAt ? std::optional(serviceAt->toString().toStdString()) : std::nullopt,
         .household = household,
         .packsKey = config ? config->packsKey() : std::nullopt,

@@ -26,6 +26,7 @@ struct ServiceParts {
     std::optional<std::string> domain;
     app::UsagePingSystem usagePingSystem;
     std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service or website
+    bool desktopWeather = false;                        // the desktop's weather library is asked first
     std::optional<std::string> serviceBase;             // none without a configured service
     // Who signs the helpers' requests to the service; none without a configured service.
     std::shared_ptr<const friends::IdentityStore> household;

@@ -150,7 +150,7 @@ bool LiveHelpers::inQuietHours() const {
 }
 
 SourceSettings LiveHelpers::settings() const {
-    return {centre_.catalog(), centre_.preferences(), port_.readers, port_.serviceBase};
+    return {centre_.catalog(), centre_.preferences(), port_.readers, port_.serviceBase, port_.desktopWeather};
 }
 
 const content::ServiceCatalog& LiveHelpers::services() const {

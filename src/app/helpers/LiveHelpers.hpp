@@ -60,6 +60,8 @@ public:
         // What the web sources' settings are made of besides the helper options.
         OptionReaders readers;
         std::optional<std::string> serviceBase;
+        // The desktop's weather library answers the weather without the service.
+        bool desktopWeather = false;
         std::function<const content::ServiceCatalog&()> services;
         std::vector<helpers::HelperState::FactItem> facts; // every fact of the fact catalogue
         QuickReminders::Outlets reminders;

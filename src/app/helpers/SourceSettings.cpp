@@ -29,8 +29,9 @@ std::string joinedIds(const std::vector<std::string>& ids) {
 } // namespace
 
 SourceSettings::SourceSettings(const content::HelperCatalog& helpers, const helpers::HelperPreferences& preferences,
-                               const OptionReaders& readers, std::optional<std::string> serviceBase)
-    : helpers_(helpers), preferences_(preferences), readers_(readers), serviceBase_(std::move(serviceBase)) {}
+                               const OptionReaders& readers, std::optional<std::string> serviceBase, bool desktopWeather)
+    : helpers_(helpers), preferences_(preferences), readers_(readers), serviceBase_(std::move(serviceBase)),
+      desktopWeather_(desktopWeather) {}
 
 std::optional<helpers::HelperOptions> SourceSettings::optionsOf(std::string_view helperId, bool whenOn) const {
     const content::HelperDefinition* helper = helpers_.helper(helperId);
@@ -104,6 +105,7 @@ void SourceSettings::flightConfig(signals::SourceConfig& config, core::Date now,
 std::optional<std::string> SourceSettings::serviceNote(std::string_view helperId) const {
     static constexpr std::string_view served[] = {"rates", "ratewatch", "flight", "parcel", "status", "scores", "weather"};
     if (serviceBase_ || std::ranges::find(served, helperId) == std::end(served)) return std::nullopt;
+    if (helperId == "weather" && desktopWeather_) return std::nullopt;
     return content::L("Needs the Kobble service, which this copy isn't set up with, so it stays quiet.");
 }
 

@@ -50,8 +50,9 @@ class SourceSettings {
 public:
     // `serviceBase`: the application service's base address; none when no service is configured,
     // and then the parcel, status and scores sources get no address and fetch nothing.
+    // `desktopWeather`: the desktop's weather library answers the weather without the service.
     SourceSettings(const content::HelperCatalog& helpers, const helpers::HelperPreferences& preferences,
-                   const OptionReaders& readers, std::optional<std::string> serviceBase);
+                   const OptionReaders& readers, std::optional<std::string> serviceBase, bool desktopWeather = false);
 
     // Each writes its own fields of `config`. The site fields are written whether or not the
     // site helper is on; the others only while their helper is on.
@@ -98,6 +99,7 @@ private:
     const helpers::HelperPreferences& preferences_;
     const OptionReaders& readers_;
     std::optional<std::string> serviceBase_;
+    bool desktopWeather_ = false;
 };
 
 } // namespace kobble::app

@@ -165,6 +165,9 @@ TEST(SourceSettings, AsksForTheRateHelpersCurrenciesAndTheFollowedFlights) {
         EXPECT_FALSE(choices.settings().serviceNote(helper).has_value()) << helper;
     }
     EXPECT_FALSE(choices.settings(std::nullopt).serviceNote("news").has_value()) << "reads feeds of its own";
+    const SourceSettings desktopWeather(shippedHelpers(), choices.preferences, choices.readers, std::nullopt, true);
+    EXPECT_FALSE(desktopWeather.serviceNote("weather").has_value()) << "the desktop's weather needs no service";
+    EXPECT_TRUE(desktopWeather.serviceNote("rates").has_value());
 }
 
 TEST(SourceSettings, FetchesEachPairsCurrencyOnceButTheBaseAndFlightsFromYesterdayOn) {
