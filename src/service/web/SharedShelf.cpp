@@ -16,21 +16,14 @@ std::string said(const store::StoreError& error) {
     return "the shared web answers: " + error.message;
 }
 
-// A statement of its own, run once more when the connection turned out broken.
-template <class F>
-auto once(pg::PgConnection& connection, F&& work)
-    -> std::expected<typename pg::detail::Outcome<F>::value_type, std::string> {
-    const auto run = [&]() -> pg::detail::Outcome<F> {
-        if (auto open = connection.ensureOpen(); !open) return std::unexpected(open.error());
-        return work(connection);
-    };
-    auto outcome = run();
-    if (!outcome && outcome.error().connectionLost) outcome = run();
-    if (!outcome) return std::unexpected(said(outcome.error().error));
-    if constexpr (std::is_void_v<typename pg::detail::Outcome<F>::value_type>) {
+// The store's answer, its error said as the shelf says it.
+template <class T>
+std::expected<T, std::string> told(store::Result<T> result) {
+    if (!result) return std::unexpected(said(result.error()));
+    if constexpr (std::is_void_v<T>) {
         return {};
     } else {
-        return std::move(*outcome);
+        return std::move(*result);
     }
 }
 
@@ -47,12 +40,12 @@ SharedShelf::SharedShelf(pg::PgConnection connection, CacheBounds bounds)
     : connection_(std::move(connection)), bounds_(bounds) {}
 
 std::expected<std::optional<CachedAnswer>, std::string> SharedShelf::find(const std::string& key) {
-    return once(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<std::optional<CachedAnswer>> {
+    return told(pg::outsideTransaction(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<std::optional<CachedAnswer>> {
         auto found = c.exec(pgsql::kFindWebAnswer, key);
         if (!found) return pg::failure(found);
         if (found->rows() == 0) return std::nullopt;
         return CachedAnswer{found->text(0, 0), found->integer(0, 1), found->boolean(0, 2)};
-    });
+    }));
 }
 
 std::expected<void, std::string> SharedShelf::keep(const std::string& key, const CachedAnswer& answer) {
@@ -78,11 +71,11 @@ std::expected<void, std::string> SharedShelf::keep(const std::string& key, const
 }
 
 std::expected<bool, std::string> SharedShelf::claim(const std::string& key, std::int64_t now, std::int64_t until) {
-    auto claimed = once(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<bool> {
+    auto claimed = told(pg::outsideTransaction(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<bool> {
         auto taken = c.exec(pgsql::kClaimWebCall, key, until, now);
         if (!taken) return pg::failure(taken);
         return taken->rows() == 1;
-    });
+    }));
     if (claimed && *claimed) claimed_[key] = until;
     return claimed;
 }
@@ -92,10 +85,10 @@ std::expected<void, std::string> SharedShelf::release(const std::string& key) {
     if (found == claimed_.end()) return {};
     const std::int64_t until = found->second;
     claimed_.erase(found);
-    return once(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<void> {
+    return told(pg::outsideTransaction(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<void> {
         if (auto released = c.exec(pgsql::kReleaseWebCall, key, until); !released) return pg::failure(released);
         return {};
-    });
+    }));
 }
 
 } // namespace kobble::service::web

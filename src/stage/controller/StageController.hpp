@@ -217,11 +217,6 @@ private:
     const DisplayInfo* displayWithID(DisplayID id) const;
     void fall(PetActor& actor, QPointF velocity);
     void applyToPet(PetActor& actor, const std::unordered_map<std::string, Surface>& oldIndex, bool& changed);
-    // Where a pet that one of Kobble's own windows came over steps out to: just inside the floor's
-    // end nearest it or, where another pet stands or is headed there, the next free spot further
-    // in, so that the pets under a window just opened line up beside it instead of heaping at its
-    // edge.
-    double stepOutSpot(const PetActor& actor, const Surface& floor) const;
     void updateInPlace(PetActor& actor, const StagePet& pet);
     void unregister(PetActor& actor);
     // A pet that walks off or fades out keeps no actor, but its sprite stays until it is gone.

@@ -19,6 +19,25 @@ bool offTheDisplay(const DisplayInfo* display, double x) {
     return display && (x < minX(display->frame) || x > maxX(display->frame));
 }
 
+// Where a pet that one of Kobble's own windows came over steps out to: just inside the floor's end
+// nearest it or, where another pet stands or is headed there, the next free spot further in, so
+// that the pets under a window just opened line up beside it instead of heaping at its edge.
+double stepOutSpot(const StageActors& actors, const PetActor& actor, const Surface& floor, double size) {
+    const double spacing = 0.9 * size;
+    const double inward = actor.position.x() > floor.maxX ? -1 : 1;
+    const auto taken = [&](double x) {
+        return std::ranges::any_of(actors, [&](const auto& entry) {
+            const PetActor& other = *entry.second;
+            if (&other == &actor || other.surfaceID != floor.id) return false;
+            const auto* walking = std::get_if<mode::Walking>(&other.mode);
+            return std::abs((walking ? walking->targetX : other.position.x()) - x) < spacing;
+        });
+    };
+    double spot = floor.clamp(actor.position.x(), 0.4 * size);
+    while (taken(spot) && floor.contains(spot + inward * spacing)) spot += inward * spacing;
+    return spot;
+}
+
 } // namespace
 
 double StageController::surfacePollInterval() const {
@@ -149,7 +168,7 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
                 walking && (now->contains(walking->targetX) ||
                             offTheDisplay(displayWithID(actor.display), walking->targetX)))
                 return;
-            walk(actor, stepOutSpot(actor, *now), actor.pet.walkSpeed);
+            walk(actor, stepOutSpot(actors_, actor, *now, pointSize()), actor.pet.walkSpeed);
             changed = true;
             return;
         }
@@ -203,23 +222,6 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
         return;
     }
     fall(actor, {});
-}
-
-double StageController::stepOutSpot(const PetActor& actor, const Surface& floor) const {
-    const double size = pointSize();
-    const double spacing = 0.9 * size;
-    const double inward = actor.position.x() > floor.maxX ? -1 : 1;
-    const auto taken = [&](double x) {
-        return std::ranges::any_of(actors_, [&](const auto& entry) {
-            const PetActor& other = *entry.second;
-            if (&other == &actor || other.surfaceID != floor.id) return false;
-            const auto* walking = std::get_if<mode::Walking>(&other.mode);
-            return std::abs((walking ? walking->targetX : other.position.x()) - x) < spacing;
-        });
-    };
-    double spot = floor.clamp(actor.position.x(), 0.4 * size);
-    while (taken(spot) && floor.contains(spot + inward * spacing)) spot += inward * spacing;
-    return spot;
 }
 
 std::optional<Surface> StageController::surface(PetActor& actor) {

@@ -71,4 +71,22 @@ auto inTransaction(PgConnection& connection, Isolation isolation, F&& work)
     return std::unexpected(last.error);
 }
 
+// Runs `work` (PgConnection& -> PgOutcome<T>) as statements of their own, outside a transaction,
+// once more when the connection turned out broken.
+template <class F>
+auto outsideTransaction(PgConnection& connection, F&& work) -> Result<typename detail::Outcome<F>::value_type> {
+    const auto once = [&]() -> detail::Outcome<F> {
+        if (auto open = connection.ensureOpen(); !open) return std::unexpected(open.error());
+        return work(connection);
+    };
+    auto outcome = once();
+    if (!outcome && outcome.error().connectionLost) outcome = once();
+    if (!outcome) return std::unexpected(std::move(outcome.error().error));
+    if constexpr (std::is_void_v<typename detail::Outcome<F>::value_type>) {
+        return {};
+    } else {
+        return std::move(*outcome);
+    }
+}
+
 } // namespace kobble::service::store::pg

@@ -99,11 +99,9 @@ private:
     // A read: statements of their own, run once more when the connection turned out broken.
     template <class F>
     auto reading(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        auto outcome = readOnce(work);
-        if (!outcome && outcome.error().connectionLost) outcome = readOnce(work);
-        if (!outcome) return std::unexpected(std::move(outcome.error().error));
-        return std::move(*outcome);
+        return pg::outsideTransaction(connection_, std::forward<F>(work));
     }
+    // Once only: a statement that must never be sent twice.
     template <class F>
     auto readOnce(F& work) -> pg::detail::Outcome<F> {
         if (auto open = connection_.ensureOpen(); !open) return std::unexpected(open.error());
