@@ -2,7 +2,7 @@
 
 #include "service/store/Checkpointer.hpp"
 #include "service/store/NonceMemory.hpp"
-#include "service/store/Store.hpp"
+#include "service/store/SqlStore.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -36,7 +36,7 @@ struct SqliteOptions {
 
 // The store in one SQLite file in WAL mode. A committed write survives the process being killed
 // and the power going.
-class SqliteStore final : public Store {
+class SqliteStore final : public SqlStore {
 public:
     static constexpr const char* fileName = "service.sqlite";
     // Past this the write-ahead log is copied into the file and cut back (at most an eighth of
@@ -49,11 +49,6 @@ public:
                                                                    const SqliteOptions& options = {});
     ~SqliteStore() override;
 
-    Result<std::string> registerHousehold(const HouseholdRow& household) override;
-    Result<std::optional<HouseholdRow>> household(std::string_view id) override;
-    Result<bool> updateProfile(std::string_view id, std::string_view displayName,
-                               std::string_view summary) override;
-    Result<bool> deleteHousehold(std::string_view id) override;
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                           Millis keepUntil, Millis now) override;
     Result<bool> sweep(Millis now) override;
@@ -120,9 +115,9 @@ private:
         bool inUse = false;
     };
 
-    std::unique_ptr<SQLite::Database> db_;
-    // After the connection: they are finalized before it closes. Keyed by the text's address,
-    // as each statement is one of the store's constants.
+    // The database's connection, which the store's logic runs on too.
+    SQLite::Database* db_;
+    // Keyed by the text's address, as each statement is one of the store's constants.
     std::unordered_map<const char*, Kept> statements_;
     std::filesystem::path file_;
     std::optional<std::int64_t> maxBytes_;

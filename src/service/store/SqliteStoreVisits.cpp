@@ -1,6 +1,6 @@
 #include "service/store/SqliteRun.hpp"
 #include "service/store/SqliteStore.hpp"
-#include "service/store/StoreSql.hpp"
+#include "service/store/SqliteSql.hpp"
 
 namespace kobble::service::store {
 namespace {
@@ -30,7 +30,7 @@ std::vector<VisitRow> visitsOf(SQLite::Statement& select) {
 }
 
 std::optional<VisitRow> selectVisit(SQLite::Database& db, std::string_view id) {
-    SQLite::Statement select(db, sql::kSelectVisit);
+    SQLite::Statement select(db, sqlitesql::kSelectVisit);
     bindAll(select, 1, id);
     if (!select.executeStep()) return std::nullopt;
     return visitOf(select);
@@ -40,15 +40,15 @@ std::optional<VisitRow> selectVisit(SQLite::Database& db, std::string_view id) {
 
 Result<void> SqliteStore::addVisit(const VisitRow& v) {
     return written(*db_, [&] {
-        run(prepared(sql::kInsertVisit), v.id, v.from, v.to, v.pet, v.start, v.end, v.extended, v.treats,
+        run(prepared(sqlitesql::kInsertVisit), v.id, v.from, v.to, v.pet, v.start, v.end, v.extended, v.treats,
             v.ended, v.labels);
-        run(prepared(sql::kBumpPair), v.from, v.to);
+        run(prepared(sqlitesql::kBumpPair), v.from, v.to);
     });
 }
 
 Result<std::vector<VisitRow>> SqliteStore::visits(std::string_view household, bool incoming, Millis since) {
     return guarded([&] {
-        auto select = prepared(incoming ? sql::kSelectIncoming : sql::kSelectOutgoing);
+        auto select = prepared(incoming ? sqlitesql::kSelectIncoming : sqlitesql::kSelectOutgoing);
         bindAll(*select, 1, household, since);
         return visitsOf(*select);
     });
@@ -56,7 +56,7 @@ Result<std::vector<VisitRow>> SqliteStore::visits(std::string_view household, bo
 
 Result<std::vector<VisitRow>> SqliteStore::openVisits(std::string_view household) {
     return guarded([&] {
-        auto select = prepared(sql::kSelectOpenVisits);
+        auto select = prepared(sqlitesql::kSelectOpenVisits);
         bindAll(*select, 1, household);
         return visitsOf(*select);
     });
@@ -70,7 +70,7 @@ Result<std::vector<std::pair<std::string, std::string>>>
 SqliteStore::visitLabels(std::string_view household) {
     return guarded([&] {
         std::vector<std::pair<std::string, std::string>> labels;
-        auto select = prepared(sql::kSelectVisitLabels);
+        auto select = prepared(sqlitesql::kSelectVisitLabels);
         bindAll(*select, 1, household);
         while (select->executeStep())
             labels.emplace_back(select->getColumn(0).getString(), select->getColumn(1).getString());
@@ -85,8 +85,8 @@ Result<VisitChange> SqliteStore::extendVisit(std::string_view id, std::string_vi
         if (!visit || (visit->to != host && visit->from != host)) return VisitChange::unknown;
         if (visit->to != host || visit->extended || visit->ended || visit->end <= now)
             return VisitChange::refused;
-        run(prepared(sql::kExtendVisit), by, id);
-        run(prepared(sql::kBumpPair), visit->from, visit->to);
+        run(prepared(sqlitesql::kExtendVisit), by, id);
+        run(prepared(sqlitesql::kBumpPair), visit->from, visit->to);
         return VisitChange::done;
     });
 }
@@ -96,8 +96,8 @@ Result<VisitChange> SqliteStore::treatVisit(std::string_view id, std::string_vie
         const auto visit = selectVisit(*db_, id);
         if (!visit || (visit->to != host && visit->from != host)) return VisitChange::unknown;
         if (visit->to != host || visit->ended || visit->end <= now) return VisitChange::refused;
-        run(prepared(sql::kTreatVisit), id);
-        run(prepared(sql::kBumpPair), visit->from, visit->to);
+        run(prepared(sqlitesql::kTreatVisit), id);
+        run(prepared(sqlitesql::kBumpPair), visit->from, visit->to);
         return VisitChange::done;
     });
 }
@@ -108,9 +108,9 @@ Result<VisitChange> SqliteStore::endVisit(std::string_view id, std::string_view 
         const auto visit = selectVisit(*db_, id);
         if (!visit || (visit->to != household && visit->from != household)) return VisitChange::unknown;
         if (visit->ended) return VisitChange::refused;
-        run(prepared(sql::kEndVisit), now, labels, id);
-        run(prepared(sql::kLeaveLabels), id);
-        run(prepared(sql::kBumpPair), visit->from, visit->to);
+        run(prepared(sqlitesql::kEndVisit), now, labels, id);
+        run(prepared(sqlitesql::kLeaveLabels), id);
+        run(prepared(sqlitesql::kBumpPair), visit->from, visit->to);
         return VisitChange::done;
     });
 }

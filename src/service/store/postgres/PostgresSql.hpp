@@ -132,29 +132,8 @@ inline constexpr const char* kSelectColumns =
 
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
-inline constexpr const char* kRegisterHousehold =
-    "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
-    "VALUES ($1, $2, $3, $4, $5, $6, EXTRACT(EPOCH FROM now())::BIGINT) ON CONFLICT (public_key) DO NOTHING";
-inline constexpr const char* kSelectHouseholdByKey = "SELECT id FROM households WHERE public_key = $1";
-inline constexpr const char* kSelectHousehold =
-    "SELECT id, public_key, display_name, summary, accepts, version FROM households WHERE id = $1";
-inline constexpr const char* kUpdateProfile =
-    "UPDATE households SET display_name = $1, summary = $2 WHERE id = $3";
-inline constexpr const char* kBumpWithFriends =
-    "UPDATE households SET version = version + 1 "
-    "WHERE id = $1 OR id IN (SELECT friend FROM friendships WHERE owner = $1)";
 inline constexpr const char* kBumpPair = "UPDATE households SET version = version + 1 WHERE id IN ($1, $2)";
 inline constexpr const char* kBumpOne = "UPDATE households SET version = version + 1 WHERE id = $1";
-inline constexpr const char* kDeleteHousehold = "DELETE FROM households WHERE id = $1";
-inline constexpr const char* kDeleteHouseholdNonces = "DELETE FROM nonces WHERE household = $1";
-inline constexpr const char* kDeleteHouseholdInvites = "DELETE FROM invites WHERE household = $1";
-inline constexpr const char* kDeleteHouseholdFriendships =
-    "DELETE FROM friendships WHERE owner = $1 OR friend = $1";
-inline constexpr const char* kDeleteHouseholdDeliveries =
-    "DELETE FROM deliveries WHERE sender = $1 OR recipient = $1";
-inline constexpr const char* kDeleteHouseholdPrekeys = "DELETE FROM prekeys WHERE household = $1";
-inline constexpr const char* kDeleteHouseholdVisits = "DELETE FROM visits WHERE sender = $1 OR host = $1";
-inline constexpr const char* kDeleteHouseholdLabels = "DELETE FROM visit_labels WHERE low = $1 OR high = $1";
 
 // A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
 // Its commit does not wait for the disk (`synchronous_commit` off for this statement alone): every

@@ -95,8 +95,9 @@ PgOutcome<void> checkSchema(PgConnection& connection, const std::string& databas
 
 } // namespace
 
-PostgresStore::PostgresStore(PgConnection connection, const PostgresOptions& options, std::string process)
-    : connection_(std::move(connection)), options_(options), process_(std::move(process)) {}
+PostgresStore::PostgresStore(std::unique_ptr<pg::PostgresDatabase> database, std::string process)
+    : SqlStore(std::move(database)), postgres_(&static_cast<pg::PostgresDatabase&>(SqlStore::database())),
+      connection_(postgres_->connection()), process_(std::move(process)) {}
 
 Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& conninfo,
                                                            const PostgresOptions& options) {
@@ -113,76 +114,9 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& co
     std::string process = core::crypto::randomHex(16);
     if (process.empty())
         return std::unexpected(StoreError{StoreError::Kind::unavailable, "The system's random source failed."});
-    return std::unique_ptr<PostgresStore>(new PostgresStore(std::move(*connection), options, std::move(process)));
-}
-
-// The server counts the database's files; read at most once a while, as each read walks them.
-Result<void> PostgresStore::checkRoom() {
-    if (!options_.maxBytes) return {};
-    const auto now = std::chrono::steady_clock::now();
-    if (!sizeReadAt_ || now - *sizeReadAt_ >= options_.sizeReadEvery) {
-        auto size = reading([](PgConnection& c) { return c.exec(pgsql::kDatabaseSize); });
-        if (!size) return std::unexpected(size.error());
-        lastSize_ = size->integer(0, 0);
-        sizeReadAt_ = now;
-    }
-    if (lastSize_ >= *options_.maxBytes)
-        return std::unexpected(StoreError{StoreError::Kind::full, "The store is full."});
-    return {};
-}
-
-Result<std::string> PostgresStore::registerHousehold(const HouseholdRow& h) {
-    return growing([&](PgConnection& c) -> PgOutcome<std::string> {
-        auto inserted = c.exec(pgsql::kRegisterHousehold, h.id, h.publicKey, h.displayName, h.summary,
-                               h.acceptsDeliveries, h.version);
-        if (!inserted) return failure(inserted);
-        if (inserted->affected() == 1) return h.id;
-        // The key's household, made by this or another process.
-        auto holder = c.exec(pgsql::kSelectHouseholdByKey, h.publicKey);
-        if (!holder) return failure(holder);
-        return holder->text(0, 0);
-    });
-}
-
-Result<std::optional<HouseholdRow>> PostgresStore::household(std::string_view id) {
-    return reading([&](PgConnection& c) -> PgOutcome<std::optional<HouseholdRow>> {
-        auto row = c.exec(pgsql::kSelectHousehold, id);
-        if (!row) return failure(row);
-        if (row->rows() == 0) return std::nullopt;
-        return HouseholdRow{.id = row->text(0, 0),
-                            .publicKey = row->text(0, 1),
-                            .displayName = row->text(0, 2),
-                            .summary = row->text(0, 3),
-                            .acceptsDeliveries = row->boolean(0, 4),
-                            .version = row->integer(0, 5)};
-    });
-}
-
-Result<bool> PostgresStore::updateProfile(std::string_view id, std::string_view displayName,
-                                          std::string_view summary) {
-    return growing([&](PgConnection& c) -> PgOutcome<bool> {
-        auto updated = c.exec(pgsql::kUpdateProfile, displayName, summary, id);
-        if (!updated) return failure(updated);
-        if (updated->affected() == 0) return false;
-        if (auto bumped = c.exec(pgsql::kBumpWithFriends, id); !bumped) return failure(bumped);
-        return true;
-    });
-}
-
-Result<bool> PostgresStore::deleteHousehold(std::string_view id) {
-    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
-        if (auto bumped = c.exec(pgsql::kBumpWithFriends, id); !bumped) return failure(bumped);
-        auto deleted = c.exec(pgsql::kDeleteHousehold, id);
-        if (!deleted) return failure(deleted);
-        if (deleted->affected() == 0) return false;
-        for (const char* statement : {pgsql::kDeleteHouseholdNonces, pgsql::kDeleteHouseholdInvites,
-                                      pgsql::kDeleteHouseholdFriendships, pgsql::kDeleteHouseholdDeliveries,
-                                      pgsql::kDeleteHouseholdPrekeys, pgsql::kDeleteHouseholdVisits,
-                                      pgsql::kDeleteHouseholdLabels}) {
-            if (auto done = c.exec(statement, id); !done) return failure(done);
-        }
-        return true;
-    });
+    return std::unique_ptr<PostgresStore>(new PostgresStore(
+        std::make_unique<pg::PostgresDatabase>(std::move(*connection), options.maxBytes, options.sizeReadEvery),
+        std::move(process)));
 }
 
 // Every nonce is written: a request replayed to another process finds it there. The sweep clears

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "service/store/Store.hpp"
+#include "service/store/SqlStore.hpp"
+#include "service/store/postgres/PostgresDatabase.hpp"
 #include "service/store/postgres/PgConnection.hpp"
 #include "service/store/postgres/PgTransaction.hpp"
 
@@ -24,7 +25,7 @@ struct PostgresOptions {
 // must hold across them (nonces, the delivery limits, a prekey handed out once, an invitation
 // accepted once) holds in the database, by its transactions, row locks and constraints. Each
 // write is committed, and durable as the server's settings make it, before it returns.
-class PostgresStore final : public Store {
+class PostgresStore final : public SqlStore {
 public:
     // Opens the store in the database `conninfo` names (a libpq URI or key/value string), making its
     // schema in an empty database and bringing an earlier one up to date. A database with tables
@@ -32,11 +33,6 @@ public:
     [[nodiscard]] static Result<std::unique_ptr<PostgresStore>> open(const std::string& conninfo,
                                                                      const PostgresOptions& options = {});
 
-    Result<std::string> registerHousehold(const HouseholdRow& household) override;
-    Result<std::optional<HouseholdRow>> household(std::string_view id) override;
-    Result<bool> updateProfile(std::string_view id, std::string_view displayName,
-                               std::string_view summary) override;
-    Result<bool> deleteHousehold(std::string_view id) override;
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                           Millis keepUntil, Millis now) override;
     Result<bool> sweep(Millis now) override;
@@ -83,12 +79,12 @@ public:
                                std::string_view claimer) override;
 
 private:
-    PostgresStore(pg::PgConnection connection, const PostgresOptions& options, std::string process);
+    PostgresStore(std::unique_ptr<pg::PostgresDatabase> database, std::string process);
 
     // A write that keeps something new: refused past the cap, then one transaction.
     template <class F>
     auto growing(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        if (auto room = checkRoom(); !room) return std::unexpected(room.error());
+        if (auto room = postgres_->checkRoom(); !room) return std::unexpected(room.error());
         return pg::inTransaction(connection_, pg::Isolation::readCommitted, std::forward<F>(work));
     }
     // A write the cap does not hold back: one that only clears what is kept, or a nonce.
@@ -107,14 +103,12 @@ private:
         if (auto open = connection_.ensureOpen(); !open) return std::unexpected(open.error());
         return work(connection_);
     }
-    [[nodiscard]] Result<void> checkRoom();
 
-    pg::PgConnection connection_;
-    PostgresOptions options_;
+    pg::PostgresDatabase* postgres_;
+    // The database's connection, which the store's logic runs on too.
+    pg::PgConnection& connection_;
     // This process among those on the database, for the live links it holds.
     std::string process_;
-    std::int64_t lastSize_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> sizeReadAt_;
 };
 
 } // namespace kobble::service::store

@@ -7,6 +7,7 @@
 
 namespace kobble::service::store {
 
+using detail::kSweepBatch;
 using pg::failure;
 using pg::PgConnection;
 using pg::PgOutcome;
