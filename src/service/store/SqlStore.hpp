@@ -17,6 +17,17 @@ public:
     Result<bool> updateProfile(std::string_view id, std::string_view displayName,
                                std::string_view summary) final;
     Result<bool> deleteHousehold(std::string_view id) final;
+    Result<void> addInvite(const InviteRow& invite) final;
+    Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) final;
+    Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
+                                        Millis now) final;
+    Result<bool> confirmFriend(std::string_view household, std::string_view friendId) final;
+    Result<bool> removeFriend(std::string_view household, std::string_view friendId) final;
+    Result<bool> blockFriend(std::string_view household, std::string_view friendId) final;
+    Result<std::vector<FriendView>> friends(std::string_view household) final;
+    Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
+                                                    std::string_view friendId) final;
+    Result<void> addReport(const ReportRow& report) final;
 
 protected:
     explicit SqlStore(std::unique_ptr<Database> database) : database_(std::move(database)) {}

@@ -116,24 +116,7 @@ inline constexpr const char* kSelectNonceGap = "SELECT from_at, until_at FROM no
 inline constexpr const char* kClearNonceGap = "DELETE FROM nonce_gap";
 inline constexpr const char* kInsertNonceGap = "INSERT INTO nonce_gap (from_at, until_at) VALUES (?, ?)";
 
-inline constexpr const char* kInsertInvite =
-    "INSERT INTO invites (code, household, expires) VALUES (?, ?, ?)";
-inline constexpr const char* kSelectInvite = "SELECT household, expires FROM invites WHERE code = ?";
-inline constexpr const char* kDeleteInvite = "DELETE FROM invites WHERE code = ?";
 
-inline constexpr const char* kSelectSide =
-    "SELECT status, needs_confirmation FROM friendships WHERE owner = ? AND friend = ?";
-inline constexpr const char* kUpsertSide =
-    "INSERT INTO friendships (owner, friend, status, needs_confirmation, since) VALUES (?, ?, ?, ?, ?) "
-    "ON CONFLICT(owner, friend) DO UPDATE SET status = excluded.status, "
-    "needs_confirmation = excluded.needs_confirmation";
-inline constexpr const char* kConfirmPair =
-    "UPDATE friendships SET status = 'accepted', needs_confirmation = 0 "
-    "WHERE (owner = ?1 AND friend = ?2) OR (owner = ?2 AND friend = ?1)";
-inline constexpr const char* kDeleteSide = "DELETE FROM friendships WHERE owner = ? AND friend = ?";
-inline constexpr const char* kSelectFriends =
-    "SELECT f.friend, f.status, f.needs_confirmation, h.display_name, h.summary, h.public_key "
-    "FROM friendships f JOIN households h ON h.id = f.friend WHERE f.owner = ? ORDER BY f.since, f.rowid";
 
 inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = ? WHERE id = ?";
 
@@ -201,8 +184,6 @@ inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 
 inline constexpr const char* kEndVisit =
     "UPDATE visits SET ended = 1, end_at = MIN(end_at, ?), labels = ? WHERE id = ?";
 
-inline constexpr const char* kInsertReport =
-    "INSERT INTO reports (reporter, about, context, reason, at) VALUES (?, ?, ?, ?, ?)";
 
 // The sweep: each a batch of at most ?2 rows, found by index.
 inline constexpr const char* kSweepPrekeys =

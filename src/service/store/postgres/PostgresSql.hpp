@@ -155,32 +155,8 @@ inline constexpr const char* kPutRateBucket =
     "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES ($1, $2, $3, $4) ON CONFLICT (key) DO UPDATE "
     "SET tokens = EXCLUDED.tokens, at = EXCLUDED.at, full_at = EXCLUDED.full_at";
 
-inline constexpr const char* kInsertInvite =
-    "INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)";
-inline constexpr const char* kSelectInvite = "SELECT household, expires FROM invites WHERE code = $1";
-// The second of two households accepting at once waits here, then finds the invitation gone.
-inline constexpr const char* kLockInvite =
-    "SELECT household, expires FROM invites WHERE code = $1 FOR UPDATE";
-inline constexpr const char* kDeleteInvite = "DELETE FROM invites WHERE code = $1";
 
-inline constexpr const char* kSelectSide =
-    "SELECT status, needs_confirmation FROM friendships WHERE owner = $1 AND friend = $2";
-inline constexpr const char* kLockSide =
-    "SELECT status, needs_confirmation FROM friendships WHERE owner = $1 AND friend = $2 FOR UPDATE";
-inline constexpr const char* kUpsertSide =
-    "INSERT INTO friendships (owner, friend, status, needs_confirmation, since) VALUES ($1, $2, $3, $4, $5) "
-    "ON CONFLICT (owner, friend) DO UPDATE SET status = EXCLUDED.status, "
-    "needs_confirmation = EXCLUDED.needs_confirmation";
-inline constexpr const char* kConfirmPair =
-    "UPDATE friendships SET status = 'accepted', needs_confirmation = FALSE "
-    "WHERE (owner = $1 AND friend = $2) OR (owner = $2 AND friend = $1)";
-inline constexpr const char* kDeleteSide = "DELETE FROM friendships WHERE owner = $1 AND friend = $2";
-inline constexpr const char* kSelectFriends =
-    "SELECT f.friend, f.status, f.needs_confirmation, h.display_name, h.summary, h.public_key "
-    "FROM friendships f JOIN households h ON h.id = f.friend WHERE f.owner = $1 ORDER BY f.since, f.seq";
 
-inline constexpr const char* kInsertReport =
-    "INSERT INTO reports (reporter, about, context, reason, at) VALUES ($1, $2, $3, $4, $5)";
 
 inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = $1 WHERE id = $2";
 // A post holds its sender and its recipient, always in the same order so that two posts cannot

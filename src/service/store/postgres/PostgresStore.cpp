@@ -22,7 +22,7 @@ using pg::failure;
 using pg::PgConnection;
 using pg::PgOutcome;
 
-constexpr int kSchemaSteps = static_cast<int>(std::size(pgsql::kSchema));
+constexpr int kPgSchemaSteps = static_cast<int>(std::size(pgsql::kSchema));
 
 std::unexpected<pg::PgError> refused(const std::string& database, std::string_view why) {
     return std::unexpected(pg::PgError{
@@ -41,7 +41,7 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
         auto recorded = connection.exec(pgsql::kSelectSchemaVersion);
         if (!recorded) return failure(recorded);
         version = static_cast<int>(recorded->integer(0, 0));
-        if (version > kSchemaSteps) {
+        if (version > kPgSchemaSteps) {
             return refused(database, "its schema is of a newer version of the service");
         }
     } else {
@@ -53,13 +53,13 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
         if (auto made = connection.exec(pgsql::kMakeSchemaTable); !made) return failure(made);
         if (auto first = connection.exec(pgsql::kInsertSchemaVersion, 0); !first) return failure(first);
     }
-    for (int step = version; step < kSchemaSteps; ++step) {
+    for (int step = version; step < kPgSchemaSteps; ++step) {
         for (const char* statement : pgsql::kSchema[step]) {
             if (auto done = connection.exec(statement); !done) return failure(done);
         }
     }
-    if (version == kSchemaSteps) return {};
-    if (auto recorded = connection.exec(pgsql::kUpdateSchemaVersion, kSchemaSteps); !recorded)
+    if (version == kPgSchemaSteps) return {};
+    if (auto recorded = connection.exec(pgsql::kUpdateSchemaVersion, kPgSchemaSteps); !recorded)
         return failure(recorded);
     return {};
 }

@@ -42,17 +42,6 @@ public:
     Result<void> releaseLink(std::span<const std::string> keys) override;
     Result<void> renewLinks(Millis now) override;
     Result<void> releaseAllLinks() override;
-    Result<void> addInvite(const InviteRow& invite) override;
-    Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
-    Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
-                                        Millis now) override;
-    Result<bool> confirmFriend(std::string_view household, std::string_view friendId) override;
-    Result<bool> removeFriend(std::string_view household, std::string_view friendId) override;
-    Result<bool> blockFriend(std::string_view household, std::string_view friendId) override;
-    Result<std::vector<FriendView>> friends(std::string_view household) override;
-    Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
-                                                    std::string_view friendId) override;
-    Result<void> addReport(const ReportRow& report) override;
     Result<void> addVisit(const VisitRow& visit) override;
     Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) override;
     Result<std::optional<VisitRow>> visit(std::string_view id) override;
