@@ -28,6 +28,20 @@ public:
     Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
                                                     std::string_view friendId) final;
     Result<void> addReport(const ReportRow& report) final;
+    Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) final;
+    Result<PostedDelivery> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
+                                       const DeliveryLimits& limits, Millis now) final;
+    Result<std::optional<std::string>> postedDelivery(std::string_view sender,
+                                                      std::string_view nonce) final;
+    Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) final;
+    Result<bool> ackDelivery(std::string_view recipient, std::string_view id) final;
+    Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
+                                        Millis now) final;
+    Result<std::int64_t> prekeysKept(std::string_view household, Millis now) final;
+    Result<std::optional<PrekeyRow>> claimPrekey(std::string_view owner, std::string_view claimer,
+                                                 Millis now) final;
+    Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
+                               std::string_view claimer) final;
 
 protected:
     explicit SqlStore(std::unique_ptr<Database> database) : database_(std::move(database)) {}

@@ -118,38 +118,8 @@ inline constexpr const char* kInsertNonceGap = "INSERT INTO nonce_gap (from_at, 
 
 
 
-inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = ? WHERE id = ?";
 
-inline constexpr const char* kCountWaiting =
-    "SELECT COUNT(*) FROM deliveries WHERE recipient = ? AND expires > ?";
-inline constexpr const char* kCountSends =
-    "SELECT COUNT(*) FILTER (WHERE at > ?2), COUNT(*) FILTER (WHERE recipient = ?3), COUNT(*) "
-    "FROM sends WHERE sender = ?1 AND at > ?4";
-inline constexpr const char* kSelectDeliveryBySender =
-    "SELECT id FROM deliveries WHERE sender = ? AND nonce = ?";
-inline constexpr const char* kInsertDelivery =
-    "INSERT INTO deliveries (id, sender, recipient, nonce, envelope, expires) VALUES (?, ?, ?, ?, ?, ?)";
-inline constexpr const char* kInsertSend = "INSERT INTO sends (sender, recipient, at) VALUES (?, ?, ?)";
-inline constexpr const char* kBumpOne = "UPDATE households SET version = version + 1 WHERE id = ?";
-inline constexpr const char* kSelectWaiting = "SELECT id, sender, recipient, nonce, envelope, expires FROM "
-                                              "deliveries WHERE recipient = ? AND expires > ? "
-                                              "ORDER BY rowid";
-inline constexpr const char* kDeleteDelivery = "DELETE FROM deliveries WHERE recipient = ? AND id = ?";
 
-inline constexpr const char* kInsertPrekey =
-    "INSERT OR IGNORE INTO prekeys (household, id, body, until) VALUES (?, ?, ?, ?)";
-inline constexpr const char* kCountPrekeys =
-    "SELECT COUNT(*) FROM prekeys WHERE household = ? AND claimed_by IS NULL AND until > ?";
-inline constexpr const char* kClaimPrekey =
-    "UPDATE prekeys SET claimed_by = ?2 WHERE rowid = (SELECT rowid FROM prekeys WHERE household = ?1 "
-    "AND claimed_by IS NULL AND until > ?3 ORDER BY until LIMIT 1) RETURNING household, id, body, until";
-inline constexpr const char* kSelectClaimed =
-    "SELECT 1 FROM prekeys WHERE household = ? AND id = ? AND claimed_by = ? AND sealed_nonce IS NULL";
-inline constexpr const char* kSealPrekey =
-    "UPDATE prekeys SET sealed_nonce = ?, sealed_delivery = ? "
-    "WHERE household = ? AND id = ? AND claimed_by = ? AND sealed_nonce IS NULL";
-inline constexpr const char* kSelectSealedDelivery =
-    "SELECT sealed_delivery FROM prekeys WHERE claimed_by = ? AND sealed_nonce = ?";
 
 inline constexpr const char* kInsertVisit =
     "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "

@@ -133,7 +133,6 @@ inline constexpr const char* kSelectColumns =
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
 inline constexpr const char* kBumpPair = "UPDATE households SET version = version + 1 WHERE id IN ($1, $2)";
-inline constexpr const char* kBumpOne = "UPDATE households SET version = version + 1 WHERE id = $1";
 
 // A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
 // Its commit does not wait for the disk (`synchronous_commit` off for this statement alone): every
@@ -158,44 +157,7 @@ inline constexpr const char* kPutRateBucket =
 
 
 
-inline constexpr const char* kSetAccepts = "UPDATE households SET accepts = $1 WHERE id = $2";
-// A post holds its sender and its recipient, always in the same order so that two posts cannot
-// hold one each: the limits and the mailbox are counted again behind it.
-inline constexpr const char* kLockPostingPair =
-    "SELECT id FROM households WHERE id IN ($1, $2) ORDER BY id FOR UPDATE";
-inline constexpr const char* kCountWaiting =
-    "SELECT COUNT(*) FROM deliveries WHERE recipient = $1 AND expires > $2";
-inline constexpr const char* kCountSends =
-    "SELECT COUNT(*) FILTER (WHERE at > $2), COUNT(*) FILTER (WHERE recipient = $3), COUNT(*) "
-    "FROM sends WHERE sender = $1 AND at > $4";
-inline constexpr const char* kSelectDeliveryBySender =
-    "SELECT id FROM deliveries WHERE sender = $1 AND nonce = $2";
-inline constexpr const char* kInsertDelivery = "INSERT INTO deliveries (id, sender, recipient, nonce, "
-                                               "envelope, expires) VALUES ($1, $2, $3, $4, $5, $6)";
-inline constexpr const char* kInsertSend = "INSERT INTO sends (sender, recipient, at) VALUES ($1, $2, $3)";
-inline constexpr const char* kSealPrekey =
-    "UPDATE prekeys SET sealed_nonce = $1, sealed_delivery = $2 "
-    "WHERE household = $3 AND id = $4 AND claimed_by = $5 AND sealed_nonce IS NULL";
-inline constexpr const char* kSelectSealedDelivery =
-    "SELECT sealed_delivery FROM prekeys WHERE claimed_by = $1 AND sealed_nonce = $2";
-inline constexpr const char* kSelectWaiting =
-    "SELECT id, sender, recipient, nonce, envelope, expires FROM deliveries "
-    "WHERE recipient = $1 AND expires > $2 ORDER BY seq";
-inline constexpr const char* kDeleteDelivery = "DELETE FROM deliveries WHERE recipient = $1 AND id = $2";
 
-inline constexpr const char* kInsertPrekey =
-    "INSERT INTO prekeys (household, id, body, until) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING";
-inline constexpr const char* kCountPrekeys =
-    "SELECT COUNT(*) FROM prekeys WHERE household = $1 AND claimed_by IS NULL AND until > $2";
-// Two claims at once take two prekeys, or one takes the last and the other none: each passes over
-// a prekey another claim holds.
-inline constexpr const char* kClaimPrekey =
-    "UPDATE prekeys SET claimed_by = $2 WHERE household = $1 AND id = (SELECT id FROM prekeys "
-    "WHERE household = $1 AND claimed_by IS NULL AND until > $3 ORDER BY until LIMIT 1 FOR UPDATE SKIP "
-    "LOCKED) "
-    "RETURNING household, id, body, until";
-inline constexpr const char* kSelectClaimed =
-    "SELECT 1 FROM prekeys WHERE household = $1 AND id = $2 AND claimed_by = $3 AND sealed_nonce IS NULL";
 
 inline constexpr const char* kInsertVisit =
     "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "

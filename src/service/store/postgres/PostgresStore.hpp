@@ -52,20 +52,6 @@ public:
     Result<VisitChange> treatVisit(std::string_view id, std::string_view host, Millis now) override;
     Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
                                  Millis now) override;
-    Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) override;
-    Result<PostedDelivery> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
-                                       const DeliveryLimits& limits, Millis now) override;
-    Result<std::optional<std::string>> postedDelivery(std::string_view sender,
-                                                      std::string_view nonce) override;
-    Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) override;
-    Result<bool> ackDelivery(std::string_view recipient, std::string_view id) override;
-    Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
-                                        Millis now) override;
-    Result<std::int64_t> prekeysKept(std::string_view household, Millis now) override;
-    Result<std::optional<PrekeyRow>> claimPrekey(std::string_view owner, std::string_view claimer,
-                                                 Millis now) override;
-    Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
-                               std::string_view claimer) override;
 
 private:
     PostgresStore(std::unique_ptr<pg::PostgresDatabase> database, std::string process);
