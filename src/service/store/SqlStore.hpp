@@ -17,6 +17,8 @@ public:
     Result<bool> updateProfile(std::string_view id, std::string_view displayName,
                                std::string_view summary) final;
     Result<bool> deleteHousehold(std::string_view id) final;
+    // Clears a batch of what ran out, in one transaction.
+    Result<bool> sweep(Millis now) override;
     Result<void> addInvite(const InviteRow& invite) final;
     Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) final;
     Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
@@ -28,6 +30,16 @@ public:
     Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
                                                     std::string_view friendId) final;
     Result<void> addReport(const ReportRow& report) final;
+    Result<void> addVisit(const VisitRow& visit) final;
+    Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) final;
+    Result<std::optional<VisitRow>> visit(std::string_view id) final;
+    Result<std::vector<VisitRow>> openVisits(std::string_view household) final;
+    Result<std::vector<std::pair<std::string, std::string>>> visitLabels(std::string_view household) final;
+    Result<VisitChange> extendVisit(std::string_view id, std::string_view host, Millis by,
+                                    Millis now) final;
+    Result<VisitChange> treatVisit(std::string_view id, std::string_view host, Millis now) final;
+    Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
+                                 Millis now) final;
     Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) final;
     Result<PostedDelivery> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
                                        const DeliveryLimits& limits, Millis now) final;

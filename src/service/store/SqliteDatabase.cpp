@@ -12,16 +12,8 @@ namespace {
 // Binds the values to `?1`, `?2`, ...
 void bind(SQLite::Statement& statement, std::span<const Param> params) {
     int index = 1;
-    for (const Param& param : params) {
-        if (const auto* number = std::get_if<std::int64_t>(&param)) {
-            statement.bind(index, *number);
-        } else if (const auto* truth = std::get_if<bool>(&param)) {
-            statement.bind(index, *truth ? 1 : 0);
-        } else {
-            statement.bind(index, std::string(std::get<std::string_view>(param)));
-        }
-        ++index;
-    }
+    for (const Param& param : params)
+        std::visit([&](const auto& value) { detail::bindAll(statement, index++, value); }, param);
 }
 
 Rows::Cell cellOf(const SQLite::Column& column) {

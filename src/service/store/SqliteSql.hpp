@@ -101,8 +101,6 @@ inline constexpr const char* kSchemaStep8[] = {
 inline constexpr const char* kLeaveLabels = KOBBLE_LEAVE_LABELS(" AND v.id = ?1");
 #undef KOBBLE_LEAVE_LABELS
 
-inline constexpr const char* kBumpPair = "UPDATE households SET version = version + 1 WHERE id IN (?, ?)";
-
 // A kept nonce's `seen` is when it may go.
 inline constexpr const char* kInsertNonce =
     "INSERT OR IGNORE INTO nonces (household, nonce, seen) VALUES (?, ?, ?)";
@@ -115,62 +113,5 @@ inline constexpr const char* kInsertCleanStop = "INSERT INTO clean_stops (at) VA
 inline constexpr const char* kSelectNonceGap = "SELECT from_at, until_at FROM nonce_gap";
 inline constexpr const char* kClearNonceGap = "DELETE FROM nonce_gap";
 inline constexpr const char* kInsertNonceGap = "INSERT INTO nonce_gap (from_at, until_at) VALUES (?, ?)";
-
-
-
-
-
-
-inline constexpr const char* kInsertVisit =
-    "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-// A visit's row as the store reads it back, with both households' names; one list, so every query
-// hands the reader the same columns.
-#define KOBBLE_VISIT_FIELDS                                                                                  \
-    "v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "          \
-    "v.treats, v.ended, v.labels"
-#define KOBBLE_VISIT_JOINS " FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON t.id = v.host "
-#define KOBBLE_VISIT_COLUMNS "SELECT " KOBBLE_VISIT_FIELDS KOBBLE_VISIT_JOINS
-inline constexpr const char* kSelectIncoming =
-    KOBBLE_VISIT_COLUMNS "WHERE v.host = ? AND v.end_at > ? ORDER BY v.start";
-inline constexpr const char* kSelectOutgoing =
-    KOBBLE_VISIT_COLUMNS "WHERE v.sender = ? AND v.end_at > ? ORDER BY v.start";
-inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = ?";
-// Each side by its own index: a household is never both. The last column only orders the rows.
-#define KOBBLE_OPEN_VISITS(side)                                                                             \
-    "SELECT " KOBBLE_VISIT_FIELDS ", v.rowid AS r" KOBBLE_VISIT_JOINS "WHERE v." side " = ?1 AND v.ended = 0"
-inline constexpr const char* kSelectOpenVisits =
-    KOBBLE_OPEN_VISITS("sender") " UNION ALL " KOBBLE_OPEN_VISITS("host") " ORDER BY 7, 13";
-#undef KOBBLE_OPEN_VISITS
-#undef KOBBLE_VISIT_COLUMNS
-#undef KOBBLE_VISIT_JOINS
-#undef KOBBLE_VISIT_FIELDS
-inline constexpr const char* kSelectVisitLabels =
-    "SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = ?1 "
-    "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = ?1) ORDER BY end_at, place";
-inline constexpr const char* kExtendVisit =
-    "UPDATE visits SET end_at = end_at + ?, extended = 1 WHERE id = ?";
-inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 1 WHERE id = ?";
-inline constexpr const char* kEndVisit =
-    "UPDATE visits SET ended = 1, end_at = MIN(end_at, ?), labels = ? WHERE id = ?";
-
-
-// The sweep: each a batch of at most ?2 rows, found by index.
-inline constexpr const char* kSweepPrekeys =
-    "DELETE FROM prekeys WHERE rowid IN (SELECT rowid FROM prekeys WHERE until <= ?1 LIMIT ?2)";
-inline constexpr const char* kSweepSends =
-    "DELETE FROM sends WHERE rowid IN (SELECT rowid FROM sends WHERE at <= ?1 LIMIT ?2)";
-inline constexpr const char* kSweepDeliveries =
-    "DELETE FROM deliveries WHERE rowid IN (SELECT rowid FROM deliveries WHERE expires <= ?1 LIMIT ?2)";
-inline constexpr const char* kSweepInvites =
-    "DELETE FROM invites WHERE rowid IN (SELECT rowid FROM invites WHERE expires <= ?1 LIMIT ?2)";
-inline constexpr const char* kSweepNonces =
-    "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < ?1 "
-    "LIMIT ?2)";
-inline constexpr const char* kSweepRunNonces =
-    "DELETE FROM run_nonces WHERE key IN (SELECT key FROM run_nonces WHERE until < ?1 LIMIT ?2)";
-inline constexpr const char* kSweepVisits =
-    "UPDATE visits SET ended = 1 WHERE rowid IN (SELECT rowid FROM visits WHERE ended = 0 AND end_at <= ?1 "
-    "LIMIT ?2) RETURNING sender, host";
 
 } // namespace kobble::service::store::sqlitesql

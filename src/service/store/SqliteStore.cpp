@@ -141,13 +141,6 @@ SqliteStore::~SqliteStore() {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), nullptr, nullptr);
 }
 
-Reused SqliteStore::prepared(const char* text) {
-    Kept& kept = statements_[text];
-    if (kept.inUse) return Reused(std::make_unique<SQLite::Statement>(*db_, text));
-    if (!kept.statement) kept.statement = std::make_unique<SQLite::Statement>(*db_, text);
-    return Reused(*kept.statement, kept.inUse);
-}
-
 std::int64_t SqliteStore::bytesOnDisk() const {
     std::int64_t total = 0;
     for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -237,17 +230,22 @@ Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view 
 Result<void> SqliteStore::saveNonces(Millis now, bool stopping) {
     uncapped_ = true;
     auto saved = written(*db_, [&] {
-        auto insert = prepared(sqlitesql::kInsertRunNonce);
+        SQLite::Statement insert(*db_, sqlitesql::kInsertRunNonce);
         for (const auto& [key, until] : nonces_.unsaved()) {
-            insert->bind(1, key.data(), static_cast<int>(key.size()));
-            insert->bind(2, until);
-            insert->exec();
-            insert->reset();
+            insert.bind(1, key.data(), static_cast<int>(key.size()));
+            insert.bind(2, until);
+            insert.exec();
+            insert.reset();
         }
         const NonceGap gap = nonces_.gapAfterSave(now);
-        run(prepared(sqlitesql::kClearNonceGap));
-        run(prepared(sqlitesql::kInsertNonceGap), gap.from, gap.until);
-        if (stopping) run(prepared(sqlitesql::kInsertCleanStop), now);
+        db_->exec(sqlitesql::kClearNonceGap);
+        SQLite::Statement gapped(*db_, sqlitesql::kInsertNonceGap);
+        bindAll(gapped, 1, gap.from, gap.until);
+        gapped.exec();
+        if (!stopping) return;
+        SQLite::Statement stopped(*db_, sqlitesql::kInsertCleanStop);
+        bindAll(stopped, 1, now);
+        stopped.exec();
     });
     uncapped_ = false;
     if (saved) nonces_.saved(now);
@@ -281,29 +279,12 @@ Result<void> SqliteStore::releaseAllLinks() {
     return {};
 }
 
+// The nonces taken since the last save go down first, when no request since saved them.
 Result<bool> SqliteStore::sweep(Millis now) {
-    // The nonces taken since the last save, when no request since saved them.
     if (nonces_.saveDue(now)) {
         if (auto saved = saveNonces(now, false); !saved) return std::unexpected(saved.error());
     }
-    return written(*db_, [&] {
-        int cleared = 0;
-        cleared = std::max(cleared, run(prepared(sqlitesql::kSweepPrekeys), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sqlitesql::kSweepSends), now - kDay, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sqlitesql::kSweepDeliveries), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sqlitesql::kSweepInvites), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sqlitesql::kSweepNonces), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sqlitesql::kSweepRunNonces), now, kSweepBatch));
-        auto ended = prepared(sqlitesql::kSweepVisits);
-        bindAll(*ended, 1, now - kLateVisitsEndAfter, kSweepBatch);
-        std::vector<std::pair<std::string, std::string>> pairs;
-        while (ended->executeStep())
-            pairs.emplace_back(ended->getColumn(0).getString(), ended->getColumn(1).getString());
-        ended->reset();
-        for (const auto& [sender, host] : pairs)
-            run(prepared(sqlitesql::kBumpPair), sender, host);
-        return std::max(cleared, static_cast<int>(pairs.size())) >= kSweepBatch;
-    });
+    return SqlStore::sweep(now);
 }
 
 } // namespace kobble::service::store

@@ -10,18 +10,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 namespace SQLite {
 class Database;
-class Statement;
 } // namespace SQLite
 
 namespace kobble::service::store {
-
-namespace detail {
-class Reused;
-}
 
 struct SqliteOptions {
     // The largest the file may grow, in bytes; past it writes fail as a full disk does.
@@ -58,16 +52,6 @@ public:
     Result<void> releaseLink(std::span<const std::string> keys) override;
     Result<void> renewLinks(Millis now) override;
     Result<void> releaseAllLinks() override;
-    Result<void> addVisit(const VisitRow& visit) override;
-    Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) override;
-    Result<std::optional<VisitRow>> visit(std::string_view id) override;
-    Result<std::vector<VisitRow>> openVisits(std::string_view household) override;
-    Result<std::vector<std::pair<std::string, std::string>>> visitLabels(std::string_view household) override;
-    Result<VisitChange> extendVisit(std::string_view id, std::string_view host, Millis by,
-                                    Millis now) override;
-    Result<VisitChange> treatVisit(std::string_view id, std::string_view host, Millis now) override;
-    Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
-                                 Millis now) override;
 
     // Copies the write-ahead log into the file now, as the checkpoints' thread does each second.
     void checkpoint() { checkpointer_.checkpoint(); }
@@ -82,18 +66,8 @@ private:
     // the record of a clean stop when `stopping`.
     [[nodiscard]] Result<void> saveNonces(Millis now, bool stopping);
 
-    // The statement of this text, prepared on first use and kept for the next.
-    [[nodiscard]] detail::Reused prepared(const char* text);
-
-    struct Kept {
-        std::unique_ptr<SQLite::Statement> statement;
-        bool inUse = false;
-    };
-
     // The database's connection, which the store's logic runs on too.
     SQLite::Database* db_;
-    // Keyed by the text's address, as each statement is one of the store's constants.
-    std::unordered_map<const char*, Kept> statements_;
     std::filesystem::path file_;
     std::optional<std::int64_t> maxBytes_;
     // While set, commits are not held to the cap.

@@ -146,10 +146,13 @@ inline constexpr Statement kSelectOpenVisits{.sqlite = KOBBLE_ALL_OPEN_VISITS("v
 #undef KOBBLE_VISIT_COLUMNS
 #undef KOBBLE_VISIT_JOINS
 #undef KOBBLE_VISIT_FIELDS
-inline constexpr Statement kSelectVisitLabels =
-    same("SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = $1 "
-         "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = $1) AS labelled "
-         "ORDER BY end_at, place");
+// PostgreSQL names the rows of a subquery it reads from.
+#define KOBBLE_SELECT_VISIT_LABELS(named)                                                                    \
+    "SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = $1 "  \
+    "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = $1)" named " ORDER BY end_at, place"
+inline constexpr Statement kSelectVisitLabels{.sqlite = KOBBLE_SELECT_VISIT_LABELS(""),
+                                              .postgres = KOBBLE_SELECT_VISIT_LABELS(" AS labelled")};
+#undef KOBBLE_SELECT_VISIT_LABELS
 inline constexpr Statement kExtendVisit = same("UPDATE visits SET end_at = end_at + $1, extended = TRUE WHERE id = $2");
 inline constexpr Statement kTreatVisit = same("UPDATE visits SET treats = treats + 1 WHERE id = $1");
 inline constexpr Statement kEndVisit{
@@ -166,19 +169,26 @@ inline constexpr Statement kLeaveLabels{.sqlite = sqlitesql::kLeaveLabels, .post
 #define KOBBLE_SWEEP_HELD(table, key, columns, older)                                                        \
     "DELETE FROM " table " WHERE " key " IN (SELECT " columns " FROM " table " WHERE " older                 \
     " LIMIT $2 FOR UPDATE SKIP LOCKED)"
-inline constexpr Statement kSweeps[] = {
-    {KOBBLE_SWEEP_ROWID("prekeys", "until <= $1"), KOBBLE_SWEEP_HELD("prekeys", "(household, id)", "household, id", "until <= $1")},
-    {KOBBLE_SWEEP_ROWID("deliveries", "expires <= $1"), KOBBLE_SWEEP_HELD("deliveries", "id", "id", "expires <= $1")},
-    {KOBBLE_SWEEP_ROWID("invites", "expires <= $1"), KOBBLE_SWEEP_HELD("invites", "code", "code", "expires <= $1")},
-    {"DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < $1 "
-     "LIMIT $2)",
-     KOBBLE_SWEEP_HELD("nonces", "(household, nonce)", "household, nonce", "seen < $1")},
-    {.sqlite = "DELETE FROM run_nonces WHERE key IN (SELECT key FROM run_nonces WHERE until < $1 LIMIT $2)"},
-    {.postgres = KOBBLE_SWEEP_HELD("rate_buckets", "key", "key", "full_at <= $1")},
-};
+inline constexpr Statement kSweepPrekeys{
+    KOBBLE_SWEEP_ROWID("prekeys", "until <= $1"),
+    KOBBLE_SWEEP_HELD("prekeys", "(household, id)", "household, id", "until <= $1")};
 // The sends past a day, which the limits count no more.
 inline constexpr Statement kSweepSends{KOBBLE_SWEEP_ROWID("sends", "at <= $1"),
                                        KOBBLE_SWEEP_HELD("sends", "id", "id", "at <= $1")};
+inline constexpr Statement kSweepDeliveries{KOBBLE_SWEEP_ROWID("deliveries", "expires <= $1"),
+                                            KOBBLE_SWEEP_HELD("deliveries", "id", "id", "expires <= $1")};
+inline constexpr Statement kSweepInvites{KOBBLE_SWEEP_ROWID("invites", "expires <= $1"),
+                                         KOBBLE_SWEEP_HELD("invites", "code", "code", "expires <= $1")};
+inline constexpr Statement kSweepNonces{
+    "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < $1 LIMIT $2)",
+    KOBBLE_SWEEP_HELD("nonces", "(household, nonce)", "household, nonce", "seen < $1")};
+inline constexpr Statement kSweepRunNonces{
+    .sqlite = "DELETE FROM run_nonces WHERE key IN (SELECT key FROM run_nonces WHERE until < $1 LIMIT $2)"};
+inline constexpr Statement kSweepRateBuckets{
+    .postgres = KOBBLE_SWEEP_HELD("rate_buckets", "key", "key", "full_at <= $1")};
+// The batches of what runs out at $1.
+inline constexpr Statement kSweeps[] = {kSweepPrekeys, kSweepDeliveries, kSweepInvites,
+                                        kSweepNonces,  kSweepRunNonces,  kSweepRateBuckets};
 #undef KOBBLE_SWEEP_HELD
 #undef KOBBLE_SWEEP_ROWID
 inline constexpr Statement kSweepVisits{

@@ -132,8 +132,6 @@ inline constexpr const char* kSelectColumns =
 
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
-inline constexpr const char* kBumpPair = "UPDATE households SET version = version + 1 WHERE id IN ($1, $2)";
-
 // A nonce is taken when it is new or the one kept ran out ($4 is now); a row back means taken.
 // Its commit does not wait for the disk (`synchronous_commit` off for this statement alone): every
 // process sees it at once, a write the request goes on to make flushes it with its own commit, and
@@ -153,48 +151,6 @@ inline constexpr const char* kLockRateBucket =
 inline constexpr const char* kPutRateBucket =
     "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES ($1, $2, $3, $4) ON CONFLICT (key) DO UPDATE "
     "SET tokens = EXCLUDED.tokens, at = EXCLUDED.at, full_at = EXCLUDED.full_at";
-
-
-
-
-
-
-inline constexpr const char* kInsertVisit =
-    "INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
-    "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)";
-// A visit's row as the store reads it back, with both households' names; one list, so every query
-// hands the reader the same columns.
-#define KOBBLE_VISIT_FIELDS                                                                                  \
-    "v.id, v.sender, f.display_name, v.host, t.display_name, v.pet, v.start, v.end_at, v.extended, "         \
-    "v.treats, v.ended, v.labels"
-#define KOBBLE_VISIT_JOINS                                                                                   \
-    " FROM visits v JOIN households f ON f.id = v.sender JOIN households t ON t.id = v.host "
-#define KOBBLE_VISIT_COLUMNS "SELECT " KOBBLE_VISIT_FIELDS KOBBLE_VISIT_JOINS
-inline constexpr const char* kSelectIncoming =
-    KOBBLE_VISIT_COLUMNS "WHERE v.host = $1 AND v.end_at > $2 ORDER BY v.start";
-inline constexpr const char* kSelectOutgoing =
-    KOBBLE_VISIT_COLUMNS "WHERE v.sender = $1 AND v.end_at > $2 ORDER BY v.start";
-inline constexpr const char* kSelectVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = $1";
-// A change to a visit holds it: two hosts' processes cannot both lengthen it.
-inline constexpr const char* kLockVisit = KOBBLE_VISIT_COLUMNS "WHERE v.id = $1 FOR UPDATE OF v";
-// Each side by its own index: a household is never both. The last column only orders the rows.
-#define KOBBLE_OPEN_VISITS(side)                                                                             \
-    "SELECT " KOBBLE_VISIT_FIELDS ", v.seq" KOBBLE_VISIT_JOINS "WHERE v." side " = $1 AND NOT v.ended"
-inline constexpr const char* kSelectOpenVisits =
-    KOBBLE_OPEN_VISITS("sender") " UNION ALL " KOBBLE_OPEN_VISITS("host") " ORDER BY 7, 13";
-#undef KOBBLE_OPEN_VISITS
-#undef KOBBLE_VISIT_COLUMNS
-#undef KOBBLE_VISIT_JOINS
-#undef KOBBLE_VISIT_FIELDS
-inline constexpr const char* kSelectVisitLabels =
-    "SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = $1 "
-    "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = $1) AS labelled "
-    "ORDER BY end_at, place";
-inline constexpr const char* kExtendVisit =
-    "UPDATE visits SET end_at = end_at + $1, extended = TRUE WHERE id = $2";
-inline constexpr const char* kTreatVisit = "UPDATE visits SET treats = treats + 1 WHERE id = $1";
-inline constexpr const char* kEndVisit =
-    "UPDATE visits SET ended = TRUE, end_at = LEAST(end_at, $1), labels = $2 WHERE id = $3";
 
 // The live links' holds. A key's count is taken under a lock of that key for the transaction, so
 // that two processes holding the last link of one key at once never both get it; keys are locked
@@ -237,28 +193,5 @@ inline constexpr const char* kClaimWebCall =
     "INSERT INTO web_calls (key, until) VALUES ($1, $2) ON CONFLICT (key) DO UPDATE SET until = EXCLUDED.until "
     "WHERE web_calls.until <= $3 RETURNING until";
 inline constexpr const char* kReleaseWebCall = "DELETE FROM web_calls WHERE key = $1 AND until = $2";
-
-// The sweep: each a batch of at most $2 rows, found by index; rows another process's sweep holds
-// are left to it.
-inline constexpr const char* kSweepPrekeys =
-    "DELETE FROM prekeys WHERE (household, id) IN (SELECT household, id FROM prekeys WHERE until <= $1 "
-    "LIMIT $2 FOR UPDATE SKIP LOCKED)";
-inline constexpr const char* kSweepSends =
-    "DELETE FROM sends WHERE id IN (SELECT id FROM sends WHERE at <= $1 LIMIT $2 FOR UPDATE SKIP LOCKED)";
-inline constexpr const char* kSweepDeliveries =
-    "DELETE FROM deliveries WHERE id IN (SELECT id FROM deliveries WHERE expires <= $1 LIMIT $2 "
-    "FOR UPDATE SKIP LOCKED)";
-inline constexpr const char* kSweepInvites =
-    "DELETE FROM invites WHERE code IN (SELECT code FROM invites WHERE expires <= $1 LIMIT $2 "
-    "FOR UPDATE SKIP LOCKED)";
-inline constexpr const char* kSweepNonces =
-    "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < $1 "
-    "LIMIT $2 FOR UPDATE SKIP LOCKED)";
-inline constexpr const char* kSweepRateBuckets =
-    "DELETE FROM rate_buckets WHERE key IN (SELECT key FROM rate_buckets WHERE full_at <= $1 LIMIT $2 "
-    "FOR UPDATE SKIP LOCKED)";
-inline constexpr const char* kSweepVisits =
-    "UPDATE visits SET ended = TRUE WHERE id IN (SELECT id FROM visits WHERE NOT ended AND end_at <= $1 "
-    "LIMIT $2 FOR UPDATE SKIP LOCKED) RETURNING sender, host";
 
 } // namespace kobble::service::store::pgsql

@@ -174,25 +174,4 @@ Result<void> PostgresStore::keepForNextRun(Millis) {
     return {};
 }
 
-Result<bool> PostgresStore::sweep(Millis now) {
-    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
-        std::int64_t cleared = 0;
-        const std::pair<const char*, Millis> batches[] = {
-            {pgsql::kSweepPrekeys, now}, {pgsql::kSweepSends, now - kDay}, {pgsql::kSweepDeliveries, now},
-            {pgsql::kSweepInvites, now}, {pgsql::kSweepNonces, now},       {pgsql::kSweepRateBuckets, now}};
-        for (const auto& [statement, before] : batches) {
-            auto done = c.exec(statement, before, kSweepBatch);
-            if (!done) return failure(done);
-            cleared = std::max(cleared, done->affected());
-        }
-        auto ended = c.exec(pgsql::kSweepVisits, now - kLateVisitsEndAfter, kSweepBatch);
-        if (!ended) return failure(ended);
-        for (int row = 0; row < ended->rows(); ++row) {
-            if (auto bumped = c.exec(pgsql::kBumpPair, ended->view(row, 0), ended->view(row, 1)); !bumped)
-                return failure(bumped);
-        }
-        return std::max<std::int64_t>(cleared, ended->rows()) >= kSweepBatch;
-    });
-}
-
 } // namespace kobble::service::store

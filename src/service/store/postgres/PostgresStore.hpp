@@ -35,23 +35,12 @@ public:
 
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                           Millis keepUntil, Millis now) override;
-    Result<bool> sweep(Millis now) override;
     Result<void> keepForNextRun(Millis now) override;
     Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) override;
     Result<bool> holdLink(std::span<const LinkHold> holds, Millis now) override;
     Result<void> releaseLink(std::span<const std::string> keys) override;
     Result<void> renewLinks(Millis now) override;
     Result<void> releaseAllLinks() override;
-    Result<void> addVisit(const VisitRow& visit) override;
-    Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) override;
-    Result<std::optional<VisitRow>> visit(std::string_view id) override;
-    Result<std::vector<VisitRow>> openVisits(std::string_view household) override;
-    Result<std::vector<std::pair<std::string, std::string>>> visitLabels(std::string_view household) override;
-    Result<VisitChange> extendVisit(std::string_view id, std::string_view host, Millis by,
-                                    Millis now) override;
-    Result<VisitChange> treatVisit(std::string_view id, std::string_view host, Millis now) override;
-    Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
-                                 Millis now) override;
 
 private:
     PostgresStore(std::unique_ptr<pg::PostgresDatabase> database, std::string process);
