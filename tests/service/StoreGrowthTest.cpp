@@ -1,6 +1,6 @@
 #include "service/fixtures/RouterRig.hpp"
-#include "service/store/SqliteStore.hpp"
 #include "service/store/SqliteSql.hpp"
+#include "service/store/SqliteStore.hpp"
 #include "service/store/StoreSql.hpp"
 
 #include <QTemporaryDir>

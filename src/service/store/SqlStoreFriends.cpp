@@ -1,5 +1,4 @@
 #include "service/store/SqlStore.hpp"
-
 #include "service/store/StoreRules.hpp"
 #include "service/store/StoreSql.hpp"
 
@@ -46,7 +45,8 @@ Result<AcceptedInvite> SqlStore::acceptInvite(std::string_view code, std::string
         // Friends already: the invitation is used up and the friendship stays as it is.
         if (acceptedSides == 2) return AcceptedInvite{InviteAnswer::accepted, std::move(inviter)};
         const std::string_view pending = statusId(FriendStatus::pending);
-        if (auto mine = t.run(sql::kUpsertSide, inviter, household, pending, true, now); !mine) return failed(mine);
+        if (auto mine = t.run(sql::kUpsertSide, inviter, household, pending, true, now); !mine)
+            return failed(mine);
         if (auto theirs = t.run(sql::kUpsertSide, household, inviter, pending, false, now); !theirs)
             return failed(theirs);
         if (auto bumped = t.run(sql::kBumpPair, inviter, household); !bumped) return failed(bumped);
@@ -62,7 +62,8 @@ Result<bool> SqlStore::confirmFriend(std::string_view household, std::string_vie
         const FriendStatus status = statusOf(side->text(0, 0));
         if (status == FriendStatus::accepted) return true;
         if (status != FriendStatus::pending || !side->boolean(0, 1)) return false;
-        if (auto confirmed = t.run(sql::kConfirmPair, household, friendId); !confirmed) return failed(confirmed);
+        if (auto confirmed = t.run(sql::kConfirmPair, household, friendId); !confirmed)
+            return failed(confirmed);
         if (auto bumped = t.run(sql::kBumpPair, household, friendId); !bumped) return failed(bumped);
         return true;
     });
@@ -85,7 +86,8 @@ Result<bool> SqlStore::blockFriend(std::string_view household, std::string_view 
         if (!side) return failed(side);
         if (side->empty()) return false;
         // The blocked household no longer sees the friendship; the blocker keeps it as blocked.
-        if (auto blocked = t.run(sql::kUpsertSide, household, friendId, statusId(FriendStatus::blocked), false, 0);
+        if (auto blocked =
+                t.run(sql::kUpsertSide, household, friendId, statusId(FriendStatus::blocked), false, 0);
             !blocked) {
             return failed(blocked);
         }
@@ -123,7 +125,8 @@ Result<std::optional<FriendshipRow>> SqlStore::friendship(std::string_view owner
 
 Result<void> SqlStore::addReport(const ReportRow& report) {
     return within(database(), Access::grow, [&](Transaction& t) -> Result<void> {
-        if (auto done = t.run(sql::kInsertReport, report.from, report.about, report.context, report.reason, report.at);
+        if (auto done = t.run(sql::kInsertReport, report.from, report.about, report.context, report.reason,
+                              report.at);
             !done) {
             return failed(done);
         }

@@ -1,5 +1,4 @@
 #include "service/store/SqlStore.hpp"
-
 #include "service/store/StoreSql.hpp"
 
 namespace kobble::service::store {
@@ -31,7 +30,8 @@ Result<std::optional<HouseholdRow>> SqlStore::household(std::string_view id) {
     });
 }
 
-Result<bool> SqlStore::updateProfile(std::string_view id, std::string_view displayName, std::string_view summary) {
+Result<bool> SqlStore::updateProfile(std::string_view id, std::string_view displayName,
+                                     std::string_view summary) {
     return within(database(), Access::grow, [&](Transaction& t) -> Result<bool> {
         auto updated = t.run(sql::kUpdateProfile, displayName, summary, id);
         if (!updated) return failed(updated);

@@ -1,5 +1,4 @@
 #include "service/store/SqlStore.hpp"
-
 #include "service/store/StoreRules.hpp"
 #include "service/store/StoreSql.hpp"
 
@@ -38,14 +37,17 @@ Result<PostedDelivery> SqlStore::addDelivery(const DeliveryRow& d, std::string_v
         if (!waiting) return failed(waiting);
         auto counts = t.read(sql::kCountSends, d.from, now - kMinute, d.to, now - kDay);
         if (!counts) return failed(counts);
-        const SendCounts sends{static_cast<int>(counts->integer(0, 0)), static_cast<int>(counts->integer(0, 1)),
+        const SendCounts sends{static_cast<int>(counts->integer(0, 0)),
+                               static_cast<int>(counts->integer(0, 1)),
                                static_cast<int>(counts->integer(0, 2))};
-        if (const auto met = detail::limitMet(waiting->integer(0, 0), sends, limits); met != DeliveryAnswer::kept)
+        if (const auto met = detail::limitMet(waiting->integer(0, 0), sends, limits);
+            met != DeliveryAnswer::kept)
             return PostedDelivery{met, {}};
         auto sealed = t.run(sql::kSealPrekey, d.nonce, d.id, d.to, prekey, d.from);
         if (!sealed) return failed(sealed);
         if (*sealed == 0) return PostedDelivery{DeliveryAnswer::prekeySpent, {}};
-        if (auto kept = t.run(sql::kInsertDelivery, d.id, d.from, d.to, d.nonce, d.envelope, d.expires); !kept)
+        if (auto kept = t.run(sql::kInsertDelivery, d.id, d.from, d.to, d.nonce, d.envelope, d.expires);
+            !kept)
             return failed(kept);
         if (auto counted = t.run(sql::kInsertSend, d.from, d.to, now); !counted) return failed(counted);
         if (auto bumped = t.run(sql::kBumpOne, d.to); !bumped) return failed(bumped);
@@ -93,11 +95,12 @@ Result<bool> SqlStore::ackDelivery(std::string_view recipient, std::string_view 
     });
 }
 
-Result<std::int64_t> SqlStore::publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
-                                              Millis now) {
+Result<std::int64_t> SqlStore::publishPrekeys(std::string_view household,
+                                              const std::vector<PrekeyRow>& prekeys, Millis now) {
     return within(database(), Access::grow, [&](Transaction& t) -> Result<std::int64_t> {
         for (const PrekeyRow& p : prekeys) {
-            if (auto kept = t.run(sql::kInsertPrekey, household, p.id, p.body, p.until); !kept) return failed(kept);
+            if (auto kept = t.run(sql::kInsertPrekey, household, p.id, p.body, p.until); !kept)
+                return failed(kept);
         }
         return prekeysLeft(t, household, now);
     });
@@ -113,7 +116,8 @@ Result<std::optional<PrekeyRow>> SqlStore::claimPrekey(std::string_view owner, s
         auto claimed = t.read(sql::kClaimPrekey, owner, claimer, now);
         if (!claimed) return failed(claimed);
         if (claimed->empty()) return std::nullopt;
-        return PrekeyRow{claimed->text(0, 0), claimed->text(0, 1), claimed->text(0, 2), claimed->integer(0, 3)};
+        return PrekeyRow{claimed->text(0, 0), claimed->text(0, 1), claimed->text(0, 2),
+                         claimed->integer(0, 3)};
     });
 }
 

@@ -1,5 +1,4 @@
 #include "service/store/SqlStore.hpp"
-
 #include "service/store/StoreRules.hpp"
 #include "service/store/StoreSql.hpp"
 

@@ -1,5 +1,4 @@
 #include "service/store/SqlStore.hpp"
-
 #include "service/store/StoreSql.hpp"
 
 namespace kobble::service::store {
@@ -21,7 +20,8 @@ VisitRow visitOf(const Rows& rows, int row) {
 }
 
 template <class... Values>
-Result<std::vector<VisitRow>> selectVisits(Transaction& t, const Statement& statement, const Values&... values) {
+Result<std::vector<VisitRow>> selectVisits(Transaction& t, const Statement& statement,
+                                           const Values&... values) {
     auto rows = t.read(statement, values...);
     if (!rows) return failed(rows);
     std::vector<VisitRow> visits;
@@ -61,8 +61,8 @@ bool takesPart(const std::optional<VisitRow>& visit, std::string_view household)
 
 Result<void> SqlStore::addVisit(const VisitRow& v) {
     return within(database(), Access::grow, [&](Transaction& t) -> Result<void> {
-        if (auto added = t.run(sql::kInsertVisit, v.id, v.from, v.to, v.pet, v.start, v.end, v.extended, v.treats,
-                               v.ended, v.labels);
+        if (auto added = t.run(sql::kInsertVisit, v.id, v.from, v.to, v.pet, v.start, v.end, v.extended,
+                               v.treats, v.ended, v.labels);
             !added) {
             return failed(added);
         }
@@ -83,7 +83,8 @@ Result<std::vector<VisitRow>> SqlStore::openVisits(std::string_view household) {
 }
 
 Result<std::optional<VisitRow>> SqlStore::visit(std::string_view id) {
-    return within(database(), Access::read, [&](Transaction& t) { return selectVisit(t, sql::kSelectVisit, id); });
+    return within(database(), Access::read,
+                  [&](Transaction& t) { return selectVisit(t, sql::kSelectVisit, id); });
 }
 
 Result<std::vector<std::pair<std::string, std::string>>> SqlStore::visitLabels(std::string_view household) {
@@ -103,7 +104,8 @@ Result<VisitChange> SqlStore::extendVisit(std::string_view id, std::string_view 
         database(), id,
         [&](const std::optional<VisitRow>& visit) {
             if (!takesPart(visit, host)) return VisitChange::unknown;
-            if (visit->to != host || visit->extended || visit->ended || visit->end <= now) return VisitChange::refused;
+            if (visit->to != host || visit->extended || visit->ended || visit->end <= now)
+                return VisitChange::refused;
             return VisitChange::done;
         },
         [&](Transaction& t) { return t.run(sql::kExtendVisit, by, id); });
@@ -120,8 +122,8 @@ Result<VisitChange> SqlStore::treatVisit(std::string_view id, std::string_view h
         [&](Transaction& t) { return t.run(sql::kTreatVisit, id); });
 }
 
-Result<VisitChange> SqlStore::endVisit(std::string_view id, std::string_view household, std::string_view labels,
-                                       Millis now) {
+Result<VisitChange> SqlStore::endVisit(std::string_view id, std::string_view household,
+                                       std::string_view labels, Millis now) {
     return changeVisit(
         database(), id,
         [&](const std::optional<VisitRow>& visit) {

@@ -1,10 +1,10 @@
 #include "service/store/SqliteStore.hpp"
 
+#include "protocol/Limits.hpp"
 #include "service/store/SqliteDatabase.hpp"
 #include "service/store/SqliteRun.hpp"
 #include "service/store/SqliteSql.hpp"
-
-#include "protocol/Limits.hpp"
+#include "service/store/StoreSchema.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -20,16 +20,16 @@ namespace {
 
 using namespace detail;
 
-struct Step {
-    std::span<const char* const> statements;
-};
-
-constexpr Step kSchema[] = {{sqlitesql::kSchemaStep1}, {sqlitesql::kSchemaStep2}, {sqlitesql::kSchemaStep3},
-                            {sqlitesql::kSchemaStep4}, {sqlitesql::kSchemaStep5}, {sqlitesql::kSchemaStep6},
-                            {sqlitesql::kSchemaStep7}, {sqlitesql::kSchemaStep8}};
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
-constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
+// The schema's steps; a file records how many it has taken in user_version.
+const std::vector<std::vector<std::string>>& schemaSteps() {
+    return schema::steps(schema::Dialect::sqlite);
+}
+
+int lastSchemaStep() {
+    return static_cast<int>(schemaSteps().size());
+}
 
 std::unexpected<StoreError> damaged(const std::filesystem::path& file, std::string_view why) {
     return std::unexpected(StoreError{
@@ -64,7 +64,8 @@ Result<int> checkedVersion(const std::filesystem::path& file) {
         const std::string check = db.execAndGet("PRAGMA quick_check").getString();
         if (check != "ok") return damaged(file, check);
         const int version = db.execAndGet("PRAGMA user_version").getInt();
-        if (version > kSchemaSteps || version < 0) return damaged(file, "it was written by a newer version");
+        if (version > lastSchemaStep() || version < 0)
+            return damaged(file, "it was written by a newer version");
         if (version == 0) return damaged(file, "it is not a store of this service");
         return version;
     } catch (const SQLite::Exception& e) {
@@ -76,9 +77,9 @@ Result<int> checkedVersion(const std::filesystem::path& file) {
 }
 
 void migrate(SQLite::Database& db, int from) {
-    for (int step = from; step < kSchemaSteps; ++step) {
+    for (int step = from; step < lastSchemaStep(); ++step) {
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        for (const char* statement : kSchema[step].statements)
+        for (const std::string& statement : schemaSteps()[static_cast<std::size_t>(step)])
             db.exec(statement);
         db.exec(fmt::format("PRAGMA user_version = {}", step + 1));
         transaction.commit();
@@ -95,7 +96,8 @@ NonceMemory rememberedNonces(SQLite::Database& db, bool made, Millis runSince) {
     if (made || db.execAndGet(sqlitesql::kSelectCleanStops).getInt64() > 0) {
         refused = {};
     } else if (SQLite::Statement gap(db, sqlitesql::kSelectNonceGap); gap.executeStep()) {
-        refused = {.from = gap.getColumn(0).getInt64(), .until = std::min(gap.getColumn(1).getInt64(), runSince)};
+        refused = {.from = gap.getColumn(0).getInt64(),
+                   .until = std::min(gap.getColumn(1).getInt64(), runSince)};
     }
     NonceMemory memory(refused, protocol::kClockSkewSeconds * 1000);
     SQLite::Statement written(db, sqlitesql::kSelectKeptNonces);
@@ -132,8 +134,8 @@ Store::~Store() = default;
 SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
                          const SqliteOptions& options, std::int64_t logLimit, NonceMemory nonces)
     : SqlStore(std::make_unique<SqliteDatabase>(std::move(db))),
-      db_(&static_cast<SqliteDatabase&>(database()).connection()), file_(file), maxBytes_(options.maxBytes), nonces_(std::move(nonces)),
-      checkpointer_(file, logLimit, options.checkpointEvery) {
+      db_(&static_cast<SqliteDatabase&>(database()).connection()), file_(file), maxBytes_(options.maxBytes),
+      nonces_(std::move(nonces)), checkpointer_(file, logLimit, options.checkpointEvery) {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), &SqliteStore::refuseCommitPastCap, this);
 }
 
@@ -203,7 +205,7 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
         migrate(*db, version);
         NonceMemory nonces = rememberedNonces(*db, !existed, options.runSince);
         // The steps' pages leave the log at once: a new store starts with room under its cap.
-        if (version < kSchemaSteps) db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (version < lastSchemaStep()) db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
         return std::unique_ptr<SqliteStore>(
             new SqliteStore(std::move(db), file, options, logLimit, std::move(nonces)));
     } catch (const SQLite::Exception& e) {
@@ -217,9 +219,12 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
 Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                                    Millis keepUntil, Millis now) {
     switch (nonces_.use(household, nonce, signedAt, keepUntil, now)) {
-    case NonceMemory::Taken::refused: return false;
-    case NonceMemory::Taken::kept: return true;
-    case NonceMemory::Taken::toSave: break;
+    case NonceMemory::Taken::refused:
+        return false;
+    case NonceMemory::Taken::kept:
+        return true;
+    case NonceMemory::Taken::toSave:
+        break;
     }
     if (auto saved = saveNonces(now, false); !saved) return std::unexpected(saved.error());
     return true;

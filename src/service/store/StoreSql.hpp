@@ -23,7 +23,8 @@ inline constexpr Statement kUpdateProfile =
 inline constexpr Statement kBumpWithFriends =
     same("UPDATE households SET version = version + 1 "
          "WHERE id = $1 OR id IN (SELECT friend FROM friendships WHERE owner = $1)");
-inline constexpr Statement kBumpPair = same("UPDATE households SET version = version + 1 WHERE id IN ($1, $2)");
+inline constexpr Statement kBumpPair =
+    same("UPDATE households SET version = version + 1 WHERE id IN ($1, $2)");
 inline constexpr Statement kBumpOne = same("UPDATE households SET version = version + 1 WHERE id = $1");
 inline constexpr Statement kDeleteHousehold = same("DELETE FROM households WHERE id = $1");
 // What goes with a household, each by the household's id.
@@ -37,7 +38,8 @@ inline constexpr Statement kDeleteWithHousehold[] = {
     same("DELETE FROM visit_labels WHERE low = $1 OR high = $1"),
 };
 
-inline constexpr Statement kInsertInvite = same("INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)");
+inline constexpr Statement kInsertInvite =
+    same("INSERT INTO invites (code, household, expires) VALUES ($1, $2, $3)");
 inline constexpr Statement kSelectInvite = same("SELECT household, expires FROM invites WHERE code = $1");
 // The second of two households accepting at once waits here, then finds the invitation gone.
 inline constexpr Statement kLockInvite{
@@ -49,11 +51,12 @@ inline constexpr Statement kSelectSide =
     same("SELECT status, needs_confirmation FROM friendships WHERE owner = $1 AND friend = $2");
 inline constexpr Statement kLockSide{
     .sqlite = kSelectSide.sqlite,
-    .postgres = "SELECT status, needs_confirmation FROM friendships WHERE owner = $1 AND friend = $2 FOR UPDATE"};
-inline constexpr Statement kUpsertSide =
-    same("INSERT INTO friendships (owner, friend, status, needs_confirmation, since) VALUES ($1, $2, $3, $4, $5) "
-         "ON CONFLICT (owner, friend) DO UPDATE SET status = excluded.status, "
-         "needs_confirmation = excluded.needs_confirmation");
+    .postgres =
+        "SELECT status, needs_confirmation FROM friendships WHERE owner = $1 AND friend = $2 FOR UPDATE"};
+inline constexpr Statement kUpsertSide = same(
+    "INSERT INTO friendships (owner, friend, status, needs_confirmation, since) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (owner, friend) DO UPDATE SET status = excluded.status, "
+    "needs_confirmation = excluded.needs_confirmation");
 inline constexpr Statement kConfirmPair =
     same("UPDATE friendships SET status = 'accepted', needs_confirmation = FALSE "
          "WHERE (owner = $1 AND friend = $2) OR (owner = $2 AND friend = $1)");
@@ -82,16 +85,17 @@ inline constexpr Statement kCountSends =
          "FROM sends WHERE sender = $1 AND at > $4");
 inline constexpr Statement kSelectDeliveryBySender =
     same("SELECT id FROM deliveries WHERE sender = $1 AND nonce = $2");
-inline constexpr Statement kInsertDelivery =
-    same("INSERT INTO deliveries (id, sender, recipient, nonce, envelope, expires) VALUES ($1, $2, $3, $4, $5, $6)");
-inline constexpr Statement kInsertSend = same("INSERT INTO sends (sender, recipient, at) VALUES ($1, $2, $3)");
+inline constexpr Statement kInsertDelivery = same("INSERT INTO deliveries (id, sender, recipient, nonce, "
+                                                  "envelope, expires) VALUES ($1, $2, $3, $4, $5, $6)");
+inline constexpr Statement kInsertSend =
+    same("INSERT INTO sends (sender, recipient, at) VALUES ($1, $2, $3)");
 inline constexpr Statement kSealPrekey =
     same("UPDATE prekeys SET sealed_nonce = $1, sealed_delivery = $2 "
          "WHERE household = $3 AND id = $4 AND claimed_by = $5 AND sealed_nonce IS NULL");
 inline constexpr Statement kSelectSealedDelivery =
     same("SELECT sealed_delivery FROM prekeys WHERE claimed_by = $1 AND sealed_nonce = $2");
 #define KOBBLE_SELECT_WAITING(order)                                                                         \
-    "SELECT id, sender, recipient, nonce, envelope, expires FROM deliveries "                               \
+    "SELECT id, sender, recipient, nonce, envelope, expires FROM deliveries "                                \
     "WHERE recipient = $1 AND expires > $2 ORDER BY " order
 inline constexpr Statement kSelectWaiting{.sqlite = KOBBLE_SELECT_WAITING("rowid"),
                                           .postgres = KOBBLE_SELECT_WAITING("seq")};
@@ -100,19 +104,21 @@ inline constexpr Statement kDeleteDelivery = same("DELETE FROM deliveries WHERE 
 
 inline constexpr Statement kInsertPrekey{
     .sqlite = "INSERT OR IGNORE INTO prekeys (household, id, body, until) VALUES ($1, $2, $3, $4)",
-    .postgres = "INSERT INTO prekeys (household, id, body, until) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING"};
+    .postgres =
+        "INSERT INTO prekeys (household, id, body, until) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING"};
 inline constexpr Statement kCountPrekeys =
     same("SELECT COUNT(*) FROM prekeys WHERE household = $1 AND claimed_by IS NULL AND until > $2");
 // Two claims at once on PostgreSQL take two prekeys, or one takes the last and the other none:
 // each passes over a prekey another claim holds.
 inline constexpr Statement kClaimPrekey{
-    .sqlite = "UPDATE prekeys SET claimed_by = $2 WHERE rowid = (SELECT rowid FROM prekeys WHERE household = $1 "
-              "AND claimed_by IS NULL AND until > $3 ORDER BY until LIMIT 1) RETURNING household, id, body, until",
+    .sqlite =
+        "UPDATE prekeys SET claimed_by = $2 WHERE rowid = (SELECT rowid FROM prekeys WHERE household = $1 "
+        "AND claimed_by IS NULL AND until > $3 ORDER BY until LIMIT 1) RETURNING household, id, body, until",
     .postgres = "UPDATE prekeys SET claimed_by = $2 WHERE household = $1 AND id = (SELECT id FROM prekeys "
                 "WHERE household = $1 AND claimed_by IS NULL AND until > $3 ORDER BY until LIMIT 1 "
                 "FOR UPDATE SKIP LOCKED) RETURNING household, id, body, until"};
-inline constexpr Statement kSelectClaimed =
-    same("SELECT 1 FROM prekeys WHERE household = $1 AND id = $2 AND claimed_by = $3 AND sealed_nonce IS NULL");
+inline constexpr Statement kSelectClaimed = same(
+    "SELECT 1 FROM prekeys WHERE household = $1 AND id = $2 AND claimed_by = $3 AND sealed_nonce IS NULL");
 
 inline constexpr Statement kInsertVisit =
     same("INSERT INTO visits (id, sender, host, pet, start, end_at, extended, treats, ended, labels) "
@@ -138,7 +144,8 @@ inline constexpr Statement kLockVisit{.sqlite = kSelectVisit.sqlite,
 #define KOBBLE_OPEN_VISITS(side, order, open)                                                                \
     "SELECT " KOBBLE_VISIT_FIELDS ", " order KOBBLE_VISIT_JOINS "WHERE v." side " = $1 AND " open
 #define KOBBLE_ALL_OPEN_VISITS(order, open)                                                                  \
-    KOBBLE_OPEN_VISITS("sender", order, open) " UNION ALL " KOBBLE_OPEN_VISITS("host", order, open) " ORDER BY 7, 13"
+    KOBBLE_OPEN_VISITS("sender", order, open)                                                                \
+    " UNION ALL " KOBBLE_OPEN_VISITS("host", order, open) " ORDER BY 7, 13"
 inline constexpr Statement kSelectOpenVisits{.sqlite = KOBBLE_ALL_OPEN_VISITS("v.rowid AS r", "v.ended = 0"),
                                              .postgres = KOBBLE_ALL_OPEN_VISITS("v.seq", "NOT v.ended")};
 #undef KOBBLE_ALL_OPEN_VISITS
@@ -148,12 +155,14 @@ inline constexpr Statement kSelectOpenVisits{.sqlite = KOBBLE_ALL_OPEN_VISITS("v
 #undef KOBBLE_VISIT_FIELDS
 // PostgreSQL names the rows of a subquery it reads from.
 #define KOBBLE_SELECT_VISIT_LABELS(named)                                                                    \
-    "SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = $1 "  \
-    "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = $1)" named " ORDER BY end_at, place"
+    "SELECT other, label FROM (SELECT high AS other, label, end_at, place FROM visit_labels WHERE low = $1 " \
+    "UNION ALL SELECT low, label, end_at, place FROM visit_labels WHERE high = $1)" named                    \
+    " ORDER BY end_at, place"
 inline constexpr Statement kSelectVisitLabels{.sqlite = KOBBLE_SELECT_VISIT_LABELS(""),
                                               .postgres = KOBBLE_SELECT_VISIT_LABELS(" AS labelled")};
 #undef KOBBLE_SELECT_VISIT_LABELS
-inline constexpr Statement kExtendVisit = same("UPDATE visits SET end_at = end_at + $1, extended = TRUE WHERE id = $2");
+inline constexpr Statement kExtendVisit =
+    same("UPDATE visits SET end_at = end_at + $1, extended = TRUE WHERE id = $2");
 inline constexpr Statement kTreatVisit = same("UPDATE visits SET treats = treats + 1 WHERE id = $1");
 inline constexpr Statement kEndVisit{
     .sqlite = "UPDATE visits SET ended = 1, end_at = MIN(end_at, $1), labels = $2 WHERE id = $3",
@@ -164,7 +173,7 @@ inline constexpr Statement kLeaveLabels{.sqlite = sqlitesql::kLeaveLabels, .post
 // The sweep: each a batch of at most $2 rows older than $1, found by index; on PostgreSQL, rows
 // another process's sweep holds are left to it. The nonces a SQLite run saved for the next and
 // PostgreSQL's limits' buckets are each kept in one database alone.
-#define KOBBLE_SWEEP_ROWID(table, older) \
+#define KOBBLE_SWEEP_ROWID(table, older)                                                                     \
     "DELETE FROM " table " WHERE rowid IN (SELECT rowid FROM " table " WHERE " older " LIMIT $2)"
 #define KOBBLE_SWEEP_HELD(table, key, columns, older)                                                        \
     "DELETE FROM " table " WHERE " key " IN (SELECT " columns " FROM " table " WHERE " older                 \
@@ -180,7 +189,8 @@ inline constexpr Statement kSweepDeliveries{KOBBLE_SWEEP_ROWID("deliveries", "ex
 inline constexpr Statement kSweepInvites{KOBBLE_SWEEP_ROWID("invites", "expires <= $1"),
                                          KOBBLE_SWEEP_HELD("invites", "code", "code", "expires <= $1")};
 inline constexpr Statement kSweepNonces{
-    "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < $1 LIMIT $2)",
+    "DELETE FROM nonces WHERE (household, nonce) IN (SELECT household, nonce FROM nonces WHERE seen < $1 "
+    "LIMIT $2)",
     KOBBLE_SWEEP_HELD("nonces", "(household, nonce)", "household, nonce", "seen < $1")};
 inline constexpr Statement kSweepRunNonces{
     .sqlite = "DELETE FROM run_nonces WHERE key IN (SELECT key FROM run_nonces WHERE until < $1 LIMIT $2)"};

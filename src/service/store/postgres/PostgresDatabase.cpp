@@ -67,7 +67,8 @@ PostgresDatabase::PostgresDatabase(PgConnection connection, std::optional<std::i
                                    std::chrono::milliseconds sizeReadEvery)
     : connection_(std::move(connection)), maxBytes_(maxBytes), sizeReadEvery_(sizeReadEvery) {}
 
-Result<void> PostgresDatabase::transact(Access access, const std::function<Result<void>(Transaction&)>& work) {
+Result<void> PostgresDatabase::transact(Access access,
+                                        const std::function<Result<void>(Transaction&)>& work) {
     const auto once = [&](PgConnection& connection) -> PgOutcome<void> {
         Statements statements(connection);
         auto done = work(statements);
@@ -92,12 +93,14 @@ Result<void> PostgresDatabase::checkRoom() {
     if (!maxBytes_) return {};
     const auto now = std::chrono::steady_clock::now();
     if (!sizeReadAt_ || now - *sizeReadAt_ >= sizeReadEvery_) {
-        auto size = outsideTransaction(connection_, [](PgConnection& c) { return c.exec(pgsql::kDatabaseSize); });
+        auto size =
+            outsideTransaction(connection_, [](PgConnection& c) { return c.exec(pgsql::kDatabaseSize); });
         if (!size) return std::unexpected(size.error());
         lastSize_ = size->integer(0, 0);
         sizeReadAt_ = now;
     }
-    if (lastSize_ >= *maxBytes_) return std::unexpected(StoreError{StoreError::Kind::full, "The store is full."});
+    if (lastSize_ >= *maxBytes_)
+        return std::unexpected(StoreError{StoreError::Kind::full, "The store is full."});
     return {};
 }
 

@@ -27,7 +27,6 @@ public:
     [[nodiscard]] Result<void> checkRoom();
 
 private:
-
     PgConnection connection_;
     std::optional<std::int64_t> maxBytes_;
     std::chrono::milliseconds sizeReadEvery_;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <span>
-
 // The PostgreSQL store's statements. Values are always bound to $n parameters.
 namespace kobble::service::store::pgsql {
 
 // Where a database records the schema steps it has taken; a database with tables and without
 // this one belongs to another program.
+inline constexpr const char* kSchemaTable = "kobble_service_schema";
 inline constexpr const char* kMakeSchemaTable =
     "CREATE TABLE kobble_service_schema (version INTEGER NOT NULL)";
 inline constexpr const char* kSelectSchemaTable = "SELECT to_regclass('kobble_service_schema') IS NOT NULL";
@@ -20,65 +19,7 @@ inline constexpr const char* kUpdateSchemaVersion = "UPDATE kobble_service_schem
 // key is "kobbserv" read as a number.
 inline constexpr const char* kLockSchema = "SELECT pg_advisory_xact_lock(7741514459455517302)";
 
-// The schema, one step per entry; the steps a database has taken are in kobble_service_schema.
-inline constexpr const char* kSchemaStep1[] = {
-    "CREATE TABLE households (id TEXT PRIMARY KEY, public_key TEXT NOT NULL UNIQUE, display_name TEXT NOT "
-    "NULL, summary TEXT NOT NULL, accepts BOOLEAN NOT NULL DEFAULT TRUE, version BIGINT NOT NULL DEFAULT 1, "
-    "created BIGINT NOT NULL)",
-    // `seen` is when the nonce may go.
-    "CREATE TABLE nonces (household TEXT NOT NULL, nonce TEXT NOT NULL, seen BIGINT NOT NULL, "
-    "PRIMARY KEY (household, nonce))",
-    "CREATE INDEX nonces_seen ON nonces (seen)",
-    "CREATE TABLE invites (code TEXT PRIMARY KEY, household TEXT NOT NULL, expires BIGINT NOT NULL)",
-    "CREATE INDEX invites_household ON invites (household)",
-    "CREATE INDEX invites_expires ON invites (expires)",
-    // One row per side: each household's view of the friendship. `seq` keeps the order they came in.
-    "CREATE TABLE friendships (owner TEXT NOT NULL, friend TEXT NOT NULL, status TEXT NOT NULL, "
-    "needs_confirmation BOOLEAN NOT NULL, since BIGINT NOT NULL, seq BIGINT GENERATED ALWAYS AS IDENTITY, "
-    "PRIMARY KEY (owner, friend))",
-    "CREATE INDEX friendships_friend ON friendships (friend)",
-    "CREATE TABLE reports (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, reporter TEXT NOT NULL, "
-    "about TEXT NOT NULL, context TEXT NOT NULL, reason TEXT NOT NULL, at BIGINT NOT NULL)",
-    // The mailbox: sealed deliveries, the sends the limits count, and the prekeys they are sealed to.
-    "CREATE TABLE deliveries (id TEXT PRIMARY KEY, seq BIGINT GENERATED ALWAYS AS IDENTITY, sender TEXT NOT "
-    "NULL, recipient TEXT NOT NULL, nonce TEXT NOT NULL, envelope TEXT NOT NULL, expires BIGINT NOT NULL, "
-    "UNIQUE (sender, nonce))",
-    "CREATE INDEX deliveries_recipient ON deliveries (recipient, expires)",
-    "CREATE INDEX deliveries_expires ON deliveries (expires)",
-    "CREATE TABLE sends (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, sender TEXT NOT NULL, "
-    "recipient TEXT NOT NULL, at BIGINT NOT NULL)",
-    "CREATE INDEX sends_sender ON sends (sender, at)",
-    "CREATE INDEX sends_at ON sends (at)",
-    // A prekey seals one delivery: a second sealed to it is refused, and the first posted again after
-    // its recipient took it is answered with its receipt.
-    "CREATE TABLE prekeys (household TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, until BIGINT NOT "
-    "NULL, claimed_by TEXT, sealed_nonce TEXT, sealed_delivery TEXT, PRIMARY KEY (household, id))",
-    "CREATE INDEX prekeys_until ON prekeys (until)",
-    "CREATE INDEX prekeys_free ON prekeys (household, until) WHERE claimed_by IS NULL",
-    "CREATE INDEX prekeys_sealed ON prekeys (claimed_by, sealed_nonce) WHERE sealed_nonce IS NOT NULL",
-    "CREATE TABLE visits (id TEXT PRIMARY KEY, seq BIGINT GENERATED ALWAYS AS IDENTITY, sender TEXT NOT "
-    "NULL, "
-    "host TEXT NOT NULL, pet TEXT NOT NULL, start BIGINT NOT NULL, end_at BIGINT NOT NULL, extended BOOLEAN "
-    "NOT NULL, treats BIGINT NOT NULL, ended BOOLEAN NOT NULL, labels TEXT NOT NULL)",
-    "CREATE INDEX visits_sender ON visits (sender, end_at)",
-    "CREATE INDEX visits_host ON visits (host, end_at)",
-    "CREATE INDEX visits_open ON visits (end_at) WHERE NOT ended",
-    "CREATE INDEX visits_open_sender ON visits (sender) WHERE NOT ended",
-    "CREATE INDEX visits_open_host ON visits (host) WHERE NOT ended",
-    "CREATE INDEX visits_labelled_sender ON visits (sender) WHERE labels <> '[]'",
-    "CREATE INDEX visits_labelled_host ON visits (host) WHERE labels <> '[]'",
-};
-
-// The request limits' buckets, for every process on the database; one full again is as good as
-// none, and the sweep clears it.
-inline constexpr const char* kSchemaStep2[] = {
-    "CREATE TABLE rate_buckets (key TEXT PRIMARY KEY, tokens DOUBLE PRECISION NOT NULL, at BIGINT NOT NULL, "
-    "full_at BIGINT NOT NULL)",
-    "CREATE INDEX rate_buckets_full ON rate_buckets (full_at)",
-};
-
-// The labels ended visits left, one row for each pair of households and pair of their pets: the
-// latest, by the visits' ends. A sync reads these alone, however many visits ended before.
+// The labels ended visits left, the latest of each pair of households and pair of their pets.
 #define KOBBLE_LEAVE_LABELS(which)                                                                           \
     "INSERT INTO visit_labels (low, high, pet, other_pet, label, end_at, place) "                            \
     "SELECT DISTINCT ON (low, high, pet, other_pet) low, high, pet, other_pet, label, end_at, place FROM "   \
@@ -88,42 +29,11 @@ inline constexpr const char* kSchemaStep2[] = {
     "j(value, place) WHERE v.labels <> '[]'" which ") AS left_labels ORDER BY low, high, pet, other_pet, "   \
     "end_at DESC, place DESC ON CONFLICT (low, high, pet, other_pet) DO UPDATE SET label = EXCLUDED.label, " \
     "end_at = EXCLUDED.end_at, place = EXCLUDED.place WHERE EXCLUDED.end_at >= visit_labels.end_at"
-inline constexpr const char* kSchemaStep3[] = {
-    "CREATE TABLE visit_labels (low TEXT NOT NULL, high TEXT NOT NULL, pet TEXT NOT NULL, other_pet TEXT NOT "
-    "NULL, label TEXT NOT NULL, end_at BIGINT NOT NULL, place BIGINT NOT NULL, "
-    "PRIMARY KEY (low, high, pet, other_pet))",
-    "CREATE INDEX visit_labels_high ON visit_labels (high)",
-    KOBBLE_LEAVE_LABELS(""),
-    "DROP INDEX visits_labelled_sender",
-    "DROP INDEX visits_labelled_host",
-};
 // What the visit $1 left as it ended.
 inline constexpr const char* kLeaveLabels = KOBBLE_LEAVE_LABELS(" AND v.id = $1");
+// What every ended visit left, as the step that makes the labels' table finds them.
+inline constexpr const char* kLeaveAllLabels = KOBBLE_LEAVE_LABELS("");
 #undef KOBBLE_LEAVE_LABELS
-
-// The live links each process holds, by key, for the caps every process counts against; a
-// process's row says when it last renewed them, and its holds go with it.
-inline constexpr const char* kSchemaStep4[] = {
-    "CREATE TABLE link_processes (process TEXT PRIMARY KEY, seen BIGINT NOT NULL)",
-    "CREATE INDEX link_processes_seen ON link_processes (seen)",
-    "CREATE TABLE link_holds (process TEXT NOT NULL REFERENCES link_processes (process) ON DELETE CASCADE, "
-    "key TEXT NOT NULL, held BIGINT NOT NULL, PRIMARY KEY (process, key))",
-    "CREATE INDEX link_holds_key ON link_holds (key)",
-};
-
-// The web routes' answers, for every process on the database: the one that asks the upstream for a
-// query keeps what it read here for the others. A call under way holds its query's row in
-// web_calls until it ends or lapses; `stored` orders the answers for the bounds.
-inline constexpr const char* kSchemaStep5[] = {
-    "CREATE TABLE web_answers (key TEXT PRIMARY KEY, body TEXT NOT NULL, fresh_until BIGINT NOT NULL, "
-    "stale BOOLEAN NOT NULL, weight BIGINT NOT NULL, stored BIGINT NOT NULL)",
-    "CREATE INDEX web_answers_stored ON web_answers (stored, key)",
-    "CREATE TABLE web_calls (key TEXT PRIMARY KEY, until BIGINT NOT NULL)",
-};
-
-// The steps in order; a database that took the first n of them records n.
-inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1, kSchemaStep2, kSchemaStep3,
-                                                           kSchemaStep4, kSchemaStep5};
 
 // Every column of the store's own tables, as the catalog names its type.
 inline constexpr const char* kSelectColumns =
@@ -168,7 +78,8 @@ inline constexpr const char* kAddLinkHold =
     "SET held = link_holds.held + 1";
 inline constexpr const char* kLowerLinkHold =
     "UPDATE link_holds SET held = held - 1 WHERE process = $1 AND key = $2 AND held > 1";
-inline constexpr const char* kDropLinkHold = "DELETE FROM link_holds WHERE process = $1 AND key = $2 AND held <= 1";
+inline constexpr const char* kDropLinkHold =
+    "DELETE FROM link_holds WHERE process = $1 AND key = $2 AND held <= 1";
 inline constexpr const char* kDropLinkProcess = "DELETE FROM link_processes WHERE process = $1";
 // Processes not seen since $1, and with them their holds.
 inline constexpr const char* kSweepLinkProcesses =
@@ -176,7 +87,8 @@ inline constexpr const char* kSweepLinkProcesses =
     "LIMIT $2 FOR UPDATE SKIP LOCKED)";
 
 // The web routes' shared answers.
-inline constexpr const char* kFindWebAnswer = "SELECT body, fresh_until, stale FROM web_answers WHERE key = $1";
+inline constexpr const char* kFindWebAnswer =
+    "SELECT body, fresh_until, stale FROM web_answers WHERE key = $1";
 inline constexpr const char* kKeepWebAnswer =
     "INSERT INTO web_answers (key, body, fresh_until, stale, weight, stored) VALUES ($1, $2, $3, $4, $5, "
     "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000000)::BIGINT) "
@@ -189,9 +101,9 @@ inline constexpr const char* kBoundWebAnswers =
     "SUM(weight) OVER newest AS heavier FROM web_answers WINDOW newest AS (ORDER BY stored DESC, key DESC)) "
     "AS kept WHERE place > $1 OR heavier > $2)";
 // A row when the call is this process's until $2: no other process holds it past $3.
-inline constexpr const char* kClaimWebCall =
-    "INSERT INTO web_calls (key, until) VALUES ($1, $2) ON CONFLICT (key) DO UPDATE SET until = EXCLUDED.until "
-    "WHERE web_calls.until <= $3 RETURNING until";
+inline constexpr const char* kClaimWebCall = "INSERT INTO web_calls (key, until) VALUES ($1, $2) ON CONFLICT "
+                                             "(key) DO UPDATE SET until = EXCLUDED.until "
+                                             "WHERE web_calls.until <= $3 RETURNING until";
 inline constexpr const char* kReleaseWebCall = "DELETE FROM web_calls WHERE key = $1 AND until = $2";
 
 } // namespace kobble::service::store::pgsql

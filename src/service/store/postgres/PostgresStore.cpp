@@ -2,7 +2,7 @@
 
 #include "core/crypto/Random.hpp"
 #include "service/store/StoreRules.hpp"
-#include "service/store/postgres/PostgresSchema.hpp"
+#include "service/store/StoreSchema.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <libpq-fe.h>
 #include <map>
 #include <numeric>
+#include <set>
 #include <vector>
 
 namespace kobble::service::store {
@@ -22,7 +23,10 @@ using pg::failure;
 using pg::PgConnection;
 using pg::PgOutcome;
 
-constexpr int kPgSchemaSteps = static_cast<int>(std::size(pgsql::kSchema));
+// The schema's steps; the steps a database has taken are in kobble_service_schema.
+const std::vector<std::vector<std::string>>& postgresSteps() {
+    return schema::steps(schema::Dialect::postgres);
+}
 
 std::unexpected<pg::PgError> refused(const std::string& database, std::string_view why) {
     return std::unexpected(pg::PgError{
@@ -33,6 +37,7 @@ std::unexpected<pg::PgError> refused(const std::string& database, std::string_vi
 
 // Makes the schema or brings it up to date, one transaction for all the steps.
 PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
+    const int last = static_cast<int>(postgresSteps().size());
     if (auto locked = connection.exec(pgsql::kLockSchema); !locked) return failure(locked);
     auto marked = connection.exec(pgsql::kSelectSchemaTable);
     if (!marked) return failure(marked);
@@ -41,7 +46,7 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
         auto recorded = connection.exec(pgsql::kSelectSchemaVersion);
         if (!recorded) return failure(recorded);
         version = static_cast<int>(recorded->integer(0, 0));
-        if (version > kPgSchemaSteps) {
+        if (version > last) {
             return refused(database, "its schema is of a newer version of the service");
         }
     } else {
@@ -53,13 +58,13 @@ PgOutcome<void> migrate(PgConnection& connection, const std::string& database) {
         if (auto made = connection.exec(pgsql::kMakeSchemaTable); !made) return failure(made);
         if (auto first = connection.exec(pgsql::kInsertSchemaVersion, 0); !first) return failure(first);
     }
-    for (int step = version; step < kPgSchemaSteps; ++step) {
-        for (const char* statement : pgsql::kSchema[step]) {
-            if (auto done = connection.exec(statement); !done) return failure(done);
+    for (int step = version; step < last; ++step) {
+        for (const std::string& statement : postgresSteps()[static_cast<std::size_t>(step)]) {
+            if (auto done = connection.exec(statement.c_str()); !done) return failure(done);
         }
     }
-    if (version == kPgSchemaSteps) return {};
-    if (auto recorded = connection.exec(pgsql::kUpdateSchemaVersion, kPgSchemaSteps); !recorded)
+    if (version == last) return {};
+    if (auto recorded = connection.exec(pgsql::kUpdateSchemaVersion, last); !recorded)
         return failure(recorded);
     return {};
 }
@@ -73,20 +78,21 @@ PgOutcome<void> checkSchema(PgConnection& connection, const std::string& databas
     for (int row = 0; row < found->rows(); ++row)
         types.emplace(std::pair(found->text(row, 0), found->text(row, 1)), found->text(row, 2));
     std::vector<std::string> faults;
-    for (const pgschema::Table& table : pgschema::kTables) {
-        const auto first = types.lower_bound(std::pair(std::string(table.name), std::string()));
-        if (first == types.end() || first->first.first != table.name) {
-            faults.push_back(fmt::format("the table {} is missing", table.name));
+    std::set<std::string, std::less<>> missing;
+    for (const schema::CatalogColumn& column : schema::postgresColumns()) {
+        if (missing.contains(column.table)) continue;
+        const auto first = types.lower_bound(std::pair(column.table, std::string()));
+        if (first == types.end() || first->first.first != column.table) {
+            missing.insert(column.table);
+            faults.push_back(fmt::format("the table {} is missing", column.table));
             continue;
         }
-        for (const pgschema::Column& column : table.columns) {
-            const auto type = types.find(std::pair(std::string(table.name), std::string(column.name)));
-            if (type == types.end()) {
-                faults.push_back(fmt::format("the table {} has no column {}", table.name, column.name));
-            } else if (type->second != column.type) {
-                faults.push_back(fmt::format("the column {}.{} is {}, not {}", table.name, column.name,
-                                             type->second, column.type));
-            }
+        const auto type = types.find(std::pair(column.table, column.column));
+        if (type == types.end()) {
+            faults.push_back(fmt::format("the table {} has no column {}", column.table, column.column));
+        } else if (type->second != column.type) {
+            faults.push_back(fmt::format("the column {}.{} is {}, not {}", column.table, column.column,
+                                         type->second, column.type));
         }
     }
     if (faults.empty()) return {};
@@ -113,10 +119,12 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& co
     if (!migrated) return std::unexpected(migrated.error());
     std::string process = core::crypto::randomHex(16);
     if (process.empty())
-        return std::unexpected(StoreError{StoreError::Kind::unavailable, "The system's random source failed."});
-    return std::unique_ptr<PostgresStore>(new PostgresStore(
-        std::make_unique<pg::PostgresDatabase>(std::move(*connection), options.maxBytes, options.sizeReadEvery),
-        std::move(process)));
+        return std::unexpected(
+            StoreError{StoreError::Kind::unavailable, "The system's random source failed."});
+    return std::unique_ptr<PostgresStore>(
+        new PostgresStore(std::make_unique<pg::PostgresDatabase>(std::move(*connection), options.maxBytes,
+                                                                 options.sizeReadEvery),
+                          std::move(process)));
 }
 
 // Every nonce is written: a request replayed to another process finds it there. The sweep clears

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "service/store/SqlStore.hpp"
-#include "service/store/postgres/PostgresDatabase.hpp"
 #include "service/store/postgres/PgConnection.hpp"
 #include "service/store/postgres/PgTransaction.hpp"
+#include "service/store/postgres/PostgresDatabase.hpp"
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
+#include "service/store/StoreRules.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 #include "service/store/postgres/PostgresStore.hpp"
-#include "service/store/StoreRules.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -39,7 +39,8 @@ Result<void> PostgresStore::releaseLink(std::span<const std::string> keys) {
         for (const std::string& key : keys) {
             // The last one goes with its row; of more, one is taken off.
             if (auto dropped = c.exec(pgsql::kDropLinkHold, process_, key); !dropped) return failure(dropped);
-            if (auto lowered = c.exec(pgsql::kLowerLinkHold, process_, key); !lowered) return failure(lowered);
+            if (auto lowered = c.exec(pgsql::kLowerLinkHold, process_, key); !lowered)
+                return failure(lowered);
         }
         return {};
     });
