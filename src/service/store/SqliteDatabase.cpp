@@ -78,7 +78,7 @@ SQLite::Statement& SqliteDatabase::prepared(const char* text) {
 
 Result<void> SqliteDatabase::transact(Access access, const std::function<Result<void>(Transaction&)>& work) {
     Statements statements(*this);
-    if (access == Access::read) return work(statements);
+    if (access == Access::read || access == Access::once) return work(statements);
     auto done = detail::guarded([&] {
         SQLite::Transaction transaction(*connection_, SQLite::TransactionBehavior::IMMEDIATE);
         auto outcome = work(statements);

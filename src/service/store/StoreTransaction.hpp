@@ -33,6 +33,11 @@ consteval Statement same(const char* text) {
     return {text, text};
 }
 
+// A statement for what only PostgreSQL keeps in its database.
+consteval Statement postgresOnly(const char* text) {
+    return {nullptr, text};
+}
+
 // The text SQLite prepares for `postgresStyle`: each `$n` outside a quoted literal becomes `?n`.
 [[nodiscard]] std::string sqliteText(const char* postgresStyle);
 
@@ -107,6 +112,8 @@ enum class Access {
     grow,
     // Writes that only clear or count what is kept: a full store still takes them.
     clear,
+    // One statement on its own, never sent twice, even over a connection found broken.
+    once,
 };
 
 // A database the store's logic runs over. `work` may run more than once (a conflict runs a

@@ -77,6 +77,12 @@ Result<void> PostgresDatabase::transact(Access access,
         return std::unexpected(PgError{std::move(done.error()), {}});
     };
     switch (access) {
+    case Access::once: {
+        if (auto open = connection_.ensureOpen(); !open) return std::unexpected(open.error().error);
+        auto done = once(connection_);
+        if (!done) return std::unexpected(std::move(done.error().error));
+        return {};
+    }
     case Access::read:
         return outsideTransaction(connection_, once);
     case Access::grow:

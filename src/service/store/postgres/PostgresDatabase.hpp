@@ -22,11 +22,10 @@ public:
 
     Result<void> transact(Access access, const std::function<Result<void>(Transaction&)>& work) override;
 
-    [[nodiscard]] PgConnection& connection() { return connection_; }
+private:
     // Refuses a write that keeps something new once the database is past its cap.
     [[nodiscard]] Result<void> checkRoom();
 
-private:
     PgConnection connection_;
     std::optional<std::int64_t> maxBytes_;
     std::chrono::milliseconds sizeReadEvery_;

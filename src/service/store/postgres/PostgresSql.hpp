@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/store/StoreTransaction.hpp"
+
 // The PostgreSQL store's statements. Values are always bound to $n parameters.
 namespace kobble::service::store::pgsql {
 
@@ -47,44 +49,46 @@ inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_da
 // process sees it at once, a write the request goes on to make flushes it with its own commit, and
 // only a crash of the server within a fraction of a second could lose the nonce of a request that
 // wrote nothing.
-inline constexpr const char* kUseNonce =
+inline constexpr Statement kUseNonce = postgresOnly(
     "WITH unflushed AS (SELECT set_config('synchronous_commit', 'off', true)) "
     "INSERT INTO nonces (household, nonce, seen) SELECT $1, $2, $3 FROM unflushed "
-    "ON CONFLICT (household, nonce) DO UPDATE SET seen = EXCLUDED.seen WHERE nonces.seen < $4 RETURNING 1";
+    "ON CONFLICT (household, nonce) DO UPDATE SET seen = EXCLUDED.seen WHERE nonces.seen < $4 RETURNING 1");
 
 // A bucket is made full when there is none, then held until the turn's commit: a turn taken in
 // another process at once waits for this one's.
-inline constexpr const char* kMakeRateBucket = "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES "
-                                               "($1, $2, $3, $3) ON CONFLICT (key) DO NOTHING";
-inline constexpr const char* kLockRateBucket =
-    "SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1 FOR UPDATE";
-inline constexpr const char* kPutRateBucket =
+inline constexpr Statement kMakeRateBucket =
+    postgresOnly("INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES "
+                 "($1, $2, $3, $3) ON CONFLICT (key) DO NOTHING");
+inline constexpr Statement kLockRateBucket =
+    postgresOnly("SELECT tokens, at, full_at FROM rate_buckets WHERE key = $1 FOR UPDATE");
+inline constexpr Statement kPutRateBucket = postgresOnly(
     "INSERT INTO rate_buckets (key, tokens, at, full_at) VALUES ($1, $2, $3, $4) ON CONFLICT (key) DO UPDATE "
-    "SET tokens = EXCLUDED.tokens, at = EXCLUDED.at, full_at = EXCLUDED.full_at";
+    "SET tokens = EXCLUDED.tokens, at = EXCLUDED.at, full_at = EXCLUDED.full_at");
 
 // The live links' holds. A key's count is taken under a lock of that key for the transaction, so
 // that two processes holding the last link of one key at once never both get it; keys are locked
 // in order.
-inline constexpr const char* kLockLinkKey = "SELECT pg_advisory_xact_lock(hashtextextended($1, 1))";
-inline constexpr const char* kRenewLinkProcess =
-    "INSERT INTO link_processes (process, seen) VALUES ($1, $2) ON CONFLICT (process) DO UPDATE "
-    "SET seen = EXCLUDED.seen";
+inline constexpr Statement kLockLinkKey =
+    postgresOnly("SELECT pg_advisory_xact_lock(hashtextextended($1, 1))");
+inline constexpr Statement kRenewLinkProcess =
+    postgresOnly("INSERT INTO link_processes (process, seen) VALUES ($1, $2) ON CONFLICT (process) DO UPDATE "
+                 "SET seen = EXCLUDED.seen");
 // The links held against $1 by processes seen since $2.
-inline constexpr const char* kCountLinkHolds =
+inline constexpr Statement kCountLinkHolds = postgresOnly(
     "SELECT COALESCE(SUM(h.held), 0) FROM link_holds h JOIN link_processes p ON p.process = h.process "
-    "WHERE h.key = $1 AND p.seen >= $2";
-inline constexpr const char* kAddLinkHold =
+    "WHERE h.key = $1 AND p.seen >= $2");
+inline constexpr Statement kAddLinkHold = postgresOnly(
     "INSERT INTO link_holds (process, key, held) VALUES ($1, $2, 1) ON CONFLICT (process, key) DO UPDATE "
-    "SET held = link_holds.held + 1";
-inline constexpr const char* kLowerLinkHold =
-    "UPDATE link_holds SET held = held - 1 WHERE process = $1 AND key = $2 AND held > 1";
-inline constexpr const char* kDropLinkHold =
-    "DELETE FROM link_holds WHERE process = $1 AND key = $2 AND held <= 1";
-inline constexpr const char* kDropLinkProcess = "DELETE FROM link_processes WHERE process = $1";
+    "SET held = link_holds.held + 1");
+inline constexpr Statement kLowerLinkHold =
+    postgresOnly("UPDATE link_holds SET held = held - 1 WHERE process = $1 AND key = $2 AND held > 1");
+inline constexpr Statement kDropLinkHold =
+    postgresOnly("DELETE FROM link_holds WHERE process = $1 AND key = $2 AND held <= 1");
+inline constexpr Statement kDropLinkProcess = postgresOnly("DELETE FROM link_processes WHERE process = $1");
 // Processes not seen since $1, and with them their holds.
-inline constexpr const char* kSweepLinkProcesses =
+inline constexpr Statement kSweepLinkProcesses = postgresOnly(
     "DELETE FROM link_processes WHERE process IN (SELECT process FROM link_processes WHERE seen < $1 "
-    "LIMIT $2 FOR UPDATE SKIP LOCKED)";
+    "LIMIT $2 FOR UPDATE SKIP LOCKED)");
 
 // The web routes' shared answers.
 inline constexpr const char* kFindWebAnswer =

@@ -3,6 +3,8 @@
 #include "core/crypto/Random.hpp"
 #include "service/store/StoreRules.hpp"
 #include "service/store/StoreSchema.hpp"
+#include "service/store/postgres/PgTransaction.hpp"
+#include "service/store/postgres/PostgresDatabase.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <algorithm>
@@ -102,8 +104,7 @@ PgOutcome<void> checkSchema(PgConnection& connection, const std::string& databas
 } // namespace
 
 PostgresStore::PostgresStore(std::unique_ptr<pg::PostgresDatabase> database, std::string process)
-    : SqlStore(std::move(database)), postgres_(&static_cast<pg::PostgresDatabase&>(SqlStore::database())),
-      connection_(postgres_->connection()), process_(std::move(process)) {}
+    : SqlStore(std::move(database)), process_(std::move(process)) {}
 
 Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& conninfo,
                                                            const PostgresOptions& options) {
@@ -134,14 +135,11 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::open(const std::string& co
 // the first one's nonce and refuse the request as a replay.
 Result<bool> PostgresStore::useNonce(std::string_view household, std::string_view nonce, Millis,
                                      Millis keepUntil, Millis now) {
-    auto use = [&](PgConnection& c) -> PgOutcome<bool> {
-        auto taken = c.exec(pgsql::kUseNonce, household, nonce, keepUntil, now);
-        if (!taken) return failure(taken);
-        return taken->rows() == 1;
-    };
-    auto taken = readOnce(use);
-    if (!taken) return std::unexpected(std::move(taken.error().error));
-    return *taken;
+    return within(database(), Access::once, [&](Transaction& t) -> Result<bool> {
+        auto taken = t.read(pgsql::kUseNonce, household, nonce, keepUntil, now);
+        if (!taken) return failed(taken);
+        return !taken->empty();
+    });
 }
 
 // The buckets are taken in the order of their keys, so two turns at once never wait on each other
@@ -150,27 +148,27 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
     std::vector<std::size_t> order(turns.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::sort(order, {}, [&](std::size_t i) { return std::string_view(turns[i].key); });
-    return uncapped([&](PgConnection& c) -> PgOutcome<double> {
+    return within(database(), Access::clear, [&](Transaction& t) -> Result<double> {
         std::vector<std::optional<RateBucket>> buckets(turns.size());
         for (const std::size_t i : order) {
             const std::string full = fmt::format("{}", turns[i].burst);
-            if (auto made = c.exec(pgsql::kMakeRateBucket, turns[i].key, full, now); !made)
-                return failure(made);
-            auto held = c.exec(pgsql::kLockRateBucket, turns[i].key);
-            if (!held) return failure(held);
-            if (held->rows() == 0) continue;
+            if (auto made = t.run(pgsql::kMakeRateBucket, turns[i].key, full, now); !made)
+                return failed(made);
+            auto held = t.read(pgsql::kLockRateBucket, turns[i].key);
+            if (!held) return failed(held);
+            if (held->empty()) continue;
             double tokens = 0;
-            const std::string_view text = held->view(0, 0);
+            const std::string text = held->text(0, 0);
             std::from_chars(text.data(), text.data() + text.size(), tokens);
             buckets[i] = RateBucket{tokens, held->integer(0, 1), held->integer(0, 2)};
         }
         const double waitMs = store::takeTurn(turns, buckets, now);
         for (const std::size_t i : order) {
             const RateBucket& bucket = *buckets[i];
-            if (auto put = c.exec(pgsql::kPutRateBucket, turns[i].key, fmt::format("{}", bucket.tokens),
-                                  bucket.at, bucket.fullAt);
+            if (auto put = t.run(pgsql::kPutRateBucket, turns[i].key, fmt::format("{}", bucket.tokens),
+                                 bucket.at, bucket.fullAt);
                 !put) {
-                return failure(put);
+                return failed(put);
             }
         }
         return waitMs;

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "service/store/SqlStore.hpp"
-#include "service/store/postgres/PgConnection.hpp"
-#include "service/store/postgres/PgTransaction.hpp"
-#include "service/store/postgres/PostgresDatabase.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -12,6 +9,10 @@
 #include <string>
 
 namespace kobble::service::store {
+
+namespace pg {
+class PostgresDatabase;
+}
 
 struct PostgresOptions {
     // The largest the database may grow to, in bytes, as the server counts it; past it, writes that
@@ -45,32 +46,6 @@ public:
 private:
     PostgresStore(std::unique_ptr<pg::PostgresDatabase> database, std::string process);
 
-    // A write that keeps something new: refused past the cap, then one transaction.
-    template <class F>
-    auto growing(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        if (auto room = postgres_->checkRoom(); !room) return std::unexpected(room.error());
-        return pg::inTransaction(connection_, pg::Isolation::readCommitted, std::forward<F>(work));
-    }
-    // A write the cap does not hold back: one that only clears what is kept, or a nonce.
-    template <class F>
-    auto uncapped(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        return pg::inTransaction(connection_, pg::Isolation::readCommitted, std::forward<F>(work));
-    }
-    // A read: statements of their own, run once more when the connection turned out broken.
-    template <class F>
-    auto reading(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        return pg::outsideTransaction(connection_, std::forward<F>(work));
-    }
-    // Once only: a statement that must never be sent twice.
-    template <class F>
-    auto readOnce(F& work) -> pg::detail::Outcome<F> {
-        if (auto open = connection_.ensureOpen(); !open) return std::unexpected(open.error());
-        return work(connection_);
-    }
-
-    pg::PostgresDatabase* postgres_;
-    // The database's connection, which the store's logic runs on too.
-    pg::PgConnection& connection_;
     // This process among those on the database, for the live links it holds.
     std::string process_;
 };
