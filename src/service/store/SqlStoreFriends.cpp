@@ -70,7 +70,7 @@ Result<bool> SqlStore::confirmFriend(std::string_view household, std::string_vie
 }
 
 Result<bool> SqlStore::removeFriend(std::string_view household, std::string_view friendId) {
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<bool> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<bool> {
         auto mine = t.run(sql::kDeleteSide, household, friendId);
         if (!mine) return failed(mine);
         if (*mine == 0) return false;

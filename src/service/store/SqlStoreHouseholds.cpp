@@ -42,7 +42,7 @@ Result<bool> SqlStore::updateProfile(std::string_view id, std::string_view displ
 }
 
 Result<bool> SqlStore::deleteHousehold(std::string_view id) {
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<bool> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<bool> {
         if (auto bumped = t.run(sql::kBumpWithFriends, id); !bumped) return failed(bumped);
         auto deleted = t.run(sql::kDeleteHousehold, id);
         if (!deleted) return failed(deleted);

@@ -86,7 +86,7 @@ Result<std::vector<DeliveryRow>> SqlStore::waitingDeliveries(std::string_view re
 }
 
 Result<bool> SqlStore::ackDelivery(std::string_view recipient, std::string_view id) {
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<bool> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<bool> {
         auto deleted = t.run(sql::kDeleteDelivery, recipient, id);
         if (!deleted) return failed(deleted);
         if (*deleted == 0) return false;

@@ -8,7 +8,7 @@ namespace kobble::service::store {
 
 Result<bool> SqlStore::sweep(Millis now) {
     using detail::kSweepBatch;
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<bool> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<bool> {
         auto sends = t.run(sql::kSweepSends, now - detail::kDay, kSweepBatch);
         if (!sends) return failed(sends);
         std::int64_t cleared = *sends;

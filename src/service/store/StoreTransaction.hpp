@@ -106,12 +106,14 @@ protected:
 
 // How a piece of work touches the store.
 enum class Access {
-    // Reads alone, outside a transaction of its own.
+    // Statements each on its own, outside a transaction, sent again over a connection found
+    // broken: reads, or a write of one statement that may be sent twice.
     read,
     // Writes something new: held back by a store's cap.
     grow,
-    // Writes that only clear or count what is kept: a full store still takes them.
-    clear,
+    // Writes a store's cap does not hold back, those that clear or count what is kept: a full
+    // store still takes them.
+    uncapped,
     // One statement on its own, never sent twice, even over a connection found broken.
     once,
 };

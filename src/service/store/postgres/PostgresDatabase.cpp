@@ -88,7 +88,7 @@ Result<void> PostgresDatabase::transact(Access access,
     case Access::grow:
         if (auto room = checkRoom(); !room) return room;
         break;
-    case Access::clear:
+    case Access::uncapped:
         break;
     }
     return inTransaction(connection_, Isolation::readCommitted, once);

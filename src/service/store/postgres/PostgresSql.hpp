@@ -91,23 +91,25 @@ inline constexpr Statement kSweepLinkProcesses = postgresOnly(
     "LIMIT $2 FOR UPDATE SKIP LOCKED)");
 
 // The web routes' shared answers.
-inline constexpr const char* kFindWebAnswer =
-    "SELECT body, fresh_until, stale FROM web_answers WHERE key = $1";
-inline constexpr const char* kKeepWebAnswer =
+inline constexpr Statement kFindWebAnswer =
+    postgresOnly("SELECT body, fresh_until, stale FROM web_answers WHERE key = $1");
+inline constexpr Statement kKeepWebAnswer = postgresOnly(
     "INSERT INTO web_answers (key, body, fresh_until, stale, weight, stored) VALUES ($1, $2, $3, $4, $5, "
     "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000000)::BIGINT) "
     "ON CONFLICT (key) DO UPDATE SET body = EXCLUDED.body, fresh_until = EXCLUDED.fresh_until, "
-    "stale = EXCLUDED.stale, weight = EXCLUDED.weight, stored = EXCLUDED.stored";
-inline constexpr const char* kDropWebAnswer = "DELETE FROM web_answers WHERE key = $1";
+    "stale = EXCLUDED.stale, weight = EXCLUDED.weight, stored = EXCLUDED.stored");
+inline constexpr Statement kDropWebAnswer = postgresOnly("DELETE FROM web_answers WHERE key = $1");
 // Past $1 answers or $2 bytes, those stored longest ago go.
-inline constexpr const char* kBoundWebAnswers =
+inline constexpr Statement kBoundWebAnswers = postgresOnly(
     "DELETE FROM web_answers WHERE key IN (SELECT key FROM (SELECT key, ROW_NUMBER() OVER newest AS place, "
     "SUM(weight) OVER newest AS heavier FROM web_answers WINDOW newest AS (ORDER BY stored DESC, key DESC)) "
-    "AS kept WHERE place > $1 OR heavier > $2)";
+    "AS kept WHERE place > $1 OR heavier > $2)");
 // A row when the call is this process's until $2: no other process holds it past $3.
-inline constexpr const char* kClaimWebCall = "INSERT INTO web_calls (key, until) VALUES ($1, $2) ON CONFLICT "
-                                             "(key) DO UPDATE SET until = EXCLUDED.until "
-                                             "WHERE web_calls.until <= $3 RETURNING until";
-inline constexpr const char* kReleaseWebCall = "DELETE FROM web_calls WHERE key = $1 AND until = $2";
+inline constexpr Statement kClaimWebCall =
+    postgresOnly("INSERT INTO web_calls (key, until) VALUES ($1, $2) ON CONFLICT "
+                 "(key) DO UPDATE SET until = EXCLUDED.until "
+                 "WHERE web_calls.until <= $3 RETURNING until");
+inline constexpr Statement kReleaseWebCall =
+    postgresOnly("DELETE FROM web_calls WHERE key = $1 AND until = $2");
 
 } // namespace kobble::service::store::pgsql

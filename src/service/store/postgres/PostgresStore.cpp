@@ -148,7 +148,7 @@ Result<double> PostgresStore::takeTurn(std::span<const RateTurn> turns, Millis n
     std::vector<std::size_t> order(turns.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::sort(order, {}, [&](std::size_t i) { return std::string_view(turns[i].key); });
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<double> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<double> {
         std::vector<std::optional<RateBucket>> buckets(turns.size());
         for (const std::size_t i : order) {
             const std::string full = fmt::format("{}", turns[i].burst);

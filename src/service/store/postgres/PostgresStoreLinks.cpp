@@ -16,7 +16,7 @@ Result<bool> PostgresStore::holdLink(std::span<const LinkHold> holds, Millis now
     for (const LinkHold& hold : holds)
         ordered.push_back(&hold);
     std::ranges::sort(ordered, {}, [](const LinkHold* hold) { return std::string_view(hold->key); });
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<bool> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<bool> {
         if (auto renewed = t.run(pgsql::kRenewLinkProcess, process_, now); !renewed) return failed(renewed);
         for (const LinkHold* hold : ordered) {
             if (auto locked = t.read(pgsql::kLockLinkKey, hold->key); !locked) return failed(locked);
@@ -32,7 +32,7 @@ Result<bool> PostgresStore::holdLink(std::span<const LinkHold> holds, Millis now
 }
 
 Result<void> PostgresStore::releaseLink(std::span<const std::string> keys) {
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<void> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<void> {
         for (const std::string& key : keys) {
             // The last one goes with its row; of more, one is taken off.
             if (auto dropped = t.run(pgsql::kDropLinkHold, process_, key); !dropped) return failed(dropped);
@@ -44,7 +44,7 @@ Result<void> PostgresStore::releaseLink(std::span<const std::string> keys) {
 
 // Renews this process's holds and forgets those of processes gone quiet.
 Result<void> PostgresStore::renewLinks(Millis now) {
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<void> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<void> {
         if (auto renewed = t.run(pgsql::kRenewLinkProcess, process_, now); !renewed) return failed(renewed);
         if (auto swept = t.run(pgsql::kSweepLinkProcesses, now - kLinkHoldsOutlive, kSweepBatch); !swept)
             return failed(swept);
@@ -53,7 +53,7 @@ Result<void> PostgresStore::renewLinks(Millis now) {
 }
 
 Result<void> PostgresStore::releaseAllLinks() {
-    return within(database(), Access::clear, [&](Transaction& t) -> Result<void> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<void> {
         if (auto dropped = t.run(pgsql::kDropLinkProcess, process_); !dropped) return failed(dropped);
         return {};
     });
