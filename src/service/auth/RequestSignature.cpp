@@ -93,7 +93,7 @@ checkSignature(const http::HttpRequest& request, store::Store& store, std::int64
 }
 
 std::expected<void, http::Problem> checkKeySignature(const http::HttpRequest& request,
-                                                     std::string_view publicKey, store::Store& store,
+                                                     std::string_view publicKey, store::NonceRecords& store,
                                                      std::int64_t nowSeconds) {
     auto fields = signedFields(request, nowSeconds);
     if (!fields) return std::unexpected(fields.error());
