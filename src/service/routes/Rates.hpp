@@ -44,7 +44,7 @@ inline constexpr int kWideNetworkTurns = 4;
 // address.
 class Rates {
 public:
-    explicit Rates(store::Store& store) : store_(store) {}
+    explicit Rates(store::RateRecords& store) : store_(store) {}
 
     // Takes one turn of the rule for the household (when there is one) and the address; the
     // 429 with its Retry-After when either has none left, a 503 when the store cannot count.
@@ -52,7 +52,7 @@ public:
                                                          std::string_view address, std::int64_t nowMs);
 
 private:
-    store::Store& store_;
+    store::RateRecords& store_;
 };
 
 } // namespace kobble::service::routes

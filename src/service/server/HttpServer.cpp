@@ -56,7 +56,7 @@ void logAnswer(std::string_view method, std::string_view route, int status, std:
 }
 
 // Whether a friend confirmed the household: one made only to hold links has none.
-store::Result<bool> hasFriends(store::Store& store, std::string_view household) {
+store::Result<bool> hasFriends(store::FriendRecords& store, std::string_view household) {
     auto friends = store.friends(household);
     if (!friends) return std::unexpected(friends.error());
     return std::ranges::any_of(*friends, [](const store::FriendView& friendView) {
