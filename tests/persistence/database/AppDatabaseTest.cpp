@@ -35,7 +35,7 @@ TEST(AppDatabaseTest, NewFileHasEveryTableIndexAndMigration) {
               "helper_settings,household,kv,memory,mood_tap,note_message,pet,relationship,reminder");
     EXPECT_EQ(schemaNames(*db, "index"), "helper_history_on_at,memory_on_owner,note_message_friend");
     EXPECT_EQ(textOf(*db, "SELECT group_concat(id, ',') FROM applied_migration"),
-              "v1,v2-reminder-repeats,v3-mood-tap,v4-note-message,v5-delivery-send");
+              "v1,v2-reminder-repeats,v3-mood-tap,v4-note-message,v5-delivery-send,v6-delivery-not-sent");
     EXPECT_EQ(textOf(*db, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(textOf(*db, "PRAGMA synchronous"), "1"); // NORMAL
     EXPECT_EQ(textOf(*db, "PRAGMA foreign_keys"), "1");
@@ -55,7 +55,7 @@ TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
         old.exec("INSERT INTO kv VALUES ('settings', '{}')");
     }
     auto db = testing::openFile(folder.file());
-    EXPECT_EQ(textOf(*db, "SELECT count(*) FROM applied_migration"), "5");
+    EXPECT_EQ(textOf(*db, "SELECT count(*) FROM applied_migration"), "6");
     EXPECT_EQ(textOf(*db, "SELECT group_concat(name, ',') FROM sqlite_master WHERE name IN "
                           "('mood_tap', 'note_message', 'note_message_friend')"),
               "mood_tap,note_message,note_message_friend");
@@ -68,7 +68,7 @@ TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
     // A current file runs nothing again: a second open changes no row.
     db.reset();
     auto again = testing::openFile(folder.file());
-    EXPECT_EQ(textOf(*again, "SELECT count(*) FROM applied_migration"), "5");
+    EXPECT_EQ(textOf(*again, "SELECT count(*) FROM applied_migration"), "6");
     EXPECT_EQ(countRows(*again, "reminder"), 1);
 }
 
@@ -110,7 +110,7 @@ TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
     ASSERT_TRUE(first->setValue("one", "k").has_value());
     EXPECT_EQ(second->value("k").value(), std::nullopt);
     EXPECT_EQ(first->value("k").value(), "one");
-    EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "5");
+    EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "6");
     testing::TempFolder folder;
     auto file = testing::openFile(folder.file());
     for (const char* type : {"table", "index"}) EXPECT_EQ(schemaNames(*second, type), schemaNames(*file, type));

@@ -296,19 +296,26 @@ TEST(BookmarkStoreTest, OneRowPerPurpose) {
     EXPECT_EQ(testing::countRows(*db, "bookmark"), 1);
 }
 
-// A send is kept unsealed, kept again once sealed (the one record, its text added), read back
-// oldest first, and forgotten.
-TEST(SendStoreTest, KeptSealedReadInOrderAndForgotten) {
+// A send is kept unsealed, kept again once sealed (the one record, its text added), then once
+// more when it failed for good (its words, with and without a detail), read back oldest first,
+// and forgotten.
+TEST(SendStoreTest, KeptSealedMarkedNotSentReadInOrderAndForgotten) {
     auto db = testing::openMemory();
     const core::Date base{1700000000};
     SendRecord first{.id = core::Uuid::random(), .friendID = "bo", .friendName = "Bo", .petID = core::Uuid::random(),
-                     .draftJSON = R"({"mood":"happy"})", .costume = true, .sealed = {}, .made = base.adding(5)};
+                     .draftJSON = R"({"mood":"happy"})", .costume = true, .sealed = {}, .made = base.adding(5),
+                     .notSent = std::nullopt};
     SendRecord older = first;
     older.id = core::Uuid::random();
     older.made = base;
     ASSERT_TRUE(db->keepSend(first).has_value());
     ASSERT_TRUE(db->keepSend(older).has_value());
     first.sealed = "sealed text";
+    ASSERT_TRUE(db->keepSend(first).has_value());
+    EXPECT_EQ(db->sends().value(), (std::vector<SendRecord>{older, first}));
+    older.notSent = SendRecord::NotSent{.title = "Not sent", .detail = "Pick a friend to send it to."};
+    first.notSent = SendRecord::NotSent{.title = "Not sent: a limit was reached", .detail = std::nullopt};
+    ASSERT_TRUE(db->keepSend(older).has_value());
     ASSERT_TRUE(db->keepSend(first).has_value());
     EXPECT_EQ(db->sends().value(), (std::vector<SendRecord>{older, first}));
     ASSERT_TRUE(db->forgetSend(older.id).has_value());
