@@ -266,11 +266,12 @@ TEST(NoteAndFriendStoresTest, TrimOrderStatesAndFriends) {
     ASSERT_TRUE(db->deleteNotes("bo").has_value());
     EXPECT_EQ(std::ranges::count(db->notes().value(), std::string("bo"), &NoteRecord::friendID), 0);
 
-    ASSERT_TRUE(db->saveFriend({"f1", "Ada", R"({"pets":2})", core::Date{100}, false}).has_value());
-    ASSERT_TRUE(db->saveFriend({"f2", "Bo", "{}", core::Date{200}, false}).has_value());
-    ASSERT_TRUE(db->saveFriend({"f1", "Ada L.", "{}", core::Date{300}, true}).has_value());
-    EXPECT_EQ(db->friends().value(), (std::vector<FriendRecord>{{"f1", "Ada L.", "{}", core::Date{100}, true},
-                                                                {"f2", "Bo", "{}", core::Date{200}, false}}));
+    ASSERT_TRUE(db->saveFriend({"f1", "Ada", R"({"pets":2})", core::Date{100}, false, ""}).has_value());
+    ASSERT_TRUE(db->saveFriend({"f2", "Bo", "{}", core::Date{200}, false, "bo-key-print"}).has_value());
+    ASSERT_TRUE(db->saveFriend({"f1", "Ada L.", "{}", core::Date{300}, true, "ada-key-print"}).has_value());
+    EXPECT_EQ(db->friends().value(),
+              (std::vector<FriendRecord>{{"f1", "Ada L.", "{}", core::Date{100}, true, "ada-key-print"},
+                                         {"f2", "Bo", "{}", core::Date{200}, false, "bo-key-print"}}));
     ASSERT_TRUE(db->deleteFriend("f1").has_value());
     EXPECT_EQ(db->friends().value().size(), 1u);
     ASSERT_TRUE(db->deleteAllFriends().has_value());
