@@ -67,4 +67,11 @@ inline constexpr MovedTable kMovedTables[] = {
 #undef KOBBLE_MOVED_COUNTS
 #undef KOBBLE_MOVE_INTO
 
+// The households registered for their helpers alone, marked once the later schema steps have
+// given the table its column.
+inline constexpr MovedTable kHelperHouseholds = {
+    "helpers' households", "SELECT id FROM households WHERE helpers_only != 0 ORDER BY rowid",
+    "UPDATE households SET helpers_only = TRUE FROM unnest($1::text[]) AS r (id) WHERE households.id = r.id",
+    "SELECT COUNT(*) FROM households WHERE helpers_only != 0", "SELECT COUNT(*) FROM households WHERE helpers_only"};
+
 } // namespace kobble::service::program::migration

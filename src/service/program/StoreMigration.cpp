@@ -22,8 +22,8 @@ using store::pg::PgConnection;
 using store::pg::PgError;
 using store::pg::PgOutcome;
 
-// The rows go into the tables of the PostgreSQL store's first schema step; the store takes the
-// later steps, if any, when it opens.
+// The rows go into the tables of the PostgreSQL store's first schema step; then the later steps
+// are taken, as the store takes them when it opens, and what they added to the rows is moved.
 constexpr int kFirstSchemaStep = 1;
 
 std::unexpected<PgError> refusal(std::string message) {
@@ -54,6 +54,18 @@ PgOutcome<void> makeSchema(PgConnection& c, const std::string& database) {
     for (const char* statement : store::pgsql::kSchemaStep1) {
         if (auto done = c.exec(statement); !done) return failure(done);
     }
+    return {};
+}
+
+// The schema steps after the first, over the rows moved.
+PgOutcome<void> takeLaterSteps(PgConnection& c) {
+    for (std::size_t step = kFirstSchemaStep; step < std::size(store::pgsql::kSchema); ++step) {
+        for (const char* statement : store::pgsql::kSchema[step]) {
+            if (auto done = c.exec(statement); !done) return failure(done);
+        }
+    }
+    const auto steps = static_cast<std::int64_t>(std::size(store::pgsql::kSchema));
+    if (auto recorded = c.exec(store::pgsql::kUpdateSchemaVersion, steps); !recorded) return failure(recorded);
     return {};
 }
 
@@ -144,6 +156,9 @@ std::expected<std::string, std::string> migrateStore(const fs::path& from, const
                     if (!count) return std::unexpected(count.error());
                     said += fmt::format("{} {} {}", said.size() > 5 ? "," : "", *count, table.name);
                 }
+                if (auto later = takeLaterSteps(c); !later) return std::unexpected(later.error());
+                if (auto marked = moveTable(file, c, migration::kHelperHouseholds); !marked)
+                    return std::unexpected(marked.error());
                 return said;
             });
         if (!moved) return std::unexpected(moved.error().message);

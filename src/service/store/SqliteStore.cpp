@@ -25,7 +25,7 @@ struct Step {
 
 constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3},
                             {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6},
-                            {sql::kSchemaStep7}, {sql::kSchemaStep8}};
+                            {sql::kSchemaStep7}, {sql::kSchemaStep8}, {sql::kSchemaStep9}};
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
 constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
@@ -222,9 +222,10 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
 Result<std::string> SqliteStore::registerHousehold(const HouseholdRow& h) {
     return written(*db_, [&] {
         if (run(prepared(sql::kRegisterHousehold), h.id, h.publicKey, h.displayName, h.summary,
-                h.acceptsDeliveries, h.version) == 1) {
+                h.acceptsDeliveries, h.version, h.helpersOnly) == 1) {
             return h.id;
         }
+        if (!h.helpersOnly) run(prepared(sql::kJoinFriends), h.displayName, h.summary, h.publicKey);
         auto select = prepared(sql::kSelectHouseholdByKey);
         bindAll(*select, 1, h.publicKey);
         select->executeStep();
@@ -242,7 +243,8 @@ Result<std::optional<HouseholdRow>> SqliteStore::household(std::string_view id) 
                             .displayName = select->getColumn(2).getString(),
                             .summary = select->getColumn(3).getString(),
                             .acceptsDeliveries = select->getColumn(4).getInt() != 0,
-                            .version = select->getColumn(5).getInt64()};
+                            .version = select->getColumn(5).getInt64(),
+                            .helpersOnly = select->getColumn(6).getInt() != 0};
     });
 }
 

@@ -97,16 +97,24 @@ inline constexpr const char* kSchemaStep7[] = {
 inline constexpr const char* kSchemaStep8[] = {
     "CREATE TABLE nonce_gap (from_at INTEGER NOT NULL, until_at INTEGER NOT NULL)",
 };
+// A household that registered for its helpers alone is marked, until it joins Friends with its key.
+inline constexpr const char* kSchemaStep9[] = {
+    "ALTER TABLE households ADD COLUMN helpers_only INTEGER NOT NULL DEFAULT 0",
+};
 // What the visit ?1 left as it ended.
 inline constexpr const char* kLeaveLabels = KOBBLE_LEAVE_LABELS(" AND v.id = ?1");
 #undef KOBBLE_LEAVE_LABELS
 
 inline constexpr const char* kRegisterHousehold =
-    "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
-    "VALUES (?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
+    "INSERT INTO households (id, public_key, display_name, summary, accepts, version, helpers_only, created) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
+// The helpers' household of the key ?3 joins Friends under the name and summary.
+inline constexpr const char* kJoinFriends =
+    "UPDATE households SET display_name = ?1, summary = ?2, helpers_only = 0, version = version + 1 "
+    "WHERE public_key = ?3 AND helpers_only != 0";
 inline constexpr const char* kSelectHouseholdByKey = "SELECT id FROM households WHERE public_key = ?";
 inline constexpr const char* kSelectHousehold =
-    "SELECT id, public_key, display_name, summary, accepts, version FROM households WHERE id = ?";
+    "SELECT id, public_key, display_name, summary, accepts, version, helpers_only FROM households WHERE id = ?";
 inline constexpr const char* kUpdateProfile =
     "UPDATE households SET display_name = ?, summary = ? WHERE id = ?";
 inline constexpr const char* kBumpWithFriends =

@@ -20,7 +20,7 @@ struct Table {
 inline constexpr Column kSchemaColumns[] = {{"version", "integer"}};
 inline constexpr Column kHouseholds[] = {
     {"id", "text"},         {"public_key", "text"}, {"display_name", "text"}, {"summary", "text"},
-    {"accepts", "boolean"}, {"version", "bigint"},  {"created", "bigint"}};
+    {"accepts", "boolean"}, {"version", "bigint"},  {"created", "bigint"},    {"helpers_only", "boolean"}};
 inline constexpr Column kNonces[] = {{"household", "text"}, {"nonce", "text"}, {"seen", "bigint"}};
 inline constexpr Column kInvites[] = {{"code", "text"}, {"household", "text"}, {"expires", "bigint"}};
 inline constexpr Column kFriendships[] = {{"owner", "text"},   {"friend", "text"},

@@ -121,9 +121,14 @@ inline constexpr const char* kSchemaStep5[] = {
     "CREATE TABLE web_calls (key TEXT PRIMARY KEY, until BIGINT NOT NULL)",
 };
 
+// A household that registered for its helpers alone is marked, until it joins Friends with its key.
+inline constexpr const char* kSchemaStep6[] = {
+    "ALTER TABLE households ADD COLUMN helpers_only BOOLEAN NOT NULL DEFAULT FALSE",
+};
+
 // The steps in order; a database that took the first n of them records n.
 inline constexpr std::span<const char* const> kSchema[] = {kSchemaStep1, kSchemaStep2, kSchemaStep3,
-                                                           kSchemaStep4, kSchemaStep5};
+                                                           kSchemaStep4, kSchemaStep5, kSchemaStep6};
 
 // Every column of the store's own tables, as the catalog names its type.
 inline constexpr const char* kSelectColumns =
@@ -133,11 +138,15 @@ inline constexpr const char* kSelectColumns =
 inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_database())";
 
 inline constexpr const char* kRegisterHousehold =
-    "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
-    "VALUES ($1, $2, $3, $4, $5, $6, EXTRACT(EPOCH FROM now())::BIGINT) ON CONFLICT (public_key) DO NOTHING";
+    "INSERT INTO households (id, public_key, display_name, summary, accepts, version, helpers_only, created) "
+    "VALUES ($1, $2, $3, $4, $5, $6, $7, EXTRACT(EPOCH FROM now())::BIGINT) ON CONFLICT (public_key) DO NOTHING";
+// The helpers' household of the key $3 joins Friends under the name and summary.
+inline constexpr const char* kJoinFriends =
+    "UPDATE households SET display_name = $1, summary = $2, helpers_only = FALSE, version = version + 1 "
+    "WHERE public_key = $3 AND helpers_only";
 inline constexpr const char* kSelectHouseholdByKey = "SELECT id FROM households WHERE public_key = $1";
 inline constexpr const char* kSelectHousehold =
-    "SELECT id, public_key, display_name, summary, accepts, version FROM households WHERE id = $1";
+    "SELECT id, public_key, display_name, summary, accepts, version, helpers_only FROM households WHERE id = $1";
 inline constexpr const char* kUpdateProfile =
     "UPDATE households SET display_name = $1, summary = $2 WHERE id = $3";
 inline constexpr const char* kBumpWithFriends =
@@ -339,6 +348,9 @@ inline constexpr const char* kSweepNonces =
     "LIMIT $2 FOR UPDATE SKIP LOCKED)";
 inline constexpr const char* kSweepRateBuckets =
     "DELETE FROM rate_buckets WHERE key IN (SELECT key FROM rate_buckets WHERE full_at <= $1 LIMIT $2 "
+    "FOR UPDATE SKIP LOCKED)";
+inline constexpr const char* kSweepWebCalls =
+    "DELETE FROM web_calls WHERE key IN (SELECT key FROM web_calls WHERE until <= $1 LIMIT $2 "
     "FOR UPDATE SKIP LOCKED)";
 inline constexpr const char* kSweepVisits =
     "UPDATE visits SET ended = TRUE WHERE id IN (SELECT id FROM visits WHERE NOT ended AND end_at <= $1 "

@@ -134,9 +134,13 @@ Result<void> PostgresStore::checkRoom() {
 Result<std::string> PostgresStore::registerHousehold(const HouseholdRow& h) {
     return growing([&](PgConnection& c) -> PgOutcome<std::string> {
         auto inserted = c.exec(pgsql::kRegisterHousehold, h.id, h.publicKey, h.displayName, h.summary,
-                               h.acceptsDeliveries, h.version);
+                               h.acceptsDeliveries, h.version, h.helpersOnly);
         if (!inserted) return failure(inserted);
         if (inserted->affected() == 1) return h.id;
+        if (!h.helpersOnly) {
+            if (auto joined = c.exec(pgsql::kJoinFriends, h.displayName, h.summary, h.publicKey); !joined)
+                return failure(joined);
+        }
         // The key's household, made by this or another process.
         auto holder = c.exec(pgsql::kSelectHouseholdByKey, h.publicKey);
         if (!holder) return failure(holder);
@@ -154,7 +158,8 @@ Result<std::optional<HouseholdRow>> PostgresStore::household(std::string_view id
                             .displayName = row->text(0, 2),
                             .summary = row->text(0, 3),
                             .acceptsDeliveries = row->boolean(0, 4),
-                            .version = row->integer(0, 5)};
+                            .version = row->integer(0, 5),
+                            .helpersOnly = row->boolean(0, 6)};
     });
 }
 
@@ -245,7 +250,8 @@ Result<bool> PostgresStore::sweep(Millis now) {
         std::int64_t cleared = 0;
         const std::pair<const char*, Millis> batches[] = {
             {pgsql::kSweepPrekeys, now}, {pgsql::kSweepSends, now - kDay}, {pgsql::kSweepDeliveries, now},
-            {pgsql::kSweepInvites, now}, {pgsql::kSweepNonces, now},       {pgsql::kSweepRateBuckets, now}};
+            {pgsql::kSweepInvites, now}, {pgsql::kSweepNonces, now},       {pgsql::kSweepRateBuckets, now},
+            {pgsql::kSweepWebCalls, now - kLapsedWebCallsSweptAfter}};
         for (const auto& [statement, before] : batches) {
             auto done = c.exec(statement, before, kSweepBatch);
             if (!done) return failure(done);
