@@ -109,6 +109,7 @@ TEST_P(EachStore, AHouseholdOfTheHelpersAloneJoinsFriendsWithItsKeyAndIdKept) {
     EXPECT_EQ(store->registerHousehold(joining).value(), "a");
     const HouseholdRow joined = store->household("a").value().value();
     EXPECT_FALSE(joined.helpersOnly);
+    EXPECT_TRUE(joined.acceptsDeliveries);
     EXPECT_EQ(joined.displayName, "Name c");
     EXPECT_GT(joined.version, before);
     // A Friends household registered again for the helpers stays as it is.

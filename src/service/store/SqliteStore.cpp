@@ -225,7 +225,8 @@ Result<std::string> SqliteStore::registerHousehold(const HouseholdRow& h) {
                 h.acceptsDeliveries, h.version, h.helpersOnly) == 1) {
             return h.id;
         }
-        if (!h.helpersOnly) run(prepared(sql::kJoinFriends), h.displayName, h.summary, h.publicKey);
+        if (!h.helpersOnly)
+            run(prepared(sql::kJoinFriends), h.displayName, h.summary, h.publicKey, h.acceptsDeliveries);
         auto select = prepared(sql::kSelectHouseholdByKey);
         bindAll(*select, 1, h.publicKey);
         select->executeStep();

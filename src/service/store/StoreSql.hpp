@@ -108,9 +108,10 @@ inline constexpr const char* kLeaveLabels = KOBBLE_LEAVE_LABELS(" AND v.id = ?1"
 inline constexpr const char* kRegisterHousehold =
     "INSERT INTO households (id, public_key, display_name, summary, accepts, version, helpers_only, created) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, unixepoch()) ON CONFLICT(public_key) DO NOTHING";
-// The helpers' household of the key ?3 joins Friends under the name and summary.
+// The helpers' household of the key ?3 joins Friends under the name and summary, taking deliveries
+// as ?4 says.
 inline constexpr const char* kJoinFriends =
-    "UPDATE households SET display_name = ?1, summary = ?2, helpers_only = 0, version = version + 1 "
+    "UPDATE households SET display_name = ?1, summary = ?2, accepts = ?4, helpers_only = 0, version = version + 1 "
     "WHERE public_key = ?3 AND helpers_only != 0";
 inline constexpr const char* kSelectHouseholdByKey = "SELECT id FROM households WHERE public_key = ?";
 inline constexpr const char* kSelectHousehold =

@@ -140,10 +140,11 @@ inline constexpr const char* kDatabaseSize = "SELECT pg_database_size(current_da
 inline constexpr const char* kRegisterHousehold =
     "INSERT INTO households (id, public_key, display_name, summary, accepts, version, helpers_only, created) "
     "VALUES ($1, $2, $3, $4, $5, $6, $7, EXTRACT(EPOCH FROM now())::BIGINT) ON CONFLICT (public_key) DO NOTHING";
-// The helpers' household of the key $3 joins Friends under the name and summary.
+// The helpers' household of the key $3 joins Friends under the name and summary, taking deliveries
+// as $4 says.
 inline constexpr const char* kJoinFriends =
-    "UPDATE households SET display_name = $1, summary = $2, helpers_only = FALSE, version = version + 1 "
-    "WHERE public_key = $3 AND helpers_only";
+    "UPDATE households SET display_name = $1, summary = $2, accepts = $4, helpers_only = FALSE, "
+    "version = version + 1 WHERE public_key = $3 AND helpers_only";
 inline constexpr const char* kSelectHouseholdByKey = "SELECT id FROM households WHERE public_key = $1";
 inline constexpr const char* kSelectHousehold =
     "SELECT id, public_key, display_name, summary, accepts, version, helpers_only FROM households WHERE id = $1";

@@ -138,7 +138,8 @@ Result<std::string> PostgresStore::registerHousehold(const HouseholdRow& h) {
         if (!inserted) return failure(inserted);
         if (inserted->affected() == 1) return h.id;
         if (!h.helpersOnly) {
-            if (auto joined = c.exec(pgsql::kJoinFriends, h.displayName, h.summary, h.publicKey); !joined)
+            if (auto joined = c.exec(pgsql::kJoinFriends, h.displayName, h.summary, h.publicKey, h.acceptsDeliveries);
+                !joined)
                 return failure(joined);
         }
         // The key's household, made by this or another process.
