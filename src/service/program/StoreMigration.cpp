@@ -22,8 +22,8 @@ using store::pg::PgConnection;
 using store::pg::PgError;
 using store::pg::PgOutcome;
 
-// The rows go into the tables of the PostgreSQL store's first schema step; the store takes the
-// later steps, if any, when it opens.
+// The rows go into the tables of the PostgreSQL store's first schema step; then the later steps
+// are taken, as the store takes them when it opens, and what they added to the rows is moved.
 constexpr int kFirstSchemaStep = 1;
 
 std::unexpected<PgError> refusal(std::string message) {
@@ -56,6 +56,27 @@ PgOutcome<void> makeSchema(PgConnection& c, const std::string& database) {
     }
     return {};
 }
+
+// The schema steps after the first, over the rows moved.
+PgOutcome<void> takeLaterSteps(PgConnection& c) {
+    const auto& steps = store::schema::steps(store::schema::Dialect::postgres);
+    for (std::size_t step = kFirstSchemaStep; step < steps.size(); ++step) {
+        for (const std::string& statement : steps[step]) {
+            if (auto done = c.exec(statement.c_str()); !done) return failure(done);
+        }
+    }
+    if (auto recorded = c.exec(store::pgsql::kUpdateSchemaVersion, static_cast<std::int64_t>(steps.size()));
+        !recorded)
+        return failure(recorded);
+    return {};
+}
+
+// The households registered for their helpers alone, marked once the later steps have given the
+// table its column.
+const store::schema::MovedTable kHelperHouseholds{
+    "helpers' households", "SELECT id FROM households WHERE helpers_only != 0 ORDER BY rowid",
+    "UPDATE households SET helpers_only = TRUE FROM unnest($1::text[]) AS r (id) WHERE households.id = r.id",
+    "SELECT COUNT(*) FROM households WHERE helpers_only != 0", "SELECT COUNT(*) FROM households WHERE helpers_only"};
 
 // Rows written by one statement: a few megabytes of parameters at most.
 constexpr int kRowsAStatement = 500;
@@ -144,6 +165,9 @@ std::expected<std::string, std::string> migrateStore(const fs::path& from, const
                     if (!count) return std::unexpected(count.error());
                     said += fmt::format("{} {} {}", said.size() > 5 ? "," : "", *count, table.name);
                 }
+                if (auto later = takeLaterSteps(c); !later) return std::unexpected(later.error());
+                if (auto marked = moveTable(file, c, kHelperHouseholds); !marked)
+                    return std::unexpected(marked.error());
                 return said;
             });
         if (!moved) return std::unexpected(moved.error().message);

@@ -27,6 +27,9 @@ struct RateRule {
 
 inline constexpr std::int64_t kMinuteMs = 60'000;
 inline constexpr RateRule kRegistrations{"register", {}, {10, 6 * kMinuteMs}};
+// A household's helpers register once, the first time they ask; a place with many computers
+// behind one address registers more of those than of Friends households, though no faster.
+inline constexpr RateRule kHelperRegistrations{"register-helpers", {}, {30, 6 * kMinuteMs}};
 inline constexpr RateRule kInvitations{"invite", {20, 3 * kMinuteMs}, {60, kMinuteMs}};
 inline constexpr RateRule kReports{"report", {10, 6 * kMinuteMs}, {30, 2 * kMinuteMs}};
 inline constexpr RateRule kPrekeyPublications{"prekeys", {10, 6 * kMinuteMs}, {60, kMinuteMs}};

@@ -371,6 +371,7 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
     }
     auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
     if (!signer) return refuse(signer.error());
+    if (signer->helpersOnly) return refuse(routes::helpersOnlyRefusal(), signer->id);
     if (auto many = context_.rates.take(routes::kLiveUpgrades, {}, request.peer, context_.now())) {
         logAnswer(request.method, kLivePath, 429, signer->id);
         return refuseAndClose(connection, *many);

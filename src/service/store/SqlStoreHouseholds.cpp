@@ -6,9 +6,14 @@ namespace kobble::service::store {
 Result<std::string> SqlStore::registerHousehold(const HouseholdRow& h) {
     return within(database(), Access::grow, [&](Transaction& t) -> Result<std::string> {
         auto inserted = t.run(sql::kRegisterHousehold, h.id, h.publicKey, h.displayName, h.summary,
-                              h.acceptsDeliveries, h.version);
+                              h.acceptsDeliveries, h.version, h.helpersOnly);
         if (!inserted) return failed(inserted);
         if (*inserted == 1) return h.id;
+        if (!h.helpersOnly) {
+            if (auto joined = t.run(sql::kJoinFriends, h.displayName, h.summary, h.publicKey, h.acceptsDeliveries);
+                !joined)
+                return failed(joined);
+        }
         // The key's household, made by this or another process.
         auto holder = t.read(sql::kSelectHouseholdByKey, h.publicKey);
         if (!holder) return failed(holder);
@@ -26,7 +31,8 @@ Result<std::optional<HouseholdRow>> SqlStore::household(std::string_view id) {
                             .displayName = row->text(0, 2),
                             .summary = row->text(0, 3),
                             .acceptsDeliveries = row->boolean(0, 4),
-                            .version = row->integer(0, 5)};
+                            .version = row->integer(0, 5),
+                            .helpersOnly = row->boolean(0, 6)};
     });
 }
 

@@ -11,7 +11,9 @@ Result<bool> SqlStore::sweep(Millis now) {
     return within(database(), Access::uncapped, [&](Transaction& t) -> Result<bool> {
         auto sends = t.run(sql::kSweepSends, now - detail::kDay, kSweepBatch);
         if (!sends) return failed(sends);
-        std::int64_t cleared = *sends;
+        auto calls = t.run(sql::kSweepWebCalls, now - detail::kLapsedWebCallsSweptAfter, kSweepBatch);
+        if (!calls) return failed(calls);
+        std::int64_t cleared = std::max(*sends, *calls);
         for (const Statement& statement : sql::kSweeps) {
             auto done = t.run(statement, now, kSweepBatch);
             if (!done) return failed(done);

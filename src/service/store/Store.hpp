@@ -66,6 +66,8 @@ class HouseholdRecords {
 public:
     // Answers the id of the household that holds the key: a key registered again (a client whose
     // first answer was lost) keeps its household as it was; the name changes by a profile update.
+    // A household registered for its helpers alone that registers again to join Friends takes the
+    // name and summary and becomes a Friends household, its id kept.
     [[nodiscard]] virtual Result<std::string> registerHousehold(const HouseholdRow& household) = 0;
     [[nodiscard]] virtual Result<std::optional<HouseholdRow>> household(std::string_view id) = 0;
     // Raises the household's version and its friends'.

@@ -23,9 +23,11 @@ constexpr Column kHouseholds[] = {
     {"public_key", text, kFirst, false, false, true},
     {"display_name", text},
     {"summary", text},
-    {.name = "accepts", .type = truth, .startsAtOne = true},
-    {.name = "version", .type = integer, .startsAtOne = true},
+    {.name = "accepts", .type = truth, .initial = Column::Initial::one},
+    {.name = "version", .type = integer, .initial = Column::Initial::one},
     {"created", integer},
+    // Registered for its helpers alone, until it joins Friends with its key.
+    {.name = "helpers_only", .type = truth, .since = {9, 6}, .initial = Column::Initial::zero},
 };
 
 // One row per side: each household's view of the friendship, in the order they came.
@@ -269,8 +271,13 @@ std::string definitionOf(const Column& column, Dialect dialect) {
         definition += " NOT NULL";
     }
     if (column.unique) definition += " UNIQUE";
-    if (column.startsAtOne)
-        definition += dialect == Dialect::postgres && column.type == truth ? " DEFAULT TRUE" : " DEFAULT 1";
+    if (column.initial != Column::Initial::none) {
+        const bool one = column.initial == Column::Initial::one;
+        if (dialect == Dialect::postgres && column.type == truth)
+            definition += one ? " DEFAULT TRUE" : " DEFAULT FALSE";
+        else
+            definition += one ? " DEFAULT 1" : " DEFAULT 0";
+    }
     if (!column.references.empty()) definition += fmt::format(" REFERENCES {}", column.references);
     return definition;
 }

@@ -42,8 +42,9 @@ struct Column {
     bool key = false;
     bool optional = false;
     bool unique = false;
-    // A new row's value when none is given: 1, or true.
-    bool startsAtOne = false;
+    // A new row's value when none is given: 0 or 1 (false or true); none where a row gives its own.
+    enum class Initial { none, zero, one };
+    Initial initial = Initial::none;
     // The row of another table this column names, gone with it.
     std::string_view references = {};
 };

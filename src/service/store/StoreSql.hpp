@@ -10,14 +10,21 @@
 namespace kobble::service::store::sql {
 
 inline constexpr Statement kRegisterHousehold{
-    .sqlite = "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
-              "VALUES ($1, $2, $3, $4, $5, $6, unixepoch()) ON CONFLICT (public_key) DO NOTHING",
-    .postgres = "INSERT INTO households (id, public_key, display_name, summary, accepts, version, created) "
-                "VALUES ($1, $2, $3, $4, $5, $6, EXTRACT(EPOCH FROM now())::BIGINT) "
+    .sqlite = "INSERT INTO households (id, public_key, display_name, summary, accepts, version, helpers_only, created) "
+              "VALUES ($1, $2, $3, $4, $5, $6, $7, unixepoch()) ON CONFLICT (public_key) DO NOTHING",
+    .postgres = "INSERT INTO households (id, public_key, display_name, summary, accepts, version, helpers_only, created) "
+                "VALUES ($1, $2, $3, $4, $5, $6, $7, EXTRACT(EPOCH FROM now())::BIGINT) "
                 "ON CONFLICT (public_key) DO NOTHING"};
+// The helpers' household of the key $3 joins Friends under the name and summary, taking deliveries
+// as $4 says.
+inline constexpr Statement kJoinFriends{
+    .sqlite = "UPDATE households SET display_name = $1, summary = $2, accepts = $4, helpers_only = 0, "
+              "version = version + 1 WHERE public_key = $3 AND helpers_only != 0",
+    .postgres = "UPDATE households SET display_name = $1, summary = $2, accepts = $4, helpers_only = FALSE, "
+                "version = version + 1 WHERE public_key = $3 AND helpers_only"};
 inline constexpr Statement kSelectHouseholdByKey = same("SELECT id FROM households WHERE public_key = $1");
 inline constexpr Statement kSelectHousehold =
-    same("SELECT id, public_key, display_name, summary, accepts, version FROM households WHERE id = $1");
+    same("SELECT id, public_key, display_name, summary, accepts, version, helpers_only FROM households WHERE id = $1");
 inline constexpr Statement kUpdateProfile =
     same("UPDATE households SET display_name = $1, summary = $2 WHERE id = $3");
 inline constexpr Statement kBumpWithFriends =
@@ -196,6 +203,8 @@ inline constexpr Statement kSweepRunNonces{
     .sqlite = "DELETE FROM run_nonces WHERE key IN (SELECT key FROM run_nonces WHERE until < $1 LIMIT $2)"};
 inline constexpr Statement kSweepRateBuckets{
     .postgres = KOBBLE_SWEEP_HELD("rate_buckets", "key", "key", "full_at <= $1")};
+// The web calls' claims whose lease ran out long before $1, of processes that died mid-call.
+inline constexpr Statement kSweepWebCalls{.postgres = KOBBLE_SWEEP_HELD("web_calls", "key", "key", "until <= $1")};
 // The batches of what runs out at $1.
 inline constexpr Statement kSweeps[] = {kSweepPrekeys, kSweepDeliveries, kSweepInvites,
                                         kSweepNonces,  kSweepRunNonces,  kSweepRateBuckets};
