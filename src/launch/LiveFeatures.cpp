@@ -92,10 +92,11 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     };
     model.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model.helperCatalog(),
                                                          helpers::HelperRules::all()));
-    model.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
-        model, main, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
-    model.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model), bundle,
-                                                   stage ? stage->controller().reports : offstageReports));
+    model.setPlanner(std::make_shared<app::LivePlanner>(model.doors(), model.services().hub, main,
+                                                         platform::calendarLinkSecrets(),
+                                                         std::make_shared<platform::QtCalendarFetch>()));
+    model.setLife(std::make_shared<app::LiveLife>(model.doors(), std::make_unique<app::ModelLifeSurroundings>(model),
+                                                   bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
     auto heldPort = app::LiveHeldItems::portOf(model, clipboard, platform::heldItemSecrets());
     heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(main);

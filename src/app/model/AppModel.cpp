@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 
+#include "app/doors/ModelDoors.hpp"
 #include "app/model/HeldItemsRecord.hpp"
 #include "app/model/StoredHousehold.hpp"
 #include "app/settings/SettingsForStage.hpp"
@@ -20,6 +21,7 @@ namespace kobble::app {
 
 AppModel::AppModel(Options options)
     : services_(std::move(options.services)),
+      doors_(std::make_unique<ModelDoors>(*this)),
       content_(std::move(options.content)),
       main_(*options.main),
       clock_(std::move(options.clock)),
@@ -46,6 +48,8 @@ AppModel::~AppModel() {
     brain_.reset();
     saveQueue_.drain();
 }
+
+Doors AppModel::doors() { return doors_->doors(); }
 
 bool AppModel::gentleDayOn() const {
     return settings_.gentleDay != 0 && settings_.gentleDay == engine_->brain.household.day;

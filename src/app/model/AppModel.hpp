@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/age/AgeGate.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/model/ModelRounds.hpp"
@@ -53,6 +54,7 @@ struct HelperSetting;
 namespace kobble::app {
 
 struct HelperPetLook;
+class ModelDoors;
 struct StoredHousehold;
 
 // The one application model: it loads or creates the household, applies every household change on
@@ -318,6 +320,9 @@ public:
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
     const Services& services() const { return services_; }
+    // The typed doors a feature made after the model takes instead of the whole model (see
+    // `app/doors/Doors.hpp`); they stay good while the model lives.
+    Doors doors();
     // The stage glue, its cast and its desk of cases are made after the model, since they work on
     // it; the stage takes the settings at once.
     void setStage(std::shared_ptr<StageGlue> glue, std::shared_ptr<Cast> cast, std::shared_ptr<Cases> cases) {
@@ -395,6 +400,7 @@ private:
 
     core::ThreadOwner thread_{"AppModel"}; // the main thread: every entry point that changes the model checks it
     Services services_;
+    std::unique_ptr<ModelDoors> doors_;
     std::shared_ptr<const content::ContentBundle> content_;
     core::MainQueue& main_;
     std::shared_ptr<const brain::BrainClock> clock_;

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace kobble::signals {
+struct SignalSnapshot;
+}
+
+namespace kobble::app {
+
+// What the desktop and the user are up to, as the household sees it: the signal hub's latest
+// picture, the screen lock and whether the pets are on the desktop at all.
+class DesktopSituation {
+public:
+    virtual ~DesktopSituation();
+
+    // A fresh look at the signals: presence, calls, full screen, focus, the calendar, the sources.
+    virtual signals::SignalSnapshot snapshot() const = 0;
+    virtual bool screenLocked() const = 0;
+    // The stage is hidden, by the user or for a call or full-screen use.
+    virtual bool stageHidden() const = 0;
+    // Nothing may come up to the user now: the screen is locked, the stage is hidden, or the pets
+    // must keep quiet (a call, full screen, focus, quiet hours) in `snapshot`.
+    virtual bool keepQuiet(const signals::SignalSnapshot& snapshot) const = 0;
+};
+
+} // namespace kobble::app

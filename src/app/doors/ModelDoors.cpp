@@ -1,0 +1,127 @@
+#include "app/doors/ModelDoors.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
+
+namespace kobble::app {
+
+ModelDoors::~ModelDoors() = default;
+
+Doors ModelDoors::doors() {
+    return {.household = *this,
+            .changes = *this,
+            .clock = *model_.clock(),
+            .timer = *this,
+            .voice = *this,
+            .online = *this,
+            .desktop = *this,
+            .stage = *model_.services().stageHooks,
+            .windows = *model_.services().windows};
+}
+
+// --- HouseholdReads ---
+
+const brain::Brain& ModelDoors::brain() const { return model_.engine()->brain; }
+
+const AppSettings& ModelDoors::settings() const { return model_.settings(); }
+
+helpers::HelperPreferences ModelDoors::preferences() const { return model_.services().helpers->preferences(); }
+
+const content::ContentBundle& ModelDoors::content() const { return model_.content(); }
+
+const content::HelperCatalog& ModelDoors::helperCatalog() const { return model_.helperCatalog(); }
+
+std::map<core::Uuid, std::string> ModelDoors::names() const { return model_.services().cast->allNames(); }
+
+bool ModelDoors::gentleDayOn() const { return model_.gentleDayOn(); }
+
+bool ModelDoors::started() const { return model_.started(); }
+
+bool ModelDoors::writable() const { return !model_.storageRecoveryRequired() && !model_.suppressSaves(); }
+
+std::shared_ptr<persistence::AppDatabase> ModelDoors::database() const { return model_.database(); }
+
+// --- HouseholdChanges ---
+
+void ModelDoors::act(brain::BrainInput input) { model_.act(std::move(input)); }
+
+void ModelDoors::perform(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) {
+    model_.perform(std::move(change), std::move(done));
+}
+
+void ModelDoors::setSettings(AppSettings settings) { model_.setSettings(std::move(settings)); }
+
+void ModelDoors::setPreferences(helpers::HelperPreferences preferences) {
+    model_.services().helpers->setPreferences(std::move(preferences));
+}
+
+void ModelDoors::save() { model_.save(false); }
+
+void ModelDoors::updateBrainContext(const signals::SignalSnapshot& snapshot) { model_.updateBrainContext(snapshot); }
+
+// --- MainTimer ---
+
+void ModelDoors::later(double seconds, std::function<void()> job) { model_.later(seconds, std::move(job)); }
+
+// --- HouseholdVoice ---
+
+void ModelDoors::speak(const core::Uuid& pet, std::string_view key) { model_.services().stage->speak(pet, key); }
+
+void ModelDoors::speakLine(const core::Uuid& pet, const brain::LineRequest& line) {
+    model_.services().stage->speak(pet, line, 0, std::nullopt, SoundReason::ambient);
+}
+
+void ModelDoors::effect(const core::Uuid& pet, brain::StageEffect effect) {
+    model_.services().stageHooks->bubbles().effect(pet, effect);
+}
+
+void ModelDoors::alertSound(audio::SoundEffect effect) {
+    model_.services().stage->recordAndPlay(effect, SoundReason::alert);
+}
+
+void ModelDoors::deliver(const helpers::HelperAlert& alert) { model_.services().helpersGlue->deliver(alert); }
+
+void ModelDoors::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
+    model_.services().helpersGlue->deliverStraight(alert, nearPet);
+}
+
+bool ModelDoors::showingCard() const { return model_.services().helpersGlue->showingCard(); }
+
+void ModelDoors::closeCard() { model_.services().helpersGlue->closeCard(); }
+
+void ModelDoors::notify(const std::string& title, const std::string& body) { model_.services().shell->post(title, body); }
+
+void ModelDoors::notify(const std::string& title, const std::string& body, const std::string& action,
+                        std::function<void()> chosen) {
+    model_.services().shell->postWithAction(title, body, action, std::move(chosen));
+}
+
+void ModelDoors::announce(const std::string& text, int priority) { model_.services().shell->announce(text, priority); }
+
+// --- OnlineState ---
+
+bool ModelDoors::online() const { return model_.isOnline(); }
+
+bool ModelDoors::joined() const {
+    return model_.settings().friendsDisplayName.has_value() && model_.services().friends->identityPresent();
+}
+
+bool ModelDoors::oldEnough() const { return model_.ageStatus() == AgeGate::Status::oldEnough; }
+
+// --- DesktopSituation ---
+
+signals::SignalSnapshot ModelDoors::snapshot() const { return model_.services().hub->snapshot(); }
+
+bool ModelDoors::screenLocked() const { return model_.screenLocked(); }
+
+bool ModelDoors::stageHidden() const { return model_.services().stageHooks->controls().isHidden(); }
+
+bool ModelDoors::keepQuiet(const signals::SignalSnapshot& snapshot) const {
+    return screenLocked() || stageHidden() || model_.blocked(snapshot);
+}
+
+} // namespace kobble::app

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
+
+namespace kobble::app {
+
+class AppModel;
+
+// The doors over the running model: each call reads or changes the model, or the service of it
+// that does the work, anew, so they stay good while the model lives. The model holds its own.
+class ModelDoors final : public HouseholdReads,
+                         public HouseholdChanges,
+                         public MainTimer,
+                         public HouseholdVoice,
+                         public OnlineState,
+                         public DesktopSituation {
+public:
+    explicit ModelDoors(AppModel& model) : model_(model) {}
+    ~ModelDoors() override;
+    ModelDoors(const ModelDoors&) = delete;
+    ModelDoors& operator=(const ModelDoors&) = delete;
+
+    Doors doors();
+
+    // --- HouseholdReads ---
+    const brain::Brain& brain() const override;
+    const AppSettings& settings() const override;
+    helpers::HelperPreferences preferences() const override;
+    const content::ContentBundle& content() const override;
+    const content::HelperCatalog& helperCatalog() const override;
+    std::map<core::Uuid, std::string> names() const override;
+    bool gentleDayOn() const override;
+    bool started() const override;
+    bool writable() const override;
+    std::shared_ptr<persistence::AppDatabase> database() const override;
+
+    // --- HouseholdChanges ---
+    void act(brain::BrainInput input) override;
+    void perform(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) override;
+    void setSettings(AppSettings settings) override;
+    void setPreferences(helpers::HelperPreferences preferences) override;
+    void save() override;
+    void updateBrainContext(const signals::SignalSnapshot& snapshot) override;
+
+    // --- MainTimer ---
+    void later(double seconds, std::function<void()> job) override;
+
+    // --- HouseholdVoice ---
+    void speak(const core::Uuid& pet, std::string_view key) override;
+    void speakLine(const core::Uuid& pet, const brain::LineRequest& line) override;
+    void effect(const core::Uuid& pet, brain::StageEffect effect) override;
+    void alertSound(audio::SoundEffect effect) override;
+    void deliver(const helpers::HelperAlert& alert) override;
+    void deliverStraight(const helpers::HelperAlert& alert, bool nearPet) override;
+    bool showingCard() const override;
+    void closeCard() override;
+    void notify(const std::string& title, const std::string& body) override;
+    void notify(const std::string& title, const std::string& body, const std::string& action,
+                std::function<void()> chosen) override;
+    using HouseholdVoice::announce;
+    void announce(const std::string& text, int priority) override;
+
+    // --- OnlineState ---
+    bool online() const override;
+    bool joined() const override;
+    bool oldEnough() const override;
+
+    // --- DesktopSituation ---
+    signals::SignalSnapshot snapshot() const override;
+    bool screenLocked() const override;
+    bool stageHidden() const override;
+    bool keepQuiet(const signals::SignalSnapshot& snapshot) const override;
+
+private:
+    AppModel& model_;
+};
+
+} // namespace kobble::app
