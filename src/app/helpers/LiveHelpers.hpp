@@ -77,8 +77,8 @@ public:
             // The live or next game of the scores; none: no game offers one.
             std::function<std::optional<scene::NotchIslandModel>()> score;
         } island;
-        // Tips suggesting helpers; none: no tips.
-        std::function<HelperTips::Port()> tips;
+        // The doors the tips suggesting helpers are made from; none: no tips.
+        std::optional<Doors> tips;
     };
     static Port portOf(AppModel& model);
 

@@ -99,7 +99,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            [&model](const std::optional<scene::NotchIslandModel>& island) {
                                model.services().stageHooks->moments().setIsland(island);
                            }},
-            .tips = [&model] { return HelperTips::portOf(model); }};
+            .tips = model.doors()};
 }
 
 } // namespace kobble::app
