@@ -94,8 +94,8 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                                                          helpers::HelperRules::all()));
     model.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
         model, main, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
-    model.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model), bundle,
-                                                   stage ? stage->controller().reports : offstageReports));
+    model.setLife(std::make_shared<app::LiveLife>(model.doors(), std::make_unique<app::ModelLifeSurroundings>(model),
+                                                   bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
     auto heldPort = app::LiveHeldItems::portOf(model, clipboard, platform::heldItemSecrets());
     heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(main);

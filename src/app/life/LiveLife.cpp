@@ -7,9 +7,12 @@
 
 namespace kobble::app {
 
-LiveLife::LiveLife(Port port, std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports)
-    : port_(std::move(port)), content_(std::move(content)),
-      nextClothesChange_(port_.roads.now().adding(firstClothesChange)) {
+LiveLife::LiveLife(const Doors& doors, std::unique_ptr<LifeSurroundings> surroundings,
+                   std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports, UniformDraw draw)
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
+      voice_(doors.voice), desktop_(doors.desktop), stage_(doors.stage), windows_(doors.windows),
+      around_(std::move(surroundings)), draw_(std::move(draw)), content_(std::move(content)),
+      nextClothesChange_(clock_.now().adding(firstClothesChange)) {
     hearings_.push_back(reports.on<stage::report::CardClosed>([this](const stage::report::CardClosed& closed) {
         // Dismissed, expired or replaced: the run it guided is over.
         if (closed.alert.helper == comfortHelper && closed.alert.dedupeKey.starts_with("comfort-breathe"))
@@ -24,7 +27,7 @@ void LiveLife::secondTick(int tick, const signals::SignalSnapshot& snapshot) {
     announcePostcardIfDue();
     comfortTick(snapshot);
     if (tick % errandEvery == 0) {
-        errandsTick(port_.roads.now());
+        errandsTick(clock_.now());
         deskTick(snapshot);
     }
     if (tick % minuteTicks == 0) {
@@ -34,7 +37,7 @@ void LiveLife::secondTick(int tick, const signals::SignalSnapshot& snapshot) {
 }
 
 const brain::Pet* LiveLife::comfortPet() const {
-    const brain::Household& household = port_.roads.brain().household;
+    const brain::Household& household = household_.brain().household;
     return household.comfortPetID ? household.pet(*household.comfortPetID) : nullptr;
 }
 
@@ -43,12 +46,12 @@ const brain::Pet* LiveLife::comfortPetOut() const {
     return pet != nullptr && pet->status.is<brain::PetStatus::Out>() ? pet : nullptr;
 }
 
-std::string LiveLife::dayKey(core::Date date) const { return CivilDay::local(date, port_.calendar()).text(); }
+std::string LiveLife::dayKey(core::Date date) const { return CivilDay::local(date, clock_.calendar()).text(); }
 
 void LiveLife::changeSettings(const std::function<void(AppSettings&)>& edit) {
-    AppSettings changed = port_.settings();
+    AppSettings changed = household_.settings();
     edit(changed);
-    port_.setSettings(std::move(changed));
+    changes_.setSettings(std::move(changed));
 }
 
 std::function<void()> LiveLife::guarded(std::function<void()> job) const {
@@ -57,6 +60,6 @@ std::function<void()> LiveLife::guarded(std::function<void()> job) const {
     };
 }
 
-void LiveLife::refreshContext() { port_.updateBrainContext(port_.snapshot()); }
+void LiveLife::refreshContext() { changes_.updateBrainContext(desktop_.snapshot()); }
 
 } // namespace kobble::app

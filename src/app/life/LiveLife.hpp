@@ -1,23 +1,26 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
 #include "app/glue/UniformDraw.hpp"
-#include "app/model/BrainActor.hpp"
+#include "app/life/LifeSurroundings.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/Question.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "app/settings/AppSettings.hpp"
-#include "audio/names/SoundEffect.hpp"
 #include "brain/mind/LineRequest.hpp"
-#include "brain/mind/StageEffect.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
-#include "core/time/Calendar.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/state/HelperState.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageStations.hpp"
 #include "stage/reports/StageReports.hpp"
 #include "brain/mind/reports/GreatFarewellReport.hpp"
-#include "stage/types/FarewellScript.hpp"
-#include "stage/types/BelongingProp.hpp"
 
 #include <functional>
 #include <set>
@@ -46,85 +49,6 @@ class AppModel;
 // on the main thread and is not stored, except what the settings and the mood answers keep.
 class LiveLife final : public HouseholdLife {
 public:
-    // What the glue reads and reaches in the model; each member reads it anew.
-    struct Port {
-        GlueRoads roads;
-        std::function<void(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done)> perform;
-        std::function<core::Calendar()> calendar;
-        std::function<const AppSettings&()> settings;
-        // Stores the settings whole and applies what changed.
-        std::function<void(AppSettings)> setSettings;
-        // Today is the gentle day the settings name.
-        std::function<bool()> gentleDayOn;
-        std::function<std::shared_ptr<persistence::AppDatabase>()> database; // none: nothing is stored
-        // A fresh look at the signals, and the brain told of the desktop's situation at once.
-        std::function<signals::SignalSnapshot()> snapshot;
-        std::function<void(const signals::SignalSnapshot&)> updateBrainContext;
-        // Nothing may come up to the user now: the screen is locked, the pets are hidden or they
-        // must keep quiet (a call, full screen, focus, quiet hours).
-        std::function<bool(const signals::SignalSnapshot&)> keepQuiet;
-        std::function<bool()> stageHidden;
-        std::function<bool()> showingCard;
-        std::function<void()> closeCard;
-        std::function<void(const core::Uuid& pet, bool on)> setBreathing;
-        // The helper groups the user chose, and whether a school plan is kept.
-        std::function<std::set<std::string>()> groups;
-        std::function<bool()> schoolPlan;
-        // The stage plays a change of clothes and runs `swap` part-way; false when it cannot.
-        std::function<bool(const core::Uuid& pet, std::function<void()> swap)> changeClothes;
-        // The phones' moments and their basket on the stage; whether the pets are put away.
-        std::function<bool(const core::Uuid& pet, double seconds)> phoneMoment;
-        std::function<void(bool shown)> setPhoneJar;
-        std::function<bool()> putAway;
-        // A sound kept in the replay and heard when the gates let it.
-        std::function<void(audio::SoundEffect effect)> alertSound;
-        // The pet holds something for the user.
-        std::function<bool(const core::Uuid&)> holding;
-        std::function<void(const core::Uuid& pet, std::string_view key)> speak;
-        std::function<void(const core::Uuid& pet, const brain::LineRequest& line)> speakLine;
-        // A desktop notification, subject to the user's permission. With `chosen` it offers one
-        // action, `action`: choosing it, or clicking the notification, runs `chosen`.
-        std::function<void(const std::string& title, const std::string& body, const std::string& action,
-                           std::function<void()> chosen)>
-            notify;
-        std::function<void(const core::Uuid& pet, brain::StageEffect effect)> effect;
-        // A comfort card straight to the stage: brought by the pet its hint names; `nearPet` shows
-        // it where the pet stands.
-        std::function<void(const helpers::HelperAlert& alert, bool nearPet)> deliverCard;
-        // The live parts started: the stage has its pets.
-        std::function<bool()> started;
-        std::function<void(const std::map<core::Uuid, stage::BelongingProp>&)> setBorrowed;
-        // The focus or study run under way; the pet sitting up with the computer, if any.
-        std::function<std::optional<helpers::HelperState::Focus>()> focus;
-        std::function<std::optional<core::Uuid>()> awakePet;
-        std::function<void(const core::Uuid& pet, bool on)> setDesk;
-        std::function<void(const core::Uuid& pet, stage::StageStations::DeskMode mode, double progress)> deskMode;
-        std::function<double(const core::Uuid& pet)> deskProgress;
-        std::function<std::optional<QPointF>(const core::Uuid& pet)> position;
-        // The stage's pets afresh from the household, less those away.
-        std::function<void()> refreshStageZida;
-        // The farewell scene: started (false when the stage cannot now), called off before the
-        // plane is up, running; the names of every pet that may appear in it.
-        std::function<bool(const stage::FarewellScript&)> playFarewell;
-        std::function<bool()> callOffFarewell;
-        std::function<bool()> playingFarewell;
-        std::function<std::map<core::Uuid, std::string>()> allNames;
-        // A question in a window of its own; `answered` runs when it goes, or never without windows.
-        std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask;
-        // What the model keeps of a pet outside the brain, let go once it has left: its profile
-        // window, what it held for the user (dropped, not handed back), its last touch.
-        std::function<void(const core::Uuid& pet)> forgetPet;
-        // The adoption window afresh and in front, the panel closed; the tray icon redrawn.
-        std::function<void()> showAdopt;
-        std::function<void()> refreshStatusIcon;
-        std::function<void(const core::Uuid& postcard)> showPostcard;
-        std::function<void()> save;
-        // Work for the main thread `seconds` from now, dropped once the model is gone.
-        std::function<void(double seconds, std::function<void()> job)> later;
-        UniformDraw draw;
-    };
-    static Port portOf(AppModel& model);
-
     static constexpr std::string_view comfortHelper = "comfort";
     static constexpr int minuteTicks = 60;
     // The catalogue name of the starter reward: check-in pieces are unlocked by name, in English.
@@ -162,8 +86,13 @@ public:
     // its scene; seconds in which the pets keep quiet are not counted.
     static constexpr int farewellPatience = 300;
 
-    // The stage's reports: a closed breathe card ends the run.
-    LiveLife(Port port, std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports);
+    // From the model's doors it reads and changes the household, speaks, waits, watches the desktop,
+    // plays its stage parts through the stage's hooks and asks through the window door. The
+    // stage's reports: a closed breathe card ends the run. `draw` picks the model's own stage
+    // choices (which errand, when clothes change).
+    LiveLife(const Doors& doors, std::unique_ptr<LifeSurroundings> surroundings,
+             std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports,
+             UniformDraw draw = UniformDraw());
 
     void secondTick(int tick, const signals::SignalSnapshot& snapshot) override;
 
@@ -306,8 +235,19 @@ private:
     void breathOut(std::uint64_t run, core::Uuid pet, int breaths);
     // The job, run only while this glue lives.
     std::function<void()> guarded(std::function<void()> job) const;
+    // The adoption window afresh and in front, the panel closed.
+    void showAdopt();
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    MainTimer& timer_;
+    HouseholdVoice& voice_;
+    const DesktopSituation& desktop_;
+    stage::StageHooks& stage_;
+    WindowDoor& windows_;
+    std::unique_ptr<LifeSurroundings> around_;
+    UniformDraw draw_;
     std::shared_ptr<const content::ContentBundle> content_;
     int readySeconds_ = 0;
     std::optional<std::int64_t> prunedDay_;

@@ -4,6 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageStations.hpp"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ std::string styled(std::string_view prefix, const brain::Pet& pet) {
 } // namespace
 
 helpers::HelperAlert LiveLife::breatheCard(const brain::Pet& pet) const {
-    const core::Date now = port_.roads.now();
+    const core::Date now = clock_.now();
     helpers::CardContent card{
         .title = content::L("breathe with me"),
         .body = content::L("In as the balloon grows, out as it shrinks. A slow minute, or stop any time."),
@@ -32,32 +33,32 @@ helpers::HelperAlert LiveLife::breatheCard(const brain::Pet& pet) const {
 
 void LiveLife::startBreathing(const core::Uuid& id) {
     if (breathingPet_) return; // one run at a time, whoever asks
-    const brain::Pet* pet = port_.roads.brain().household.pet(id);
-    if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>() || port_.stageHidden()) return;
+    const brain::Pet* pet = household_.brain().household.pet(id);
+    if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>() || desktop_.stageHidden()) return;
     breathingPet_ = id;
     breatheMinutes_ = 1;
-    port_.setBreathing(id, true);
-    port_.speak(id, styled("comfort.breathe.start.", *pet));
-    port_.deliverCard(breatheCard(*pet), true);
+    stage_.stations().setBreathing(id, true);
+    voice_.speak(id, styled("comfort.breathe.start.", *pet));
+    voice_.deliverStraight(breatheCard(*pet), true);
     const std::uint64_t run = ++breathingRun_;
-    port_.later(breatheLead, guarded([this, run, id] { breathIn(run, id, 0); }));
+    timer_.later(breatheLead, guarded([this, run, id] { breathIn(run, id, 0); }));
 }
 
 void LiveLife::breathIn(std::uint64_t run, core::Uuid id, int breaths) {
     if (run != breathingRun_ || breathingPet_ != id) return;
-    const signals::SignalSnapshot snapshot = port_.snapshot();
-    const brain::Pet* pet = port_.roads.brain().household.pet(id);
-    if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>() || port_.stageHidden() || snapshot.fullScreen ||
+    const signals::SignalSnapshot snapshot = desktop_.snapshot();
+    const brain::Pet* pet = household_.brain().household.pet(id);
+    if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>() || desktop_.stageHidden() || snapshot.fullScreen ||
         snapshot.call)
         return finishBreathing(false);
-    port_.speak(id, "comfort.breathe.in");
-    port_.later(breatheIn, guarded([this, run, id, breaths] { breathOut(run, id, breaths); }));
+    voice_.speak(id, "comfort.breathe.in");
+    timer_.later(breatheIn, guarded([this, run, id, breaths] { breathOut(run, id, breaths); }));
 }
 
 void LiveLife::breathOut(std::uint64_t run, core::Uuid id, int breaths) {
     if (run != breathingRun_ || breathingPet_ != id) return;
-    port_.speak(id, "comfort.breathe.out");
-    port_.later(breatheOut, guarded([this, run, id, breaths] {
+    voice_.speak(id, "comfort.breathe.out");
+    timer_.later(breatheOut, guarded([this, run, id, breaths] {
                     if (run != breathingRun_) return;
                     // Read now, so "Keep going" lengthens the run that is under way.
                     if (breaths + 1 >= breatheMinutes_ * breathsAMinute) return finishBreathing(true);
@@ -67,20 +68,20 @@ void LiveLife::breathOut(std::uint64_t run, core::Uuid id, int breaths) {
 
 void LiveLife::keepBreathing() {
     breatheMinutes_ = std::min(breatheMinutes_ + 1, mostBreatheMinutes);
-    if (const brain::Pet* pet = comfortPet()) port_.deliverCard(breatheCard(*pet), true);
+    if (const brain::Pet* pet = comfortPet()) voice_.deliverStraight(breatheCard(*pet), true);
 }
 
 void LiveLife::finishBreathing(bool natural) {
     if (!breathingPet_) return;
     const core::Uuid id = *std::exchange(breathingPet_, std::nullopt);
     ++breathingRun_;
-    port_.setBreathing(id, false);
-    if (port_.showingCard()) port_.closeCard();
+    stage_.stations().setBreathing(id, false);
+    if (voice_.showingCard()) voice_.closeCard();
     if (!natural) return;
-    const brain::Pet* pet = port_.roads.brain().household.pet(id);
+    const brain::Pet* pet = household_.brain().household.pet(id);
     if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>()) return;
-    port_.speak(id, styled("comfort.breathe.end.", *pet));
-    port_.effect(id, brain::StageEffect::hearts);
+    voice_.speak(id, styled("comfort.breathe.end.", *pet));
+    voice_.effect(id, brain::StageEffect::hearts);
 }
 
 } // namespace kobble::app

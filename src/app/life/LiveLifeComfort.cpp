@@ -7,6 +7,7 @@
 #include "content/text/Localization.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 #include <QLineF>
 #include <algorithm>
@@ -20,22 +21,22 @@ using Tone = scene::PetMenuItem::Tone;
 } // namespace
 
 void LiveLife::setComfortPet(const std::optional<core::Uuid>& pet) {
-    port_.roads.act(brain::BrainInput{brain::input::SetComfortPet{pet}});
+    changes_.act(brain::BrainInput{brain::input::SetComfortPet{pet}});
 }
 
 void LiveLife::setComfortDrama(brain::ComfortDrama drama) {
-    port_.roads.act(brain::BrainInput{brain::input::SetComfortDrama{drama}});
+    changes_.act(brain::BrainInput{brain::input::SetComfortDrama{drama}});
 }
 
 std::vector<scene::PetMenuItem> LiveLife::comfortMenuItems(const brain::Pet& pet) {
     const core::Uuid id = pet.id;
-    if (port_.roads.brain().household.comfortPetID != id)
+    if (household_.brain().household.comfortPetID != id)
         return {scene::PetMenuItem("comfort.on", content::L("Make {name} my comfort pet", {{"name", pet.name}}),
                                    "heart.circle", Tone::normal, guarded([this, id] { setComfortPet(id); }))};
     std::vector<scene::PetMenuItem> rows;
     rows.emplace_back("comfort.today", content::L("How's today?"), "face.smiling", Tone::normal, guarded([this, id] {
                           // The pet may have gone since the menu opened.
-                          if (const brain::Pet* asking = port_.roads.brain().household.pet(id))
+                          if (const brain::Pet* asking = household_.brain().household.pet(id))
                               askHowsToday(*asking, true);
                       }));
     if (breathingPet_ == id)
@@ -44,7 +45,7 @@ std::vector<scene::PetMenuItem> LiveLife::comfortMenuItems(const brain::Pet& pet
     else
         rows.emplace_back("comfort.breathe", content::L("Breathe with {name}", {{"name", pet.name}}), "wind",
                           Tone::normal, guarded([this, id] { startBreathing(id); }));
-    if (port_.gentleDayOn())
+    if (household_.gentleDayOn())
         rows.emplace_back("comfort.gentle.end", content::L("Back to a normal day"), "sun.max", Tone::normal,
                           guarded([this] { endGentleDay(); }));
     else
@@ -56,8 +57,8 @@ std::vector<scene::PetMenuItem> LiveLife::comfortMenuItems(const brain::Pet& pet
 }
 
 double LiveLife::comfortVisitWait(const brain::Pet& visitor, const core::Uuid& comfortPet) const {
-    const auto from = port_.position(visitor.id);
-    const auto to = port_.position(comfortPet);
+    const auto from = stage_.controls().position(visitor.id);
+    const auto to = stage_.controls().position(comfortPet);
     const double distance = from && to ? QLineF(*from, *to).length() : visitDistance;
     const double speed = std::max(PetLooks(content_).walkSpeed(visitor.kind), slowestWalk);
     return std::clamp(distance / speed + 1, visitShortest, visitLongest);
@@ -65,28 +66,28 @@ double LiveLife::comfortVisitWait(const brain::Pet& visitor, const core::Uuid& c
 
 void LiveLife::comfortVisitStarted(const core::Uuid& visitor, const core::Uuid& comfortPet) {
     const auto simmering = [this](const core::Uuid& id) {
-        const brain::Pet* pet = port_.roads.brain().household.pet(id);
-        return pet != nullptr && pet->simmer && pet->simmer->until > port_.roads.now() ? pet : nullptr;
+        const brain::Pet* pet = household_.brain().household.pet(id);
+        return pet != nullptr && pet->simmer && pet->simmer->until > clock_.now() ? pet : nullptr;
     };
     const brain::Pet* pet = simmering(visitor);
     if (pet == nullptr) return;
-    port_.later(comfortVisitWait(*pet, comfortPet), guarded([this, visitor, simmering] {
+    timer_.later(comfortVisitWait(*pet, comfortPet), guarded([this, visitor, simmering] {
                     // Its mood may have passed on the way.
-                    if (simmering(visitor)) port_.roads.act(brain::BrainInput{brain::input::ComfortVisit{visitor}});
+                    if (simmering(visitor)) changes_.act(brain::BrainInput{brain::input::ComfortVisit{visitor}});
                 }));
 }
 
 void LiveLife::comfortTick(const signals::SignalSnapshot& snapshot) {
-    const brain::Household& household = port_.roads.brain().household;
+    const brain::Household& household = household_.brain().household;
     if (prunedDay_ != household.day) {
         prunedDay_ = household.day;
         pruneMoodTaps();
     }
-    const AppSettings& settings = port_.settings();
+    const AppSettings& settings = household_.settings();
     const brain::Pet* pet = comfortPetOut();
     const bool ready = settings.comfortMorningAsk && settings.comfortAskedDay != household.day && household.day >= 2 &&
-                       pet != nullptr && !port_.holding(pet->id) && snapshot.idleSeconds < idleLimit &&
-                       !port_.keepQuiet(snapshot) && !port_.showingCard();
+                       pet != nullptr && !around_->holding(pet->id) && snapshot.idleSeconds < idleLimit &&
+                       !desktop_.keepQuiet(snapshot) && !voice_.showingCard();
     if (!ready) {
         readySeconds_ = 0;
         return;
@@ -97,9 +98,9 @@ void LiveLife::comfortTick(const signals::SignalSnapshot& snapshot) {
 }
 
 void LiveLife::pruneMoodTaps() {
-    const core::Date now = port_.roads.now();
-    const auto cutoff = port_.calendar().addingDays(now, -keepMoodDays);
-    if (const auto database = port_.database()) {
+    const core::Date now = clock_.now();
+    const auto cutoff = clock_.calendar().addingDays(now, -keepMoodDays);
+    if (const auto database = household_.database()) {
         // A failed prune keeps old answers a while longer; nothing is lost.
         (void)database->pruneMoodTaps(cutoff ? dayKey(*cutoff) : std::string());
     }
@@ -107,7 +108,7 @@ void LiveLife::pruneMoodTaps() {
 }
 
 std::expected<void, std::string> LiveLife::clearMoodTaps() {
-    if (const auto database = port_.database(); database && !database->clearMoodTaps()) {
+    if (const auto database = household_.database(); database && !database->clearMoodTaps()) {
         return std::unexpected(content::L("Couldn't clear what you've tapped. It is still kept on this computer."));
     }
     moodWeek_.clear();
@@ -115,10 +116,10 @@ std::expected<void, std::string> LiveLife::clearMoodTaps() {
 }
 
 void LiveLife::loadMoodWeek() {
-    const auto database = port_.database();
+    const auto database = household_.database();
     if (!database) return;
-    const core::Date now = port_.roads.now();
-    const auto first = port_.calendar().addingDays(now, 1 - weekDays);
+    const core::Date now = clock_.now();
+    const auto first = clock_.calendar().addingDays(now, 1 - weekDays);
     const auto taps = database->moodTaps(dayKey(first.value_or(now)));
     moodWeek_.clear();
     if (!taps) return;
@@ -126,8 +127,8 @@ void LiveLife::loadMoodWeek() {
 }
 
 std::vector<LiveLife::MoodDay> LiveLife::moodWeekDays() const {
-    const core::Date now = port_.roads.now();
-    const core::Calendar calendar = port_.calendar();
+    const core::Date now = clock_.now();
+    const core::Calendar calendar = clock_.calendar();
     std::vector<MoodDay> days;
     for (int back = weekDays - 1; back >= 0; --back) {
         const auto date = calendar.addingDays(now, -back);

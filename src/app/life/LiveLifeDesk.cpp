@@ -2,6 +2,7 @@
 
 #include "brain/mind/Brain.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageStations.hpp"
 
 #include <algorithm>
 
@@ -25,59 +26,59 @@ double progressOf(const helpers::HelperState::Focus& focus, core::Date now) {
 } // namespace
 
 std::optional<core::Uuid> LiveLife::pickDeskPet() const {
-    const brain::Brain& brain = port_.roads.brain();
-    const auto awake = port_.awakePet();
+    const brain::Brain& brain = household_.brain();
+    const auto awake = around_->awakePet();
     std::vector<brain::Pet> candidates;
     for (brain::Pet& pet : brain.household.outZida())
-        if (!port_.holding(pet.id) && !brain.isApart(pet.id) && pet.id != awake) candidates.push_back(std::move(pet));
+        if (!around_->holding(pet.id) && !brain.isApart(pet.id) && pet.id != awake) candidates.push_back(std::move(pet));
     if (candidates.empty()) return std::nullopt;
     const auto first = [&](auto test) -> std::optional<core::Uuid> {
         const auto found = std::ranges::find_if(candidates, test);
         return found == candidates.end() ? std::nullopt : std::optional(found->id);
     };
     const auto comfort = brain.household.comfortPetID;
-    if (port_.settings().comfortStaysClose && comfort)
+    if (household_.settings().comfortStaysClose && comfort)
         if (auto chosen = first([&](const brain::Pet& p) { return p.id == *comfort; })) return chosen;
     if (auto tabs = first([](const brain::Pet& p) { return p.templateID == "tabs"; })) return tabs;
     if (auto focused = first([](const brain::Pet& p) { return p.hasLearned(brain::LearnedID::lovesFocus); }))
         return focused;
-    return candidates[port_.draw.pick(candidates.size())].id;
+    return candidates[draw_.pick(candidates.size())].id;
 }
 
 void LiveLife::beginDesk() {
-    if (!port_.settings().petWorksAlongside || deskPet_) return;
+    if (!household_.settings().petWorksAlongside || deskPet_) return;
     const auto pet = pickDeskPet();
     if (!pet) return;
     deskPet_ = pet;
     deskAway_ = false;
-    port_.setDesk(*pet, true);
-    if (!port_.stageHidden()) port_.speak(*pet, "work.start");
+    stage_.stations().setDesk(*pet, true);
+    if (!desktop_.stageHidden()) voice_.speak(*pet, "work.start");
 }
 
 void LiveLife::deskTick(const signals::SignalSnapshot& snapshot) {
-    const auto focus = port_.focus();
+    const auto focus = around_->focus();
     if (!focus) {
         if (deskPet_) stopDesk(false);
         return;
     }
     if (!deskPet_) beginDesk();
     if (!deskPet_) return;
-    const brain::Pet* pet = port_.roads.brain().household.pet(*deskPet_);
+    const brain::Pet* pet = household_.brain().household.pet(*deskPet_);
     if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>()) {
         // The desk moves to the next free pet at once.
-        port_.setDesk(*std::exchange(deskPet_, std::nullopt), false);
+        stage_.stations().setDesk(*std::exchange(deskPet_, std::nullopt), false);
         beginDesk();
         return;
     }
-    const core::Date now = port_.roads.now();
+    const core::Date now = clock_.now();
     const bool away = snapshot.idleSeconds > deskAwayAfter;
     const DeskMode mode = focus->pausedAt || focus->onBreak ? DeskMode::resting
                           : away                          ? DeskMode::waiting
                                                           : DeskMode::working;
-    port_.deskMode(pet->id, mode, progressOf(*focus, now));
-    if (deskAway_ && !away && now.since(lastDeskLine_) > deskWelcomeEvery && !port_.stageHidden()) {
+    stage_.stations().setDesk(pet->id, mode, progressOf(*focus, now));
+    if (deskAway_ && !away && now.since(lastDeskLine_) > deskWelcomeEvery && !desktop_.stageHidden()) {
         lastDeskLine_ = now;
-        port_.speak(pet->id, "work.back");
+        voice_.speak(pet->id, "work.back");
     }
     deskAway_ = away;
 }
@@ -86,14 +87,14 @@ void LiveLife::stopDesk(bool early) {
     if (!deskPet_) return;
     const core::Uuid pet = *std::exchange(deskPet_, std::nullopt);
     deskAway_ = false;
-    port_.deskMode(pet, DeskMode::done, early ? port_.deskProgress(pet) : 1.0);
-    if (!port_.stageHidden()) {
-        port_.speak(pet, early ? "work.stop" : "work.done");
-        if (!early) port_.effect(pet, brain::StageEffect::sparkle);
+    stage_.stations().setDesk(pet, DeskMode::done, early ? stage_.stations().deskProgress(pet) : 1.0);
+    if (!desktop_.stageHidden()) {
+        voice_.speak(pet, early ? "work.stop" : "work.done");
+        if (!early) voice_.effect(pet, brain::StageEffect::sparkle);
     }
-    port_.later(deskClearsAfter, guarded([this, pet] {
+    timer_.later(deskClearsAfter, guarded([this, pet] {
                     // A new run that picked the same pet keeps its desk.
-                    if (deskPet_ != pet) port_.setDesk(pet, false);
+                    if (deskPet_ != pet) stage_.stations().setDesk(pet, false);
                 }));
 }
 

@@ -26,13 +26,13 @@ std::pair<double, double> errandSpan(ErrandKind kind) {
 
 std::optional<brain::Pet> LiveLife::errandCarrier(const std::optional<core::Uuid>& preferred) const {
     if (errands_.size() >= mostErrands) return std::nullopt;
-    const brain::Brain& brain = port_.roads.brain();
+    const brain::Brain& brain = household_.brain();
     std::vector<brain::Pet> candidates;
     if (preferred)
         if (const brain::Pet* pet = brain.household.pet(*preferred)) candidates.push_back(*pet);
     for (brain::Pet& pet : brain.household.outZida()) candidates.push_back(std::move(pet));
     for (const brain::Pet& pet : candidates) {
-        if (pet.status.is<brain::PetStatus::Out>() && !errands_.contains(pet.id) && !port_.holding(pet.id) &&
+        if (pet.status.is<brain::PetStatus::Out>() && !errands_.contains(pet.id) && !around_->holding(pet.id) &&
             brain::travel::canGoOnVisit(brain, pet.id))
             return pet;
     }
@@ -40,31 +40,31 @@ std::optional<brain::Pet> LiveLife::errandCarrier(const std::optional<core::Uuid
 }
 
 std::optional<core::Uuid> LiveLife::startErrand(ErrandKind kind, const std::optional<core::Uuid>& preferred) {
-    if (port_.keepQuiet(port_.snapshot())) return std::nullopt;
+    if (desktop_.keepQuiet(desktop_.snapshot())) return std::nullopt;
     const auto carrier = errandCarrier(preferred);
     if (!carrier) return std::nullopt;
-    const core::Date now = port_.roads.now();
+    const core::Date now = clock_.now();
     const auto [shortest, longest] = errandSpan(kind);
     const core::Uuid id = carrier->id;
-    errands_[id] = {.pet = id, .kind = kind, .left = now, .until = now.adding(port_.draw.between(shortest, longest))};
-    port_.speak(id, "nearby.send");
+    errands_[id] = {.pet = id, .kind = kind, .left = now, .until = now.adding(draw_.between(shortest, longest))};
+    voice_.speak(id, "nearby.send");
     // Off the stage once its line has begun.
-    port_.later(errandLeavesAfter, guarded([this, id] {
-                    if (errands_.contains(id)) port_.refreshStageZida();
+    timer_.later(errandLeavesAfter, guarded([this, id] {
+                    if (errands_.contains(id)) around_->refreshStageZida();
                 }));
     return id;
 }
 
 void LiveLife::endErrand(const core::Uuid& id, bool sayBack) {
     if (errands_.erase(id) == 0) return;
-    port_.refreshStageZida();
-    if (sayBack) port_.later(errandBackLineAfter, guarded([this, id] { port_.speak(id, "errand.back"); }));
+    around_->refreshStageZida();
+    if (sayBack) timer_.later(errandBackLineAfter, guarded([this, id] { voice_.speak(id, "errand.back"); }));
 }
 
 void LiveLife::errandsTick(core::Date now) {
     if (errands_.empty()) return;
     // A call or full screen brings everyone back at once, quietly.
-    const bool quiet = port_.keepQuiet(port_.snapshot());
+    const bool quiet = desktop_.keepQuiet(desktop_.snapshot());
     std::vector<core::Uuid> due;
     for (const auto& [id, errand] : errands_)
         if (errand.until <= now || quiet) due.push_back(id);
@@ -72,15 +72,15 @@ void LiveLife::errandsTick(core::Date now) {
 }
 
 std::optional<std::string> LiveLife::unavailableReason(const brain::Pet& pet) const {
-    const core::ClockTexts texts{.calendar = port_.calendar()};
+    const core::ClockTexts texts{.calendar = clock_.calendar()};
     if (const auto errand = errands_.find(pet.id); errand != errands_.end())
         return content::L("Out delivering, back around {time}", {{"time", texts.time(errand->second.until)}});
     if (const auto* visiting = pet.status.as<brain::PetStatus::Visiting>())
         return content::L("Away until {time}", {{"time", texts.time(visiting->until)}});
     if (pet.status.is<brain::PetStatus::InBox>()) return content::L("At home in their box");
     if (pet.status.is<brain::PetStatus::Vacation>()) return content::L("Resting at home");
-    if (port_.holding(pet.id)) return content::L("Busy holding something");
-    return busyReason(port_.roads.brain(), pet.id, texts);
+    if (around_->holding(pet.id)) return content::L("Busy holding something");
+    return busyReason(household_.brain(), pet.id, texts);
 }
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #include "app/life/LiveLife.hpp"
 
+#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/travel/Travel.hpp"
@@ -10,6 +11,7 @@
 #include "episodes/engine/EngineInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageFarewell.hpp"
 
 #include <algorithm>
 
@@ -51,22 +53,22 @@ std::string farewellReason(brain::GreatFarewellBlock block, const std::string& n
 }
 
 std::optional<brain::GreatFarewellBlock> LiveLife::farewellBlock(const core::Uuid& pet) const {
-    const brain::Brain& brain = port_.roads.brain();
+    const brain::Brain& brain = household_.brain();
     // Its own farewell may go on: "busy" is for the others.
     if (leaving(brain.household, pet)) return std::nullopt;
     return brain::travel::greatFarewellBlock(brain, pet);
 }
 
-bool LiveLife::isLeaving(const core::Uuid& pet) const { return leaving(port_.roads.brain().household, pet); }
+bool LiveLife::isLeaving(const core::Uuid& pet) const { return leaving(household_.brain().household, pet); }
 
 void LiveLife::sendAwayForGood(const core::Uuid& id) {
-    const brain::Pet* pet = port_.roads.brain().household.pet(id);
+    const brain::Pet* pet = household_.brain().household.pet(id);
     if (pet == nullptr || isLeaving(id)) return;
     if (const auto block = farewellBlock(id)) {
-        port_.ask(Question{.message = content::L("Not just yet"),
-                           .detail = farewellReason(*block, pet->name),
-                           .buttons = {content::L("OK")}},
-                  [](QuestionAnswer) {});
+        windows_.open(windows::Question{Question{.message = content::L("Not just yet"),
+                                                 .detail = farewellReason(*block, pet->name),
+                                                 .buttons = {content::L("OK")}},
+                                        [](QuestionAnswer) {}});
         return;
     }
     confirmFarewell(*pet, [this, alive = std::weak_ptr(alive_), id](bool confirmed) {
@@ -111,19 +113,20 @@ void LiveLife::confirmFarewell(const brain::Pet& pet, std::function<void(bool)> 
         done(farewellConfirmHook(pet));
         return;
     }
-    const bool onlyPet = port_.roads.brain().household.zida.size() == 1;
+    const bool onlyPet = household_.brain().household.zida.size() == 1;
     auto second = secondFarewellQuestion(pet);
-    port_.ask(firstFarewellQuestion(pet, onlyPet),
-              [this, alive = std::weak_ptr(alive_), second = std::move(second), done](QuestionAnswer first) {
-                  if (first.button != 0) return done(false);
-                  if (!alive.lock()) return;
-                  port_.ask(second, [done](QuestionAnswer answer) { done(answer.button == 0); });
-              });
+    windows_.open(windows::Question{
+        firstFarewellQuestion(pet, onlyPet),
+        [this, alive = std::weak_ptr(alive_), second = std::move(second), done](QuestionAnswer first) {
+            if (first.button != 0) return done(false);
+            if (!alive.lock()) return;
+            windows_.open(windows::Question{second, [done](QuestionAnswer answer) { done(answer.button == 0); }});
+        }});
 }
 
 void LiveLife::beginFarewell(const core::Uuid& id) {
-    if (port_.roads.brain().household.pet(id) == nullptr || farewellBlock(id)) return;
-    port_.perform(
+    if (household_.brain().household.pet(id) == nullptr || farewellBlock(id)) return;
+    changes_.perform(
         [id](episodes::HouseholdEngine& engine) {
             using episodes::EngineInput;
             auto events = engine.handle(EngineInput{episodes::input::Brain{brain::BrainInput{brain::input::BeginFarewell{id}}}});
@@ -142,10 +145,10 @@ void LiveLife::beginFarewell(const core::Uuid& id) {
 }
 
 void LiveLife::retryFarewell() {
-    const brain::Household& household = port_.roads.brain().household;
+    const brain::Household& household = household_.brain().household;
     // A scene that stopped without saying how the goodbye ended (its leaver left the stage) is
     // played again.
-    if (sceneUnreported_ && !port_.playingFarewell()) {
+    if (sceneUnreported_ && !stage_.farewell().farewellRunning()) {
         sceneUnreported_ = false;
         farewellWanted_ = household.farewell.has_value();
     }
@@ -154,7 +157,7 @@ void LiveLife::retryFarewell() {
         return;
     }
     if (!household.farewell) return;
-    if (port_.playingFarewell() || port_.keepQuiet(port_.snapshot())) return;
+    if (stage_.farewell().farewellRunning() || desktop_.keepQuiet(desktop_.snapshot())) return;
     const brain::GreatFarewell& farewell = *household.farewell;
     // No scene can ever play for a pet the household no longer has.
     if (household.pet(farewell.pet) == nullptr) return leaveWithoutScene(farewell);
@@ -164,26 +167,24 @@ void LiveLife::retryFarewell() {
                                        .attempts = farewell.plan.attempts,
                                        .filmer = farewell.plan.filmer,
                                        .lineSeed = farewell.plan.lineSeed,
-                                       .names = port_.allNames()};
-    if (port_.playFarewell(script)) {
+                                       .names = household_.names()};
+    if (stage_.farewell().playFarewell(script)) {
         farewellWanted_ = false;
         sceneUnreported_ = true;
-        port_.alertSound(audio::SoundEffect::whoosh);
+        voice_.alertSound(audio::SoundEffect::whoosh);
         return;
     }
     // The leaver may be in its box, away, busy on the stage or kept off it: it does not wait forever.
     if (++farewellRefusals_ >= farewellPatience) return leaveWithoutScene(farewell);
-    if (shouldBringOut(household, farewell.pet)) port_.roads.act(brain::BrainInput{brain::input::BringOut{farewell.pet}});
+    if (shouldBringOut(household, farewell.pet)) changes_.act(brain::BrainInput{brain::input::BringOut{farewell.pet}});
 }
 
 void LiveLife::leaveWithoutScene(const brain::GreatFarewell& farewell) {
     farewellWanted_ = false;
-    if (port_.roads.brain().household.pet(farewell.pet) != nullptr) {
+    if (household_.brain().household.pet(farewell.pet) != nullptr) {
         const std::map<std::string, std::string> named{{"name", farewell.name}};
-        port_.notify(
-            content::L("{name} left for good", named),
-            content::L("The goodbye could not play on the desktop, so {name} went without it.", named), {},
-            {});
+        voice_.notify(content::L("{name} left for good", named),
+                      content::L("The goodbye could not play on the desktop, so {name} went without it.", named));
     }
     // For a pet the household no longer has the brain only lets the farewell go.
     farewellEnded(
@@ -200,15 +201,15 @@ void LiveLife::letThemStay(const core::Uuid& pet) {
     if (!isLeaving(pet)) return;
     farewellWanted_ = false;
     // A running scene reports the pet stays itself, and plays the comeback.
-    if (port_.playingFarewell() && port_.callOffFarewell()) return;
+    if (stage_.farewell().farewellRunning() && stage_.farewell().callOffFarewell()) return;
     // Once the plane has left the brain holds no farewell any more, and this changes nothing.
-    port_.roads.act(brain::BrainInput{brain::input::EndFarewell{
+    changes_.act(brain::BrainInput{brain::input::EndFarewell{
         brain::GreatFarewellReport{.pet = pet, .outcome = brain::GreatFarewellOutcome::stayed}}});
 }
 
 void LiveLife::farewellEnded(const brain::GreatFarewellReport& result) {
     sceneUnreported_ = false;
-    port_.perform(
+    changes_.perform(
         [result](episodes::HouseholdEngine& engine) {
             return engine.handle(episodes::EngineInput{
                 episodes::input::Brain{brain::BrainInput{brain::input::EndFarewell{result}}}});
@@ -231,7 +232,7 @@ std::vector<scene::PetMenuItem> LiveLife::farewellMenuItems(const core::Uuid& id
                           guarded([this, id] { sendAwayForGood(id); }));
         return rows;
     }
-    if (!port_.playingFarewell())
+    if (!stage_.farewell().farewellRunning())
         rows.emplace_back("farewell.again", content::L("Say the goodbye again"), "airplane.departure", Tone::quiet,
                           guarded([this, id] { sayGoodbyeAgain(id); }));
     rows.emplace_back("farewell.stay", content::L("Let them stay"), "heart", Tone::quiet,

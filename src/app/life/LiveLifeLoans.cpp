@@ -5,12 +5,13 @@
 #include "brain/mind/BrainInput.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 namespace kobble::app {
 
 void LiveLife::syncBorrowed() {
-    if (!port_.started()) return;
-    const brain::Brain& brain = port_.roads.brain();
+    if (!household_.started()) return;
+    const brain::Brain& brain = household_.brain();
     std::map<core::Uuid, stage::BelongingProp> borrowed;
     // A pet carries one thing: the last of its loans in the list.
     for (const content::Belonging& thing : brain::belongings::all(brain)) {
@@ -25,22 +26,22 @@ void LiveLife::syncBorrowed() {
                                           .condition = thing.condition,
                                           .nitro = item->nitro.value_or(false)};
     }
-    port_.setBorrowed(borrowed);
+    stage_.projects().setBorrowed(borrowed);
 }
 
 void LiveLife::answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) {
-    port_.roads.act(brain::BrainInput{brain::input::LoanAnswer{belonging, choice}});
+    changes_.act(brain::BrainInput{brain::input::LoanAnswer{belonging, choice}});
 }
 
 std::optional<std::string> LiveLife::loanFact(const content::Belonging& thing) const {
     if (!thing.loan) return std::nullopt;
     const content::BelongingDefinition* item = content_->belongings.item(thing.item);
-    const brain::Household& household = port_.roads.brain().household;
+    const brain::Household& household = household_.brain().household;
     const brain::Pet* owner = household.pet(thing.owner);
     const brain::Pet* borrower = household.pet(thing.loan->borrower);
     if (item == nullptr || owner == nullptr || borrower == nullptr) return std::nullopt;
     return brain::belongings::loanFact(owner->name, borrower->name, content::L(item->name),
-                                       thing.loan->hoursOut(port_.roads.now()));
+                                       thing.loan->hoursOut(clock_.now()));
 }
 
 } // namespace kobble::app

@@ -10,7 +10,7 @@ namespace kobble::app {
 void LiveLife::changeOutfit(
     const core::Uuid& petID,
     std::function<std::vector<std::string>(const brain::Brain&, std::vector<std::string>)> edit) {
-    port_.perform(
+    changes_.perform(
         [petID, edit = std::move(edit)](episodes::HouseholdEngine& engine) -> episodes::EngineEvents {
             brain::Brain& brain = engine.brain;
             const auto index = brain.household.index(petID);
@@ -37,7 +37,7 @@ void LiveLife::clearOutfit(const core::Uuid& pet) {
 
 void LiveLife::setJobOutfit(const core::Uuid& pet, const content::JobOutfit& job, bool on) {
     // What may be worn is fixed now, as the wardrobe showed it.
-    auto allowed = Outfits::availableIds(port_.roads.brain());
+    auto allowed = Outfits::availableIds(household_.brain());
     changeOutfit(pet, [job, on, allowed = std::move(allowed)](const brain::Brain& brain, std::vector<std::string> outfit) {
         return Outfits::withJob(std::move(outfit), brain.content->cosmetics, job, on, allowed);
     });

@@ -4,36 +4,39 @@
 #include "brain/phones/Phones.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageStations.hpp"
 
 #include <algorithm>
 
 namespace kobble::app {
 
 void LiveLife::postedOnPhone(const brain::Post& post) {
-    if (!port_.settings().petPhones) return;
-    if (!port_.phoneMoment(post.author, phoneSeconds)) return;
+    if (!household_.settings().petPhones) return;
+    if (!stage_.stations().phoneMoment(post.author, phoneSeconds)) return;
     // From a burner account the pet reads its phone and keeps quiet.
     if (post.burner) return;
-    port_.speak(post.author, "phone.post." + std::string(core::enumId(post.kind)));
+    voice_.speak(post.author, "phone.post." + std::string(core::enumId(post.kind)));
     if (post.likes.empty()) return;
-    port_.later(likeHeartAfter, guarded([this, author = post.author] { port_.effect(author, brain::StageEffect::heart); }));
+    timer_.later(likeHeartAfter, guarded([this, author = post.author] { voice_.effect(author, brain::StageEffect::heart); }));
 }
 
 void LiveLife::phonesInTheBasket() {
-    if (!port_.settings().petPhones || port_.putAway()) return;
-    port_.setPhoneJar(true);
-    const auto out = port_.roads.brain().household.outZida();
+    if (!household_.settings().petPhones || stage_.controls().isPutAway()) return;
+    stage_.cases().setPhoneJar(true);
+    const auto out = household_.brain().household.outZida();
     if (out.empty()) return;
     const auto desk = deskPet();
     const auto speaker = std::ranges::find_if(out, [&](const brain::Pet& pet) { return pet.id != desk; });
-    port_.speak(speaker == out.end() ? out.front().id : speaker->id, "phone.focus.jar");
+    voice_.speak(speaker == out.end() ? out.front().id : speaker->id, "phone.focus.jar");
 }
 
 void LiveLife::phonesOutOfTheBasket(core::Date since) {
-    port_.setPhoneJar(false);
-    if (!port_.settings().petPhones) return;
-    const core::Date now = port_.roads.now();
-    port_.perform(
+    stage_.cases().setPhoneJar(false);
+    if (!household_.settings().petPhones) return;
+    const core::Date now = clock_.now();
+    changes_.perform(
         [since, now](episodes::HouseholdEngine& engine) {
             episodes::EngineEvents events;
             episodes::appendBrainEvents(events, brain::phones::catchUpFeed(engine.brain, since, now));
@@ -41,8 +44,8 @@ void LiveLife::phonesOutOfTheBasket(core::Date since) {
         },
         [this, alive = std::weak_ptr(alive_)](const episodes::EngineEvents&) {
             if (!alive.lock()) return;
-            const auto out = port_.roads.brain().household.outZida();
-            if (!out.empty()) port_.speak(out.back().id, "phone.focus.back");
+            const auto out = household_.brain().household.outZida();
+            if (!out.empty()) voice_.speak(out.back().id, "phone.focus.back");
         });
 }
 

@@ -38,26 +38,26 @@ std::string detail(StarterTask task) {
 }
 
 void LiveLife::completeStarter(StarterTask task) {
-    const AppSettings& settings = port_.settings();
+    const AppSettings& settings = household_.settings();
     const std::string id(core::enumId(task));
     if (settings.starterRewarded || settings.starterDone.contains(id)) return;
     changeSettings([&id](AppSettings& changed) { changed.starterDone.insert(id); });
-    if (port_.settings().starterDone.size() == core::EnumIds<StarterTask>::ids.size()) rewardStarter();
+    if (household_.settings().starterDone.size() == core::EnumIds<StarterTask>::ids.size()) rewardStarter();
 }
 
 void LiveLife::rewardStarter() {
     changeSettings([](AppSettings& changed) { changed.starterRewarded = true; });
-    port_.perform(
+    changes_.perform(
         [](episodes::HouseholdEngine& engine) {
             auto& claimed = engine.brain.household.checkIn.claimedItems;
             if (std::ranges::find(claimed, starterReward) == claimed.end()) claimed.emplace_back(starterReward);
             return episodes::EngineEvents{};
         },
         {});
-    const auto out = port_.roads.brain().household.outZida();
-    for (const brain::Pet& pet : out) port_.effect(pet.id, brain::StageEffect::confetti);
-    if (!out.empty()) port_.speak(out.front().id, "starter.done");
-    port_.alertSound(audio::SoundEffect::horn);
+    const auto out = household_.brain().household.outZida();
+    for (const brain::Pet& pet : out) voice_.effect(pet.id, brain::StageEffect::confetti);
+    if (!out.empty()) voice_.speak(out.front().id, "starter.done");
+    voice_.alertSound(audio::SoundEffect::horn);
 }
 
 } // namespace kobble::app

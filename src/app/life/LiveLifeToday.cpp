@@ -30,7 +30,7 @@ const std::vector<content::LineEntry>* poolOf(const content::ContentBundle& cont
 
 helpers::HelperAlert LiveLife::comfortCard(const brain::Pet& pet, std::string dedupeKey,
                                            helpers::CardContent card) const {
-    const core::Date now = port_.roads.now();
+    const core::Date now = clock_.now();
     helpers::HelperAlert alert =
         helpers::HelperAlert::make(std::string(comfortHelper), std::move(dedupeKey), helpers::Urgency::low,
                                    std::move(card), now, now.adding(cardLife), std::nullopt,
@@ -41,11 +41,11 @@ helpers::HelperAlert LiveLife::comfortCard(const brain::Pet& pet, std::string de
 
 helpers::HelperAlert LiveLife::checkInCard(const brain::Pet& pet) const {
     const auto* pool = poolOf(*content_, styleKey("comfort.ask.", brain::Brain::comfortStyle(pet)));
-    helpers::CardContent card{.title = pool ? (*pool)[port_.draw.pick(pool->size())].text : content::L("how's today?")};
+    helpers::CardContent card{.title = pool ? (*pool)[draw_.pick(pool->size())].text : content::L("how's today?")};
     for (const brain::TodayChip chip : chips)
         card.actions.push_back({std::string(todayPrefix) + std::string(core::enumId(chip)), brain::label(chip)});
     card.actions.push_back({"today.skip", content::L("Not today")});
-    const std::string day = std::to_string(port_.roads.brain().household.day);
+    const std::string day = std::to_string(household_.brain().household.day);
     return comfortCard(pet, "comfort-today-" + day + "-" + core::Uuid::random().text(), std::move(card));
 }
 
@@ -61,17 +61,17 @@ helpers::HelperAlert LiveLife::gentleHelpCard(const brain::Pet& pet, brain::Comf
 
 void LiveLife::askHowsToday(const brain::Pet& pet, bool fromMenu) {
     // Every ask stands for the day's own check-in, even one that reaches no stage.
-    const std::int64_t day = port_.roads.brain().household.day;
+    const std::int64_t day = household_.brain().household.day;
     changeSettings([day](AppSettings& settings) { settings.comfortAskedDay = day; });
-    port_.deliverCard(checkInCard(pet), fromMenu);
+    voice_.deliverStraight(checkInCard(pet), fromMenu);
 }
 
 void LiveLife::answerToday(std::string_view actionId) {
     if (!actionId.starts_with(todayPrefix)) return;
     const auto chip = core::enumFromId<brain::TodayChip>(actionId.substr(todayPrefix.size()));
     if (!chip) return;
-    const core::Date now = port_.roads.now();
-    if (const auto database = port_.database()) {
+    const core::Date now = clock_.now();
+    if (const auto database = household_.database()) {
         // A failed save loses today's answer only; the pet still answers.
         (void)database->saveMoodTap(dayKey(now), *chip, now);
     }
@@ -79,33 +79,33 @@ void LiveLife::answerToday(std::string_view actionId) {
     const brain::Pet* pet = comfortPetOut();
     if (pet == nullptr) return;
     const brain::ComfortStyle style = brain::Brain::comfortStyle(*pet);
-    port_.speak(pet->id, "comfort.mood." + std::string(core::enumId(*chip)) + "." + std::string(core::enumId(style)));
-    port_.effect(pet->id, *chip == brain::TodayChip::good ? brain::StageEffect::sparkle : brain::StageEffect::hearts);
-    if (*chip == brain::TodayChip::rough && !port_.gentleDayOn()) offerGentleHelp(*pet, style);
+    voice_.speak(pet->id, "comfort.mood." + std::string(core::enumId(*chip)) + "." + std::string(core::enumId(style)));
+    voice_.effect(pet->id, *chip == brain::TodayChip::good ? brain::StageEffect::sparkle : brain::StageEffect::hearts);
+    if (*chip == brain::TodayChip::rough && !household_.gentleDayOn()) offerGentleHelp(*pet, style);
 }
 
 void LiveLife::startGentleDay() {
-    const std::int64_t day = port_.roads.brain().household.day;
+    const std::int64_t day = household_.brain().household.day;
     changeSettings([day](AppSettings& settings) { settings.gentleDay = day; });
     refreshContext();
     if (const brain::Pet* pet = comfortPetOut()) {
-        port_.speak(pet->id, styleKey("comfort.gentle.start.", brain::Brain::comfortStyle(*pet)));
-        port_.effect(pet->id, brain::StageEffect::hearts);
+        voice_.speak(pet->id, styleKey("comfort.gentle.start.", brain::Brain::comfortStyle(*pet)));
+        voice_.effect(pet->id, brain::StageEffect::hearts);
     }
 }
 
 void LiveLife::endGentleDay() {
     changeSettings([](AppSettings& settings) { settings.gentleDay = 0; });
     refreshContext();
-    if (const brain::Pet* pet = comfortPetOut()) port_.speak(pet->id, "comfort.gentle.end");
+    if (const brain::Pet* pet = comfortPetOut()) voice_.speak(pet->id, "comfort.gentle.end");
 }
 
 void LiveLife::offerGentleHelp(const brain::Pet& pet, brain::ComfortStyle style) {
-    port_.later(gentleHelpDelay, guarded([this, id = pet.id, style] {
+    timer_.later(gentleHelpDelay, guarded([this, id = pet.id, style] {
                     // Dropped when the pet left the desktop meanwhile.
-                    const brain::Pet* now = port_.roads.brain().household.pet(id);
+                    const brain::Pet* now = household_.brain().household.pet(id);
                     if (now != nullptr && now->status.is<brain::PetStatus::Out>())
-                        port_.deliverCard(gentleHelpCard(*now, style), true);
+                        voice_.deliverStraight(gentleHelpCard(*now, style), true);
                 }));
 }
 

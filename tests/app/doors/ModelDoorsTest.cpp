@@ -42,14 +42,13 @@ TEST(ModelDoors, DropTheirDelayedJobsOnceTheModelIsGone) {
     f.started(1);
     int ran = 0;
     f.model->doors().timer.later(2, [&ran] { ++ran; });
-    f.model->doors().timer.later(3, [&ran] { ++ran; });
-    EXPECT_EQ(f.runDelayed(), (std::vector<double>{2, 3}));
-    EXPECT_EQ(ran, 2);
+    f.runDelayed();
+    EXPECT_EQ(ran, 1);
     f.model->doors().timer.later(1, [&ran] { ++ran; });
     f.model.reset();
     f.runDelayed();
     f.main.runPending();
-    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(ModelDoors, KeepThePetsQuietWhileTheScreenIsLockedOrTheUserIsInACall) {

@@ -315,14 +315,15 @@ TEST(GreatFarewell, ADepartureLetsGoOfThePetAndOpensAdoptionWhenNoneIsLeft) {
     rig.f.brain.household.zida.clear(); // the brain has let it go
     rig.life->petDeparted(momo);
     EXPECT_EQ(rig.settings.petHomeDisplays, (std::map<std::string, std::string>{{"other", "screen-1"}}));
-    EXPECT_EQ(rig.departures,
-              (std::vector<std::string>{"forget " + momo.text(), "stage", "adopt", "icon", "save"}));
+    EXPECT_EQ(rig.departures, (std::vector<std::string>{"forget " + momo.text(), "stage", "adopt", "icon"}));
+    EXPECT_EQ(rig.saves, 1);
 
     LifeRig two;
     two.addPet("Pip");
     const core::Uuid bo = two.addPet("Bo", false);
     two.life->petDeparted(bo);
-    EXPECT_EQ(two.departures, (std::vector<std::string>{"forget " + bo.text(), "stage", "icon", "save"}));
+    EXPECT_EQ(two.departures, (std::vector<std::string>{"forget " + bo.text(), "stage", "icon"}));
+    EXPECT_EQ(two.saves, 1);
 }
 
 TEST(GreatFarewell, APlaneThatLeftTakesThePetOutOfTheHouseholdAndAPostcardIsOnItsWay) {
