@@ -49,9 +49,7 @@ LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::Rul
                   .outlets = port_.reminders},
                  state_.reminders) {
     state_.facts = port_.facts;
-    if (port_.sitUp) {
-        sitUp_ = std::make_unique<SitUp>(port_.sitUp([this](core::Date now) { return agents_.liveCount(now); }));
-    }
+    if (port_.sitUp) sitUp_ = port_.sitUp(agents_);
     if (port_.tips) tips_ = std::make_unique<HelperTips>(*port_.tips, *this);
     centre_.recall(keptMemory_ = storedMemory(port_.database.get()));
     applyQuietHours();

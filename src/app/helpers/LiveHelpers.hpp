@@ -67,8 +67,9 @@ public:
         QuickReminders::Outlets reminders;
         // The installed desktop entry of this id, or none: where an agent's "open" goes.
         std::function<std::optional<std::string>(std::string_view)> desktopEntry;
-        // The pet sitting up with the computer; none: no pet ever sits up.
-        std::function<SitUp::Port(std::function<int(core::Date)> liveAgents)> sitUp;
+        // The pet sitting up with the computer, made over the centre's coding agents; none: no
+        // pet ever sits up.
+        std::function<std::unique_ptr<SitUp>(const AgentRuns& agents)> sitUp;
         // The top-centre island: whether it shows, the pet beside a run or an agent, its content.
         struct Island {
             std::function<bool()> shown;

@@ -1,4 +1,6 @@
 #include "app/helpers/LiveHelpers.hpp"
+#include "app/fixtures/CalmSitUp.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/LogCapture.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/signals/SignalSources.hpp"
@@ -400,22 +402,12 @@ struct HeldLock final : signals::SleepBlocking {
 // The pet sitting up with the computer is the one the desk leaves alone.
 TEST(LiveHelpers, ThePetSittingUpIsTheAwakePet) {
     Centre centre;
-    const core::Uuid pet = core::Uuid::random();
+    test::FakeDoors doors;
+    const core::Uuid pet = doors.f.add("Owl");
     LiveHelpers::Port port = centre.port();
-    port.sitUp = [&centre, pet](std::function<int(core::Date)> liveAgents) {
-        return SitUp::Port{.now = [&centre] { return centre.clock; },
-                           .snapshot = [&centre] { return centre.hub->now; },
-                           .blocker = std::make_shared<HeldLock>(),
-                           .automatic = [] { return false; },
-                           .liveAgents = std::move(liveAgents),
-                           .pickPet = [pet] { return std::optional(pet); },
-                           .isOut = [pet](const core::Uuid& id) { return id == pet; },
-                           .setSittingUp = [](const core::Uuid&, bool) {},
-                           .quiet = [](const SignalSnapshot&) { return true; },
-                           .speak = [](const core::Uuid&, std::string_view) {},
-                           .yawn = [](const core::Uuid&) {},
-                           .oneInThree = [] { return false; },
-                           .shortTime = [](core::Date) { return std::string("10:30"); }};
+    port.sitUp = [&doors](const AgentRuns& agents) {
+        return std::make_unique<SitUp>(doors.doors(), std::make_unique<test::CalmSitUp>(), std::make_shared<HeldLock>(),
+                                       agents);
     };
     LiveHelpers live(std::move(port), helpers::test::catalogOf({}), helpers::RuleMap{});
     EXPECT_EQ(live.awakePet(), std::nullopt);
