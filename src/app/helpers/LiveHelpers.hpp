@@ -55,7 +55,8 @@ public:
         std::function<void(const signals::SignalEvent&)> beforeRules;
         // The kinds and settings the sources need changed.
         std::function<void()> sourcesChanged;
-        FocusRuns::Port runs;
+        // The focus and study runs, made over what the centre lends them; none: no run ever starts.
+        std::function<std::unique_ptr<FocusRuns>(FocusRuns::Centre centre)> runs;
         std::string locale = core::ClockStyle::current().locale;
         // What the web sources' settings are made of besides the helper options.
         OptionReaders readers;
@@ -136,12 +137,24 @@ public:
     void setCareAskedDay(const std::string& dayKey) override { state_.careAskedDay = dayKey; }
     void setReportsSent(std::set<std::string> periods) override { state_.reportsSent = std::move(periods); }
     void setTomorrowTop3(std::vector<std::string> items) override { state_.tomorrowTop3 = std::move(items); }
-    void startFocus(const std::string& task, int minutes) override { runs_.startFocus(task, minutes); }
-    void startStudy() override { runs_.startStudy(); }
-    void togglePauseFocus() override { runs_.togglePause(); }
-    void endFocus(bool early) override { runs_.end(early); }
-    void focusTick() override { runs_.update(); }
-    void startBreak() override { runs_.startBreak(); }
+    void startFocus(const std::string& task, int minutes) override {
+        if (runs_) runs_->startFocus(task, minutes);
+    }
+    void startStudy() override {
+        if (runs_) runs_->startStudy();
+    }
+    void togglePauseFocus() override {
+        if (runs_) runs_->togglePause();
+    }
+    void endFocus(bool early) override {
+        if (runs_) runs_->end(early);
+    }
+    void focusTick() override {
+        if (runs_) runs_->update();
+    }
+    void startBreak() override {
+        if (runs_) runs_->startBreak();
+    }
 
     // A coding agent's news: the run table follows it, its terminal's installed entry is filled
     // in (or emptied when not installed), and it goes to the hub for the agent helper.
@@ -202,7 +215,7 @@ private:
     helpers::CentreMemory keptMemory_; // as last stored or read
     std::int64_t passes_ = 0;
     helpers::HelperState state_;
-    FocusRuns runs_;
+    std::unique_ptr<FocusRuns> runs_;
     mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once
     QuickReminders reminders_;
     AgentRuns agents_;
