@@ -4,10 +4,10 @@
 // printed beside the work. Target: under 150 ms in all.
 
 #include "SceneBenchTheme.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/secrets/MemorySecretStore.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
@@ -42,8 +42,8 @@ struct Clipboard final : app::HeldClipboard {
 
 void HotKeyToPropDrawn(benchmark::State& state) {
     const auto& theme = scene::bench::theme();
-    brain::testing::BrainFixture household;
-    const auto pip = household.add("Pip");
+    app::test::FakeDoors doors;
+    const auto pip = doors.f.add("Pip");
     stage::test::FakeDesktop desktop;
     desktop.screenList = {stage::test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
     stage::test::ManualStageClock clock;
@@ -76,9 +76,7 @@ void HotKeyToPropDrawn(benchmark::State& state) {
     app::MemorySecretVault vault;
     auto clipboard = std::make_shared<Clipboard>();
     app::LiveHeldItems items(app::LiveHeldItems::Port{
-        .roads = {.brain = [&]() -> const brain::Brain& { return household.brain; },
-                  .announce = [](const std::string&) {},
-                  .now = [&] { return household.clock->now(); }},
+        .doors = doors.doors(),
         .stage = [&]() -> app::StageGlue& { return glue; },
         // Props go to the real held stage.
         .held = [&]() -> stage::StageHeldItems& { return hooks.heldItems(); },

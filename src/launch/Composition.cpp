@@ -137,7 +137,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),
       scores_(std::make_shared<app::HouseholdSport>(model_)),
       backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),
-      vacations_(std::make_shared<app::LiveVacations>(app::LiveVacations::portOf(model_))),
+      vacations_(std::make_shared<app::LiveVacations>(model_.doors())),
       windows_({.model = model_,
                 .backups = *backups_,
                 .packs = *packs_,
@@ -176,9 +176,9 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
     } else {
-        model_.setHelpersGlue(std::make_shared<app::HelperCards>(app::HelperCards::portOf(model_),
-                                                                 app::HelperCards::Options::offstage(),
-                                                                 content_.bundle, offstageHooks_, offstageReports_));
+        model_.setHelpersGlue(std::make_shared<app::HelperCards>(
+            model_.doors(), std::make_unique<app::ModelCardsSurroundings>(model_), app::CardStage::offstage(),
+            offstageReports_));
     }
     installLiveFeatures(model_, mainQueue_, signals_, service, content_.bundle, stage_.get(), offstageReports_,
                         scores_->scores);

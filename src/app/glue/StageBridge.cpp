@@ -16,18 +16,18 @@ namespace kobble::app {
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
       dialogue_(parts.dialogue), content_(parts.content),
-      cast_(roadsOf(parts.model), StageCast::portOf(parts.model), parts.stage, parts.hooks, parts.clock,
+      cast_(parts.model.doors(), StageCast::portOf(parts.model), parts.stage, parts.hooks, parts.clock,
             parts.content),
-      play_(roadsOf(parts.model), StagePlay::portOf(parts.model), parts.stage, parts.hooks, cast_,
+      play_(parts.model.doors(), StagePlay::portOf(parts.model), parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
                                    },
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
-      checkIns_(roadsOf(parts.model),
+      checkIns_(parts.model.doors(),
                 [&model = parts.model](BrainActor::Change change) { model.perform(std::move(change)); }, parts.hooks),
-      dropIns_(roadsOf(parts.model), DropIns::portOf(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
+      dropIns_(parts.model.doors(), DropIns::portOf(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
                                     [this](const PetID& pet, const audio::PetVoice& voice) {
@@ -35,13 +35,13 @@ StageBridge::StageBridge(Parts parts)
                                     },
                                 .line = [this](const brain::Pet& pet,
                                                std::string_view key) { return lineFor(pet, key); }}),
-      projects_(roadsOf(parts.model),
+      projects_(parts.model.doors(),
                 {.blocked = [&model = parts.model] { return model.blocked(model.services().hub->snapshot()); },
                  .dropInsOn =
                      [&model = parts.model] { return model.settings().dropIns != AppSettings::DropInRate::off; }},
                 parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG(), parts.draw),
-      chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
+      chases_(parts.model.doors(), parts.stage, parts.hooks, parts.draw),
       features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
           .model = parts.model,
           .scores = parts.scores,
@@ -57,11 +57,10 @@ StageBridge::StageBridge(Parts parts)
           .later = laterRoad(),
           .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
       helperCards_(std::make_shared<HelperCards>(
-          HelperCards::portOf(parts.model),
-          HelperCards::Options{
+          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model),
+          CardStage{
               .line = [this](const brain::Pet& pet,
                              const brain::LineRequest& request) { return lineFor(pet, request); },
-              .sound = [this](audio::SoundEffect effect) { recordAndPlay(effect, SoundReason::alert); },
               .voice =
                   [this](const PetID& pet) {
                       voice(pet,
@@ -76,7 +75,7 @@ StageBridge::StageBridge(Parts parts)
               .towerLine = [this](const brain::LineRequest& request) { return saidByNoPet(request); },
               .callEveryoneIn = [this](double seconds) { cast_.callEveryoneIn(seconds); },
               .later = laterRoad()},
-          parts.content, parts.hooks, parts.stage.reports)) {
+          parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.
     if (content_)

@@ -54,12 +54,6 @@ std::function<void()> iconRefresh(AppModel& model) {
     return [&model] { model.services().shell->refreshStatusIcon(); };
 }
 
-// Show night calls the pets at home onto the stage, and sends them back, through the cast.
-ShowNights::Port withCast(ShowNights::Port port, StageCast& cast) {
-    port.callIn = [&cast](double seconds) { cast.callEveryoneIn(seconds); };
-    port.endCallIn = [&cast] { cast.endCallIn(); };
-    return port;
-}
 } // namespace
 
 StageFeatures::StageFeatures(Parts parts)
@@ -75,7 +69,7 @@ StageFeatures::StageFeatures(Parts parts)
                            !model.screenLocked() && !model.blocked(snapshot) && !model.gentleDayOn() &&
                            !parts_.hooks.surprises().surpriseRunning() && !parts_.dropIns.troubleOn();
                 }},
-           {.glue = roadsOf(parts_.model),
+           {.doors = parts_.model.doors(),
             .cast = parts_.cast,
             .storeLastOppAt = storing(parts_.model, &AppSettings::lastOppAt),
             .draw = UniformDraw(),
@@ -122,12 +116,12 @@ StageFeatures::StageFeatures(Parts parts)
              .relations = [this]() -> const auto& { return parts_.content->species.relations; },
              .combo = [this] { return parts_.model.settings().combo(HotkeyAction::laser); },
              .stageHidden = [this] { return parts_.stage.isHidden(); }}),
-      cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks, parts_.stage.reports,
+      cases(std::make_shared<CaseDesk>(parts_.model.doors(), parts_.hooks, parts_.stage.reports,
                                        iconRefresh(parts_.model))),
       zidaReturn(parts_.stage, *parts_.model.clock(),
                  {.bringBack = [this] { parts_.glue.bringBack(); },
                   .refreshIcon = iconRefresh(parts_.model)}),
-      showNights(withCast(ShowNights::portOf(parts_.model, speechOf(parts_.glue)), parts_.cast),
+      showNights(parts_.model.doors(), std::make_unique<ModelShowNightSurroundings>(parts_.model), parts_.cast,
                  core::PCG32::seeded(systemRandom()(), systemRandom()())),
       scores({.scores = parts_.scores,
               .household = [this]() -> const brain::Household& { return parts_.model.engine()->brain.household; },
@@ -146,7 +140,7 @@ StageFeatures::StageFeatures(Parts parts)
               .pick = [](std::size_t bound) {
                   return std::uniform_int_distribution<std::size_t>(0, bound - 1)(systemRandom());
               }}) {
-    keep(std::make_unique<Bystanders>(roadsOf(parts_.model), parts_.stage.reports, parts_.play.behaviorRNG(),
+    keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG(),
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
@@ -156,7 +150,7 @@ StageFeatures::StageFeatures(Parts parts)
     shows.updateNextShow = [this] { showNights.updateNextShow(); };
     keep(std::make_unique<ShowGlue>(std::move(shows), parts_.stage.reports));
     keep(std::make_unique<VisitorCards>(
-        roadsOf(parts_.model), parts_.cast, parts_.stage.reports,
+        parts_.model.doors(), parts_.cast, parts_.stage.reports,
         VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },
                            .actOnEngine = [this](episodes::EngineInput input) { parts_.model.act(std::move(input)); },
                            .clock = {}}));

@@ -1,8 +1,10 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "app/held/ClipboardReader.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/text/Url.hpp"
 #include "signals/SignalEvent.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -28,7 +30,7 @@ void say(StageGlue& stage, const core::Uuid& pet, const std::string& key) {
 
 void LiveHeldItems::fetchIfWanted(const signals::SignalEvent& event) {
     std::optional<FetchArrival> arrival;
-    const core::Date now = port_.roads.now();
+    const core::Date now = port_.doors.clock.now();
     if (const auto* done = std::get_if<signals::event::DownloadFinished>(&event)) {
         if (on(port_.features.fetchDownloads)) arrival = FetchArrival{done->name, pathOf(done->url), HeldSource::download, now};
     } else if (const auto* shot = std::get_if<signals::event::ScreenshotReady>(&event)) {
@@ -42,7 +44,7 @@ void LiveHeldItems::fetchIfWanted(const signals::SignalEvent& event) {
 }
 
 std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
-    const auto& brain = port_.roads.brain();
+    const auto& brain = port_.doors.household.brain();
     std::vector<core::Uuid> free;
     for (const auto& pet : brain.household.outZida()) {
         if (canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) &&

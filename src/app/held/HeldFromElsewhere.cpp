@@ -3,6 +3,7 @@
 #include "app/held/ClipboardReader.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/stage/StageGlue.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 
 #include <filesystem>
@@ -38,7 +39,7 @@ bool LiveHeldItems::holdDropped(const core::Uuid& pet, const ClipboardContent& o
     });
     const bool namedFiles = !offered.files.empty();
     if (namedFiles && content.files.empty()) content = {};
-    const auto reading = clipboard::read(content, pet, port_.roads.now());
+    const auto reading = clipboard::read(content, pet, port_.doors.clock.now());
     if (const auto* made = std::get_if<HeldItem>(&reading)) {
         hold(*made);
         if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::hold);

@@ -1,7 +1,9 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -46,7 +48,7 @@ void LiveHeldItems::later(double seconds, std::function<void()> job) {
 }
 
 std::vector<core::Uuid> LiveHeldItems::helperCandidates(const core::Uuid& asker) const {
-    const brain::Brain& brain = port_.roads.brain();
+    const brain::Brain& brain = port_.doors.household.brain();
     const auto& handing = port_.passing();
     std::vector<core::Uuid> candidates;
     for (const auto& pet : brain.household.outZida()) {
@@ -76,12 +78,12 @@ void LiveHeldItems::askAFriend(const core::Uuid& held, bool byUser) {
         if (byUser) port_.stage().speak(asker, "held.help.none");
         return;
     }
-    const brain::Brain& brain = port_.roads.brain();
+    const brain::Brain& brain = port_.doors.household.brain();
     std::vector<double> weights;
     for (const auto& candidate : candidates) weights.push_back(std::max(leastWeight, brain.holdOdds(asker, candidate)));
     const core::Uuid helper = candidates[pickWeighted(weights, port_.draw())];
     // The held tick spaces its own asks by this, so an ask of the user's delays the next one too.
-    found->askedAt = port_.roads.now();
+    found->askedAt = port_.doors.clock.now();
     store();
     passing_.insert(held);
     port_.stage().speak(asker, brain::LineRequest{"held.help.ask", {{"other", brain::Memory::petParam(helper)}}}, 0,
@@ -114,7 +116,7 @@ void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, co
             passing_.erase(held);
             return;
         }
-        const core::Date now = port_.roads.now();
+        const core::Date now = port_.doors.clock.now();
         lent->ownerHeldSeconds = now.since(lent->since);
         lent->lentBy = owner;
         lent->pet = helper;
@@ -136,7 +138,7 @@ void LiveHeldItems::handBack(const core::Uuid& held, core::Date now) {
     if (found == items_.end() || !found->lentBy || passing_.contains(held)) return;
     const core::Uuid owner = *found->lentBy;
     const core::Uuid helper = found->pet;
-    const auto* pet = port_.roads.brain().household.pet(owner);
+    const auto* pet = port_.doors.household.brain().household.pet(owner);
     auto& stage = port_.stage();
     auto& handing = port_.passing();
     if (pet && pet->status.is<brain::PetStatus::Out>() && handing.canTake(owner, helper)) {
@@ -162,7 +164,7 @@ void LiveHeldItems::handedBack(const core::Uuid& held, const core::Uuid& owner, 
         passing_.erase(held);
         return;
     }
-    const core::Date now = port_.roads.now();
+    const core::Date now = port_.doors.clock.now();
     const double counted = resumedShare * back->ownerHeldSeconds.value_or(0);
     back->pet = owner;
     back->since = now.adding(-counted);

@@ -1,9 +1,11 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/shell/SpokenTime.hpp"
 #include "app/services/stage/StageGlue.hpp"
+#include "app/shell/SpokenTime.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -45,12 +47,12 @@ brain::DisplayLocale LiveHeldItems::locale() const {
 }
 
 bool LiveHeldItems::petOut(const core::Uuid& pet) const {
-    const auto* found = port_.roads.brain().household.pet(pet);
+    const auto* found = port_.doors.household.brain().household.pet(pet);
     return found && found->status.is<brain::PetStatus::Out>();
 }
 
 std::vector<BringBackChoice> LiveHeldItems::bringBackChoices(const std::vector<signals::CalendarEvent>& events) const {
-    const core::Date now = port_.roads.now();
+    const core::Date now = port_.doors.clock.now();
     const bool focus = port_.features.focusActive && port_.features.focusActive();
     return later::choices(now, locale().calendar, later::nextMeetingStart(events, now), focus);
 }
@@ -98,7 +100,7 @@ void LiveHeldItems::scheduleBringBack(const core::Uuid& held, core::Date at, std
     if (!item) return;
     item->returnAt = at;
     item->returnMeetingStart = meetingStart;
-    const core::Date now = port_.roads.now();
+    const core::Date now = port_.doors.clock.now();
     const auto loc = locale();
     const auto when = later::description(*item, now, loc).value_or(later::when(at, now, loc));
     const core::Uuid pet = item->pet;
@@ -165,7 +167,7 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
 bool LiveHeldItems::bringBack(const core::Uuid& held) {
     const auto found = std::ranges::find(items_, held, &HeldItem::id);
     if (found == items_.end()) return false;
-    const auto* pet = port_.roads.brain().household.pet(found->pet);
+    const auto* pet = port_.doors.household.brain().household.pet(found->pet);
     const bool mayShow = !port_.features.mayShow || port_.features.mayShow();
     if (!pet || !pet->status.is<brain::PetStatus::Out>() || !mayShow) return false; // the promise waits
     const HeldItem promise = *found;
@@ -175,14 +177,14 @@ bool LiveHeldItems::bringBack(const core::Uuid& held) {
     glue.speak(promise.pet, "later.back");
     if (glue.soundsAllowedNow()) glue.recordAndPlay(audio::SoundEffect::chime, SoundReason::alert);
     if (port_.features.deliverCard)
-        port_.features.deliverCard(broughtBackCard(promise, pet->name, port_.roads.now(), locale()));
+        port_.features.deliverCard(broughtBackCard(promise, pet->name, port_.doors.clock.now(), locale()));
     return true;
 }
 
 void LiveHeldItems::askBringBack(const core::Uuid& held) {
     const auto* found = item(held);
     if (!found || !port_.features.ask) return;
-    const auto* pet = port_.roads.brain().household.pet(found->pet);
+    const auto* pet = port_.doors.household.brain().household.pet(found->pet);
     if (!pet) return;
     const auto events = port_.features.events ? port_.features.events() : std::vector<signals::CalendarEvent>{};
     auto choices = bringBackChoices(events);
@@ -202,7 +204,7 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
     question.list = QuestionList{.forChoice = ready};
     for (const auto& app : apps) question.list->options.push_back(app.name);
     const auto loc = locale();
-    const core::Date inAnHour = port_.roads.now().adding(3'600);
+    const core::Date inAnHour = port_.doors.clock.now().adding(3'600);
     question.time = QuestionTime{.forChoice = ready + 1,
                                  .hour = loc.calendar.hour(inAnHour),
                                  .minute = static_cast<int>(
@@ -217,7 +219,7 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
             return scheduleBringBack(held, app.id, app.name);
         }
         if (answer.choice == ready + 1) {
-            if (const auto at = later::nextAt(port_.roads.now(), locale().calendar, answer.hour, answer.minute))
+            if (const auto at = later::nextAt(port_.doors.clock.now(), locale().calendar, answer.hour, answer.minute))
                 scheduleBringBack(held, *at, std::nullopt);
             return;
         }

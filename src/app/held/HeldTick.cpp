@@ -1,5 +1,6 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -28,7 +29,7 @@ std::string LiveHeldItems::complaintKey(int stage, double strain, stage::HeldWei
 }
 
 void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
-    const auto* pet = port_.roads.brain().household.pet(item.pet);
+    const auto* pet = port_.doors.household.brain().household.pet(item.pet);
     if (!pet || !pet->status.is<brain::PetStatus::Out>()) return;
     if (item.handBackAt) {
         // A lent load goes back to its owner before anything else.

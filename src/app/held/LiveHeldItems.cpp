@@ -1,11 +1,14 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/held/ClipboardReader.hpp"
 #include "app/held/HeldOpening.hpp"
-#include "app/services/shell/AppShell.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "helpers/options/TextCuts.hpp"
@@ -45,12 +48,12 @@ const HeldItem* LiveHeldItems::item(const core::Uuid& held) const {
 }
 
 bool LiveHeldItems::canHold(const core::Uuid& pet) const {
-    const auto* found = port_.roads.brain().household.pet(pet);
+    const auto* found = port_.doors.household.brain().household.pet(pet);
     return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !port_.onErrand(pet);
 }
 
 std::optional<core::Uuid> LiveHeldItems::freePet() {
-    const auto out = port_.roads.brain().household.outZida();
+    const auto out = port_.doors.household.brain().household.outZida();
     std::vector<core::Uuid> free;
     for (const auto& pet : out) {
         if (canHold(pet.id)) free.push_back(pet.id);
@@ -66,7 +69,7 @@ void LiveHeldItems::holdCopied() {
 
 bool LiveHeldItems::holdCopied(const core::Uuid& pet) {
     if (!canHold(pet)) return false;
-    const auto reading = clipboard::read(port_.clipboard->read(), pet, port_.roads.now());
+    const auto reading = clipboard::read(port_.clipboard->read(), pet, port_.doors.clock.now());
     if (const auto* made = std::get_if<HeldItem>(&reading)) {
         hold(*made);
         return true;
@@ -85,7 +88,7 @@ void LiveHeldItems::askForNote() {
 }
 
 void LiveHeldItems::askForNote(const core::Uuid& pet) {
-    const auto* found = port_.roads.brain().household.pet(pet);
+    const auto* found = port_.doors.household.brain().household.pet(pet);
     if (!found || !port_.features.ask) return;
     const std::string& name = found->name;
     Question question{
@@ -110,7 +113,7 @@ void LiveHeldItems::holdNote(const std::string& text, const core::Uuid& pet) {
     note.text = content::firstGraphemes(trimmed, noteCharacters);
     note.size = content::graphemeCount(trimmed);
     note.detail = clipboard::charactersText(note.size);
-    note.since = port_.roads.now();
+    note.since = port_.doors.clock.now();
     hold(std::move(note));
 }
 
@@ -122,11 +125,11 @@ void LiveHeldItems::hold(HeldItem item, std::optional<std::string> line) {
     makePreview(item.id);
     port_.stage().speak(item.pet, line.value_or(takeLine(item)));
     port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
-    if (const auto* pet = port_.roads.brain().household.pet(item.pet))
-        port_.roads.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
+    if (const auto* pet = port_.doors.household.brain().household.pet(item.pet))
+        port_.doors.voice.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
 }
 
-void LiveHeldItems::show(const HeldItem& item) { port_.held().setHeld(item.pet, item.prop(port_.roads.now())); }
+void LiveHeldItems::show(const HeldItem& item) { port_.held().setHeld(item.pet, item.prop(port_.doors.clock.now())); }
 
 void LiveHeldItems::release(const core::Uuid& held) {
     const auto* found = item(held);
@@ -166,7 +169,7 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
     port_.bubbles().effect(taken.pet, brain::StageEffect::hearts);
     port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(taken.id);
-    port_.roads.announce(content::L("Copied back. Paste it where you want it."));
+    port_.doors.voice.announce(content::L("Copied back. Paste it where you want it."));
 }
 
 std::vector<std::string> LiveHeldItems::filesLeft(const HeldItem& held, bool letGoWhenNone) {
@@ -236,7 +239,7 @@ void LiveHeldItems::syncHeld() {
         if (!held.carry) held.carry = stage::pickCarry(port_.draw());
     }
     store();
-    const auto& household = port_.roads.brain().household;
+    const auto& household = port_.doors.household.brain().household;
     for (const auto& held : items_) {
         if (household.pet(held.pet)) show(held);
         makePreview(held.id);
@@ -325,7 +328,7 @@ void LiveHeldItems::stageHeldDragEnded(const core::Uuid& pet, bool accepted) {
     port_.bubbles().effect(pet, brain::StageEffect::hearts);
     port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(id);
-    port_.roads.announce(content::L("Taken. The pet is relieved."));
+    port_.doors.voice.announce(content::L("Taken. The pet is relieved."));
 }
 
 } // namespace kobble::app

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/held/BringBack.hpp"
 #include "app/held/HeldClipboard.hpp"
-#include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldFeaturesPort.hpp"
 #include "app/held/HeldHelpPort.hpp"
 #include "app/held/HeldItems.hpp"
+#include "app/held/HeldItemsStore.hpp"
 #include "app/services/shell/Question.hpp"
+#include "brain/mind/BrainFwd.hpp"
+#include "core/time/Date.hpp"
 
 #include <deque>
 #include <functional>
@@ -37,7 +39,7 @@ class StageGlue;
 class LiveHeldItems final : public HeldItems {
 public:
     struct Port {
-        GlueRoads roads;
+        Doors doors;
         std::function<StageGlue&()> stage;
         // The stage's parts of holding: what a pet carries, the hand-over, and the stations (the desks
         // beside the user, the catch of a fetched file).

@@ -14,7 +14,7 @@ namespace kobble::app {
 
 LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard,
                                           HeldItemsStore::Secrets secrets) {
-    return Port{.roads = roadsOf(model),
+    return Port{.doors = model.doors(),
                 .stage = [&model]() -> StageGlue& { return *model.services().stage; },
                 .held = [&model]() -> stage::StageHeldItems& { return model.services().stageHooks->heldItems(); },
                 .passing = [&model]() -> stage::StagePassing& { return model.services().stageHooks->passing(); },

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/services/household/Vacations.hpp"
-#include "brain/mind/LineRequest.hpp"
+#include "brain/mind/BrainFwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -16,16 +16,8 @@ class LiveVacations final : public Vacations, public std::enable_shared_from_thi
 public:
     static constexpr double goodbyeSeconds = 2;
 
-    struct Port {
-        GlueRoads roads;
-        // Runs the input in the brain; `done` once the views' copy of the brain has it.
-        std::function<void(brain::BrainInput, std::function<void()> done)> actThen;
-        std::function<void(const core::Uuid& pet, const brain::LineRequest& line)> speakLine;
-        std::function<void(double seconds, std::function<void()> job)> later;
-    };
-    static Port portOf(AppModel& model);
-
-    explicit LiveVacations(Port port) : port_(std::move(port)) {}
+    // It reads and changes the household, says the goodbye and waits through the model's doors.
+    explicit LiveVacations(const Doors& doors);
 
     std::vector<brain::Pet> vacationReady() const override;
     void sendOnVacation(const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
@@ -33,12 +25,17 @@ public:
     std::expected<void, std::string> callBack(const core::Uuid& pet) override;
 
 private:
+    // Runs the input in the brain; `done` once the views' copy of the brain has it.
+    void actThen(brain::BrainInput input, std::function<void()> done);
     // The reason the pet may not leave now; none when it may.
     std::optional<std::string> refusal(const core::Uuid& pet) const;
     void leave(const core::Uuid& pet, const content::atlas::Place& place, brain::VacationLength length,
                std::function<void(std::optional<std::string>)> done);
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    HouseholdVoice& voice_;
+    MainTimer& timer_;
     std::set<core::Uuid> pending_;
 };
 

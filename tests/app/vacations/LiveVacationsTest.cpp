@@ -25,7 +25,7 @@ struct VacationModel : ModelFixture {
                 b.pet(b.add("Away" + std::to_string(i))).status =
                     brain::PetStatus::Visiting{"", b.clock->now().adding(36000)};
         });
-        vacations = std::make_shared<LiveVacations>(LiveVacations::portOf(make()));
+        vacations = std::make_shared<LiveVacations>(make().doors());
     }
     const brain::Brain& brain() const { return model->engine()->brain; }
     static content::atlas::Place lake() { return *content::atlas::Place::withID("pebble-lake"); }

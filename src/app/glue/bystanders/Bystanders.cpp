@@ -1,5 +1,7 @@
 #include "app/glue/bystanders/Bystanders.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/opps/Opps.hpp"
@@ -14,9 +16,9 @@ Bystanders::Planners Bystanders::Planners::household() {
     return {.plans = &brain::opps::bystanderPlans, .caller = &brain::opps::policeCaller};
 }
 
-Bystanders::Bystanders(GlueRoads roads, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
+Bystanders::Bystanders(const Doors& doors, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
                        Planners planners)
-    : roads_(std::move(roads)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)), planners_(planners) {
+    : doors_(doors), behaviorRNG_(behaviorRNG), speak_(std::move(speak)), planners_(planners) {
     hearings_.push_back(reports.on<stage::report::CallOut>([this](const auto& r) { stageCallOut(r.pet, r.line); }));
     hearings_.push_back(reports.answer<stage::ask::BystanderPlans>(
         [this](const auto& q) { return stageBystanderPlans(q.trouble, q.among); }));
@@ -30,24 +32,24 @@ Bystanders::Bystanders(GlueRoads roads, stage::StageReports& reports, core::PCG3
 
 std::vector<brain::BystanderPlan> Bystanders::stageBystanderPlans(const brain::Trouble& trouble,
                                                            const std::vector<core::Uuid>& among) {
-    const auto& brain = roads_.brain();
+    const auto& brain = doors_.household.brain();
     if (brain.household.zida.empty()) return {};
     return planners_.plans(brain, trouble, among, behaviorRNG_);
 }
 
 std::optional<core::Uuid> Bystanders::stageBystanderCaller(const brain::Trouble& trouble,
                                                            const std::vector<core::Uuid>& among) {
-    const auto& brain = roads_.brain();
+    const auto& brain = doors_.household.brain();
     if (brain.household.zida.empty()) return std::nullopt;
     return planners_.caller(brain, trouble, among, behaviorRNG_);
 }
 
 void Bystanders::stageBystandersActed(const brain::Trouble& trouble, const std::vector<brain::BystanderAct>& acts) {
-    roads_.act(brain::BrainInput{brain::input::BystandersActed{trouble, acts}});
+    doors_.changes.act(brain::BrainInput{brain::input::BystandersActed{trouble, acts}});
 }
 
 void Bystanders::stageBystanderCall(const brain::Trouble& trouble, const core::Uuid& reporter) {
-    roads_.act(brain::BrainInput{brain::input::BystanderCall{trouble, reporter}});
+    doors_.changes.act(brain::BrainInput{brain::input::BystanderCall{trouble, reporter}});
 }
 
 void Bystanders::stageCallOut(const core::Uuid& pet, const brain::LineRequest& line) {

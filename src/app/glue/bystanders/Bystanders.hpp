@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
-#include "brain/opps/OppPlans.hpp"
-#include "brain/mind/reports/Trouble.hpp"
-#include "core/PCG32.hpp"
+#include "app/doors/Doors.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/LineRequest.hpp"
+#include "brain/mind/reports/Trouble.hpp"
+#include "brain/opps/OppPlans.hpp"
+#include "core/PCG32.hpp"
 #include "stage/reports/StageReports.hpp"
 
 #include <functional>
@@ -32,7 +33,7 @@ public:
         static Planners household();
     };
 
-    Bystanders(GlueRoads roads, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
+    Bystanders(const Doors& doors, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
                Planners planners = Planners::household());
 
     std::vector<brain::BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
@@ -42,7 +43,7 @@ public:
     void stageCallOut(const core::Uuid& pet, const brain::LineRequest& line);
 
 private:
-    GlueRoads roads_;
+    Doors doors_;
     core::PCG32& behaviorRNG_;
     Speak speak_;
     Planners planners_;

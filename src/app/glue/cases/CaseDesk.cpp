@@ -1,5 +1,8 @@
 #include "app/glue/cases/CaseDesk.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/life/justice/CaseFact.hpp"
 #include "brain/mind/Brain.hpp"
@@ -15,43 +18,43 @@
 
 namespace kobble::app {
 
-CaseDesk::CaseDesk(GlueRoads roads, stage::StageHooks& hooks, stage::StageReports& reports,
+CaseDesk::CaseDesk(const Doors& doors, stage::StageHooks& hooks, stage::StageReports& reports,
                    std::function<void()> refreshIcon)
-    : roads_(std::move(roads)), hooks_(hooks), refreshIcon_(std::move(refreshIcon)) {
+    : doors_(doors), hooks_(hooks), refreshIcon_(std::move(refreshIcon)) {
     hearings_.push_back(reports.on<stage::report::LetOut>([this](const stage::report::LetOut& r) { letOut(r.pet); }));
 }
 
 void CaseDesk::announceCase(const brain::PetCase& petCase) {
     // A case that closed by itself was never put to anyone.
     if (!petCase.decidedBy && petCase.status == brain::CaseStatus::dismissed) return;
-    roads_.announce(brain::CaseFact::line(petCase, roads_.brain().household.names()));
+    doors_.voice.announce(brain::CaseFact::line(petCase, doors_.household.brain().household.names()));
 }
 
 void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how, const std::optional<core::Uuid>& by) {
     hooks_.cases().endTimeOut(timeOut.pet, how, by);
     if (how == brain::TimeOutEnd::interrupted || how == brain::TimeOutEnd::gone) return;
-    const auto names = roads_.brain().household.names();
+    const auto names = doors_.household.brain().household.names();
     const auto name = names.find(timeOut.pet);
     if (name == names.end()) return;
     const content::TextValues args{{"name", name->second}};
     switch (timeOut.kind) {
     case brain::SentenceKind::stool:
-        return roads_.announce(content::L("{name} is out of time-out.", args));
+        return doors_.voice.announce(content::L("{name} is out of time-out.", args));
     case brain::SentenceKind::service:
-        return roads_.announce(content::L("{name} is done tidying.", args));
+        return doors_.voice.announce(content::L("{name} is done tidying.", args));
     case brain::SentenceKind::grounded:
-        return roads_.announce(content::L("{name} is out of the box.", args));
+        return doors_.voice.announce(content::L("{name} is out of the box.", args));
     }
 }
 
 void CaseDesk::chaosChanged(int level, int from) {
     if (refreshIcon_) refreshIcon_();
     if (level >= risingFrom && level > from)
-        roads_.announce(content::L("Chaos is rising: {level} of 5 paws.", {{"level", std::to_string(level)}}));
+        doors_.voice.announce(content::L("Chaos is rising: {level} of 5 paws.", {{"level", std::to_string(level)}}));
 }
 
 std::optional<std::string> CaseDesk::sentenceLine(const brain::TimeOut& timeOut) const {
-    return sentenceLine(roads_.brain(), timeOut);
+    return sentenceLine(doors_.household.brain(), timeOut);
 }
 
 std::optional<std::string> CaseDesk::sentenceLine(const brain::Brain& brain, const brain::TimeOut& timeOut) {
@@ -72,14 +75,14 @@ std::optional<std::string> CaseDesk::sentenceLine(const brain::Brain& brain, con
     return std::nullopt;
 }
 
-void CaseDesk::letOut(const core::Uuid& pet) { roads_.act(brain::BrainInput{brain::input::LetOut{pet}}); }
+void CaseDesk::letOut(const core::Uuid& pet) { doors_.changes.act(brain::BrainInput{brain::input::LetOut{pet}}); }
 
 void CaseDesk::answerCase(const core::Uuid& caseID, brain::CaseAnswer answer) {
-    roads_.act(brain::BrainInput{brain::input::CaseAnswer{caseID, answer}});
+    doors_.changes.act(brain::BrainInput{brain::input::CaseAnswer{caseID, answer}});
 }
 
 void CaseDesk::ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling) {
-    roads_.act(brain::BrainInput{brain::input::CaseRuling{caseID, ruling}});
+    doors_.changes.act(brain::BrainInput{brain::input::CaseRuling{caseID, ruling}});
 }
 
 CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const brain::Brain& brain, const content::Belonging& belonging) {

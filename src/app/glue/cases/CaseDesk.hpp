@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/household/Cases.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "content/household/Belonging.hpp"
 #include "stage/reports/StageReports.hpp"
@@ -32,7 +34,7 @@ public:
     static constexpr int risingFrom = 3;
 
     // `reports`: the stage's, whose time-out cards ask to let pets out.
-    CaseDesk(GlueRoads roads, stage::StageHooks& hooks, stage::StageReports& reports,
+    CaseDesk(const Doors& doors, stage::StageHooks& hooks, stage::StageReports& reports,
              std::function<void()> refreshIcon);
 
     void announceCase(const brain::PetCase& petCase) override;
@@ -47,13 +49,13 @@ public:
     void letOut(const core::Uuid& pet) override;
     void answerCase(const core::Uuid& caseID, brain::CaseAnswer answer);
     void ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling);
-    LoanOptions loanCaseOptions(const content::Belonging& belonging) const { return loanCaseOptions(roads_.brain(), belonging); }
+    LoanOptions loanCaseOptions(const content::Belonging& belonging) const { return loanCaseOptions(doors_.household.brain(), belonging); }
     // Which case answers a late loan offers: none unless it waits for an answer and the owner may
     // file against the borrower; an officer only for a borrower out on a quiet desktop.
     static LoanOptions loanCaseOptions(const brain::Brain& brain, const content::Belonging& belonging);
 
 private:
-    GlueRoads roads_;
+    Doors doors_;
     // The stage's cases are looked up at each use, so a feature installed later is the one reached.
     stage::StageHooks& hooks_;
     std::function<void()> refreshIcon_;

@@ -1,18 +1,19 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {
 
-StageCast::StageCast(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+StageCast::StageCast(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
                      stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content)
-    : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock),
+    : doors_(doors), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock),
       looks_(std::move(content)) {}
 
 StageCast::~StageCast() = default;
 
-const brain::Household& StageCast::household() const { return roads_.brain().household; }
+const brain::Household& StageCast::household() const { return doors_.household.brain().household; }
 
 void StageCast::later(double seconds, std::function<void(StageCast&)> body) {
     clock_.after(seconds, [alive = std::weak_ptr<int>(alive_), this, body = std::move(body)] {
@@ -35,7 +36,7 @@ std::optional<render::PetLook> StageCast::look(const core::Uuid& pet,
 }
 
 stage::StagePet StageCast::stagePet(const brain::Pet& pet) const {
-    const auto& traits = *roads_.brain().traits;
+    const auto& traits = *doors_.household.brain().traits;
     return stage::StagePet{.id = pet.id,
                            .name = pet.name,
                            .kind = pet.kind,

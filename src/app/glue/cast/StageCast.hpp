@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/glue/cast/CastPresence.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/stage/Cast.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "brain/pets/Pet.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
-#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "episodes/engine/EngineInput.hpp"
 #include "episodes/record/EpisodeCast.hpp"
 #include "stage/controller/StageController.hpp"
@@ -61,7 +63,7 @@ public:
     static constexpr double calledInLinger = 2;
     static constexpr double strayGoodbyeSeconds = 4.2;
 
-    // What the cast reaches in the model besides the glue's roads. Each member is called on the main
+    // What the cast reaches in the model besides the model's doors. Each member is called on the main
     // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
     // the running model's.
     struct Port {
@@ -77,7 +79,7 @@ public:
     };
     static Port portOf(AppModel& model);
 
-    StageCast(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+    StageCast(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
               stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content);
     ~StageCast() override;
     StageCast(const StageCast&) = delete;
@@ -128,13 +130,13 @@ public:
 
 private:
     const brain::Household& household() const;
-    core::Date now() const { return roads_.now(); }
+    core::Date now() const { return doors_.clock.now(); }
     // Runs `body` after `seconds` unless the cast is gone by then.
     void later(double seconds, std::function<void(StageCast&)> body);
     // Sends the pets home, and brings one out after, in one engine change.
     void sendHomeAndBringOut(std::vector<core::Uuid> home, std::optional<core::Uuid> out);
 
-    GlueRoads roads_;
+    Doors doors_;
     Port port_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;

@@ -1,4 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
+
+#include "app/doors/HouseholdReads.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include "app/services/Services.hpp"
@@ -40,7 +42,7 @@ std::optional<StageCast::StrayGuest> StageCast::strayGuest() const {
     if (!visit || !visit->arrived) return std::nullopt;
     const bool sayingGoodbye = strayFarewell && strayFarewell->strayID == visit->strayID && strayFarewell->until > now();
     if (visit->gone && !sayingGoodbye) return std::nullopt;
-    for (const auto& stray : roads_.brain().content->strays.strays)
+    for (const auto& stray : doors_.household.brain().content->strays.strays)
         if (stray.id == visit->strayID) return StrayGuest{guestID("stray." + stray.id), stray};
     return std::nullopt;
 }
@@ -81,7 +83,7 @@ std::optional<StageCast::VisitorGuest> StageCast::visitorGuest(const core::Uuid&
 }
 
 std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
-    if (const auto officer = brain::justice::crewOfficer(roads_.brain(), id))
+    if (const auto officer = brain::justice::crewOfficer(doors_.household.brain(), id))
         return brain::asPet(*officer, household().day, now());
     const auto make = [&](std::string name, std::string_view kind, std::string coat, std::vector<std::string> traits) {
         return brain::Pet::make(id, std::move(name), PetLooks::kindNamed(kind), std::move(coat), std::nullopt,
@@ -101,7 +103,7 @@ std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
 
 std::map<core::Uuid, std::string> StageCast::allNames() const {
     std::map<core::Uuid, std::string> names = household().names();
-    names.merge(brain::justice::crewNames(roads_.brain())); // the household's own names stay
+    names.merge(brain::justice::crewNames(doors_.household.brain())); // the household's own names stay
     if (const auto stray = strayGuest()) names[stray->id] = stray->stray.name;
     for (const auto& visitor : visitorGuests()) names[visitor.id] = visitor.visit.pet.name;
     if (const auto note = port_.services().lanMode->nearbyCourier())

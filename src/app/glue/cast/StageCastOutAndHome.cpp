@@ -1,5 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/services/Services.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -12,9 +13,9 @@ void StageCast::toggleOut(const core::Uuid& id) {
     if (pet->status.is<brain::PetStatus::Home>()) {
         dropIns.erase(id);
         if (swapOut(id)) return;
-        if (household().outZida().size() < maxOut) roads_.act(brain::BrainInput{brain::input::BringOut{id}});
+        if (household().outZida().size() < maxOut) doors_.changes.act(brain::BrainInput{brain::input::BringOut{id}});
     } else if (pet->status.is<brain::PetStatus::Out>()) {
-        roads_.act(brain::BrainInput{brain::input::SendHome{id}});
+        doors_.changes.act(brain::BrainInput{brain::input::SendHome{id}});
     }
 }
 
@@ -23,12 +24,12 @@ void StageCast::sendHomeForAWhile(const core::Uuid& id, double seconds, bool ann
     if (!pet || !pet->status.is<brain::PetStatus::Out>()) return;
     if (announce) port_.services().stage->speak(id, "send.home");
     later(announce ? announcedSendHomeDelay : 0,
-          [id](StageCast& cast) { cast.roads_.act(brain::BrainInput{brain::input::SendHome{id}}); });
+          [id](StageCast& cast) { cast.doors_.changes.act(brain::BrainInput{brain::input::SendHome{id}}); });
     // Counted from now, not from the send-home; a pet brought back meanwhile is left alone.
     later(seconds, [id](StageCast& cast) {
         const auto* back = cast.household().pet(id);
         if (back && back->status.is<brain::PetStatus::Home>())
-            cast.roads_.act(brain::BrainInput{brain::input::BringOut{id}});
+            cast.doors_.changes.act(brain::BrainInput{brain::input::BringOut{id}});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "app/glue/chases/PetChases.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -13,8 +15,8 @@
 
 namespace kobble::app {
 
-PetChases::PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
-    : roads_(std::move(roads)), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {
+PetChases::PetChases(const Doors& doors, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
+    : doors_(doors), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {
     auto& reports = stage.reports;
     hearings_.push_back(reports.answer<stage::ask::AreFriends>([this](const auto& q) { return stageFriends(q.a, q.b); }));
     hearings_.push_back(reports.answer<stage::ask::WouldChase>(
@@ -26,7 +28,7 @@ PetChases::PetChases(GlueRoads roads, stage::StageController& stage, stage::Stag
     hearings_.push_back(reports.on<stage::report::Bonked>([this](const auto& r) { stageBonked(r.flung, r.onto); }));
 }
 
-const brain::Household& PetChases::household() const { return roads_.brain().household; }
+const brain::Household& PetChases::household() const { return doors_.household.brain().household; }
 
 bool PetChases::stageFriends(const core::Uuid& a, const core::Uuid& b) const {
     const auto* relation = household().relationship(a, b);
@@ -40,23 +42,23 @@ bool PetChases::stageWouldChase(const core::Uuid& chaser, const core::Uuid& targ
 }
 
 bool PetChases::wouldChase(const brain::Pet& chaser, const brain::Pet& target) const {
-    const auto instinct = roads_.brain().instinct(chaser, target);
+    const auto instinct = doors_.household.brain().instinct(chaser, target);
     if (!instinct || !instinct->chases) return false;
     const auto* relation = household().relationship(chaser.id, target.id);
     return !relation || relation->affinity < noChaseFrom;
 }
 
 void PetChases::stageInstinctChase(const core::Uuid& chaser, const core::Uuid& target, bool caught) {
-    roads_.act(brain::BrainInput{brain::input::InstinctChase{chaser, target, caught}});
+    doors_.changes.act(brain::BrainInput{brain::input::InstinctChase{chaser, target, caught}});
 }
 
 void PetChases::stageRescued(const core::Uuid& hero, const core::Uuid& runner,
                              const std::optional<core::Uuid>& chaser) {
-    roads_.act(brain::BrainInput{brain::input::Rescued{hero, runner, chaser}});
+    doors_.changes.act(brain::BrainInput{brain::input::Rescued{hero, runner, chaser}});
 }
 
 void PetChases::stageBonked(const core::Uuid& flung, const core::Uuid& onto) {
-    roads_.act(brain::BrainInput{brain::input::Bonked{flung, onto}});
+    doors_.changes.act(brain::BrainInput{brain::input::Bonked{flung, onto}});
 }
 
 bool PetChases::onStage(const core::Uuid& pet) const {

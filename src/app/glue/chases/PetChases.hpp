@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
-#include "app/glue/GlueRoads.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -20,7 +21,7 @@ public:
     // Affinity at or above this stops an instinct chase.
     static constexpr double noChaseFrom = 25;
 
-    PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks,
+    PetChases(const Doors& doors, stage::StageController& stage, stage::StageHooks& hooks,
               UniformDraw draw = UniformDraw());
 
     // a's feeling about b decides, by the brain's threshold of play; no record is no friendship.
@@ -38,7 +39,7 @@ private:
     bool wouldChase(const brain::Pet& chaser, const brain::Pet& target) const;
     bool onStage(const core::Uuid& pet) const;
 
-    GlueRoads roads_;
+    Doors doors_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     UniformDraw draw_;

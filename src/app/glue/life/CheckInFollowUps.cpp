@@ -1,5 +1,6 @@
 #include "app/glue/life/CheckInFollowUps.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -48,7 +49,7 @@ episodes::EngineEvents CheckInFollowUps::scheduleMysteryGuest(episodes::Househol
 }
 
 void CheckInFollowUps::gatherForHang() {
-    const auto out = roads_.brain().household.outZida();
+    const auto out = doors_.household.brain().household.outZida();
     const auto count = std::min(out.size(), hangHearts);
     for (std::size_t i = 0; i < count; ++i)
         hooks_.bubbles().effect(out[i].id, brain::StageEffect::hearts);

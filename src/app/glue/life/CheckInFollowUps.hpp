@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/model/BrainActor.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -21,8 +21,8 @@ public:
     // Hands an engine change to the brain thread; the model's `perform`.
     using Perform = std::function<void(BrainActor::Change)>;
 
-    CheckInFollowUps(GlueRoads roads, Perform perform, stage::StageHooks& hooks)
-        : roads_(std::move(roads)), perform_(std::move(perform)), hooks_(hooks) {}
+    CheckInFollowUps(const Doors& doors, Perform perform, stage::StageHooks& hooks)
+        : doors_(doors), perform_(std::move(perform)), hooks_(hooks) {}
 
     void rareVisit(const std::string& coat);
     void mysteryGuest();
@@ -34,7 +34,7 @@ public:
     static episodes::EngineEvents scheduleMysteryGuest(episodes::HouseholdEngine& engine);
 
 private:
-    GlueRoads roads_;
+    Doors doors_;
     Perform perform_;
     stage::StageHooks& hooks_;
 };

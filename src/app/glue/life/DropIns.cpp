@@ -1,5 +1,7 @@
 #include "app/glue/life/DropIns.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageSurprises.hpp"
@@ -52,16 +54,16 @@ std::vector<brain::Pet> homeZida(const brain::Household& household) {
 
 } // namespace
 
-DropIns::DropIns(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+DropIns::DropIns(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
                  stage::StageClock& clock, StageCast& cast, Options options)
-    : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
-      options_(std::move(options)), lastDropIn_(roads_.now()) {
+    : doors_(doors), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
+      options_(std::move(options)), lastDropIn_(doors_.clock.now()) {
     // Of the helper cards' buttons, only the drop-in's question to stay is answered so far.
     hearings_.push_back(stage.reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { stayCardAction(r.alert, r.action); }));
 }
 
-const brain::Household& DropIns::household() const { return roads_.brain().household; }
+const brain::Household& DropIns::household() const { return doors_.household.brain().household; }
 
 void DropIns::later(double seconds, std::function<void(DropIns&)> body) {
     std::weak_ptr<int> alive = alive_;

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/household/ChaosLevel.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "brain/pets/Pet.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
@@ -30,7 +32,7 @@ namespace kobble::app {
 // while the cast holds its record. Main thread only.
 class DropIns {
 public:
-    // What drop-ins read of the user and reach in the model besides the glue's roads. Each member
+    // What drop-ins read of the user and reach in the model besides the model's doors. Each member
     // is called on the main thread and reads the model anew, so the port stays good while the model
     // lives; `portOf` gives the running model's.
     struct Port {
@@ -75,7 +77,7 @@ public:
     static constexpr std::string_view stayYes = "stayYes";
     static constexpr std::string_view stayNo = "stayNo";
 
-    DropIns(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+    DropIns(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
             stage::StageClock& clock, StageCast& cast, Options options);
 
     // --- the minute job and the visit (DropIns.cpp) ---
@@ -105,13 +107,13 @@ public:
 
 private:
     const brain::Household& household() const;
-    core::Date now() const { return roads_.now(); }
+    core::Date now() const { return doors_.clock.now(); }
     bool mayStart() const;
     void leave(const core::Uuid& pet, StageCast::DropIn record);
     void later(double seconds, std::function<void(DropIns&)> body);
     void forceTrouble(const core::Uuid& visitor, const core::Uuid& target);
 
-    GlueRoads roads_;
+    Doors doors_;
     Port port_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;

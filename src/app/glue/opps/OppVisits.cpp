@@ -1,7 +1,10 @@
 #include "app/glue/opps/OppVisits.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "brain/opps/Opps.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -38,7 +41,7 @@ OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
 
 std::optional<brain::OppScarePlan> OppVisits::scarePlan(content::OppKind kind, const std::vector<core::Uuid>& pets,
                                                         std::optional<int> group, std::optional<int> victims) {
-    const auto& brain = roads_.glue.brain();
+    const auto& brain = roads_.doors.household.brain();
     if (brain.household.zida.empty() || pets.size() < 2) return std::nullopt;
     return brain::opps::oppGroupScare(brain, kind, pets, group, victims, behaviorRNG_);
 }
@@ -56,19 +59,19 @@ double OppVisits::meanHours(brain::ChaosLevel chaos) {
 }
 
 bool OppVisits::mayVisit() const {
-    const auto& household = roads_.glue.brain().household;
+    const auto& household = roads_.doors.household.brain().household;
     if (!gate_.oppsOn() || stage_.oppOnScreen() || household.outZida().empty() || household.day < 2) return false;
     if (!gate_.free()) return false;
     // A third of the mean gap stays quiet after a visitor; none yet counts as long ago.
     const double hours = meanHours(household.chaos);
     const auto last = gate_.lastOppAt();
-    return !last || roads_.glue.now().since(*last) / 3600 >= hours / 3;
+    return !last || roads_.doors.clock.now().since(*last) / 3600 >= hours / 3;
 }
 
 void OppVisits::oppTick() {
     if (!mayVisit()) return;
     // Per minute after the quiet time, so that visitors come `hours` apart on average.
-    const double hours = meanHours(roads_.glue.brain().household.chaos);
+    const double hours = meanHours(roads_.doors.household.brain().household.chaos);
     if (roads_.draw() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
 }
 
@@ -107,7 +110,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stag
             plan.timid.insert(pet.id);
     }
     // Written now, so the quiet time restarts even when the stage turns the visitor away.
-    roads_.storeLastOppAt(roads_.glue.now());
+    roads_.storeLastOppAt(roads_.doors.clock.now());
 
     const auto line = [&](std::string key, std::map<std::string, std::string> params = {}) {
         return roads_.line(brain::LineRequest{std::move(key), std::move(params)});
@@ -128,7 +131,7 @@ void OppVisits::stageOppRevealed(content::OppKind kind) {
 
 stage::StagePet OppVisits::imposterCostume() {
     std::vector<brain::Pet> candidates;
-    for (const auto& pet : roads_.glue.brain().household.zida)
+    for (const auto& pet : roads_.doors.household.brain().household.zida)
         if (pet.status.is<brain::petstatus::Home>() && !pet.isStray) candidates.push_back(pet);
     if (!candidates.empty()) return roads_.cast.stagePet(candidates[roads_.draw.pick(candidates.size())]);
 
@@ -153,7 +156,7 @@ void OppVisits::oppEnded(const stage::OppResult& result) {
         std::optional<core::Uuid> speaker;
         if (!result.stoodUp.empty()) {
             speaker = result.stoodUp.front();
-        } else if (const auto out = roads_.glue.brain().household.outZida(); !out.empty()) {
+        } else if (const auto out = roads_.doors.household.brain().household.outZida(); !out.empty()) {
             speaker = out.front().id;
         }
         if (speaker) {
@@ -171,10 +174,10 @@ void OppVisits::oppEnded(const stage::OppResult& result) {
                                 .outcome = result.outcome,
                                 .disguise = result.disguise};
     if (const auto& scare = result.scare) {
-        roads_.glue.act(brain::BrainInput{brain::input::OppScare{brain::OppScareReport{
+        roads_.doors.changes.act(brain::BrainInput{brain::input::OppScare{brain::OppScareReport{
             visit, scare->roles, scare->police, scare->rescuers, scare->victims, scare->companions}}});
     } else {
-        roads_.glue.act(brain::BrainInput{brain::input::OppVisit{visit}});
+        roads_.doors.changes.act(brain::BrainInput{brain::input::OppVisit{visit}});
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/CastPresence.hpp"
 #include "brain/household/ChaosLevel.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/PCG32.hpp"
+#include "core/time/Date.hpp"
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/reports/StageReports.hpp"
 #include "stage/types/OppPlan.hpp"
@@ -47,7 +49,7 @@ public:
         std::function<bool()> free;
     };
     struct Roads {
-        GlueRoads glue;
+        Doors doors;
         CastPresence& cast; // who is out, and how the stage draws a costume
         std::function<void(core::Date)> storeLastOppAt;
         UniformDraw draw; // when to send one and what it brings

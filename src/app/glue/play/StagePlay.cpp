@@ -1,5 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/reports/PetReports.hpp"
 
@@ -21,11 +22,11 @@ std::uint64_t systemSeed() {
 
 } // namespace
 
-const brain::Household& StagePlay::household() const { return roads_.brain().household; }
+const brain::Household& StagePlay::household() const { return doors_.household.brain().household; }
 
-StagePlay::StagePlay(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+StagePlay::StagePlay(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
                      StageCast& cast, Options options)
-    : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), cast_(cast),
+    : doors_(doors), port_(std::move(port)), stage_(stage), hooks_(hooks), cast_(cast),
       voice_(std::move(options.voice)), roll_(options.roll ? std::move(options.roll) : Roll(&systemRoll)),
       behaviorRNG_(core::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {
     auto& reports = stage.reports;

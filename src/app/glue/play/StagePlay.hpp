@@ -1,14 +1,16 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BehaviorAction.hpp"
-#include "core/time/Date.hpp"
+#include "brain/mind/BrainFwd.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenu.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/reports/StageReports.hpp"
@@ -39,7 +41,7 @@ public:
     // Where a touched pet's voice goes: the voice gate of the speech road.
     using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
 
-    // What the play reaches in the model besides the glue's roads. Each member is called on the main
+    // What the play reaches in the model besides the model's doors. Each member is called on the main
     // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
     // the running model's.
     struct Port {
@@ -66,7 +68,7 @@ public:
 
     static constexpr double sendHomeSeconds = 3600;
 
-    StagePlay(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks, StageCast& cast,
+    StagePlay(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks, StageCast& cast,
               Options options = {});
 
     // --- the user's hands (StagePlayTouch.cpp) ---
@@ -96,7 +98,7 @@ public:
 
 private:
     const brain::Household& household() const;
-    core::Date now() const { return roads_.now(); }
+    core::Date now() const { return doors_.clock.now(); }
     // The happy or startled call of a touched pet, through the voice road.
     void touchVoice(const core::Uuid& pet, core::Mood mood, audio::VoiceCall call);
     bool rolls(int bound) { return roll_(bound) == 0; }
@@ -106,7 +108,7 @@ private:
     scene::PetMenuItem row(std::string id, std::string title, std::string symbol, scene::PetMenuItem::Tone tone,
                            std::function<void(StagePlay&)> run);
 
-    GlueRoads roads_;
+    Doors doors_;
     Port port_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;

@@ -1,5 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/Services.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 #include "content/text/Localization.hpp"
@@ -24,7 +25,7 @@ std::string nameOr(const std::map<core::Uuid, std::string>& names, const core::U
 } // namespace
 
 brain::BehaviorAction StagePlay::stageBehavior(const core::Uuid& id, const stage::StageSituation& situation) {
-    const auto& brain = roads_.brain();
+    const auto& brain = doors_.household.brain();
     const auto* pet = brain.household.pet(id);
     if (!pet) return brain::action::Wander{}; // guests just wander
     const auto& settings = port_.settings();

@@ -1,5 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/Services.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/text/Localization.hpp"
@@ -44,13 +46,13 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
     using Tone = scene::PetMenuItem::Tone;
     const core::Uuid id = pet.id;
     std::vector<scene::PetMenuItem> rows;
-    if (const auto* timeOut = roads_.brain().timeOut(id))
+    if (const auto* timeOut = doors_.household.brain().timeOut(id))
         rows.push_back(row("letout", Cases::letOutLabel(*timeOut, pet.name), "figure.walk", Tone::normal,
-                           [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::LetOut{id}}); }));
+                           [id](StagePlay& play) { play.doors_.changes.act(brain::BrainInput{brain::input::LetOut{id}}); }));
     rows.push_back(row("pet", content::L("Pet {name}", {{"name", pet.name}}), "heart", Tone::normal,
-                       [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::Pet{id}}); }));
+                       [id](StagePlay& play) { play.doors_.changes.act(brain::BrainInput{brain::input::Pet{id}}); }));
     rows.push_back(row("treat", content::L("Give a treat"), "fork.knife", Tone::normal,
-                       [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::Treat{id}}); }));
+                       [id](StagePlay& play) { play.doors_.changes.act(brain::BrainInput{brain::input::Treat{id}}); }));
     rows.push_back(row("outfit", content::L("Change outfit…"), "tshirt", Tone::normal,
                        [id](StagePlay& play) { play.port_.services().windows->open(windows::Wardrobe{id}); }));
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,

@@ -1,5 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/services/Services.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/EngineInput.hpp"
@@ -47,12 +48,12 @@ void StagePlay::stagePetClicked(const core::Uuid& id) {
     AppSettings settings = port_.settings();
     settings.hintsShown = hooks_.bubbles().hintCount();
     port_.setSettings(std::move(settings));
-    roads_.act(brain::BrainInput{brain::input::Pet{id}});
+    doors_.changes.act(brain::BrainInput{brain::input::Pet{id}});
 }
 
 void StagePlay::stagePetPickedUp(const core::Uuid& id) {
     if (!household().pet(id)) return; // guests are dragged about without a word
-    roads_.act(brain::BrainInput{brain::input::PickUp{id}});
+    doors_.changes.act(brain::BrainInput{brain::input::PickUp{id}});
 }
 
 void StagePlay::stagePetThrown(const core::Uuid& id) {
@@ -60,7 +61,7 @@ void StagePlay::stagePetThrown(const core::Uuid& id) {
     lastInteraction_ = Interaction{id, now()};
     port_.services().life->completeStarter(StarterTask::toss);
     touchVoice(id, core::Mood::sad, audio::VoiceCall::startled);
-    roads_.act(brain::BrainInput{brain::input::Thrown{id}});
+    doors_.changes.act(brain::BrainInput{brain::input::Thrown{id}});
 }
 
 } // namespace kobble::app

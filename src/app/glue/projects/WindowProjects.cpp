@@ -1,5 +1,7 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "brain/life/visits/ProjectCrowd.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -10,11 +12,11 @@
 
 namespace kobble::app {
 
-WindowProjects::WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<GroupLife> groupLife,
+WindowProjects::WindowProjects(const Doors& doors, Reads reads, std::shared_ptr<GroupLife> groupLife,
                                stage::StageReports& reports, stage::StageHooks& hooks,
                                stage::StageClock& clock, StageCast& cast, DropIns& dropIns,
                                core::PCG32& behaviorRNG, UniformDraw draw)
-    : roads_(std::move(roads)), reads_(std::move(reads)), groupLife_(std::move(groupLife)), hooks_(hooks),
+    : doors_(doors), reads_(std::move(reads)), groupLife_(std::move(groupLife)), hooks_(hooks),
       clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(std::move(draw)) {
     hearings_.push_back(reports.on<stage::report::ProjectFinished>(
         [this](const auto& r) { stageProjectFinished(r.project, r.builder, r.kind); }));
@@ -30,7 +32,7 @@ WindowProjects::WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<Gro
         [this](const auto& q) { return stageWindowWelcome(q.owner, q.visitor); }));
 }
 
-const brain::Household& WindowProjects::household() const { return roads_.brain().household; }
+const brain::Household& WindowProjects::household() const { return doors_.household.brain().household; }
 
 std::string WindowProjects::projectName(const std::string& kind) const {
     return hooks_.projects().projectKindName(kind).value_or(kind);
@@ -65,7 +67,7 @@ void WindowProjects::stageProjectFinished(const core::Uuid& project, const core:
 
 void WindowProjects::sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder,
                                       const std::vector<core::Uuid>& among, double delay) {
-    auto crowd = groupLife_->projectCrowd(roads_.brain(), builder, among, behaviorRNG_);
+    auto crowd = groupLife_->projectCrowd(doors_.household.brain(), builder, among, behaviorRNG_);
     if (!crowd) return;
     std::weak_ptr<int> alive = alive_;
     clock_.after(delay, [this, alive, project, crowd = *std::move(crowd)] {
@@ -77,18 +79,18 @@ void WindowProjects::stageProjectVisited(const core::Uuid& builder, const core::
                                          const std::string& kind, bool wrecked) {
     const std::string project = projectName(kind);
     if (wrecked)
-        roads_.act(brain::BrainInput{brain::input::ProjectWrecked{builder, visitor, project}});
+        doors_.changes.act(brain::BrainInput{brain::input::ProjectWrecked{builder, visitor, project}});
     else
-        roads_.act(brain::BrainInput{brain::input::ProjectAdmired{builder, visitor, project}});
+        doors_.changes.act(brain::BrainInput{brain::input::ProjectAdmired{builder, visitor, project}});
 }
 
 void WindowProjects::stageProjectDefended(const core::Uuid& builder, const std::vector<core::Uuid>& defenders,
                                           const core::Uuid& vandal, const std::string& kind) {
-    roads_.act(brain::BrainInput{brain::input::ProjectDefended{builder, defenders, vandal, projectName(kind)}});
+    doors_.changes.act(brain::BrainInput{brain::input::ProjectDefended{builder, defenders, vandal, projectName(kind)}});
 }
 
 void WindowProjects::stageWindowDefended(const core::Uuid& owner, const core::Uuid& intruder) {
-    roads_.act(brain::BrainInput{brain::input::WindowDefended{owner, intruder}});
+    doors_.changes.act(brain::BrainInput{brain::input::WindowDefended{owner, intruder}});
 }
 
 brain::WindowWelcome WindowProjects::stageWindowWelcome(const core::Uuid& owner, const core::Uuid& visitor) const {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/life/DropIns.hpp"
 #include "app/services/household/GroupLife.hpp"
 #include "brain/life/visits/WindowWelcome.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -36,7 +37,7 @@ public:
         std::function<bool()> dropInsOn; // drop-ins are not switched off
     };
 
-    WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<GroupLife> groupLife,
+    WindowProjects(const Doors& doors, Reads reads, std::shared_ptr<GroupLife> groupLife,
                    stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
                    StageCast& cast, DropIns& dropIns, core::PCG32& behaviorRNG,
                    UniformDraw draw = UniformDraw());
@@ -66,7 +67,7 @@ public:
 private:
     const brain::Household& household() const;
 
-    GlueRoads roads_;
+    Doors doors_;
     Reads reads_;
     std::shared_ptr<GroupLife> groupLife_;
     stage::StageHooks& hooks_;

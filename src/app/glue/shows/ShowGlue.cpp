@@ -1,9 +1,12 @@
 #include "app/glue/shows/ShowGlue.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shows/ShowLearning.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "stage/shows/ShowReports.hpp"
@@ -21,7 +24,7 @@ void ShowGlue::showEnded(const brain::ShowOutcome& outcome) {
     // Taken whatever show ended, so no later show reads them.
     const std::vector<int> picks = port_.picks();
     port_.endCallIn();
-    port_.roads.act(brain::BrainInput{brain::input::ShowPlayed{outcome}});
+    port_.doors.changes.act(brain::BrainInput{brain::input::ShowPlayed{outcome}});
     cheer(outcome);
     learn(outcome, picks);
     port_.updateNextShow();
@@ -38,7 +41,7 @@ void ShowGlue::learn(const brain::ShowOutcome& outcome, const std::vector<int>& 
         port_.store(std::move(settings));
     }
     if (!outcome.finished) return;
-    const core::Date now = port_.roads.now();
+    const core::Date now = port_.doors.clock.now();
     auto alert = helpers::HelperAlert::make("showtime", "learned-" + show->id + "-" + core::Uuid::random().text(),
                                             helpers::Urgency::low, ShowLearning::learnedCard(*show, outcome), now,
                                             now.adding(cardValidSeconds));
@@ -54,7 +57,7 @@ void ShowGlue::cheer(const brain::ShowOutcome& outcome) {
     std::optional<core::Uuid> speaker;
     if (!outcome.winners.empty()) {
         speaker = outcome.winners.front();
-    } else if (const auto out = port_.roads.brain().household.outZida(); !out.empty()) {
+    } else if (const auto out = port_.doors.household.brain().household.outZida(); !out.empty()) {
         speaker = out.front().id;
     }
     if (speaker) port_.later(cheerSeconds, [speak = port_.speak, pet = *speaker] { speak(pet, "show.youGotIt"); });

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
 #include "stage/reports/StageReports.hpp"
 
@@ -36,7 +37,7 @@ public:
     static constexpr double cardValidSeconds = 600;
 
     struct Port {
-        GlueRoads roads;
+        Doors doors;
         std::function<const content::ShowCatalog&()> catalog;
         std::function<const AppSettings&()> settings;
         std::function<void(AppSettings)> store;

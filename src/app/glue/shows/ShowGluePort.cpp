@@ -9,7 +9,7 @@ namespace kobble::app {
 
 ShowGlue::Port ShowGlue::portOf(AppModel& model, std::function<void(double, std::function<void()>)> later,
                                 std::function<void(const core::Uuid&, std::string_view)> speak) {
-    return {.roads = roadsOf(model),
+    return {.doors = model.doors(),
             .catalog = [&model]() -> const content::ShowCatalog& { return model.content().shows; },
             .settings = [&model]() -> const AppSettings& { return model.settings(); },
             .store = [&model](AppSettings settings) { model.setSettings(std::move(settings)); },

@@ -1,8 +1,11 @@
 #include "app/glue/visitors/VisitorCards.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/services/household/Friends.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/reports/PetReports.hpp"
 
@@ -26,14 +29,14 @@ int minutesBefore(core::Date end, core::Date now) {
 
 } // namespace
 
-VisitorCards::VisitorCards(GlueRoads roads, StageCast& cast, stage::StageReports& reports, Port port)
-    : roads_(std::move(roads)), cast_(cast), port_(std::move(port)) {
+VisitorCards::VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports, Port port)
+    : doors_(doors), cast_(cast), port_(std::move(port)) {
     hearings_.push_back(reports.answer<stage::ask::VisitorCard>([this](const auto& asked) { return card(asked.pet); }));
 }
 
 std::optional<stage::VisitorCard> VisitorCards::card(const core::Uuid& pet) {
     const auto stray = cast_.strayGuest();
-    const auto& visit = roads_.brain().household.stray;
+    const auto& visit = doors_.household.brain().household.stray;
     if (stray && stray->id == pet && visit) {
         return VisitorCardWords::stray(stray->stray.name, visit->arrivesAt, visit->askedToMoveIn,
                                        strayCardActions(visit->askedToMoveIn), port_.clock);
@@ -45,7 +48,7 @@ std::optional<stage::VisitorCard> VisitorCards::card(const core::Uuid& pet) {
 stage::VisitorCard VisitorCards::guestCard(const StageCast::VisitorGuest& guest) {
     const friends::Visit& visit = guest.visit;
     const HouseholdBadge badge = port_.friends().badge(visit.from, visit.fromName);
-    const int minutesLeft = minutesBefore(visit.end, roads_.now());
+    const int minutesLeft = minutesBefore(visit.end, doors_.clock.now());
     const auto& clock = port_.clock;
     const std::string origin = L("From {household}", {{"household", visit.fromName}});
     const std::string arrived = L("Arrived {time}", {{"time", VisitorCardWords::time(visit.start, clock)}});
@@ -94,7 +97,7 @@ scene::PetMenuItem VisitorCards::button(std::string id, std::string title, std::
 
 std::function<void(FriendsOutcome)> VisitorCards::announceOutcome() {
     return [alive = std::weak_ptr(alive_), this](const FriendsOutcome& outcome) {
-        if (alive.lock()) roads_.announce(friendsOutcome::announcement(outcome));
+        if (alive.lock()) doors_.voice.announce(friendsOutcome::announcement(outcome));
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/glue/GlueRoads.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/visitors/VisitorCardWords.hpp"
 #include "core/Uuid.hpp"
@@ -30,7 +30,7 @@ public:
         VisitorCardWords::Clock clock;
     };
 
-    VisitorCards(GlueRoads roads, StageCast& cast, stage::StageReports& reports, Port port);
+    VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports, Port port);
 
     // The stray's card while its visit runs, a guest's card, none for any other pet.
     std::optional<stage::VisitorCard> card(const core::Uuid& pet);
@@ -45,7 +45,7 @@ private:
     // Tells how a guest's treat or send-home went.
     std::function<void(FriendsOutcome)> announceOutcome();
 
-    GlueRoads roads_;
+    Doors doors_;
     StageCast& cast_;
     Port port_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

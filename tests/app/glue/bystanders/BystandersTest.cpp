@@ -1,5 +1,5 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/bystanders/Bystanders.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/trouble/TroubleReports.hpp"
 
@@ -26,14 +26,13 @@ Bystanders::Planners drawingPlanners() {
 }
 
 struct Onlookers {
-    brain::testing::BrainFixture f;
+    FakeDoors doors;
+    brain::testing::BrainFixture& f = doors.f;
     core::PCG32 rng = core::PCG32::seeded(7, 0);
-    std::vector<brain::BrainInput> acted;
+    std::vector<brain::BrainInput>& acted = doors.acted;
     std::vector<std::tuple<core::Uuid, std::string, double>> spoken;
     stage::StageReports reports;
-    Bystanders bystanders{GlueRoads{.brain = [this]() -> const brain::Brain& { return f.brain; },
-                                    .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); }},
-                          reports, rng,
+    Bystanders bystanders{doors.doors(), reports, rng,
                           [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                               spoken.emplace_back(pet, line.key, loudness);
                           },

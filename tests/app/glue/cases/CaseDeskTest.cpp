@@ -1,5 +1,5 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -21,20 +21,17 @@ struct ClearingStage final : stage::StageCases {
 };
 
 struct Desk {
-    brain::testing::BrainFixture f;
+    FakeDoors doors;
+    brain::testing::BrainFixture& f = doors.f;
     ClearingStage stage;
     stage::StageHooks hooks; // with `stage` installed once the desk is built
     stage::StageReports reports;
-    std::vector<std::string> announced;
-    std::vector<brain::BrainInput> acted;
+    std::vector<std::string>& announced = doors.announced;
+    std::vector<brain::BrainInput>& acted = doors.acted;
     int icons = 0;
     core::Uuid miso = f.add("Miso");
     core::Uuid pip = f.add("Pip");
-    CaseDesk desk{GlueRoads{.brain = [this]() -> const brain::Brain& { return f.brain; },
-                            .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
-                            .announce = [this](const std::string& text) { announced.push_back(text); },
-                            .now = [this] { return f.clock->now(); }},
-                  hooks, reports, [this] { ++icons; }};
+    CaseDesk desk{doors.doors(), hooks, reports, [this] { ++icons; }};
 
     Desk() { hooks.install(stage); }
 

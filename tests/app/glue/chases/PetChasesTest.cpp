@@ -9,7 +9,7 @@ namespace KOBBLE_TEST_UNIT {
 
 // Pet 0 a dog, pet 1 a cat: dogs chase cats, cats do not chase dogs.
 struct Chases : GlueFixture {
-    PetChases chases{roadsOf(*model), *controller, stageHooks, UniformDraw([] { return 0.0; })};
+    PetChases chases{model->doors(), *controller, stageHooks, UniformDraw([] { return 0.0; })};
     Chases() : GlueFixture(2) {
         auto species = std::make_shared<content::ContentBundle>(*content);
         species->species.relations = {content::KindRelation{.a = "dog", .b = "cat", .chase = true}};

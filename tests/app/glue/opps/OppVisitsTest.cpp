@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/opps/OppVisits.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -30,13 +31,14 @@ struct HouseholdCast final : CastPresence {
 };
 
 struct Visits {
-    brain::testing::BrainFixture f;
+    FakeDoors doors;
+    brain::testing::BrainFixture& f = doors.f;
     VisitorStage stage;
     core::PCG32 rng = core::PCG32::seeded(1, 0);
     bool oppsOn = true, free = true;
     std::optional<core::Date> lastOppAt;
     double draw = 0;
-    std::vector<brain::BrainInput> acted;
+    std::vector<brain::BrainInput>& acted = doors.acted;
     std::vector<std::pair<core::Uuid, std::string>> spoken;
     std::vector<std::pair<double, std::function<void()>>> later;
     int roars = 0;
@@ -45,9 +47,7 @@ struct Visits {
     OppVisits visits{stage, reports, rng,
                      {.oppsOn = [this] { return oppsOn; }, .lastOppAt = [this] { return lastOppAt; },
                       .free = [this] { return free; }},
-                     {.glue = {.brain = [this]() -> const brain::Brain& { return f.brain; },
-                               .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
-                               .now = [this] { return f.clock->now(); }},
+                     {.doors = doors.doors(),
                       .cast = cast,
                       .storeLastOppAt = [this](core::Date at) { lastOppAt = at; },
                       .draw = UniformDraw([this] { return draw; }),

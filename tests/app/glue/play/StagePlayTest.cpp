@@ -148,7 +148,7 @@ TEST(StagePlay, SendHomeRowAnnouncesAndSendsThePetHome) {
 
 TEST(StagePlay, GuestsWanderWithoutTouchingTheGenerator) {
     GlueFixture f(3);
-    StagePlay twin(roadsOf(*f.model), StagePlay::portOf(*f.model), *f.controller, f.stageHooks, *f.cast,
+    StagePlay twin(f.model->doors(), StagePlay::portOf(*f.model), *f.controller, f.stageHooks, *f.cast,
                    StagePlay::Options{.behaviorSeed = 42});
     EXPECT_TRUE(f.play->stageBehavior(StageCast::guestID("stray.x"), {}).is<brain::action::Wander>());
     // The guest's question drew nothing: both planners keep answering alike.

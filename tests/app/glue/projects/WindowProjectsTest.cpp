@@ -10,9 +10,9 @@ namespace KOBBLE_TEST_UNIT {
 // The builder (pet 0) alone out, pet 1 at home.
 struct Projects : GlueFixture {
     core::PCG32 rng = core::PCG32::seeded(1, 0);
-    DropIns dropIns{roadsOf(*model), DropIns::portOf(*model), *controller, stageHooks, stageClock, *cast,
+    DropIns dropIns{model->doors(), DropIns::portOf(*model), *controller, stageHooks, stageClock, *cast,
                     DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
-    WindowProjects projects{roadsOf(*model),
+    WindowProjects projects{model->doors(),
                             {.blocked = [this] { return model->blocked(hub->snapshot()); },
                              .dropInsOn = [this] { return model->settings().dropIns != AppSettings::DropInRate::off; }},
                             model->services().groupLife,

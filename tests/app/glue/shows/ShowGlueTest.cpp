@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/shows/ShowGlue.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
@@ -17,13 +18,14 @@ core::Uuid numbered(int n) { return *core::Uuid::parse("00000000-0000-0000-0000-
 // The glue on the brain itself, with a learning quiz and a game in its catalogue; what it asked
 // for later waits in `jobs` until the test runs it, and what it said and showed is noted.
 struct ShowDesk {
-    brain::testing::BrainFixture f;
+    FakeDoors doors;
+    brain::testing::BrainFixture& f = doors.f;
     core::Uuid star = f.add("Star");
     core::Uuid pip = f.add("Pip");
     content::ShowCatalog catalog;
     AppSettings settings;
     std::vector<int> picks;
-    std::vector<brain::BrainInput> acted;
+    std::vector<brain::BrainInput>& acted = doors.acted;
     std::vector<std::pair<double, std::function<void()>>> jobs;
     std::vector<std::string> said;
     std::vector<helpers::HelperAlert> shown;
@@ -32,17 +34,13 @@ struct ShowDesk {
     stage::StageReports reports;
 
     ShowDesk() {
+        doors.runInputs = true;
         catalog.shows = {{.id = "contest.bake", .name = "Bake Off", .category = "food", .piece = "contest"},
                          {.id = "learn.bees", .name = "Buzz School", .category = "learn", .piece = "quiz",
                           .text = {{"learned", content::JSONValue(std::string("Bees dance."))}}}};
     }
     ShowGlue::Port port() {
-        return {.roads = {.brain = [this]() -> const brain::Brain& { return f.brain; },
-                          .act = [this](brain::BrainInput input) {
-                              acted.push_back(input);
-                              (void)f.brain.handle(std::move(input));
-                          },
-                          .now = [this] { return f.brain.now(); }},
+        return {.doors = doors.doors(),
                 .catalog = [this]() -> const content::ShowCatalog& { return catalog; },
                 .settings = [this]() -> const AppSettings& { return settings; },
                 .store = [this](AppSettings stored) { settings = std::move(stored); },
@@ -151,18 +149,15 @@ TEST(ShowGlue, EveryShowEndTakesThePlannedQuestionsAndWorksOutTheNextShowNight) 
         ShowDesk d;
         std::vector<std::string> steps;
         ShowGlue::Port port = d.port();
-        port.picks = [&steps] {
-            steps.emplace_back("picks");
+        port.picks = [&steps, &d] {
+            steps.emplace_back(d.acted.empty() ? "picks" : "picks after the brain");
             return std::vector<int>{1};
         };
-        port.roads.act = [&steps, act = port.roads.act](brain::BrainInput input) {
-            steps.emplace_back("brain");
-            act(std::move(input));
-        };
-        port.updateNextShow = [&steps] { steps.emplace_back("next"); };
+        port.updateNextShow = [&steps, &d] { steps.emplace_back(d.acted.empty() ? "next before the brain" : "next"); };
         ShowGlue glue(std::move(port), d.reports);
         d.reports.send(stage::report::ShowEnded{outcome});
-        EXPECT_EQ(steps, (std::vector<std::string>{"picks", "brain", "next"})) << outcome.show;
+        EXPECT_EQ(steps, (std::vector<std::string>{"picks", "next"})) << outcome.show;
+        EXPECT_EQ(d.acted.size(), 1u) << outcome.show;
     }
 }
 
