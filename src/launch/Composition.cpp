@@ -364,8 +364,8 @@ std::shared_ptr<app::LiveBackups> Composition::makeBackups() {
 
 std::shared_ptr<app::LivePacks> Composition::makePacks(const ServiceParts& service) {
     return std::make_shared<app::LivePacks>(
+        model_.doors().online,
         app::LivePacks::Port{
-            .online = [this] { return model_.isOnline(); },
             .key = service.packsKey,
             .domain = service.domain,
             .serviceBase = service.serviceBase,

@@ -24,7 +24,8 @@ void logPacks(const std::string& message) { core::log(core::LogLevel::error, con
 
 } // namespace
 
-LivePacks::LivePacks(Port port, std::vector<std::string> applied) : port_(std::move(port)), applied_(std::move(applied)) {}
+LivePacks::LivePacks(const OnlineState& online, Port port, std::vector<std::string> applied)
+    : online_(online), port_(std::move(port)), applied_(std::move(applied)) {}
 
 LivePacks::~LivePacks() = default;
 
@@ -39,7 +40,7 @@ std::string LivePacks::url(std::string_view path) const {
 }
 
 void LivePacks::syncPacks() {
-    if (!port_.online() || !configured()) return;
+    if (!online_.online() || !configured()) return;
     if (running_) {
         ++waiting_;
         return;
@@ -49,7 +50,7 @@ void LivePacks::syncPacks() {
 
 void LivePacks::cancelSync() { ++generation_; }
 
-bool LivePacks::goesOn(const Pass& pass) const { return pass.generation == generation_ && port_.online(); }
+bool LivePacks::goesOn(const Pass& pass) const { return pass.generation == generation_ && online_.online(); }
 
 void LivePacks::startPass() {
     running_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/doors/OnlineState.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/packs/ContentPacks.hpp"
 #include "content/bundle/ContentPack.hpp"
@@ -34,7 +35,6 @@ public:
     using Get = std::function<void(const std::string& url, std::function<void(std::optional<Reply>)> done)>;
 
     struct Port {
-        std::function<bool()> online;
         std::optional<core::ed25519::PublicKey> key;
         std::optional<std::string> domain;
         std::optional<std::string> serviceBase;
@@ -47,7 +47,8 @@ public:
     // A pack's answer larger than this is none of ours.
     static constexpr std::size_t maximumPackBytes = content::PackStore::maximumPackBytes;
 
-    LivePacks(Port port, std::vector<std::string> applied);
+    // A pass runs only while `online` says the program may reach out.
+    LivePacks(const OnlineState& online, Port port, std::vector<std::string> applied);
     ~LivePacks() override;
     LivePacks(const LivePacks&) = delete;
     LivePacks& operator=(const LivePacks&) = delete;
@@ -77,6 +78,7 @@ private:
     void finish();
     std::string url(std::string_view path) const;
 
+    const OnlineState& online_;
     Port port_;
     std::vector<std::string> applied_;
     bool changed_ = false;

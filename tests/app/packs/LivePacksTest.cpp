@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/packs/LivePacks.hpp"
 #include "content/fixtures/SignedPacks.hpp"
 #include "content/text/Translations.hpp"
@@ -58,9 +59,10 @@ struct Syncing {
     std::shared_ptr<content::PackStore> store =
         std::make_shared<content::PackStore>(folder.path().toStdString() + "/Packs", signer.keys.publicKey);
     Service service;
-    bool online = true;
-    LivePacks packs{{.online = [this] { return online; },
-                     .key = signer.keys.publicKey,
+    test::FakeDoors doors;
+    bool& online = doors.online;
+    LivePacks packs{doors.doors().online,
+                    {.key = signer.keys.publicKey,
                      .domain = "kobble.test",
                      .serviceBase = base,
                      .store = store,
@@ -197,12 +199,11 @@ TEST(LivePacks, AnIndexThatCannotBeReadChangesNothing) {
 TEST(LivePacks, NothingRunsWithoutAKeyAServiceOrARealDomain) {
     Syncing s;
     s.service.index(json::array());
-    for (auto port : {LivePacks::Port{.online = [] { return true; }, .key = std::nullopt, .domain = "kobble.test", .serviceBase = base},
-                      LivePacks::Port{.online = [] { return true; }, .key = s.signer.keys.publicKey, .domain = "kobble.test"},
-                      LivePacks::Port{.online = [] { return true; }, .key = s.signer.keys.publicKey, .domain = "example.com",
-                                      .serviceBase = base}}) {
+    for (auto port : {LivePacks::Port{.key = std::nullopt, .domain = "kobble.test", .serviceBase = base},
+                      LivePacks::Port{.key = s.signer.keys.publicKey, .domain = "kobble.test"},
+                      LivePacks::Port{.key = s.signer.keys.publicKey, .domain = "example.com", .serviceBase = base}}) {
         port.get = [&s](const std::string& url, auto done) { s.service.get(url, std::move(done)); };
-        LivePacks packs(std::move(port), {});
+        LivePacks packs(s.doors.doors().online, std::move(port), {});
         EXPECT_FALSE(packs.configured());
         packs.syncPacks();
     }

@@ -1,5 +1,6 @@
 #include "platform/network/PacksGet.hpp"
 
+#include "app/fixtures/FakeDoors.hpp"
 #include "content/fixtures/SignedPacks.hpp"
 #include "content/text/Translations.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
@@ -25,9 +26,10 @@ struct Service {
     content::test::PackSigner signer;
     std::shared_ptr<content::PackStore> store =
         std::make_shared<content::PackStore>(folder.path().toStdString() + "/Packs", signer.keys.publicKey);
+    app::test::FakeDoors doors;
     app::LivePacks packs{
-        {.online = [] { return true; },
-         .key = signer.keys.publicKey,
+        doors.doors().online,
+        {.key = signer.keys.publicKey,
          .domain = "kobble.test",
          .serviceBase = server.url("/").toStdString(),
          .store = store,
