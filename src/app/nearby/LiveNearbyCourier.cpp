@@ -1,5 +1,6 @@
-#include "app/glue/cast/StageCast.hpp"
 #include "app/nearby/LiveNearby.hpp"
+
+#include "app/glue/cast/StageCast.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/types/StagePet.hpp"
 

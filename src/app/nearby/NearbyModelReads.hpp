@@ -6,9 +6,9 @@
 
 namespace kobble::app {
 
-// What LAN Mode and look around both take from the household model: its settings, whether it is
-// online and its user old enough, the time and new ids, the friends and the identity key, jobs for
-// later and words for the screen reader. `Port` is either feature's port, which names them alike.
+// What LAN Mode takes from the household model: its settings, whether it is online and its user
+// old enough, the time and new ids, the friends and the identity key, jobs for later and words for
+// the screen reader, filled into LAN Mode's `Port`.
 template <class Port>
 void readModelInto(Port& port, AppModel& model) {
     port.settings = [&model]() -> const AppSettings& { return model.settings(); };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/doors/MainTimer.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/nearby/LiveLook.hpp"
-#include "app/settings/AppSettings.hpp"
-#include "signals/SignalSnapshot.hpp"
 
 #include <deque>
 #include <map>
@@ -78,18 +78,27 @@ struct HeldLookCalls final : LookCalls {
     void answerPass(std::expected<Pass, PassRefused> answer);
 };
 
-// Look around's glue on a clock that moves only when the test says, with a real pass key that
-// signs the passes the test hands out.
+// Jobs for the main thread kept by when they fall due on the doors' clock.
+struct DueJobs final : MainTimer {
+    explicit DueJobs(const brain::BrainClock& clock) : clock(clock) {}
+    void later(double seconds, std::function<void()> job) override {
+        jobs.emplace(clock.now().secondsSince1970 + seconds, std::move(job));
+    }
+
+    const brain::BrainClock& clock;
+    std::multimap<double, std::function<void()>> jobs;
+};
+
+// Look around's glue over the doors' fakes, on a clock that moves only when the test says, with a
+// real pass key that signs the passes the test hands out. The pets keep out of sight while
+// `doors.busy`.
 struct LookRig {
     LookRig();
     ~LookRig();
 
-    core::Date now = core::Date::fromSeconds(1'800'000'000);
-    AppSettings settings;
-    bool online = true;
-    bool oldEnough = true;
+    FakeDoors doors;
+    DueJobs due{*doors.f.clock};
     bool identityPresent = true;
-    bool mustHide = false;
     bool runMade = true;
     bool runStarts = true;
     std::optional<LookPet> pet = LookPet{.kind = "dog", .coat = "dog.brown", .outfit = {}};
@@ -101,14 +110,14 @@ struct LookRig {
     // Version checks waiting for their answer.
     std::deque<std::function<void()>> versionChecks;
     bool answerVersionAtOnce = true;
-    std::vector<std::string> announced;
     std::shared_ptr<FakeLookRun> run;
-    std::multimap<double, std::function<void()>> jobs;
-    int ids = 0;
 
     std::unique_ptr<LiveLook> look;
 
-    LiveLook::Port port();
+    core::Date now() const { return doors.f.clock->now(); }
+    // The glue made afresh, its runs made by `makeRun` (by default, fake runs as the fields say).
+    std::unique_ptr<LiveLook> make(LookRunMaker makeRun);
+    std::unique_ptr<LiveLook> make();
     // A pass on this week's key of the household (or on `weekly`), signed by the pass key.
     std::string passFor(std::int64_t until, std::optional<core::ed25519::PrivateKey> weekly = std::nullopt) const;
     LookCalls::Pass newPass(double lasting) const;
