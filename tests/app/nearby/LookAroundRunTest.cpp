@@ -71,7 +71,7 @@ TEST(LookAroundRun, FollowsTheDesktopEverySecondOfTheRunOnly) {
     EXPECT_FALSE(rig.look->lookPaused());
     rig.look->stopLook();
     rig.advance(2);
-    EXPECT_TRUE(rig.due.jobs.empty());
+    EXPECT_TRUE(rig.doors.timer.jobs.empty());
 }
 
 TEST(LookAroundRun, StaysHiddenWhileHiddenByTheUserOrPaused) {

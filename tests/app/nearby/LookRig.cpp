@@ -83,17 +83,8 @@ LookRig::LookRig() {
 LookRig::~LookRig() { look.reset(); }
 
 std::unique_ptr<LiveLook> LookRig::make(LookRunMaker makeRun) {
-    const Doors given = doors.doors();
-    return std::make_unique<LiveLook>(Doors{.household = given.household,
-                                            .changes = given.changes,
-                                            .clock = given.clock,
-                                            .timer = due,
-                                            .voice = given.voice,
-                                            .online = given.online,
-                                            .desktop = given.desktop,
-                                            .stage = given.stage,
-                                            .windows = given.windows},
-                                      std::make_unique<RigSurroundings>(*this), calls, std::move(makeRun));
+    return std::make_unique<LiveLook>(doors.doors(), std::make_unique<RigSurroundings>(*this), calls,
+                                      std::move(makeRun));
 }
 
 std::unique_ptr<LiveLook> LookRig::make() {
@@ -121,18 +112,6 @@ std::string LookRig::passFor(std::int64_t until, std::optional<core::ed25519::Pr
 LookCalls::Pass LookRig::newPass(double lasting) const {
     const auto until = static_cast<std::int64_t>(now().secondsSince1970 + lasting);
     return {.token = passFor(until), .until = core::Date::fromSeconds(static_cast<double>(until))};
-}
-
-void LookRig::advance(double seconds) {
-    auto& clock = *doors.f.clock;
-    const double until = now().secondsSince1970 + seconds;
-    while (!due.jobs.empty() && due.jobs.begin()->first <= until) {
-        auto job = std::move(due.jobs.begin()->second);
-        clock.set(core::Date::fromSeconds(due.jobs.begin()->first));
-        due.jobs.erase(due.jobs.begin());
-        job();
-    }
-    clock.set(core::Date::fromSeconds(until));
 }
 
 std::optional<std::string> LookRig::start(const std::string& nickname) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/doors/MainTimer.hpp"
-#include "app/fixtures/FakeDoors.hpp"
+#include "DueDoors.hpp"
 #include "app/nearby/LiveLook.hpp"
 
 #include <deque>
@@ -78,17 +77,6 @@ struct HeldLookCalls final : LookCalls {
     void answerPass(std::expected<Pass, PassRefused> answer);
 };
 
-// Jobs for the main thread kept by when they fall due on the doors' clock.
-struct DueJobs final : MainTimer {
-    explicit DueJobs(const brain::BrainClock& clock) : clock(clock) {}
-    void later(double seconds, std::function<void()> job) override {
-        jobs.emplace(clock.now().secondsSince1970 + seconds, std::move(job));
-    }
-
-    const brain::BrainClock& clock;
-    std::multimap<double, std::function<void()>> jobs;
-};
-
 // Look around's glue over the doors' fakes, on a clock that moves only when the test says, with a
 // real pass key that signs the passes the test hands out. The pets keep out of sight while
 // `doors.busy`.
@@ -96,8 +84,7 @@ struct LookRig {
     LookRig();
     ~LookRig();
 
-    FakeDoors doors;
-    DueJobs due{*doors.f.clock};
+    DueDoors doors;
     bool identityPresent = true;
     bool runMade = true;
     bool runStarts = true;
@@ -114,7 +101,7 @@ struct LookRig {
 
     std::unique_ptr<LiveLook> look;
 
-    core::Date now() const { return doors.f.clock->now(); }
+    core::Date now() const { return doors.now(); }
     // The glue made afresh, its runs made by `makeRun` (by default, fake runs as the fields say).
     std::unique_ptr<LiveLook> make(LookRunMaker makeRun);
     std::unique_ptr<LiveLook> make();
@@ -123,8 +110,7 @@ struct LookRig {
     LookCalls::Pass newPass(double lasting) const;
     // The status line of the start, none when it went or gave up quietly.
     std::optional<std::string> start(const std::string& nickname = "Bee");
-    // Runs every job due within `seconds`, in time order, the clock standing at each.
-    void advance(double seconds);
+    void advance(double seconds) { doors.advance(seconds); }
     // A run on, its pass answered.
     void switchOn(const std::string& nickname = "Bee");
 };
