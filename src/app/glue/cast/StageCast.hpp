@@ -26,6 +26,7 @@
 
 namespace kobble::app {
 
+class AppModel;
 struct AppSettings;
 struct Services;
 
