@@ -208,27 +208,41 @@ TEST_F(KobbleDesktop, aChaserRunsAfterThePetItChasesUntilTheChaseEnds) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-// The pets `kobble debug giggles` says are `doing` ("Max laughing at 700 1080; Bo calm at ..."):
-// each one's name and its feet in desktop pixels.
-std::vector<std::pair<std::string, QPoint>> gigglersDoing(const std::string& said, const std::string& doing) {
-    std::vector<std::pair<std::string, QPoint>> found;
+// One pet of the giggles as `kobble debug giggles` tells it ("Max laughing at 700 1080, free at
+// 694 1052, under the pointer"): its name, what it does, its feet and a point where a press lands
+// on it (none while others cover all of it), in desktop pixels, and whether a press at the pointer
+// would land on it.
+struct Giggler {
+    std::string name;
+    std::string doing;
+    QPoint feet;
+    std::optional<QPoint> free;
+    bool pointed = false;
+};
+
+std::vector<Giggler> gigglers(const std::string& said) {
+    std::vector<Giggler> found;
     std::istringstream entries(said);
     for (std::string entry; std::getline(entries, entry, ';');) {
-        const auto at = entry.find(" " + doing + " at ");
-        if (at == std::string::npos) continue;
-        std::istringstream where(entry.substr(at + doing.size() + 5));
-        int x = 0, y = 0;
-        if (!(where >> x >> y)) continue;
+        const auto at = entry.find(" at ");
+        const auto feet = pointAfter(entry, " at ");
         const auto start = entry.find_first_not_of(' ');
-        found.emplace_back(entry.substr(start, at - start), QPoint(x, y));
+        const auto space = entry.rfind(' ', at - 1);
+        if (!feet || start == std::string::npos || space == std::string::npos || space < start) continue;
+        found.push_back({.name = entry.substr(start, space - start),
+                         .doing = entry.substr(space + 1, at - space - 1),
+                         .feet = *feet,
+                         .free = pointAfter(entry, ", free at "),
+                         .pointed = entry.find(", under the pointer") != std::string::npos});
     }
     return found;
 }
 
-// The first of them.
-std::optional<std::pair<std::string, QPoint>> gigglerDoing(const std::string& said, const std::string& doing) {
-    const auto found = gigglersDoing(said, doing);
-    return found.empty() ? std::nullopt : std::optional(found.front());
+// The first pet of the giggles that does `doing`, and, when `free` holds, that a press can reach.
+std::optional<Giggler> gigglerDoing(const std::string& said, const std::string& doing, bool free = false) {
+    for (Giggler& pet : gigglers(said))
+        if (pet.doing == doing && (!free || pet.free)) return std::move(pet);
+    return std::nullopt;
 }
 
 TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
@@ -242,44 +256,41 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
     std::tie(taken, said) = takenOnceInView(verb, {"surprise", "chat.giggles"});
     ASSERT_TRUE(taken) << said;
     // The cast gathers and whispers before the fit.
-    std::optional<std::pair<std::string, QPoint>> laughing;
     ASSERT_TRUE(moveOnUntil(verb, 2, [&] {
         said = verb({"giggles"}).second;
-        laughing = gigglerDoing(said, "laughing");
-        return laughing.has_value();
+        return gigglerDoing(said, "laughing").has_value();
     })) << said << home.diagnosticsLog();
     keepScreen("giggles-2-laughing");
-    // Held while they laugh, the pets stand still where the verb says. A click on one catches it at
-    // once, but where the pets crowd (at a display's edge, say) one out of the scene may stand over
-    // it and take the click instead: the next spot across it, then the next laughing pet, is clicked
-    // until one is caught.
-    ASSERT_TRUE(holdOnceReady(
-        verb,
-        [&] {
-            said = verb({"giggles"}).second;
-            return !gigglersDoing(said, "laughing").empty();
-        },
-        2 * startSeconds))
-        << said;
-    std::string name;
+    // Held while they laugh, the pets stand still where the verb says, and a click on one catches
+    // it at once. Where the pets crowd (at a display's edge, say) one out of the scene may stand
+    // over part of a laughing pet: the click goes where the program says a press lands on the
+    // laughing pet, once it says the pointer is there.
+    const auto reachable = [&] {
+        said = verb({"giggles"}).second;
+        return gigglerDoing(said, "laughing", true);
+    };
+    ASSERT_TRUE(holdOnceReady(verb, [&] { return reachable().has_value(); }, 2 * startSeconds)) << said;
+    std::string aimed, name;
+    const auto aim = [&]() -> std::optional<QRect> {
+        const auto pet = reachable();
+        if (!pet) return std::nullopt;
+        aimed = pet->name;
+        return QRect(*pet->free, QSize(1, 1));
+    };
+    const auto pointed = [&] {
+        said = verb({"giggles"}).second;
+        return std::ranges::any_of(gigglers(said), [&](const Giggler& pet) { return pet.name == aimed && pet.pointed; });
+    };
     const auto caught = [&] {
         said = verb({"giggles"}).second;
         const auto running = gigglerDoing(said, "running");
         const auto hiding = gigglerDoing(said, "hiding");
-        if (running || hiding) name = (running ? running : hiding)->first;
+        if (running || hiding) name = (running ? running : hiding)->name;
         return running || hiding;
     };
-    // The stage is held: what the click did is already so once the verb answers. A click goes where
-    // the laughing pet is drawn, a little above its feet or to either side.
-    for (const auto& [pet, feet] : gigglersDoing(said, "laughing")) {
-        for (const int across : {0, 20, -20}) {
-            const QPoint at = feet + QPoint(across, -25);
-            if (screenPets.drawn(desktop->screenshot(), at) && press([at] { return QRect(at, QSize(1, 1)); }, caught)) break;
-        }
-        if (!name.empty()) break;
-    }
+    const bool clicked = press(aim, caught, pointed);
     verb({"hold", "off"});
-    ASSERT_FALSE(name.empty()) << said;
+    ASSERT_TRUE(clicked) << said;
     const auto ranFrom = gigglerDoing(said, "running");
     keepScreen("giggles-3-caught");
     if (ranFrom) {
@@ -288,7 +299,7 @@ TEST_F(KobbleDesktop, aLaughingPetClickedInTheGigglesRunsOffAndComesBack) {
             [&] {
                 said = verb({"giggles"}).second;
                 const auto now = gigglerDoing(said, "running");
-                return !now || std::abs(now->second.x() - ranFrom->second.x()) > 60;
+                return !now || std::abs(now->feet.x() - ranFrom->feet.x()) > 60;
             },
             patience))
             << said;

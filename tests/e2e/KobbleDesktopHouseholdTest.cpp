@@ -72,26 +72,33 @@ TEST_F(KobbleDesktop, aPetSentAwayForGoodCanStayOrSkipToItsTakeoffAndIsGoneAfter
         return true;
     };
     // The scene's card stands over the floor, above the pets, its "Let them stay" in the primary colour.
-    const auto stayButton = [&] {
-        const QImage shot = desktop->screenshot();
-        return pillBounds(shot, primary, QRect(0, 0, shot.width(), 960));
+    const auto stayButtonIn = [&](const QImage& shot) { return pillBounds(shot, primary, QRect(0, 0, shot.width(), 960)); };
+    const auto stayButton = [&] { return stayButtonIn(desktop->screenshot()); };
+    // The scene starts once the stage is free for it: the last goodbye's comeback, or a chase or
+    // scene the leaver is busy in, plays out first, slower the busier the machine. The stage's time
+    // is moved on until the card shows, which plays those through at any load; what is on the
+    // stage is said when it never shows.
+    std::optional<QRect> stay;
+    const auto cardShown = [&](const std::string& name) {
+        if (steppedToScreen(verb, name, [&](const QImage& shot) { return (stay = stayButtonIn(shot)).has_value(); }, 2))
+            return true;
+        ADD_FAILURE() << "no farewell card: " << verb({"surprise-status"}).second << "; " << verb({"chase"}).second << "; "
+                      << verb({"trouble"}).second << "\n" << kobble->session.output();
+        return false;
     };
     // Each of its buttons is pressed where the screen shows it as each try begins: the card rides
     // over the walking pets and may still be settling.
 
     Misses misses;
     ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-2", misses); }, 3 * patience)) << misses.report() << kobble->session.output();
-    std::optional<QRect> stay;
-    ASSERT_TRUE(waitForScreen("farewell-3-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
-        << kobble->session.output();
+    ASSERT_TRUE(cardShown("farewell-3-card"));
     // The pet stays: the card loses its buttons and goes with the comeback.
     ASSERT_TRUE(press(stayButton, [&] { return !stayButton(); })) << kobble->session.output();
     EXPECT_TRUE(waitForScreen("farewell-4-stayed", [&](const QImage&) { return !stayButton(); }, patience))
         << kobble->session.output();
 
     ASSERT_TRUE(pollUntil([&] { return sendAway("farewell-5", misses); }, 3 * patience)) << misses.report() << kobble->session.output();
-    ASSERT_TRUE(waitForScreen("farewell-6-card", [&](const QImage&) { return (stay = stayButton()).has_value(); }, patience))
-        << kobble->session.output();
+    ASSERT_TRUE(cardShown("farewell-6-card"));
     // "Skip to the end…" stands right of "Let them stay", in the quiet pill colour; both are looked
     // for in the same picture, as the card may still be settling.
     const auto skipButton = [&]() -> std::optional<QRect> {

@@ -68,15 +68,16 @@ TEST(KobbleHelpers, TheCatalogueLinkACardsOptionsAndASwitchSurviveARestart) {
 }
 
 // The export helper's options, opened from the catalogue: the group "Creating", last of the
-// chips, then its first card; 0 when they never show.
+// chips, taken once the list shows the export helper's card, then that card, the group's first;
+// 0 when they never show.
 xcb_window_t exportOptions(platform::test::XDesktop& desktop, HelpersDesktop& d) {
     if (d.run({"kobble://open?screen=catalog"}) != 0) return 0;
     const xcb_window_t catalogue = windowTitled(desktop, "All helpers");
     if (catalogue == 0) return 0;
-    xcb_window_t options = 0;
-    pollUntil([&] { return clickIn(catalogue, {740, 146}) && clickIn(catalogue, {120, 280}) && (options = windowTitled(desktop, "Export done")) != 0; },
-              waitSeconds);
-    return options;
+    const auto listed = [&] { return d.item("All helpers/card:export").has_value(); };
+    const auto optionsShown = [&] { return viewableWindowsTitled(desktop.connection(), "Export done").size() == 1; };
+    if (!pressIn(catalogue, {740, 146}, listed) || !pressIn(catalogue, {120, 280}, optionsShown)) return 0;
+    return windowTitled(desktop, "Export done");
 }
 
 // Clicks "Choose folder…", at the trailing end of the folder option's row, until `asked` holds.

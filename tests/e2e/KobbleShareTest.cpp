@@ -53,8 +53,14 @@ TEST(KobbleShare, AnOfferedMomentIsSavedAsASquareVideo) {
     ASSERT_NE(sheet, 0u) << d.kobble->output();
     keep(*desktop, "moment-sheet");
 
-    // "Square 1:1", then "Save video…": the video is made, then the panel asks where.
-    ASSERT_TRUE(clickIn(sheet, {862, 155}));
+    // "Square 1:1", taken once the preview is square, then "Save video…": the video is made, then
+    // the panel asks where.
+    const auto square = [&] {
+        const auto video = d.item("Save this moment/video");
+        return video && !video->isEmpty() && video->width() == video->height();
+    };
+    ASSERT_FALSE(square()) << "the sheet opens on the story's shape";
+    ASSERT_TRUE(pressIn(sheet, {862, 155}, square)) << d.kobble->output();
     ASSERT_TRUE(pressIn(sheet, {772, 392}, [&] { return portal.asked(); })) << d.kobble->output();
     keep(*desktop, "moment-sheet-made");
     const fs::path target = d.home.root / "Videos" / "Our moment.mp4";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
@@ -121,9 +122,42 @@ TEST(GigglesScene, TheDebugVerbTellsWhoLaughsAndWhereInDesktopPoints) {
     const auto told = verbs.run({"giggles"});
     ASSERT_TRUE(told);
     const QPointF b = f.stage.space().toDesktop(f.stage.actor(pet(1))->position);
-    EXPECT_EQ(told->substr(0, told->find(';')), "Pet 1 laughing at " + std::to_string(std::lround(b.x())) + " " +
+    EXPECT_EQ(told->substr(0, told->find(',')), "Pet 1 laughing at " + std::to_string(std::lround(b.x())) + " " +
                                                     std::to_string(std::lround(b.y())));
     EXPECT_NE(told->find("Pet 0 running at "), std::string::npos) << *told;
+}
+
+// Where the verb says a press lands on a laughing pet ("free at X Y"), a click catches it, though
+// another pet stands in front of part of it; under the pointer there the verb says so.
+TEST(GigglesScene, TheDebugVerbTellsWhereAClickCatchesALaughingPetThatAnotherHalfCovers) {
+    Giggles f;
+    core::debug::DebugVerbs verbs;
+    addGigglesDebugVerbs(verbs, *f.surprises, f.stage);
+    f.fit(10);
+    PetActor& laughing = *f.stage.actor(pet(0));
+    PetActor& front = *f.stage.actor(pet(2));
+    front.position = laughing.position + QPointF(0.25 * f.stage.pointSize(), 0);
+    f.run(0.05);
+    front.sprite->setZPosition(laughing.sprite->zPosition() + 1);
+    const auto entry = [&] {
+        const std::string told = *verbs.run({"giggles"});
+        const auto start = told.find("Pet 0 ");
+        return told.substr(start, told.find(';', start) - start);
+    };
+    const std::string before = entry();
+    ASSERT_EQ(before.find("Pet 0 laughing"), 0u) << before;
+    EXPECT_EQ(before.find("under the pointer"), std::string::npos) << before;
+    const auto free = before.find(", free at ");
+    ASSERT_NE(free, std::string::npos) << before;
+    std::istringstream where(before.substr(free + 10));
+    double x = 0, y = 0;
+    ASSERT_TRUE(where >> x >> y) << before;
+    const QPointF at = f.stage.space().toStage(QPointF(x, y));
+
+    f.pointAt(at);
+    EXPECT_NE(entry().find(", under the pointer"), std::string::npos) << entry();
+    f.click(at);
+    EXPECT_TRUE(f.state().shamed.contains(pet(0))) << before;
 }
 
 } // namespace KOBBLE_TEST_UNIT

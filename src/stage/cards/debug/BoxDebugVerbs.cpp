@@ -3,6 +3,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/debug/DesktopFrame.hpp"
+#include "stage/debug/PressedPet.hpp"
 
 #include <fmt/format.h>
 
@@ -16,31 +17,6 @@ namespace {
 using core::debug::DebugAnswer;
 using core::debug::DebugWords;
 
-// The pet a press at `point` (desktop pixels) lands on, as the stage picks it: the topmost whose
-// hit rectangle holds the point.
-const PetActor* pressedAt(const StageController& stage, QPointF point) {
-    const PetActor* top = nullptr;
-    for (const auto& [id, actor] : stage.actors()) {
-        if (actor->hidden || actor->isOutsider) continue;
-        const auto frame = frameOnDesktop(stage, actor->display, actor->sprite->hitRect());
-        if (!frame || !frame->contains(point)) continue;
-        if (!top || actor->sprite->zPosition() > top->sprite->zPosition()) top = actor.get();
-    }
-    return top;
-}
-
-// A point of the box that no pet in front of it covers, looked for across it; none while pets
-// hide all of it.
-std::optional<QPointF> uncovered(const StageController& stage, const PetActor& box, const QRectF& frame) {
-    constexpr int steps = 6;
-    for (int row = 1; row < steps; ++row)
-        for (int column = 1; column < steps; ++column) {
-            const QPointF point(frame.left() + frame.width() * column / steps, frame.top() + frame.height() * row / steps);
-            if (pressedAt(stage, point) == &box) return point;
-        }
-    return std::nullopt;
-}
-
 // "Tabs is its box at 60 1010 60x60, free at 80 1030." once it has moved in, where a press lands
 // on it, "…, under the pointer." once the stage sees the pointer where a press would; "…, behind
 // another pet." while others cover it; "Tabs walks to its box." before.
@@ -52,10 +28,10 @@ DebugAnswer box(const StageController& stage) {
         if (!at || !std::holds_alternative<mode::Boxed>(actor->mode) || actor->pose() != core::Pose::box || actor->hidden)
             return name + " walks to its box.";
         const std::string where = name + " is its box at " + describeFrame(*at);
-        const auto free = uncovered(stage, *actor, *at);
+        const auto free = uncoveredPoint(stage, *actor);
         if (!free) return where + ", behind another pet.";
-        const bool pointed = pressedAt(stage, stage.space().toDesktop(stage.pointer())) == actor.get();
-        return where + fmt::format(", free at {:.0f} {:.0f}", free->x(), free->y()) + (pointed ? ", under the pointer." : ".");
+        return where + fmt::format(", free at {:.0f} {:.0f}", free->x(), free->y()) +
+               (underThePointer(stage, *actor) ? ", under the pointer." : ".");
     }
     return std::unexpected(std::string("No pet lives in a box on the stage."));
 }

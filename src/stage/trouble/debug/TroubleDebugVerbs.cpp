@@ -2,6 +2,7 @@
 
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/debug/PressedPet.hpp"
 #include "stage/debug/StageFrames.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageChases.hpp"
@@ -61,6 +62,9 @@ const char* doing(const GigglesState& state, const core::Uuid& pet) {
     return state.phase == GigglesState::Phase::whispering ? "whispering" : "calm";
 }
 
+// "812 1040": a point in desktop pixels as the verb tells it.
+std::string point(QPointF at) { return std::to_string(std::lround(at.x())) + " " + std::to_string(std::lround(at.y())); }
+
 DebugAnswer giggles(const SurpriseStage& surprises, const StageController& stage) {
     const SurpriseRun* run = surprises.run();
     if (!run || !run->giggles) return std::string("No giggles.");
@@ -69,8 +73,9 @@ DebugAnswer giggles(const SurpriseStage& surprises, const StageController& stage
         const PetActor* pet = stage.actor(id);
         if (!pet) continue;
         const QPointF at = stage.space().toDesktop(pet->position);
-        text += (text.empty() ? "" : "; ") + pet->pet.name + " " + doing(*run->giggles, id) + " at " +
-                std::to_string(std::lround(at.x())) + " " + std::to_string(std::lround(at.y()));
+        text += (text.empty() ? "" : "; ") + pet->pet.name + " " + doing(*run->giggles, id) + " at " + point(at);
+        if (const auto free = uncoveredPoint(stage, *pet)) text += ", free at " + point(*free);
+        if (underThePointer(stage, *pet)) text += ", under the pointer";
     }
     return text;
 }
@@ -79,7 +84,7 @@ DebugAnswer giggles(const SurpriseStage& surprises, const StageController& stage
 
 void addGigglesDebugVerbs(core::debug::DebugVerbs& verbs, const SurpriseStage& surprises,
                           const StageController& stage) {
-    verbs.add({"giggles", "giggles   what each pet of the giggles does and where it is, in desktop pixels",
+    verbs.add({"giggles", "giggles   what each pet of the giggles does, where it is and where a press lands on it, in desktop pixels, and whether the pointer is on it",
                [&surprises, &stage](const DebugWords& words) -> DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
                    return giggles(surprises, stage);

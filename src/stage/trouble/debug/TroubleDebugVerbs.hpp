@@ -22,8 +22,10 @@ class SurpriseStage;
 void addTroubleDebugVerbs(core::debug::DebugVerbs& verbs, StageTroubleLive& trouble, StageChases& chases,
                           StageController& stage, const StageClock& clock);
 
-// `giggles` tells where each pet of the running giggles scene is, in desktop pixels, and what it
-// does: "Miso laughing at 812 1040; Pip hiding at 1500 1040".
+// `giggles` tells where each pet of the running giggles scene is, in desktop pixels, what it does,
+// a point of it no pet in front covers (where a press lands on it) and whether a press at the
+// pointer would: "Miso laughing at 812 1040, free at 806 1012, under the pointer; Pip hiding at
+// 1500 1040, free at 1494 1012". A test clicks a laughing pet there, not the one that stands over it.
 void addGigglesDebugVerbs(core::debug::DebugVerbs& verbs, const SurpriseStage& surprises, const StageController& stage);
 
 // The stage around every visible pet of the first visible pet's display, 12 to 30 pet sizes wide
