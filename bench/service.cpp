@@ -13,7 +13,7 @@
 #include "service/fixtures/ServiceProcess.hpp"
 #include "service/fixtures/TestSigner.hpp"
 #include "service/store/SqliteStore.hpp"
-#include "service/store/StoreSql.hpp"
+#include "service/store/SqliteSql.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -189,7 +189,7 @@ void BM_SyncAfterOldVisits(benchmark::State& state) {
             insert.exec();
             insert.reset();
         }
-        db.exec(kobble::service::store::sql::kLeaveAllLabels);
+        db.exec(kobble::service::store::sqlitesql::kLeaveAllLabels);
         transaction.commit();
     }
     world.start();

@@ -12,6 +12,7 @@
 #include "launch/ProgramStage.hpp"
 #include "launch/ServiceParts.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/friends/HelperSigner.hpp"
 #include "platform/friends/KeychainIdentityStore.hpp"
 #include "platform/friends/SigningTransport.hpp"
 #include "platform/instance/InstanceBus.hpp"
@@ -92,6 +93,21 @@ std::shared_ptr<platform::WeatherProvider> weatherFrom(const std::optional<conte
         platform::GWeatherProvider::Caller{.applicationId = platform::InstanceBus::serviceName, .contact = *website});
     if (!service) return desktop;
     return std::make_shared<platform::FallbackWeatherProvider>(std::move(desktop), std::move(service));
+}
+
+// The helpers' signer of the service at `serviceBase`, its keys in the desktop's keyring.
+std::shared_ptr<platform::friends::HelperSigner> helperSigner(const std::string& serviceBase) {
+    using platform::friends::KeychainIdentityStore;
+    auto registrations = std::make_shared<platform::QtHttpTransport>();
+    return std::make_shared<platform::friends::HelperSigner>(
+        serviceBase, std::make_shared<KeychainIdentityStore>(),
+        std::make_shared<KeychainIdentityStore>(KeychainIdentityStore::programService(),
+                                                &platform::SecretServiceStore::programModule,
+                                                KeychainIdentityStore::helpersIDAccount),
+        [registrations](const std::string& url, const platform::HttpTransport::Headers& headers, std::string body,
+                        platform::HttpTransport::Done done) {
+            registrations->post(url, headers, std::move(body), std::move(done));
+        });
 }
 
 // Lists, dates, numbers and the direction views lay out in follow the language the program shows,
@@ -225,9 +241,9 @@ int Program::run(std::shared_ptr<Start> start) {
     const auto config = loaded ? std::optional(loaded->config) : std::nullopt;
     const auto serviceAt = config ? platform::serviceAddress(*config, content::AppConfig::friendsAPIKey) : std::nullopt;
     if (!serviceAt) core::log(core::LogLevel::info, "config", "No friends service is configured");
-    // The household the friends client registers signs the helpers' requests too.
-    const std::shared_ptr<const friends::IdentityStore> household =
-        serviceAt ? std::make_shared<platform::friends::KeychainIdentityStore>() : nullptr;
+    // The household the friends client registers signs the helpers' requests too, or, until it
+    // joins, one registered for them alone.
+    const auto household = serviceAt ? helperSigner(serviceAt->toString().toStdString()) : nullptr;
     ServiceParts service{
         .verdicts = platform::VersionService::forThisProgram(
             config ? *config : content::AppConfig{}, configFolder ? std::optional(*configFolder) : std::nullopt),

@@ -13,8 +13,8 @@ class ServiceVerdicts;
 namespace kobble::platform {
 class WeatherProvider;
 }
-namespace kobble::friends {
-class IdentityStore;
+namespace kobble::platform::friends {
+class HelperSigner;
 }
 
 namespace kobble {
@@ -29,7 +29,7 @@ struct ServiceParts {
     bool desktopWeather = false;                        // the desktop's weather library is asked first
     std::optional<std::string> serviceBase;             // none without a configured service
     // Who signs the helpers' requests to the service; none without a configured service.
-    std::shared_ptr<const friends::IdentityStore> household;
+    std::shared_ptr<platform::friends::HelperSigner> household;
     std::optional<core::ed25519::PublicKey> packsKey;   // none: no content pack verifies
     // The service's key for sender passes; none: no friend's delivery is taken.
     std::optional<core::ed25519::PublicKey> deliveryPassKey;

@@ -27,6 +27,9 @@ struct Route {
 namespace route {
 
 inline constexpr Route registerHousehold{"POST", "/v1/households", false, kDefaultBodyLimit};
+// The helpers' registration, for a household that has not joined Friends: joining later with the
+// same key makes it the Friends one.
+inline constexpr Route registerHelpers{"POST", "/v1/households/helpers", false, kDefaultBodyLimit};
 inline constexpr Route updateProfile{"PUT", "/v1/households/me", true, kDefaultBodyLimit};
 inline constexpr Route deleteHousehold{"DELETE", "/v1/households/me", true, 0};
 inline constexpr Route sync{"GET", "/v1/sync", true, 0};

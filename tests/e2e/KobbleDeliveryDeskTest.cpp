@@ -149,13 +149,6 @@ TEST(KobbleDeliveryDesk, ASendTheLimitsRefuseSaysTheirRuleAndClaimsNoKey) {
     EXPECT_EQ(birch.terminate(), 0) << birch.log();
 }
 
-// The special deliveries Ash's household keeps on their way to Friends, as its database holds them.
-int keptSends(const Household& ash) {
-    SQLite::Database db((ash.home().data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
-    SQLite::Statement count(db, "SELECT COUNT(*) FROM delivery_send");
-    return count.executeStep() ? count.getColumn(0).getInt() : -1;
-}
-
 // Ash clicks Send on the desk while the service does not answer (stopped, as a machine asleep), and
 // Ash's Kobble is killed before an answer could come. Started again, Ash's household finishes the
 // send it kept: Birch receives the delivery, once.
@@ -189,9 +182,10 @@ TEST(KobbleDeliveryDesk, ASendCutShortByAKillIsFinishedAfterTheRestart) {
 }
 
 // As above, Ash's Kobble is killed just after Send, and while it is down Birch blocks Ash. Started
-// again, Ash's household finds Birch gone from its friends and the send it kept fails for good:
-// the Desk app says it was not sent and why, and its Send again opens the delivery desk on that
-// delivery, shown not sent with the reason as a send refused before a restart is.
+// again, Ash's household finds Birch gone from its friends and the send it kept fails for good and
+// stays kept, not sent: the Desk app says it was not sent and why, and its Send again opens the
+// delivery desk on that delivery, shown not sent with the reason as a send refused before a
+// restart is.
 TEST(KobbleDeliveryDesk, AKeptSendRefusedAfterTheRestartIsShownNotSentOnTheDesk) {
     XDesktop* ashsDesktop = XDesktop::shared();
     if (!ashsDesktop) GTEST_SKIP() << "Xvfb is not installed";
@@ -211,7 +205,8 @@ TEST(KobbleDeliveryDesk, AKeptSendRefusedAfterTheRestartIsShownNotSentOnTheDesk)
     ASSERT_EQ(birch.done({"block", "Ash"}), "Blocked Ash") << birch.log() << service.log();
 
     ASSERT_TRUE(ash.start());
-    ASSERT_TRUE(pollUntil([&] { return keptSends(ash) == 0; }, deskStepSeconds)) << ash.log();
+    ASSERT_TRUE(pollUntil([&] { return keptSends(ash, KeptSend::notSent) == 1; }, deskStepSeconds)) << ash.log();
+    EXPECT_EQ(keptSends(ash), 0) << "nothing is on its way";
     const std::string why = "Pick a friend to send it to.";
     ASSERT_EQ(ash.say({"kobble://open?screen=desk"}).first, 0);
     std::string said;

@@ -234,18 +234,17 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_EQ(home.storedHousehold().size(), 4u) << "the household and its three adopted pets";
 }
 
-// A household that had joined Friends starts anew (its identity still in the keyring, its folders
-// gone; the service lists nothing to a household it does not know): the onboarding's follow step
-// lists the Premier League's teams as the service read them from football-data.org, and a click on
-// one with the pointer follows it.
+// A new user whose config.json names the service, who has not joined Friends: the onboarding's
+// follow step lists the Premier League's teams as the service read them from football-data.org
+// (the helpers registering with the service for themselves), and a click on one with the pointer
+// follows it.
 TEST_F(KobbleDesktop, theOnboardingsTeamPickerListsALeaguesTeamsFromTheService) {
     WebService web;
     web.upstreams.server.answer("/fd/v4/competitions/PL/teams",
                                 {.status = 200, .body = service::test::scores::footballDataTeams, .headers = {}});
     ASSERT_TRUE(web.loopback.start());
-    JoinedHome household;
-    ASSERT_TRUE(household.join(web.loopback, "Oak"));
-    fs::remove_all(household.home.data());
+    ServiceHome household;
+    ASSERT_TRUE(household.configure(web.loopback));
     Kobble kobble(household.home, "onboarding-teams", household.sessionBus, household.session.environment(), true);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     const auto debugVerb = typedVerbs(household.home, household.sessionBus, {"debug"});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::e2e {
@@ -152,6 +154,58 @@ struct NewUser : OwnHousehold, OnScreen {
     fs::path config = household.home().config() / "config.json";
 };
 
+// Hazel on the shared desktop and Birch on one of his own, new users as the README leaves them,
+// with the friends service on loopback.
+struct NewNeighbours {
+    ::testing::AssertionResult start(XDesktop& hazelsDesktop) {
+        birchsDesktop = XDesktop::own();
+        if (!birchsDesktop) return ::testing::AssertionFailure() << "the second desktop did not start";
+        if (!loopback.start()) return ::testing::AssertionFailure() << "the service did not start";
+        hazel = std::make_unique<NewUser>("Hazel", hazelsDesktop, &loopback);
+        birch = std::make_unique<NewUser>("Birch", *birchsDesktop, &loopback);
+        return ::testing::AssertionSuccess();
+    }
+
+    std::unique_ptr<XDesktop> birchsDesktop;
+    LoopbackFriends loopback;
+    std::unique_ptr<NewUser> hazel;
+    std::unique_ptr<NewUser> birch;
+};
+
+// Each joins in its panel's Friends app, answering the age question with the pointer; Hazel's
+// Invite copies the link, Birch opens it with `kobble 'kobble://…'` and adds her, Hazel confirms.
+::testing::AssertionResult becomeFriends(const NewUser& hazel, const NewUser& birch) {
+    for (const NewUser* user : {&hazel, &birch})
+        if (auto joined = user->join(); !joined) return joined;
+    if (const auto listed = hazel.household.friends({"list"}).second; !listed.empty())
+        return ::testing::AssertionFailure() << "Hazel has friends before any: " << listed;
+
+    // Invite copies the link; another program on Hazel's desktop reads it.
+    std::string copied;
+    if (auto pressed = hazel.press("inviteFriend", [&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); });
+        !pressed)
+        return pressed << copied;
+    const std::string link = copied.substr(std::string("plain\n").size());
+
+    // Opened on Birch's desktop, the link goes to the running Kobble, which shows the invitation.
+    if (birch.household.say({link}).first != 0) return ::testing::AssertionFailure() << "kobble " << link << " failed";
+    if (auto pressed = birch.press("inviteCard/addFriend", [&] { return birch.household.friends({"list"}).second == "waiting\tHazel"; });
+        !pressed)
+        return pressed;
+    birch.photograph("birch-waiting");
+
+    // The requests' rows are made again as a sync brings the friendship in: the press counts once
+    // Hazel's household has it accepted.
+    if (auto pressed = hazel.press("group-requests/confirmFriend",
+                                   [&] { return hazel.household.friends({"list"}).second == "accepted\tBirch"; });
+        !pressed)
+        return pressed;
+    if (const auto listed = birch.listUntil("accepted\tHazel"); listed != "accepted\tHazel")
+        return ::testing::AssertionFailure() << "Birch lists " << listed << "\n" << birch.household.log();
+    hazel.photograph("hazel-friends");
+    return ::testing::AssertionSuccess();
+}
+
 // Two new households on desktops of their own, set up as the README says (config.json in
 // ~/.config/Kobble, no variable of the tests'), become friends through the real service on
 // loopback by the front door alone: each joins in its panel's Friends app, answering the age
@@ -163,14 +217,12 @@ struct NewUser : OwnHousehold, OnScreen {
 TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndReportADelivery) {
     XDesktop* hazelsDesktop = XDesktop::shared();
     if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
-    const std::unique_ptr<XDesktop> birchsDesktop = XDesktop::own();
-    ASSERT_TRUE(birchsDesktop) << "the second desktop did not start";
-    LoopbackFriends loopback;
-    ASSERT_TRUE(loopback.start());
-    const auto& service = loopback.service;
-
-    NewUser hazel("Hazel", *hazelsDesktop, &loopback);
-    NewUser birch("Birch", *birchsDesktop, &loopback);
+    NewNeighbours two;
+    ASSERT_TRUE(two.start(*hazelsDesktop));
+    const auto& service = two.loopback.service;
+    XDesktop& birchsDesktop = *two.birchsDesktop;
+    NewUser& hazel = *two.hazel;
+    NewUser& birch = *two.birch;
     for (NewUser* user : {&hazel, &birch}) {
         ASSERT_TRUE(user->household.start());
         EXPECT_TRUE(pollUntil([&] { return holds(user->household.log(), "[config] info: Read " + user->config.string()); },
@@ -181,29 +233,7 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
     EXPECT_TRUE(pollUntil([&] { return statusAsks(service.log()) >= 2; }, reportSeconds))
         << "each household asks for the status:\n" << service.log();
 
-    ASSERT_TRUE(hazel.join());
-    ASSERT_TRUE(birch.join());
-    EXPECT_EQ(hazel.household.friends({"list"}).second, "");
-
-    // Invite copies the link; another program on Hazel's desktop reads it.
-    std::string copied;
-    ASSERT_TRUE(hazel.press("inviteFriend", [&] { return (copied = clipboardText()).starts_with("plain\nkobble://friend/"); }))
-        << copied;
-    const std::string link = copied.substr(std::string("plain\n").size());
-
-    // Opened on Birch's desktop, the link goes to the running Kobble, which shows the invitation.
-    EXPECT_EQ(birch.household.say({link}).first, 0);
-    ASSERT_TRUE(birch.press("inviteCard/addFriend", [&] { return birch.household.friends({"list"}).second == "waiting\tHazel"; }))
-        << service.log();
-    birch.photograph("birch-waiting");
-
-    // The requests' rows are made again as a sync brings the friendship in: the press counts once
-    // Hazel's household has it accepted.
-    ASSERT_TRUE(hazel.press("group-requests/confirmFriend",
-                            [&] { return hazel.household.friends({"list"}).second == "accepted\tBirch"; }))
-        << service.log();
-    EXPECT_EQ(birch.listUntil("accepted\tHazel"), "accepted\tHazel") << birch.household.log();
-    hazel.photograph("hazel-friends");
+    ASSERT_TRUE(becomeFriends(hazel, birch)) << service.log();
 
     // Hazel's desk, opened by its link, sends its delivery with its Send; the service's poke brings
     // it to Birch, whose Desk app reports it.
@@ -212,7 +242,7 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
     ASSERT_TRUE(pollUntil([&] { return (inbox = birch.household.say({"debug", "delivery", "inbox"}).second) == "offered\tHazel"; },
                           reportSeconds))
         << inbox << hazel.household.log() << birch.household.log() << service.log();
-    ASSERT_TRUE(reportFromTheDeskApp(*birchsDesktop, birch.household, false, "friends-day-birch"));
+    ASSERT_TRUE(reportFromTheDeskApp(birchsDesktop, birch.household, false, "friends-day-birch"));
     EXPECT_TRUE(pollUntil([&] { return reportsAbout(service, "mean") == 1; }, reportSeconds))
         << birch.household.log() << service.log();
     EXPECT_TRUE(pollUntil([&] { return (inbox = birch.household.say({"debug", "delivery", "inbox"}).second) == "The inbox is empty."; },
@@ -220,6 +250,61 @@ TEST(KobbleFriendsDay, TwoNewHouseholdsFollowTheReadmeBecomeFriendsAndSendAndRep
         << inbox;
     EXPECT_EQ(blockedFriendships(service), 0) << "a report alone blocks nobody";
     birch.photograph("birch-reported");
+
+    for (NewUser* user : {&hazel, &birch}) EXPECT_EQ(user->household.terminate(), 0) << user->household.log();
+}
+
+// Two new households become friends by the front door, as above. Hazel clicks Send on her desk
+// while the service does not answer (stopped, as a machine asleep), and her Kobble is killed
+// before an answer could come; meanwhile Birch blocks her. Started again, Hazel's household finds
+// Birch gone from its friends and the send it kept fails for good: her Desk app says it was not
+// sent and why, with Send again and Delete, and still does after another restart, without
+// sending it by itself; its Delete forgets it.
+TEST(KobbleFriendsDay, ASendKeptOverARestartThatFailsForGoodWaitsOnTheDeskUntilDeleted) {
+    XDesktop* hazelsDesktop = XDesktop::shared();
+    if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
+    NewNeighbours two;
+    ASSERT_TRUE(two.start(*hazelsDesktop));
+    const auto& service = two.loopback.service;
+    NewUser& hazel = *two.hazel;
+    NewUser& birch = *two.birch;
+    ASSERT_TRUE(hazel.household.start());
+    ASSERT_TRUE(birch.household.start());
+    ASSERT_TRUE(becomeFriends(hazel, birch)) << service.log();
+
+    const auto pause = [&](int signal) { ::kill(static_cast<pid_t>(service.pid()), signal); };
+    pause(SIGSTOP);
+    const bool clicked = sendFromTheDesk(*hazelsDesktop, hazel.household, "friends-day-kept-composed");
+    const bool kept = clicked && pollUntil([&] { return keptSends(hazel.household) == 1; }, reportSeconds);
+    hazel.household.kill();
+    pause(SIGCONT);
+    ASSERT_TRUE(clicked) << hazel.household.log();
+    ASSERT_TRUE(kept) << "the send was not kept before it went\n" << hazel.household.log();
+    ASSERT_EQ(birch.household.done({"block", "Hazel"}), "Blocked Hazel") << birch.household.log() << service.log();
+
+    const std::string notice = "Not sent to Birch. Pick a friend to send it to.";
+    const auto text = [&](const std::string& item) { return hazel.household.say({"debug", "text", item}).second; };
+    for (const char* run : {"restarted", "restarted-again"}) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(hazel.household.start());
+        ASSERT_TRUE(pollUntil([&] { return keptSends(hazel.household, KeptSend::notSent) == 1; }, reportSeconds))
+            << hazel.household.log();
+        ASSERT_EQ(hazel.household.say({"kobble://open?screen=desk"}).first, 0);
+        std::string said;
+        EXPECT_TRUE(pollUntil([&] { return (said = text("unsentNotice")) == notice; }, reportSeconds))
+            << said << "\n" << hazel.household.log();
+        EXPECT_EQ(text("unsentNotice/noticeRetry"), "Send again");
+        EXPECT_EQ(text("unsentNotice/noticeOther"), "Delete");
+        hazel.photograph(std::string("hazel-unsent-") + run);
+        EXPECT_EQ(keptSends(hazel.household), 0) << "nothing is on its way";
+        if (std::string_view(run) == "restarted") ASSERT_EQ(hazel.household.terminate(), 0) << hazel.household.log();
+    }
+    EXPECT_EQ(requestsIn(service.log(), "POST /v1/deliveries "), 0) << service.log();
+
+    ASSERT_TRUE(hazel.press("unsentNotice/noticeOther", [&] { return !hazel.where("unsentNotice"); }));
+    EXPECT_TRUE(pollUntil([&] { return keptSends(hazel.household, KeptSend::notSent) == 0; }, reportSeconds))
+        << hazel.household.log();
+    hazel.photograph("hazel-unsent-deleted");
 
     for (NewUser* user : {&hazel, &birch}) EXPECT_EQ(user->household.terminate(), 0) << user->household.log();
 }

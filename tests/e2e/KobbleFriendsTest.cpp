@@ -26,8 +26,10 @@ int householdsNamed(const service::test::ServiceProcess& service, const std::str
 
 // Two households on desktops of their own become friends through the real service on loopback:
 // Hazel invites, the link she copied reaches Birch as the desktop's link handler hands it over,
-// Birch accepts, and Hazel, whose Friends tile counts the request, confirms. Then Hazel reports Birch, blocks and removes them, and leaves
-// Friends, after which the service keeps nothing of her household.
+// Birch accepts, and Hazel, whose Friends tile counts the request, confirms; her next invitation
+// names her on Birch's card. Then Hazel reports Birch, blocks and removes them, and invites again,
+// named still, as a past friend; and she leaves Friends, after which the service keeps nothing of
+// her household.
 TEST(KobbleFriends, TwoHouseholdsBecomeFriendsThroughTheServiceThenPartAndOneLeaves) {
     XDesktop* hazelsDesktop = XDesktop::shared();
     if (!hazelsDesktop) GTEST_SKIP() << "Xvfb is not installed";
@@ -80,19 +82,25 @@ TEST(KobbleFriends, TwoHouseholdsBecomeFriendsThroughTheServiceThenPartAndOneLea
     render::test::savePicture(hazelsDesktop->screenshot(), desktopArtifacts() / "friends-1-hazel.png");
     render::test::savePicture(birchsDesktop->screenshot(), desktopArtifacts() / "friends-2-birch.png");
 
-    // A second link of Hazel's reaches Birch, who knows her now: the invitation card names her, by
-    // the key the link marks.
-    ASSERT_EQ(hazel.done({"invite"}), "Invite link copied") << hazel.log() << service.log();
-    std::string again;
-    ASSERT_TRUE(pollUntil([&] { return (again = clipboardText()) != copied && again.starts_with("plain\nkobble://friend/"); },
-                          patience))
-        << again;
-    EXPECT_EQ(birch.say({again.substr(std::string("plain\n").size())}).first, 0);
-    std::string card;
-    EXPECT_TRUE(pollUntil([&] { return (card = birch.say({"debug", "text", "inviteFrom"}).second) ==
-                                       "Hazel invited you to be friends. You both have to accept."; },
-                          answerSeconds))
-        << card << "\n" << birch.log();
+    // A new link of Hazel's reaches Birch: his invitation card, once it names her by the key the
+    // link marks (`copied` holds the last link).
+    const auto cardOfANewLink = [&]() -> std::string {
+        if (hazel.done({"invite"}) != "Invite link copied") return "no link was made\n" + hazel.log() + service.log();
+        std::string link;
+        if (!pollUntil([&] { return (link = clipboardText()) != copied && link.starts_with("plain\nkobble://friend/"); },
+                       patience))
+            return "no new link was copied: " + link;
+        copied = link;
+        if (birch.say({link.substr(std::string("plain\n").size())}).first != 0) return "the link did not open";
+        std::string card;
+        pollUntil([&] { return (card = birch.say({"debug", "text", "inviteFrom"}).second).starts_with("Hazel "); },
+                  answerSeconds);
+        return card;
+    };
+    const std::string namedCard = "Hazel invited you to be friends. You both have to accept.";
+
+    // Birch knows her now.
+    EXPECT_EQ(cardOfANewLink(), namedCard) << birch.log();
     render::test::savePicture(birchsDesktop->screenshot(), desktopArtifacts() / "friends-2-birch-known-inviter.png");
 
     // A report changes no friendship; blocking hides Hazel from Birch and keeps Birch blocked for
@@ -104,6 +112,10 @@ TEST(KobbleFriends, TwoHouseholdsBecomeFriendsThroughTheServiceThenPartAndOneLea
     EXPECT_EQ(birch.listUntil(""), "");
     EXPECT_EQ(hazel.done({"remove", "Birch"}), "Removed Birch") << service.log();
     EXPECT_EQ(hazel.listUntil(""), "");
+
+    // No longer friends, Birch still knows Hazel's key: her next invitation is named too.
+    EXPECT_EQ(cardOfANewLink(), namedCard) << birch.log();
+    render::test::savePicture(birchsDesktop->screenshot(), desktopArtifacts() / "friends-3-birch-past-friend-inviter.png");
 
     ASSERT_EQ(householdsNamed(service, "Hazel"), 1);
     EXPECT_EQ(hazel.done({"leave"}), "Left Friends.") << hazel.log() << service.log();

@@ -166,9 +166,10 @@ std::string waverSeenBy(Household& household) {
     return items.substr(waved.size(), items.find('\n') - waved.size());
 }
 
-// Hazel and Birch are friends; Cedar is not. In Birch's Nearby app, once they have waved at each
-// other, Hazel is shown as Birch's friend by the friends list's name, though looking around under
-// a key of this run only; Cedar, waved at just the same, stays "Not a friend".
+// Hazel and Birch are friends; Cedar is not. Hazel looks around as "hazel", which folds like the
+// name of Birch's friend. Once they have waved at each other, each shows the other as a friend by
+// the friends list's name, though each looks around under a key of this run only, and Birch does
+// not warn that Hazel passes for herself; Cedar, waved at just the same, stays "Not a friend".
 TEST(KobbleLookAround, AFriendMetLookingAroundIsShownByNameAndAStrangerIsNot) {
     XDesktop* shared = XDesktop::shared();
     if (!shared) GTEST_SKIP() << "Xvfb is not installed";
@@ -182,13 +183,14 @@ TEST(KobbleLookAround, AFriendMetLookingAroundIsShownByNameAndAStrangerIsNot) {
     ASSERT_TRUE(hazel.befriend(birch));
     ASSERT_EQ(cedar.done({"join", "Cedar"}), "Joined as Cedar.") << cedar.log();
 
-    ASSERT_EQ(look(hazel, {"on", "Hazel"}), "Look around is on.") << hazel.log() << (**linked).serviceLog();
+    ASSERT_EQ(look(hazel, {"on", "hazel"}), "Look around is on.") << hazel.log() << (**linked).serviceLog();
     ASSERT_EQ(look(birch, {"on", "Birch"}), "Look around is on.") << birch.log() << (**linked).serviceLog();
     const std::string birchAsSeen = unnamedSeenBy(hazel);
     const std::string hazelAsSeen = unnamedSeenBy(birch);
     ASSERT_FALSE(birchAsSeen.empty()) << look(hazel, {"people"}) << hazel.log();
     ASSERT_FALSE(hazelAsSeen.empty()) << look(birch, {"people"}) << birch.log();
-    ASSERT_EQ(birch.say({"kobble://open?screen=nearby"}).first, 0) << birch.log();
+    for (Household* household : {&hazel, &birch})
+        ASSERT_EQ(household->say({"kobble://open?screen=nearby"}).first, 0) << household->log();
     EXPECT_TRUE(pollUntil([&] { return textOf(birch, "lookPerson-" + hazelAsSeen + "/lookSubtitle") ==
                                        "Wave to see their nickname"; },
                           answerSeconds))
@@ -200,8 +202,11 @@ TEST(KobbleLookAround, AFriendMetLookingAroundIsShownByNameAndAStrangerIsNot) {
     ASSERT_PRED1(went, look(birch, {"wave", hazelAsSeen})) << birch.log();
     const std::string hazelsRow = "lookPerson-Hazel/lookSubtitle";
     std::string said;
-    EXPECT_TRUE(pollUntil([&] { return (said = textOf(birch, hazelsRow)) == "Your friend Hazel"; }, answerSeconds))
+    EXPECT_TRUE(pollUntil([&] { return (said = textOf(birch, hazelsRow)) == "Your friend"; }, answerSeconds))
         << said << birch.log();
+    EXPECT_TRUE(pollUntil([&] { return (said = textOf(hazel, "lookPerson-Birch/lookSubtitle")) == "Your friend"; },
+                          answerSeconds))
+        << said << hazel.log();
 
     ASSERT_EQ(look(cedar, {"on", "Cedar"}), "Look around is on.") << cedar.log() << (**linked).serviceLog();
     const std::string cedarAsSeen = unnamedSeenBy(birch);
@@ -215,7 +220,7 @@ TEST(KobbleLookAround, AFriendMetLookingAroundIsShownByNameAndAStrangerIsNot) {
     EXPECT_TRUE(pollUntil([&] { return (said = textOf(birch, cedarsRow)) == "Not a friend"; }, answerSeconds))
         << said << birch.log();
     render::test::savePicture((**linked).desktop(1).screenshot(), desktopArtifacts() / "look-friend-and-stranger.png");
-    EXPECT_EQ(textOf(birch, hazelsRow), "Your friend Hazel");
+    EXPECT_EQ(textOf(birch, hazelsRow), "Your friend");
 
     for (const auto& household : (**linked).households())
         EXPECT_EQ(household->terminate(), 0) << household->log();

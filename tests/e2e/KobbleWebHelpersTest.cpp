@@ -72,8 +72,13 @@ protected:
         if (IsSkipped()) return;
         web.upstreams.server.answer("/fd/v4/matches", {.status = 200, .body = playing(0), .headers = {}});
         ASSERT_TRUE(web.loopback.start());
-        ASSERT_TRUE(household.join(web.loopback, "Oak")) << household.home.diagnosticsLog();
+        if (joinsFriends()) {
+            ASSERT_TRUE(household.join(web.loopback, "Oak")) << household.home.diagnosticsLog();
+        } else {
+            ASSERT_TRUE(household.settle(web.loopback));
+        }
     }
+    virtual bool joinsFriends() const { return true; }
 
     // Kobble started with the helpers so set up, once its pets are out; the screenshot is kept as
     // `name`-1-pets.
@@ -103,8 +108,14 @@ protected:
 
     static constexpr const char* sportsPage = "panelView/appPage/sportsApp";
     WebService web;
-    JoinedHome household;
+    ServiceHome household;
     std::unique_ptr<Kobble> kobble;
+};
+
+// A household that never joins Friends: its helpers register with the service for themselves.
+class KobbleWebHelpersOutsideFriends : public KobbleWebHelpers {
+protected:
+    bool joinsFriends() const override { return false; }
 };
 
 // A followed team's goal read by the service from football-data.org brings the score bug to the
@@ -170,9 +181,11 @@ TEST_F(KobbleWebHelpers, aSourceGoneMidGameLeavesTheGameShownWithHowOldItsScoreI
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
 
-// The rates helper on, its pairs the default euro to dollar, from midnight: its card of the day
-// brings the bank's reference rate as the service quotes it against the dollar.
-TEST_F(KobbleWebHelpers, theRatesCardBringsTheBanksDailyRate) {
+// The rates helper on, its pairs the default euro to dollar, from midnight, in a household that
+// never joined Friends: its card of the day brings the bank's reference rate as the service quotes
+// it against the dollar, the helpers having registered once for themselves, and Friends still
+// holds nothing of the household.
+TEST_F(KobbleWebHelpersOutsideFriends, theRatesCardBringsTheBanksDailyRate) {
     web.upstreams.server.answer("/ecb", {.status = 200, .body = std::string(service::test::kEcbDaily), .headers = {}});
     helpers::HelperPreferences preferences = walkedInCards();
     preferences.update("rates", [](helpers::HelperSetting& setting) {
@@ -189,6 +202,11 @@ TEST_F(KobbleWebHelpers, theRatesCardBringsTheBanksDailyRate) {
     EXPECT_NE(said.find("1 EUR = 1.0"), std::string::npos) << said;
     QImage card;
     EXPECT_TRUE(restingCard(verb, "web-rates-2-card", card)) << said;
+    EXPECT_EQ(web.answered("/v1/households/helpers", "POST"), 1u) << web.loopback.service.log();
+    EXPECT_EQ(web.answered("/v1/households", "POST"), 0u) << web.loopback.service.log();
+    const auto friends = typedVerbs(household.home, household.sessionBus, {"debug", "friends"});
+    const std::string friendsSay = friends({"status"}).second;
+    EXPECT_NE(friendsSay.find("This computer holds no friends identity."), std::string::npos) << friendsSay;
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
 

@@ -123,6 +123,8 @@ TEST(ProtocolRoundTrips, EachRecordOneEndWritesTheOtherReadsByteForByte) {
         // The client writes, the service reads.
         {"a registration", written(friends::Registration{std::string(43, 'A') + "=", "Oak", summary}),
          theService<records::Registration>()},
+        {"a helpers' registration", written(records::HelperRegistration{std::string(43, 'A') + "="}),
+         theService<records::HelperRegistration>()},
         {"a profile", written(friends::Profile{"Oak", summary}), theService<records::Profile>()},
         {"a visit setting off", written(friends::VisitRequest{"h-elm", aVisit().pet}),
          theService<records::VisitRequest>()},

@@ -2,8 +2,8 @@
 
 #include "service/fixtures/StorePlace.hpp"
 #include "service/fixtures/TestPostgres.hpp"
+#include "service/store/StoreSchema.hpp"
 #include "service/store/postgres/PgConnection.hpp"
-#include "service/store/postgres/PostgresSchema.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <barrier>
@@ -247,11 +247,8 @@ TEST(PostgresStore, TheSchemaCheckedIsTheOneTheStepsMake) {
     for (int row = 0; row < made.rows(); ++row)
         found.insert(made.text(row, 0) + "." + made.text(row, 1) + " " + made.text(row, 2));
     std::set<std::string> expected;
-    for (const pgschema::Table& table : pgschema::kTables) {
-        for (const pgschema::Column& column : table.columns)
-            expected.insert(std::string(table.name) + "." + std::string(column.name) + " " +
-                            std::string(column.type));
-    }
+    for (const schema::CatalogColumn& column : schema::postgresColumns())
+        expected.insert(column.table + "." + column.column + " " + column.type);
     EXPECT_EQ(found, expected);
 }
 
@@ -277,7 +274,8 @@ TEST(PostgresStore, TheSchemaIsMadeOnceAndKeptAcrossOpens) {
     PgConnection admin = connected(conninfo);
     const auto versions = admin.exec("SELECT version FROM kobble_service_schema").value();
     ASSERT_EQ(versions.rows(), 1);
-    EXPECT_EQ(versions.integer(0, 0), static_cast<std::int64_t>(std::size(pgsql::kSchema)));
+    EXPECT_EQ(versions.integer(0, 0),
+              static_cast<std::int64_t>(schema::steps(schema::Dialect::postgres).size()));
 }
 
 TEST(PostgresStore, ADatabaseOfAnEarlierSchemaIsBroughtUpToDate) {
@@ -293,7 +291,7 @@ TEST(PostgresStore, ADatabaseOfAnEarlierSchemaIsBroughtUpToDate) {
     EXPECT_TRUE((*store)->registerHousehold(household("a")));
     PgConnection admin = connected(conninfo);
     EXPECT_EQ(admin.exec(pgsql::kSelectSchemaVersion).value().integer(0, 0),
-              static_cast<std::int64_t>(std::size(pgsql::kSchema)));
+              static_cast<std::int64_t>(schema::steps(schema::Dialect::postgres).size()));
 }
 
 TEST(PostgresStore, ACappedStoreRefusesWhatWouldGrowItAndStillTakesNonces) {

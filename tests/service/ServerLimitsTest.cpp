@@ -4,6 +4,7 @@
 #include "service/fixtures/TestSigner.hpp"
 #include "service/program/Service.hpp"
 #include "service/store/SqliteStore.hpp"
+#include "service/store/postgres/PgConnection.hpp"
 #include "service/store/postgres/PostgresStore.hpp"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+#include "core/fixtures/Patience.hpp"
 #include "service/fixtures/CacheBoundCases.hpp"
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/FakeUpstream.hpp"
@@ -11,10 +12,13 @@
 #include "service/store/postgres/PostgresStore.hpp"
 #include "service/web/SharedShelf.hpp"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace KOBBLE_TEST_UNIT {
 
@@ -38,9 +42,10 @@ struct SharedWebAnswers : ::testing::Test {
     std::unique_ptr<ServiceProcess> a;
     std::unique_ptr<ServiceProcess> b;
 
+    // A second to a call, so that a call's claim lapses a few seconds after it was taken.
     std::string webSection() const {
         return fmt::format(R"("web": {{"userAgent": "kobble-service-test/1 tests@example.org", "authorities": "{}",
-                                       "sources": {{"ecb": {{"base": "{}"}}}}}})",
+                                       "fetchSeconds": 1, "sources": {{"ecb": {{"base": "{}"}}}}}})",
                            (certificates / "ca.pem").string(), upstream.url("/rates"));
     }
 
@@ -87,6 +92,33 @@ TEST_F(SharedWebAnswers, AQueryAskedOfBothAtOnceIsOneUpstreamCall) {
     EXPECT_EQ(upstream.calls("/rates"), static_cast<int>(std::size(queries)));
 }
 
+// A process killed in the middle of its upstream call leaves its claim behind: the other takes
+// the call over once the claim's lease has passed, and answers.
+TEST_F(SharedWebAnswers, AQueryWhoseCallerDiedMidCallIsTakenOverOnceItsLeasePassed) {
+    HttpClient toA(a->port());
+    HttpClient toB(b->port());
+    const TestSigner oak = joinThrough(toA, "Oak");
+    const TestSigner elm = joinThrough(toB, "Elm");
+    upstream.hang("/rates");
+    std::thread asker([port = a->port(), &oak] {
+        HttpClient client(port);
+        (void)client.sendSigned(oak, "GET", "/v1/rates?base=USD&symbols=EUR");
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (upstream.calls("/rates") == 0 && clock.elapsed() < kobble::test::patienceMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_EQ(upstream.calls("/rates"), 1) << a->log();
+    a->kill();
+    asker.join();
+    ASSERT_EQ(queryDatabase(database, "SELECT count(*) FROM web_calls").at(0).at(0), "1") << "the dead call's claim";
+    upstream.answer("/rates", {.status = 200, .body = std::string(kEcbDaily), .headers = {}});
+    const auto taken = toB.sendSigned(elm, "GET", "/v1/rates?base=USD&symbols=EUR");
+    ASSERT_TRUE(taken && taken->status == 200) << (taken ? taken->body : b->log());
+    EXPECT_EQ(upstream.calls("/rates"), 2);
+    EXPECT_EQ(queryDatabase(database, "SELECT count(*) FROM web_calls").at(0).at(0), "0") << "given back once answered";
+}
+
 // The shelf on a database the store made, as each process of the service holds one.
 struct SharedShelves : ::testing::Test {
     std::string database = freshPostgresDatabase();
@@ -112,6 +144,24 @@ TEST_F(SharedShelves, OneProcessHoldsAQuerysCallUntilItGivesItBackOrItLapses) {
     EXPECT_EQ(first->claim("rates", 6000, 9000), true);
     ASSERT_TRUE(second->release("rates"));
     EXPECT_EQ(second->claim("rates", 7000, 9000), false);
+}
+
+// A claim no one asked for again, its process gone, is swept once its lease is long past; one
+// still under way, or lapsed a moment ago, is left to its caller or the next asker.
+TEST_F(SharedShelves, TheSweepClearsClaimsLongLapsedOnly) {
+    constexpr std::int64_t now = 1'800'000'000'000;
+    constexpr std::int64_t hour = 3'600'000;
+    auto dead = shelf();
+    EXPECT_EQ(dead->claim("rates", now - 2 * hour, now - 2 * hour + 15'000), true);
+    EXPECT_EQ(dead->claim("weather", now - 60'000, now - 45'000), true);
+    EXPECT_EQ(dead->claim("flights", now, now + 15'000), true);
+    auto store = store::PostgresStore::open(database);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE((*store)->sweep(now));
+    std::vector<std::string> left;
+    for (const auto& row : queryDatabase(database, "SELECT key FROM web_calls ORDER BY key"))
+        left.push_back(row.at(0));
+    EXPECT_EQ(left, (std::vector<std::string>{"flights", "weather"}));
 }
 
 TEST_F(SharedShelves, AnAnswerOneKeptIsEveryOnesAsItWasKept) {

@@ -1,7 +1,7 @@
 #include "service/store/SqliteStore.hpp"
 
 #include "service/fixtures/StorePlace.hpp"
-#include "service/store/StoreSql.hpp"
+#include "service/store/StoreSchema.hpp"
 
 #include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
@@ -102,7 +102,7 @@ TEST_F(StoreFile, AStoreOfAnEarlierSchemaIsBroughtUpToDateAndKeepsItsRows) {
     {
         // A store as the first version of the service left it.
         SQLite::Database first(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        for (const char* statement : sql::kSchemaStep1)
+        for (const std::string& statement : schema::steps(schema::Dialect::sqlite).front())
             first.exec(statement);
         first.exec("INSERT INTO households (id, public_key, display_name, summary, created) VALUES ('a', "
                    "'k', 'Oak', '{}', 0)");

@@ -1,4 +1,5 @@
 #include "service/fixtures/RouterRig.hpp"
+#include "service/store/SqliteSql.hpp"
 #include "service/store/SqliteStore.hpp"
 #include "service/store/StoreSql.hpp"
 
@@ -159,24 +160,38 @@ TEST(StoreGrowth, TheHotPathsSearchByIndex) {
     QTemporaryDir folder;
     auto store = SqliteStore::open(folder.path().toStdString()).value();
     SQLite::Database db(folder.filePath(SqliteStore::fileName).toStdString());
-    const char* statements[] = {
-        sql::kSelectHousehold,  sql::kBumpWithFriends,
-        sql::kBumpPair,         sql::kBumpOne,
-        sql::kInsertNonce,      sql::kSelectInvite,
-        sql::kSelectSide,       sql::kSelectFriends,
-        sql::kCountSends,       sql::kSelectDeliveryBySender,
-        sql::kSelectWaiting,    sql::kDeleteDelivery,
-        sql::kCountPrekeys,     sql::kClaimPrekey,
-        sql::kSelectClaimed,    sql::kSelectIncoming,
-        sql::kSelectOutgoing,   sql::kSelectVisit,
-        sql::kSelectOpenVisits, sql::kSelectVisitLabels,
-        sql::kSweepPrekeys,     sql::kSweepSends,
-        sql::kSweepDeliveries,  sql::kSweepInvites,
-        sql::kSweepNonces,      sql::kSweepVisits,
+    const Statement statements[] = {
+        sql::kSelectHousehold,
+        sql::kBumpWithFriends,
+        sql::kBumpPair,
+        sql::kBumpOne,
+        {sqlitesql::kInsertNonce},
+        sql::kSelectInvite,
+        sql::kSelectSide,
+        sql::kSelectFriends,
+        sql::kCountSends,
+        sql::kSelectDeliveryBySender,
+        sql::kSelectWaiting,
+        sql::kDeleteDelivery,
+        sql::kCountPrekeys,
+        sql::kClaimPrekey,
+        sql::kSelectClaimed,
+        sql::kSelectIncoming,
+        sql::kSelectOutgoing,
+        sql::kSelectVisit,
+        sql::kSelectOpenVisits,
+        sql::kSelectVisitLabels,
+        sql::kSweepPrekeys,
+        sql::kSweepSends,
+        sql::kSweepDeliveries,
+        sql::kSweepInvites,
+        sql::kSweepNonces,
+        sql::kSweepVisits,
         sql::kSelectSealedDelivery,
     };
-    for (const char* text : statements) {
-        SQLite::Statement plan(db, std::string("EXPLAIN QUERY PLAN ") + text);
+    for (const Statement& statement : statements) {
+        const std::string text = sqliteText(statement.sqlite);
+        SQLite::Statement plan(db, "EXPLAIN QUERY PLAN " + text);
         while (plan.executeStep()) {
             const std::string detail = plan.getColumn(3).getString();
             // A subquery's own rows or a constant are not a table.

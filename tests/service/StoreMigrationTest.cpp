@@ -59,7 +59,7 @@ struct SqliteGroup {
 
     // The rows the run above left no room for, written in the stopped service's file: a nonce kept
     // for later runs, a report, a delivery waiting and many sends, a prekey free and one sealed to
-    // it, and a visit ended with labels.
+    // it, a visit ended with labels, and a household registered for its helpers alone.
     void addTheRest() const {
         SQLite::Database db(file().string(), SQLite::OPEN_READWRITE);
         const std::string& oak = households[0].household;
@@ -84,6 +84,8 @@ struct SqliteGroup {
                  fmt::format(
                      R"(INSERT INTO visits VALUES ('v1', '{}', '{}', 'Pip', 1, 2, 0, 3, 1, '["calm"]'))", oak,
                      elm),
+                 std::string("INSERT INTO households (id, public_key, display_name, summary, accepts, version, "
+                             "created, helpers_only) VALUES ('h-helpers', 'key-helpers', '', '{}', 0, 1, 5, 1)"),
              }) {
             db.exec(statement);
         }
@@ -126,7 +128,7 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
     ASSERT_EQ(moved.exitCode, 0) << moved.err;
     EXPECT_EQ(moved.out, expected);
     EXPECT_EQ(moved.out,
-              "moved 4 households, 6 friendships, 1 invitations, 1 nonces, 1 reports, 1 deliveries, "
+              "moved 5 households, 6 friendships, 1 invitations, 1 nonces, 1 reports, 1 deliveries, "
               "1201 sends, 2 prekeys, 1 visits\n");
     EXPECT_EQ(snapshot(), before);
     // Values as they were: none made up for a missing one, flags as flags, text as it was.
@@ -143,6 +145,7 @@ TEST(StoreMigration, MovesEveryRowAndAServiceOnPostgresqlAnswersForTheSameHouseh
               (Rows{{"0"}}));
     EXPECT_EQ(queryDatabase(database, "SELECT reason FROM reports"),
               (Rows{{R"(said "no" \ {twice}, NULL)"}}));
+    EXPECT_EQ(queryDatabase(database, "SELECT id FROM households WHERE helpers_only"), (Rows{{"h-helpers"}}));
 
     // A database that holds a store already is refused, and left as it was.
     const auto again = ServiceProcess::run(

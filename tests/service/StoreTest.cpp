@@ -61,6 +61,7 @@ TEST_P(EachStore, TheLatestLabelOfEachPairOfPetsIsKeptAcrossAnUpgrade) {
         for (const char* statement : undo)
             db.exec(statement);
         db.exec("DROP TABLE nonce_gap");
+        db.exec("ALTER TABLE households DROP COLUMN helpers_only");
         db.exec("PRAGMA user_version = 6");
     } else {
         auto db = pg::PgConnection::open(place.conninfo).value();
@@ -68,7 +69,8 @@ TEST_P(EachStore, TheLatestLabelOfEachPairOfPetsIsKeptAcrossAnUpgrade) {
             ASSERT_TRUE(db.exec(statement));
         // And the steps after it.
         for (const char* later :
-             {"DROP TABLE link_holds", "DROP TABLE link_processes", "DROP TABLE web_answers", "DROP TABLE web_calls"})
+             {"DROP TABLE link_holds", "DROP TABLE link_processes", "DROP TABLE web_answers", "DROP TABLE web_calls",
+              "ALTER TABLE households DROP COLUMN helpers_only"})
             ASSERT_TRUE(db.exec(later));
         ASSERT_TRUE(db.exec("UPDATE kobble_service_schema SET version = 2"));
     }
@@ -90,6 +92,31 @@ TEST_P(EachStore, AKeyRegisteredAgainKeepsItsHouseholdAsItWas) {
     EXPECT_EQ(store->registerHousehold(again).value(), "a");
     EXPECT_EQ(store->household("a").value(), before);
     EXPECT_FALSE(store->household("b").value().has_value());
+}
+
+TEST_P(EachStore, AHouseholdOfTheHelpersAloneJoinsFriendsWithItsKeyAndIdKept) {
+    const HouseholdRow helpers{.id = "a", .publicKey = "key-a", .summary = "{}", .acceptsDeliveries = false,
+                               .helpersOnly = true};
+    EXPECT_EQ(store->registerHousehold(helpers).value(), "a");
+    const std::int64_t before = store->household("a").value()->version;
+    // The helpers registering again change nothing.
+    HouseholdRow helpersAgain = helpers;
+    helpersAgain.id = "b";
+    EXPECT_EQ(store->registerHousehold(helpersAgain).value(), "a");
+    EXPECT_TRUE(store->household("a").value()->helpersOnly);
+    HouseholdRow joining = household("c");
+    joining.publicKey = "key-a";
+    EXPECT_EQ(store->registerHousehold(joining).value(), "a");
+    const HouseholdRow joined = store->household("a").value().value();
+    EXPECT_FALSE(joined.helpersOnly);
+    EXPECT_TRUE(joined.acceptsDeliveries);
+    EXPECT_EQ(joined.displayName, "Name c");
+    EXPECT_GT(joined.version, before);
+    // A Friends household registered again for the helpers stays as it is.
+    EXPECT_EQ(store->registerHousehold(helpersAgain).value(), "a");
+    EXPECT_EQ(store->household("a").value(), joined);
+    for (const char* id : {"b", "c"})
+        EXPECT_FALSE(store->household(id).value().has_value()) << id;
 }
 
 struct StoreFriends : EachStore {

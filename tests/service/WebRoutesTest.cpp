@@ -1,6 +1,7 @@
 #include "service/fixtures/CoreApplication.hpp"
 #include "service/fixtures/FakeUpstream.hpp"
 #include "service/fixtures/HttpClient.hpp"
+#include "service/fixtures/Registration.hpp"
 #include "service/fixtures/RunningService.hpp"
 #include "service/fixtures/ScoresUpstreamBodies.hpp"
 #include "service/fixtures/ServiceProcess.hpp"
@@ -111,6 +112,57 @@ TEST_F(WebRoutes, OnlyARegisteredHouseholdsSignedRequestIsAnswered) {
     const TestSigner stranger;
     EXPECT_EQ(ask(stranger, "/v1/rates?base=USD&symbols=EUR")->status, 401);
     EXPECT_EQ(upstream.calls("/rates"), 0);
+}
+
+// A household that has not joined Friends registers its key for the helpers: they are answered,
+// and nothing of Friends is; joining later with the same key keeps the household and its id.
+TEST_F(WebRoutes, AHouseholdRegisteredForItsHelpersAloneIsAnsweredAndJoinsFriendsWithItsKey) {
+    TestSigner oak;
+    const json key = {{"publicKey", oak.publicKey()}};
+    const auto registered = client->sendSigned(oak, "POST", "/v1/households/helpers", key.dump());
+    ASSERT_TRUE(registered && registered->status == 200) << (registered ? registered->body : service.log());
+    oak.household = json::parse(registered->body).at("id").get<std::string>();
+    EXPECT_EQ(ask(oak, "/v1/rates?base=USD&symbols=EUR")->status, 200);
+    const TestSigner elm = joinThrough(*client, "Elm");
+    const Headers upgrade = {{"Connection", "Upgrade"},
+                             {"Upgrade", "websocket"},
+                             {"Sec-WebSocket-Version", "13"},
+                             {"Sec-WebSocket-Key", "dGhlIHNhbXBsZSBub25jZQ=="}};
+    const struct {
+        const char* method;
+        const char* target;
+        std::string body;
+        Headers more;
+    } friendsCalls[] = {
+        {"GET", "/v1/sync", "", {}},
+        {"GET", "/v1/friends", "", {}},
+        {"POST", "/v1/invites", "{}", {}},
+        {"PUT", "/v1/households/me", R"({"displayName": "Oak", "summary": {}})", {}},
+        {"POST", "/v1/lookaround/pass", "{}", {}},
+        {"POST", "/v1/deliveries/pass", "{}", {}},
+        {"GET", "/v1/live", "", upgrade},
+    };
+    for (const auto& call : friendsCalls) {
+        client = std::make_unique<HttpClient>(service.port());
+        const auto refused = client->sendSigned(oak, call.method, call.target, call.body, call.more);
+        ASSERT_TRUE(refused.has_value()) << call.target;
+        EXPECT_EQ(refused->status, 403) << call.target << ": " << refused->body;
+    }
+    // Registered again for the helpers, the key keeps its household.
+    client = std::make_unique<HttpClient>(service.port());
+    const auto again = client->sendSigned(oak, "POST", "/v1/households/helpers", key.dump());
+    ASSERT_TRUE(again && again->status == 200);
+    EXPECT_EQ(json::parse(again->body).at("id"), oak.household);
+
+    const auto joined = client->sendSigned(oak, "POST", "/v1/households", registrationBody(oak, "Oak"));
+    ASSERT_TRUE(joined && joined->status == 200) << (joined ? joined->body : service.log());
+    EXPECT_EQ(json::parse(joined->body).at("id"), oak.household);
+    EXPECT_EQ(client->sendSigned(oak, "GET", "/v1/sync")->status, 200);
+    befriendThrough(*client, oak, elm);
+    const json listed = json::parse(client->sendSigned(elm, "GET", "/v1/friends")->body).at(0);
+    EXPECT_EQ(listed.at("displayName"), "Oak");
+    EXPECT_EQ(ask(oak, "/v1/rates?base=USD&symbols=EUR")->status, 200);
+    EXPECT_EQ(upstream.calls("/rates"), 1);
 }
 
 TEST_F(WebRoutes, QueriesASourceCannotMeanAreRefusedWithoutAnUpstreamCall) {

@@ -1,5 +1,6 @@
 #include "brain/travel/Travel.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
+#include "content/text/Localization.hpp"
 #include "render/atlas/AtlasTerrainWorks.hpp"
 #include "ui/deliveries/DeskAppViews.hpp"
 #include "ui/fixtures/AtlasWorld.hpp"
@@ -42,12 +43,16 @@ TEST_P(TextFit, TheStoryApp) {
     expectAllFit();
 }
 
-// Three deliveries kept from Sam's Pip.
+// Three deliveries kept from Sam's Pip, and one to Sam that failed for good, with its Delete and
+// Send again.
 TEST_P(TextFit, TheDeskApp) {
     test::DeskAppWorld w(test::inBerlin(2027, 1, 13, 15, 30));
     PanelOnScreen p(render::AppearanceChoice::light, rightToLeft(), GetParam());
     DeskAppViews::registerWith(p.router, w.desk, inboxPetsOf(w.port));
     for (std::uint8_t n = 1; n <= 3; ++n) w.keep(n);
+    w.deliveries.unsent = app::UnsentDelivery{
+        .friendName = "Sam",
+        .answer = {.sent = false, .title = content::L("Not sent"), .detail = content::L("Pick a friend to send it to.")}};
     ASSERT_TRUE(openApp(p, PanelApp::desk, "deskApp"));
     look(p, "app-desk-inbox");
     p.closeWindows();

@@ -24,7 +24,9 @@ void DeliverySending::resendPendingDelivery(Done done) {
 }
 
 void DeliverySending::finishKeptSends(Done done) {
-    const auto kept = port_.keptSends();
+    auto kept = port_.keptSends();
+    // One that failed for good waits for the user, not for the service.
+    std::erase_if(kept, [](const persistence::SendRecord& send) { return send.notSent.has_value(); });
     if (kept.empty()) return;
     // Only the newest can be in doubt; an older one was replaced by a later send before it ended.
     for (const auto& older : std::span(kept).first(kept.size() - 1)) port_.forgetSend(older.id);
@@ -74,21 +76,56 @@ void DeliverySending::answerResend(const PendingDelivery& pending,
     done(outcome::of(*client, true));
 }
 
-DeliverySending::Done DeliverySending::keepingUnsent(const persistence::SendRecord& kept,
-                                                    deliveries::DeliveryDraft draft, Done done) {
-    UnsentDelivery unsent{.draft = std::move(draft),
+namespace {
+
+// A kept send that failed for good, as the desk shows it.
+UnsentDelivery unsentOf(const persistence::SendRecord& kept, deliveries::DeliveryDraft draft) {
+    const persistence::SendRecord::NotSent said = kept.notSent.value_or(persistence::SendRecord::NotSent{});
+    return UnsentDelivery{.kept = kept.id,
+                          .draft = std::move(draft),
                           .friendID = kept.friendID,
                           .friendName = kept.friendName,
                           .petID = kept.petID,
                           .costume = kept.costume,
-                          .answer = {}};
-    return [this, alive = alive_, unsent = std::move(unsent), done = std::move(done)](DeliverySendAnswer answer) mutable {
+                          .answer = {.sent = false, .sure = true, .title = said.title, .detail = said.detail}};
+}
+
+} // namespace
+
+DeliverySending::Done DeliverySending::keepingUnsent(persistence::SendRecord kept, deliveries::DeliveryDraft draft,
+                                                    Done done) {
+    return [this, alive = alive_, kept = std::move(kept), draft = std::move(draft),
+            done = std::move(done)](DeliverySendAnswer answer) mutable {
         if (*alive && !answer.sent) {
-            unsent.answer = answer;
-            unsent_ = std::move(unsent);
+            // Its sealed bytes never go again: Send again makes a new delivery of the draft.
+            kept.sealed.clear();
+            kept.notSent = persistence::SendRecord::NotSent{.title = answer.title, .detail = answer.detail};
+            if (unsent_ && unsent_->kept != kept.id) port_.forgetSend(unsent_->kept);
+            port_.keepSend(kept);
+            unsent_ = unsentOf(kept, std::move(draft));
         }
         done(std::move(answer));
     };
+}
+
+std::optional<UnsentDelivery> DeliverySending::keptUnsent() {
+    auto kept = port_.keptSends();
+    std::erase_if(kept, [](const persistence::SendRecord& send) { return !send.notSent; });
+    if (kept.empty()) return std::nullopt;
+    for (const auto& older : std::span(kept).first(kept.size() - 1)) port_.forgetSend(older.id);
+    const persistence::SendRecord& last = kept.back();
+    auto draft = core::decodeText<deliveries::DeliveryDraft>(last.draftJSON);
+    if (!draft) {
+        port_.forgetSend(last.id);
+        return std::nullopt;
+    }
+    return unsentOf(last, *std::move(draft));
+}
+
+void DeliverySending::forgetUnsent() {
+    if (!unsent_) return;
+    port_.forgetSend(unsent_->kept);
+    unsent_.reset();
 }
 
 } // namespace kobble::app

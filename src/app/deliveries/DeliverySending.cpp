@@ -63,7 +63,7 @@ std::string serviceSaid(const friends::EndpointError& error) {
 
 } // namespace
 
-DeliverySending::DeliverySending(Port port) : port_(std::move(port)) {}
+DeliverySending::DeliverySending(Port port) : port_(std::move(port)) { unsent_ = keptUnsent(); }
 
 DeliverySending::~DeliverySending() { *alive_ = false; }
 
@@ -94,7 +94,8 @@ void DeliverySending::sendDelivery(deliveries::DeliveryDraft draft, const std::o
                                             .draftJSON = core::encodeText(run->draft).value_or("{}"),
                                             .costume = costume,
                                             .sealed = {},
-                                            .made = port_.now()};
+                                            .made = port_.now(),
+                                            .notSent = std::nullopt};
         port_.keepSend(run->kept);
         run->done = forgettingOnEnd(run->kept.id, std::move(run->done));
     }

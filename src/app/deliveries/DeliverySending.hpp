@@ -125,15 +125,12 @@ public:
     void resendPendingDelivery(Done done);
     // The sends an earlier run kept and never heard the end of go once Friends can be asked: one
     // that was sealed is posted again as it was, one that never went is made and sent afresh. One
-    // that fails for good is kept as unsent, for the desk.
+    // that fails for good is kept as unsent, for the desk, in the database too.
     void finishKeptSends(Done done);
+    // The kept send that failed for good, this run or an earlier one, until it is forgotten.
     const std::optional<UnsentDelivery>& unsent() const { return unsent_; }
-    // The kept send that failed for good, handed over once when it went to that friend (to
-    // anyone, for none).
-    std::optional<UnsentDelivery> takeUnsent(const std::optional<std::string>& friendID) {
-        if (!unsent_ || (friendID && *friendID != unsent_->friendID)) return std::nullopt;
-        return std::exchange(unsent_, std::nullopt);
-    }
+    // The user sent it again or deleted it.
+    void forgetUnsent();
     const std::optional<PendingDelivery>& pending() const { return pending_; }
     void forgetPending() {
         if (pending_) port_.forgetSend(pending_->kept);
@@ -173,7 +170,10 @@ private:
     void answerResend(const PendingDelivery& pending, const FriendsCalls::Result<friends::DeliveryReceipt>& result,
                       Done done);
     // `done` that keeps the kept send, as the desk made it, as unsent when it failed for good.
-    Done keepingUnsent(const persistence::SendRecord& kept, deliveries::DeliveryDraft draft, Done done);
+    Done keepingUnsent(persistence::SendRecord kept, deliveries::DeliveryDraft draft, Done done);
+    // The newest kept send that failed for good, read from the database; older ones and one whose
+    // draft no longer reads are forgotten.
+    std::optional<UnsentDelivery> keptUnsent();
 
     Port port_;
     std::shared_ptr<FriendsCalls> calls_;

@@ -114,7 +114,7 @@ public:
     void forgetPendingDelivery() override;
     // The views showing the inbox hear when one is kept and when a desk takes it.
     std::optional<UnsentDelivery> unsentDelivery() const override;
-    std::optional<UnsentDelivery> takeUnsentDelivery(const std::optional<std::string>& friendID) override;
+    void forgetUnsentDelivery() override;
     std::optional<std::string> deliveryLimitLine(const std::string& friendID) const override;
     std::optional<std::string> deliveryDayLimit(const std::string& friendID) const override;
     void recordLANSent(const std::string& peerKey, core::Date now) override;

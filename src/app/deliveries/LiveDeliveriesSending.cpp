@@ -47,11 +47,10 @@ std::optional<UnsentDelivery> LiveDeliveries::unsentDelivery() const {
     return sending_->unsent();
 }
 
-std::optional<UnsentDelivery> LiveDeliveries::takeUnsentDelivery(const std::optional<std::string>& friendID) {
-    if (!sending_) return std::nullopt;
-    auto taken = sending_->takeUnsent(friendID);
-    if (taken) tellInboxWatchers();
-    return taken;
+void LiveDeliveries::forgetUnsentDelivery() {
+    if (!sending_ || !sending_->unsent()) return;
+    sending_->forgetUnsent();
+    tellInboxWatchers();
 }
 
 std::optional<std::string> LiveDeliveries::deliveryLimitLine(const std::string& friendID) const {

@@ -10,8 +10,10 @@ namespace kobble::app {
 
 // A send an earlier run kept and never heard the end of that failed for good once it went again:
 // the delivery as the desk made it, and what the send answered, for the desk to show it not sent
-// and to send it again.
+// and to send it again. It stays kept, `kept` naming its record in the household's database,
+// until the user sends it again or deletes it.
 struct UnsentDelivery {
+    core::Uuid kept;
     deliveries::DeliveryDraft draft;
     std::string friendID;
     std::string friendName;

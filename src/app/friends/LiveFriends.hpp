@@ -14,6 +14,7 @@
 #include "friends/live/LiveLink.hpp"
 #include "friends/live/PokeSyncer.hpp"
 #include "friends/records/WaitingDelivery.hpp"
+#include "persistence/stores/FriendRecord.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -242,6 +243,10 @@ private:
     void announceFriendRequests();
     void announceFriendConfirmations();
     void endStaysAtFriends();
+    // The friends' names by their identity keys' fingerprints, kept in the database, so that an
+    // invitation of one removed since is still named (LiveFriendsInvites.cpp).
+    void rememberFriends();
+    std::optional<std::string> knownInviter(const std::string& fingerprint) const;
     void forgetNotesWith(const std::string& friendID);
     void forgetVisits(Refusal done);
     // The outcome of a call that changed a friendship at the service; `then` runs on success.
@@ -260,6 +265,8 @@ private:
     std::optional<std::set<std::string>> knownRequests_;
     std::optional<std::set<std::string>> waitingOnThem_;
     std::optional<PendingInvite> pending_;
+    // The friends as the database remembers them; read with this run's first sync.
+    std::optional<std::vector<persistence::FriendRecord>> remembered_;
     std::map<std::string, core::Date> guestExit_;
     std::set<std::string> settledGuests_;
     std::vector<std::weak_ptr<const std::function<void()>>> watchers_;

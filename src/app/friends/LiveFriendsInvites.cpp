@@ -4,6 +4,9 @@
 #include "content/text/Localization.hpp"
 #include "core/text/Base64.hpp"
 #include "friends/badges/InviteFingerprint.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <algorithm>
 
 namespace kobble::app {
 
@@ -11,14 +14,17 @@ using content::L;
 
 namespace {
 
-// The name of the friend whose identity key the invitation's fingerprint marks; none for a
-// household not known here.
-std::optional<std::string> knownInviter(const std::vector<friends::Friend>& friends, const std::string& fingerprint) {
-    for (const friends::Friend& known : friends) {
-        const auto key = known.publicKey ? core::base64Decode(*known.publicKey) : std::nullopt;
-        if (key && friends::InviteFingerprint::of(*key) == fingerprint) return known.displayName;
-    }
-    return std::nullopt;
+// The fingerprint of the friend's identity key, as its invitation links carry it; empty without one.
+std::string fingerprintOf(const friends::Friend& known) {
+    const auto key = known.publicKey ? core::base64Decode(*known.publicKey) : std::nullopt;
+    return key ? friends::InviteFingerprint::of(*key) : std::string();
+}
+
+std::optional<std::string> rememberedName(const std::vector<persistence::FriendRecord>& remembered,
+                                          const std::string& fingerprint) {
+    const auto found = std::ranges::find(remembered, fingerprint, &persistence::FriendRecord::fingerprint);
+    if (found == remembered.end()) return std::nullopt;
+    return found->displayName;
 }
 
 } // namespace
@@ -26,8 +32,42 @@ std::optional<std::string> knownInviter(const std::vector<friends::Friend>& frie
 std::optional<PendingInvite> LiveFriends::pendingInvite() const {
     if (!pending_ || pending_->from || !pending_->fingerprint) return pending_;
     PendingInvite named = *pending_;
-    named.from = knownInviter(friends_, *pending_->fingerprint);
+    named.from = knownInviter(*pending_->fingerprint);
     return named;
+}
+
+std::optional<std::string> LiveFriends::knownInviter(const std::string& fingerprint) const {
+    for (const friends::Friend& known : friends_)
+        if (fingerprintOf(known) == fingerprint) return known.displayName;
+    if (remembered_) return rememberedName(*remembered_, fingerprint);
+    // Before this run's first sync, as the last run left them.
+    const auto db = port_.database();
+    if (!db) return std::nullopt;
+    return rememberedName(db->friends().value_or(std::vector<persistence::FriendRecord>{}), fingerprint);
+}
+
+void LiveFriends::rememberFriends() {
+    const auto db = port_.database();
+    if (!db) return;
+    if (!remembered_) remembered_ = db->friends().value_or(std::vector<persistence::FriendRecord>{});
+    for (const friends::Friend& known : friends_) {
+        const std::string fingerprint = fingerprintOf(known);
+        if (fingerprint.empty()) continue;
+        const auto kept = std::ranges::find(*remembered_, known.id, &persistence::FriendRecord::id);
+        persistence::FriendRecord record{.id = known.id,
+                                         .displayName = known.displayName,
+                                         .summaryJSON = "{}",
+                                         .addedAt = kept != remembered_->end() ? kept->addedAt : port_.now(),
+                                         .blocked = known.status == friends::Friend::Status::blocked,
+                                         .fingerprint = fingerprint};
+        if (kept != remembered_->end() && *kept == record) continue;
+        // One not written is only not named on a later invitation.
+        if (!db->saveFriend(record)) continue;
+        if (kept != remembered_->end())
+            *kept = std::move(record);
+        else
+            remembered_->push_back(std::move(record));
+    }
 }
 
 void LiveFriends::createInvite(Outcome done) {

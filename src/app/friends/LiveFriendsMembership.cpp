@@ -47,6 +47,7 @@ void LiveFriends::leaveFriends(Refusal done) {
         const auto db = port_.database();
         // The service has already forgotten the household: what this computer fails to erase stays unread.
         if (db) (void)db->deleteAllFriends();
+        remembered_.reset();
         endStaysAtFriends();
         port_.later.eraseDeliveries();
         port_.later.stopLookAround();

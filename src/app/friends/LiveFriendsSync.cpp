@@ -56,6 +56,7 @@ void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<
                          outgoing_ != snapshot.outgoing;
     lastPulse_ = snapshot.pulse;
     friends_ = snapshot.friends;
+    rememberFriends();
     announceFriendRequests();
     announceFriendConfirmations();
     port_.later.nearbyFriends(friends_);

@@ -26,6 +26,7 @@ bool LiveLook::lookNameIsValid(const std::string& nickname) const {
 }
 
 std::string LiveLook::lookTitle(const LookPerson& person) const {
+    if (person.friendName) return *person.friendName;
     if (person.nick) return *person.nick;
     return content::L("Someone with a {kind}", {{"kind", port_.kindName(person.look.kind).value_or(person.look.kind)}});
 }

@@ -19,7 +19,7 @@ struct NearbyLookPerson {
     NearbyLookCredential credential;
     // The nickname as shown here, numbered when others fold alike; none until revealed.
     std::optional<std::string> nick;
-    // The reserved name (a friend's, say) the nickname passes for, if any.
+    // The reserved name (a friend's, say) the nickname passes for, if any; never for a proven friend.
     std::optional<std::string> resembles;
     // The user's friend, by the name the friends list gives, whose pair key they proved to hold.
     std::optional<std::string> friendName;

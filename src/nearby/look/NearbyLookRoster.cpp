@@ -77,14 +77,12 @@ bool NearbyLookRoster::recognise(std::span<const std::uint8_t> key, const std::s
     return true;
 }
 
-// A friend proven by their pair key passes for nobody by going by their own name.
+// A friend proven by their pair key passes for nobody: they are shown by the name the friends list
+// gives them, whatever nickname they chose.
 std::optional<std::string> NearbyLookRoster::resemblance(const NearbyLookPerson& person) const {
     const auto fold = folds_.find(person.id);
-    if (!person.nick || fold == folds_.end()) return std::nullopt;
-    auto reserved = reservedFor(fold->second);
-    if (reserved && person.friendName && NearbyText::fold(*reserved) == NearbyText::fold(*person.friendName))
-        return std::nullopt;
-    return reserved;
+    if (!person.nick || person.friendName || fold == folds_.end()) return std::nullopt;
+    return reservedFor(fold->second);
 }
 
 std::optional<NearbyLookRoster::Refusal> NearbyLookRoster::isRefused(std::span<const std::uint8_t> key,

@@ -47,8 +47,8 @@ public:
     // " (n)" with n the count of those others plus one, fixed once given. Refused `banned` for a
     // stranger not listed and `blocked` for a blocked nickname and look; a refusal changes nothing.
     std::expected<NearbyLookPerson, Refusal> reveal(std::span<const std::uint8_t> key, const std::string& nick);
-    // Marks a listed stranger as the user's friend of that name, proven by their pair key; false
-    // for a stranger not listed.
+    // Marks a listed stranger as the user's friend of that name, proven by their pair key, who
+    // then resembles nobody, before or after their nickname comes; false for a stranger not listed.
     bool recognise(std::span<const std::uint8_t> key, const std::string& friendName);
     // For a session key: itself or banned.
     std::optional<Refusal> isRefused(std::span<const std::uint8_t> key, core::Date now) const;

@@ -148,7 +148,7 @@ private:
     Result sendLook(const NearbyMessage& message);
     Result sendLimited(const NearbyMessage& message);
     Result sendRaw(const NearbyMessage& message);
-    // Own nick and proofs of friendship, once both sides have waved.
+    // Own proofs of friendship and then own nick, once both sides have waved.
     Result revealNick();
     // Frames and sends; closes with `tooLarge` and answers false when the payload cannot be framed.
     bool transmit(std::span<const std::uint8_t> payload);

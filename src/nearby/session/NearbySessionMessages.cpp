@@ -150,14 +150,16 @@ NearbySession::Result NearbySession::sendLook(const Message& message) {
 NearbySession::Result NearbySession::revealNick() {
     if (!isMutual() || nickSent_ || !profile_) return {};
     nickSent_ = true;
-    if (const Result sent = sendRaw(Message{Message::Nick{profile_->nick}}); !sent) return sent;
-    if (!profile_->kin) return {};
+    // The proofs go first, so that a friend's side knows this one for its friend by the time the
+    // nickname comes, and never shows it, even for a moment, as a stranger passing for a friend.
     // Without the random fillers no proof goes: the peer then takes this side for a stranger.
-    const auto pages = NearbyLookKin::pagesFor(*profile_->kin, identity_.publicKey, *peerKey_);
-    if (!pages) return {};
-    for (const NearbyLookKin::Page& page : *pages)
-        if (const Result sent = sendRaw(Message{Message::Kin{page}}); !sent) return sent;
-    return {};
+    const auto pages =
+        profile_->kin ? NearbyLookKin::pagesFor(*profile_->kin, identity_.publicKey, *peerKey_) : std::nullopt;
+    if (pages) {
+        for (const NearbyLookKin::Page& page : *pages)
+            if (const Result sent = sendRaw(Message{Message::Kin{page}}); !sent) return sent;
+    }
+    return sendRaw(Message{Message::Nick{profile_->nick}});
 }
 
 NearbySession::Result NearbySession::sendLimited(const Message& message) {

@@ -70,12 +70,23 @@ constexpr std::array<const char*, 1> kV5{
     "made DATETIME NOT NULL)",
 };
 
-constexpr std::array<Migration, 5> kMigrations{{
+constexpr std::array<const char*, 2> kV6{
+    "ALTER TABLE delivery_send ADD COLUMN not_sent TEXT",
+    "ALTER TABLE delivery_send ADD COLUMN not_sent_detail TEXT",
+};
+
+constexpr std::array<const char*, 1> kV7{
+    "ALTER TABLE friend ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''",
+};
+
+constexpr std::array<Migration, 7> kMigrations{{
     {"v1", kV1},
     {"v2-reminder-repeats", kV2},
     {"v3-mood-tap", kV3},
     {"v4-note-message", kV4},
     {"v5-delivery-send", kV5},
+    {"v6-delivery-not-sent", kV6},
+    {"v7-friend-fingerprint", kV7},
 }};
 
 } // namespace

@@ -33,11 +33,11 @@ constexpr const char* kDeleteFriendNotes = "DELETE FROM note_message WHERE frien
 constexpr const char* kClearNotes = "DELETE FROM note_message";
 
 constexpr const char* kSelectFriends =
-    "SELECT id, display_name, summary, added_at, blocked FROM friend ORDER BY added_at";
+    "SELECT id, display_name, summary, added_at, blocked, fingerprint FROM friend ORDER BY added_at";
 constexpr const char* kUpsertFriend =
-    "INSERT INTO friend (id, display_name, summary, added_at, blocked) VALUES (?, ?, ?, ?, ?) "
+    "INSERT INTO friend (id, display_name, summary, added_at, blocked, fingerprint) VALUES (?, ?, ?, ?, ?, ?) "
     "ON CONFLICT(id) DO UPDATE SET display_name = excluded.display_name, summary = excluded.summary, "
-    "blocked = excluded.blocked";
+    "blocked = excluded.blocked, fingerprint = excluded.fingerprint";
 constexpr const char* kDeleteFriend = "DELETE FROM friend WHERE id = ?";
 constexpr const char* kDeleteAllFriends = "DELETE FROM friend";
 
@@ -109,7 +109,7 @@ Result<std::vector<FriendRecord>> AppDatabase::friends() {
 
 Result<void> AppDatabase::saveFriend(const FriendRecord& record) {
     return writeOne(*writer_, kUpsertFriend, record.id, record.displayName, record.summaryJSON, record.addedAt,
-                    record.blocked);
+                    record.blocked, record.fingerprint);
 }
 
 Result<void> AppDatabase::deleteFriend(std::string_view id) { return writeOne(*writer_, kDeleteFriend, id); }

@@ -16,6 +16,9 @@ struct FriendRecord {
     std::string summaryJSON;
     core::Date addedAt; // kept from the first save
     bool blocked = false;
+    // What its invitation links carry of its identity key (`InviteFingerprint`); empty when none
+    // was known.
+    std::string fingerprint;
 
     bool operator==(const FriendRecord&) const = default;
 
@@ -23,7 +26,7 @@ struct FriendRecord {
     static constexpr auto fields() {
         return core::fields(core::field("id", &Self::id), core::field("displayName", &Self::displayName),
                             core::field("summaryJSON", &Self::summaryJSON), core::field("addedAt", &Self::addedAt),
-                            core::field("blocked", &Self::blocked));
+                            core::field("blocked", &Self::blocked), core::field("fingerprint", &Self::fingerprint));
     }
 };
 

@@ -23,8 +23,8 @@ HelperHistoryRecord helperHistoryOf(const Row& row) {
 }
 
 FriendRecord friendOf(const Row& row) {
-    return FriendRecord{row.text("id"), row.text("display_name"), row.text("summary"), row.date("added_at"),
-                        row.flag("blocked")};
+    return FriendRecord{row.text("id"),       row.text("display_name"), row.text("summary"), row.date("added_at"),
+                        row.flag("blocked"), row.text("fingerprint")};
 }
 
 } // namespace kobble::persistence::detail

@@ -23,11 +23,14 @@ std::string KeychainIdentityStore::programService() {
     return service.append(".friends");
 }
 
-KeychainIdentityStore::KeychainIdentityStore(std::string service, SecretServiceStore::Module module)
-    : service_(std::move(service)), module_(module) {}
+KeychainIdentityStore::KeychainIdentityStore(std::string service, SecretServiceStore::Module module,
+                                             std::string_view idAccount)
+    : service_(std::move(service)), module_(module), idAccount_(idAccount) {}
 
 SecretServiceStore KeychainIdentityStore::item(std::string_view account) const {
-    const std::string label = account == keyAccount ? "Kobble friends key" : "Kobble household id";
+    const std::string label = account == keyAccount           ? "Kobble friends key"
+                              : account == householdIDAccount ? "Kobble household id"
+                                                              : "Kobble helpers' household id";
     return SecretServiceStore::forAccount(service_, std::string(account), label, module_);
 }
 
@@ -66,7 +69,7 @@ IdentityRead<core::Bytes> KeychainIdentityStore::readKey() const {
 }
 
 IdentityRead<std::string> KeychainIdentityStore::readHouseholdID() const {
-    return textOf(look(householdIDAccount));
+    return textOf(look(idAccount_));
 }
 
 bool KeychainIdentityStore::writeKey(const std::optional<core::Bytes>& key) {
@@ -74,8 +77,8 @@ bool KeychainIdentityStore::writeKey(const std::optional<core::Bytes>& key) {
 }
 
 bool KeychainIdentityStore::writeHouseholdID(const std::optional<std::string>& id) {
-    if (!id) return write(householdIDAccount, std::nullopt);
-    return write(householdIDAccount, core::Bytes(id->begin(), id->end()));
+    if (!id) return write(idAccount_, std::nullopt);
+    return write(idAccount_, core::Bytes(id->begin(), id->end()));
 }
 
 } // namespace kobble::platform::friends

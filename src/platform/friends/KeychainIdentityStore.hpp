@@ -9,18 +9,22 @@
 namespace kobble::platform::friends {
 
 // The household's friends identity in the desktop's Secret Service: two items under one service,
-// the key's 32 raw bytes as a binary secret and the household id as its text. A locked or refused
+// the key's 32 raw bytes as a binary secret and the household id as its text. The helpers'
+// registration keeps its id in an item of its own beside the same key (see `HelperSigner`). A locked or refused
 // keyring, or none on the bus, reads as unavailable, never as absent. Every call is a blocking
 // round trip on the session bus: call it off the main thread.
 class KeychainIdentityStore final : public kobble::friends::IdentityStore {
 public:
     static constexpr std::string_view keyAccount = "friends.key";
     static constexpr std::string_view householdIDAccount = "friends.id";
+    static constexpr std::string_view helpersIDAccount = "helpers.id";
     // The program's service: its application id and ".friends".
     static std::string programService();
 
+    // `idAccount`: the item of the household id, the Friends one or the helpers'.
     explicit KeychainIdentityStore(std::string service = programService(),
-                                   SecretServiceStore::Module module = &SecretServiceStore::programModule);
+                                   SecretServiceStore::Module module = &SecretServiceStore::programModule,
+                                   std::string_view idAccount = householdIDAccount);
 
     std::optional<core::Bytes> loadKey() const override;
     void saveKey(const std::optional<core::Bytes>& key) override;
@@ -42,6 +46,7 @@ private:
 
     std::string service_;
     SecretServiceStore::Module module_;
+    std::string idAccount_;
 };
 
 } // namespace kobble::platform::friends

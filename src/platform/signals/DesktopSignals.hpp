@@ -14,8 +14,8 @@
 namespace kobble::signals {
 class SignalSource;
 }
-namespace kobble::friends {
-class IdentityStore;
+namespace kobble::platform::friends {
+class HelperSigner;
 }
 
 namespace kobble::platform {
@@ -30,7 +30,7 @@ class WeatherProvider;
 // their own timers.
 class DesktopSignals final : public app::LiveHub {
 public:
-    using Household = std::shared_ptr<const kobble::friends::IdentityStore>;
+    using Household = std::shared_ptr<friends::HelperSigner>;
 
     // `whenBegun`: until `begin`, `setNeeded` only keeps what is needed, so the program can show
     // its first pet before any source starts.

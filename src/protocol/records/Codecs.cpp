@@ -6,6 +6,7 @@
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::PetSummary);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::HouseholdSummary);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::Registration);
+KOBBLE_CODEC_DEFINE(kobble::protocol::records::HelperRegistration);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::Registered);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::Profile);
 KOBBLE_CODEC_DEFINE(kobble::protocol::records::CrossLabel);

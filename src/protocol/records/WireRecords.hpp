@@ -67,6 +67,18 @@ struct Registration {
     }
 };
 
+// What a household that has not joined Friends sends so that its helpers may ask the service:
+// its public key alone. Such a household has no name or summary and is nobody's to find.
+struct HelperRegistration {
+    std::string publicKey;
+
+    bool operator==(const HelperRegistration&) const = default;
+    template <class Self = HelperRegistration>
+    static constexpr auto fields() {
+        return core::fields(core::field("publicKey", &Self::publicKey));
+    }
+};
+
 // The answer to a registration; members besides the id are ignored.
 struct Registered {
     std::string id;
@@ -287,6 +299,7 @@ struct kobble::core::EnumIds<kobble::protocol::records::FriendStatus> {
 KOBBLE_CODEC(kobble::protocol::records::PetSummary);
 KOBBLE_CODEC(kobble::protocol::records::HouseholdSummary);
 KOBBLE_CODEC(kobble::protocol::records::Registration);
+KOBBLE_CODEC(kobble::protocol::records::HelperRegistration);
 KOBBLE_CODEC(kobble::protocol::records::Registered);
 KOBBLE_CODEC(kobble::protocol::records::Profile);
 KOBBLE_CODEC(kobble::protocol::records::CrossLabel);

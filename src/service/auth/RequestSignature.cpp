@@ -61,7 +61,7 @@ std::expected<SignedFields, http::Problem> signedFields(const http::HttpRequest&
 // Checks the signature under the key, then remembers the nonce under its owner.
 std::expected<void, http::Problem> verify(const http::HttpRequest& request, const SignedFields& fields,
                                           std::string_view publicKey, std::string_view nonceOwner,
-                                          store::Store& store, std::int64_t nowSeconds) {
+                                          store::NonceRecords& store, std::int64_t nowSeconds) {
     const auto key = core::base64Decode(publicKey);
     const std::string message = protocol::signedMessage(request.method, request.signedPath(),
                                                         fields.timestamp, fields.nonce, request.body);
@@ -93,7 +93,7 @@ checkSignature(const http::HttpRequest& request, store::Store& store, std::int64
 }
 
 std::expected<void, http::Problem> checkKeySignature(const http::HttpRequest& request,
-                                                     std::string_view publicKey, store::Store& store,
+                                                     std::string_view publicKey, store::NonceRecords& store,
                                                      std::int64_t nowSeconds) {
     auto fields = signedFields(request, nowSeconds);
     if (!fields) return std::unexpected(fields.error());

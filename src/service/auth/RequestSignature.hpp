@@ -22,7 +22,7 @@ checkSignature(const http::HttpRequest& request, store::Store& store, std::int64
 // The nonce is remembered under the key. Failures as `checkSignature`'s.
 [[nodiscard]] std::expected<void, http::Problem> checkKeySignature(const http::HttpRequest& request,
                                                                    std::string_view publicKey,
-                                                                   store::Store& store,
+                                                                   store::NonceRecords& store,
                                                                    std::int64_t nowSeconds);
 
 } // namespace kobble::service::auth

@@ -1,6 +1,6 @@
 #include "service/program/StoreMigration.hpp"
 
-#include "service/program/MigrationSql.hpp"
+#include "service/store/StoreSchema.hpp"
 #include "service/store/postgres/PgConnection.hpp"
 #include "service/store/postgres/PgTransaction.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
@@ -22,8 +22,8 @@ using store::pg::PgConnection;
 using store::pg::PgError;
 using store::pg::PgOutcome;
 
-// The rows go into the tables of the PostgreSQL store's first schema step; the store takes the
-// later steps, if any, when it opens.
+// The rows go into the tables of the PostgreSQL store's first schema step; then the later steps
+// are taken, as the store takes them when it opens, and what they added to the rows is moved.
 constexpr int kFirstSchemaStep = 1;
 
 std::unexpected<PgError> refusal(std::string message) {
@@ -51,11 +51,32 @@ PgOutcome<void> makeSchema(PgConnection& c, const std::string& database) {
     if (auto made = c.exec(store::pgsql::kMakeSchemaTable); !made) return failure(made);
     if (auto marked = c.exec(store::pgsql::kInsertSchemaVersion, kFirstSchemaStep); !marked)
         return failure(marked);
-    for (const char* statement : store::pgsql::kSchemaStep1) {
-        if (auto done = c.exec(statement); !done) return failure(done);
+    for (const std::string& statement : store::schema::steps(store::schema::Dialect::postgres).front()) {
+        if (auto done = c.exec(statement.c_str()); !done) return failure(done);
     }
     return {};
 }
+
+// The schema steps after the first, over the rows moved.
+PgOutcome<void> takeLaterSteps(PgConnection& c) {
+    const auto& steps = store::schema::steps(store::schema::Dialect::postgres);
+    for (std::size_t step = kFirstSchemaStep; step < steps.size(); ++step) {
+        for (const std::string& statement : steps[step]) {
+            if (auto done = c.exec(statement.c_str()); !done) return failure(done);
+        }
+    }
+    if (auto recorded = c.exec(store::pgsql::kUpdateSchemaVersion, static_cast<std::int64_t>(steps.size()));
+        !recorded)
+        return failure(recorded);
+    return {};
+}
+
+// The households registered for their helpers alone, marked once the later steps have given the
+// table its column.
+const store::schema::MovedTable kHelperHouseholds{
+    "helpers' households", "SELECT id FROM households WHERE helpers_only != 0 ORDER BY rowid",
+    "UPDATE households SET helpers_only = TRUE FROM unnest($1::text[]) AS r (id) WHERE households.id = r.id",
+    "SELECT COUNT(*) FROM households WHERE helpers_only != 0", "SELECT COUNT(*) FROM households WHERE helpers_only"};
 
 // Rows written by one statement: a few megabytes of parameters at most.
 constexpr int kRowsAStatement = 500;
@@ -89,7 +110,7 @@ PgOutcome<void> writeRows(PgConnection& c, const char* write, std::vector<std::s
 
 // Copies the table's rows, then reads both counts back: the number moved, once they agree.
 PgOutcome<std::int64_t> moveTable(SQLite::Database& from, PgConnection& c,
-                                  const migration::MovedTable& table) {
+                                  const store::schema::MovedTable& table) {
     SQLite::Statement read(from, table.read);
     std::vector<std::string> columns(static_cast<std::size_t>(read.getColumnCount()));
     int gathered = 0;
@@ -97,16 +118,16 @@ PgOutcome<std::int64_t> moveTable(SQLite::Database& from, PgConnection& c,
         for (int column = 0; column < read.getColumnCount(); ++column)
             addElement(columns[static_cast<std::size_t>(column)], read.getColumn(column));
         if (++gathered < kRowsAStatement) continue;
-        if (auto written = writeRows(c, table.write, columns); !written)
+        if (auto written = writeRows(c, table.write.c_str(), columns); !written)
             return std::unexpected(written.error());
         gathered = 0;
     }
     if (gathered > 0) {
-        if (auto written = writeRows(c, table.write, columns); !written)
+        if (auto written = writeRows(c, table.write.c_str(), columns); !written)
             return std::unexpected(written.error());
     }
     const std::int64_t inFile = from.execAndGet(table.countSqlite).getInt64();
-    auto counted = c.exec(table.countPostgres);
+    auto counted = c.exec(table.countPostgres.c_str());
     if (!counted) return failure(counted);
     if (counted->integer(0, 0) != inFile) {
         return refusal(fmt::format("The {} did not all arrive ({} of {}); nothing was written.", table.name,
@@ -139,11 +160,14 @@ std::expected<std::string, std::string> migrateStore(const fs::path& from, const
             *connection, store::pg::Isolation::readCommitted, [&](PgConnection& c) -> PgOutcome<std::string> {
                 if (auto made = makeSchema(c, database); !made) return std::unexpected(made.error());
                 std::string said = "moved";
-                for (const auto& table : migration::kMovedTables) {
+                for (const auto& table : store::schema::movedTables()) {
                     auto count = moveTable(file, c, table);
                     if (!count) return std::unexpected(count.error());
                     said += fmt::format("{} {} {}", said.size() > 5 ? "," : "", *count, table.name);
                 }
+                if (auto later = takeLaterSteps(c); !later) return std::unexpected(later.error());
+                if (auto marked = moveTable(file, c, kHelperHouseholds); !marked)
+                    return std::unexpected(marked.error());
                 return said;
             });
         if (!moved) return std::unexpected(moved.error().message);

@@ -30,7 +30,8 @@ std::optional<http::HttpResponse> refuseBadEmptyBody(const Call& call) {
 }
 
 // Whether the household has as many friends as the client reads, `other` not among them.
-store::Result<bool> hasMostFriends(store::Store& store, std::string_view household, std::string_view other) {
+store::Result<bool> hasMostFriends(store::FriendRecords& store, std::string_view household,
+                                   std::string_view other) {
     auto friends = store.friends(household);
     if (!friends) return std::unexpected(friends.error());
     return friends->size() >= core::bounds::maxFriends &&

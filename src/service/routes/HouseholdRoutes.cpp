@@ -26,18 +26,23 @@ summaryText(const protocol::records::HouseholdSummary& summary) {
     return std::move(*text);
 }
 
+// The refusal when the key is no key or the request was not signed with it: only the key's holder
+// registers it, as anyone may read a friend's key off a friends list.
+std::optional<http::HttpResponse> unproven(const Call& call, const std::string& publicKey) {
+    if (!protocol::records::isPublicKey(publicKey))
+        return refused(400, "The public key is not a 32-byte key in base64.");
+    if (auto proven = auth::checkKeySignature(call.request, publicKey, call.context.store, call.context.now() / 1000);
+        !proven) {
+        return http::HttpResponse::problem(proven.error());
+    }
+    return std::nullopt;
+}
+
 http::HttpResponse registerHousehold(const Call& call) {
     if (auto many = refuseTooOften(call, kRegistrations)) return *many;
     auto body = http::readBody<protocol::records::Registration>(call.request.body);
     if (!body) return http::HttpResponse::problem(body.error());
-    if (!protocol::records::isPublicKey(body->publicKey))
-        return refused(400, "The public key is not a 32-byte key in base64.");
-    // Only the key's holder registers it: anyone may read a friend's key off a friends list.
-    if (auto proven = auth::checkKeySignature(call.request, body->publicKey, call.context.store,
-                                              call.context.now() / 1000);
-        !proven) {
-        return http::HttpResponse::problem(proven.error());
-    }
+    if (auto refusal = unproven(call, body->publicKey)) return *refusal;
     if (!isDisplayName(body->displayName)) return refused(400, "Pick a name of 1 to 24 characters.");
     auto summary = summaryText(body->summary);
     if (!summary) return summary.error();
@@ -45,6 +50,23 @@ http::HttpResponse registerHousehold(const Call& call) {
                                                     .publicKey = body->publicKey,
                                                     .displayName = body->displayName,
                                                     .summary = *summary});
+    if (!id) return storeFailed(id.error());
+    return replyWith(protocol::records::Registered{*id});
+}
+
+// A household's helpers alone: no name, no summary, no friends to be found by. A key that already
+// holds a household answers its id, whatever kind it is.
+http::HttpResponse registerHelpers(const Call& call) {
+    if (auto many = refuseTooOften(call, kHelperRegistrations)) return *many;
+    auto body = http::readBody<protocol::records::HelperRegistration>(call.request.body);
+    if (!body) return http::HttpResponse::problem(body.error());
+    if (auto refusal = unproven(call, body->publicKey)) return *refusal;
+    auto id = call.context.store.registerHousehold({.id = randomId(kHouseholdIdLength),
+                                                    .publicKey = body->publicKey,
+                                                    .displayName = {},
+                                                    .summary = "{}",
+                                                    .acceptsDeliveries = false,
+                                                    .helpersOnly = true});
     if (!id) return storeFailed(id.error());
     return replyWith(protocol::records::Registered{*id});
 }
@@ -108,6 +130,7 @@ http::HttpResponse sync(const Call& call) {
 
 void addHouseholdRoutes(Router& router) {
     router.add({protocol::route::registerHousehold, registerHousehold});
+    router.add({protocol::route::registerHelpers, registerHelpers});
     router.add({protocol::route::updateProfile, updateProfile});
     router.add({protocol::route::deleteHousehold, deleteHousehold});
     router.add({protocol::route::sync, sync});

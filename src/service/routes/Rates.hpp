@@ -27,6 +27,9 @@ struct RateRule {
 
 inline constexpr std::int64_t kMinuteMs = 60'000;
 inline constexpr RateRule kRegistrations{"register", {}, {10, 6 * kMinuteMs}};
+// A household's helpers register once, the first time they ask; a place with many computers
+// behind one address registers more of those than of Friends households, though no faster.
+inline constexpr RateRule kHelperRegistrations{"register-helpers", {}, {30, 6 * kMinuteMs}};
 inline constexpr RateRule kInvitations{"invite", {20, 3 * kMinuteMs}, {60, kMinuteMs}};
 inline constexpr RateRule kReports{"report", {10, 6 * kMinuteMs}, {30, 2 * kMinuteMs}};
 inline constexpr RateRule kPrekeyPublications{"prekeys", {10, 6 * kMinuteMs}, {60, kMinuteMs}};
@@ -44,7 +47,7 @@ inline constexpr int kWideNetworkTurns = 4;
 // address.
 class Rates {
 public:
-    explicit Rates(store::Store& store) : store_(store) {}
+    explicit Rates(store::RateRecords& store) : store_(store) {}
 
     // Takes one turn of the rule for the household (when there is one) and the address; the
     // 429 with its Retry-After when either has none left, a 503 when the store cannot count.
@@ -52,7 +55,7 @@ public:
                                                          std::string_view address, std::int64_t nowMs);
 
 private:
-    store::Store& store_;
+    store::RateRecords& store_;
 };
 
 } // namespace kobble::service::routes

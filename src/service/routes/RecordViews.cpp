@@ -12,7 +12,7 @@ namespace {
 // By friend, the latest label of each pair of pets that ended visits left: the latest 64 pairs,
 // as many as a friend carries to the client.
 store::Result<std::map<std::string, std::vector<protocol::records::CrossLabel>>>
-latestLabels(store::Store& store, std::string_view household) {
+latestLabels(store::VisitRecords& store, std::string_view household) {
     auto labelled = store.visitLabels(household);
     if (!labelled) return std::unexpected(labelled.error());
     std::map<std::string, std::vector<protocol::records::CrossLabel>> labels;
@@ -29,7 +29,7 @@ latestLabels(store::Store& store, std::string_view household) {
 }
 
 // By friend, the latest visit between the two households, either way, that is not ended.
-store::Result<std::map<std::string, store::VisitRow>> openVisitsByFriend(store::Store& store,
+store::Result<std::map<std::string, store::VisitRow>> openVisitsByFriend(store::VisitRecords& store,
                                                                          std::string_view household) {
     auto open = store.openVisits(household);
     if (!open) return std::unexpected(open.error());

@@ -40,6 +40,10 @@ std::optional<std::vector<std::string>> fit(std::string_view pattern, std::strin
 
 } // namespace
 
+http::Problem helpersOnlyRefusal() {
+    return {403, "This household has not joined Friends.", {}};
+}
+
 Router::Router(ServiceContext& context) : context_(context) {
     addHouseholdRoutes(*this);
     addFriendRoutes(*this);
@@ -92,6 +96,8 @@ Answered Router::answer(const http::HttpRequest& request) const {
         auto checked = auth::checkSignature(request, context_.store, context_.now() / 1000);
         if (!checked) return {http::HttpResponse::problem(checked.error()), {}};
         signer = std::move(*checked);
+        if (signer->helpersOnly && !found.route->forHelpers)
+            return {http::HttpResponse::problem(helpersOnlyRefusal()), signer->id};
     }
     std::string household = signer ? signer->id : std::string();
     if (found.route->answerLater) return {{}, std::move(household), later(*found.route, request, found.params, signer)};

@@ -34,6 +34,9 @@ using Respond = std::function<void(http::HttpResponse)>;
 struct Route : protocol::Route {
     std::function<http::HttpResponse(const Call&)> answer;
     std::function<void(const Call&, Respond respond)> answerLater = nullptr;
+    // Whether a household registered for its helpers alone may call it; every other signed route
+    // is Friends' and refuses one.
+    bool forHelpers = false;
 };
 
 // A request's answer, and the household whose signature checked (for the log), empty when none did.
@@ -74,6 +77,9 @@ private:
     ServiceContext& context_;
     std::vector<Route> routes_;
 };
+
+// The refusal of a Friends route, or the live link, to a household registered for its helpers alone.
+[[nodiscard]] http::Problem helpersOnlyRefusal();
 
 // Every route of the service.
 void addHouseholdRoutes(Router& router);

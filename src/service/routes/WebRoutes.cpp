@@ -60,7 +60,8 @@ void addWebRoutes(Router& router) {
                         const auto query = queryOf(web, call.request);
                         if (!query) return respond(refused(400, "The query is not readable."));
                         call.context.web->answer(*query, std::move(respond));
-                    }});
+                    },
+                    true});
     }
 }
 

@@ -56,7 +56,7 @@ void logAnswer(std::string_view method, std::string_view route, int status, std:
 }
 
 // Whether a friend confirmed the household: one made only to hold links has none.
-store::Result<bool> hasFriends(store::Store& store, std::string_view household) {
+store::Result<bool> hasFriends(store::FriendRecords& store, std::string_view household) {
     auto friends = store.friends(household);
     if (!friends) return std::unexpected(friends.error());
     return std::ranges::any_of(*friends, [](const store::FriendView& friendView) {
@@ -371,6 +371,7 @@ void HttpServer::upgrade(Held& held, const http::HttpRequest& request, std::size
     }
     auto signer = auth::checkSignature(request, context_.store, context_.now() / 1000);
     if (!signer) return refuse(signer.error());
+    if (signer->helpersOnly) return refuse(routes::helpersOnlyRefusal(), signer->id);
     if (auto many = context_.rates.take(routes::kLiveUpgrades, {}, request.peer, context_.now())) {
         logAnswer(request.method, kLivePath, 429, signer->id);
         return refuseAndClose(connection, *many);

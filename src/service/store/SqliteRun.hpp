@@ -13,8 +13,8 @@
 #include <string_view>
 #include <type_traits>
 
-// What the store's sources share: binding values, running statements, and turning what SQLite
-// throws into values at each operation's edge.
+// What the SQLite store's sources share: binding values, and turning what SQLite throws into values
+// at each operation's edge.
 namespace kobble::service::store::detail {
 
 inline void bindAll(SQLite::Statement&, int) {}
@@ -29,36 +29,6 @@ void bindAll(SQLite::Statement& statement, int index, const First& first, const 
         statement.bind(index, static_cast<std::int64_t>(first));
     }
     bindAll(statement, index + 1, rest...);
-}
-
-// A statement in use: one the store prepared once, reset and given back when done with so that
-// it holds no read open, or one of its own while the store's is in use already.
-class Reused {
-public:
-    Reused(SQLite::Statement& kept, bool& inUse) : statement_(&kept), inUse_(&inUse) { inUse = true; }
-    explicit Reused(std::unique_ptr<SQLite::Statement> own) : own_(std::move(own)), statement_(own_.get()) {}
-    Reused(const Reused&) = delete;
-    Reused& operator=(const Reused&) = delete;
-    ~Reused() {
-        if (!inUse_) return;
-        statement_->tryReset();
-        *inUse_ = false;
-    }
-
-    SQLite::Statement* operator->() const { return statement_; }
-    SQLite::Statement& operator*() const { return *statement_; }
-
-private:
-    std::unique_ptr<SQLite::Statement> own_;
-    SQLite::Statement* statement_;
-    bool* inUse_ = nullptr;
-};
-
-// Runs a statement that returns no rows; answers how many rows it changed.
-template <class... Values>
-int run(Reused statement, const Values&... values) {
-    bindAll(*statement, 1, values...);
-    return statement->exec();
 }
 
 inline StoreError errorOf(const SQLite::Exception& e) {

@@ -1,9 +1,10 @@
 #include "service/store/SqliteStore.hpp"
 
-#include "service/store/SqliteRun.hpp"
-#include "service/store/StoreSql.hpp"
-
 #include "protocol/Limits.hpp"
+#include "service/store/SqliteDatabase.hpp"
+#include "service/store/SqliteRun.hpp"
+#include "service/store/SqliteSql.hpp"
+#include "service/store/StoreSchema.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -19,16 +20,16 @@ namespace {
 
 using namespace detail;
 
-struct Step {
-    std::span<const char* const> statements;
-};
-
-constexpr Step kSchema[] = {{sql::kSchemaStep1}, {sql::kSchemaStep2}, {sql::kSchemaStep3},
-                            {sql::kSchemaStep4}, {sql::kSchemaStep5}, {sql::kSchemaStep6},
-                            {sql::kSchemaStep7}, {sql::kSchemaStep8}};
 // The shared memory beside the log.
 constexpr std::int64_t kSharedMemoryBytes = 32 * 1024;
-constexpr int kSchemaSteps = static_cast<int>(std::size(kSchema));
+// The schema's steps; a file records how many it has taken in user_version.
+const std::vector<std::vector<std::string>>& schemaSteps() {
+    return schema::steps(schema::Dialect::sqlite);
+}
+
+int lastSchemaStep() {
+    return static_cast<int>(schemaSteps().size());
+}
 
 std::unexpected<StoreError> damaged(const std::filesystem::path& file, std::string_view why) {
     return std::unexpected(StoreError{
@@ -63,7 +64,8 @@ Result<int> checkedVersion(const std::filesystem::path& file) {
         const std::string check = db.execAndGet("PRAGMA quick_check").getString();
         if (check != "ok") return damaged(file, check);
         const int version = db.execAndGet("PRAGMA user_version").getInt();
-        if (version > kSchemaSteps || version < 0) return damaged(file, "it was written by a newer version");
+        if (version > lastSchemaStep() || version < 0)
+            return damaged(file, "it was written by a newer version");
         if (version == 0) return damaged(file, "it is not a store of this service");
         return version;
     } catch (const SQLite::Exception& e) {
@@ -75,9 +77,9 @@ Result<int> checkedVersion(const std::filesystem::path& file) {
 }
 
 void migrate(SQLite::Database& db, int from) {
-    for (int step = from; step < kSchemaSteps; ++step) {
+    for (int step = from; step < lastSchemaStep(); ++step) {
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        for (const char* statement : kSchema[step].statements)
+        for (const std::string& statement : schemaSteps()[static_cast<std::size_t>(step)])
             db.exec(statement);
         db.exec(fmt::format("PRAGMA user_version = {}", step + 1));
         transaction.commit();
@@ -91,19 +93,20 @@ void migrate(SQLite::Database& db, int from) {
 NonceMemory rememberedNonces(SQLite::Database& db, bool made, Millis runSince) {
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
     NonceGap refused{.from = std::numeric_limits<Millis>::min(), .until = runSince};
-    if (made || db.execAndGet(sql::kSelectCleanStops).getInt64() > 0) {
+    if (made || db.execAndGet(sqlitesql::kSelectCleanStops).getInt64() > 0) {
         refused = {};
-    } else if (SQLite::Statement gap(db, sql::kSelectNonceGap); gap.executeStep()) {
-        refused = {.from = gap.getColumn(0).getInt64(), .until = std::min(gap.getColumn(1).getInt64(), runSince)};
+    } else if (SQLite::Statement gap(db, sqlitesql::kSelectNonceGap); gap.executeStep()) {
+        refused = {.from = gap.getColumn(0).getInt64(),
+                   .until = std::min(gap.getColumn(1).getInt64(), runSince)};
     }
     NonceMemory memory(refused, protocol::kClockSkewSeconds * 1000);
-    SQLite::Statement written(db, sql::kSelectKeptNonces);
+    SQLite::Statement written(db, sqlitesql::kSelectKeptNonces);
     bindAll(written, 1, runSince);
     while (written.executeStep()) {
         memory.keep(NonceMemory::keyOf(written.getColumn(0).getString(), written.getColumn(1).getString()),
                     written.getColumn(2).getInt64());
     }
-    SQLite::Statement kept(db, sql::kSelectRunNonces);
+    SQLite::Statement kept(db, sqlitesql::kSelectRunNonces);
     bindAll(kept, 1, runSince);
     while (kept.executeStep()) {
         NonceMemory::Key key{};
@@ -112,11 +115,11 @@ NonceMemory rememberedNonces(SQLite::Database& db, bool made, Millis runSince) {
         std::memcpy(key.data(), blob.getBlob(), key.size());
         memory.keep(key, kept.getColumn(1).getInt64());
     }
-    db.exec(sql::kClearCleanStops);
-    db.exec(sql::kClearNonceGap);
+    db.exec(sqlitesql::kClearCleanStops);
+    db.exec(sqlitesql::kClearNonceGap);
     // A new store has no households to sign requests; its first nonce writes the gap.
     if (!made) {
-        SQLite::Statement gap(db, sql::kInsertNonceGap);
+        SQLite::Statement gap(db, sqlitesql::kInsertNonceGap);
         bindAll(gap, 1, refused.from, refused.until);
         gap.exec();
     }
@@ -130,20 +133,14 @@ Store::~Store() = default;
 
 SqliteStore::SqliteStore(std::unique_ptr<SQLite::Database> db, const std::filesystem::path& file,
                          const SqliteOptions& options, std::int64_t logLimit, NonceMemory nonces)
-    : db_(std::move(db)), file_(file), maxBytes_(options.maxBytes), nonces_(std::move(nonces)),
-      checkpointer_(file, logLimit, options.checkpointEvery) {
+    : SqlStore(std::make_unique<SqliteDatabase>(std::move(db))),
+      db_(&static_cast<SqliteDatabase&>(database()).connection()), file_(file), maxBytes_(options.maxBytes),
+      nonces_(std::move(nonces)), checkpointer_(file, logLimit, options.checkpointEvery) {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), &SqliteStore::refuseCommitPastCap, this);
 }
 
 SqliteStore::~SqliteStore() {
     if (maxBytes_) sqlite3_commit_hook(db_->getHandle(), nullptr, nullptr);
-}
-
-Reused SqliteStore::prepared(const char* text) {
-    Kept& kept = statements_[text];
-    if (kept.inUse) return Reused(std::make_unique<SQLite::Statement>(*db_, text));
-    if (!kept.statement) kept.statement = std::make_unique<SQLite::Statement>(*db_, text);
-    return Reused(*kept.statement, kept.inUse);
 }
 
 std::int64_t SqliteStore::bytesOnDisk() const {
@@ -208,7 +205,7 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
         migrate(*db, version);
         NonceMemory nonces = rememberedNonces(*db, !existed, options.runSince);
         // The steps' pages leave the log at once: a new store starts with room under its cap.
-        if (version < kSchemaSteps) db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (version < lastSchemaStep()) db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
         return std::unique_ptr<SqliteStore>(
             new SqliteStore(std::move(db), file, options, logLimit, std::move(nonces)));
     } catch (const SQLite::Exception& e) {
@@ -219,63 +216,15 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::open(const std::filesystem::pa
     }
 }
 
-Result<std::string> SqliteStore::registerHousehold(const HouseholdRow& h) {
-    return written(*db_, [&] {
-        if (run(prepared(sql::kRegisterHousehold), h.id, h.publicKey, h.displayName, h.summary,
-                h.acceptsDeliveries, h.version) == 1) {
-            return h.id;
-        }
-        auto select = prepared(sql::kSelectHouseholdByKey);
-        bindAll(*select, 1, h.publicKey);
-        select->executeStep();
-        return select->getColumn(0).getString();
-    });
-}
-
-Result<std::optional<HouseholdRow>> SqliteStore::household(std::string_view id) {
-    return guarded([&]() -> std::optional<HouseholdRow> {
-        auto select = prepared(sql::kSelectHousehold);
-        bindAll(*select, 1, id);
-        if (!select->executeStep()) return std::nullopt;
-        return HouseholdRow{.id = select->getColumn(0).getString(),
-                            .publicKey = select->getColumn(1).getString(),
-                            .displayName = select->getColumn(2).getString(),
-                            .summary = select->getColumn(3).getString(),
-                            .acceptsDeliveries = select->getColumn(4).getInt() != 0,
-                            .version = select->getColumn(5).getInt64()};
-    });
-}
-
-Result<bool> SqliteStore::updateProfile(std::string_view id, std::string_view displayName,
-                                        std::string_view summary) {
-    return written(*db_, [&] {
-        if (run(prepared(sql::kUpdateProfile), displayName, summary, id) == 0) return false;
-        run(prepared(sql::kBumpWithFriends), id);
-        return true;
-    });
-}
-
-Result<bool> SqliteStore::deleteHousehold(std::string_view id) {
-    return written(*db_, [&] {
-        run(prepared(sql::kBumpWithFriends), id);
-        if (run(prepared(sql::kDeleteHousehold), id) == 0) return false;
-        run(prepared(sql::kDeleteHouseholdNonces), id);
-        run(prepared(sql::kDeleteHouseholdInvites), id);
-        run(prepared(sql::kDeleteHouseholdFriendships), id);
-        run(prepared(sql::kDeleteHouseholdDeliveries), id);
-        run(prepared(sql::kDeleteHouseholdPrekeys), id);
-        run(prepared(sql::kDeleteHouseholdVisits), id);
-        run(prepared(sql::kDeleteHouseholdLabels), id);
-        return true;
-    });
-}
-
 Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                                    Millis keepUntil, Millis now) {
     switch (nonces_.use(household, nonce, signedAt, keepUntil, now)) {
-    case NonceMemory::Taken::refused: return false;
-    case NonceMemory::Taken::kept: return true;
-    case NonceMemory::Taken::toSave: break;
+    case NonceMemory::Taken::refused:
+        return false;
+    case NonceMemory::Taken::kept:
+        return true;
+    case NonceMemory::Taken::toSave:
+        break;
     }
     if (auto saved = saveNonces(now, false); !saved) return std::unexpected(saved.error());
     return true;
@@ -286,17 +235,22 @@ Result<bool> SqliteStore::useNonce(std::string_view household, std::string_view 
 Result<void> SqliteStore::saveNonces(Millis now, bool stopping) {
     uncapped_ = true;
     auto saved = written(*db_, [&] {
-        auto insert = prepared(sql::kInsertRunNonce);
+        SQLite::Statement insert(*db_, sqlitesql::kInsertRunNonce);
         for (const auto& [key, until] : nonces_.unsaved()) {
-            insert->bind(1, key.data(), static_cast<int>(key.size()));
-            insert->bind(2, until);
-            insert->exec();
-            insert->reset();
+            insert.bind(1, key.data(), static_cast<int>(key.size()));
+            insert.bind(2, until);
+            insert.exec();
+            insert.reset();
         }
         const NonceGap gap = nonces_.gapAfterSave(now);
-        run(prepared(sql::kClearNonceGap));
-        run(prepared(sql::kInsertNonceGap), gap.from, gap.until);
-        if (stopping) run(prepared(sql::kInsertCleanStop), now);
+        db_->exec(sqlitesql::kClearNonceGap);
+        SQLite::Statement gapped(*db_, sqlitesql::kInsertNonceGap);
+        bindAll(gapped, 1, gap.from, gap.until);
+        gapped.exec();
+        if (!stopping) return;
+        SQLite::Statement stopped(*db_, sqlitesql::kInsertCleanStop);
+        bindAll(stopped, 1, now);
+        stopped.exec();
     });
     uncapped_ = false;
     if (saved) nonces_.saved(now);
@@ -330,29 +284,12 @@ Result<void> SqliteStore::releaseAllLinks() {
     return {};
 }
 
+// The nonces taken since the last save go down first, when no request since saved them.
 Result<bool> SqliteStore::sweep(Millis now) {
-    // The nonces taken since the last save, when no request since saved them.
     if (nonces_.saveDue(now)) {
         if (auto saved = saveNonces(now, false); !saved) return std::unexpected(saved.error());
     }
-    return written(*db_, [&] {
-        int cleared = 0;
-        cleared = std::max(cleared, run(prepared(sql::kSweepPrekeys), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sql::kSweepSends), now - kDay, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sql::kSweepDeliveries), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sql::kSweepInvites), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sql::kSweepNonces), now, kSweepBatch));
-        cleared = std::max(cleared, run(prepared(sql::kSweepRunNonces), now, kSweepBatch));
-        auto ended = prepared(sql::kSweepVisits);
-        bindAll(*ended, 1, now - kLateVisitsEndAfter, kSweepBatch);
-        std::vector<std::pair<std::string, std::string>> pairs;
-        while (ended->executeStep())
-            pairs.emplace_back(ended->getColumn(0).getString(), ended->getColumn(1).getString());
-        ended->reset();
-        for (const auto& [sender, host] : pairs)
-            run(prepared(sql::kBumpPair), sender, host);
-        return std::max(cleared, static_cast<int>(pairs.size())) >= kSweepBatch;
-    });
+    return SqlStore::sweep(now);
 }
 
 } // namespace kobble::service::store

@@ -2,7 +2,7 @@
 
 #include "service/store/Checkpointer.hpp"
 #include "service/store/NonceMemory.hpp"
-#include "service/store/Store.hpp"
+#include "service/store/SqlStore.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -10,18 +10,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 namespace SQLite {
 class Database;
-class Statement;
 } // namespace SQLite
 
 namespace kobble::service::store {
-
-namespace detail {
-class Reused;
-}
 
 struct SqliteOptions {
     // The largest the file may grow, in bytes; past it writes fail as a full disk does.
@@ -36,7 +30,7 @@ struct SqliteOptions {
 
 // The store in one SQLite file in WAL mode. A committed write survives the process being killed
 // and the power going.
-class SqliteStore final : public Store {
+class SqliteStore final : public SqlStore {
 public:
     static constexpr const char* fileName = "service.sqlite";
     // Past this the write-ahead log is copied into the file and cut back (at most an eighth of
@@ -49,11 +43,6 @@ public:
                                                                    const SqliteOptions& options = {});
     ~SqliteStore() override;
 
-    Result<std::string> registerHousehold(const HouseholdRow& household) override;
-    Result<std::optional<HouseholdRow>> household(std::string_view id) override;
-    Result<bool> updateProfile(std::string_view id, std::string_view displayName,
-                               std::string_view summary) override;
-    Result<bool> deleteHousehold(std::string_view id) override;
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                           Millis keepUntil, Millis now) override;
     Result<bool> sweep(Millis now) override;
@@ -63,41 +52,6 @@ public:
     Result<void> releaseLink(std::span<const std::string> keys) override;
     Result<void> renewLinks(Millis now) override;
     Result<void> releaseAllLinks() override;
-    Result<void> addInvite(const InviteRow& invite) override;
-    Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
-    Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
-                                        Millis now) override;
-    Result<bool> confirmFriend(std::string_view household, std::string_view friendId) override;
-    Result<bool> removeFriend(std::string_view household, std::string_view friendId) override;
-    Result<bool> blockFriend(std::string_view household, std::string_view friendId) override;
-    Result<std::vector<FriendView>> friends(std::string_view household) override;
-    Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
-                                                    std::string_view friendId) override;
-    Result<void> addReport(const ReportRow& report) override;
-    Result<void> addVisit(const VisitRow& visit) override;
-    Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) override;
-    Result<std::optional<VisitRow>> visit(std::string_view id) override;
-    Result<std::vector<VisitRow>> openVisits(std::string_view household) override;
-    Result<std::vector<std::pair<std::string, std::string>>> visitLabels(std::string_view household) override;
-    Result<VisitChange> extendVisit(std::string_view id, std::string_view host, Millis by,
-                                    Millis now) override;
-    Result<VisitChange> treatVisit(std::string_view id, std::string_view host, Millis now) override;
-    Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
-                                 Millis now) override;
-    Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) override;
-    Result<PostedDelivery> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
-                                       const DeliveryLimits& limits, Millis now) override;
-    Result<std::optional<std::string>> postedDelivery(std::string_view sender,
-                                                      std::string_view nonce) override;
-    Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) override;
-    Result<bool> ackDelivery(std::string_view recipient, std::string_view id) override;
-    Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
-                                        Millis now) override;
-    Result<std::int64_t> prekeysKept(std::string_view household, Millis now) override;
-    Result<std::optional<PrekeyRow>> claimPrekey(std::string_view owner, std::string_view claimer,
-                                                 Millis now) override;
-    Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
-                               std::string_view claimer) override;
 
     // Copies the write-ahead log into the file now, as the checkpoints' thread does each second.
     void checkpoint() { checkpointer_.checkpoint(); }
@@ -112,18 +66,8 @@ private:
     // the record of a clean stop when `stopping`.
     [[nodiscard]] Result<void> saveNonces(Millis now, bool stopping);
 
-    // The statement of this text, prepared on first use and kept for the next.
-    [[nodiscard]] detail::Reused prepared(const char* text);
-
-    struct Kept {
-        std::unique_ptr<SQLite::Statement> statement;
-        bool inUse = false;
-    };
-
-    std::unique_ptr<SQLite::Database> db_;
-    // After the connection: they are finalized before it closes. Keyed by the text's address,
-    // as each statement is one of the store's constants.
-    std::unordered_map<const char*, Kept> statements_;
+    // The database's connection, which the store's logic runs on too.
+    SQLite::Database* db_;
     std::filesystem::path file_;
     std::optional<std::int64_t> maxBytes_;
     // While set, commits are not held to the cap.

@@ -61,15 +61,13 @@ struct ReportRow {
     Millis at = 0;
 };
 
-// Everything the service keeps. Each write is one transaction, all or nothing, and is durable
-// once it returns; a change a household can see raises that household's version in the same
-// transaction. The interface speaks in plain values so that another database can stand behind it.
-class Store {
+// The households: their keys, names and versions.
+class HouseholdRecords {
 public:
-    virtual ~Store();
-
     // Answers the id of the household that holds the key: a key registered again (a client whose
     // first answer was lost) keeps its household as it was; the name changes by a profile update.
+    // A household registered for its helpers alone that registers again to join Friends takes the
+    // name and summary and becomes a Friends household, its id kept.
     [[nodiscard]] virtual Result<std::string> registerHousehold(const HouseholdRow& household) = 0;
     [[nodiscard]] virtual Result<std::optional<HouseholdRow>> household(std::string_view id) = 0;
     // Raises the household's version and its friends'.
@@ -78,6 +76,13 @@ public:
     // The household with its friendships, invitations and remembered nonces; false when unknown.
     [[nodiscard]] virtual Result<bool> deleteHousehold(std::string_view id) = 0;
 
+protected:
+    ~HouseholdRecords() = default;
+};
+
+// Each signed request's nonce, taken once.
+class NonceRecords {
+public:
     // Remembers a request's nonce until `keepUntil`, when a request signed at `signedAt` is too
     // old to be taken; false when the household used it already. A store one process holds keeps
     // its nonces in memory and writes them down every few seconds, and as the run stops cleanly
@@ -90,10 +95,24 @@ public:
     // requests still inside the window at `now`.
     [[nodiscard]] virtual Result<void> keepForNextRun(Millis now) = 0;
 
+protected:
+    ~NonceRecords() = default;
+};
+
+// The request limits' buckets.
+class RateRecords {
+public:
     // Takes a turn of each bucket or of none, counted where every process on the store sees them;
     // 0 when taken, else the milliseconds until each has a turn again (see `takeTurn`).
     [[nodiscard]] virtual Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) = 0;
 
+protected:
+    ~RateRecords() = default;
+};
+
+// The live links held against each key.
+class LinkRecords {
+public:
     // Holds one more live link against each key, or against none when one of them holds its most
     // already, counting the links every process on the store holds; true when held. What a process
     // holds goes with it as it stops, or once it has not renewed its holds for `kLinkHoldsOutlive`.
@@ -106,11 +125,13 @@ public:
     // As the service stops: lets go of every link this process holds.
     [[nodiscard]] virtual Result<void> releaseAllLinks() = 0;
 
-    // Clears a small batch of what ran out: prekeys, deliveries and invitations past their time,
-    // sends older than the limits count, nonces kept for later runs, the limits' buckets full
-    // again, and ends the visits whose time ran out a day ago. True while there is more to clear.
-    [[nodiscard]] virtual Result<bool> sweep(Millis now) = 0;
+protected:
+    ~LinkRecords() = default;
+};
 
+// Invitations and friendships.
+class FriendRecords {
+public:
     [[nodiscard]] virtual Result<void> addInvite(const InviteRow& invite) = 0;
     // The household that made the invitation, while it is good.
     [[nodiscard]] virtual Result<std::optional<std::string>> inviteOwner(std::string_view code,
@@ -128,13 +149,26 @@ public:
     // The friendships the household can see, oldest first; a household that blocked this one is
     // not among them.
     [[nodiscard]] virtual Result<std::vector<FriendView>> friends(std::string_view household) = 0;
-
     // The household's side of a friendship, if there is one.
     [[nodiscard]] virtual Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
                                                                           std::string_view friendId) = 0;
 
+protected:
+    ~FriendRecords() = default;
+};
+
+// What households report.
+class ReportRecords {
+public:
     [[nodiscard]] virtual Result<void> addReport(const ReportRow& report) = 0;
 
+protected:
+    ~ReportRecords() = default;
+};
+
+// Pets' visits between households.
+class VisitRecords {
+public:
     // Visits raise both households' versions.
     [[nodiscard]] virtual Result<void> addVisit(const VisitRow& visit) = 0;
     // The household's visits as host (incoming) or as the pet's home, that end after `since`.
@@ -156,6 +190,13 @@ public:
     [[nodiscard]] virtual Result<VisitChange> endVisit(std::string_view id, std::string_view household,
                                                        std::string_view labels, Millis now) = 0;
 
+protected:
+    ~VisitRecords() = default;
+};
+
+// Sealed deliveries, their limits and the prekeys they are sealed to.
+class MailboxRecords {
+public:
     [[nodiscard]] virtual Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) = 0;
     // Keeps the delivery, counts the send, spends the recipient's prekey it is sealed to and raises
     // the recipient's version; answers the id. A delivery its sender posted before (the same
@@ -173,7 +214,6 @@ public:
     [[nodiscard]] virtual Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient,
                                                                              Millis now) = 0;
     [[nodiscard]] virtual Result<bool> ackDelivery(std::string_view recipient, std::string_view id) = 0;
-
     // Keeps the prekeys not kept before; answers how many of the household's are left to hand out.
     [[nodiscard]] virtual Result<std::int64_t>
     publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys, Millis now) = 0;
@@ -185,6 +225,30 @@ public:
     // Whether the claimer was handed this prekey of the owner and sealed no delivery to it yet.
     [[nodiscard]] virtual Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
                                                      std::string_view claimer) = 0;
+
+protected:
+    ~MailboxRecords() = default;
+};
+
+// Everything the service keeps. Each write is one transaction, all or nothing, and is durable
+// once it returns; a change a household can see raises that household's version in the same
+// transaction. The interface speaks in plain values so that another database can stand behind it;
+// each part of the service takes the records it works with.
+class Store : public HouseholdRecords,
+              public NonceRecords,
+              public RateRecords,
+              public LinkRecords,
+              public FriendRecords,
+              public ReportRecords,
+              public VisitRecords,
+              public MailboxRecords {
+public:
+    virtual ~Store();
+
+    // Clears a small batch of what ran out: prekeys, deliveries and invitations past their time,
+    // sends older than the limits count, nonces kept for later runs, the limits' buckets full
+    // again, and ends the visits whose time ran out a day ago. True while there is more to clear.
+    [[nodiscard]] virtual Result<bool> sweep(Millis now) = 0;
 };
 
 } // namespace kobble::service::store

@@ -22,6 +22,9 @@ struct HouseholdRow {
     bool acceptsDeliveries = true;
     // Grows with every change the household can see: its sync tag and pulse.
     std::int64_t version = 0;
+    // Registered for its helpers' public data alone: no name, no summary, nothing of Friends, until
+    // it joins with the same key.
+    bool helpersOnly = false;
 
     bool operator==(const HouseholdRow&) const = default;
 };

@@ -15,6 +15,9 @@ constexpr int kSweepBatch = 200;
 // A visit nobody ended stays on for a day after its time, for its households to end it with the
 // labels their pets left.
 constexpr Millis kLateVisitsEndAfter = kDay;
+// A web call's claim whose process died mid-call is taken over by the next asker once its lease
+// ends; one nobody asked again is swept this long after, well clear of any call still under way.
+constexpr Millis kLapsedWebCallsSweptAfter = 60 * kMinute;
 
 inline std::string_view statusId(FriendStatus status) {
     return core::enumId(status);

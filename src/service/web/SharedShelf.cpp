@@ -1,6 +1,5 @@
 #include "service/web/SharedShelf.hpp"
 
-#include "service/store/postgres/PgTransaction.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 
 #include <type_traits>
@@ -11,6 +10,8 @@ namespace {
 
 namespace pg = store::pg;
 namespace pgsql = store::pgsql;
+using store::Access;
+using store::Transaction;
 
 std::string said(const store::StoreError& error) {
     return "the shared web answers: " + error.message;
@@ -37,44 +38,45 @@ std::expected<std::unique_ptr<SharedShelf>, std::string> SharedShelf::open(const
 }
 
 SharedShelf::SharedShelf(pg::PgConnection connection, CacheBounds bounds)
-    : connection_(std::move(connection)), bounds_(bounds) {}
+    : database_(std::move(connection), std::nullopt, {}), bounds_(bounds) {}
 
 std::expected<std::optional<CachedAnswer>, std::string> SharedShelf::find(const std::string& key) {
-    return told(pg::outsideTransaction(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<std::optional<CachedAnswer>> {
-        auto found = c.exec(pgsql::kFindWebAnswer, key);
-        if (!found) return pg::failure(found);
-        if (found->rows() == 0) return std::nullopt;
-        return CachedAnswer{found->text(0, 0), found->integer(0, 1), found->boolean(0, 2)};
-    }));
+    return told(store::within(
+        database_, Access::read, [&](Transaction& t) -> store::Result<std::optional<CachedAnswer>> {
+            auto found = t.read(pgsql::kFindWebAnswer, key);
+            if (!found) return store::failed(found);
+            if (found->empty()) return std::nullopt;
+            return CachedAnswer{found->text(0, 0), found->integer(0, 1), found->boolean(0, 2)};
+        }));
 }
 
 std::expected<void, std::string> SharedShelf::keep(const std::string& key, const CachedAnswer& answer) {
     const auto weight = static_cast<std::int64_t>(WebCache::weightOf(key, answer));
     const bool fits = bounds_.entries > 0 && weight <= static_cast<std::int64_t>(bounds_.bytes);
-    auto kept = pg::inTransaction(connection_, pg::Isolation::readCommitted, [&](pg::PgConnection& c) -> pg::PgOutcome<void> {
+    return told(store::within(database_, Access::uncapped, [&](Transaction& t) -> store::Result<void> {
         // One larger than the whole bound is not kept, nor what it would have replaced.
         if (!fits) {
-            if (auto dropped = c.exec(pgsql::kDropWebAnswer, key); !dropped) return pg::failure(dropped);
+            if (auto dropped = t.run(pgsql::kDropWebAnswer, key); !dropped) return store::failed(dropped);
             return {};
         }
-        if (auto stored = c.exec(pgsql::kKeepWebAnswer, key, answer.body, answer.freshUntil, answer.stale, weight);
+        if (auto stored =
+                t.run(pgsql::kKeepWebAnswer, key, answer.body, answer.freshUntil, answer.stale, weight);
             !stored)
-            return pg::failure(stored);
-        if (auto bounded = c.exec(pgsql::kBoundWebAnswers, static_cast<std::int64_t>(bounds_.entries),
-                                  static_cast<std::int64_t>(bounds_.bytes));
+            return store::failed(stored);
+        if (auto bounded = t.run(pgsql::kBoundWebAnswers, static_cast<std::int64_t>(bounds_.entries),
+                                 static_cast<std::int64_t>(bounds_.bytes));
             !bounded)
-            return pg::failure(bounded);
+            return store::failed(bounded);
         return {};
-    });
-    if (!kept) return std::unexpected(said(kept.error()));
-    return {};
+    }));
 }
 
-std::expected<bool, std::string> SharedShelf::claim(const std::string& key, std::int64_t now, std::int64_t until) {
-    auto claimed = told(pg::outsideTransaction(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<bool> {
-        auto taken = c.exec(pgsql::kClaimWebCall, key, until, now);
-        if (!taken) return pg::failure(taken);
-        return taken->rows() == 1;
+std::expected<bool, std::string> SharedShelf::claim(const std::string& key, std::int64_t now,
+                                                    std::int64_t until) {
+    auto claimed = told(store::within(database_, Access::read, [&](Transaction& t) -> store::Result<bool> {
+        auto taken = t.read(pgsql::kClaimWebCall, key, until, now);
+        if (!taken) return store::failed(taken);
+        return !taken->empty();
     }));
     if (claimed && *claimed) claimed_[key] = until;
     return claimed;
@@ -85,8 +87,9 @@ std::expected<void, std::string> SharedShelf::release(const std::string& key) {
     if (found == claimed_.end()) return {};
     const std::int64_t until = found->second;
     claimed_.erase(found);
-    return told(pg::outsideTransaction(connection_, [&](pg::PgConnection& c) -> pg::PgOutcome<void> {
-        if (auto released = c.exec(pgsql::kReleaseWebCall, key, until); !released) return pg::failure(released);
+    return told(store::within(database_, Access::read, [&](Transaction& t) -> store::Result<void> {
+        if (auto released = t.run(pgsql::kReleaseWebCall, key, until); !released)
+            return store::failed(released);
         return {};
     }));
 }

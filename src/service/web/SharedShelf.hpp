@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/store/postgres/PgConnection.hpp"
+#include "service/store/postgres/PostgresDatabase.hpp"
 #include "service/web/AnswerShelf.hpp"
 
 #include <memory>
@@ -16,18 +16,19 @@ namespace kobble::service::web {
 class SharedShelf final : public AnswerShelf {
 public:
     // The error never repeats `conninfo`, which may hold a password.
-    [[nodiscard]] static std::expected<std::unique_ptr<SharedShelf>, std::string> open(const std::string& conninfo,
-                                                                                      CacheBounds bounds);
+    [[nodiscard]] static std::expected<std::unique_ptr<SharedShelf>, std::string>
+    open(const std::string& conninfo, CacheBounds bounds);
 
     std::expected<std::optional<CachedAnswer>, std::string> find(const std::string& key) override;
     std::expected<void, std::string> keep(const std::string& key, const CachedAnswer& answer) override;
-    std::expected<bool, std::string> claim(const std::string& key, std::int64_t now, std::int64_t until) override;
+    std::expected<bool, std::string> claim(const std::string& key, std::int64_t now,
+                                           std::int64_t until) override;
     std::expected<void, std::string> release(const std::string& key) override;
 
 private:
     SharedShelf(store::pg::PgConnection connection, CacheBounds bounds);
 
-    store::pg::PgConnection connection_;
+    store::pg::PostgresDatabase database_;
     CacheBounds bounds_;
     // Until when each call this process took is its own: the call is given back only while it is.
     std::unordered_map<std::string, std::int64_t> claimed_;

@@ -186,10 +186,11 @@ QVariantMap footerOf(const DeskState& desk) {
             {"limitLine", fromStd(desk.limitLine().value_or(""))}};
 }
 
-QVariantList bannerButtonsOf(const ActionOutcome& outcome) {
+QVariantList bannerButtonsOf(const DeskState& desk, const ActionOutcome& outcome) {
     const auto choice = [](std::string_view label, bool primary) {
         return QVariantMap{{"label", translated(label)}, {"primary", primary}};
     };
+    if (desk.showsUnsent()) return {choice("Send again", true), choice("Delete", false)};
     if (outcome.kind == ActionOutcome::Kind::unsure)
         return {choice("Check again", true), choice("Make a new one", false)};
     if (outcome.kind == ActionOutcome::Kind::failure && outcome.retryable) return {choice("Try again", true)};
@@ -234,7 +235,7 @@ QVariantMap DeliveryDeskModel::view() const {
     QVariantList bannerButtons;
     if (const auto& outcome = desk_.outcome()) {
         banner = outcomeOf(*outcome);
-        bannerButtons = bannerButtonsOf(*outcome);
+        bannerButtons = bannerButtonsOf(desk_, *outcome);
     }
     return {
         {"recipient", recipientRow(desk_)},
@@ -425,9 +426,12 @@ void DeliveryDeskModel::send() {
 }
 
 void DeliveryDeskModel::bannerChose(const QString& label) {
-    // "Check again" and "Try again" both go through the send, which asks about a pending one.
+    // "Check again", "Try again" and "Send again" all go through the send, which asks about a
+    // pending one.
     if (label == translated("Make a new one"))
         desk_.makeNewOne();
+    else if (label == translated("Delete"))
+        desk_.deleteUnsent();
     else
         desk_.send([this] { changedNow(); });
     changedNow();

@@ -54,6 +54,11 @@ void DeskAppModel::shown() {
 
 void DeskAppModel::openDesk() { port_.openDesk(); }
 
+void DeskAppModel::deleteUnsent() {
+    port_.deliveries().forgetUnsentDelivery();
+    changedNow();
+}
+
 void DeskAppModel::showMore() {
     capped_.showMore();
     changedNow();

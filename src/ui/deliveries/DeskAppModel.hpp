@@ -65,6 +65,8 @@ public:
     // The page was shown: it starts with the first rows and no result line.
     Q_INVOKABLE void shown();
     Q_INVOKABLE void openDesk();
+    // The kept send that failed for good is forgotten, unsent.
+    Q_INVOKABLE void deleteUnsent();
     Q_INVOKABLE void showMore();
     Q_INVOKABLE void closeMessage();
     Q_INVOKABLE void chooseMode(const QString& mode);

@@ -9,6 +9,7 @@
 #include "deliveries/script/DeliveryValidator.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace kobble::ui {
 namespace {
@@ -57,12 +58,13 @@ void DeskState::appear() {
     }
     if (const auto* from = port_.catalog().templateByID(defaultTemplate))
         draft_ = deliveries::DeliveryDraft::fromTemplate(*from);
-    takeUnsent();
+    showUnsent();
 }
 
-void DeskState::takeUnsent() {
-    auto unsent = port_.deliveries().takeUnsentDelivery(friendID_);
-    if (!unsent) return;
+void DeskState::showUnsent() {
+    auto unsent = port_.deliveries().unsentDelivery();
+    if (!unsent || (friendID_ && *friendID_ != unsent->friendID)) return;
+    showsUnsent_ = true;
     to_ = unsent->friendID;
     petID_ = unsent->petID;
     costume_ = unsent->costume;
@@ -228,9 +230,17 @@ std::optional<std::string> DeskState::sendWithheld() const {
 void DeskState::send(std::function<void()> answered) {
     if (!canSend()) return;
     if (pending()) return port_.deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
+    // The send kept from an earlier run goes as a new delivery, kept as every send is.
+    if (std::exchange(showsUnsent_, false)) port_.deliveries().forgetUnsentDelivery();
     const auto chosen = pet();
     port_.deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_,
                                     route_, awaitAnswer(std::move(answered)));
+}
+
+void DeskState::deleteUnsent() {
+    if (!std::exchange(showsUnsent_, false)) return;
+    port_.deliveries().forgetUnsentDelivery();
+    outcome_.reset();
 }
 
 void DeskState::makeNewOne() {

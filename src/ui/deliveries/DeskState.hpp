@@ -54,8 +54,8 @@ public:
     // Opened for a friend, or for none (the Desk app).
     DeskState(Port port, std::optional<std::string> friendID);
 
-    // The first appearance fills the defaults, or takes the delivery an earlier run kept that
-    // failed for good after the restart, shown not sent to go again; later ones change nothing.
+    // The first appearance fills the defaults, or shows the delivery an earlier run kept that
+    // failed for good after the restart, not sent, to go again; later ones change nothing.
     void appear();
     // The window closes: a preview still playing stops and its card goes.
     void disappear();
@@ -151,10 +151,14 @@ public:
     void send(std::function<void()> answered);
     // "Make a new one": the pending delivery is forgotten unsent, and the banner goes.
     void makeNewOne();
+    // Showing the send an earlier run kept that failed for good, until it is sent again or deleted.
+    bool showsUnsent() const { return showsUnsent_; }
+    // "Delete": that send is forgotten, and the banner goes; the draft stays on the desk.
+    void deleteUnsent();
     void dismissOutcome() { outcome_.reset(); }
 
 private:
-    void takeUnsent();
+    void showUnsent();
     // Shows "Sending…" and then the answer the model gives to `answered`'s send.
     std::function<void(app::DeliverySendAnswer)> awaitAnswer(std::function<void()> answered);
     deliveries::DeliveryDraft::Beat* beat(const core::Uuid& id);
@@ -175,6 +179,7 @@ private:
     std::shared_ptr<int> sending_;
     app::MessageRoute route_ = app::MessageRoute::online;
     bool routeTouched_ = false;
+    bool showsUnsent_ = false;
 };
 
 } // namespace kobble::ui

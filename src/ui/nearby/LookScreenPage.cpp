@@ -22,7 +22,8 @@ constexpr std::string_view timeMark = "\x1F";
 
 QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
     const std::string title = port_.look().lookTitle(person);
-    const std::string subtitle = person.friendName ? L("Your friend {name}", {{"name", *person.friendName}})
+    // A proven friend's title is already the name they have in the friends list.
+    const std::string subtitle = person.friendName  ? L("Your friend")
                                  : person.resembles ? L("Not your friend {name}", {{"name", *person.resembles}})
                                  : person.nick      ? L("Not a friend")
                                                     : L("Wave to see their nickname");
@@ -34,7 +35,8 @@ QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
             // What the report sheet reads of them.
             {"nick", qUtf8(person.nick.value_or(""))},
             {"kind", qUtf8(person.look.kind)},
-            {"canInvite", person.nick.has_value()},
+            // A friend already is one.
+            {"canInvite", person.nick.has_value() && !person.friendName},
             {"waveLabel", qUtf8(L("Wave at {name}", {{"name", title}}))},
             {"askLabel", qUtf8(L("Ask {name} to be friends", {{"name", title}}))},
             {"more", qUtf8(L("More for {name}", {{"name", title}}))}};

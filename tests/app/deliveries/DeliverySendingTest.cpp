@@ -139,6 +139,68 @@ TEST(DeliverySending, AClockRefusalOfTheResendMakesAFreshDeliveryFromTheDraft) {
               (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow.adding(30), .sure = true}}));
 }
 
+// A send kept over a restart that then fails for good, whether it never went (its friend is gone
+// from the list) or went and the service refused it, is kept as not sent with the reason: over
+// the next restarts too, never sent again by itself, until the user forgets it.
+TEST(DeliverySending, AKeptSendThatFailsForGoodAfterARestartStaysKeptNotSentUntilForgotten) {
+    struct Case {
+        const char* name;
+        std::string friendID;
+        std::string sealed;
+        FriendsCalls::Result<friends::DeliveryReceipt> receipt;
+        std::string detail;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"never went", "h-Gone3", "", friends::DeliveryReceipt{}, "Pick a friend to send it to."},
+             {"refused", "h-Recipient2", "{\"sealed\":true}", refused(403, "friends"),
+              "You can only send special deliveries to friends you've both accepted."},
+         }) {
+        SCOPED_TRACE(c.name);
+        Sender s;
+        const DeliveryDraft draft = s.draft();
+        const persistence::SendRecord before{.id = core::Uuid::random(),
+                                             .friendID = c.friendID,
+                                             .friendName = "Mia",
+                                             .petID = s.pip,
+                                             .draftJSON = core::encodeText(draft).value(),
+                                             .costume = false,
+                                             .sealed = c.sealed,
+                                             .made = kNow.adding(-60)};
+        s.kept = {before};
+        s.calls->receiptAnswer = c.receipt;
+        auto first = s.restarted();
+        EXPECT_FALSE(first->unsent()) << "still on its way";
+        std::optional<DeliverySendAnswer> answer;
+        first->finishKeptSends([&](DeliverySendAnswer a) { answer = std::move(a); });
+        s.calls->deliver();
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->sent);
+        ASSERT_TRUE(first->unsent());
+        EXPECT_EQ(first->unsent()->answer.detail, c.detail);
+
+        ASSERT_EQ(s.kept.size(), 1u);
+        EXPECT_EQ(s.kept[0].id, before.id);
+        EXPECT_EQ(s.kept[0].sealed, "") << "its sealed bytes never go again";
+        EXPECT_EQ(s.kept[0].notSent,
+                  (persistence::SendRecord::NotSent{.title = answer->title, .detail = answer->detail}));
+
+        const std::size_t posted = s.calls->postedSealed.size();
+        auto second = s.restarted();
+        EXPECT_EQ(second->unsent(), first->unsent());
+        EXPECT_EQ(second->unsent()->draft, draft);
+        EXPECT_EQ(second->unsent()->friendID, c.friendID);
+        EXPECT_EQ(second->unsent()->petID, s.pip);
+        second->finishKeptSends([](DeliverySendAnswer) { ADD_FAILURE() << "a send that failed for good went again"; });
+        s.calls->deliver();
+        EXPECT_EQ(s.calls->postedSealed.size(), posted);
+
+        second->forgetUnsent();
+        EXPECT_FALSE(second->unsent());
+        EXPECT_TRUE(s.kept.empty());
+        EXPECT_FALSE(s.restarted()->unsent());
+    }
+}
+
 TEST(DeliverySending, AResendNeedsOnlineModeAndSomethingPending) {
     Sender s;
     EXPECT_EQ(s.resend().detail, "There is nothing waiting to be checked.");

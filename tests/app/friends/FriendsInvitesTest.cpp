@@ -2,6 +2,8 @@
 #include "app/services/shell/WindowRequests.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shell/ShellActions.hpp"
+#include "core/text/Base64.hpp"
+#include "friends/badges/InviteFingerprint.hpp"
 #include "friends/client/FriendsError.hpp"
 #include "helpers/links/ZidaLink.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -80,6 +82,29 @@ TEST(LiveFriendsInvites, OnlyThePendingCodeCarriesItsFingerprintAndAFailureKeeps
     EXPECT_EQ(f.calls->asked[1], "acceptInvite TYPED -");
     EXPECT_EQ(f.friends->pendingInvite(), std::nullopt);
     EXPECT_EQ(f.calls->count("sync"), 1);
+}
+
+// The invitation card names a household known here by the key its link's fingerprint marks: a
+// friend, and one removed since, whom the database remembers; a stranger's names nobody.
+TEST(LiveFriendsInvites, AnInvitationOfAFriendOrAPastFriendNamesThem) {
+    FriendsRig f;
+    const core::Bytes anasKey(32, 7);
+    friends::Friend ana = friendNamed("ana", "Ana");
+    ana.publicKey = core::base64Encode(anasKey);
+    const std::string anasPrint = friends::InviteFingerprint::of(anasKey);
+    const auto from = [&](const std::string& fingerprint) {
+        f.friends->receiveInvite({.code = "K1", .fingerprint = fingerprint});
+        return f.friends->pendingInvite().value_or(PendingInvite{}).from;
+    };
+
+    f.syncWith({.friends = {ana}});
+    EXPECT_EQ(from(anasPrint), "Ana");
+    f.syncWith({});
+    EXPECT_EQ(from(anasPrint), "Ana") << "removed since, Ana is remembered";
+    EXPECT_EQ(from(friends::InviteFingerprint::of(core::Bytes(32, 9))), std::nullopt);
+    const auto remembered = f.model->database()->friends().value();
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered[0].fingerprint, anasPrint);
 }
 
 TEST(LiveFriendsInvites, AFailedConfirmationStillSyncs) {

@@ -28,6 +28,10 @@ TEST(LookAroundRun, KeepsOneItemPerPersonAndKindNewestFirstAndAnnouncesIt) {
     // No nickname and a kind the catalog does not know: the raw kind.
     EXPECT_EQ(rig.announced[2], "Someone with a ferret waved.");
     EXPECT_EQ(rig.look->lookTitle(lookPersonOf(stranger(3, std::nullopt, "dog"))), "Someone with a Dog");
+    // A proven friend goes by the friends list's name, not the nickname they chose.
+    nearby::NearbyLookPerson friendHome = stranger(4, "Zeddie");
+    friendHome.friendName = "Zed";
+    EXPECT_EQ(rig.look->lookTitle(lookPersonOf(friendHome)), "Zed");
 }
 
 TEST(LookAroundRun, PausesWhileThePetsMustHideAndResumesTheSameRun) {

@@ -106,6 +106,42 @@ TEST_F(Roster, ReservedNamesAreMatchedByFoldAndGivenInTheirOwnForm) {
     EXPECT_EQ(roster.people()[1].resembles, "ANN");
 }
 
+// Grandma and Ann are the user's friends. Whoever proved to be one of them passes for nobody,
+// whether the proof came before the nickname or after it, and whichever friend's name they go by.
+TEST_F(Roster, AProvenFriendPassesForNobody) {
+    roster.setReservedNames({"Grandma", "Ann"});
+    struct Case {
+        const char* nick;
+        std::optional<std::string> proven;
+        bool provedFirst;
+        std::optional<std::string> resembles;
+    };
+    const Case cases[] = {
+        {"grandma", "Grandma", false, std::nullopt},
+        {"grandma", "Grandma", true, std::nullopt},
+        {"Ann", "Grandma", false, std::nullopt},
+        {"ann", "Grandma", true, std::nullopt},
+        {"ann", std::nullopt, false, "Ann"},
+    };
+    std::uint8_t n = 1;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(admit(n));
+        if (c.proven && c.provedFirst) {
+            EXPECT_TRUE(roster.recognise(session(n), *c.proven));
+        }
+        ASSERT_TRUE(roster.reveal(session(n), c.nick));
+        if (c.proven && !c.provedFirst) {
+            EXPECT_TRUE(roster.recognise(session(n), *c.proven));
+        }
+        EXPECT_EQ(roster.people().back().friendName, c.proven) << c.nick;
+        EXPECT_EQ(roster.people().back().resembles, c.resembles) << c.nick;
+        ++n;
+    }
+    roster.setReservedNames({"Ann", "Grandma"});
+    EXPECT_EQ(roster.people().front().resembles, std::nullopt) << "reserving again leaves a friend one";
+    EXPECT_FALSE(roster.recognise(session(n), "Ann")) << "nobody listed";
+}
+
 TEST_F(Roster, ABlockKeepsTheNicknameAsSentAndHoldsAcrossWeeklyKeys) {
     ASSERT_TRUE(admit(1));
     ASSERT_TRUE(admit(2));

@@ -447,7 +447,7 @@ struct FriendsStreet {
     FakeLan lan;
     std::shared_ptr<ManualNearbyClock> clock = std::make_shared<ManualNearbyClock>(sessionStart);
     lookpasses::Service passes;
-    LookComputer alice{lan, "192.168.1.10", "Ally", clock, passes, {friendOf(aliceHome, bobHome, "Bob")}};
+    LookComputer alice{lan, "192.168.1.10", "alice", clock, passes, {friendOf(aliceHome, bobHome, "Bob")}};
     LookComputer bob{lan, "192.168.1.20", "Bobby", clock, passes, {friendOf(bobHome, aliceHome, "Alice")}};
     LookComputer carol{lan, "192.168.1.30", "Carol", clock, passes, {friendOf(core::ed25519::generate(), aliceHome, "Alice")}};
 
@@ -478,20 +478,29 @@ struct FriendsStreet {
     }
 };
 
+// Alice goes by "alice", which folds like the name of a friend of Bob's and of Carol's: Bob, whose
+// friend she is, never once lists her as passing for her own name; Carol, whose Alice is another
+// household, is warned.
 TEST(NearbyLookService, FriendsWhoWaveBothWaysKnowEachOtherAndAStrangerStaysAStranger) {
     FriendsStreet street;
+    street.bob.service->setReservedNames({"Alice"});
+    street.carol.service->setReservedNames({"Alice"});
     ASSERT_NO_FATAL_FAILURE(street.meet());
     EXPECT_EQ(street.alice.personOf(street.bob)->friendName, std::nullopt) << "not before the waves";
 
     street.waveBothWays(street.alice, street.bob);
     EXPECT_EQ(street.alice.personOf(street.bob)->friendName, "Bob");
     EXPECT_EQ(street.bob.personOf(street.alice)->friendName, "Alice");
-    EXPECT_EQ(street.bob.personOf(street.alice)->nick, "Ally");
+    EXPECT_EQ(street.bob.personOf(street.alice)->nick, "alice");
+    for (const auto& list : street.bob.published)
+        for (const NearbyLookPerson& person : list)
+            EXPECT_EQ(person.resembles, std::nullopt) << person.nick.value_or("(no nickname yet)");
 
     // Carol knows an Alice whose household is not this one: nobody is anybody's friend.
     street.waveBothWays(street.carol, street.alice);
-    ASSERT_EQ(street.carol.personOf(street.alice)->nick, "Ally");
+    ASSERT_EQ(street.carol.personOf(street.alice)->nick, "alice");
     EXPECT_EQ(street.carol.personOf(street.alice)->friendName, std::nullopt);
+    EXPECT_EQ(street.carol.personOf(street.alice)->resembles, "Alice");
     EXPECT_EQ(street.alice.personOf(street.carol)->friendName, std::nullopt);
     EXPECT_EQ(street.alice.service->sessionCount(), 2u);
 }
@@ -528,7 +537,7 @@ TEST(NearbyLookService, AnEarlierProgramIsDialledAndKeepsTalkingWithoutProofs) {
     ASSERT_TRUE(earlier->send({Message::Wave{}}));
     street.lan.pump();
     EXPECT_TRUE(earlier->isOpen()) << "closed with " << int(earlier->closeReason().value_or(NearbyError::closed));
-    EXPECT_EQ(earlier->peerNick(), "Ally");
+    EXPECT_EQ(earlier->peerNick(), "alice");
     ASSERT_EQ(street.alice.service->people().size(), 1u);
     EXPECT_EQ(street.alice.service->people()[0].nick, "Olde");
     EXPECT_EQ(street.alice.service->people()[0].friendName, std::nullopt);

@@ -35,7 +35,7 @@ TEST(AppDatabaseTest, NewFileHasEveryTableIndexAndMigration) {
               "helper_settings,household,kv,memory,mood_tap,note_message,pet,relationship,reminder");
     EXPECT_EQ(schemaNames(*db, "index"), "helper_history_on_at,memory_on_owner,note_message_friend");
     EXPECT_EQ(textOf(*db, "SELECT group_concat(id, ',') FROM applied_migration"),
-              "v1,v2-reminder-repeats,v3-mood-tap,v4-note-message,v5-delivery-send");
+              "v1,v2-reminder-repeats,v3-mood-tap,v4-note-message,v5-delivery-send,v6-delivery-not-sent,v7-friend-fingerprint");
     EXPECT_EQ(textOf(*db, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(textOf(*db, "PRAGMA synchronous"), "1"); // NORMAL
     EXPECT_EQ(textOf(*db, "PRAGMA foreign_keys"), "1");
@@ -53,9 +53,11 @@ TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
                  "('0F8FAD5B-D9CB-469F-A165-70867728950E', 'water the fern', '2024-03-09 10:00:00.000', "
                  "'2024-03-08 09:00:00.000', 0)");
         old.exec("INSERT INTO kv VALUES ('settings', '{}')");
+        old.exec("INSERT INTO friend (id, display_name, summary, added_at, blocked) VALUES "
+                 "('h-Ada1', 'Ada', '{}', '2024-03-08 09:00:00.000', 0)");
     }
     auto db = testing::openFile(folder.file());
-    EXPECT_EQ(textOf(*db, "SELECT count(*) FROM applied_migration"), "5");
+    EXPECT_EQ(textOf(*db, "SELECT count(*) FROM applied_migration"), "7");
     EXPECT_EQ(textOf(*db, "SELECT group_concat(name, ',') FROM sqlite_master WHERE name IN "
                           "('mood_tap', 'note_message', 'note_message_friend')"),
               "mood_tap,note_message,note_message_friend");
@@ -64,11 +66,15 @@ TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
     EXPECT_EQ(pending[0].text, "water the fern");
     EXPECT_EQ(pending[0].repeats, std::nullopt);
     EXPECT_EQ(db->value("settings").value(), "{}");
+    const auto friends = db->friends().value();
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0].displayName, "Ada");
+    EXPECT_EQ(friends[0].fingerprint, "") << "no key was known for it";
 
     // A current file runs nothing again: a second open changes no row.
     db.reset();
     auto again = testing::openFile(folder.file());
-    EXPECT_EQ(textOf(*again, "SELECT count(*) FROM applied_migration"), "5");
+    EXPECT_EQ(textOf(*again, "SELECT count(*) FROM applied_migration"), "7");
     EXPECT_EQ(countRows(*again, "reminder"), 1);
 }
 
@@ -110,7 +116,7 @@ TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
     ASSERT_TRUE(first->setValue("one", "k").has_value());
     EXPECT_EQ(second->value("k").value(), std::nullopt);
     EXPECT_EQ(first->value("k").value(), "one");
-    EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "5");
+    EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "7");
     testing::TempFolder folder;
     auto file = testing::openFile(folder.file());
     for (const char* type : {"table", "index"}) EXPECT_EQ(schemaNames(*second, type), schemaNames(*file, type));

@@ -216,7 +216,7 @@ TEST(HouseholdSaveTest, EraseEmptiesEveryTableAndTheNextSaveWritesEverything) {
     EXPECT_EQ(load(*db), h);
     db.reset();
     auto reopened = testing::openFile(folder.file());
-    EXPECT_EQ(textOf(*reopened, "SELECT count(*) FROM applied_migration"), "5");
+    EXPECT_EQ(textOf(*reopened, "SELECT count(*) FROM applied_migration"), "7");
 }
 
 TEST(HouseholdSaveTest, PetsOnVacationLeaveRoomWhenLoading) {

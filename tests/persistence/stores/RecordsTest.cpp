@@ -266,11 +266,12 @@ TEST(NoteAndFriendStoresTest, TrimOrderStatesAndFriends) {
     ASSERT_TRUE(db->deleteNotes("bo").has_value());
     EXPECT_EQ(std::ranges::count(db->notes().value(), std::string("bo"), &NoteRecord::friendID), 0);
 
-    ASSERT_TRUE(db->saveFriend({"f1", "Ada", R"({"pets":2})", core::Date{100}, false}).has_value());
-    ASSERT_TRUE(db->saveFriend({"f2", "Bo", "{}", core::Date{200}, false}).has_value());
-    ASSERT_TRUE(db->saveFriend({"f1", "Ada L.", "{}", core::Date{300}, true}).has_value());
-    EXPECT_EQ(db->friends().value(), (std::vector<FriendRecord>{{"f1", "Ada L.", "{}", core::Date{100}, true},
-                                                                {"f2", "Bo", "{}", core::Date{200}, false}}));
+    ASSERT_TRUE(db->saveFriend({"f1", "Ada", R"({"pets":2})", core::Date{100}, false, ""}).has_value());
+    ASSERT_TRUE(db->saveFriend({"f2", "Bo", "{}", core::Date{200}, false, "bo-key-print"}).has_value());
+    ASSERT_TRUE(db->saveFriend({"f1", "Ada L.", "{}", core::Date{300}, true, "ada-key-print"}).has_value());
+    EXPECT_EQ(db->friends().value(),
+              (std::vector<FriendRecord>{{"f1", "Ada L.", "{}", core::Date{100}, true, "ada-key-print"},
+                                         {"f2", "Bo", "{}", core::Date{200}, false, "bo-key-print"}}));
     ASSERT_TRUE(db->deleteFriend("f1").has_value());
     EXPECT_EQ(db->friends().value().size(), 1u);
     ASSERT_TRUE(db->deleteAllFriends().has_value());
@@ -296,19 +297,26 @@ TEST(BookmarkStoreTest, OneRowPerPurpose) {
     EXPECT_EQ(testing::countRows(*db, "bookmark"), 1);
 }
 
-// A send is kept unsealed, kept again once sealed (the one record, its text added), read back
-// oldest first, and forgotten.
-TEST(SendStoreTest, KeptSealedReadInOrderAndForgotten) {
+// A send is kept unsealed, kept again once sealed (the one record, its text added), then once
+// more when it failed for good (its words, with and without a detail), read back oldest first,
+// and forgotten.
+TEST(SendStoreTest, KeptSealedMarkedNotSentReadInOrderAndForgotten) {
     auto db = testing::openMemory();
     const core::Date base{1700000000};
     SendRecord first{.id = core::Uuid::random(), .friendID = "bo", .friendName = "Bo", .petID = core::Uuid::random(),
-                     .draftJSON = R"({"mood":"happy"})", .costume = true, .sealed = {}, .made = base.adding(5)};
+                     .draftJSON = R"({"mood":"happy"})", .costume = true, .sealed = {}, .made = base.adding(5),
+                     .notSent = std::nullopt};
     SendRecord older = first;
     older.id = core::Uuid::random();
     older.made = base;
     ASSERT_TRUE(db->keepSend(first).has_value());
     ASSERT_TRUE(db->keepSend(older).has_value());
     first.sealed = "sealed text";
+    ASSERT_TRUE(db->keepSend(first).has_value());
+    EXPECT_EQ(db->sends().value(), (std::vector<SendRecord>{older, first}));
+    older.notSent = SendRecord::NotSent{.title = "Not sent", .detail = "Pick a friend to send it to."};
+    first.notSent = SendRecord::NotSent{.title = "Not sent: a limit was reached", .detail = std::nullopt};
+    ASSERT_TRUE(db->keepSend(older).has_value());
     ASSERT_TRUE(db->keepSend(first).has_value());
     EXPECT_EQ(db->sends().value(), (std::vector<SendRecord>{older, first}));
     ASSERT_TRUE(db->forgetSend(older.id).has_value());

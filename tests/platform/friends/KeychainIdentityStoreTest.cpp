@@ -56,6 +56,22 @@ TEST(FriendsIdentityLive, KeepsTheKeysBytesAndTheIdInTwoItemsChangedInPlace) {
     EXPECT_EQ(store.loadHouseholdID(), "household-7") << "the id is an item of its own";
 }
 
+// The helpers' registration signs with the household key Friends keeps, its id in an item of its own.
+TEST(FriendsIdentityLive, TheHelpersIdIsAnItemOfItsOwnBesideTheSameKey) {
+    if (!inKeyring()) GTEST_SKIP() << "needs the private keyring of tests/platform/with-keyring";
+    test::ensureCoreApplication();
+    KeychainIdentityStore friends;
+    KeychainIdentityStore helpers(KeychainIdentityStore::programService(), &SecretServiceStore::programModule,
+                                  KeychainIdentityStore::helpersIDAccount);
+    ASSERT_TRUE(friends.writeHouseholdID("household-friends"));
+    ASSERT_TRUE(helpers.writeKey(core::Bytes(32, 5)));
+    ASSERT_TRUE(helpers.writeHouseholdID("household-helpers"));
+    EXPECT_EQ(friends.loadKey(), core::Bytes(32, 5));
+    EXPECT_EQ(friends.loadHouseholdID(), "household-friends");
+    EXPECT_EQ(helpers.loadHouseholdID(), "household-helpers");
+    EXPECT_EQ(itemsOf(KeychainIdentityStore::helpersIDAccount), (test::StoredItems{1, 0}));
+}
+
 TEST(FriendsIdentityLive, AnIdThatIsNotUtf8ReadsWithReplacementCharacters) {
     if (!inKeyring()) GTEST_SKIP() << "needs the private keyring of tests/platform/with-keyring";
     test::ensureCoreApplication();

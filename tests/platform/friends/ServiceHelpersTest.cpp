@@ -5,6 +5,9 @@
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/LocalHttps.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "friends/client/MemoryIdentityStore.hpp"
+#include "platform/friends/EndpointResults.hpp"
+#include "platform/friends/HelperSigner.hpp"
 #include "platform/friends/SigningTransport.hpp"
 #include "platform/friends/fixtures/FriendsService.hpp"
 #include "platform/network/ScoresGet.hpp"
@@ -14,6 +17,7 @@
 #include "signals/calendar/ExchangeRates.hpp"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kobble::platform::friends {
@@ -37,8 +41,29 @@ protected:
                R"("}}, "scores": {"footballDataKey": "k3y", "footballData": ")" + upstream->url("/fd").toStdString() + R"("}})";
     }
 
-    std::shared_ptr<HttpTransport> trusting() const {
+    std::shared_ptr<QtHttpTransport> trusting() const {
         return std::make_shared<QtHttpTransport>(QtHttpTransport::Options{.trusted = {ca.certificate()}});
+    }
+
+    // The helpers' signer over the household's identity, as the program makes it, the helpers' id
+    // kept in `ids`.
+    std::shared_ptr<HelperSigner> signerOf(const std::shared_ptr<kobble::friends::IdentityStore>& household,
+                                           std::shared_ptr<kobble::friends::IdentityStore> ids =
+                                               std::make_shared<kobble::friends::MemoryIdentityStore>()) const {
+        return std::make_shared<HelperSigner>(
+            base().toString().toStdString(), household, std::move(ids),
+            [transport = trusting()](const std::string& url, const HttpTransport::Headers& headers, std::string body,
+                                     HttpTransport::Done done) {
+                transport->post(url, headers, std::move(body), std::move(done));
+            });
+    }
+
+    // The status of a signed ask for rates; 0 when none came.
+    static int ratesStatus(HttpTransport& signing, const std::string& url) {
+        std::optional<std::expected<HttpReply, HttpTransport::Error>> reply;
+        signing.get(url, [&](auto answer) { reply = std::move(answer); });
+        EXPECT_TRUE(test::runUntil([&] { return reply.has_value(); }));
+        return reply && *reply ? (*reply)->status : 0;
     }
 
     std::unique_ptr<test::LocalHttps> upstream;
@@ -59,7 +84,7 @@ TEST_F(ServiceHelpers, TheWeatherAndRatesReadersTakeTheServicesAnswersSignedByTh
     upstream->answer("/weather?lat=59.9000&lon=10.8000", {.status = 200, .headers = {}, .body = bytesOf(kMetCompact)});
     upstream->answer("/rates", {.status = 200, .headers = {}, .body = bytesOf(kEcbDaily)});
     const auto household = registered("Oak");
-    const auto signing = std::make_shared<SigningTransport>(trusting(), household->identity);
+    const auto signing = std::make_shared<SigningTransport>(trusting(), signerOf(household->identity));
 
     ProxyWeatherProvider weather(base().toString().toStdString(), signing);
     const auto summary = weatherOf(weather);
@@ -84,6 +109,51 @@ TEST_F(ServiceHelpers, TheWeatherAndRatesReadersTakeTheServicesAnswersSignedByTh
     EXPECT_FALSE(weatherOf(anonymous));
 }
 
+// A household that never joined Friends registers for the helpers with the first ask, once for
+// several at once; joining later makes that household the Friends one, and after leaving, the
+// helpers register anew.
+TEST_F(ServiceHelpers, TheHelpersOfAHouseholdOutsideFriendsRegisterOnceAndJoiningKeepsTheirHousehold) {
+    upstream->answer("/rates", {.status = 200, .headers = {}, .body = bytesOf(kEcbDaily)});
+    auto rig = trustingClient();
+    const auto ids = std::make_shared<kobble::friends::MemoryIdentityStore>();
+    SigningTransport signing(trusting(), signerOf(rig->identity, ids));
+    const std::string rates = base("/v1/rates?base=USD&symbols=EUR").toString().toStdString();
+
+    std::vector<std::optional<std::expected<HttpReply, HttpTransport::Error>>> replies(3);
+    for (auto& reply : replies)
+        signing.get(rates, [&reply](auto answer) { reply = std::move(answer); });
+    ASSERT_TRUE(test::runUntil([&] { return std::ranges::all_of(replies, [](const auto& r) { return r.has_value(); }); }));
+    for (const auto& reply : replies)
+        EXPECT_TRUE(*reply && (*reply)->status == 200) << service->log();
+    const auto registrations = [&] {
+        const std::string log = service->log();
+        int count = 0;
+        for (auto at = log.find("POST /v1/households/helpers 200"); at != std::string::npos;
+             at = log.find("POST /v1/households/helpers 200", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(registrations(), 1) << service->log();
+    const auto helpersID = ids->loadHouseholdID();
+    ASSERT_TRUE(helpersID);
+    EXPECT_FALSE(rig->identity->loadHouseholdID()) << "the household has not joined Friends";
+    EXPECT_FALSE(rig->wait<bool>([&](auto done) { rig->client->isRegistered(std::move(done)); }));
+
+    ASSERT_TRUE(rig->wait<EndpointResult<void>>(
+        [&](auto done) { rig->client->registerHousehold("Oak", {}, std::move(done)); }));
+    EXPECT_EQ(rig->identity->loadHouseholdID(), helpersID);
+    EXPECT_EQ(ratesStatus(signing, rates), 200);
+
+    ASSERT_TRUE(rig->wait<EndpointResult<void>>(
+        [&](auto done) { rig->client->deleteEverything(std::move(done)); }));
+    EXPECT_EQ(ratesStatus(signing, rates), 200) << service->log();
+    EXPECT_EQ(registrations(), 2);
+    const auto again = ids->loadHouseholdID();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, helpersID);
+    EXPECT_FALSE(rig->identity->loadHouseholdID());
+}
+
 // A scores list as the onboarding and the sports app ask the service for it.
 std::optional<app::ScoresReply> listOf(app::HubScores& scores, app::ScoresList list) {
     std::optional<std::optional<app::ScoresReply>> answer;
@@ -99,7 +169,7 @@ TEST_F(ServiceHelpers, TheScoresListsAreAskedAsTheHouseholdAndReadFromTheService
                      {.status = 200, .headers = {}, .body = bytesOf(service::test::scores::footballDataStandings)});
     const auto household = registered("Oak");
     const std::string serviceBase = base().toString().toStdString();
-    app::HubScores scores(nullptr, scoresGet(trusting(), household->identity), serviceBase);
+    app::HubScores scores(nullptr, scoresGet(trusting(), signerOf(household->identity)), serviceBase);
 
     const auto teams = listOf(scores, app::ScoresList::teams);
     ASSERT_TRUE(teams && teams->status == 200) << service->log();

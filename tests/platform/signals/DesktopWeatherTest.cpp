@@ -1,5 +1,6 @@
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/friends/fixtures/ManualTimer.hpp"
 #include "platform/signals/weather/FallbackWeatherProvider.hpp"
 #include "platform/signals/weather/GWeatherProvider.hpp"
 
@@ -53,13 +54,44 @@ TEST(FallbackWeatherProvider, AsksTheServiceOnlyWhenTheDesktopFails) {
     for (const auto& c : cases) {
         auto desktop = std::make_shared<ScriptedProvider>(c.desktop);
         auto service = std::make_shared<ScriptedProvider>(c.service);
-        FallbackWeatherProvider provider(desktop, service);
+        auto timer = std::make_unique<test::ManualTimer>();
+        auto* clock = timer.get();
+        FallbackWeatherProvider provider(desktop, service, std::move(timer));
         std::vector<Answer> answers;
         provider.weather(52.5, 13.4, [&answers](Answer answer) { answers.push_back(std::move(answer)); });
+        // The patience running out after the answer changes nothing.
+        ASSERT_TRUE(clock->isWaiting()) << c.what;
+        clock->runNext();
         EXPECT_EQ(desktop->asked, 1) << c.what;
         EXPECT_EQ(service->asked, c.serviceAsked) << c.what;
         EXPECT_EQ(answers, std::vector{c.given}) << c.what;
     }
+}
+
+// A provider that keeps its asks and answers only when the test says.
+struct SilentProvider final : WeatherProvider {
+    void weather(double, double, Done done) override { waiting.push_back(std::move(done)); }
+    std::vector<Done> waiting;
+};
+
+TEST(FallbackWeatherProvider, AsksTheServiceOnceTheDesktopHasKeptItWaitingTooLong) {
+    auto desktop = std::make_shared<SilentProvider>();
+    auto service = std::make_shared<ScriptedProvider>(serviceSays);
+    auto timer = std::make_unique<test::ManualTimer>();
+    auto* clock = timer.get();
+    FallbackWeatherProvider provider(desktop, service, std::move(timer));
+    std::vector<Answer> answers;
+    provider.weather(52.5, 13.4, [&answers](Answer answer) { answers.push_back(std::move(answer)); });
+    EXPECT_EQ(service->asked, 0);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(clock->runNext(), FallbackWeatherProvider::kPatience);
+    EXPECT_EQ(service->asked, 1);
+    EXPECT_EQ(answers, std::vector<Answer>{serviceSays});
+    // The desktop's late word, good or bad, is not a second answer.
+    ASSERT_EQ(desktop->waiting.size(), 1U);
+    desktop->waiting[0](desktopSays);
+    EXPECT_EQ(service->asked, 1);
+    EXPECT_EQ(answers, std::vector<Answer>{serviceSays});
 }
 
 constexpr double now = 1'800'000'000;

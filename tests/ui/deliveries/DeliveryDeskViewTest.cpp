@@ -281,6 +281,34 @@ TEST_P(DeskWindow, APendingDeliveryIsAskedAboutAgainNeverSentTwice) {
     EXPECT_EQ(d.deliveries.sentRoutes, std::vector{app::MessageRoute::lan});
 }
 
+// A desk opened on the send an earlier run kept that failed for good shows it not sent, with the
+// reason, its banner offering Send again, which sends it as a new delivery, and Delete, which
+// forgets it and leaves the draft on the desk.
+TEST_P(DeskWindow, AKeptSendThatFailedForGoodOffersSendAgainAndDelete) {
+    d.deliveries.friends = {{.id = "f1", .displayName = "Mia", .summary = std::nullopt}};
+    const app::UnsentDelivery unsent{.kept = core::Uuid::random(),
+                                     .draft = deliveries::DeliveryDraft::fromTemplate(d.helloWave()),
+                                     .friendID = "f1",
+                                     .friendName = "Mia",
+                                     .petID = d.household.zida[1].id,
+                                     .answer = {.sent = false, .title = "Not sent", .detail = "Pick a friend to send it to."}};
+    for (const char* choice : {"Delete", "Send again"}) {
+        SCOPED_TRACE(choice);
+        d.deliveries.unsent = unsent;
+        ASSERT_TRUE(show());
+        EXPECT_EQ(screen.text("outcomeTitle"), "Not sent");
+        EXPECT_EQ(screen.text("outcomeDetail"), "Pick a friend to send it to.");
+        ASSERT_NE(screen.find("choice-Send again"), nullptr);
+        ASSERT_NE(screen.find("choice-Delete"), nullptr);
+        screen.keep(name("delivery-desk-unsent"));
+        ASSERT_TRUE(screen.press(QString("choice-") + choice));
+        screen.settle();
+        EXPECT_FALSE(d.deliveries.unsent);
+        EXPECT_EQ(draft(), unsent.draft);
+    }
+    EXPECT_EQ(d.deliveries.sends.size(), 1u) << "Send again sent it; Delete did not";
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, DeskWindow, ::testing::ValuesIn(test::screenLooks),
                          [](const auto& info) { return info.param.name; });
 

@@ -143,8 +143,8 @@ TEST_P(DeskApp, ADeliveryPastItsTimeStaysAsTextAndNothingPlaysBesideAGuest) {
 }
 
 // A send kept before Kobble last ended that failed for good once it went again shows above the
-// inbox, not sent and why; its Send again opens the desk, and once the desk took it the notice goes.
-TEST_P(DeskApp, AKeptSendRefusedAfterARestartIsShownNotSentAndSendAgainOpensTheDesk) {
+// inbox, not sent and why; its Send again opens the desk and leaves it kept, its Delete forgets it.
+TEST_P(DeskApp, AKeptSendRefusedAfterARestartIsShownNotSentUntilSentAgainOrDeleted) {
     deliveries.unsent = app::UnsentDelivery{
         .friendID = "h-Ada2",
         .friendName = "Ada",
@@ -155,11 +155,13 @@ TEST_P(DeskApp, AKeptSendRefusedAfterARestartIsShownNotSentAndSendAgainOpensTheD
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->property("text").toString(), "Not sent to Ada. They aren't taking special deliveries right now.");
     EXPECT_EQ(panel.text("noticeRetry", notice), "Send again");
+    EXPECT_EQ(panel.text("noticeOther", notice), "Delete");
     panel.keep("desk-unsent-" + look());
     ASSERT_TRUE(panel.press("noticeRetry", notice));
     EXPECT_EQ(desksOpened, 1);
-    deliveries.unsent.reset();
-    changed();
+    EXPECT_TRUE(deliveries.unsent) << "kept until the desk sends it";
+    ASSERT_TRUE(panel.press("noticeOther", notice));
+    EXPECT_FALSE(deliveries.unsent);
     EXPECT_FALSE(panel.find("unsentNotice"));
 }
 

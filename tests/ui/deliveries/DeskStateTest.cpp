@@ -343,40 +343,58 @@ TEST(DeskState, ASendInDoubtIsCheckedAgainNeverMadeAnewAndALateAnswerMissesADesk
     EXPECT_FALSE(desk.outcome());
 }
 
-// A send kept before a restart that failed for good once it went again: the desk opened next, for
-// anyone or for its friend, opens on that delivery, to that friend with that pet, not sent with
-// the reason, and its Send sends it again; a desk for another friend leaves it be.
-TEST(DeskState, AKeptSendRefusedAfterARestartOpensTheDeskOnItNotSentToGoAgain) {
+// A send kept before a restart that failed for good once it went again: a desk opened for anyone
+// or for its friend opens on that delivery, to that friend with that pet, not sent with the reason,
+// its banner offering Send again and Delete; a desk for another friend leaves it be. It stays kept
+// while desks open and close, until a Send sends it again or Delete forgets it.
+TEST(DeskState, AKeptSendRefusedAfterARestartOpensTheDeskOnItNotSentUntilSentAgainOrDeleted) {
     Desk d;
     d.household.zida = {pet(1, "Home"), pet(2, "Pip")};
     d.deliveries.friends = {{.id = "f1", .displayName = "Sam", .summary = std::nullopt},
                             {.id = "f2", .displayName = "Ada", .summary = std::nullopt}};
     const auto draft = deliveries::DeliveryDraft::fromTemplate(d.helloWave());
     const std::string refused = "You can only send special deliveries to friends you've both accepted.";
-    d.deliveries.unsent = app::UnsentDelivery{.draft = draft,
-                                              .friendID = "f2",
-                                              .petID = d.household.zida[1].id,
-                                              .costume = false,
-                                              .answer = {.sent = false, .title = "Not sent", .detail = refused}};
+    const app::UnsentDelivery unsent{.kept = core::Uuid::random(),
+                                     .draft = draft,
+                                     .friendID = "f2",
+                                     .petID = d.household.zida[1].id,
+                                     .costume = false,
+                                     .answer = {.sent = false, .title = "Not sent", .detail = refused}};
+    d.deliveries.unsent = unsent;
 
     const DeskState forSam = d.opened("f1");
     EXPECT_FALSE(forSam.outcome());
+    EXPECT_FALSE(forSam.showsUnsent());
     EXPECT_EQ(forSam.draft().templateID, "dont-be-late");
-    ASSERT_TRUE(d.deliveries.unsent) << "kept for a desk of Ada's";
 
-    DeskState desk = d.opened();
-    EXPECT_FALSE(d.deliveries.unsent) << "handed over once";
-    EXPECT_EQ(desk.to(), "f2");
-    EXPECT_EQ(desk.petID(), d.household.zida[1].id);
-    EXPECT_FALSE(desk.costume());
-    EXPECT_EQ(desk.draft(), draft);
-    EXPECT_EQ(desk.shownRoute(), app::MessageRoute::online);
-    ASSERT_TRUE(desk.outcome());
-    EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::failure);
-    EXPECT_EQ(desk.outcome()->title, "Not sent");
-    EXPECT_EQ(desk.outcome()->detail, refused);
-    ASSERT_TRUE(desk.canSend());
-    desk.send([] {});
+    for (const std::optional<std::string> forWhom : {std::optional<std::string>(), std::optional<std::string>("f2")}) {
+        SCOPED_TRACE(forWhom.value_or("anyone"));
+        const DeskState desk = forWhom ? d.opened(*forWhom) : d.opened();
+        EXPECT_TRUE(desk.showsUnsent());
+        EXPECT_EQ(desk.to(), "f2");
+        EXPECT_EQ(desk.petID(), d.household.zida[1].id);
+        EXPECT_FALSE(desk.costume());
+        EXPECT_EQ(desk.draft(), draft);
+        EXPECT_EQ(desk.shownRoute(), app::MessageRoute::online);
+        ASSERT_TRUE(desk.outcome());
+        EXPECT_EQ(desk.outcome()->kind, ActionOutcome::Kind::failure);
+        EXPECT_EQ(desk.outcome()->title, "Not sent");
+        EXPECT_EQ(desk.outcome()->detail, refused);
+        EXPECT_EQ(d.deliveries.unsent, unsent) << "a desk that only showed it keeps it";
+    }
+
+    DeskState deleting = d.opened();
+    deleting.deleteUnsent();
+    EXPECT_FALSE(d.deliveries.unsent);
+    EXPECT_FALSE(deleting.outcome());
+    EXPECT_FALSE(deleting.showsUnsent());
+    EXPECT_EQ(deleting.draft(), draft) << "the draft stays to be changed or sent";
+
+    d.deliveries.unsent = unsent;
+    DeskState sending = d.opened();
+    ASSERT_TRUE(sending.canSend());
+    sending.send([] {});
+    EXPECT_FALSE(d.deliveries.unsent) << "the send goes as a new one, kept as every send is";
     EXPECT_EQ(d.deliveries.sends.size(), 1u);
     EXPECT_EQ(d.deliveries.sentRoutes.back(), app::MessageRoute::online);
     EXPECT_EQ(d.opened().draft().templateID, "dont-be-late") << "the next desk opens on its own template";

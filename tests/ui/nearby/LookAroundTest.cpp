@@ -284,7 +284,10 @@ TEST_P(LookAround, LongListsShowTheirFirstRowsAndAWayToMore) {
 TEST_P(LookAround, PeopleSayWhetherTheyAreFriendsAndWhenTheyCanBeAsked) {
     app::LookPerson mimic = test::lookPerson("Mo0");
     mimic.resembles = "Mo";
-    running({mimic, test::lookPerson("Ana"), test::lookPerson("Bo", false)});
+    // Mo's own household, proven, under a nickname of its own.
+    app::LookPerson mo = test::lookPerson("Momo");
+    mo.friendName = "Mo";
+    running({mimic, test::lookPerson("Ana"), test::lookPerson("Bo", false), mo});
     ASSERT_TRUE(openNearby());
     struct Case {
         const char* title;
@@ -294,7 +297,8 @@ TEST_P(LookAround, PeopleSayWhetherTheyAreFriendsAndWhenTheyCanBeAsked) {
     };
     const Case cases[] = {{"Mo0", "Not your friend Mo", true, true},
                           {"Ana", "Not a friend", false, true},
-                          {"Someone with a dog", "Wave to see their nickname", false, false}};
+                          {"Someone with a dog", "Wave to see their nickname", false, false},
+                          {"Mo", "Your friend", false, false}};
     for (const auto& c : cases) {
         QQuickItem* row = person(c.title);
         ASSERT_TRUE(row) << c.title;

@@ -64,10 +64,6 @@ std::optional<UnsentDelivery> Deliveries::unsentDelivery() const {
     return std::nullopt;
 }
 
-std::optional<UnsentDelivery> Deliveries::takeUnsentDelivery(const std::optional<std::string>& /*friendID*/) {
-    return std::nullopt;
-}
-
 DeliverySendAnswer Deliveries::lanRateLimitedOutcome(const std::string& /*peerKey*/, core::Date /*now*/) const {
     return {.sent = false,
             .sure = true,

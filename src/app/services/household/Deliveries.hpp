@@ -91,11 +91,11 @@ public:
     virtual void resendPendingDelivery(SendDone done);
     // "Make a new one": the pending delivery is dropped without a word to anyone.
     virtual void forgetPendingDelivery() {}
-    // The send an earlier run kept that failed for good after the restart, until a desk takes it:
-    // handed over once when it went to that friend (to anyone, for none), the desk opening shows it
-    // not sent, ready to go again.
+    // The send an earlier run kept that failed for good after the restart: the Desk app and a desk
+    // opening for its friend (or for none) show it not sent, ready to go again. It stays, over
+    // restarts too, until the user sends it again or deletes it (`forgetUnsentDelivery`).
     virtual std::optional<UnsentDelivery> unsentDelivery() const;
-    virtual std::optional<UnsentDelivery> takeUnsentDelivery(const std::optional<std::string>& friendID);
+    virtual void forgetUnsentDelivery() {}
     // "Today with Mia: 4 of 5 left"; none without sending.
     virtual std::optional<std::string> deliveryLimitLine(const std::string& /*friendID*/) const {
         return std::nullopt;

@@ -12,6 +12,7 @@ FriendsOutcome lookOff() {
 } // namespace
 
 std::string LookAround::lookTitle(const LookPerson& person) const {
+    if (person.friendName) return *person.friendName;
     if (person.nick) return *person.nick;
     return content::L("Someone with a {kind}", {{"kind", person.look.kind}});
 }

@@ -94,7 +94,8 @@ public:
     virtual std::string lookDefaultNickname() const { return {}; }
     // Acceptable exactly as typed: a name that needs any cleaning is refused.
     virtual bool lookNameIsValid(const std::string& /*nickname*/) const { return false; }
-    // How a person is named in every text.
+    // How a person is named in every text: a proven friend by the friends list's name, anyone
+    // else by their nickname once said, else by their pet.
     virtual std::string lookTitle(const LookPerson& person) const;
 
     // --- what the user does with a person ---

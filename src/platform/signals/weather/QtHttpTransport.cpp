@@ -34,9 +34,18 @@ QtHttpTransport::QtHttpTransport(Options options) : options_(std::move(options))
 QtHttpTransport::~QtHttpTransport() = default;
 
 void QtHttpTransport::get(const std::string& url, const Headers& headers, Done done) {
+    send("GET", url, headers, {}, std::move(done));
+}
+
+void QtHttpTransport::post(const std::string& url, const Headers& headers, std::string body, Done done) {
+    send("POST", url, headers, std::move(body), std::move(done));
+}
+
+void QtHttpTransport::send(QByteArray verb, const std::string& url, const Headers& headers, std::string body,
+                           Done done) {
     QMetaObject::invokeMethod(
         &mainThread_,
-        [this, url, headers, done = std::move(done)]() mutable {
+        [this, verb = std::move(verb), url, headers, body = std::move(body), done = std::move(done)]() mutable {
             QNetworkRequest request(QUrl(QString::fromStdString(url)));
             request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
             request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -45,7 +54,8 @@ void QtHttpTransport::get(const std::string& url, const Headers& headers, Done d
             for (const auto& [name, value] : headers)
                 request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
             if (options_.idleTimeoutMs > 0) request.setTransferTimeout(options_.idleTimeoutMs);
-            QNetworkReply* reply = network_.get(request);
+            QNetworkReply* reply = verb == "POST" ? network_.post(request, QByteArray::fromStdString(body))
+                                                  : network_.get(request);
             // Aborted, it finishes as broken off.
             QTimer::singleShot(options_.timeoutMs, reply, [reply] { reply->abort(); });
             auto answer = std::make_shared<Done>(std::move(done));

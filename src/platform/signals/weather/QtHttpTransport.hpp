@@ -32,8 +32,11 @@ public:
 
     using HttpTransport::get;
     void get(const std::string& url, const Headers& headers, Done done) override;
+    // A POST of `body` (with its own "Content-Type" among `headers`), answered as a GET is.
+    void post(const std::string& url, const Headers& headers, std::string body, Done done);
 
 private:
+    void send(QByteArray verb, const std::string& url, const Headers& headers, std::string body, Done done);
     // Hands an answer on from the event loop, not from inside its reply's signals: the one waiting
     // may let go of the last hold on this transport, whose replies go with it.
     void answerLater(Done done, std::expected<HttpReply, Error> answer);

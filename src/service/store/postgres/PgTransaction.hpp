@@ -74,7 +74,8 @@ auto inTransaction(PgConnection& connection, Isolation isolation, F&& work)
 // Runs `work` (PgConnection& -> PgOutcome<T>) as statements of their own, outside a transaction,
 // once more when the connection turned out broken.
 template <class F>
-auto outsideTransaction(PgConnection& connection, F&& work) -> Result<typename detail::Outcome<F>::value_type> {
+auto outsideTransaction(PgConnection& connection, F&& work)
+    -> Result<typename detail::Outcome<F>::value_type> {
     const auto once = [&]() -> detail::Outcome<F> {
         if (auto open = connection.ensureOpen(); !open) return std::unexpected(open.error());
         return work(connection);

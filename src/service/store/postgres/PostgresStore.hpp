@@ -1,8 +1,6 @@
 #pragma once
 
-#include "service/store/Store.hpp"
-#include "service/store/postgres/PgConnection.hpp"
-#include "service/store/postgres/PgTransaction.hpp"
+#include "service/store/SqlStore.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -11,6 +9,10 @@
 #include <string>
 
 namespace kobble::service::store {
+
+namespace pg {
+class PostgresDatabase;
+}
 
 struct PostgresOptions {
     // The largest the database may grow to, in bytes, as the server counts it; past it, writes that
@@ -24,7 +26,7 @@ struct PostgresOptions {
 // must hold across them (nonces, the delivery limits, a prekey handed out once, an invitation
 // accepted once) holds in the database, by its transactions, row locks and constraints. Each
 // write is committed, and durable as the server's settings make it, before it returns.
-class PostgresStore final : public Store {
+class PostgresStore final : public SqlStore {
 public:
     // Opens the store in the database `conninfo` names (a libpq URI or key/value string), making its
     // schema in an empty database and bringing an earlier one up to date. A database with tables
@@ -32,89 +34,20 @@ public:
     [[nodiscard]] static Result<std::unique_ptr<PostgresStore>> open(const std::string& conninfo,
                                                                      const PostgresOptions& options = {});
 
-    Result<std::string> registerHousehold(const HouseholdRow& household) override;
-    Result<std::optional<HouseholdRow>> household(std::string_view id) override;
-    Result<bool> updateProfile(std::string_view id, std::string_view displayName,
-                               std::string_view summary) override;
-    Result<bool> deleteHousehold(std::string_view id) override;
     Result<bool> useNonce(std::string_view household, std::string_view nonce, Millis signedAt,
                           Millis keepUntil, Millis now) override;
-    Result<bool> sweep(Millis now) override;
     Result<void> keepForNextRun(Millis now) override;
     Result<double> takeTurn(std::span<const RateTurn> turns, Millis now) override;
     Result<bool> holdLink(std::span<const LinkHold> holds, Millis now) override;
     Result<void> releaseLink(std::span<const std::string> keys) override;
     Result<void> renewLinks(Millis now) override;
     Result<void> releaseAllLinks() override;
-    Result<void> addInvite(const InviteRow& invite) override;
-    Result<std::optional<std::string>> inviteOwner(std::string_view code, Millis now) override;
-    Result<AcceptedInvite> acceptInvite(std::string_view code, std::string_view household,
-                                        Millis now) override;
-    Result<bool> confirmFriend(std::string_view household, std::string_view friendId) override;
-    Result<bool> removeFriend(std::string_view household, std::string_view friendId) override;
-    Result<bool> blockFriend(std::string_view household, std::string_view friendId) override;
-    Result<std::vector<FriendView>> friends(std::string_view household) override;
-    Result<std::optional<FriendshipRow>> friendship(std::string_view owner,
-                                                    std::string_view friendId) override;
-    Result<void> addReport(const ReportRow& report) override;
-    Result<void> addVisit(const VisitRow& visit) override;
-    Result<std::vector<VisitRow>> visits(std::string_view household, bool incoming, Millis since) override;
-    Result<std::optional<VisitRow>> visit(std::string_view id) override;
-    Result<std::vector<VisitRow>> openVisits(std::string_view household) override;
-    Result<std::vector<std::pair<std::string, std::string>>> visitLabels(std::string_view household) override;
-    Result<VisitChange> extendVisit(std::string_view id, std::string_view host, Millis by,
-                                    Millis now) override;
-    Result<VisitChange> treatVisit(std::string_view id, std::string_view host, Millis now) override;
-    Result<VisitChange> endVisit(std::string_view id, std::string_view household, std::string_view labels,
-                                 Millis now) override;
-    Result<bool> setAcceptsDeliveries(std::string_view household, bool accepts) override;
-    Result<PostedDelivery> addDelivery(const DeliveryRow& delivery, std::string_view prekey,
-                                       const DeliveryLimits& limits, Millis now) override;
-    Result<std::optional<std::string>> postedDelivery(std::string_view sender,
-                                                      std::string_view nonce) override;
-    Result<std::vector<DeliveryRow>> waitingDeliveries(std::string_view recipient, Millis now) override;
-    Result<bool> ackDelivery(std::string_view recipient, std::string_view id) override;
-    Result<std::int64_t> publishPrekeys(std::string_view household, const std::vector<PrekeyRow>& prekeys,
-                                        Millis now) override;
-    Result<std::int64_t> prekeysKept(std::string_view household, Millis now) override;
-    Result<std::optional<PrekeyRow>> claimPrekey(std::string_view owner, std::string_view claimer,
-                                                 Millis now) override;
-    Result<bool> prekeyClaimed(std::string_view owner, std::string_view id,
-                               std::string_view claimer) override;
 
 private:
-    PostgresStore(pg::PgConnection connection, const PostgresOptions& options, std::string process);
+    PostgresStore(std::unique_ptr<pg::PostgresDatabase> database, std::string process);
 
-    // A write that keeps something new: refused past the cap, then one transaction.
-    template <class F>
-    auto growing(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        if (auto room = checkRoom(); !room) return std::unexpected(room.error());
-        return pg::inTransaction(connection_, pg::Isolation::readCommitted, std::forward<F>(work));
-    }
-    // A write the cap does not hold back: one that only clears what is kept, or a nonce.
-    template <class F>
-    auto uncapped(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        return pg::inTransaction(connection_, pg::Isolation::readCommitted, std::forward<F>(work));
-    }
-    // A read: statements of their own, run once more when the connection turned out broken.
-    template <class F>
-    auto reading(F&& work) -> Result<typename pg::detail::Outcome<F>::value_type> {
-        return pg::outsideTransaction(connection_, std::forward<F>(work));
-    }
-    // Once only: a statement that must never be sent twice.
-    template <class F>
-    auto readOnce(F& work) -> pg::detail::Outcome<F> {
-        if (auto open = connection_.ensureOpen(); !open) return std::unexpected(open.error());
-        return work(connection_);
-    }
-    [[nodiscard]] Result<void> checkRoom();
-
-    pg::PgConnection connection_;
-    PostgresOptions options_;
     // This process among those on the database, for the live links it holds.
     std::string process_;
-    std::int64_t lastSize_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> sizeReadAt_;
 };
 
 } // namespace kobble::service::store

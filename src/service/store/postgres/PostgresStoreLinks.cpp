@@ -1,15 +1,13 @@
+#include "service/store/StoreRules.hpp"
 #include "service/store/postgres/PostgresSql.hpp"
 #include "service/store/postgres/PostgresStore.hpp"
-#include "service/store/StoreRules.hpp"
 
 #include <algorithm>
 #include <vector>
 
 namespace kobble::service::store {
 
-using pg::failure;
-using pg::PgConnection;
-using pg::PgOutcome;
+using detail::kSweepBatch;
 
 // Each key is locked before it is counted, in the keys' order, so that two holds at once never
 // wait on each other in a circle. Not held to the cap: a full store still counts its links.
@@ -18,27 +16,27 @@ Result<bool> PostgresStore::holdLink(std::span<const LinkHold> holds, Millis now
     for (const LinkHold& hold : holds)
         ordered.push_back(&hold);
     std::ranges::sort(ordered, {}, [](const LinkHold* hold) { return std::string_view(hold->key); });
-    return uncapped([&](PgConnection& c) -> PgOutcome<bool> {
-        if (auto renewed = c.exec(pgsql::kRenewLinkProcess, process_, now); !renewed) return failure(renewed);
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<bool> {
+        if (auto renewed = t.run(pgsql::kRenewLinkProcess, process_, now); !renewed) return failed(renewed);
         for (const LinkHold* hold : ordered) {
-            if (auto locked = c.exec(pgsql::kLockLinkKey, hold->key); !locked) return failure(locked);
-            auto held = c.exec(pgsql::kCountLinkHolds, hold->key, now - kLinkHoldsOutlive);
-            if (!held) return failure(held);
+            if (auto locked = t.read(pgsql::kLockLinkKey, hold->key); !locked) return failed(locked);
+            auto held = t.read(pgsql::kCountLinkHolds, hold->key, now - kLinkHoldsOutlive);
+            if (!held) return failed(held);
             if (held->integer(0, 0) >= hold->most) return false;
         }
         for (const LinkHold* hold : ordered) {
-            if (auto added = c.exec(pgsql::kAddLinkHold, process_, hold->key); !added) return failure(added);
+            if (auto added = t.run(pgsql::kAddLinkHold, process_, hold->key); !added) return failed(added);
         }
         return true;
     });
 }
 
 Result<void> PostgresStore::releaseLink(std::span<const std::string> keys) {
-    return uncapped([&](PgConnection& c) -> PgOutcome<void> {
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<void> {
         for (const std::string& key : keys) {
             // The last one goes with its row; of more, one is taken off.
-            if (auto dropped = c.exec(pgsql::kDropLinkHold, process_, key); !dropped) return failure(dropped);
-            if (auto lowered = c.exec(pgsql::kLowerLinkHold, process_, key); !lowered) return failure(lowered);
+            if (auto dropped = t.run(pgsql::kDropLinkHold, process_, key); !dropped) return failed(dropped);
+            if (auto lowered = t.run(pgsql::kLowerLinkHold, process_, key); !lowered) return failed(lowered);
         }
         return {};
     });
@@ -46,17 +44,17 @@ Result<void> PostgresStore::releaseLink(std::span<const std::string> keys) {
 
 // Renews this process's holds and forgets those of processes gone quiet.
 Result<void> PostgresStore::renewLinks(Millis now) {
-    return uncapped([&](PgConnection& c) -> PgOutcome<void> {
-        if (auto renewed = c.exec(pgsql::kRenewLinkProcess, process_, now); !renewed) return failure(renewed);
-        if (auto swept = c.exec(pgsql::kSweepLinkProcesses, now - kLinkHoldsOutlive, kSweepBatch); !swept)
-            return failure(swept);
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<void> {
+        if (auto renewed = t.run(pgsql::kRenewLinkProcess, process_, now); !renewed) return failed(renewed);
+        if (auto swept = t.run(pgsql::kSweepLinkProcesses, now - kLinkHoldsOutlive, kSweepBatch); !swept)
+            return failed(swept);
         return {};
     });
 }
 
 Result<void> PostgresStore::releaseAllLinks() {
-    return uncapped([&](PgConnection& c) -> PgOutcome<void> {
-        if (auto dropped = c.exec(pgsql::kDropLinkProcess, process_); !dropped) return failure(dropped);
+    return within(database(), Access::uncapped, [&](Transaction& t) -> Result<void> {
+        if (auto dropped = t.run(pgsql::kDropLinkProcess, process_); !dropped) return failed(dropped);
         return {};
     });
 }

@@ -56,7 +56,7 @@ Column {
     }
 
     // A delivery sent before Kobble last ended that failed for good once it went again: Send
-    // again opens the desk on it.
+    // again opens the desk on it, Delete forgets it.
     InlineNotice {
         objectName: "unsentNotice"
         visible: app.page.unsent !== ""
@@ -65,7 +65,9 @@ Column {
         text: app.page.unsent
         canRetry: true
         actionTitle: panel.text("Send again")
+        otherTitle: panel.text("Delete")
         onRetry: deskApp.openDesk()
+        onOther: deskApp.deleteUnsent()
     }
 
     DeliveryInboxSection {

@@ -3,8 +3,8 @@ import ".."
 import "../kit"
 
 // Someone here with look around on: their pet and title, whether they are a friend (in the warning
-// colour when their nickname looks like a friend's name), a wave, a friendship invite once both
-// waved, and their menu.
+// colour when their nickname looks like a friend's name and they did not prove to be that friend),
+// a wave, a friendship invite once both waved and while they are not a friend, and their menu.
 Item {
     id: row
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/executors/SerialQueue.hpp"
+#include "core/time/Date.hpp"
+#include "friends/client/IdentityStore.hpp"
+#include "platform/signals/weather/HttpTransport.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::platform::friends {
+
+// Who signs the helpers' requests to the household's service, which answers only a household it
+// knows: the Friends household once the household has joined, else one registered for the helpers
+// alone the first time a helper asks, with no name or summary and nothing of Friends. That
+// registration's key is the household key Friends keeps, so joining Friends later registers the
+// same key and the service makes it the Friends household, id kept; its id is kept apart, so
+// Friends does not count the household as joined. After leaving Friends, whose key goes with the
+// household, the next ask registers a new key. Every keyring read and write runs on a queue of
+// its own, as they block on the session bus; without a keyring the requests go unsigned.
+class HelperSigner : public std::enable_shared_from_this<HelperSigner> {
+public:
+    // A POST to the service, answered on any thread.
+    using Post = std::function<void(const std::string& url, const HttpTransport::Headers& headers, std::string body,
+                                    HttpTransport::Done done)>;
+    // The signature fields of one request; none when no household signs it.
+    using Signed = std::function<void(HttpTransport::Headers fields)>;
+
+    // How long after a registration that failed the helpers ask unsigned before another is tried.
+    static constexpr double kRetryAfterSeconds = 60;
+
+    // `household`: the household key and the Friends id, as the friends client keeps them;
+    // `helperIDs`: where the id of the helpers' registration is kept (its key is not used).
+    HelperSigner(std::string serviceBase, std::shared_ptr<kobble::friends::IdentityStore> household,
+                 std::shared_ptr<kobble::friends::IdentityStore> helperIDs, Post post,
+                 std::function<core::Date()> now = &core::Date::now);
+
+    // Signs a bodiless request to `url` with `method`, registering first when the household has
+    // neither registration; `then` runs once, on the signer's queue.
+    void sign(std::string method, std::string url, Signed then);
+
+private:
+    class HelperIdentity;
+    struct Waiting {
+        std::string method;
+        std::string url;
+        Signed then;
+    };
+
+    std::optional<HttpTransport::Headers> signedBy(const kobble::friends::IdentityStore& store,
+                                                   const Waiting& request) const;
+    void registerHelpers();
+    void registered(const std::expected<HttpReply, HttpTransport::Error>& reply);
+    void failed(std::string_view why);
+
+    std::string serviceBase_;
+    std::shared_ptr<kobble::friends::IdentityStore> household_;
+    std::shared_ptr<HelperIdentity> helpers_;
+    Post post_;
+    std::function<core::Date()> now_;
+    // Only on the queue.
+    std::vector<Waiting> waiting_;
+    bool registering_ = false;
+    std::optional<core::Date> retryAt_;
+    // Last, so that it is gone, its waiting jobs run, before what they use.
+    core::SerialQueue queue_{"helper-signer"};
+};
+
+} // namespace kobble::platform::friends
