@@ -158,9 +158,9 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
     } else {
-        model_.setHelpersGlue(std::make_shared<app::HelperCards>(app::HelperCards::portOf(model_),
-                                                                 app::HelperCards::Options::offstage(),
-                                                                 content_.bundle, offstageHooks_, offstageReports_));
+        model_.setHelpersGlue(std::make_shared<app::HelperCards>(
+            model_.doors(), std::make_unique<app::ModelCardsSurroundings>(model_), app::CardStage::offstage(),
+            offstageReports_));
     }
     installLiveFeatures(model_, mainQueue_, signals_, service, content_.bundle, stage_.get(), offstageReports_,
                         scores_->scores);

@@ -84,8 +84,9 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     helpersPort.readers = platform::webOptionReaders();
     helpersPort.serviceBase = service.serviceBase;
     helpersPort.desktopWeather = service.desktopWeather;
-    helpersPort.sitUp = [&model](std::function<int(core::Date)> liveAgents) {
-        return app::SitUp::portOf(model, std::move(liveAgents), std::make_shared<platform::PowerAssertion>());
+    helpersPort.sitUp = [&model](const app::AgentRuns& agents) {
+        return std::make_unique<app::SitUp>(model.doors(), std::make_unique<app::ModelSitUpSurroundings>(model),
+                                            std::make_shared<platform::PowerAssertion>(), agents);
     };
     helpersPort.reminders.copyToTasks = [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
         if (const auto hub = weak.lock()) hub->addTask(title, due);

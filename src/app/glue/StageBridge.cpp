@@ -57,11 +57,10 @@ StageBridge::StageBridge(Parts parts)
           .later = laterRoad(),
           .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
       helperCards_(std::make_shared<HelperCards>(
-          HelperCards::portOf(parts.model),
-          HelperCards::Options{
+          parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model),
+          CardStage{
               .line = [this](const brain::Pet& pet,
                              const brain::LineRequest& request) { return lineFor(pet, request); },
-              .sound = [this](audio::SoundEffect effect) { recordAndPlay(effect, SoundReason::alert); },
               .voice =
                   [this](const PetID& pet) {
                       voice(pet,
@@ -76,7 +75,7 @@ StageBridge::StageBridge(Parts parts)
               .towerLine = [this](const brain::LineRequest& request) { return saidByNoPet(request); },
               .callEveryoneIn = [this](double seconds) { cast_.callEveryoneIn(seconds); },
               .later = laterRoad()},
-          parts.content, parts.hooks, parts.stage.reports)) {
+          parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.
     if (content_)

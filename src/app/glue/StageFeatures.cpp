@@ -54,12 +54,6 @@ std::function<void()> iconRefresh(AppModel& model) {
     return [&model] { model.services().shell->refreshStatusIcon(); };
 }
 
-// Show night calls the pets at home onto the stage, and sends them back, through the cast.
-ShowNights::Port withCast(ShowNights::Port port, StageCast& cast) {
-    port.callIn = [&cast](double seconds) { cast.callEveryoneIn(seconds); };
-    port.endCallIn = [&cast] { cast.endCallIn(); };
-    return port;
-}
 } // namespace
 
 StageFeatures::StageFeatures(Parts parts)
@@ -127,7 +121,7 @@ StageFeatures::StageFeatures(Parts parts)
       zidaReturn(parts_.stage, *parts_.model.clock(),
                  {.bringBack = [this] { parts_.glue.bringBack(); },
                   .refreshIcon = iconRefresh(parts_.model)}),
-      showNights(withCast(ShowNights::portOf(parts_.model, speechOf(parts_.glue)), parts_.cast),
+      showNights(parts_.model.doors(), std::make_unique<ModelShowNightSurroundings>(parts_.model), parts_.cast,
                  core::PCG32::seeded(systemRandom()(), systemRandom()())),
       scores({.scores = parts_.scores,
               .household = [this]() -> const brain::Household& { return parts_.model.engine()->brain.household; },

@@ -36,10 +36,6 @@ std::optional<std::string> storedText(persistence::AppDatabase* database, std::s
 LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::RuleMap rules)
     : port_(std::move(port)),
       centre_(std::move(catalog), storedPreferences(port_.database.get()), std::move(rules)),
-      runs_(port_.runs, {.state = state_,
-                         .options = [this](std::string_view helperId) { return options(helperId); },
-                         .now = port_.now,
-                         .evaluate = [this] { evaluate(); }}),
       reminders_({.database = port_.database,
                   .now = port_.now,
                   .calendar = port_.calendar,
@@ -49,10 +45,13 @@ LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::Rul
                   .outlets = port_.reminders},
                  state_.reminders) {
     state_.facts = port_.facts;
-    if (port_.sitUp) {
-        sitUp_ = std::make_unique<SitUp>(port_.sitUp([this](core::Date now) { return agents_.liveCount(now); }));
-    }
-    if (port_.tips) tips_ = std::make_unique<HelperTips>(port_.tips());
+    if (port_.runs)
+        runs_ = port_.runs({.state = state_,
+                            .options = [this](std::string_view helperId) { return options(helperId); },
+                            .now = port_.now,
+                            .evaluate = [this] { evaluate(); }});
+    if (port_.sitUp) sitUp_ = port_.sitUp(agents_);
+    if (port_.tips) tips_ = std::make_unique<HelperTips>(*port_.tips, *this);
     centre_.recall(keptMemory_ = storedMemory(port_.database.get()));
     applyQuietHours();
     reminders_.load();

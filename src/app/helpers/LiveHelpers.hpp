@@ -55,7 +55,8 @@ public:
         std::function<void(const signals::SignalEvent&)> beforeRules;
         // The kinds and settings the sources need changed.
         std::function<void()> sourcesChanged;
-        FocusRuns::Port runs;
+        // The focus and study runs, made over what the centre lends them; none: no run ever starts.
+        std::function<std::unique_ptr<FocusRuns>(FocusRuns::Centre centre)> runs;
         std::string locale = core::ClockStyle::current().locale;
         // What the web sources' settings are made of besides the helper options.
         OptionReaders readers;
@@ -67,8 +68,9 @@ public:
         QuickReminders::Outlets reminders;
         // The installed desktop entry of this id, or none: where an agent's "open" goes.
         std::function<std::optional<std::string>(std::string_view)> desktopEntry;
-        // The pet sitting up with the computer; none: no pet ever sits up.
-        std::function<SitUp::Port(std::function<int(core::Date)> liveAgents)> sitUp;
+        // The pet sitting up with the computer, made over the centre's coding agents; none: no
+        // pet ever sits up.
+        std::function<std::unique_ptr<SitUp>(const AgentRuns& agents)> sitUp;
         // The top-centre island: whether it shows, the pet beside a run or an agent, its content.
         struct Island {
             std::function<bool()> shown;
@@ -77,8 +79,8 @@ public:
             // The live or next game of the scores; none: no game offers one.
             std::function<std::optional<scene::NotchIslandModel>()> score;
         } island;
-        // Tips suggesting helpers; none: no tips.
-        std::function<HelperTips::Port()> tips;
+        // The doors the tips suggesting helpers are made from; none: no tips.
+        std::optional<Doors> tips;
     };
     static Port portOf(AppModel& model);
 
@@ -135,12 +137,24 @@ public:
     void setCareAskedDay(const std::string& dayKey) override { state_.careAskedDay = dayKey; }
     void setReportsSent(std::set<std::string> periods) override { state_.reportsSent = std::move(periods); }
     void setTomorrowTop3(std::vector<std::string> items) override { state_.tomorrowTop3 = std::move(items); }
-    void startFocus(const std::string& task, int minutes) override { runs_.startFocus(task, minutes); }
-    void startStudy() override { runs_.startStudy(); }
-    void togglePauseFocus() override { runs_.togglePause(); }
-    void endFocus(bool early) override { runs_.end(early); }
-    void focusTick() override { runs_.update(); }
-    void startBreak() override { runs_.startBreak(); }
+    void startFocus(const std::string& task, int minutes) override {
+        if (runs_) runs_->startFocus(task, minutes);
+    }
+    void startStudy() override {
+        if (runs_) runs_->startStudy();
+    }
+    void togglePauseFocus() override {
+        if (runs_) runs_->togglePause();
+    }
+    void endFocus(bool early) override {
+        if (runs_) runs_->end(early);
+    }
+    void focusTick() override {
+        if (runs_) runs_->update();
+    }
+    void startBreak() override {
+        if (runs_) runs_->startBreak();
+    }
 
     // A coding agent's news: the run table follows it, its terminal's installed entry is filled
     // in (or emptied when not installed), and it goes to the hub for the agent helper.
@@ -201,7 +215,7 @@ private:
     helpers::CentreMemory keptMemory_; // as last stored or read
     std::int64_t passes_ = 0;
     helpers::HelperState state_;
-    FocusRuns runs_;
+    std::unique_ptr<FocusRuns> runs_;
     mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once
     QuickReminders reminders_;
     AgentRuns agents_;

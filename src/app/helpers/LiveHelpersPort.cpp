@@ -80,7 +80,11 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                     model.services().heldItems->fetchIfWanted(event);
                 },
             .sourcesChanged = [&model] { model.updateSources(); },
-            .runs = FocusRuns::portOf(model),
+            .runs =
+                [&model](FocusRuns::Centre centre) {
+                    return std::make_unique<FocusRuns>(model.doors(), std::make_unique<ModelFocusSurroundings>(model),
+                                                       std::move(centre));
+                },
             .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },
             .facts = factItems(model.content().facts),
             .reminders = remindersOf(model),
@@ -99,7 +103,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            [&model](const std::optional<scene::NotchIslandModel>& island) {
                                model.services().stageHooks->moments().setIsland(island);
                            }},
-            .tips = [&model] { return HelperTips::portOf(model); }};
+            .tips = model.doors()};
 }
 
 } // namespace kobble::app

@@ -1,21 +1,36 @@
 #include "app/shows/ShowNights.hpp"
 
 #include "app/dates/CivilDay.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/glue/cast/CastPresence.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shows/ShowNight.hpp"
 #include "brain/group/shows/ShowPlanner.hpp"
-#include "brain/household/Household.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 namespace kobble::app {
 
 using content::L;
 
+ShowNights::ShowNights(const Doors& doors, std::unique_ptr<ShowNightSurroundings> around, CastPresence& cast,
+                       core::PCG32 draws)
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
+      stage_(doors.stage), around_(std::move(around)), cast_(cast), draws_(draws) {}
+
+const content::ShowCatalog& ShowNights::catalog() const { return household_.content().shows; }
+
 void ShowNights::showtimeTick() {
     updateNextShow();
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     // A card nobody answered waits until its evening is over.
     if (pending_ && pending_->startsAt.adding(ShowNight::eveningSeconds) <= now) pending_.reset();
     if (pending_ || !next_ || next_->around > now) return;
@@ -23,25 +38,26 @@ void ShowNights::showtimeTick() {
 }
 
 void ShowNights::updateNextShow() {
-    const auto due = port_.switchedOn()
-                         ? ShowNight::nextShowtime({port_.settings(), port_.household(), port_.catalog()},
-                                                   port_.now(), port_.calendar())
+    const auto due = around_->switchedOn()
+                         ? ShowNight::nextShowtime({household_.settings(), household_.brain().household, catalog()},
+                                                   clock_.now(), clock_.calendar())
                          : std::nullopt;
     next_ = due ? std::optional(Next{due->show->id, due->at}) : std::nullopt;
 }
 
 void ShowNights::offer(const Next& due) {
-    const content::ShowDefinition* show = port_.catalog().show(due.show);
+    const content::ShowDefinition* show = catalog().show(due.show);
     if (!show) return;
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     helpers::CardContent card{.title = L("Showtime: {show}", {{"show", L(show->name)}}),
                               .body = L("The pets are ready to put on tonight's show."),
                               .actions = {{.id = "showWatch", .label = L("Watch")},
                                           {.id = "showSkip", .label = L("Not tonight")}}};
-    port_.deliver(helpers::HelperAlert::make("showtime", "showtime-" + CivilDay::local(due.around, port_.calendar()).text(),
-                                             helpers::Urgency::low, std::move(card), now,
-                                             due.around.adding(ShowNight::eveningSeconds), std::nullopt,
-                                             {{"show", show->id}}));
+    const auto key = "showtime-" + CivilDay::local(due.around, clock_.calendar()).text();
+    voice_.deliverStraight(helpers::HelperAlert::make("showtime", key, helpers::Urgency::low, std::move(card), now,
+                                                      due.around.adding(ShowNight::eveningSeconds), std::nullopt,
+                                                      {{"show", show->id}}),
+                           false);
     pending_ = Pending{show->id, due.around};
 }
 
@@ -50,30 +66,30 @@ void ShowNights::showCardAction(const helpers::HelperAlert& alert, std::string_v
     if (show == alert.params.end()) return;
     pending_.reset();
     if (action == "showWatch") return watch(show->second);
-    AppSettings settings = port_.settings();
-    settings.lastShowAt = port_.now();
+    AppSettings settings = household_.settings();
+    settings.lastShowAt = clock_.now();
     markTonight(settings);
-    port_.store(std::move(settings));
-    if (const auto teller = draws_.pick(port_.household().outZida())) port_.speak(teller->id, "show.later");
+    changes_.setSettings(std::move(settings));
+    if (const auto teller = draws_.pick(household_.brain().household.outZida())) voice_.speak(teller->id, "show.later");
 }
 
 void ShowNights::watch(const std::string& id) {
-    const content::ShowDefinition* show = port_.catalog().show(id);
+    const content::ShowDefinition* show = catalog().show(id);
     if (!show) return;
-    const brain::Household& household = port_.household();
-    const bool full = port_.settings().showLength == AppSettings::ShowLength::full;
-    const auto plan = brain::ShowPlanner::plan(*show, ShowNight::showCast(household), household, full, port_.facts(), draws_);
+    const brain::Household& household = household_.brain().household;
+    const bool full = household_.settings().showLength == AppSettings::ShowLength::full;
+    const auto plan = brain::ShowPlanner::plan(*show, ShowNight::showCast(household), household, full, around_->facts(), draws_);
     if (!plan) return;
-    port_.callIn(callInSeconds);
-    if (!port_.play(*plan)) return port_.endCallIn();
+    cast_.callEveryoneIn(callInSeconds);
+    if (!stage_.shows().playShow(*plan, false, 1)) return cast_.endCallIn();
     picks_ = plan->picks;
-    AppSettings settings = port_.settings();
+    AppSettings settings = household_.settings();
     markTonight(settings);
-    port_.store(std::move(settings));
+    changes_.setSettings(std::move(settings));
 }
 
 void ShowNights::markTonight(AppSettings& settings) const {
-    settings.lastShowtimeDay = CivilDay::local(port_.now(), port_.calendar()).text();
+    settings.lastShowtimeDay = CivilDay::local(clock_.now(), clock_.calendar()).text();
 }
 
 } // namespace kobble::app

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "brain/group/shows/ShowFacts.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/shows/ShowNightSurroundings.hpp"
 #include "core/PCG32.hpp"
-#include "core/Uuid.hpp"
-#include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace kobble::brain {
-struct Household;
-struct ShowPlan;
-}
 namespace kobble::content {
 struct ShowCatalog;
 }
@@ -26,7 +21,7 @@ struct HelperAlert;
 
 namespace kobble::app {
 
-class AppModel;
+class CastPresence;
 struct AppSettings;
 
 // Show night as it happens: once a minute and after every show the next show night is worked out
@@ -46,33 +41,16 @@ public:
         core::Date around;
         bool operator==(const Next&) const = default;
     };
-    struct Port {
-        std::function<const brain::Household&()> household;
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> store;
-        std::function<const content::ShowCatalog&()> catalog;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        // The show night helper is on: switched off, no show night is scheduled or offered.
-        std::function<bool()> switchedOn = [] { return true; };
-        // The day's facts for the show, the learning history among them.
-        std::function<brain::ShowFacts()> facts;
-        // False when the stage cannot play it now.
-        std::function<bool(const brain::ShowPlan&)> play;
-        std::function<void(const helpers::HelperAlert&)> deliver;
-        std::function<void(const core::Uuid& pet, std::string_view line)> speak;
-        // The pets at home come onto the stage for `seconds`, and go back home.
-        std::function<void(double seconds)> callIn = [](double) {};
-        std::function<void()> endCallIn = [] {};
-    };
     // The pets at home are called onto the stage for a show night this long at most; the show's
     // end sends them home sooner.
     static constexpr double callInSeconds = 1800;
 
-    ShowNights(Port port, core::PCG32 draws) : port_(std::move(port)), draws_(draws) {}
-    // On the running model: its household, settings and clock, the stage's show engine, the
-    // helper cards and the pets' lines.
-    static Port portOf(AppModel& model, std::function<void(const core::Uuid&, std::string_view)> speak);
+    // From the model's doors it reads the household, its content and its clock, stores what it
+    // marked in the settings, plays the show on the stage's show engine, hands its card straight to
+    // the stage and has a pet speak; `around` says whether its helper is on and what the day was,
+    // and `cast` calls the pets at home onto the stage and sends them back.
+    ShowNights(const Doors& doors, std::unique_ptr<ShowNightSurroundings> around, CastPresence& cast,
+               core::PCG32 draws);
 
     // Once a minute: the next show night again, and its card when its time has come.
     void showtimeTick();
@@ -90,8 +68,15 @@ private:
     void offer(const Next& due);
     void watch(const std::string& show);
     void markTonight(AppSettings& settings) const;
+    const content::ShowCatalog& catalog() const;
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    HouseholdVoice& voice_;
+    stage::StageHooks& stage_;
+    std::unique_ptr<ShowNightSurroundings> around_;
+    CastPresence& cast_;
     core::PCG32 draws_;
     std::optional<Pending> pending_;
     std::optional<Next> next_;

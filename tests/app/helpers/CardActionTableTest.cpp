@@ -1,12 +1,11 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/helpers/cards/CardActionTable.hpp"
+#include "app/helpers/cards/CardsSurroundings.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/helpers/Helpers.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/signals/SignalSources.hpp"
-#include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "app/services/stage/StageGlue.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/record/Episode.hpp"
@@ -18,15 +17,12 @@ namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
 using helpers::test::at;
-using helpers::test::utc;
 
 using Log = std::vector<std::string>;
 
-// Every port the table reaches writes what it was asked into one log.
+// Every part the table reaches writes what it was asked into one log.
 struct LoggedWindows {
-    WindowDoor door;
-    explicit LoggedWindows(
-    Log& log) {
+    explicit LoggedWindows(WindowDoor& door, Log& log) {
         door.on<windows::Top3>([&log](const auto&) { log.push_back("top3"); });
         door.on<windows::Settings>([&log](const auto& r) { log.push_back("settings " + r.tab); });
         door.on<windows::QuickInput>([&log](const auto& r) { log.push_back("input " + r.kind); });
@@ -67,18 +63,6 @@ struct LoggedShell final : AppShell {
     void openApplication(const std::vector<std::string>& ids) override { log.push_back("open " + ids.front()); }
 };
 
-struct Volumes final : SignalSources {
-    Log& log;
-    SignalSnapshot now;
-    bool ejects = true;
-    explicit Volumes(Log& l) : log(l) {}
-    SignalSnapshot snapshot() const override { return now; }
-    void eject(const signals::VolumeInfo& volume, std::function<void(bool)> done) override {
-        log.push_back("eject " + volume.name);
-        done(ejects);
-    }
-};
-
 struct TipHelpers final : Helpers {
     Log& log;
     std::set<std::string> sent;
@@ -88,13 +72,27 @@ struct TipHelpers final : Helpers {
     void setReportsSent(std::set<std::string> periods) override { sent = std::move(periods); }
 };
 
-struct QuietStage final : StageGlue {
+struct LoggedSurroundings final : CardsSurroundings {
     Log& log;
-    explicit QuietStage(Log& l) : log(l) {}
-    void speak(const core::Uuid&, const brain::LineRequest& line, double, std::optional<audio::VoiceCall>, SoundReason) override {
-        log.push_back("says " + line.key);
+    TipHelpers tips{log};
+    LoggedLife comfort{log};
+    LoggedHeld holds{log};
+    LoggedShell desktop{log};
+    std::optional<episodes::Episode> episode;
+    bool ejects = true;
+    explicit LoggedSurroundings(Log& l) : log(l) {}
+    Helpers& helpers() override { return tips; }
+    HouseholdLife& life() override { return comfort; }
+    HeldItems& held() override { return holds; }
+    AppShell& shell() override { return desktop; }
+    bool mayShow() const override { return true; }
+    void delivering() override {}
+    const std::optional<episodes::Episode>& lastEpisode() const override { return episode; }
+    void eject(const signals::VolumeInfo& volume, std::function<void(bool)> done) override {
+        log.push_back("eject " + volume.name);
+        done(ejects);
     }
-    void setQuietUntil(std::optional<core::Date> until) override { log.push_back("quiet " + std::to_string(static_cast<int>(until->since(at())))); }
+    void setQuietUntil(core::Date until) override { log.push_back("quiet " + std::to_string(static_cast<int>(until.since(at())))); }
 };
 
 brain::Pet outPet(int n) {
@@ -104,50 +102,39 @@ brain::Pet outPet(int n) {
     return pet;
 }
 
-// The table over the logging ports, a household with a comfort pet out, and the cards' side
-// written down too.
-struct Table {
+// The table over the fake doors and the logging parts, a household with a comfort pet out, and
+// the cards' side written down too.
+struct Table final : CardActionTable::Cards {
     Log log;
-    core::Date clock = at();
-    brain::Household household;
-    std::optional<episodes::Episode> lastEpisode;
-    AppSettings settings;
-    LoggedWindows windows{log};
-    LoggedLife life{log};
-    LoggedHeld held{log};
-    LoggedShell shell{log};
-    Volumes hub{log};
-    TipHelpers helpers{log};
-    QuietStage stage{log};
+    test::FakeDoors doors;
+    LoggedWindows windows{doors.windows, log};
+    LoggedSurroundings around{log};
     std::vector<helpers::HelperAlert> presented;
     std::vector<std::optional<core::Uuid>> reportMoments;
-    CardActionTable table{
-        {.now = [this] { return clock; },
-         .calendar = [] { return utc(); },
-         .household = [this]() -> const brain::Household& { return household; },
-         .lastEpisode = [this]() -> const std::optional<episodes::Episode>& { return lastEpisode; },
-         .settings = [this]() -> const AppSettings& { return settings; },
-         .setSettings = [this](AppSettings s) { settings = std::move(s); },
-         .helpers = [this]() -> Helpers& { return helpers; },
-         .windows = [this]() -> WindowDoor& { return windows.door; },
-         .life = [this]() -> HouseholdLife& { return life; },
-         .held = [this]() -> HeldItems& { return held; },
-         .shell = [this]() -> AppShell& { return shell; },
-         .hub = [this]() -> SignalSources& { return hub; },
-         .stage = [this]() -> StageGlue& { return stage; }},
-        {.deliveringPet = [this](const helpers::HelperAlert&) { return std::optional(household.zida.front()); },
-         .present = [this](const helpers::HelperAlert& alert, const std::optional<brain::Pet>&) { presented.push_back(alert); },
-         .reportSent = [this](const std::optional<core::Uuid>& pet) { reportMoments.push_back(pet); }}};
+    CardActionTable table{doors.doors(), around, *this};
 
     Table() {
+        doors.f.clock->set(at());
+        auto& household = doors.f.brain.household;
         household.zida = {outPet(1), outPet(2)};
         household.comfortPetID = household.zida[1].id;
     }
+    const brain::Household& household() const { return doors.f.brain.household; }
+    std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert&) const override { return household().zida.front(); }
+    void presentOutsideCentre(const helpers::HelperAlert& alert, const std::optional<brain::Pet>&) override {
+        presented.push_back(alert);
+    }
+    void reportSentMoment(const std::optional<core::Uuid>& pet) override { reportMoments.push_back(pet); }
+
+    // What the pets said follows the parts' log.
     bool press(const std::string& id, std::map<std::string, std::string> params = {},
                std::optional<std::string> url = std::nullopt) {
         auto alert = helpers::test::alertOf("care", "k");
         alert.params = std::move(params);
-        return table.run(alert, {.id = id, .label = id, .url = std::move(url)});
+        const bool ran = table.run(alert, {.id = id, .label = id, .url = std::move(url)});
+        for (const auto& key : doors.spokenKeys()) log.push_back("says " + key);
+        doors.spoken.clear();
+        return ran;
     }
 };
 
@@ -203,21 +190,21 @@ TEST(CardActionTable, EachButtonReachesItsPart) {
 TEST(CardActionTable, ASentReportMovesToTheEndAndOnlySixtyAreKept) {
     Table t;
     for (int day = 1; day <= 60; ++day) t.press("reportSent", {{"period", "daily-" + std::to_string(day)}});
-    EXPECT_EQ(t.settings.reportsSent.size(), 60U);
+    EXPECT_EQ(t.doors.settings.reportsSent.size(), 60U);
     t.press("reportSent", {{"period", "daily-1"}});
-    EXPECT_EQ(t.settings.reportsSent.size(), 60U) << "sent again, not twice";
-    EXPECT_EQ(t.settings.reportsSent.front(), "daily-2");
-    EXPECT_EQ(t.settings.reportsSent.back(), "daily-1");
+    EXPECT_EQ(t.doors.settings.reportsSent.size(), 60U) << "sent again, not twice";
+    EXPECT_EQ(t.doors.settings.reportsSent.front(), "daily-2");
+    EXPECT_EQ(t.doors.settings.reportsSent.back(), "daily-1");
 
     t.press("reportSent", {{"period", "daily-61"}});
-    EXPECT_EQ(t.settings.reportsSent.size(), 60U);
-    EXPECT_EQ(t.settings.reportsSent.front(), "daily-3") << "the oldest goes";
-    EXPECT_EQ(t.helpers.sent, std::set<std::string>(t.settings.reportsSent.begin(), t.settings.reportsSent.end()));
+    EXPECT_EQ(t.doors.settings.reportsSent.size(), 60U);
+    EXPECT_EQ(t.doors.settings.reportsSent.front(), "daily-3") << "the oldest goes";
+    EXPECT_EQ(t.around.tips.sent, std::set<std::string>(t.doors.settings.reportsSent.begin(), t.doors.settings.reportsSent.end()));
 
     t.press("reportSent");
-    EXPECT_EQ(t.settings.reportsSent.back(), "daily-61") << "no period, nothing noted";
+    EXPECT_EQ(t.doors.settings.reportsSent.back(), "daily-61") << "no period, nothing noted";
     EXPECT_EQ(t.reportMoments.size(), 63U) << "the moment plays all the same";
-    EXPECT_EQ(t.reportMoments.back(), t.household.zida.front().id);
+    EXPECT_EQ(t.reportMoments.back(), t.household().zida.front().id);
 }
 
 TEST(CardActionTable, EjectActsOnlyOnAMountedVolumeAndRevealsOneThatStays) {
@@ -234,9 +221,9 @@ TEST(CardActionTable, EjectActsOnlyOnAMountedVolumeAndRevealsOneThatStays) {
     };
     for (const auto& c : cases) {
         Table t;
-        t.hub.ejects = c.ejects;
-        if (c.mounted) t.hub.now.volumes = {{.name = "STICK", .url = url, .isEjectable = true}};
-        t.hub.now.volumes.push_back({.name = "OTHER", .url = "file:///media/user/OTHER"});
+        t.around.ejects = c.ejects;
+        if (c.mounted) t.doors.snapshot.volumes = {{.name = "STICK", .url = url, .isEjectable = true}};
+        t.doors.snapshot.volumes.push_back({.name = "OTHER", .url = "file:///media/user/OTHER"});
         EXPECT_TRUE(t.press("eject", {}, url)) << c.name;
         EXPECT_EQ(t.log, c.expected) << c.name;
     }
@@ -245,7 +232,7 @@ TEST(CardActionTable, EjectActsOnlyOnAMountedVolumeAndRevealsOneThatStays) {
 TEST(CardActionTable, NotReallyAtTheCareCheckInOffersQuietOrABreakOutsideTheCentre) {
     Table t;
     t.press("careNotReally");
-    EXPECT_EQ(t.settings.careAskedDay, "2026-12-18");
+    EXPECT_EQ(t.doors.settings.careAskedDay, "2026-12-18");
     EXPECT_EQ(t.log, Log{"care 2026-12-18"});
     ASSERT_EQ(t.presented.size(), 1U);
     const auto& followUp = t.presented.front();

@@ -1,8 +1,10 @@
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/cards/CardStage.hpp"
 #include "app/helpers/cards/FlightScenes.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
 #include "stage/airport/FlightAircraft.hpp"
 #include "stage/hooks/StageAirport.hpp"
 #include "stage/hooks/StageControls.hpp"
-#include "stage/hooks/StageHooks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,30 +27,31 @@ struct FakeAirport final : stage::StageAirport, stage::StageControls {
     void moveToLargestDisplay() override { ++moves; }
 };
 
+// The cards the scenes hand their cards back to, written down.
+struct HandedBack final : HelpersGlue {
+    std::vector<helpers::HelperAlert> alerts;
+    void deliver(const helpers::HelperAlert& alert) override { alerts.push_back(alert); }
+};
+
 // The scenes over a fake stage, with a clock of their own that a test moves on by hand.
 struct Flights {
     FakeAirport airport;
-    stage::StageHooks hooks;
+    test::FakeDoors doors;
+    HandedBack cards;
     std::vector<brain::LineRequest> towerAsked;
     std::vector<double> calledOut;
-    std::vector<audio::SoundEffect> sounds;
-    std::vector<helpers::HelperAlert> delivered;
-    bool onlyMain = false;
     double now = 0;
     std::vector<std::pair<double, std::function<void()>>> waiting;
-    FlightScenes scenes{{.hooks = hooks,
-                         .towerLine =
-                             [this](const brain::LineRequest& request) {
-                                 towerAsked.push_back(request);
-                                 return std::optional<std::string>(request.key + " " + request.params.at("number"));
-                             },
-                         .callEveryoneIn = [this](double seconds) { calledOut.push_back(seconds); },
-                         .later = [this](double seconds, std::function<void()> job) { waiting.emplace_back(now + seconds, std::move(job)); },
-                         .sound = [this](audio::SoundEffect effect) { sounds.push_back(effect); },
-                         .deliver = [this](const helpers::HelperAlert& alert) { delivered.push_back(alert); },
-                         .onlyMainDisplay = [this] { return onlyMain; }}};
+    CardStage stage{.towerLine =
+                        [this](const brain::LineRequest& request) {
+                            towerAsked.push_back(request);
+                            return std::optional<std::string>(request.key + " " + request.params.at("number"));
+                        },
+                    .callEveryoneIn = [this](double seconds) { calledOut.push_back(seconds); },
+                    .later = [this](double seconds, std::function<void()> job) { waiting.emplace_back(now + seconds, std::move(job)); }};
+    FlightScenes scenes{doors.doors(), stage, cards};
 
-    Flights() { hooks.install(airport); }
+    Flights() { doors.stageHooks.install(airport); }
 
     void advance(double seconds) {
         now += seconds;
@@ -149,14 +152,14 @@ TEST(FlightScenes, AGroundSceneStartsAfterAMomentAndItsPeekFollowsTenSecondsLate
     f.advance(0.2);
     ASSERT_EQ(f.airport.asked.size(), 1u);
     EXPECT_EQ(f.airport.asked[0].towerLine, "atc.cleared BA117");
-    EXPECT_EQ(f.sounds, std::vector<audio::SoundEffect>{audio::SoundEffect::whoosh});
+    EXPECT_EQ(f.doors.sounds, std::vector<audio::SoundEffect>{audio::SoundEffect::whoosh});
     f.advance(9.9);
-    EXPECT_TRUE(f.delivered.empty());
+    EXPECT_TRUE(f.cards.alerts.empty());
     f.advance(0.2);
-    ASSERT_EQ(f.delivered.size(), 1u);
-    EXPECT_EQ(f.delivered[0].params.at("scene"), "done");
-    EXPECT_EQ(f.delivered[0].delivery, helpers::DeliveryStyle::peek);
-    EXPECT_FALSE(FlightScenes::kindOf(f.delivered[0])); // no second scene
+    ASSERT_EQ(f.cards.alerts.size(), 1u);
+    EXPECT_EQ(f.cards.alerts[0].params.at("scene"), "done");
+    EXPECT_EQ(f.cards.alerts[0].delivery, helpers::DeliveryStyle::peek);
+    EXPECT_FALSE(FlightScenes::kindOf(f.cards.alerts[0])); // no second scene
 }
 
 TEST(FlightScenes, ACruisePlaysAtOnceAndARefusedSceneDeliversTheCardInItsOwnStyle) {
@@ -164,17 +167,17 @@ TEST(FlightScenes, ACruisePlaysAtOnceAndARefusedSceneDeliversTheCardInItsOwnStyl
     ASSERT_TRUE(f.scenes.playFlightScene(flight("enroute")));
     ASSERT_EQ(f.airport.asked.size(), 1u);
     EXPECT_EQ(f.towerAsked[0].key, "atc.landed");
-    EXPECT_TRUE(f.sounds.empty()); // the alert asked for no sound
+    EXPECT_TRUE(f.doors.sounds.empty()); // the alert asked for no sound
     f.advance(6);
-    ASSERT_EQ(f.delivered.size(), 1u);
+    ASSERT_EQ(f.cards.alerts.size(), 1u);
 
     Flights refused;
     refused.airport.plays = false;
     ASSERT_TRUE(refused.scenes.playFlightScene(flight("landed")));
     refused.advance(1.2);
-    ASSERT_EQ(refused.delivered.size(), 1u);
-    EXPECT_EQ(refused.delivered[0].delivery, helpers::DeliveryStyle::walkIn);
-    EXPECT_EQ(refused.delivered[0].params.at("scene"), "done");
+    ASSERT_EQ(refused.cards.alerts.size(), 1u);
+    EXPECT_EQ(refused.cards.alerts[0].delivery, helpers::DeliveryStyle::walkIn);
+    EXPECT_EQ(refused.cards.alerts[0].params.at("scene"), "done");
 }
 
 TEST(FlightScenes, ADockAlertMovesThePetsOnlyWhenItAsksAndAllDisplaysAreInUse) {
@@ -185,7 +188,7 @@ TEST(FlightScenes, ADockAlertMovesThePetsOnlyWhenItAsksAndAllDisplaysAreInUse) {
     };
     for (const Row& row : {Row{"true", false, 1}, Row{"false", false, 0}, Row{"true", true, 0}}) {
         Flights f;
-        f.onlyMain = row.onlyMain;
+        f.doors.settings.onlyMainDisplay = row.onlyMain;
         helpers::HelperAlert dock;
         dock.helper = "dock";
         dock.params = {{"stage", "docked"}, {"move", row.move}};

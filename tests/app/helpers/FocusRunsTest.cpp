@@ -1,16 +1,13 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/helpers/runs/FocusRuns.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/stage/StageGlue.hpp"
 #include "brain/household/Household.hpp"
-#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
-#include "stage/hooks/StageHooks.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <tuple>
-#include <variant>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -49,58 +46,60 @@ struct Spoken {
     bool operator==(const Spoken&) const = default;
 };
 
-struct LinesAndLooks final : StageGlue, stage::StageControls, stage::StageBubbles {
-    std::vector<Spoken> said;
+// The cheering on the stage, written down.
+struct Cheers final : stage::StageControls {
     std::vector<std::tuple<core::Uuid, core::Mood, double>> emotes;
-    std::vector<std::pair<core::Uuid, brain::StageEffect>> effects;
-
-    using StageGlue::speak;
-    void speak(const core::Uuid& pet, const brain::LineRequest& line, double loudness,
-               std::optional<audio::VoiceCall> call, SoundReason reason) override {
-        // Short confirmations: quiet, no call, rationed as ambient.
-        EXPECT_EQ(loudness, 0);
-        EXPECT_FALSE(call);
-        EXPECT_EQ(reason, SoundReason::ambient);
-        EXPECT_TRUE(line.params.empty());
-        said.push_back({pet, line.key});
-    }
     void emote(const core::Uuid& pet, core::Mood mood, double seconds) override { emotes.emplace_back(pet, mood, seconds); }
-    void effect(const core::Uuid& pet, brain::StageEffect effect) override { effects.emplace_back(pet, effect); }
 };
 
-// Runs over a household the test fills, with a clock it moves and the helpers' options it sets.
+// The runs' household life is the test's desk, and the shortcuts they open are written down.
+struct DeskAndShortcuts final : FocusSurroundings {
+    Desk& desk;
+    std::vector<std::string>& opened;
+    DeskAndShortcuts(Desk& d, std::vector<std::string>& o) : desk(d), opened(o) {}
+    HouseholdLife& life() override { return desk; }
+    void openShortcut(const std::string& url) override { opened.push_back(url); }
+};
+
+// Runs over the fake doors' household, which the test fills and whose day the runs' changes
+// write, with a clock the test moves and the helpers' options it sets.
 struct Runs {
-    brain::Household household = brain::Household::make(core::Uuid::random(), start);
+    test::FakeDoors doors;
     Desk desk;
-    LinesAndLooks stage;
-    stage::StageHooks hooks;
+    Cheers cheers;
     helpers::HelperState state;
     core::Date clock = start;
-    bool comfortNudges = true;
     std::map<std::string, std::map<std::string, content::JSONValue>> options{
         {"focus", {{"length", "25 min"}, {"startShortcut", ""}, {"endShortcut", ""}}},
         {"study", {{"rhythm", "25/5"}, {"rounds", "3"}}}};
-    std::vector<brain::ActivityFact> recorded;
     std::vector<std::string> opened;
     int passes = 0;
-    FocusRuns runs{{.household = [this]() -> const brain::Household& { return household; },
-                    .comfortSoftNudges = [this] { return comfortNudges; },
-                    .record = [this](brain::ActivityFact fact) { recorded.push_back(fact); },
-                    .life = [this]() -> HouseholdLife& { return desk; },
-                    .stage = [this]() -> StageGlue& { return stage; },
-                    .hooks = [this]() -> stage::StageHooks& { return hooks; },
-                    .openShortcut = [this](const std::string& url) { opened.push_back(url); }},
+    FocusRuns runs{doors.doors(), std::make_unique<DeskAndShortcuts>(desk, opened),
                    {.state = state,
                     .options = [this](std::string_view id) { return helpers::HelperOptions(options[std::string(id)]); },
                     .now = [this] { return clock; },
                     .evaluate = [this] { ++passes; }}};
 
-    Runs() { hooks.install(stage); }
-
+    Runs() {
+        doors.settings.comfortSoftNudges = true;
+        doors.runChanges = true;
+        doors.stageHooks.install(cheers);
+    }
+    brain::Household& household() { return doors.f.brain.household; }
+    // What the runs noted of the user's day.
+    brain::DayActivity today() const {
+        const auto& days = doors.f.brain.household.activity;
+        return days.empty() ? brain::DayActivity{} : days.back();
+    }
+    std::vector<Spoken> said() const {
+        std::vector<Spoken> said;
+        for (const auto& [pet, key] : doors.spoken) said.push_back({pet, key});
+        return said;
+    }
     core::Uuid add(std::string templateID, std::vector<std::string> traits = {},
                    brain::PetStatus status = brain::PetStatus::Out{}) {
         const auto id = core::Uuid::random();
-        household.zida.push_back(brain::Pet::make(id, templateID, core::Kind::cat, "coat", templateID, std::move(traits),
+        household().zida.push_back(brain::Pet::make(id, templateID, core::Kind::cat, "coat", templateID, std::move(traits),
                                                   {}, {}, 5, 80, 1, status, false, false, start));
         return id;
     }
@@ -137,10 +136,10 @@ TEST(FocusRuns, AStudyRunOfThreeRoundsEndsWithTheStudyLineAndNoShortcut) {
     f.at(85);
     EXPECT_FALSE(f.state.focus);
     EXPECT_EQ(f.passes, 5) << "a study run's end is told by the study rule's own passes";
-    EXPECT_EQ(f.stage.said, (std::vector<Spoken>{{tabs, "study.end"}}));
+    EXPECT_EQ(f.said(), (std::vector<Spoken>{{tabs, "study.end"}}));
     EXPECT_TRUE(f.opened.empty());
-    ASSERT_EQ(f.recorded.size(), 1U);
-    EXPECT_TRUE(std::holds_alternative<brain::fact::FocusSessionCompleted>(f.recorded.front()));
+    EXPECT_EQ(f.today().focusSessions, 1);
+    EXPECT_EQ(f.today().breaksAccepted, 0);
     EXPECT_EQ(f.desk.calls, (std::vector<std::string>{"beginDesk", "phonesIn", "stopDesk", "phonesOut"}));
     EXPECT_EQ(f.desk.basketSince, start);
 }
@@ -155,12 +154,12 @@ TEST(FocusRuns, PausingTenMinutesInTheSecondRoundMovesItsEnd) {
     ASSERT_EQ(f.state.focus->round, 2);
     f.clock = minutes(40);
     f.runs.togglePause();
-    EXPECT_EQ(f.stage.said, (std::vector<Spoken>{{first, "focus.pause"}}));
+    EXPECT_EQ(f.said(), (std::vector<Spoken>{{first, "focus.pause"}}));
     f.at(56);
     EXPECT_FALSE(f.state.focus->onBreak) << "paused, the round does not run out";
     f.clock = minutes(50);
     f.runs.togglePause();
-    EXPECT_EQ(f.stage.said.size(), 1U) << "resuming says nothing";
+    EXPECT_EQ(f.said().size(), 1U) << "resuming says nothing";
     EXPECT_EQ(f.state.focus->endsAt, minutes(65));
     EXPECT_EQ(f.state.focus->round, 2);
     EXPECT_EQ(f.state.focus->startedAt, start);
@@ -182,7 +181,7 @@ TEST(FocusRuns, AnUnnamedFifteenMinuteRunIsFocusAndEndsNineHundredSecondsLater) 
     f.runs.update();
     EXPECT_FALSE(f.state.focus);
     EXPECT_EQ(f.passes, 2) << "the focus rule sees the run over before it goes";
-    EXPECT_EQ(f.stage.said, (std::vector<Spoken>{{first, "focus.end"}}));
+    EXPECT_EQ(f.said(), (std::vector<Spoken>{{first, "focus.end"}}));
     EXPECT_EQ(f.opened, (std::vector<std::string>{"shortcuts://run-shortcut?name=Deep%20Work%20%26%20Music",
                                                   "shortcuts://run-shortcut?name=Lights"}));
 }
@@ -222,12 +221,12 @@ TEST(FocusRuns, WhoHasTheLastWord) {
     };
     for (const auto& c : cases) {
         Runs f;
-        f.comfortNudges = c.nudges;
+        f.doors.settings.comfortSoftNudges = c.nudges;
         const auto pip = f.add("pip");
         const auto tabs = f.add("tabs");
         const auto comfort = f.add("nova", {"chill"}, c.comfortOut ? brain::PetStatus(brain::PetStatus::Out{})
                                                                   : brain::PetStatus(brain::PetStatus::Home{}));
-        f.household.comfortPetID = comfort;
+        f.household().comfortPetID = comfort;
         if (c.desk != Desk::none) f.desk.sitter = c.desk == Desk::comfort ? comfort : pip;
         f.runs.startFocus("Essay", 25);
         if (c.early) {
@@ -239,17 +238,17 @@ TEST(FocusRuns, WhoHasTheLastWord) {
         EXPECT_FALSE(f.state.focus) << c.name;
         EXPECT_EQ(f.desk.calls.back(), "phonesOut") << c.name;
         EXPECT_EQ(f.desk.calls[2], c.early ? "stopDesk early" : "stopDesk") << c.name;
-        EXPECT_EQ(f.recorded.size(), c.early ? 0U : 1U) << c.name << ": only a run that ran its time counts";
+        EXPECT_EQ(f.today().focusSessions, c.early ? 0 : 1) << c.name << ": only a run that ran its time counts";
         if (!c.speaker) {
-            EXPECT_TRUE(f.stage.said.empty()) << c.name << ": the desk pet has spoken";
+            EXPECT_TRUE(f.said().empty()) << c.name << ": the desk pet has spoken";
             continue;
         }
         const auto speaker = *c.speaker == "comfort" ? comfort : tabs;
-        EXPECT_EQ(f.stage.said, (std::vector<Spoken>{{speaker, c.key}})) << c.name;
+        EXPECT_EQ(f.said(), (std::vector<Spoken>{{speaker, c.key}})) << c.name;
         using Effect = std::pair<core::Uuid, brain::StageEffect>;
         const auto hearts = *c.speaker == "comfort" ? std::vector<Effect>{{comfort, brain::StageEffect::hearts}}
                                                     : std::vector<Effect>{};
-        EXPECT_EQ(f.stage.effects, hearts) << c.name;
+        EXPECT_EQ(f.doors.effects, hearts) << c.name;
     }
 }
 
@@ -267,11 +266,11 @@ TEST(FocusRuns, ABreakCheersUpToThreeOutPetsAndLeavesTheRunAlone) {
     EXPECT_EQ(f.state.onBreakUntil, minutes(10));
     EXPECT_EQ(f.state.focus, run);
     using Emote = std::tuple<core::Uuid, core::Mood, double>;
-    EXPECT_EQ(f.stage.emotes, (std::vector<Emote>{{a, core::Mood::happy, 6}, {b, core::Mood::happy, 6},
+    EXPECT_EQ(f.cheers.emotes, (std::vector<Emote>{{a, core::Mood::happy, 6}, {b, core::Mood::happy, 6},
                                                   {c, core::Mood::happy, 6}}));
-    EXPECT_EQ(f.stage.said, (std::vector<Spoken>{{a, "break.take5"}}));
-    ASSERT_EQ(f.recorded.size(), 1U);
-    EXPECT_TRUE(std::holds_alternative<brain::fact::BreakAccepted>(f.recorded.front()));
+    EXPECT_EQ(f.said(), (std::vector<Spoken>{{a, "break.take5"}}));
+    EXPECT_EQ(f.today().breaksAccepted, 1);
+    EXPECT_EQ(f.today().focusSessions, 0);
 }
 
 TEST(FocusRuns, WithNoPetOutTheRunStillChanges) {
@@ -283,12 +282,13 @@ TEST(FocusRuns, WithNoPetOutTheRunStillChanges) {
     f.runs.startBreak();
     f.runs.end(false);
     EXPECT_FALSE(f.state.focus);
-    EXPECT_TRUE(f.stage.said.empty());
-    EXPECT_TRUE(f.stage.emotes.empty());
+    EXPECT_TRUE(f.said().empty());
+    EXPECT_TRUE(f.cheers.emotes.empty());
     // Ending a run that is not there, or pausing one, does nothing.
     f.runs.end(false);
     f.runs.togglePause();
-    EXPECT_EQ(f.recorded.size(), 2U);
+    EXPECT_EQ(f.today().breaksAccepted, 1);
+    EXPECT_EQ(f.today().focusSessions, 1);
 }
 
 } // namespace KOBBLE_TEST_UNIT

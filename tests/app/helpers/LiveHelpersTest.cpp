@@ -1,9 +1,9 @@
 #include "app/helpers/LiveHelpers.hpp"
+#include "app/fixtures/CalmSitUp.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/LogCapture.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/signals/SignalSources.hpp"
-#include "app/services/stage/StageGlue.hpp"
-#include "brain/household/Household.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "signals/SignalEvent.hpp"
@@ -26,6 +26,13 @@ struct QuietHub final : SignalSources {
     std::vector<signals::SignalEvent> takeEvents() override { return std::exchange(events, {}); }
 };
 
+// The runs' household life keeps no desk, and no shortcut runs.
+struct NoDesk final : FocusSurroundings {
+    HouseholdLife plain;
+    HouseholdLife& life() override { return plain; }
+    void openShortcut(const std::string&) override {}
+};
+
 // The helper centre on its own: a database, a hub, a clock the test moves and a model that is
 // ready, with the pets out unless `hidden`.
 struct Centre {
@@ -36,9 +43,7 @@ struct Centre {
     std::optional<core::Date> quietUntil;
     int sourceChanges = 0;
     std::vector<helpers::HelperAlert> delivered;
-    brain::Household household = brain::Household::make(core::Uuid::random(), at());
-    HouseholdLife life;
-    StageGlue stage;
+    test::FakeDoors doors;
 
     LiveHelpers::Port port() {
         return {.hub = hub,
@@ -53,12 +58,9 @@ struct Centre {
                 .deliver = [this](const helpers::HelperAlert& alert) { delivered.push_back(alert); },
                 .withdraw = [](const helpers::HelperAlert&) {},
                 .sourcesChanged = [this] { ++sourceChanges; },
-                .runs = {.household = [this]() -> const brain::Household& { return household; },
-                         .comfortSoftNudges = [] { return false; },
-                         .record = [](brain::ActivityFact) {},
-                         .life = [this]() -> HouseholdLife& { return life; },
-                         .stage = [this]() -> StageGlue& { return stage; },
-                         .openShortcut = [](const std::string&) {}}};
+                .runs = [this](FocusRuns::Centre centre) {
+                    return std::make_unique<FocusRuns>(doors.doors(), std::make_unique<NoDesk>(), std::move(centre));
+                }};
     }
     std::unique_ptr<LiveHelpers> make() {
         return std::make_unique<LiveHelpers>(port(), helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
@@ -400,22 +402,11 @@ struct HeldLock final : signals::SleepBlocking {
 // The pet sitting up with the computer is the one the desk leaves alone.
 TEST(LiveHelpers, ThePetSittingUpIsTheAwakePet) {
     Centre centre;
-    const core::Uuid pet = core::Uuid::random();
+    const core::Uuid pet = centre.doors.f.add("Owl");
     LiveHelpers::Port port = centre.port();
-    port.sitUp = [&centre, pet](std::function<int(core::Date)> liveAgents) {
-        return SitUp::Port{.now = [&centre] { return centre.clock; },
-                           .snapshot = [&centre] { return centre.hub->now; },
-                           .blocker = std::make_shared<HeldLock>(),
-                           .automatic = [] { return false; },
-                           .liveAgents = std::move(liveAgents),
-                           .pickPet = [pet] { return std::optional(pet); },
-                           .isOut = [pet](const core::Uuid& id) { return id == pet; },
-                           .setSittingUp = [](const core::Uuid&, bool) {},
-                           .quiet = [](const SignalSnapshot&) { return true; },
-                           .speak = [](const core::Uuid&, std::string_view) {},
-                           .yawn = [](const core::Uuid&) {},
-                           .oneInThree = [] { return false; },
-                           .shortTime = [](core::Date) { return std::string("10:30"); }};
+    port.sitUp = [&centre](const AgentRuns& agents) {
+        return std::make_unique<SitUp>(centre.doors.doors(), std::make_unique<test::CalmSitUp>(), std::make_shared<HeldLock>(),
+                                       agents);
     };
     LiveHelpers live(std::move(port), helpers::test::catalogOf({}), helpers::RuleMap{});
     EXPECT_EQ(live.awakePet(), std::nullopt);

@@ -1,5 +1,8 @@
-#include "app/helpers/cards/HelperTips.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/helpers/NotchIsland.hpp"
+#include "app/helpers/cards/HelperTips.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "helpers/fixtures/RuleFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -8,64 +11,65 @@ namespace kobble::app::KOBBLE_TEST_UNIT {
 
 using helpers::test::bundledCatalog;
 
-// The tips over the shipped catalogue, with the user's settings, free or busy, and what reached
-// the stage written down.
-struct Tips {
-    AppSettings settings{.onboardingDone = true,
-                         .onboardedAt = core::Date{1'800'000'000},
-                         .helperIntroShown = true,
-                         .welcomeShown = true,
-                         .holdIntroShown = true};
-    helpers::HelperPreferences preferences;
-    bool online = true;
-    int day = 2;
-    bool free = true;
-    std::vector<helpers::HelperAlert> delivered;
-    std::vector<std::string> switchedOn;
-    std::vector<std::string> optionsShown;
-    HelperTips tips{{.settings = [this]() -> const AppSettings& { return settings; },
-                     .change = [this](const std::function<void(AppSettings&)>& change) { change(settings); },
-                     .catalog = []() -> const content::HelperCatalog& { return bundledCatalog(); },
-                     .preferences = [this] { return preferences; },
-                     .online = [this] { return online; },
-                     .householdDay = [this] { return day; },
-                     .userFree = [this] { return free; },
-                     .deliver = [this](const helpers::HelperAlert& alert) { delivered.push_back(alert); },
-                     .switchOn = [this](const std::string& id) { switchedOn.push_back(id); },
-                     .showOptions = [this](const std::string& id) { optionsShown.push_back(id); }}};
+// The helper centre the tips offer from: the shipped catalogue.
+struct ShippedCentre final : Helpers {
+    const content::HelperCatalog& catalog() const override { return bundledCatalog(); }
+};
 
-    core::Date hoursAfterOnboarding(double hours) const { return settings.onboardedAt->adding(hours * 3600); }
+// The tips over the shipped catalogue and the fake doors, with the user's settings, a pet out to
+// bring a tip, and the helper options opened written down.
+struct Tips {
+    test::FakeDoors doors;
+    ShippedCentre centre;
+    std::vector<std::string> optionsShown;
+    HelperTips tips{doors.doors(), centre};
+
+    Tips() {
+        doors.settings = {.onboardingDone = true,
+                          .onboardedAt = core::Date{1'800'000'000},
+                          .helperIntroShown = true,
+                          .welcomeShown = true,
+                          .holdIntroShown = true};
+        doors.f.add("Tabs");
+        doors.f.brain.household.day = 2;
+        doors.windows.on<windows::HelperOptions>([this](const auto& r) { optionsShown.push_back(r.helper); });
+    }
+    AppSettings& settings() { return doors.settings; }
+    const helpers::HelperAlert& delivered(std::size_t n) const { return doors.cards.at(n).first; }
+    bool switchedOn(const std::string& helperId) const { return doors.preferences.setting(helperId).on == true; }
+
+    core::Date hoursAfterOnboarding(double hours) const { return doors.settings.onboardedAt->adding(hours * 3600); }
 };
 
 TEST(HelperTips, TheShellTipComesFirstThenHelperTipsFortyFourHoursApart) {
     Tips t;
-    t.settings.holdIntroShown = false;
+    t.settings().holdIntroShown = false;
     t.tips.tick(t.hoursAfterOnboarding(100));
-    EXPECT_TRUE(t.delivered.empty()) << "not before every introduction was shown";
+    EXPECT_TRUE(t.doors.cards.empty()) << "not before every introduction was shown";
 
-    t.settings.holdIntroShown = true;
-    t.free = false;
+    t.settings().holdIntroShown = true;
+    t.doors.busy = true;
     t.tips.tick(t.hoursAfterOnboarding(100));
-    EXPECT_TRUE(t.delivered.empty()) << "the user is busy";
-    EXPECT_FALSE(t.settings.lastTipAt) << "the records wait for a tip really shown";
+    EXPECT_TRUE(t.doors.cards.empty()) << "the user is busy";
+    EXPECT_FALSE(t.settings().lastTipAt) << "the records wait for a tip really shown";
 
-    t.free = true;
+    t.doors.busy = false;
     t.tips.tick(t.hoursAfterOnboarding(100));
-    ASSERT_EQ(t.delivered.size(), 1U);
-    EXPECT_EQ(t.delivered[0].dedupeKey, "tip-siri") << "due at once, before the helper tip of the same minute";
-    EXPECT_TRUE(t.settings.siriTipShown);
+    ASSERT_EQ(t.doors.cards.size(), 1U);
+    EXPECT_EQ(t.delivered(0).dedupeKey, "tip-siri") << "due at once, before the helper tip of the same minute";
+    EXPECT_TRUE(t.settings().siriTipShown);
 
     t.tips.tick(t.hoursAfterOnboarding(143.9));
-    EXPECT_EQ(t.delivered.size(), 1U) << "44 hours after the last tip of either kind";
+    EXPECT_EQ(t.doors.cards.size(), 1U) << "44 hours after the last tip of either kind";
     t.tips.tick(t.hoursAfterOnboarding(144));
-    ASSERT_EQ(t.delivered.size(), 2U);
-    const auto& tip = t.delivered[1];
+    ASSERT_EQ(t.doors.cards.size(), 2U);
+    const auto& tip = t.delivered(1);
     EXPECT_EQ(tip.helper, "fact");
     EXPECT_EQ(tip.urgency, helpers::Urgency::low);
     EXPECT_EQ(tip.validUntil.since(tip.createdAt), 600);
-    ASSERT_EQ(t.settings.tipsTold.size(), 1U);
-    EXPECT_EQ(tip.dedupeKey, "tip-" + t.settings.tipsTold[0]);
-    EXPECT_EQ(tip.params.at("tip"), t.settings.tipsTold[0]);
+    ASSERT_EQ(t.settings().tipsTold.size(), 1U);
+    EXPECT_EQ(tip.dedupeKey, "tip-" + t.settings().tipsTold[0]);
+    EXPECT_EQ(tip.params.at("tip"), t.settings().tipsTold[0]);
     EXPECT_EQ(tip.card.actions.back().id, "dismiss");
 }
 
@@ -74,19 +78,19 @@ TEST(HelperTips, NoHelperTipBeforeDayTwoNorAfterThirtyNorWhenSwitchedOff) {
         std::string name;
         std::function<void(Tips&)> set;
     } cases[] = {
-        {"pet day 1", [](Tips& t) { t.day = 1; }},
-        {"thirty told", [](Tips& t) { t.settings.tipsTold.assign(30, "x"); }},
-        {"tips off", [](Tips& t) { t.settings.helperTips = false; }},
-        {"not onboarded", [](Tips& t) { t.settings.onboardedAt.reset(); }},
+        {"pet day 1", [](Tips& t) { t.doors.f.brain.household.day = 1; }},
+        {"thirty told", [](Tips& t) { t.settings().tipsTold.assign(30, "x"); }},
+        {"tips off", [](Tips& t) { t.settings().helperTips = false; }},
+        {"not onboarded", [](Tips& t) { t.settings().onboardedAt.reset(); }},
     };
     for (const auto& c : cases) {
         Tips t;
-        t.settings.siriTipShown = true;
+        t.settings().siriTipShown = true;
         c.set(t);
         EXPECT_EQ(t.tips.nextTip(core::Date{1'900'000'000}), nullptr) << c.name;
     }
     Tips t;
-    t.settings.siriTipShown = true;
+    t.settings().siriTipShown = true;
     EXPECT_NE(t.tips.nextTip(core::Date{1'900'000'000}), nullptr) << "the same without any of these";
 }
 
@@ -97,17 +101,17 @@ TEST(HelperTips, CandidatesFollowThePickedGroupsAndSkipWhatTheUserDecided) {
     EXPECT_EQ(everyone.front()->group, "everyone");
     const auto first = everyone.front()->id;
 
-    t.preferences.groups = {"school"};
+    t.doors.preferences.groups = {"school"};
     EXPECT_EQ(t.tips.candidates().front()->group, "school");
-    t.preferences.groups.clear();
+    t.doors.preferences.groups.clear();
 
-    t.preferences.update(first, [](helpers::HelperSetting& s) { s.on = false; });
+    t.doors.preferences.update(first, [](helpers::HelperSetting& s) { s.on = false; });
     EXPECT_NE(t.tips.candidates().front()->id, first) << "switched off by the user";
-    t.preferences = {};
-    t.settings.tipsTold = {first};
+    t.doors.preferences = {};
+    t.settings().tipsTold = {first};
     EXPECT_NE(t.tips.candidates().front()->id, first) << "told before";
 
-    t.online = false;
+    t.doors.online = false;
     for (const auto* helper : t.tips.candidates()) EXPECT_NE(helper->id, "weather") << "offline";
 }
 
@@ -128,17 +132,17 @@ TEST(HelperTips, SetUpIsNeededForUnusualNeedsAndEmptyTextOptions) {
 TEST(HelperTips, TurningOnFromATipConfirmsAndSettingUpOnlyOpensTheOptions) {
     Tips t;
     t.tips.startFromTip("charger", false, core::Date{5});
-    EXPECT_EQ(t.switchedOn, std::vector<std::string>{"charger"});
-    ASSERT_EQ(t.delivered.size(), 1U);
-    EXPECT_EQ(t.delivered[0].dedupeKey, "tip-done-charger");
-    EXPECT_EQ(t.delivered[0].card.title, "Done. " + bundledCatalog().helper("charger")->name + " is on.");
-    EXPECT_EQ(t.delivered[0].card.actions.at(0).label, "Thanks");
+    EXPECT_TRUE(t.switchedOn("charger"));
+    ASSERT_EQ(t.doors.cards.size(), 1U);
+    EXPECT_EQ(t.delivered(0).dedupeKey, "tip-done-charger");
+    EXPECT_EQ(t.delivered(0).card.title, "Done. " + bundledCatalog().helper("charger")->name + " is on.");
+    EXPECT_EQ(t.delivered(0).card.actions.at(0).label, "Thanks");
 
     t.tips.startFromTip("guard", true, core::Date{6});
     t.tips.startFromTip("nonesuch", false, core::Date{7});
     EXPECT_EQ(t.optionsShown, std::vector<std::string>{"guard"});
-    EXPECT_EQ(t.switchedOn.size(), 1U);
-    EXPECT_EQ(t.delivered.size(), 1U);
+    EXPECT_FALSE(t.switchedOn("guard")) << "setting up opens the options only";
+    EXPECT_EQ(t.doors.cards.size(), 1U);
 }
 
 helpers::HelperState::Focus run(bool study, bool onBreak, bool paused) {

@@ -60,10 +60,9 @@ TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
         fixture.make(app::Services{.shell = std::make_shared<DesktopShell>(notify.connect())});
         fixture.model->start();
         fixture.settle();
-        stage::StageHooks hooks;
         stage::StageReports reports;
-        app::HelperCards cards(app::HelperCards::portOf(*fixture.model), app::HelperCards::Options::offstage(),
-                               fixture.content, hooks, reports);
+        app::HelperCards cards(fixture.model->doors(), std::make_unique<app::ModelCardsSurroundings>(*fixture.model),
+                               app::CardStage::offstage(), reports);
         const auto now = fixture.model->clock()->now();
         cards.deliver(helpers::HelperAlert::make("batt", "batt-low", helpers::Urgency::normal,
                                                  {.title = "Battery at 12%", .body = "Time to find the charger."}, now,

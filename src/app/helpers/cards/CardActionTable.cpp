@@ -1,15 +1,19 @@
 #include "app/helpers/cards/CardActionTable.hpp"
 
-#include "app/services/shell/AppShell.hpp"
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/helpers/Helpers.hpp"
+#include "app/helpers/cards/CardsSurroundings.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/signals/SignalSources.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
-#include "app/services/stage/StageGlue.hpp"
 #include "app/settings/AppSettings.hpp"
-#include "brain/household/Household.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/record/Episode.hpp"
@@ -55,15 +59,21 @@ const std::array<DesktopProgram, 5>& desktopPrograms() {
 
 } // namespace
 
+CardActionTable::Cards::~Cards() = default;
+
+CardActionTable::CardActionTable(const Doors& doors, CardsSurroundings& around, Cards& cards)
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
+      desktop_(doors.desktop), windows_(doors.windows), around_(around), cards_(cards) {}
+
 bool CardActionTable::run(const helpers::HelperAlert& alert, const helpers::CardAction& action) {
     const std::string_view id = action.id;
     if (id.starts_with("today.")) {
         // The comfort flow reads the mood chip after the prefix.
-        port_.life().answerToday(id);
+        around_.life().answerToday(id);
         return true;
     }
     if (id == "tipOn") {
-        if (const auto tip = textOf(alert, "tip")) port_.helpers().startHelperFromTip(*tip, false);
+        if (const auto tip = textOf(alert, "tip")) around_.helpers().startHelperFromTip(*tip, false);
         return true;
     }
     if (id == "reportSent") {
@@ -74,7 +84,7 @@ bool CardActionTable::run(const helpers::HelperAlert& alert, const helpers::Card
 }
 
 bool CardActionTable::runWindow(std::string_view id, const helpers::HelperAlert& alert) {
-    auto& door = port_.windows();
+    auto& door = windows_;
     if (id == "write") {
         door.open(windows::Top3{});
     } else if (id == "details") {
@@ -95,9 +105,9 @@ bool CardActionTable::runWindow(std::string_view id, const helpers::HelperAlert&
         door.open(windows::Commands{});
     } else if (id == "tipSetup") {
         const auto tip = textOf(alert, "tip");
-        if (tip && port_.helpers().catalog().helper(*tip)) door.open(windows::HelperOptions{*tip});
+        if (tip && around_.helpers().catalog().helper(*tip)) door.open(windows::HelperOptions{*tip});
     } else if (id == "watchEpisode") {
-        if (const auto& episode = port_.lastEpisode()) door.open(windows::Recap{.episode =*episode});
+        if (const auto& episode = around_.lastEpisode()) door.open(windows::Recap{.episode =*episode});
     } else {
         return false;
     }
@@ -105,7 +115,7 @@ bool CardActionTable::runWindow(std::string_view id, const helpers::HelperAlert&
 }
 
 bool CardActionTable::runComfort(std::string_view id) {
-    auto& life = port_.life();
+    auto& life = around_.life();
     if (id == "comfort.gentle") {
         life.startGentleDay();
     } else if (id == "comfort.breathe") {
@@ -123,15 +133,15 @@ bool CardActionTable::runComfort(std::string_view id) {
 bool CardActionTable::runCare(std::string_view id, const helpers::HelperAlert& alert) {
     if (id == "careGood") {
         answerCare();
-        if (const auto pet = cards_.deliveringPet(alert)) port_.stage().speak(pet->id, "care.good");
+        if (const auto pet = cards_.deliveringPet(alert)) voice_.speak(pet->id, "care.good");
     } else if (id == "careNotReally") {
         answerCare();
-        const auto followUp = careFollowUp(alert.helper, port_.now());
+        const auto followUp = careFollowUp(alert.helper, clock_.now());
         const auto pet = cards_.deliveringPet(followUp);
-        cards_.present(followUp, pet && pet->status.is<brain::PetStatus::Out>() ? pet : std::nullopt);
+        cards_.presentOutsideCentre(followUp, pet && pet->status.is<brain::PetStatus::Out>() ? pet : std::nullopt);
     } else if (id == "quietHour") {
-        port_.stage().setQuietUntil(port_.now().adding(quietHourSeconds));
-        if (const auto pet = cards_.deliveringPet(alert)) port_.stage().speak(pet->id, "care.quiet");
+        around_.setQuietUntil(clock_.now().adding(quietHourSeconds));
+        if (const auto pet = cards_.deliveringPet(alert)) voice_.speak(pet->id, "care.quiet");
     } else {
         return false;
     }
@@ -140,11 +150,11 @@ bool CardActionTable::runCare(std::string_view id, const helpers::HelperAlert& a
 
 bool CardActionTable::runHeld(std::string_view id, const helpers::HelperAlert& alert) {
     if (id == "holdNote") {
-        port_.held().askForNote();
+        around_.held().askForNote();
     } else if (id == "heldTake") {
-        if (const auto held = uuidOf(alert, "held")) port_.held().takeBack(*held);
+        if (const auto held = uuidOf(alert, "held")) around_.held().takeBack(*held);
     } else if (id == "heldLater") {
-        if (const auto held = uuidOf(alert, "held")) port_.held().bringBackLater(*held, port_.now().adding(3600));
+        if (const auto held = uuidOf(alert, "held")) around_.held().bringBackLater(*held, clock_.now().adding(3600));
     } else {
         return false;
     }
@@ -153,7 +163,7 @@ bool CardActionTable::runHeld(std::string_view id, const helpers::HelperAlert& a
 
 bool CardActionTable::runDesktop(std::string_view id, const helpers::CardAction& action) {
     if (id == "reveal") {
-        if (action.url) port_.shell().reveal(*action.url);
+        if (action.url) around_.shell().reveal(*action.url);
         return true;
     }
     if (id == "eject") {
@@ -163,46 +173,45 @@ bool CardActionTable::runDesktop(std::string_view id, const helpers::CardAction&
     const auto& programs = desktopPrograms();
     const auto program = std::ranges::find(programs, id, &DesktopProgram::action);
     if (program == programs.end()) return false;
-    port_.shell().openApplication(program->entries);
+    around_.shell().openApplication(program->entries);
     return true;
 }
 
 // A volume no longer mounted is left alone; one that will not go (still in use) is shown in the
 // file manager, where the user can see what holds it and eject it by hand.
 void CardActionTable::eject(const std::string& url) {
-    auto& hub = port_.hub();
-    const auto volumes = hub.snapshot().volumes;
+    const auto volumes = desktop_.snapshot().volumes;
     const auto volume = std::ranges::find(volumes, url, &signals::VolumeInfo::url);
     if (volume == volumes.end()) return;
-    hub.eject(*volume, [shell = &port_.shell(), url](bool ejected) {
+    around_.eject(*volume, [shell = &around_.shell(), url](bool ejected) {
         if (!ejected) shell->reveal(url);
     });
 }
 
 // The check-in is not offered again today.
 void CardActionTable::answerCare() {
-    const auto day = helpers::LocalDay::of(port_.now(), port_.calendar());
+    const auto day = helpers::LocalDay::of(clock_.now(), clock_.calendar());
     char key[16];
     std::snprintf(key, sizeof key, "%04d-%02d-%02d", day.year, day.month, day.day);
-    AppSettings settings = port_.settings();
+    AppSettings settings = household_.settings();
     settings.careAskedDay = key;
-    port_.setSettings(std::move(settings));
-    port_.helpers().setCareAskedDay(key);
+    changes_.setSettings(std::move(settings));
+    around_.helpers().setCareAskedDay(key);
 }
 
 void CardActionTable::reportSent(const std::optional<std::string>& period, const std::optional<brain::Pet>& pet) {
     if (period) {
-        AppSettings settings = port_.settings();
+        AppSettings settings = household_.settings();
         auto& sent = settings.reportsSent;
         std::erase(sent, *period);
         sent.push_back(*period);
         if (sent.size() > reportsKept) sent.erase(sent.begin(), sent.end() - reportsKept);
-        port_.helpers().setReportsSent({sent.begin(), sent.end()});
-        port_.setSettings(std::move(settings));
+        around_.helpers().setReportsSent({sent.begin(), sent.end()});
+        changes_.setSettings(std::move(settings));
     }
-    if (pet) return cards_.reportSent(pet->id);
-    const auto out = port_.household().outZida();
-    cards_.reportSent(out.empty() ? std::nullopt : std::optional(out.front().id));
+    if (pet) return cards_.reportSentMoment(pet->id);
+    const auto out = household_.brain().household.outZida();
+    cards_.reportSentMoment(out.empty() ? std::nullopt : std::optional(out.front().id));
 }
 
 helpers::HelperAlert CardActionTable::careFollowUp(const std::string& helper, core::Date now) {
@@ -214,7 +223,7 @@ helpers::HelperAlert CardActionTable::careFollowUp(const std::string& helper, co
 }
 
 std::optional<brain::Pet> CardActionTable::comfortPet() const {
-    const auto& household = port_.household();
+    const auto& household = household_.brain().household;
     if (!household.comfortPetID) return std::nullopt;
     const auto* pet = household.pet(*household.comfortPetID);
     return pet ? std::optional(*pet) : std::nullopt;

@@ -1,34 +1,18 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Uuid.hpp"
-#include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace kobble::brain {
-struct Household;
-}
-namespace kobble::episodes {
-struct Episode;
-}
-
 namespace kobble::app {
 
-class AppModel;
-class AppShell;
-class HeldItems;
-class Helpers;
-class HouseholdLife;
-class SignalSources;
-class StageGlue;
-class WindowDoor;
-struct AppSettings;
+class CardsSurroundings;
 
 // The buttons of helper cards that reach beyond the helper centre: the application's windows, the
 // comfort flow, the care check-in, sent reports, held items, tips, volumes and the desktop's own
@@ -36,37 +20,25 @@ struct AppSettings;
 // does nothing. Main thread only.
 class CardActionTable {
 public:
-    // What the table reads and reaches in the model; each member reads it anew.
-    struct Port {
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        std::function<const brain::Household&()> household;
-        std::function<const std::optional<episodes::Episode>&()> lastEpisode;
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> setSettings;
-        std::function<Helpers&()> helpers;
-        std::function<WindowDoor&()> windows;
-        std::function<HouseholdLife&()> life;
-        std::function<HeldItems&()> held;
-        std::function<AppShell&()> shell;
-        std::function<SignalSources&()> hub;
-        std::function<StageGlue&()> stage;
-        static Port portOf(AppModel& model);
-    };
-
     // What the cards themselves do for the table.
-    struct Cards {
-        std::function<std::optional<brain::Pet>(const helpers::HelperAlert&)> deliveringPet;
+    class Cards {
+    public:
+        virtual ~Cards();
+        // The pet that brings the alert now, if any.
+        virtual std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert) const = 0;
         // Shows a card outside the helper centre: brought by `pet` when one is out, else alone.
-        std::function<void(const helpers::HelperAlert&, const std::optional<brain::Pet>& pet)> present;
+        virtual void presentOutsideCentre(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) = 0;
         // The report-sent moment on the stage, in the report helper's accent, with its chime.
-        std::function<void(const std::optional<core::Uuid>& pet)> reportSent;
+        virtual void reportSentMoment(const std::optional<core::Uuid>& pet) = 0;
     };
 
     static constexpr std::size_t reportsKept = 60;
     static constexpr double quietHourSeconds = 3600;
 
-    CardActionTable(Port port, Cards cards) : port_(std::move(port)), cards_(std::move(cards)) {}
+    // It reads the household and its clock, changes the settings, speaks and opens windows
+    // through the model's doors, and reaches the helper centre, the comfort flow, the held items,
+    // the shell and the volumes through `around`.
+    CardActionTable(const Doors& doors, CardsSurroundings& around, Cards& cards);
 
     // False when the id is none of the table's.
     bool run(const helpers::HelperAlert& alert, const helpers::CardAction& action);
@@ -87,8 +59,14 @@ private:
     void eject(const std::string& url);
     std::optional<brain::Pet> comfortPet() const;
 
-    Port port_;
-    Cards cards_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    HouseholdVoice& voice_;
+    const DesktopSituation& desktop_;
+    WindowDoor& windows_;
+    CardsSurroundings& around_;
+    Cards& cards_;
 };
 
 } // namespace kobble::app

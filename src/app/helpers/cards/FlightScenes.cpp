@@ -1,5 +1,10 @@
 #include "app/helpers/cards/FlightScenes.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/helpers/cards/CardStage.hpp"
+#include "app/helpers/cards/HelpersGlue.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/airport/FlightAircraft.hpp"
 #include "stage/hooks/StageAirport.hpp"
@@ -58,6 +63,9 @@ std::optional<Kind> kindOfStage(const helpers::HelperAlert& alert) {
 
 } // namespace
 
+FlightScenes::FlightScenes(const Doors& doors, const CardStage& stage, HelpersGlue& cards)
+    : household_(doors.household), voice_(doors.voice), hooks_(doors.stage), stage_(stage), cards_(cards) {}
+
 std::optional<Kind> FlightScenes::kindOf(const helpers::HelperAlert& alert) {
     if (alert.params.contains("scene")) return std::nullopt;
     return kindOfStage(alert);
@@ -98,11 +106,11 @@ bool FlightScenes::playFlightScene(const helpers::HelperAlert& alert) {
     if (!kind) return false;
     const brain::LineRequest request{.key = *kind == Kind::departure ? "atc.cleared" : "atc.landed",
                                      .params = {{"number", numberOf(alert)}, {"to", paramOr(alert, "to")}}};
-    port_.callEveryoneIn(watchSeconds);
-    stage::AirportMoment moment = momentOf(alert, *kind, port_.towerLine(request));
+    stage_.callEveryoneIn(watchSeconds);
+    stage::AirportMoment moment = momentOf(alert, *kind, stage_.towerLine(request));
     if (*kind == Kind::cruise) play(alert, std::move(moment));
     else
-        port_.later(kBeforeGroundScene, [this, alive = std::weak_ptr(alive_), alert, moment = std::move(moment)] {
+        stage_.later(kBeforeGroundScene, [this, alive = std::weak_ptr(alive_), alert, moment = std::move(moment)] {
             if (!alive.expired()) play(alert, moment);
         });
     return true;
@@ -110,20 +118,20 @@ bool FlightScenes::playFlightScene(const helpers::HelperAlert& alert) {
 
 void FlightScenes::play(helpers::HelperAlert alert, stage::AirportMoment moment) {
     const bool cruise = moment.kind == Kind::cruise;
-    if (!port_.hooks.airport().playAirportScene(moment)) return port_.deliver(sceneDone(std::move(alert)));
-    if (alert.sound) port_.sound(audio::SoundEffect::whoosh);
+    if (!hooks_.airport().playAirportScene(moment)) return cards_.deliver(sceneDone(std::move(alert)));
+    if (alert.sound) voice_.alertSound(audio::SoundEffect::whoosh);
     helpers::HelperAlert card = sceneDone(std::move(alert));
     card.delivery = helpers::DeliveryStyle::peek;
-    port_.later(cruise ? kCruiseToCard : kGroundSceneToCard, [this, alive = std::weak_ptr(alive_), card = std::move(card)] {
-        if (!alive.expired()) port_.deliver(card);
+    stage_.later(cruise ? kCruiseToCard : kGroundSceneToCard, [this, alive = std::weak_ptr(alive_), card = std::move(card)] {
+        if (!alive.expired()) cards_.deliver(card);
     });
 }
 
 void FlightScenes::dockArrived(const helpers::HelperAlert& alert) {
     if (alert.helper != "dock" || paramOr(alert, "stage") != "docked" || paramOr(alert, "move") != "true") return;
-    if (port_.onlyMainDisplay()) return;
-    port_.later(kDockSettles, [this, alive = std::weak_ptr(alive_)] {
-        if (!alive.expired()) port_.hooks.controls().moveToLargestDisplay();
+    if (household_.settings().onlyMainDisplay) return;
+    stage_.later(kDockSettles, [this, alive = std::weak_ptr(alive_)] {
+        if (!alive.expired()) hooks_.controls().moveToLargestDisplay();
     });
 }
 

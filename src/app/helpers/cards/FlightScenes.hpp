@@ -1,12 +1,10 @@
 #pragma once
 
-#include "audio/names/SoundEffect.hpp"
-#include "brain/mind/LineRequest.hpp"
+#include "app/doors/Doors.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "stage/banners/BannerRoute.hpp"
 #include "stage/types/AirportMoment.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,29 +16,23 @@ class StageHooks;
 
 namespace kobble::app {
 
+class HelpersGlue;
+struct CardStage;
+
 // A followed flight's take-off, landing or cruise plays on the stage before its card: the pets at
 // home come out to watch, the tower speaks, and the card follows as a peek once the scene has
 // played (at once, in its own style, when the stage could not play it). A dock alert that asks
 // for it moves the pets to the largest display. Main thread only.
 class FlightScenes {
 public:
-    struct Port {
-        stage::StageHooks& hooks;
-        // The tower's line, said by no pet.
-        std::function<std::optional<std::string>(const brain::LineRequest&)> towerLine;
-        // The pets at home come out for that many seconds.
-        std::function<void(double)> callEveryoneIn;
-        std::function<void(double, std::function<void()>)> later;
-        std::function<void(audio::SoundEffect)> sound; // through the sound gates
-        std::function<void(const helpers::HelperAlert&)> deliver;
-        std::function<bool()> onlyMainDisplay;
-    };
     // How long the pets stay out for the scene.
     static constexpr double watchSeconds = 13;
     static constexpr std::array<std::string_view, 6> tails{"#1D4FB8", "#C8102E", "#1F9D55",
                                                            "#7C3AED", "#E07A1F", "#0E7490"};
 
-    explicit FlightScenes(Port port) : port_(std::move(port)) {}
+    // It plays its scenes on the stage's hooks, with the tower, the call-out and the waits of the
+    // cards' stage, and hands the card that follows back to `cards`.
+    FlightScenes(const Doors& doors, const CardStage& stage, HelpersGlue& cards);
 
     // True when the alert's scene started; the alert then comes back by itself, marked "scene".
     bool playFlightScene(const helpers::HelperAlert& alert);
@@ -60,7 +52,11 @@ public:
 private:
     void play(helpers::HelperAlert alert, stage::AirportMoment moment);
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdVoice& voice_;
+    stage::StageHooks& hooks_;
+    const CardStage& stage_;
+    HelpersGlue& cards_;
     // What waits on the clock holds this weakly: once the scenes are gone it does nothing.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

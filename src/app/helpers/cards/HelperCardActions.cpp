@@ -2,6 +2,7 @@
 
 #include "app/helpers/Helpers.hpp"
 #include "app/services/shell/AppShell.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/Log.hpp"
 #include "helpers/centre/HelperCenter.hpp"
 
@@ -22,7 +23,7 @@ bool opensLink(std::string_view id) { return id == "join" || id == "open" || id 
 } // namespace
 
 void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::CardAction& action) {
-    auto& helpers = port_.helpers();
+    auto& helpers = around_->helpers();
     helpers.dismissed(alert.id);
     const std::string_view id = action.id;
     core::log(core::LogLevel::info, "helpers", "\"" + action.id + "\" pressed on a card of " + alert.helper);
@@ -32,11 +33,11 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
     }
     if (alert.helper == "agent" && id == "open") {
         // The agent's card carries its terminal's installed desktop entry, never an address.
-        if (action.url) port_.table.shell().openApplication({*action.url + ".desktop"});
+        if (action.url) around_->shell().openApplication({*action.url + ".desktop"});
     } else if (opensLink(id)) {
-        if (action.url) port_.openURL(*action.url);
+        if (action.url) around_->shell().openURL(*action.url);
     } else if (id == "showWatch" || id == "showSkip") {
-        options_.showCard(alert, id);
+        stage_.showCard(alert, id);
     } else if (id == "take5") {
         helpers.startBreak();
     } else if (id == "start") {
@@ -59,13 +60,13 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
 // The helper quiet hours begin at this minute.
 void HelperCards::quietFromNow() {
     constexpr long long minutesADay = 24 * 60;
-    const auto minutes = static_cast<long long>(std::floor(port_.calendar().localSeconds(port_.now()) / 60));
+    const auto minutes = static_cast<long long>(std::floor(clock_.calendar().localSeconds(clock_.now()) / 60));
     const long long minuteOfDay = (minutes % minutesADay + minutesADay) % minutesADay;
-    auto preferences = port_.helpers().preferences();
+    auto preferences = around_->helpers().preferences();
     char text[8];
     std::snprintf(text, sizeof text, "%02lld:%02lld", minuteOfDay / 60, minuteOfDay % 60);
     preferences.quietFrom = text;
-    port_.helpers().setPreferences(std::move(preferences));
+    around_->helpers().setPreferences(std::move(preferences));
 }
 
 } // namespace kobble::app

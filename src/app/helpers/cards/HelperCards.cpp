@@ -1,22 +1,28 @@
 #include "app/helpers/cards/HelperCards.hpp"
 
-#include "stage/hooks/StageBanners.hpp"
-
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/helpers/Helpers.hpp"
 #include "app/helpers/cards/CardContentFactory.hpp"
 #include "app/helpers/cards/ComfortNudge.hpp"
 #include "app/helpers/cards/DeliveringPet.hpp"
 #include "app/helpers/runs/SitUpQuestion.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "helpers/alerts/DeliveryStyle.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "scene/views/island/NotchIslandModel.hpp"
+#include "persistence/database/AppDatabase.hpp"
 #include "stage/cards/CardDelivery.hpp"
 #include "stage/hooks/StageBanners.hpp"
+#include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -40,70 +46,75 @@ constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parce
 
 } // namespace
 
-HelperCards::Options HelperCards::Options::offstage() {
+CardStage CardStage::offstage() {
     return {.line = [](const brain::Pet&, const brain::LineRequest&) { return std::optional<std::string>(); },
-            .sound = [](audio::SoundEffect) {},
             .voice = [](const core::Uuid&) {},
             .stagePet = [](const brain::Pet& pet) { return stage::StagePet{.id = pet.id, .name = pet.name}; }};
 }
 
-HelperCards::HelperCards(Port port, Options options, std::shared_ptr<const content::ContentBundle> content,
-                         stage::StageHooks& hooks, stage::StageReports& reports)
-    : port_(std::move(port)), options_(std::move(options)), content_(std::move(content)), hooks_(hooks),
-      table_(port_.table, tableCards()),
-      flights_({.hooks = hooks,
-                .towerLine = options_.towerLine,
-                .callEveryoneIn = options_.callEveryoneIn,
-                .later = options_.later,
-                .sound = options_.sound,
-                .deliver = [this](const helpers::HelperAlert& alert) { deliver(alert); },
-                .onlyMainDisplay = [this] { return port_.settings().onlyMainDisplay; }}) {
+HelperCards::HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, CardStage stage,
+                         stage::StageReports& reports)
+    : household_(doors.household), clock_(doors.clock), voice_(doors.voice), hooks_(doors.stage),
+      windows_(doors.windows), around_(std::move(around)), stage_(std::move(stage)), table_(doors, *around_, *this),
+      flights_(doors, stage_, *this) {
     hearings_.push_back(reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { cardAction(r.alert, r.action); }));
     hearings_.push_back(reports.on<stage::report::CardClosed>(
-        [this](const stage::report::CardClosed& r) { port_.helpers().dismissed(r.alert.id); }));
+        [this](const stage::report::CardClosed& r) { around_->helpers().dismissed(r.alert.id); }));
+}
+
+bool HelperCards::stageShown() const { return !hooks_.controls().isHidden() && !hooks_.controls().isPutAway(); }
+
+bool HelperCards::studio() const { return hooks_.extras().studioBackdrop().has_value(); }
+
+void HelperCards::record(const helpers::HelperAlert& alert) {
+    const auto db = household_.database();
+    if (!db) return;
+    // The history is a courtesy: a failed write loses one line of it, nothing else.
+    if (const auto added = db->addHistory(alert.helper, clock_.now(), alert.card.title, alert.card.body); !added)
+        core::log(core::LogLevel::error, "helpers", "A delivery could not be noted: " + added.error().describe());
 }
 
 std::optional<brain::Pet> HelperCards::deliveringPet(const helpers::HelperAlert& alert) const {
-    const auto& brain = port_.brain();
-    const auto& helpers = port_.helpers();
+    const auto& brain = household_.brain();
+    const auto& helpers = around_->helpers();
     const auto preferences = helpers.preferences();
     return app::deliveringPet(alert, {.household = brain.household,
                                       .preferences = preferences,
                                       .catalog = helpers.catalog(),
                                       .busy = [&brain](const core::Uuid& pet) { return brain.isApart(pet); },
-                                      .comfortSoftNudges = port_.settings().comfortSoftNudges});
+                                      .comfortSoftNudges = household_.settings().comfortSoftNudges});
 }
 
 void HelperCards::deliver(const helpers::HelperAlert& alert) {
-    if (!port_.mayShow()) return;
+    if (!around_->mayShow()) return;
     // Studio mode holds every card: the alert goes back in line and comes again after it.
-    if (port_.studio()) return port_.helpers().hold(alert);
+    if (studio()) return around_->helpers().hold(alert);
     // A followed team's score plays as a scene before any card; one already played passes on.
-    if (alert.helper == "scores" && !alert.params.contains("scene") && options_.scoreScene(alert)) {
-        port_.delivering();
-        port_.record(alert);
-        port_.helpers().dismissed(alert.id);
+    if (alert.helper == "scores" && !alert.params.contains("scene") && stage_.scoreScene(alert)) {
+        around_->delivering();
+        record(alert);
+        around_->helpers().dismissed(alert.id);
         return;
     }
     if (const auto replaces = alert.params.find("replaces"); replaces != alert.params.end()) {
         if (const auto id = core::Uuid::parse(replaces->second)) {
             // A card no longer up takes no update, and nothing is recorded.
-            (void)hooks_.moments().updateCard(*id, alert, CardContentFactory::model(alert, std::nullopt, &content_->alerts));
+            (void)hooks_.moments().updateCard(*id, alert, CardContentFactory::model(alert, std::nullopt, &household_.content().alerts));
             return;
         }
     }
-    port_.delivering();
-    if (!alert.params.contains("scene")) port_.record(alert);
+    around_->delivering();
+    if (!alert.params.contains("scene")) record(alert);
     if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
-        port_.helpers().reminderDelivered(reminder->second);
+        around_->helpers().reminderDelivered(reminder->second);
     if (std::ranges::find(liveHelpers, alert.helper) != liveHelpers.end()) hooks_.moments().makeRoomForLiveEvent();
     // A followed flight's scene comes first; its card comes back once it has played.
     if (flights_.playFlightScene(alert)) return;
     flights_.dockArrived(alert);
 
     const auto pet = deliveringPet(alert);
-    if (alert.delivery == helpers::DeliveryStyle::banner && port_.stageShown()) {
+    if (alert.delivery == helpers::DeliveryStyle::banner && stageShown()) {
         flyBanner(alert, pet);
         if (alert.alsoNotify) notify(alert);
         return;
@@ -116,20 +127,20 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     std::optional<std::string> line;
     if (pet && !care) {
-        const auto nudge = comfortNudgeKey(alert, pet, port_.brain().household, port_.settings().comfortSoftNudges);
+        const auto nudge = comfortNudgeKey(alert, pet, household_.brain().household, household_.settings().comfortSoftNudges);
         brain::LineRequest request{.key = nudge.value_or(alert.lineKey)};
         for (const auto name : lineParams) {
             if (const auto value = alert.params.find(std::string(name)); value != alert.params.end())
                 request.params.insert(*value);
         }
-        line = options_.line(*pet, request);
+        line = stage_.line(*pet, request);
     }
     const stage::CardDelivery delivery{
         .pet = out ? std::optional(pet->id) : std::nullopt,
-        .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+        .peekLook = pet ? std::optional(stage_.stagePet(*pet)) : std::nullopt,
         .line = std::move(line),
-        .nearPet = port_.helpers().preferences().alertSpot == helpers::AlertSpot::nearPet,
-        .look = CardContentFactory::look(alert, content_->alerts, content_->motions)};
+        .nearPet = around_->helpers().preferences().alertSpot == helpers::AlertSpot::nearPet,
+        .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)};
     const bool shown = present(alert, pet, care && pet ? std::optional(pet->name) : std::nullopt, delivery);
     // The notification does not wait for the pet; a card that fell back has posted it already.
     if (alert.alsoNotify && shown) notify(alert);
@@ -137,30 +148,30 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
 
 void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
     // The pets at home come out to watch it fly by; the banner is the whole delivery, no card follows.
-    options_.callEveryoneIn(bannerCallIn);
+    stage_.callEveryoneIn(bannerCallIn);
     const std::string text = alert.card.bannerText().value_or(alert.card.title);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     const auto route = FlightScenes::bannerRoute(alert);
-    const auto look = CardContentFactory::look(alert, content_->alerts, content_->motions);
+    const auto look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions);
     std::optional<std::string> accent;
     if (route)
         accent = std::string(FlightScenes::bannerAccent);
     else if (look && !look->accent.empty())
         accent = look->accent;
-    hooks_.banners().flyBanner(text, out ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+    hooks_.banners().flyBanner(text, out ? std::optional(stage_.stagePet(*pet)) : std::nullopt,
                                std::nullopt, accent, route);
-    if (alert.sound) options_.sound(audio::SoundEffect::whoosh);
-    port_.helpers().dismissed(alert.id);
+    if (alert.sound) voice_.alertSound(audio::SoundEffect::whoosh);
+    around_->helpers().dismissed(alert.id);
 }
 
 bool HelperCards::present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
                           const std::optional<std::string>& eyebrow, const stage::CardDelivery& delivery) {
-    const auto model = CardContentFactory::model(alert, eyebrow, &content_->alerts);
-    if (!port_.stageShown() || !hooks_.moments().deliverCard(alert, model, delivery)) {
+    const auto model = CardContentFactory::model(alert, eyebrow, &household_.content().alerts);
+    if (!stageShown() || !hooks_.moments().deliverCard(alert, model, delivery)) {
         core::log(core::LogLevel::info, "helpers", "An alert of " + alert.helper + " is told as a notification");
         notify(alert);
         // Told another way: the centre may hand out the next one.
-        port_.helpers().dismissed(alert.id);
+        around_->helpers().dismissed(alert.id);
         return false;
     }
     core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " is shown");
@@ -170,33 +181,33 @@ bool HelperCards::present(const helpers::HelperAlert& alert, const std::optional
 
 bool HelperCards::peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
     // A card with buttons needs the desktop, where they can be pressed.
-    if (alert.delivery != helpers::DeliveryStyle::peek || !alert.card.actions.empty() || !port_.settings().useNotch ||
-        !port_.stageShown())
+    if (alert.delivery != helpers::DeliveryStyle::peek || !alert.card.actions.empty() || !household_.settings().useNotch ||
+        !stageShown())
         return false;
-    const auto card = CardContentFactory::model(alert, std::nullopt, &content_->alerts);
+    const auto card = CardContentFactory::model(alert, std::nullopt, &household_.content().alerts);
     const scene::NotchIslandModel island{
         .title = alert.card.title,
         .detail = alert.card.body.empty() ? std::nullopt : std::optional(alert.card.body),
         .symbol = card.icon,
-        .pet = pet ? std::optional(options_.stagePet(*pet).look) : std::nullopt,
+        .pet = pet ? std::optional(stage_.stagePet(*pet).look) : std::nullopt,
         .mood = pet ? pet->mood : core::Mood::neutral,
         .accent = card.style ? std::optional(card.style->accent) : std::nullopt};
     const auto seconds = helpers::stays(helpers::DeliveryStyle::peek, alert.urgency);
     if (!hooks_.moments().notchAlert(island, seconds.value_or(0))) return false;
-    if (alert.sound) options_.sound(audio::SoundEffect::pop);
+    if (alert.sound) voice_.alertSound(audio::SoundEffect::pop);
     // The island lets it go by itself: the centre may hand out the next one.
-    port_.helpers().dismissed(alert.id);
+    around_->helpers().dismissed(alert.id);
     return true;
 }
 
 void HelperCards::playArrival(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
-    if (!alert.sound || port_.studio()) return;
+    if (!alert.sound || studio()) return;
     const bool walks = pet && pet->status.is<brain::PetStatus::Out>() && alert.delivery != helpers::DeliveryStyle::peek;
-    if (walks) return options_.voice(pet->id);
-    options_.sound(audio::SoundEffect::pop);
+    if (walks) return stage_.voice(pet->id);
+    voice_.alertSound(audio::SoundEffect::pop);
 }
 
-void HelperCards::notify(const helpers::HelperAlert& alert) { port_.notify(alert.card.title, alert.card.body); }
+void HelperCards::notify(const helpers::HelperAlert& alert) { voice_.notify(alert.card.title, alert.card.body); }
 
 void HelperCards::withdraw(const helpers::HelperAlert& alert) {
     const auto* up = hooks_.moments().cardAlert();
@@ -204,7 +215,7 @@ void HelperCards::withdraw(const helpers::HelperAlert& alert) {
 }
 
 void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
-    if (port_.mayShow()) bringOutsideCentre(alert);
+    if (around_->mayShow()) bringOutsideCentre(alert);
 }
 
 void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet) {
@@ -212,18 +223,18 @@ void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nea
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     (void)present(alert, pet, std::nullopt,
                   {.pet = out ? std::optional(pet->id) : std::nullopt,
-                   .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+                   .peekLook = pet ? std::optional(stage_.stagePet(*pet)) : std::nullopt,
                    .nearPet = nearPet,
-                   .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+                   .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
 }
 
 std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& pet) {
-    if (port_.helpers().awakeNote())
+    if (around_->helpers().awakeNote())
         return {scene::PetMenuItem("awake.stop", content::L("Let the computer sleep"), "moon.zzz",
                                    scene::PetMenuItem::Tone::normal, [this, alive = std::weak_ptr(alive_)] {
-                                       if (!alive.expired()) port_.helpers().letComputerSleep();
+                                       if (!alive.expired()) around_->helpers().letComputerSleep();
                                    })};
-    const auto* found = port_.brain().household.pet(pet);
+    const auto* found = household_.brain().household.pet(pet);
     if (found == nullptr || !found->status.is<brain::PetStatus::Out>()) return {};
     return {scene::PetMenuItem("awake.start", content::L("Sit up with the computer…"), "cup.and.saucer",
                                scene::PetMenuItem::Tone::normal, [this, alive = std::weak_ptr(alive_), pet] {
@@ -232,18 +243,18 @@ std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& pe
 }
 
 void HelperCards::askSitUp(const core::Uuid& pet) {
-    const auto* found = port_.brain().household.pet(pet);
+    const auto* found = household_.brain().household.pet(pet);
     if (found == nullptr) return;
-    port_.ask(SitUpQuestion::question(found->name), [this, alive = std::weak_ptr(alive_)](QuestionAnswer answer) {
+    windows_.open(windows::Question{SitUpQuestion::question(found->name), [this, alive = std::weak_ptr(alive_)](QuestionAnswer answer) {
         const auto choice = SitUpQuestion::chosen(answer);
         // A refusal is told by the note the hold leaves; nothing more to say here.
-        if (choice && !alive.expired()) (void)port_.helpers().startSitUp(choice->minutes, choice->keepScreen);
-    });
+        if (choice && !alive.expired()) (void)around_->helpers().startSitUp(choice->minutes, choice->keepScreen);
+    }});
 }
 
 void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) {
-    if (!port_.mayShow()) return;
-    const core::Date now = port_.now();
+    if (!around_->mayShow()) return;
+    const core::Date now = clock_.now();
     auto alert = helpers::HelperAlert::make("brief", "episode-" + episode.id.text(), helpers::Urgency::low,
                                             CardContentFactory::episodeCard(episode, names), now,
                                             now.adding(episodeCardSeconds));
@@ -253,18 +264,18 @@ void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const bra
 
 void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                                  const std::optional<std::string>& line) {
-    if (!port_.mayShow()) return;
-    const auto* record = port_.brain().household.pet(pet);
+    if (!around_->mayShow()) return;
+    const auto* record = household_.brain().household.pet(pet);
     const std::optional<brain::Pet> bringer = record ? std::optional(*record) : std::nullopt;
     present(alert, bringer, std::nullopt,
             {.pet = pet,
-             .peekLook = bringer ? std::optional(options_.stagePet(*bringer)) : std::nullopt,
+             .peekLook = bringer ? std::optional(stage_.stagePet(*bringer)) : std::nullopt,
              .line = line,
-             .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+             .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
 }
 
 void HelperCards::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
-    if (port_.mayShow()) bringOutsideCentre(alert, nearPet);
+    if (around_->mayShow()) bringOutsideCentre(alert, nearPet);
 }
 
 bool HelperCards::showingCard() const { return hooks_.moments().cardAlert() != nullptr; }

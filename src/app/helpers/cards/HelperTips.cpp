@@ -1,6 +1,17 @@
 #include "app/helpers/cards/HelperTips.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/network/NetworkUses.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+#include "brain/mind/Brain.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperOptions.hpp"
 
@@ -22,32 +33,57 @@ helpers::HelperAlert tipAlert(std::string dedupeKey, helpers::CardContent card, 
                                       now.adding(HelperTips::cardSeconds), std::nullopt, std::move(params));
 }
 
+// Idle for less than this, the user is at the computer.
+constexpr double presentBelow = 120;
+
 } // namespace
 
+HelperTips::HelperTips(const Doors& doors, const Helpers& centre)
+    : household_(doors.household), changes_(doors.changes), voice_(doors.voice), online_(doors.online),
+      desktop_(doors.desktop), windows_(doors.windows), centre_(centre) {}
+
+bool HelperTips::userFree() const {
+    const auto snapshot = desktop_.snapshot();
+    return snapshot.idleSeconds < presentBelow && !desktop_.keepQuiet(snapshot) && !voice_.showingCard() &&
+           !household_.brain().household.outZida().empty();
+}
+
+void HelperTips::changeSettings(const std::function<void(AppSettings&)>& change) {
+    AppSettings next = household_.settings();
+    change(next);
+    changes_.setSettings(std::move(next));
+}
+
+void HelperTips::switchOn(const std::string& helperId) {
+    auto preferences = household_.preferences();
+    preferences.update(helperId, [](helpers::HelperSetting& setting) { setting.on = true; });
+    changes_.setPreferences(std::move(preferences));
+}
+
 bool HelperTips::introduced() const {
-    const AppSettings& s = port_.settings();
+    const AppSettings& s = household_.settings();
     return s.welcomeShown && s.helperIntroShown && s.holdIntroShown;
 }
 
 bool HelperTips::shellTipDue(core::Date now) const {
-    const AppSettings& s = port_.settings();
+    const AppSettings& s = household_.settings();
     if (!s.helperTips || s.siriTipShown || !s.onboardingDone || !introduced()) return false;
     return !s.lastTipAt || now.since(*s.lastTipAt) >= shellSpacing;
 }
 
 const content::HelperDefinition* HelperTips::nextTip(core::Date now) const {
-    const AppSettings& s = port_.settings();
+    const AppSettings& s = household_.settings();
     if (!s.helperTips || s.tipsTold.size() >= mostTips || !s.onboardedAt || !introduced()) return nullptr;
-    if (port_.householdDay() < 2) return nullptr;
+    if (household_.brain().household.day < 2) return nullptr;
     if (now.since(s.lastTipAt.value_or(*s.onboardedAt)) < helperSpacing) return nullptr;
     const auto found = candidates();
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<const content::HelperDefinition*> HelperTips::candidates() const {
-    const auto groups = port_.preferences().groups;
+    const auto groups = household_.preferences().groups;
     std::vector<const content::HelperDefinition*> kept;
-    for (const auto& helper : port_.catalog().helpers) {
+    for (const auto& helper : centre_.catalog().helpers) {
         if (isTipWorthy(helper)) kept.push_back(&helper);
     }
     const auto rank = [&groups](const content::HelperDefinition* helper) {
@@ -59,11 +95,11 @@ std::vector<const content::HelperDefinition*> HelperTips::candidates() const {
 }
 
 bool HelperTips::isTipWorthy(const content::HelperDefinition& helper) const {
-    const auto preferences = port_.preferences();
+    const auto preferences = household_.preferences();
     if (preferences.isWaiting(helper) || preferences.isOn(helper)) return false;
     if (preferences.setting(helper.id).on == false) return false; // switched off by the user
-    if ((std::ranges::find(port_.settings().tipsTold, helper.id) != port_.settings().tipsTold.end())) return false;
-    return port_.online() || !NetworkUses::needsOnline(helper);
+    if ((std::ranges::find(household_.settings().tipsTold, helper.id) != household_.settings().tipsTold.end())) return false;
+    return online_.online() || !NetworkUses::needsOnline(helper);
 }
 
 bool HelperTips::needsSetup(const content::HelperDefinition& helper) {
@@ -100,30 +136,30 @@ helpers::HelperAlert HelperTips::switchedOnCard(const content::HelperDefinition&
 
 void HelperTips::tick(core::Date now) {
     if (shellTipDue(now)) {
-        if (!port_.userFree()) return;
-        port_.change([now](AppSettings& s) {
+        if (!userFree()) return;
+        changeSettings([now](AppSettings& s) {
             s.siriTipShown = true;
             s.lastTipAt = now;
         });
-        return port_.deliver(shellCard(now));
+        return voice_.deliverStraight(shellCard(now), false);
     }
     const auto* helper = nextTip(now);
-    if (helper == nullptr || !port_.userFree()) return;
+    if (helper == nullptr || !userFree()) return;
     const content::HelperDefinition tip = *helper;
-    port_.change([&tip, now](AppSettings& s) {
+    changeSettings([&tip, now](AppSettings& s) {
         s.tipsTold.push_back(tip.id);
         s.lastTipAt = now;
     });
-    port_.deliver(tipCard(tip, needsSetup(tip), now));
+    voice_.deliverStraight(tipCard(tip, needsSetup(tip), now), false);
 }
 
 void HelperTips::startFromTip(const std::string& helperId, bool setup, core::Date now) {
-    const auto* helper = port_.catalog().helper(helperId);
+    const auto* helper = centre_.catalog().helper(helperId);
     if (helper == nullptr) return;
-    if (setup) return port_.showOptions(helperId);
+    if (setup) return windows_.open(windows::HelperOptions{helperId});
     const content::HelperDefinition shown = *helper;
-    port_.switchOn(helperId);
-    port_.deliver(switchedOnCard(shown, now));
+    switchOn(helperId);
+    voice_.deliverStraight(switchedOnCard(shown, now), false);
 }
 
 } // namespace kobble::app

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
-#include "helpers/prefs/HelperPreferences.hpp"
 
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace kobble::app {
 
-class AppModel;
+class Helpers;
 
 // Now and then a pet suggests one helper the user has not switched on (at least 44 hours apart,
 // from pet day 2, thirty at most, never the same twice), and once it teaches the command line
@@ -20,28 +20,16 @@ class AppModel;
 // wants their attention; their cards go straight to the stage. Main thread.
 class HelperTips {
 public:
-    struct Port {
-        std::function<const AppSettings&()> settings;
-        // Applies and stores a change of the settings.
-        std::function<void(const std::function<void(AppSettings&)>&)> change;
-        std::function<const content::HelperCatalog&()> catalog;
-        std::function<helpers::HelperPreferences()> preferences;
-        std::function<bool()> online;
-        std::function<int()> householdDay;
-        // The user is at the computer and free for a card (the presence test).
-        std::function<bool()> userFree;
-        std::function<void(const helpers::HelperAlert&)> deliver;
-        std::function<void(const std::string& helperId)> switchOn;
-        std::function<void(const std::string& helperId)> showOptions;
-    };
-    static Port portOf(AppModel& model);
-
     static constexpr double helperSpacing = 158'400;
     static constexpr double shellSpacing = 39'600;
     static constexpr std::size_t mostTips = 30;
     static constexpr double cardSeconds = 600;
 
-    explicit HelperTips(Port port) : port_(std::move(port)) {}
+    // It reads the household, the settings, the helper choices, the network's state and the
+    // desktop's situation through the model's doors, stores what it told in the settings, switches
+    // helpers on and opens their options there, and hands its cards straight to the stage. The
+    // helpers it offers are those of the catalogue `centre` runs on.
+    HelperTips(const Doors& doors, const Helpers& centre);
 
     // The minute's step: shows at most one tip.
     void tick(core::Date now);
@@ -59,8 +47,20 @@ public:
 
 private:
     bool introduced() const;
+    // Idle for under two minutes, nothing keeping the pets quiet (the stage shown, the screen
+    // unlocked), no helper card up and a pet out to bring it.
+    bool userFree() const;
+    // Applies and stores a change of the settings.
+    void changeSettings(const std::function<void(AppSettings&)>& change);
+    void switchOn(const std::string& helperId);
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    HouseholdVoice& voice_;
+    const OnlineState& online_;
+    const DesktopSituation& desktop_;
+    WindowDoor& windows_;
+    const Helpers& centre_;
 };
 
 } // namespace kobble::app

@@ -1,13 +1,16 @@
 #include "app/helpers/runs/FocusRuns.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/stage/StageGlue.hpp"
-#include "brain/household/Household.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "brain/mind/Brain.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/links/ShortcutLink.hpp"
 #include "helpers/state/FocusRun.hpp"
-#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -23,6 +26,10 @@ constexpr double cheerSeconds = 6;
 constexpr std::size_t mostCheering = 3;
 
 } // namespace
+
+FocusRuns::FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, Centre centre)
+    : household_(doors.household), changes_(doors.changes), voice_(doors.voice), hooks_(doors.stage),
+      around_(std::move(around)), centre_(std::move(centre)) {}
 
 void FocusRuns::startFocus(const std::string& task, int minutes) {
     const auto options = centre_.options("focus");
@@ -42,7 +49,7 @@ void FocusRuns::startStudy() {
 }
 
 void FocusRuns::begin() {
-    auto& life = port_.life();
+    auto& life = around_->life();
     life.beginDesk();
     life.phonesInTheBasket();
     centre_.evaluate();
@@ -50,8 +57,8 @@ void FocusRuns::begin() {
 
 void FocusRuns::togglePause() {
     if (helpers::togglePause(centre_.state, centre_.now()) != helpers::FocusPause::paused) return;
-    const auto out = port_.household().outZida();
-    if (!out.empty()) port_.stage().speak(out.front().id, "focus.pause");
+    const auto out = household_.brain().household.outZida();
+    if (!out.empty()) voice_.speak(out.front().id, "focus.pause");
 }
 
 void FocusRuns::update() {
@@ -78,25 +85,24 @@ void FocusRuns::update() {
 void FocusRuns::end(bool early) {
     if (!centre_.state.focus) return;
     const auto run = *std::exchange(centre_.state.focus, std::nullopt);
-    auto& life = port_.life();
+    auto& life = around_->life();
     // Asked before the desk stops: the desk pet says its own closing line.
     const auto desk = life.deskPet();
-    const bool deskPetComforts = desk && desk == port_.household().comfortPetID;
+    const bool deskPetComforts = desk && desk == household_.brain().household.comfortPetID;
     life.stopDesk(early);
     life.phonesOutOfTheBasket(run.startedAt);
-    if (!early) port_.record(brain::fact::FocusSessionCompleted{});
+    if (!early) record(brain::fact::FocusSessionCompleted{});
     if (!run.isStudy) runShortcut(centre_.options("focus").string("endShortcut"));
     speakAtTheEnd(run.isStudy, early, desk.has_value(), deskPetComforts);
 }
 
 void FocusRuns::speakAtTheEnd(bool study, bool early, bool deskPet, bool deskPetComforts) {
-    const auto& household = port_.household();
-    auto& stage = port_.stage();
-    if (!early && port_.comfortSoftNudges() && !deskPetComforts && household.comfortPetID) {
+    const auto& household = household_.brain().household;
+    if (!early && household_.settings().comfortSoftNudges && !deskPetComforts && household.comfortPetID) {
         if (const auto* comfort = household.pet(*household.comfortPetID); comfort && comfort->status.is<brain::PetStatus::Out>()) {
             const auto style = core::enumId(brain::comfortStyleOf(comfort->traits));
-            stage.speak(comfort->id, "comfort.focus.end." + std::string(style));
-            port_.hooks().bubbles().effect(comfort->id, brain::StageEffect::hearts);
+            voice_.speak(comfort->id, "comfort.focus.end." + std::string(style));
+            voice_.effect(comfort->id, brain::StageEffect::hearts);
             return;
         }
     }
@@ -104,21 +110,30 @@ void FocusRuns::speakAtTheEnd(bool study, bool early, bool deskPet, bool deskPet
     const auto out = household.outZida();
     if (out.empty()) return;
     const auto tabs = std::ranges::find(out, std::optional<std::string>("tabs"), &brain::Pet::templateID);
-    stage.speak((tabs != out.end() ? *tabs : out.front()).id, study ? "study.end" : "focus.end");
+    voice_.speak((tabs != out.end() ? *tabs : out.front()).id, study ? "study.end" : "focus.end");
 }
 
 void FocusRuns::startBreak() {
     centre_.state.onBreakUntil = centre_.now().adding(cardBreakSeconds);
-    port_.record(brain::fact::BreakAccepted{});
-    const auto out = port_.household().outZida();
-    auto& controls = port_.hooks().controls();
+    record(brain::fact::BreakAccepted{});
+    const auto out = household_.brain().household.outZida();
+    auto& controls = hooks_.controls();
     for (std::size_t i = 0; i < std::min(out.size(), mostCheering); ++i) controls.emote(out[i].id, core::Mood::happy, cheerSeconds);
-    if (!out.empty()) port_.stage().speak(out.front().id, "break.take5");
+    if (!out.empty()) voice_.speak(out.front().id, "break.take5");
+}
+
+void FocusRuns::record(brain::ActivityFact fact) {
+    changes_.perform(
+        [fact](episodes::HouseholdEngine& engine) {
+            engine.brain.record(fact);
+            return episodes::EngineEvents{};
+        },
+        {});
 }
 
 void FocusRuns::runShortcut(const std::string& name) {
     // A name that cannot make a link runs nothing, silently.
-    if (const auto url = helpers::shortcutURL(name)) port_.openShortcut(*url);
+    if (const auto url = helpers::shortcutURL(name)) around_->openShortcut(*url);
 }
 
 } // namespace kobble::app

@@ -1,28 +1,19 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "app/helpers/runs/FocusSurroundings.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/state/HelperState.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-namespace kobble::brain {
-struct Household;
-}
-
-namespace kobble::stage {
-class StageHooks;
-}
-
 namespace kobble::app {
-
-class AppModel;
-class HouseholdLife;
-class StageGlue;
 
 // Focus and study runs: the run in the helper state with its start, pause, second steps and end,
 // and what the household does around it. While a run lasts one pet works at its desk and the out
@@ -31,20 +22,6 @@ class StageGlue;
 // break a card offers cheers the first out pets up. Main thread only.
 class FocusRuns {
 public:
-    // What the runs reach in the model.
-    struct Port {
-        std::function<const brain::Household&()> household;
-        std::function<bool()> comfortSoftNudges;
-        // Noted in the brain's record of the user's day, as a task that is not waited for.
-        std::function<void(brain::ActivityFact)> record;
-        std::function<HouseholdLife&()> life;
-        std::function<StageGlue&()> stage;
-        std::function<stage::StageHooks&()> hooks; // the cheering and the hearts
-        // Opens a run-shortcut link where the desktop can run one and someone sees it.
-        std::function<void(const std::string& url)> openShortcut;
-    };
-    static Port portOf(AppModel& model);
-
     // What the helper centre lends the runs: its state, the options of a helper by id, its clock
     // and a pass of its rules.
     struct Centre {
@@ -54,7 +31,10 @@ public:
         std::function<void()> evaluate;
     };
 
-    FocusRuns(Port port, Centre centre) : port_(std::move(port)), centre_(std::move(centre)) {}
+    // From the model's doors it reads the household, notes what the user did in the brain's day,
+    // speaks and cheers on the stage's hooks; `around` reaches the household life and the
+    // shortcuts, `centre` lends the helper centre's state, options, clock and rules.
+    FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, Centre centre);
 
     // Both replace a run in progress without ending it. `minutes` of 0 or less takes the focus
     // helper's "length"; an empty task is called "Focus".
@@ -71,8 +51,14 @@ private:
     void begin();
     void runShortcut(const std::string& name);
     void speakAtTheEnd(bool study, bool early, bool deskPet, bool deskPetComforts);
+    // Noted in the brain's record of the user's day, as a change that is not waited for.
+    void record(brain::ActivityFact fact);
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    HouseholdVoice& voice_;
+    stage::StageHooks& hooks_;
+    std::unique_ptr<FocusSurroundings> around_;
     Centre centre_;
 };
 

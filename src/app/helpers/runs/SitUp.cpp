@@ -1,8 +1,19 @@
 #include "app/helpers/runs/SitUp.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/helpers/runs/AgentRuns.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
+#include "core/time/ClockTexts.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageStations.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace kobble::app {
 
@@ -25,8 +36,13 @@ std::string_view endLine(AwakeEnd end) {
 
 } // namespace
 
+SitUp::SitUp(const Doors& doors, std::unique_ptr<SitUpSurroundings> around,
+             std::shared_ptr<signals::SleepBlocking> blocker, const AgentRuns& agents)
+    : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop),
+      hooks_(doors.stage), around_(std::move(around)), blocker_(std::move(blocker)), agents_(agents) {}
+
 SitUp::~SitUp() {
-    if (lockHeld_ && port_.blocker) port_.blocker->release();
+    if (lockHeld_ && blocker_) blocker_->release();
 }
 
 std::string SitUp::noteFor(AwakeKind kind, std::optional<std::string> untilText) {
@@ -42,9 +58,9 @@ std::string SitUp::noteFor(AwakeKind kind, std::optional<std::string> untilText)
 
 void SitUp::tick(const signals::SignalSnapshot& snapshot, core::Date now) {
     const signals::AwakeInputs inputs{.now = now,
-                                      .automatic = port_.automatic(),
+                                      .automatic = household_.settings().sitUp,
                                       .downloads = snapshot.downloadsInProgress,
-                                      .agents = port_.liveAgents(now),
+                                      .agents = agents_.liveCount(now),
                                       .manualUntil = manualUntil_,
                                       .manualKeepsScreen = manualKeepsScreen_,
                                       .power = snapshot.power,
@@ -58,17 +74,17 @@ void SitUp::tick(const signals::SignalSnapshot& snapshot, core::Date now) {
 }
 
 bool SitUp::start(int minutes, bool keepScreen) {
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     manualUntil_ = now.adding(std::clamp(minutes, 1, maxMinutes) * 60.0);
     manualKeepsScreen_ = keepScreen;
     session_.askedByHand();
-    tick(port_.snapshot(), now);
+    tick(desktop_.snapshot(), now);
     return session_.holding() == signals::AwakeKind::manual && lockHeld_;
 }
 
 void SitUp::letGo() {
     manualUntil_.reset();
-    apply(session_.letGo(), port_.now());
+    apply(session_.letGo(), clock_.now());
 }
 
 void SitUp::apply(const signals::AwakeSession::Change& change, core::Date now) {
@@ -78,8 +94,8 @@ void SitUp::apply(const signals::AwakeSession::Change& change, core::Date now) {
 }
 
 void SitUp::started(const signals::AwakeSession::Started& start, core::Date now) {
-    const auto held = port_.blocker
-                          ? port_.blocker->hold(content::L("Kobble: a pet is sitting up with the computer"),
+    const auto held = blocker_
+                          ? blocker_->hold(content::L("Kobble: a pet is sitting up with the computer"),
                                                 start.keepsScreen)
                           : std::unexpected(signals::SleepRefusal{"No sleep lock on this desktop"});
     lockHeld_ = held.has_value();
@@ -88,38 +104,67 @@ void SitUp::started(const signals::AwakeSession::Started& start, core::Date now)
     // Only a computer that really stays awake gets a pet sitting up with it.
     if (!lockHeld_) return;
     keepPetSitting();
-    if (pet_ && !port_.quiet(port_.snapshot())) {
-        port_.speak(*pet_, std::string("awake.start.") + std::string(core::enumId(start.kind)));
+    if (pet_ && !quiet(desktop_.snapshot())) {
+        voice_.speak(*pet_, std::string("awake.start.") + std::string(core::enumId(start.kind)));
     }
 }
 
 void SitUp::stopped(AwakeEnd end) {
-    if (lockHeld_ && port_.blocker) port_.blocker->release();
+    if (lockHeld_ && blocker_) blocker_->release();
     lockHeld_ = false;
     const auto sat = pet_;
-    if (sat) port_.setSittingUp(*sat, false);
+    if (sat) hooks_.stations().setSittingUp(*sat, false);
     pet_.reset();
     note_.reset();
     manualUntil_.reset();
-    if (sat && !port_.quiet(port_.snapshot())) port_.speak(*sat, endLine(end));
+    if (sat && !quiet(desktop_.snapshot())) voice_.speak(*sat, endLine(end));
 }
 
 void SitUp::keepPetSitting() {
     if (!lockHeld_) return;
-    if (pet_ && !port_.isOut(*pet_)) {
-        port_.setSittingUp(*pet_, false);
+    if (pet_ && !isOut(*pet_)) {
+        hooks_.stations().setSittingUp(*pet_, false);
         pet_.reset();
     }
     if (pet_) return;
-    pet_ = port_.pickPet();
-    if (pet_) port_.setSittingUp(*pet_, true);
+    pet_ = pickPet();
+    if (pet_) hooks_.stations().setSittingUp(*pet_, true);
+}
+
+std::optional<core::Uuid> SitUp::pickPet() {
+    const auto& brain = household_.brain();
+    std::vector<brain::Pet> candidates;
+    for (const auto& pet : brain.household.outZida()) {
+        if (!brain.isApart(pet.id) && !hooks_.stations().hasDesk(pet.id)) candidates.push_back(pet);
+    }
+    std::vector<brain::Pet> free;
+    for (const auto& pet : candidates) {
+        if (!around_->holding(pet.id)) free.push_back(pet);
+    }
+    if (!free.empty()) candidates = std::move(free);
+    std::vector<brain::Pet> owls;
+    for (const auto& pet : candidates) {
+        if (pet.hasLearned(brain::LearnedID::nightOwl)) owls.push_back(pet);
+    }
+    const auto& pool = owls.empty() ? candidates : owls;
+    if (pool.empty()) return std::nullopt;
+    return pool[around_->draw(pool.size())].id;
+}
+
+bool SitUp::isOut(const core::Uuid& id) const {
+    const auto* pet = household_.brain().household.pet(id);
+    return pet != nullptr && pet->status.is<brain::PetStatus::Out>();
+}
+
+bool SitUp::quiet(const signals::SignalSnapshot& snapshot) const {
+    return around_->blocked(snapshot) || desktop_.stageHidden();
 }
 
 void SitUp::maybeYawn(const signals::SignalSnapshot& snapshot, core::Date now) {
-    if (!pet_ || now.since(lastYawn_) <= yawnEvery || port_.quiet(snapshot)) return;
+    if (!pet_ || now.since(lastYawn_) <= yawnEvery || quiet(snapshot)) return;
     lastYawn_ = now;
-    port_.yawn(*pet_);
-    if (port_.oneInThree()) port_.speak(*pet_, "awake.yawn");
+    voice_.effect(*pet_, brain::StageEffect::zzz);
+    if (around_->draw(3) == 0) voice_.speak(*pet_, "awake.yawn");
 }
 
 void SitUp::refreshNote() {
@@ -130,7 +175,7 @@ void SitUp::refreshNote() {
         return;
     }
     std::optional<std::string> until;
-    if (*kind == AwakeKind::manual && manualUntil_) until = port_.shortTime(*manualUntil_);
+    if (*kind == AwakeKind::manual && manualUntil_) until = core::ClockTexts{.calendar = clock_.calendar()}.time(*manualUntil_);
     note_ = noteFor(*kind, until);
 }
 

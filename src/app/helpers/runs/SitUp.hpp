@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/awake/AwakeSession.hpp"
 #include "signals/awake/SleepBlocking.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace kobble::app {
 
-class AppModel;
+class AgentRuns;
 
 // A pet sits up with the computer while it is kept awake: for downloads and coding agents when the
 // user allows it, or for as long as the user asked. Each second the keep-awake session decides;
@@ -23,29 +24,14 @@ class AppModel;
 // really held; a lock the desktop refuses is told as refused, and no pet pretends. Main thread.
 class SitUp {
 public:
-    struct Port {
-        std::function<core::Date()> now;
-        std::function<signals::SignalSnapshot()> snapshot;
-        std::shared_ptr<signals::SleepBlocking> blocker; // none: every hold is refused
-        std::function<bool()> automatic;                  // the user lets pets sit up on their own
-        std::function<int(core::Date)> liveAgents;
-        std::function<std::optional<core::Uuid>()> pickPet;
-        std::function<bool(const core::Uuid&)> isOut;
-        std::function<void(const core::Uuid&, bool)> setSittingUp;
-        // The pets must keep quiet, or the stage is hidden: no lines, no yawn.
-        std::function<bool(const signals::SignalSnapshot&)> quiet;
-        std::function<void(const core::Uuid&, std::string_view lineKey)> speak;
-        std::function<void(const core::Uuid&)> yawn;
-        std::function<bool()> oneInThree;
-        std::function<std::string(core::Date)> shortTime;
-    };
-    static Port portOf(AppModel& model, std::function<int(core::Date)> liveAgents,
-                       std::shared_ptr<signals::SleepBlocking> blocker);
-
     static constexpr int maxMinutes = 480;
     static constexpr double yawnEvery = 600;
 
-    explicit SitUp(Port port) : port_(std::move(port)) {}
+    // From the model's doors it reads the household, the settings and the desktop, speaks and
+    // seats the pet at the stage's stations; `around` answers the rest. `blocker` is the desktop's
+    // sleep lock (none: every hold is refused), `agents` the coding agents at work.
+    SitUp(const Doors& doors, std::unique_ptr<SitUpSurroundings> around,
+          std::shared_ptr<signals::SleepBlocking> blocker, const AgentRuns& agents);
     ~SitUp();
     SitUp(const SitUp&) = delete;
     SitUp& operator=(const SitUp&) = delete;
@@ -73,9 +59,20 @@ private:
     void keepPetSitting();
     void maybeYawn(const signals::SignalSnapshot& snapshot, core::Date now);
     void refreshNote();
-    void say(std::string_view lineKey);
+    // Out, not apart and without a desk; those holding nothing first, and among them the night owls.
+    std::optional<core::Uuid> pickPet();
+    bool isOut(const core::Uuid& pet) const;
+    // The pets must keep quiet, or the stage is hidden: no lines, no yawn.
+    bool quiet(const signals::SignalSnapshot& snapshot) const;
 
-    Port port_;
+    const HouseholdReads& household_;
+    const brain::BrainClock& clock_;
+    HouseholdVoice& voice_;
+    const DesktopSituation& desktop_;
+    stage::StageHooks& hooks_;
+    std::unique_ptr<SitUpSurroundings> around_;
+    std::shared_ptr<signals::SleepBlocking> blocker_;
+    const AgentRuns& agents_;
     signals::AwakeSession session_;
     bool lockHeld_ = false;
     std::optional<core::Uuid> pet_;

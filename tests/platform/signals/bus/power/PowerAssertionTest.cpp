@@ -1,6 +1,10 @@
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 
+#include "app/fixtures/CalmSitUp.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/runs/AgentRuns.hpp"
 #include "app/helpers/runs/SitUp.hpp"
+#include "core/time/ClockTexts.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -152,24 +156,15 @@ TEST(PowerAssertionLive, SittingUpShowsStayingAwakeOnlyWhileLogindHoldsTheLock) 
                                   QStringLiteral("raise dbus.exceptions.DBusException('no', "
                                                  "name='org.freedesktop.DBus.Error.AccessDenied')")});
         }
-        const core::Date now{1'800'000'000};
-        app::SitUp sitUp({.now = [now] { return now; },
-                          .snapshot = [] { return signals::SignalSnapshot{}; },
-                          .blocker = std::shared_ptr<signals::SleepBlocking>(world.assertion.get(), [](auto*) {}),
-                          .automatic = [] { return true; },
-                          .liveAgents = [](core::Date) { return 0; },
-                          .pickPet = [] { return std::optional<core::Uuid>(); },
-                          .isOut = [](const core::Uuid&) { return false; },
-                          .setSittingUp = [](const core::Uuid&, bool) {},
-                          .quiet = [](const signals::SignalSnapshot&) { return false; },
-                          .speak = [](const core::Uuid&, std::string_view) {},
-                          .yawn = [](const core::Uuid&) {},
-                          .oneInThree = [] { return false; },
-                          .shortTime = [](core::Date) { return std::string("11:00"); }});
+        app::test::FakeDoors doors;
+        const app::AgentRuns agents;
+        app::SitUp sitUp(doors.doors(), std::make_unique<app::test::CalmSitUp>(),
+                         std::shared_ptr<signals::SleepBlocking>(world.assertion.get(), [](auto*) {}), agents);
         EXPECT_EQ(sitUp.start(30, false), !refuses);
         EXPECT_EQ(sitUp.lockHeld(), !refuses);
+        const core::ClockTexts clock{.calendar = doors.f.clock->calendar()};
         EXPECT_EQ(sitUp.note(), refuses ? "The computer wouldn't stay awake: the desktop refused"
-                                        : "Staying awake until 11:00");
+                                        : app::SitUp::noteFor(signals::AwakeKind::manual, clock.time(*sitUp.manualUntil())));
         EXPECT_EQ(world.inhibitors().size(), refuses ? 0U : 1U);
         sitUp.letGo();
         EXPECT_EQ(sitUp.note(), std::nullopt);

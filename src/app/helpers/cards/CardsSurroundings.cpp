@@ -1,0 +1,34 @@
+#include "app/helpers/cards/CardsSurroundings.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+namespace kobble::app {
+
+CardsSurroundings::~CardsSurroundings() = default;
+
+Helpers& ModelCardsSurroundings::helpers() { return *model_.services().helpers; }
+
+HouseholdLife& ModelCardsSurroundings::life() { return *model_.services().life; }
+
+HeldItems& ModelCardsSurroundings::held() { return *model_.services().heldItems; }
+
+AppShell& ModelCardsSurroundings::shell() { return *model_.services().shell; }
+
+bool ModelCardsSurroundings::mayShow() const {
+    return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
+}
+
+void ModelCardsSurroundings::delivering() { model_.setLastHelperAlertAt(model_.clock()->now()); }
+
+const std::optional<episodes::Episode>& ModelCardsSurroundings::lastEpisode() const {
+    return model_.engine()->lastEpisode();
+}
+
+void ModelCardsSurroundings::eject(const signals::VolumeInfo& volume, std::function<void(bool ejected)> done) {
+    model_.services().hub->eject(volume, std::move(done));
+}
+
+void ModelCardsSurroundings::setQuietUntil(core::Date until) { model_.services().stage->setQuietUntil(until); }
+
+} // namespace kobble::app

@@ -1,0 +1,21 @@
+#include "app/helpers/runs/SitUpSurroundings.hpp"
+
+#include "app/held/HeldItems.hpp"
+#include "app/model/AppModel.hpp"
+
+#include <random>
+
+namespace kobble::app {
+
+SitUpSurroundings::~SitUpSurroundings() = default;
+
+bool ModelSitUpSurroundings::holding(const core::Uuid& pet) const { return model_.services().heldItems->holds(pet); }
+
+bool ModelSitUpSurroundings::blocked(const signals::SignalSnapshot& snapshot) const { return model_.blocked(snapshot); }
+
+std::size_t ModelSitUpSurroundings::draw(std::size_t count) {
+    static std::random_device device;
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(device);
+}
+
+} // namespace kobble::app
