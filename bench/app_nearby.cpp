@@ -37,17 +37,17 @@ void CourierAfterABlock(benchmark::State& state) {
         app::test::NearbyRig rig;
         const app::NearbyPeer bo = app::test::peer("Bo");
         rig.switchOn({bo});
-        rig.busy = true;
+        rig.doors.busy = true;
         rig.advance(0.4); // the block ends between two of the glue's seconds
         rig.lan->onMessage(bo, app::test::wave());
         rig.advance(30);
-        rig.busy = false;
-        const core::Date ended = rig.now;
+        rig.doors.busy = false;
+        const core::Date ended = rig.now();
         const auto start = Clock::now();
-        while (!rig.nearby->nearbyCourier() && rig.now.since(ended) < 10)
+        while (!rig.nearby->nearbyCourier() && rig.now().since(ended) < 10)
             rig.advance(0.1);
         worked.push_back(msSince(start));
-        waited.push_back(rig.now.since(ended));
+        waited.push_back(rig.now().since(ended));
     }
     const double wait = *std::ranges::max_element(waited);
     state.counters["courier_after_s"] = wait;

@@ -62,7 +62,8 @@ struct VisitsModel : FriendsRig {
               }
           }}) {
         auto port = app::LiveFriends::portOf(*model, clipboard, sockets);
-        trips = std::make_shared<app::FriendTrips>(app::FriendTrips::portOf(*model));
+        trips = std::make_shared<app::FriendTrips>(model->doors(),
+                                                   std::make_unique<app::ModelTripsSurroundings>(*model));
         port.later = app::withTrips({}, trips);
         friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
         model->setFriends(friends);

@@ -1,5 +1,6 @@
 #include "launch/Composition.hpp"
 
+#include "app/backups/BackupsRun.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/services/shell/WindowRequests.hpp"
@@ -104,6 +105,22 @@ std::function<void(const QWindow&, QRect)> compositorPlacement() {
 
 } // namespace
 
+class Composition::ProgramBackupsRun final : public app::ModelBackupsRun {
+public:
+    explicit ProgramBackupsRun(Composition& program) : ModelBackupsRun(program.model_), program_(program) {}
+
+    void stopTicks() override { program_.secondTicks_.reset(); }
+    void startTicks() override { program_.startSecondTicks(); }
+    void relaunch() override { program_.relaunch(); }
+    void askPassword(const app::BackupPasswordPrompt& prompt,
+                     std::function<void(std::optional<std::string>)> answered) override {
+        if (auto* windows = program_.windows_.load()) windows->askBackupPassword(prompt, std::move(answered));
+    }
+
+private:
+    Composition& program_;
+};
+
 Composition::Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
                          std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
@@ -118,7 +135,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, windowDoor_,
                                   onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold)),
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),
-      scores_(std::make_shared<app::HouseholdSport>(model_)), backups_(makeBackups()), packs_(makePacks(service)),
+      scores_(std::make_shared<app::HouseholdSport>(model_)),
+      backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),
       vacations_(std::make_shared<app::LiveVacations>(model_.doors())),
       windows_({.model = model_,
                 .backups = *backups_,
@@ -337,16 +355,11 @@ ui::EntertainmentStage Composition::entertainmentStage() {
 }
 
 std::shared_ptr<app::LiveBackups> Composition::makeBackups() {
-    return std::make_shared<app::LiveBackups>(app::LiveBackups::portOf(
-        model_, mainQueue_,
-        {.stopTicks = [this] { secondTicks_.reset(); },
-         .startTicks = [this] { startSecondTicks(); },
-         .relaunch = [this] { relaunch(); },
-         .ask = [this](const app::BackupPasswordPrompt& prompt, auto answered) {
-             if (auto* windows = windows_.load()) windows->askBackupPassword(prompt, std::move(answered));
-         },
-         .passwords = std::make_shared<app::FallbackSecretStore>(
-             std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password"))}));
+    return std::make_shared<app::LiveBackups>(
+        model_.doors(), *backupsRun_, mainQueue_,
+        std::make_shared<app::FallbackSecretStore>(
+            std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
+        app::LiveBackups::Options{});
 }
 
 std::shared_ptr<app::LivePacks> Composition::makePacks(const ServiceParts& service) {

@@ -68,6 +68,9 @@ private:
     // The stage's features, which the bridge holds; none without a stage.
     app::StageFeatures* features() const { return bridge_ ? &bridge_->features() : nullptr; }
     std::shared_ptr<app::LiveBackups> makeBackups();
+    // The backups' run of the program: the model's half, and this composition's loop, start anew
+    // and password prompt.
+    class ProgramBackupsRun;
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
     // What the panel reads of the stage's features, and its doors to them; none before the bridge.
     ui::PanelStageReads panelStage();
@@ -116,6 +119,7 @@ private:
     // and its network changes drive the sport, the backups and the packs; the windows and the
     // stage's glue are handed what they use of them.
     std::shared_ptr<app::HouseholdSport> scores_;
+    std::unique_ptr<ProgramBackupsRun> backupsRun_;
     std::shared_ptr<app::LiveBackups> backups_;
     std::shared_ptr<app::LivePacks> packs_;
     std::shared_ptr<app::LiveVacations> vacations_;

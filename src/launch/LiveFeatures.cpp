@@ -95,8 +95,9 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         model.doors(), model.services().hub,
         std::make_unique<app::ModelHelperSurroundings>(model, app::xdgDataDirs(), &scores), std::move(helperParts),
         model.helperCatalog(), helpers::HelperRules::all()));
-    model.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
-        model, main, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
+    model.setPlanner(std::make_shared<app::LivePlanner>(model.doors(), model.services().hub, main,
+                                                         platform::calendarLinkSecrets(),
+                                                         std::make_shared<platform::QtCalendarFetch>()));
     model.setLife(std::make_shared<app::LiveLife>(model.doors(), std::make_unique<app::ModelLifeSurroundings>(model),
                                                    bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();

@@ -1,5 +1,6 @@
 #include "launch/LookAround.hpp"
 
+#include "app/model/AppModel.hpp"
 #include "app/nearby/LiveLook.hpp"
 #include "app/nearby/ServiceLook.hpp"
 #include "core/executors/SerialQueue.hpp"
@@ -12,16 +13,15 @@ namespace kobble {
 std::shared_ptr<app::LiveLook> makeLookAround(app::AppModel& model, core::MainQueue& main,
                                               std::shared_ptr<app::FriendsCalls> calls,
                                               std::optional<core::ed25519::PublicKey> passKey) {
-    auto port = app::LiveLook::portOf(model);
-    port.calls = app::friendsLookCalls(std::move(calls));
-    port.passKey = [passKey] { return passKey; };
     // Handshakes verify signatures on a queue of their own, started with the first run.
-    port.makeRun = app::serviceLook([&main, queue = std::shared_ptr<core::SerialQueue>()]() mutable {
+    auto makeRun = app::serviceLook([&main, queue = std::shared_ptr<core::SerialQueue>()]() mutable {
         if (!queue) queue = std::make_shared<core::SerialQueue>("look");
         return platform::systemNearbyPlatform(std::make_shared<platform::QueuedNearbyWorker>(*queue, main),
                                               nearby::NearbyLookService::serviceType);
     });
-    return std::make_shared<app::LiveLook>(std::move(port));
+    return std::make_shared<app::LiveLook>(model.doors(),
+                                           std::make_unique<app::ModelLookSurroundings>(model, std::move(passKey)),
+                                           app::friendsLookCalls(std::move(calls)), std::move(makeRun));
 }
 
 } // namespace kobble

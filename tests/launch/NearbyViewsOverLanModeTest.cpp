@@ -20,10 +20,10 @@ TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     app::test::NearbyRig rig;
     const auto lanMode = [&rig]() -> app::LanMode& { return *rig.nearby; };
     ui::NearbyScreen screen{{.lanMode = lanMode,
-                             .now = [&rig] { return rig.now; },
+                             .now = [&rig] { return rig.now(); },
                              .joined = [] { return true; },
                              .oldEnough = [] { return true; }}};
-    ui::NoteWindowModel note{{.lanMode = lanMode, .now = [&rig] { return rig.now; }}};
+    ui::NoteWindowModel note{{.lanMode = lanMode, .now = [&rig] { return rig.now(); }}};
     const auto redraw = std::make_shared<const std::function<void()>>([&] {
         screen.refresh();
         note.refresh();

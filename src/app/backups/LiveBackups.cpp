@@ -1,13 +1,19 @@
 #include "app/backups/LiveBackups.hpp"
 
+#include "app/backups/BackupsRun.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/secrets/MemorySecretStore.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "persistence/backups/Backups.hpp"
 #include "persistence/database/AppDatabase.hpp"
-
-#include "core/time/ClockTexts.hpp"
-
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +43,26 @@ enum class Daily { noFolder, failed, written, existed };
 
 } // namespace
 
-LiveBackups::LiveBackups(Port port) : port_(std::move(port)) {}
+LiveBackups::LiveBackups(const Doors& doors, BackupsRun& run, core::MainQueue& main, std::shared_ptr<SecretStore> passwords,
+                         Options options)
+    : household_(doors.household),
+      changes_(doors.changes),
+      clock_(doors.clock),
+      online_(doors.online),
+      run_(run),
+      main_(main),
+      passwords_(passwords ? std::move(passwords) : std::make_shared<MemorySecretStore>()),
+      options_(std::move(options)) {}
 
 LiveBackups::~LiveBackups() = default;
+
+std::optional<fs::path> LiveBackups::localFolder() {
+    auto folder = persistence::Backups::folder();
+    if (!folder) return std::nullopt;
+    return *std::move(folder);
+}
+
+bool LiveBackups::hasPets() const { return !household_.brain().household.zida.empty(); }
 
 std::optional<fs::path> LiveBackups::cloudFolderAt(const std::optional<std::string>& picked, bool create) {
     if (!picked || picked->empty()) return std::nullopt;
@@ -56,16 +79,16 @@ std::string LiveBackups::shownName(core::Date date) {
 }
 
 bool LiveBackups::hasCloud() const {
-    const auto& picked = port_.settings().cloudBackupFolder;
+    const auto& picked = household_.settings().cloudBackupFolder;
     return picked && !picked->empty();
 }
 
 bool LiveBackups::wantsCloudCopy() const {
-    return port_.online() && port_.settings().iCloudBackups && hasCloud();
+    return online_.online() && household_.settings().iCloudBackups && hasCloud();
 }
 
 void LiveBackups::makeBackup(bool duringReplacement, std::function<void(bool)> done) {
-    const auto db = port_.database();
+    const auto db = household_.database();
     if (!db) return done(false);
     if (!duringReplacement) {
         if (replacing_) return done(false);
@@ -79,11 +102,11 @@ void LiveBackups::makeBackup(bool duringReplacement, std::function<void(bool)> d
     // While protection is paused no backup is made, not even a plain one.
     const auto password = sealingPassword();
     if (!password) return finish(false);
-    const std::string name = persistence::Backups::name(port_.now(), true, password->has_value(), port_.timeZone);
+    const std::string name = persistence::Backups::name(clock_.now(), true, password->has_value(), options_.timeZone);
     const bool copy = wantsCloudCopy();
     inBackground<std::optional<fs::path>>(
-        [db, folder = port_.localFolder, name, password = *password, rounds = port_.sealRounds]() -> std::optional<fs::path> {
-            const auto local = folder();
+        [db, name, password = *password, rounds = options_.sealRounds]() -> std::optional<fs::path> {
+            const auto local = localFolder();
             if (!local) return std::nullopt;
             return writeBackup(*db, *local / name, password, rounds);
         },
@@ -97,7 +120,7 @@ void LiveBackups::makeBackup(bool duringReplacement, std::function<void(bool)> d
 void LiveBackups::copyToCloud(const fs::path& file, std::function<void()> then) {
     if (!wantsCloudCopy()) return then();
     inBackground<bool>(
-        [file, picked = port_.settings().cloudBackupFolder] {
+        [file, picked = household_.settings().cloudBackupFolder] {
             const auto folder = cloudFolderAt(picked, true);
             if (!folder) return false;
             // A name already there keeps its file: the cloud keeps the day's first copy.
@@ -121,17 +144,17 @@ void LiveBackups::started(bool desktop) {
 
 void LiveBackups::dailyBackupIfNeeded() {
     sealSafetyCopies();
-    if (!port_.settings().dailyBackups) return;
-    const auto db = port_.database();
-    if (!db || !port_.hasPets() || port_.suppressSaves() || port_.recovery() || replacing_) return;
+    if (!household_.settings().dailyBackups) return;
+    const auto db = household_.database();
+    if (!db || !hasPets() || !household_.writable() || replacing_) return;
     const auto password = sealingPassword();
     if (!password) return;
-    const std::string name = persistence::Backups::name(port_.now(), false, password->has_value(), port_.timeZone);
+    const std::string name = persistence::Backups::name(clock_.now(), false, password->has_value(), options_.timeZone);
     const bool copy = wantsCloudCopy();
     using Outcome = std::pair<Daily, fs::path>;
     inBackground<Outcome>(
-        [db, folder = port_.localFolder, name, password = *password, rounds = port_.sealRounds]() -> Outcome {
-            const auto local = folder();
+        [db, name, password = *password, rounds = options_.sealRounds]() -> Outcome {
+            const auto local = localFolder();
             if (!local) return {Daily::noFolder, {}};
             const fs::path target = *local / name;
             // One name per local day and kind: a file there is today's backup.
@@ -143,7 +166,7 @@ void LiveBackups::dailyBackupIfNeeded() {
             const auto& [daily, file] = outcome;
             if (daily == Daily::noFolder) return;
             if (daily == Daily::failed) {
-                port_.setStorageError(content::L("Couldn't make today's backup. Your household is still saved on this computer."));
+                run_.setStorageError(content::L("Couldn't make today's backup. Your household is still saved on this computer."));
                 return;
             }
             // A day whose backup exists still gets its missing cloud copy.
@@ -153,13 +176,13 @@ void LiveBackups::dailyBackupIfNeeded() {
 }
 
 void LiveBackups::reload(std::function<void()> then) {
-    const bool look = (port_.online() || lookRequested_) && hasCloud() && !port_.recovery();
+    const bool look = (online_.online() || lookRequested_) && hasCloud() && !run_.recovery();
     // A listing makes the cloud folder only when copies go there.
-    const bool create = port_.settings().iCloudBackups;
+    const bool create = household_.settings().iCloudBackups;
     inBackground<Listing>(
-        [folder = port_.localFolder, picked = port_.settings().cloudBackupFolder, look, create] {
+        [picked = household_.settings().cloudBackupFolder, look, create] {
             Listing listing;
-            if (const auto local = folder()) listing.local = persistence::Backups::list(*local, false);
+            if (const auto local = localFolder()) listing.local = persistence::Backups::list(*local, false);
             if (!look) return listing;
             const auto cloud = cloudFolderAt(picked, create);
             listing.reachable = cloud.has_value();
@@ -174,7 +197,7 @@ void LiveBackups::reload(std::function<void()> then) {
 
 void LiveBackups::listed(Listing listing) {
     // The program may have gone offline or into recovery while the folders were read.
-    if (!(port_.online() || lookRequested_) || port_.recovery()) {
+    if (!(online_.online() || lookRequested_) || run_.recovery()) {
         listing.cloud.clear();
         listing.reachable.reset();
     }
@@ -189,7 +212,7 @@ void LiveBackups::listed(Listing listing) {
 
 CloudBackupStatus LiveBackups::cloudStatus() const {
     if (!hasCloud()) return CloudBackupStatus::unsupported;
-    if (!(port_.online() || lookRequested_) || port_.recovery()) return CloudBackupStatus::waitingForOnline;
+    if (!(online_.online() || lookRequested_) || run_.recovery()) return CloudBackupStatus::waitingForOnline;
     if (!cloudReachable_) return CloudBackupStatus::checking;
     return *cloudReachable_ ? CloudBackupStatus::ready : CloudBackupStatus::unreachable;
 }

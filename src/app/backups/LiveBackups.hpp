@@ -22,11 +22,18 @@ class AppDatabase;
 struct StoreError;
 }
 
+namespace kobble::brain {
+class BrainClock;
+}
+
 namespace kobble::app {
 
-class AppModel;
+class BackupsRun;
+struct Doors;
+class HouseholdChanges;
+class HouseholdReads;
+class OnlineState;
 class SecretStore;
-struct AppSettings;
 
 // The household's backups in the program. The daily backup runs at start and hourly, one file per
 // local day and kind; a backup asked for adds the time to its name. Both are sealed with the
@@ -39,56 +46,20 @@ struct AppSettings;
 // The model's start and its hours drive the daily backup and the list.
 class LiveBackups final : public HouseholdBackups, public ModelRounds {
 public:
-    // Asks the user for the backup password; none: they cancelled.
-    using Ask = std::function<void(const BackupPasswordPrompt&, std::function<void(std::optional<std::string>)>)>;
-
-    struct Port {
-        core::MainQueue* main = nullptr;
-        std::function<std::shared_ptr<persistence::AppDatabase>()> database; // none: no backup
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> setSettings;
-        std::function<bool()> online;
-        std::function<bool()> recovery;
-        std::function<bool()> hasPets;
-        std::function<bool()> suppressSaves;
-        std::function<void(bool)> setSuppressSaves;
-        std::function<core::Date()> now;
-        std::shared_ptr<SecretStore> passwords;
-        // The folder of this computer's backups; none when it cannot be had. Called off the main thread.
-        std::function<std::optional<std::filesystem::path>()> localFolder;
-        Ask ask;
-        std::function<void(std::optional<std::string>)> setStorageError;
-        std::function<std::optional<std::string>()> storageError;
-        // Writes the household at once; whether it is saved afterwards.
-        std::function<bool()> saveNow;
-        // Waits until every queued save has landed.
-        std::function<void()> drainSaves;
-        // The one-second loop; restarted only when the live parts had started.
-        std::function<void()> stopTicks;
-        std::function<void()> startTicks;
-        std::function<void()> stopSources;
-        // Ends this run and starts the program anew; nothing is written on the way out.
-        std::function<void()> relaunch;
+    struct Options {
         // Backups are named in this IANA zone's local date (the system's when none).
         std::optional<std::string> timeZone;
         std::uint32_t sealRounds = persistence::Sealed::rounds;
     };
-    // What the program does beside the model: its loop, its start anew, its password prompt and
-    // the keeper of the password (the desktop's secret keeper; none: one in memory).
-    struct Program {
-        std::function<void()> stopTicks;
-        std::function<void()> startTicks;
-        std::function<void()> relaunch;
-        Ask ask;
-        std::shared_ptr<SecretStore> passwords;
-    };
-    static Port portOf(AppModel& model, core::MainQueue& main, Program program);
 
     static constexpr std::size_t kept = 7;
     static constexpr std::int64_t shortestPassword = persistence::Sealed::minimumPasswordLength;
     static constexpr std::string_view logCategory = "backups";
 
-    explicit LiveBackups(Port port);
+    // `passwords` keeps the backup password (the desktop's secret keeper; none: one in memory);
+    // the worker's results come back on `main`.
+    LiveBackups(const Doors& doors, BackupsRun& run, core::MainQueue& main, std::shared_ptr<SecretStore> passwords,
+                Options options);
     ~LiveBackups() override;
     LiveBackups(const LiveBackups&) = delete;
     LiveBackups& operator=(const LiveBackups&) = delete;
@@ -185,6 +156,9 @@ private:
                        bool relaunched);
     void importChecked(std::string document, Answer done);
     void replaceByExport(std::string document, Answer done);
+    // The folder of this computer's backups; none when it cannot be had. Off the main thread too.
+    static std::optional<std::filesystem::path> localFolder();
+    bool hasPets() const;
     void pauseLive();
     void resumeLive();
     void release(Answer done, std::optional<std::string> text);
@@ -195,7 +169,7 @@ private:
     // Runs `job` on the worker and `then` with its result on the main thread, unless this is gone.
     template <class T>
     void inBackground(std::function<T()> job, std::function<void(T)> then) {
-        work_.post([main = port_.main, alive = std::weak_ptr(alive_), job = std::move(job), then = std::move(then)] {
+        work_.post([main = &main_, alive = std::weak_ptr(alive_), job = std::move(job), then = std::move(then)] {
             auto result = std::make_shared<T>(job());
             main->post([alive, then, result] {
                 if (!alive.expired()) then(std::move(*result));
@@ -203,7 +177,14 @@ private:
         });
     }
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    const OnlineState& online_;
+    BackupsRun& run_;
+    core::MainQueue& main_;
+    std::shared_ptr<SecretStore> passwords_;
+    Options options_;
     std::vector<persistence::BackupFile> backups_;
     std::optional<bool> cloudReachable_;
     bool lookRequested_ = false;

@@ -1,5 +1,6 @@
 #include "app/backups/ExportFiles.hpp"
 #include "app/backups/LiveBackups.hpp"
+#include "app/doors/HouseholdReads.hpp"
 
 // Writing the household's export and finding exports to import, on the backups' worker: an export
 // reads the whole household and a search may read forty files.
@@ -9,13 +10,13 @@ namespace fs = std::filesystem;
 
 void LiveBackups::exportHousehold(std::function<fs::path()> target, bool replace,
                                   std::function<void(std::optional<fs::path>)> done) {
-    const auto db = port_.database();
+    const auto db = household_.database();
     if (!db) return done(std::nullopt);
     // While protection is on every export is locked; paused, none is written rather than a plain one.
     auto password = sealingPassword();
     if (!password) return done(std::nullopt);
     std::optional<exportFiles::Sealing> sealing;
-    if (*password) sealing = exportFiles::Sealing{std::move(**password), port_.sealRounds};
+    if (*password) sealing = exportFiles::Sealing{std::move(**password), options_.sealRounds};
     inBackground<std::optional<fs::path>>(
         [db, target = std::move(target), replace, sealing = std::move(sealing)]() -> std::optional<fs::path> {
             fs::path file = target();

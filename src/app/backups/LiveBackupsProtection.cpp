@@ -1,5 +1,8 @@
 #include "app/backups/LiveBackups.hpp"
 
+#include "app/backups/BackupsRun.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
@@ -42,20 +45,20 @@ std::string LiveBackups::userText(const persistence::StoreError& error, std::str
 
 std::optional<std::string> LiveBackups::storedPassword() const {
     // A keeper that does not answer holds no password we could seal with.
-    const auto stored = port_.passwords->load();
+    const auto stored = passwords_->load();
     if (!stored || !*stored || (*stored)->empty()) return std::nullopt;
     return **stored;
 }
 
 std::optional<std::optional<std::string>> LiveBackups::sealingPassword() const {
-    if (!port_.settings().encryptBackups) return std::optional<std::string>();
+    if (!household_.settings().encryptBackups) return std::optional<std::string>();
     auto stored = storedPassword();
     if (!stored) return std::nullopt;
     return stored;
 }
 
 BackupProtection LiveBackups::protection() const {
-    if (!port_.settings().encryptBackups) return BackupProtection::off;
+    if (!household_.settings().encryptBackups) return BackupProtection::off;
     return storedPassword() ? BackupProtection::on : BackupProtection::paused;
 }
 
@@ -66,7 +69,7 @@ std::vector<BackupFile> LiveBackups::unprotectedBackups() const {
 }
 
 void LiveBackups::askNew(std::optional<std::string> problem, Answer chosen) {
-    port_.ask({BackupPasswordPrompt::Set{std::move(problem)}},
+    run_.askPassword({BackupPasswordPrompt::Set{std::move(problem)}},
               [this, alive = std::weak_ptr(alive_), chosen = std::move(chosen)](std::optional<std::string> typed) {
                   if (alive.expired()) return;
                   // The prompt hands both entries back, joined by one NUL.
@@ -83,22 +86,22 @@ void LiveBackups::askNew(std::optional<std::string> problem, Answer chosen) {
 
 void LiveBackups::protectBackups(const std::string& password, Answer done) {
     if (!longEnough(password)) return done(tooShort());
-    if (!port_.passwords->save(password)) {
+    if (!passwords_->save(password)) {
         return done(content::L("The keyring wouldn't keep the password, so nothing was changed."));
     }
-    AppSettings settings = port_.settings();
+    AppSettings settings = household_.settings();
     settings.encryptBackups = true;
-    port_.setSettings(std::move(settings));
+    changes_.setSettings(std::move(settings));
     tell();
     // Protection is on now: this backup is sealed.
     makeBackup(false, [done = std::move(done)](bool) { done(std::nullopt); });
 }
 
 void LiveBackups::turnOffProtection() {
-    AppSettings settings = port_.settings();
+    AppSettings settings = household_.settings();
     settings.encryptBackups = false;
-    port_.setSettings(std::move(settings));
-    port_.passwords->clear();
+    changes_.setSettings(std::move(settings));
+    passwords_->clear();
     tell();
     refreshBackups();
 }
@@ -107,7 +110,7 @@ void LiveBackups::reenterPassword(const std::string& password, Answer done) {
     // No backup was ever sealed with a shorter one, and kept it would fail every later backup.
     if (!longEnough(password)) return done(tooShort());
     const auto store = [this, password, done] {
-        if (!port_.passwords->save(password)) return done(content::L("The keyring wouldn't keep the password."));
+        if (!passwords_->save(password)) return done(content::L("The keyring wouldn't keep the password."));
         tell();
         sealSafetyCopies();
         makeBackup(false, [done](bool) { done(std::nullopt); });
@@ -131,8 +134,8 @@ void LiveBackups::sealSafetyCopies() {
     // A restore under way may be about to read a plain copy.
     if (!password || !*password || replacing_) return;
     inBackground<std::size_t>(
-        [folder = port_.localFolder, password = **password, rounds = port_.sealRounds]() -> std::size_t {
-            const auto local = folder();
+        [password = **password, rounds = options_.sealRounds]() -> std::size_t {
+            const auto local = localFolder();
             return local ? persistence::Backups::sealSafetyCopies(*local, password, rounds) : 0;
         },
         [this](std::size_t sealed) {
@@ -169,7 +172,7 @@ void LiveBackups::removeUnprotected(std::function<void(int)> done) {
 
 void LiveBackups::askPassword(BackupPasswordPrompt prompt, std::function<void(std::string)> typed,
                               std::function<void()> cancelled) {
-    port_.ask(prompt, [alive = std::weak_ptr(alive_), typed = std::move(typed),
+    run_.askPassword(prompt, [alive = std::weak_ptr(alive_), typed = std::move(typed),
                        cancelled = std::move(cancelled)](std::optional<std::string> answer) {
         if (alive.expired()) return;
         if (!answer) return cancelled();

@@ -1,5 +1,7 @@
 #include "app/backups/LiveBackups.hpp"
 
+#include "app/backups/BackupsRun.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
@@ -52,10 +54,10 @@ persistence::Result<fs::path> preparedCopy(const fs::path& source, bool staged, 
 
 void LiveBackups::restore(const BackupFile& backup) {
     if (replacing_) return;
-    port_.setStorageError(std::nullopt);
+    run_.setStorageError(std::nullopt);
     setReplacing(true);
     restoreSource(backup, std::nullopt, [this, backup](Source source) {
-        if (!source) port_.setStorageError(source.error());
+        if (!source) run_.setStorageError(source.error());
         if (!source || !*source) return finishRestore(backup, std::nullopt, false);
         restoreFrom(backup, **source);
     });
@@ -63,20 +65,20 @@ void LiveBackups::restore(const BackupFile& backup) {
 
 void LiveBackups::restoreFrom(const BackupFile& backup, const fs::path& source) {
     // In storage recovery this computer's settings could not be read: the backup keeps its own.
-    const auto choice = port_.recovery() ? std::nullopt : std::optional(port_.settings().encryptBackups);
+    const auto choice = run_.recovery() ? std::nullopt : std::optional(household_.settings().encryptBackups);
     inBackground<persistence::Result<fs::path>>(
         [source, staged = source != backup.url, choice] { return preparedCopy(source, staged, choice); },
         [this, backup, source](persistence::Result<fs::path> prepared) {
             if (!prepared) {
-                port_.setStorageError(userText(prepared.error()));
+                run_.setStorageError(userText(prepared.error()));
                 return finishRestore(backup, source, false);
             }
             const fs::path& copy = *prepared;
             // What the user has now must be on disk: the next start keeps it as a backup first.
-            if (!port_.recovery() && !port_.saveNow()) return finishRestore(backup, copy, false);
+            if (!run_.recovery() && !run_.saveNow()) return finishRestore(backup, copy, false);
             pauseLive();
             if (const auto asked = persistence::Backups::requestRestore(copy); !asked) {
-                port_.setStorageError(userText(asked.error()));
+                run_.setStorageError(userText(asked.error()));
                 resumeLive();
                 return finishRestore(backup, copy, false);
             }
@@ -94,7 +96,7 @@ void LiveBackups::finishRestore(const BackupFile& backup, const std::optional<fs
 
 void LiveBackups::importHousehold(const fs::path& file, Answer done) {
     if (replacing_) return done(content::L("Another backup or restore is already in progress."));
-    port_.setStorageError(std::nullopt);
+    run_.setStorageError(std::nullopt);
     setReplacing(true);
     using Read = std::optional<std::vector<std::uint8_t>>;
     inBackground<Read>(
@@ -107,7 +109,7 @@ void LiveBackups::importHousehold(const fs::path& file, Answer done) {
         [this, name = file.filename().string(), done](Read data) {
             if (!data) return release(done, content::L("That file could not be read."));
             unlockedExport(std::move(*data), name, [this, done](Opened opened) {
-                if (!opened) port_.setStorageError(opened.error());
+                if (!opened) run_.setStorageError(opened.error());
                 if (!opened) return release(done, opened.error());
                 if (!*opened) return release(done, std::nullopt);
                 importChecked(std::move(**opened), done);
@@ -122,18 +124,18 @@ void LiveBackups::importChecked(std::string document, Answer done) {
         [this, shared, done](persistence::Result<void> valid) {
             if (!valid) {
                 const std::string text = userText(valid.error(), "This file isn't a household export Kobble can read.");
-                port_.setStorageError(text);
+                run_.setStorageError(text);
                 return release(done, text);
             }
-            if (!port_.recovery() && !port_.saveNow()) return release(done, port_.storageError());
-            const bool suppressed = port_.suppressSaves();
+            if (!run_.recovery() && !run_.saveNow()) return release(done, run_.storageError());
+            const bool suppressed = run_.savesPaused();
             pauseLive();
-            const bool keepFirst = port_.database() && port_.hasPets() && !port_.recovery();
+            const bool keepFirst = household_.database() && hasPets() && !run_.recovery();
             if (!keepFirst) return replaceByExport(*shared, done);
             // The household the export replaces is kept as a backup first; without one nothing changes.
             makeBackup(true, [this, shared, done, suppressed](bool made) {
                 if (made) return replaceByExport(*shared, done);
-                port_.setSuppressSaves(suppressed);
+                run_.pauseSaves(suppressed);
                 resumeLive();
                 release(done, content::L("Couldn't make a backup first, so nothing was changed."));
             });
@@ -158,7 +160,7 @@ void LiveBackups::replaceByExport(std::string document, Answer done) {
             if (!asked) {
                 // The stored household was not touched: this run goes on with it.
                 const std::string text = userText(asked.error());
-                port_.setStorageError(text);
+                run_.setStorageError(text);
                 resumeLive();
                 return release(done, text);
             }
@@ -169,11 +171,11 @@ void LiveBackups::replaceByExport(std::string document, Answer done) {
 
 void LiveBackups::cancelPendingRestore() {
     if (replacing_) return;
-    port_.setStorageError(std::nullopt);
+    run_.setStorageError(std::nullopt);
     setReplacing(true);
     if (const auto cancelled = persistence::Backups::cancelPendingRestore(); !cancelled) {
         setReplacing(false);
-        port_.setStorageError(content::L("Couldn't cancel the pending restore. Your saved household has been kept."));
+        run_.setStorageError(content::L("Couldn't cancel the pending restore. Your saved household has been kept."));
         return;
     }
     relaunchWithoutSaving();
@@ -181,21 +183,21 @@ void LiveBackups::cancelPendingRestore() {
 
 void LiveBackups::relaunchWithoutSaving() {
     pauseLive();
-    port_.stopSources();
-    port_.relaunch();
+    run_.stopSources();
+    run_.relaunch();
 }
 
 void LiveBackups::pauseLive() {
-    port_.setSuppressSaves(true);
-    port_.stopTicks();
+    run_.pauseSaves(true);
+    run_.stopTicks();
     // Every save queued before lands before the household is replaced.
-    port_.drainSaves();
+    run_.drainSaves();
 }
 
 void LiveBackups::resumeLive() {
-    if (port_.recovery()) return;
-    port_.setSuppressSaves(false);
-    port_.startTicks();
+    if (run_.recovery()) return;
+    run_.pauseSaves(false);
+    if (household_.started()) run_.startTicks();
 }
 
 void LiveBackups::release(Answer done, std::optional<std::string> text) {

@@ -46,6 +46,9 @@ public:
     virtual bool gentleDayOn() const = 0;
     // The live parts have started: the stage has its pets and the loop runs.
     virtual bool started() const = 0;
+    // The household may be written now: its storage was read, and no restore or import is
+    // replacing it. A feature that stores something of its own asks this before each write.
+    virtual bool writable() const = 0;
     // The household's database; none while none is open (storage recovery, the tests of a
     // feature that stores nothing): then nothing is stored.
     virtual std::shared_ptr<persistence::AppDatabase> database() const = 0;

@@ -41,6 +41,8 @@ bool ModelDoors::gentleDayOn() const { return model_.gentleDayOn(); }
 
 bool ModelDoors::started() const { return model_.started(); }
 
+bool ModelDoors::writable() const { return !model_.storageRecoveryRequired() && !model_.suppressSaves(); }
+
 std::shared_ptr<persistence::AppDatabase> ModelDoors::database() const { return model_.database(); }
 
 // --- HouseholdChanges ---

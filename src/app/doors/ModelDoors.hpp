@@ -37,6 +37,7 @@ public:
     std::map<core::Uuid, std::string> names() const override;
     bool gentleDayOn() const override;
     bool started() const override;
+    bool writable() const override;
     std::shared_ptr<persistence::AppDatabase> database() const override;
 
     // --- HouseholdChanges ---

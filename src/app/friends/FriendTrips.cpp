@@ -1,7 +1,13 @@
 #include "app/friends/FriendTrips.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "brain/travel/Travel.hpp"
 #include "core/text/Normal.hpp"
 #include "episodes/engine/EngineEvent.hpp"
@@ -73,6 +79,10 @@ LiveFriends::EngineChange quietly(Step step) {
 
 } // namespace
 
+FriendTrips::FriendTrips(const Doors& doors, std::unique_ptr<TripsSurroundings> surroundings)
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
+      voice_(doors.voice), online_(doors.online), surroundings_(std::move(surroundings)) {}
+
 brain::TripTreatment FriendTrips::tripTreatment(const friends::Visit& visit) {
     std::vector<std::string> labels;
     for (const auto& label : visit.labels)
@@ -88,9 +98,13 @@ void FriendTrips::sync(std::vector<friends::Visit> outgoing, std::vector<friends
               });
 }
 
+void FriendTrips::perform(LiveFriends::EngineChange change, Next next) {
+    changes_.perform(std::move(change), [next = std::move(next)](const episodes::EngineEvents&) { next(); });
+}
+
 void FriendTrips::endTrip(const core::Uuid& pet, brain::TripTreatment treatment, bool calledBack, bool early,
                           Next done) {
-    port_.perform(
+    perform(
         [pet, treatment, calledBack, early](episodes::HouseholdEngine& engine) {
             episodes::EngineEvents events;
             episodes::appendBrainEvents(
@@ -102,7 +116,7 @@ void FriendTrips::endTrip(const core::Uuid& pet, brain::TripTreatment treatment,
 
 void FriendTrips::finishTrip(const friends::Visit& visit, Next done) {
     if (settledTrips_.contains(visit.id)) return done();
-    const auto trip = brain::travel::tripForVisit(port_.brain(), visit.id);
+    const auto trip = brain::travel::tripForVisit(household_.brain(), visit.id);
     if (!trip) return done();
     // Settled before the step: a visits check meanwhile must not end it again.
     settledTrips_.insert(visit.id);
@@ -117,10 +131,10 @@ void FriendTrips::callHome(const core::Uuid& pet, const std::optional<std::strin
 // --- outgoing visits ---
 
 void FriendTrips::syncTrips(std::vector<friends::Visit> outgoing, Next done) {
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     auto visits = std::make_shared<const std::vector<friends::Visit>>(kept(std::move(outgoing)));
     inTurn(
-        brain::travel::trips(port_.brain()),
+        brain::travel::trips(household_.brain()),
         [self = shared_from_this(), visits, now](const brain::AwayTrip& trip, Next next) {
             self->followTrip(trip, *visits, now, std::move(next));
         },
@@ -134,7 +148,7 @@ void FriendTrips::followTrip(const brain::AwayTrip& trip, const std::vector<frie
     if (const friends::Visit* visit = listed(outgoing, trip.visit)) {
         if (visit->ended || now.since(visit->end) >= endGrace) return finishTrip(*visit, std::move(next));
         if (visit->end <= now) return next(); // within the grace
-        return port_.perform(
+        return perform(
             quietly([id = visit->id, until = core::Date(visit->end), treats = treatsOf(*visit)](
                         brain::Brain& brain) { brain::travel::updateTrip(brain, id, until, treats); }),
             std::move(next));
@@ -149,9 +163,9 @@ void FriendTrips::followTrip(const brain::AwayTrip& trip, const std::vector<frie
 // A pet marked away with no trip behind it comes home, unless a visit still running carries it.
 void FriendTrips::bringHomeUntracked(const std::vector<friends::Visit>& outgoing, core::Date now, Next done) {
     inTurn(
-        brain::travel::awayZida(port_.brain()),
+        brain::travel::awayZida(household_.brain()),
         [self = shared_from_this(), outgoing, now](const brain::Pet& pet, Next next) {
-            if (brain::travel::trip(self->port_.brain(), pet.id)) return next();
+            if (brain::travel::trip(self->household_.brain(), pet.id)) return next();
             const bool carried = std::ranges::any_of(outgoing, [&](const friends::Visit& visit) {
                 return visit.isOn(now) && sameName(visit.pet.name, pet.name);
             });
@@ -164,9 +178,9 @@ void FriendTrips::bringHomeUntracked(const std::vector<friends::Visit>& outgoing
 // --- incoming visits ---
 
 void FriendTrips::syncGuests(std::vector<friends::Visit> incoming, Next done) {
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     auto visits = std::make_shared<const std::vector<friends::Visit>>(kept(std::move(incoming)));
-    const Friends& glue = port_.friends();
+    const Friends& glue = surroundings_->friends();
     const auto exits = glue.guestExit();
     const auto settled = glue.settledGuests();
     std::vector<friends::Visit> admitted;
@@ -178,7 +192,7 @@ void FriendTrips::syncGuests(std::vector<friends::Visit> incoming, Next done) {
     auto self = shared_from_this();
     auto departures = [self, visits, admitted, done = std::move(done)]() mutable {
         inTurn(
-            brain::travel::guests(self->port_.brain()),
+            brain::travel::guests(self->household_.brain()),
             [self, visits, admitted](const brain::GuestStay& stay, Next next) {
                 self->sendOff(stay, *visits, admitted, std::move(next));
             },
@@ -196,26 +210,25 @@ void FriendTrips::syncGuests(std::vector<friends::Visit> incoming, Next done) {
 }
 
 void FriendTrips::arrive(const friends::Visit& visit, Next next) {
-    if (brain::travel::guest(port_.brain(), visit.id)) return next();
-    port_.perform(quietly([arrival = arrivalOf(visit)](brain::Brain& brain) {
-                      brain::travel::guestArrived(brain, arrival);
-                  }),
-                  [self = shared_from_this(), visit, next = std::move(next)] {
-                      self->port_.refreshCast();
-                      // Held weakly: a hello after the glue is gone is not said.
-                      self->port_.after(greetingDelay, [weak = self->weak_from_this(), visit] {
-                          if (const auto trips = weak.lock())
-                              trips->port_.sayQuietly(
-                                  StageCast::guestID("visit." + visit.id),
-                                  brain::LineRequest{"visitor.hi", {{"home", visit.fromName}}});
-                      });
-                      next();
-                  });
+    if (brain::travel::guest(household_.brain(), visit.id)) return next();
+    perform(quietly([arrival = arrivalOf(visit)](brain::Brain& brain) {
+                brain::travel::guestArrived(brain, arrival);
+            }),
+            [self = shared_from_this(), visit, next = std::move(next)] {
+                self->surroundings_->refreshStageZida();
+                // Held weakly: a hello after the glue is gone is not said.
+                self->timer_.later(greetingDelay, [weak = self->weak_from_this(), visit] {
+                    if (const auto trips = weak.lock())
+                        trips->voice_.speakLine(StageCast::guestID("visit." + visit.id),
+                                                brain::LineRequest{"visitor.hi", {{"home", visit.fromName}}});
+                });
+                next();
+            });
 }
 
 // The brain counts an extension once, however often it is reported.
 void FriendTrips::passOnTreats(const friends::Visit& visit, Next next) {
-    port_.perform(
+    perform(
         quietly([id = visit.id, treats = treatsOf(visit), extended = visit.extended](brain::Brain& brain) {
             brain::travel::guestTreated(brain, id, treats);
             if (extended) brain::travel::guestExtended(brain, id);
@@ -225,7 +238,7 @@ void FriendTrips::passOnTreats(const friends::Visit& visit, Next next) {
 
 void FriendTrips::sendOff(const brain::GuestStay& stay, const std::vector<friends::Visit>& listedVisits,
                           const std::vector<friends::Visit>& admitted, Next next) {
-    Friends& glue = port_.friends();
+    Friends& glue = surroundings_->friends();
     if (glue.guestExit().contains(stay.visit) || listed(admitted, stay.visit)) return next();
     // Still listed: the guest says goodbye; the visit is over at the service already.
     if (const friends::Visit* visit = listed(listedVisits, stay.visit)) {
@@ -233,19 +246,19 @@ void FriendTrips::sendOff(const brain::GuestStay& stay, const std::vector<friend
         return next();
     }
     // The service forgot the visit: the guest is gone without a goodbye.
-    port_.perform(quietly([id = stay.visit](brain::Brain& brain) { brain::travel::guestLeft(brain, id); }),
-                  [self = shared_from_this(), next = std::move(next)] {
-                      self->port_.refreshCast();
-                      next();
-                  });
+    perform(quietly([id = stay.visit](brain::Brain& brain) { brain::travel::guestLeft(brain, id); }),
+            [self = shared_from_this(), next = std::move(next)] {
+                self->surroundings_->refreshStageZida();
+                next();
+            });
 }
 
 // --- the visits check ---
 
 void FriendTrips::visitsTick() {
-    if (!port_.joined()) return;
-    const core::Date now = port_.now();
-    Friends& glue = port_.friends();
+    if (!online_.joined()) return;
+    const core::Date now = clock_.now();
+    Friends& glue = surroundings_->friends();
     const auto incoming = kept(glue.incomingVisits());
     const auto exits = glue.guestExit();
     const auto settled = glue.settledGuests();
@@ -261,11 +274,11 @@ void FriendTrips::visitsTick() {
         ++shown;
         if (visit.end.since(now) <= goodbyeAhead) glue.beginGuestExit(visit, true);
     }
-    for (const auto& stay : brain::travel::guestsWantingHome(port_.brain()))
+    for (const auto& stay : brain::travel::guestsWantingHome(household_.brain()))
         if (const friends::Visit* visit = listed(incoming, stay.visit)) glue.beginGuestExit(*visit, true);
 
     const auto outgoing = kept(glue.outgoingVisits());
-    for (const auto& trip : brain::travel::trips(port_.brain())) {
+    for (const auto& trip : brain::travel::trips(household_.brain())) {
         if (now.since(trip.until) < endGrace || settledTrips_.contains(trip.visit)) continue;
         // A trip whose visit is not listed waits for the next sync.
         if (const friends::Visit* visit = listed(outgoing, trip.visit)) finishTrip(*visit, [] {});

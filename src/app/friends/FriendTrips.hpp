@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/friends/LiveFriends.hpp"
+#include "app/friends/TripsSurroundings.hpp"
 #include "brain/life/visits/AwayTrip.hpp"
 #include "brain/life/visits/GuestStay.hpp"
 #include "brain/life/visits/TripTreatment.hpp"
@@ -15,9 +17,6 @@
 
 namespace kobble::app {
 
-class AppModel;
-class Friends;
-
 // Keeps the brain's trips and guests in step with the visits the friends service lists, ends trips
 // once their visit is over, and starts the goodbyes of guests whose time is up. A trip's visit is
 // ended here only once, whoever asks first: the sync, the visits check or a call back. Main thread
@@ -31,21 +30,9 @@ public:
     static constexpr double greetingDelay = 2;
     static constexpr double goodbyeAhead = 20; // seconds before a guest's visit ends
 
-    struct Port {
-        std::function<core::Date()> now;
-        std::function<const brain::Brain&()> brain;
-        std::function<void(LiveFriends::EngineChange change, std::function<void()> done)> perform;
-        std::function<void()> refreshCast;
-        std::function<void(double seconds, std::function<void()> job)> after;
-        std::function<void(const core::Uuid& pet, brain::LineRequest line)> sayQuietly;
-        // The friends glue: its visits, guest exits and the way guests leave.
-        std::function<Friends&()> friends;
-        // Joined the friends service, with the identity on this computer.
-        std::function<bool()> joined;
-    };
-    static Port portOf(AppModel& model);
-
-    explicit FriendTrips(Port port) : port_(std::move(port)) {}
+    // From the model's doors it reads and changes the household, waits and greets; through
+    // `surroundings` it reaches the friends glue and the cast.
+    FriendTrips(const Doors& doors, std::unique_ptr<TripsSurroundings> surroundings);
 
     // The brain's trips, then its guests, follow the service's lists.
     void sync(std::vector<friends::Visit> outgoing, std::vector<friends::Visit> incoming,
@@ -71,11 +58,19 @@ private:
     void passOnTreats(const friends::Visit& visit, Next next);
     void sendOff(const brain::GuestStay& stay, const std::vector<friends::Visit>& listed,
                  const std::vector<friends::Visit>& admitted, Next next);
+    // One change of the household on the brain thread; `next` once it is back.
+    void perform(LiveFriends::EngineChange change, Next next);
     // Ends the pet's trip in one engine step, with the brain's return and welcome.
     void endTrip(const core::Uuid& pet, brain::TripTreatment treatment, bool calledBack, bool early,
                  Next done);
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    MainTimer& timer_;
+    HouseholdVoice& voice_;
+    const OnlineState& online_;
+    std::unique_ptr<TripsSurroundings> surroundings_;
     std::set<std::string> settledTrips_;
 };
 

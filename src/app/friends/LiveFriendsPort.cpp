@@ -54,7 +54,8 @@ LiveFriends::Port LiveFriends::portOf(AppModel& model, std::shared_ptr<HeldClipb
                                 model.services().lanMode->removeNotes(friendID);
                             },
                             .stopLookAround = [&model] { model.services().lookAround->stopLook(); }},
-                           std::make_shared<FriendTrips>(FriendTrips::portOf(model))),
+                           std::make_shared<FriendTrips>(model.doors(),
+                                                         std::make_unique<ModelTripsSurroundings>(model))),
     };
 }
 

@@ -25,8 +25,7 @@ StageBridge::StageBridge(Parts parts)
                                    },
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
-      checkIns_(parts.model.doors(),
-                [&model = parts.model](BrainActor::Change change) { model.perform(std::move(change)); }, parts.hooks),
+      checkIns_(parts.model.doors(), parts.hooks),
       dropIns_(parts.model.doors(), DropIns::portOf(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =

@@ -34,13 +34,8 @@
 namespace kobble::content {
 struct ContentBundle;
 }
-namespace kobble::persistence {
-class AppDatabase;
-}
 
 namespace kobble::app {
-
-class AppModel;
 
 // The household life glue in the program: outfits picked by hand; the comfort pet with its menu
 // rows, its daily "How's today?", the mood week, gentle days, breathing together, comfort visits;

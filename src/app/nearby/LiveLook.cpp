@@ -1,8 +1,17 @@
 #include "app/nearby/LiveLook.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 
@@ -18,7 +27,11 @@ LookPerson lookPersonOf(const nearby::NearbyLookPerson& person) {
             .friendName = person.friendName};
 }
 
-LiveLook::LiveLook(Port port) : port_(std::move(port)) {}
+LiveLook::LiveLook(const Doors& doors, std::unique_ptr<LookSurroundings> surroundings, std::shared_ptr<LookCalls> calls,
+                   LookRunMaker makeRun)
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
+      voice_(doors.voice), online_(doors.online), desktop_(doors.desktop), stage_(doors.stage),
+      surroundings_(std::move(surroundings)), calls_(std::move(calls)), makeRun_(std::move(makeRun)) {}
 
 // A run still going stops with the glue: its callbacks find the glue gone.
 LiveLook::~LiveLook() {
@@ -40,7 +53,13 @@ std::vector<LookPerson> LiveLook::lookPeople() const {
     return people;
 }
 
-std::optional<std::string> LiveLook::lookAroundName() const { return port_.settings().lookAroundName; }
+std::optional<std::string> LiveLook::lookAroundName() const { return household_.settings().lookAroundName; }
+
+bool LiveLook::mayGoOn() const { return online_.oldEnough() && online_.online() && !run_; }
+
+bool LiveLook::mustHide(const signals::SignalSnapshot& snapshot) const {
+    return desktop_.keepQuiet(snapshot) || stage_.extras().studioRunning();
+}
 
 void LiveLook::stopLook() {
     // Held here: the run reports its end, which drops it, from inside `stop`.
@@ -55,7 +74,7 @@ void LiveLook::setLookHidden(bool hidden) {
 
 void LiveLook::updateLookPause(const signals::SignalSnapshot& snapshot) {
     if (!run_) return;
-    const bool paused = port_.mustHide(snapshot);
+    const bool paused = mustHide(snapshot);
     if (paused == paused_) return;
     paused_ = paused;
     applyLookVisibility();
@@ -63,10 +82,10 @@ void LiveLook::updateLookPause(const signals::SignalSnapshot& snapshot) {
 }
 
 void LiveLook::pauseTick(const std::shared_ptr<LookRun>& run) {
-    port_.after(1, guarded([this, weak = std::weak_ptr(run)] {
+    timer_.later(1, guarded([this, weak = std::weak_ptr(run)] {
         const auto still = weak.lock();
         if (!still || still != run_) return;
-        updateLookPause(port_.snapshot());
+        updateLookPause(desktop_.snapshot());
         pauseTick(still);
     }));
 }
@@ -98,8 +117,8 @@ void LiveLook::receiveLook(const nearby::NearbyLookPerson& person, const LookEve
         return item.from.id == from.id && item.event.kind == event.kind;
     });
     const std::string title = lookTitle(from);
-    items_.insert(items_.begin(), LookItem{.id = port_.newID(), .from = std::move(from), .event = event, .at = port_.now()});
-    port_.announce(event.kind == LookEvent::Kind::invite
+    items_.insert(items_.begin(), LookItem{.id = core::Uuid::random(), .from = std::move(from), .event = event, .at = clock_.now()});
+    voice_.announce(event.kind == LookEvent::Kind::invite
                        ? content::L("{name} asks if you'd like to be friends.", {{"name", title}})
                        : content::L("{name} waved.", {{"name", title}}));
     changed();

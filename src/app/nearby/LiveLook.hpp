@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/nearby/LookCalls.hpp"
 #include "app/nearby/LookRun.hpp"
+#include "app/nearby/LookSurroundings.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "core/time/Date.hpp"
 #include "friends/records/Friend.hpp"
@@ -16,7 +18,6 @@
 
 namespace kobble::app {
 
-class AppModel;
 struct AppSettings;
 
 // Look around: ten minutes of meeting strangers' households on the local network, each computer
@@ -30,41 +31,9 @@ public:
     // The pass's week is searched for this long before its end.
     static constexpr double weekAnchor = 388'800;
 
-    struct Port {
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> setSettings;
-        std::function<bool()> online;
-        std::function<bool()> oldEnough;
-        std::function<core::Date()> now;
-        std::function<core::Uuid()> newID;
-        std::function<std::vector<friends::Friend>()> friends;
-        std::function<bool()> identityPresent;
-        // The configured key that signs look passes; none when the build has none.
-        std::function<std::optional<core::ed25519::PublicKey>()> passKey;
-        // The first pet out, else the first at home now; none without pets.
-        std::function<std::optional<LookPet>()> carrierPet;
-        // The name of the first pet out, else of the household's first pet.
-        std::function<std::optional<std::string>()> firstPetName;
-        // A pet kind's name as the species catalog gives it.
-        std::function<std::optional<std::string>(const std::string& kind)> kindName;
-        // The pets must keep out of sight: a call, full screen, focus, quiet hours, the stage
-        // hidden or studio mode.
-        std::function<bool(const signals::SignalSnapshot&)> mustHide;
-        std::function<signals::SignalSnapshot()> snapshot;
-        // Work for the main thread `seconds` from now, dropped once the model is gone.
-        std::function<void(double seconds, std::function<void()> job)> after;
-        std::function<void(const std::string& text)> announce;
-        // Refreshes the withdrawn look keys, then `done`.
-        std::function<void(std::function<void()> done)> checkVersion;
-        std::function<bool(std::span<const std::uint8_t> weekly)> lookRevoked;
-        LookRunMaker makeRun;
-        std::shared_ptr<LookCalls> calls;
-    };
-    // `makeRun`, `calls` and `passKey` are left to the composition. The model stops the run when
-    // the computer sleeps or the screen locks.
-    static Port portOf(AppModel& model);
-
-    explicit LiveLook(Port port);
+    // The model stops the run when the computer sleeps or the screen locks.
+    LiveLook(const Doors& doors, std::unique_ptr<LookSurroundings> surroundings, std::shared_ptr<LookCalls> calls,
+             LookRunMaker makeRun);
     ~LiveLook() override;
     LiveLook(const LiveLook&) = delete;
     LiveLook& operator=(const LiveLook&) = delete;
@@ -129,7 +98,7 @@ private:
     void install(Start start, std::shared_ptr<LookRun> run, Refusal done);
     void wire(LookRun& run);
     // The start may still go on: old enough, online and no run.
-    bool mayGoOn() const { return port_.oldEnough() && port_.online() && !run_; }
+    bool mayGoOn() const;
     void refuse(const Refusal& done, std::string status);
     // Every second of a run, the pause follows the desktop.
     void pauseTick(const std::shared_ptr<LookRun>& run);
@@ -143,7 +112,21 @@ private:
         };
     }
 
-    Port port_;
+    // The pets must keep out of sight: a call, full screen, focus, quiet hours, the stage hidden
+    // or studio mode.
+    bool mustHide(const signals::SignalSnapshot& snapshot) const;
+
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    MainTimer& timer_;
+    HouseholdVoice& voice_;
+    const OnlineState& online_;
+    const DesktopSituation& desktop_;
+    stage::StageHooks& stage_;
+    std::shared_ptr<LookSurroundings> surroundings_;
+    std::shared_ptr<LookCalls> calls_;
+    LookRunMaker makeRun_;
     std::shared_ptr<LookRun> run_;
     std::vector<nearby::NearbyLookPerson> people_;
     // Everyone this run met, by run key, for blocks and reports of items whose sender left.

@@ -1,4 +1,5 @@
 #include "app/nearby/LiveLook.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "content/text/Localization.hpp"
 
 namespace kobble::app {
@@ -27,7 +28,7 @@ void LiveLook::sendLook(const LookEvent& event, const LookPerson& to, Outcome do
 }
 
 FriendsOutcome LiveLook::sendLook(const nearby::NearbyMessage& message, const LookPerson& to) {
-    if (!port_.oldEnough())
+    if (!online_.oldEnough())
         return notSent(
             content::L("Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."),
             false);
@@ -45,9 +46,9 @@ FriendsOutcome LiveLook::sendLook(const nearby::NearbyMessage& message, const Lo
 }
 
 void LiveLook::inviteLook(const LookPerson& to, Outcome done) {
-    if (!port_.online())
+    if (!online_.online())
         return done(notSent(content::L("Becoming friends needs the internet, to make the invite."), false));
-    port_.calls->createInvite(guarded([this, to, done](std::expected<std::string, FriendsOutcome> code) {
+    calls_->createInvite(guarded([this, to, done](std::expected<std::string, FriendsOutcome> code) {
         if (!code) return done(std::move(code.error()));
         done(sendLook(nearby::NearbyMessage{.value = nearby::NearbyMessage::Invite{.code = std::move(*code)}}, to));
     }));
@@ -71,10 +72,10 @@ void LiveLook::reportLook(const LookPerson& person, const std::string& reason, O
     const auto* met = known(person.id);
     const nearby::NearbyLookCredential credential = met ? met->credential : nearby::NearbyLookCredential{};
     blockLook(person);
-    if (!port_.online())
+    if (!online_.online())
         return done(blocked(content::L("The report goes to us once you're online in Settings \u203A Privacy.")));
     std::string text = reason + " | name: " + person.nick.value_or("-") + " | pet: " + person.look.kind;
-    port_.calls->reportLook(core::Bytes(person.id.begin(), person.id.end()), std::move(text), credential.pass,
+    calls_->reportLook(core::Bytes(person.id.begin(), person.id.end()), std::move(text), credential.pass,
                             credential.until, credential.signature, [done](bool sent) {
                                 if (!sent) return done(blocked(content::L("The report didn't reach us. They're still blocked here.")));
                                 done({.kind = FriendsOutcome::Kind::success,

@@ -1,7 +1,9 @@
 #include "app/nearby/LiveLook.hpp"
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/NearbyKeys.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "nearby/pairing/NearbyPairing.hpp"
 #include "nearby/text/NearbyText.hpp"
@@ -12,7 +14,7 @@ namespace kobble::app {
 
 std::string LiveLook::lookDefaultNickname() const {
     installNearbyTextRules();
-    if (const auto pet = port_.firstPetName()) {
+    if (const auto pet = surroundings_->firstPetName()) {
         const auto name = nearby::NearbyText::lookName(content::L("{name}'s human", {{"name", *pet}}));
         if (name && lookNameIsValid(*name)) return *name;
     }
@@ -25,14 +27,24 @@ bool LiveLook::lookNameIsValid(const std::string& nickname) const {
     return nearby::NearbyText::lookName(nickname) == nickname;
 }
 
+namespace {
+
+// A pet kind's name as the species catalog gives it, else its id.
+std::string kindNameIn(const content::ContentBundle& content, const std::string& kind) {
+    if (const auto* definition = content.species.kind(kind)) return definition->name;
+    return kind;
+}
+
+} // namespace
+
 std::string LiveLook::lookTitle(const LookPerson& person) const {
     if (person.friendName) return *person.friendName;
     if (person.nick) return *person.nick;
-    return content::L("Someone with a {kind}", {{"kind", port_.kindName(person.look.kind).value_or(person.look.kind)}});
+    return content::L("Someone with a {kind}", {{"kind", kindNameIn(household_.content(), person.look.kind)}});
 }
 
 nearby::NearbyLook LiveLook::lookCarrierLook() const {
-    if (const auto pet = port_.carrierPet()) {
+    if (const auto pet = surroundings_->carrierPet()) {
         std::vector<std::string> outfit(pet->outfit.begin(),
                                         pet->outfit.begin() + std::min(pet->outfit.size(), nearby::NearbyLook::outfitLimit));
         if (auto look = nearby::NearbyLook::make(pet->kind, pet->coat, std::move(outfit))) return *look;
@@ -42,14 +54,14 @@ nearby::NearbyLook LiveLook::lookCarrierLook() const {
 
 std::vector<std::string> LiveLook::lookReservedNames() const {
     std::vector<std::string> names;
-    for (const auto& friendHome : port_.friends()) names.push_back(friendHome.displayName);
-    if (const auto& mine = port_.settings().friendsDisplayName) names.push_back(*mine);
+    for (const auto& friendHome : surroundings_->friends()) names.push_back(friendHome.displayName);
+    if (const auto& mine = household_.settings().friendsDisplayName) names.push_back(*mine);
     return names;
 }
 
 std::vector<nearby::NearbyLookKin::Friend> LiveLook::lookFriends(const core::ed25519::PrivateKey& household) const {
     std::vector<nearby::NearbyLookKin::Friend> known;
-    for (const auto& friendHome : port_.friends()) {
+    for (const auto& friendHome : surroundings_->friends()) {
         if (friendHome.status != friends::Friend::Status::accepted || !friendHome.publicKey) continue;
         const auto raw = nearbyKeys::raw(*friendHome.publicKey);
         if (!raw || raw->size() != core::ed25519::PublicKey{}.size()) continue;

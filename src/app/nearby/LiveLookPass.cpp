@@ -1,5 +1,9 @@
 #include "app/nearby/LiveLook.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "nearby/look/NearbyLookIdentity.hpp"
 #include "nearby/look/NearbyLookPass.hpp"
@@ -31,20 +35,20 @@ std::string refusedPass(const LookCalls::PassRefused& refused) {
 
 void LiveLook::lookAroundPass(const core::ed25519::PrivateKey& household, const core::ed25519::PublicKey& passKey,
                               std::function<void(std::optional<Pass>)> done) {
-    if (!port_.oldEnough() || !port_.online()) return done(std::nullopt);
+    if (!online_.oldEnough() || !online_.online()) return done(std::nullopt);
     // Both margins are measured from the moment of asking.
-    const double latestEnd = port_.now().secondsSince1970 + passMargin;
-    if (const auto& cached = port_.settings().lookPass)
+    const double latestEnd = clock_.now().secondsSince1970 + passMargin;
+    if (const auto& cached = household_.settings().lookPass)
         if (const auto weekly = weeklyOf(cached->token, passKey, household, latestEnd))
             return done(Pass{.token = cached->token, .weekly = *weekly});
-    const auto thisWeek = nearby::NearbyLookIdentity::derive(household, port_.now());
+    const auto thisWeek = nearby::NearbyLookIdentity::derive(household, clock_.now());
     const auto thisWeekKey = core::ed25519::publicKeyOf(thisWeek);
     if (!thisWeekKey) {
         status_ = content::L("Look around isn't available right now. Try again a little later.");
         changed();
         return done(std::nullopt);
     }
-    port_.calls->lookAroundPass(
+    calls_->lookAroundPass(
         *thisWeekKey, guarded([this, household, passKey, latestEnd,
                                done](std::expected<LookCalls::Pass, LookCalls::PassRefused> answer) {
             if (!answer) {
@@ -58,9 +62,9 @@ void LiveLook::lookAroundPass(const core::ed25519::PrivateKey& household, const 
                 changed();
                 return done(std::nullopt);
             }
-            AppSettings settings = port_.settings();
+            AppSettings settings = household_.settings();
             settings.lookPass = LookPassRecord{.token = answer->token, .until = answer->until};
-            port_.setSettings(std::move(settings));
+            changes_.setSettings(std::move(settings));
             done(Pass{.token = answer->token, .weekly = *weekly});
         }));
 }

@@ -1,7 +1,12 @@
 #include "app/nearby/LiveLook.hpp"
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/LookBlocklistRecord.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Trimmed.hpp"
 #include "nearby/look/NearbyLookPass.hpp"
@@ -18,18 +23,18 @@ void LiveLook::refuse(const Refusal& done, std::string status) {
 // checks again, since the age, the mode or another start may have changed meanwhile.
 void LiveLook::startLookAround(const std::string& nickname, Refusal done) {
     if (run_) return done(std::nullopt);
-    if (!port_.oldEnough())
+    if (!online_.oldEnough())
         return refuse(done,
                       content::L("Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."));
-    if (!port_.online())
+    if (!online_.online())
         return refuse(done, content::L("Look around is off while Kobble is in Offline mode (Settings \u203A Privacy)."));
-    if (!port_.settings().friendsDisplayName || !port_.identityPresent())
+    if (!household_.settings().friendsDisplayName || !surroundings_->identityPresent())
         return refuse(done, content::L("Join Friends first."));
-    port_.calls->isRegistered(guarded([this, nickname, done](bool registered) {
+    calls_->isRegistered(guarded([this, nickname, done](bool registered) {
         if (!registered) return refuse(done, content::L("Join Friends first."));
-        port_.calls->nearbyIdentity(guarded([this, nickname, done](std::optional<core::ed25519::PrivateKey> key) {
+        calls_->nearbyIdentity(guarded([this, nickname, done](std::optional<core::ed25519::PrivateKey> key) {
             if (!key) return refuse(done, content::L("Join Friends first."));
-            const auto passKey = port_.passKey();
+            const auto passKey = surroundings_->passKey();
             if (!passKey) return refuse(done, content::L("Look around isn't available in this version yet."));
             installNearbyTextRules();
             const std::string typed(core::trimmed(nickname, " \t\r\n\v\f"));
@@ -59,21 +64,21 @@ void LiveLook::startWithPass(Start start, Pass pass, Refusal done) {
     const core::ed25519::KeyPair identity = core::ed25519::generate();
     const auto weekly = core::ed25519::publicKeyOf(pass.weekly);
     const auto credential =
-        weekly ? nearby::NearbyLookPass::credential(pass.token, pass.weekly, identity.publicKey, port_.now())
+        weekly ? nearby::NearbyLookPass::credential(pass.token, pass.weekly, identity.publicKey, clock_.now())
                : std::nullopt;
     std::shared_ptr<LookRun> run;
     if (credential)
-        run = port_.makeRun({.identity = identity,
+        run = makeRun_({.identity = identity,
                              .weekly = core::Bytes(weekly->begin(), weekly->end()),
                              .credential = *credential,
                              .passKey = core::Bytes(start.passKey.begin(), start.passKey.end()),
                              .nick = start.nick,
                              .look = lookCarrierLook(),
-                             .blocklist = lookBlocklistOf(port_.settings().lookBlocklist),
+                             .blocklist = lookBlocklistOf(household_.settings().lookBlocklist),
                              .friends = lookFriends(start.household)});
     if (!run) return refuse(done, content::L("Pick a different nickname for Look around."));
     // The check keeps the withdrawn look keys fresh; its verdict is not this run's business.
-    port_.checkVersion(guarded([this, start = std::move(start), run = std::move(run), done]() mutable {
+    surroundings_->checkVersion(guarded([this, start = std::move(start), run = std::move(run), done]() mutable {
         if (!mayGoOn()) return done(std::nullopt);
         install(std::move(start), std::move(run), done);
     }));
@@ -83,16 +88,16 @@ void LiveLook::install(Start start, std::shared_ptr<LookRun> run, Refusal done) 
     wire(*run);
     run->setReservedNames(lookReservedNames());
     if (!run->start()) return refuse(done, content::L("Look around couldn't start on this network."));
-    AppSettings settings = port_.settings();
+    AppSettings settings = household_.settings();
     settings.lookAroundName = start.typed.empty() ? std::nullopt : std::optional(start.typed);
-    port_.setSettings(std::move(settings));
+    changes_.setSettings(std::move(settings));
     run_ = std::move(run);
     status_.reset();
     items_.clear();
     hiddenByUser_ = false;
     paused_ = false;
     deadline_ = run_->deadline();
-    updateLookPause(port_.snapshot());
+    updateLookPause(desktop_.snapshot());
     pauseTick(run_);
     changed();
     done(std::nullopt);
@@ -100,15 +105,17 @@ void LiveLook::install(Start start, std::shared_ptr<LookRun> run, Refusal done) 
 
 void LiveLook::wire(LookRun& run) {
     run.wire({
-        .isRevoked = [revoked = port_.lookRevoked](std::span<const std::uint8_t> weekly) { return revoked(weekly); },
+        .isRevoked = [surroundings = surroundings_](std::span<const std::uint8_t> weekly) {
+            return surroundings->lookRevoked(weekly);
+        },
         .peopleChanged = guarded([this](const std::vector<nearby::NearbyLookPerson>& people) { peopleChanged(people); }),
         .event = guarded([this](const nearby::NearbyLookPerson& person, const LookEvent& event) {
             receiveLook(person, event);
         }),
         .blocklistChanged = guarded([this](const nearby::NearbyLookBlocklist& blocklist) {
-            AppSettings settings = port_.settings();
+            AppSettings settings = household_.settings();
             settings.lookBlocklist = storedLookBlocklist(blocklist);
-            port_.setSettings(std::move(settings));
+            changes_.setSettings(std::move(settings));
         }),
         .stopped = guarded([this](LookRun::Stop reason) { lookStopped(reason); }),
     });

@@ -1,9 +1,14 @@
 #include "app/nearby/LiveNearby.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/nearby/NearbyKeys.hpp"
 #include "app/nearby/NearbyOutcomes.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "nearby/rooms/NearbyRoom.hpp"
 #include "nearby/text/NearbyText.hpp"
@@ -15,12 +20,19 @@ using content::L;
 NearbyLan::~NearbyLan() = default;
 NearbyCalls::~NearbyCalls() = default;
 
-LiveNearby::LiveNearby(Port port) : port_(std::move(port)) { noticeTheLastRun(); }
+LiveNearby::LiveNearby(const Doors& doors, std::unique_ptr<LanSurroundings> surroundings,
+                       std::shared_ptr<NearbyCalls> calls, NearbyLanMaker makeLan)
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), timer_(doors.timer),
+      voice_(doors.voice), online_(doors.online), desktop_(doors.desktop), stage_(doors.stage),
+      windows_(doors.windows), surroundings_(std::move(surroundings)), calls_(std::move(calls)),
+      makeLan_(std::move(makeLan)) {
+    noticeTheLastRun();
+}
 
 // LAN Mode never switches itself on at launch; when the last run ended with it on (quit, a kill,
 // a crash), the status line says it went off then, and whether a room went with it.
 void LiveNearby::noticeTheLastRun() {
-    const AppSettings& settings = port_.settings();
+    const AppSettings& settings = household_.settings();
     if (!settings.nearbyWasOn) return;
     status_ = settings.nearbyRoomWasOpen
                   ? L("LAN Mode and your room closed when Kobble last stopped. Turn LAN Mode on to be seen again.")
@@ -29,12 +41,12 @@ void LiveNearby::noticeTheLastRun() {
 }
 
 void LiveNearby::remember(bool on, bool room) {
-    const AppSettings& settings = port_.settings();
+    const AppSettings& settings = household_.settings();
     if (settings.nearbyWasOn == on && settings.nearbyRoomWasOpen == room) return;
     AppSettings changed = settings;
     changed.nearbyWasOn = on;
     changed.nearbyRoomWasOpen = room;
-    port_.setSettings(std::move(changed));
+    changes_.setSettings(std::move(changed));
 }
 
 // The service says goodbye as it goes.
@@ -56,8 +68,8 @@ void LiveNearby::setNearbyStatus(std::optional<std::string> status) {
 }
 
 std::optional<std::string> LiveNearby::cannotStart() const {
-    if (!port_.oldEnough()) return friendsOutcome::tooYoung();
-    if (!port_.settings().friendsDisplayName || !port_.identityPresent() || !port_.calls)
+    if (!online_.oldEnough()) return friendsOutcome::tooYoung();
+    if (!household_.settings().friendsDisplayName || !surroundings_->identityPresent() || !calls_)
         return L("Join Friends first.");
     return std::nullopt;
 }
@@ -72,9 +84,9 @@ void LiveNearby::startNearby(Refusal done) {
     };
     if (auto why = cannotStart()) return refuse(std::move(*why));
     starting_ = true;
-    port_.calls->isRegistered(guarded([this, done, refuse](bool registered) {
+    calls_->isRegistered(guarded([this, done, refuse](bool registered) {
         if (!registered) return refuse(L("Join Friends first."));
-        port_.calls->nearbyIdentity(
+        calls_->nearbyIdentity(
             guarded([this, done, refuse](std::optional<core::ed25519::PrivateKey> key) {
                 // Things may have changed while the keyring answered.
                 if (auto why = cannotStart()) return refuse(std::move(*why));
@@ -90,7 +102,7 @@ void LiveNearby::startNearby(Refusal done) {
 
 bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
     installNearbyTextRules();
-    auto lan = port_.makeLan ? port_.makeLan(identity, nearbyHello()) : nullptr;
+    auto lan = makeLan_ ? makeLan_(identity, nearbyHello()) : nullptr;
     if (!lan) return false;
     lan->onPeersChanged = guarded([this](const std::vector<NearbyPeer>& peers) {
         peers_ = peers;
@@ -108,22 +120,22 @@ bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
     });
     lan->setFriends(nearbyFriendKeys());
     std::set<std::string> blocked;
-    for (const auto& text : port_.settings().nearbyBlocked)
+    for (const auto& text : household_.settings().nearbyBlocked)
         if (auto raw = nearbyKeys::raw(text)) blocked.insert(std::move(*raw));
     lan->setBlocked(blocked);
     if (!lan->start()) return false;
     lan_ = std::move(lan);
     remember(true, false);
     status_.reset();
-    offAt_ = port_.now().adding(lanModeSpan);
+    offAt_ = clock_.now().adding(lanModeSpan);
     const std::uint64_t run = ++run_;
     // Compared with the current limit, so a check of an earlier switch-on never ends a later one.
-    port_.after(lanModeSpan, guarded([this] {
-                    if (!offAt_ || *offAt_ > port_.now()) return;
+    timer_.later(lanModeSpan, guarded([this] {
+                    if (!offAt_ || *offAt_ > clock_.now()) return;
                     stopNearby();
                     setNearbyStatus(L("LAN Mode turned itself off after two hours."));
                 }));
-    port_.after(1, guarded([this, run] {
+    timer_.later(1, guarded([this, run] {
                     if (run == run_) hidingTick();
                 }));
     return true;
@@ -133,7 +145,7 @@ bool LiveNearby::run(const core::ed25519::KeyPair& identity) {
 void LiveNearby::hidingTick() {
     if (!lan_) return;
     if (!courier_) showNextCourier();
-    port_.after(1, guarded([this, run = run_] {
+    timer_.later(1, guarded([this, run = run_] {
                     if (run == run_) hidingTick();
                 }));
 }
@@ -149,7 +161,7 @@ void LiveNearby::stopNearby() {
     remember(false, false);
     if (courier_) {
         courier_.reset();
-        port_.refreshCast();
+        surroundings_->refreshCast();
     }
     changed();
 }
@@ -160,7 +172,7 @@ void LiveNearby::joinNearbyRoom(const std::string& typed) {
     if (!code)
         return setNearbyStatus(L("That code isn't right. It's 10 letters and numbers, like K7M2Q-X9P3H."));
     room_ =
-        NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = port_.now().adding(roomSpan)};
+        NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = clock_.now().adding(roomSpan)};
     remember(true, true);
     status_.reset();
     changed();
@@ -175,7 +187,7 @@ void LiveNearby::roomJoined(const std::optional<std::string>& code) {
         return setNearbyStatus(L("That room couldn't be joined. Try again."));
     }
     room_ =
-        NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = port_.now().adding(roomSpan)};
+        NearbyRoomShown{.code = nearby::NearbyRoom::display(*code), .until = clock_.now().adding(roomSpan)};
     remember(true, true);
     changed();
 }
@@ -188,10 +200,10 @@ void LiveNearby::leaveNearbyRoom() {
 }
 
 nearby::NearbyMessage LiveNearby::nearbyHello() const {
-    const std::string& displayName = port_.settings().friendsDisplayName.value_or(std::string());
+    const std::string& displayName = household_.settings().friendsDisplayName.value_or(std::string());
     std::string name = nearby::NearbyText::name(displayName, helloNameLimit).value_or(L("A friend"));
     std::optional<nearby::NearbyPet> pet;
-    if (auto own = port_.helloPet()) {
+    if (auto own = surroundings_->helloPet()) {
         if (own->outfit.size() > nearby::NearbyLook::outfitLimit)
             own->outfit.resize(nearby::NearbyLook::outfitLimit);
         pet = nearby::NearbyPet::make(own->kind, own->coat, own->outfit, own->name);
@@ -202,7 +214,7 @@ nearby::NearbyMessage LiveNearby::nearbyHello() const {
 
 std::map<std::string, std::string> LiveNearby::nearbyFriendKeys() const {
     std::map<std::string, std::string> keys;
-    for (const auto& friendHome : port_.friends()) {
+    for (const auto& friendHome : surroundings_->friends()) {
         if (friendHome.status != friends::Friend::Status::accepted || !friendHome.publicKey) continue;
         if (auto key = nearbyKeys::raw(*friendHome.publicKey))
             keys.try_emplace(std::move(*key), friendHome.id);
@@ -216,18 +228,18 @@ void LiveNearby::friendsChanged() {
 
 std::optional<friends::Friend> LiveNearby::friendOf(const std::string& key) const {
     const std::string text = nearbyKeys::text(key);
-    for (const auto& friendHome : port_.friends())
+    for (const auto& friendHome : surroundings_->friends())
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == text)
             return friendHome;
     return std::nullopt;
 }
 
 void LiveNearby::inviteNearby(const NearbyPeer& to, Outcome done) {
-    if (!port_.online())
+    if (!online_.online())
         return done(
             nearbyOutcome::notSent(L("Becoming friends needs the internet, to make the invite."), false));
-    if (!port_.calls) return done(nearbyOutcome::notSent(L("Friends isn't available right now."), true));
-    port_.calls->createInvite(guarded([this, to, done](std::expected<std::string, std::string> code) {
+    if (!calls_) return done(nearbyOutcome::notSent(L("Friends isn't available right now."), true));
+    calls_->createInvite(guarded([this, to, done](std::expected<std::string, std::string> code) {
         if (!code) return done(nearbyOutcome::notSent(code.error(), true));
         const FriendsOutcome outcome =
             deliverNearby(nearby::NearbyMessage{nearby::NearbyMessage::Invite{*code}}, to);
@@ -238,9 +250,9 @@ void LiveNearby::inviteNearby(const NearbyPeer& to, Outcome done) {
 
 void LiveNearby::blockNearby(const NearbyPeer& peer) {
     status_ = L("Blocked {name}.", {{"name", peer.name}});
-    AppSettings settings = port_.settings();
+    AppSettings settings = household_.settings();
     settings.nearbyBlocked.insert(nearbyKeys::text(peer.key));
-    port_.setSettings(std::move(settings));
+    changes_.setSettings(std::move(settings));
     if (lan_) lan_->block(peer.key);
     std::erase_if(notes_, [&](const NearbyNote& note) { return note.from.key == peer.key; });
     if (courier_ && courier_->from.key == peer.key) dismissCourier();
@@ -253,9 +265,9 @@ void LiveNearby::reportNearby(const NearbyPeer& peer, const std::string& reason,
         return FriendsOutcome{
             .kind = FriendsOutcome::Kind::unsure, .title = L("Blocked"), .detail = std::move(detail)};
     };
-    if (!port_.online() || !port_.calls)
+    if (!online_.online() || !calls_)
         return done(unsure(L("The report goes to us once you're online in Privacy settings.")));
-    port_.calls->reportNearby(
+    calls_->reportNearby(
         peer.key, reason, peer.isFriend ? "friend" : "room",
         [done, unsure](std::optional<std::string> failed) {
             if (failed) return done(unsure(L("The report didn't reach us. They're still blocked here.")));

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "app/nearby/LanSurroundings.hpp"
 #include "app/nearby/NearbyCalls.hpp"
 #include "app/nearby/NearbyLan.hpp"
 #include "app/services/household/LanMode.hpp"
-#include "content/bundle/ContentFwd.hpp"
 #include "core/time/Date.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 
@@ -14,16 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
-
-namespace kobble::persistence {
-class AppDatabase;
-}
 
 namespace kobble::app {
 
-class AppModel;
 struct AppSettings;
 
 // LAN Mode: meeting friends and rooms on the local network without the friends service, the LAN
@@ -46,50 +41,8 @@ public:
     static constexpr double takenWithin = 3;
     static constexpr double takenStep = 0.25;
 
-    struct Port {
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> setSettings;
-        std::function<bool()> online;
-        std::function<bool()> oldEnough;
-        std::function<core::Date()> now;
-        std::function<core::Uuid()> newID;
-        std::function<std::vector<friends::Friend>()> friends;
-        std::function<bool()> identityPresent;
-        // The first pet out, else the first at home; none without pets.
-        std::function<std::optional<NearbyPet>()> helloPet;
-        // Work for the main thread `seconds` from now, dropped once the model is gone.
-        std::function<void(double seconds, std::function<void()> job)> after;
-        std::function<void()> refreshCast;
-        // Full screen, a call, focus or quiet hours; the stage hidden; studio mode.
-        std::function<bool()> desktopBusy;
-        std::function<bool()> stageHidden;
-        std::function<void(const core::Uuid& pet, std::string_view line)> speak;
-        std::function<void(const core::Uuid& pet, bool shown)> noteWaiting;
-        // The arrival's sound, when sounds are allowed now.
-        std::function<void()> ding;
-        std::function<void(const std::string& text)> announce;
-        std::function<void(const core::Uuid& note)> openNoteWindow;
-        // The courier as the stage shows it.
-        std::function<stage::StagePet(const core::Uuid& id, const std::string& name, const NearbyPet& pet)>
-            stagePet;
-        std::function<std::shared_ptr<persistence::AppDatabase>()> database;
-        std::function<void(const std::string& envelope, const NearbyPeer& from)> receiveDelivery;
-        // A pet runs the errand of a note (`treat` false) or of a treat; its result is not used.
-        std::function<void(bool treat)> errand;
-        // The outcome of a send the peer's allowance refused, and the count of one that went.
-        std::function<FriendsOutcome(const std::string& key, core::Date now)> rateLimitedOutcome;
-        std::function<void(const std::string& key, core::Date now)> recordSent;
-        // What is left of the peer's allowance, once little is.
-        std::function<std::optional<std::string>(const std::string& key, const std::string& name,
-                                                 core::Date now)>
-            limitLine;
-        NearbyLanMaker makeLan;
-        std::shared_ptr<NearbyCalls> calls;
-    };
-    // `makeLan`, `calls` and `receiveDelivery` are left to the composition.
-    static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> bundle);
-
-    explicit LiveNearby(Port port);
+    LiveNearby(const Doors& doors, std::unique_ptr<LanSurroundings> surroundings, std::shared_ptr<NearbyCalls> calls,
+               NearbyLanMaker makeLan);
     ~LiveNearby() override;
     LiveNearby(const LiveNearby&) = delete;
     LiveNearby& operator=(const LiveNearby&) = delete;
@@ -116,7 +69,7 @@ public:
     void inviteNearby(const NearbyPeer& to, Outcome done) override;
     std::optional<std::string> lanLimitLine(const std::string& peerKey, const std::string& name,
                                             core::Date now) const override {
-        return port_.limitLine(peerKey, name, now);
+        return surroundings_->limitLine(peerKey, name, now);
     }
     void blockNearby(const NearbyPeer& peer) override;
     void reportNearby(const NearbyPeer& peer, const std::string& reason, Outcome done) override;
@@ -184,7 +137,22 @@ private:
         };
     }
 
-    Port port_;
+    // Full screen, a call, focus or quiet hours; the screen locked; the stage hidden; studio mode.
+    bool desktopBusy() const;
+    void noteWaiting(const core::Uuid& pet, bool shown);
+
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    MainTimer& timer_;
+    HouseholdVoice& voice_;
+    const OnlineState& online_;
+    const DesktopSituation& desktop_;
+    stage::StageHooks& stage_;
+    WindowDoor& windows_;
+    std::unique_ptr<LanSurroundings> surroundings_;
+    std::shared_ptr<NearbyCalls> calls_;
+    NearbyLanMaker makeLan_;
     std::unique_ptr<NearbyLan> lan_;
     bool starting_ = false;
     std::vector<NearbyPeer> peers_;

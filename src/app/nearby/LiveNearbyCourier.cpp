@@ -1,6 +1,18 @@
-#include "app/glue/cast/StageCast.hpp"
 #include "app/nearby/LiveNearby.hpp"
+
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/glue/cast/StageCast.hpp"
+#include "app/services/household/NearbyNoteWindow.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/types/StagePet.hpp"
 
 namespace kobble::app {
@@ -16,60 +28,72 @@ core::Uuid courierID(const NearbyNote& note) {
 } // namespace
 
 std::optional<stage::StagePet> LiveNearby::nearbyCourierPet() const {
-    if (!courier_ || !port_.stagePet) return std::nullopt;
+    if (!courier_) return std::nullopt;
     const auto& from = courier_->from;
-    return port_.stagePet(courierID(*courier_),
-                          L("{pet} from {name}", {{"pet", from.pet.name}, {"name", from.name}}), from.pet);
+    return surroundings_->stagePet(courierID(*courier_),
+                                   L("{pet} from {name}", {{"pet", from.pet.name}, {"name", from.name}}), from.pet);
+}
+
+bool LiveNearby::desktopBusy() const {
+    return desktop_.keepQuiet(desktop_.snapshot()) || stage_.extras().studioRunning();
+}
+
+void LiveNearby::noteWaiting(const core::Uuid& pet, bool shown) {
+    auto& reactions = stage_.alertReactions();
+    if (shown)
+        reactions.showNoteWaiting(pet);
+    else
+        reactions.clearNoteWaiting(pet);
 }
 
 void LiveNearby::showNextCourier() {
-    if (courier_ || (restUntil_ && port_.now() < *restUntil_) || port_.desktopBusy() || port_.stageHidden())
+    if (courier_ || (restUntil_ && clock_.now() < *restUntil_) || desktopBusy() || desktop_.stageHidden())
         return;
     const auto unread = std::ranges::find_if(notes_, [](const NearbyNote& note) { return !note.read; });
     if (unread == notes_.end()) return;
     courier_ = *unread;
-    port_.refreshCast();
+    surroundings_->refreshCast();
     changed();
     const NearbyNote note = *unread;
     const core::Uuid pet = courierID(note);
     courierStep(note.id, courierArrives, [this, note, pet] {
-        port_.speak(pet, "nearby.arrive");
-        port_.noteWaiting(pet, true);
-        port_.ding();
-        port_.announce(L("{pet} brought a note from {name}. Click the pet to read it.",
+        voice_.speakLine(pet, brain::LineRequest{"nearby.arrive", {}});
+        noteWaiting(pet, true);
+        surroundings_->ding();
+        voice_.announce(L("{pet} brought a note from {name}. Click the pet to read it.",
                          {{"pet", note.from.pet.name}, {"name", note.from.name}}));
     });
     for (const double at : courierReminders)
         courierStep(note.id, at, [this, pet] {
-            if (port_.stageHidden()) return;
-            port_.speak(pet, "nearby.prompt");
-            port_.noteWaiting(pet, true);
+            if (desktop_.stageHidden()) return;
+            voice_.speakLine(pet, brain::LineRequest{"nearby.prompt", {}});
+            noteWaiting(pet, true);
         });
     courierStep(note.id, courierLeaves, [this] { dismissCourier(); });
 }
 
 // A step of the courier that brings `note`; one that finds another courier out, or none, does nothing.
 void LiveNearby::courierStep(const core::Uuid& note, double after, std::function<void()> step) {
-    port_.after(after, guarded([this, note, step = std::move(step)] {
+    timer_.later(after, guarded([this, note, step = std::move(step)] {
                     if (courier_ && courier_->id == note) step();
                 }));
 }
 
 void LiveNearby::dismissCourier() {
-    if (courier_) port_.noteWaiting(courierID(*courier_), false);
+    if (courier_) noteWaiting(courierID(*courier_), false);
     courier_.reset();
-    port_.refreshCast();
+    surroundings_->refreshCast();
     changed();
     // The once-a-second retry waits for this too, so the desktop gets its pause between couriers.
-    restUntil_ = port_.now().adding(nextCourierAfter);
-    port_.after(nextCourierAfter, guarded([this] {
+    restUntil_ = clock_.now().adding(nextCourierAfter);
+    timer_.later(nextCourierAfter, guarded([this] {
                     if (lan_) showNextCourier();
                 }));
 }
 
 void LiveNearby::nearbyCourierClicked() {
     if (!courier_) return;
-    port_.noteWaiting(courierID(*courier_), false);
+    noteWaiting(courierID(*courier_), false);
     openNearbyNote(courier_->id);
     courierStep(courier_->id, leavesAfterClick, [this] { dismissCourier(); });
 }
@@ -81,7 +105,7 @@ void LiveNearby::openNearbyNote(const core::Uuid& id) {
     if (note->from.isFriend)
         if (const auto friendHome = friendOf(note->from.key)) markThreadRead(friendHome->id);
     changed();
-    if (port_.openNoteWindow) port_.openNoteWindow(id);
+    windows_.open(windows::NearbyNote{id});
 }
 
 } // namespace kobble::app

@@ -7,7 +7,7 @@ namespace kobble::app {
 
 std::optional<NearbyPeer> LiveNearby::nearbyFriendPeer(const std::string& friendID) const {
     if (!lan_) return std::nullopt;
-    const auto friends = port_.friends();
+    const auto friends = surroundings_->friends();
     const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) {
         return f.id == friendID && f.status == friends::Friend::Status::accepted;
     });

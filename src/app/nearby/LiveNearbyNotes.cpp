@@ -1,6 +1,8 @@
 #include "app/nearby/LiveNearby.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/nearby/NearbyKeys.hpp"
 #include "app/nearby/NearbyOutcomes.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "nearby/text/NearbyText.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -37,9 +39,9 @@ NoteState stateOf(const FriendsOutcome& outcome) {
 void LiveNearby::ensureNotesLoaded() const {
     if (notesLoaded_) return;
     notesLoaded_ = true;
-    const auto db = port_.database();
+    const auto db = household_.database();
     if (!db) return;
-    (void)db->pruneNotes(port_.now().adding(-noteAgeLimit));
+    (void)db->pruneNotes(clock_.now().adding(-noteAgeLimit));
     for (auto& note : db->notes().value_or(std::vector<NoteRecord>{}))
         threads_[note.friendID].push_back(std::move(note));
 }
@@ -65,7 +67,7 @@ int LiveNearby::unreadNoteTotal() const {
 std::vector<friends::Friend> LiveNearby::noteFriends() const {
     ensureNotesLoaded();
     std::vector<std::pair<core::Date, friends::Friend>> listed;
-    for (const auto& friendHome : port_.friends()) {
+    for (const auto& friendHome : surroundings_->friends()) {
         if (friendHome.status != friends::Friend::Status::accepted) continue;
         const auto thread = threads_.find(friendHome.id);
         const bool has = thread != threads_.end() && !thread->second.empty();
@@ -81,7 +83,7 @@ std::vector<friends::Friend> LiveNearby::noteFriends() const {
 }
 
 std::optional<NearbyPeer> LiveNearby::notePeer(const std::string& friendID) const {
-    for (const auto& friendHome : port_.friends()) {
+    for (const auto& friendHome : surroundings_->friends()) {
         if (friendHome.id != friendID) continue;
         if (!friendHome.publicKey) return std::nullopt;
         for (const auto& peer : peers_)
@@ -107,7 +109,7 @@ void LiveNearby::markThreadRead(const std::string& friendID) {
     if (thread != threads_.end() && !std::ranges::all_of(thread->second, &NoteRecord::read)) {
         for (auto& note : thread->second)
             note.read = true;
-        if (const auto db = port_.database()) (void)db->markNotesRead(friendID);
+        if (const auto db = household_.database()) (void)db->markNotesRead(friendID);
         marked = true;
     }
     if (marked) changed();
@@ -121,17 +123,17 @@ void LiveNearby::recordNote(NoteRecord note) {
     else
         thread.push_back(note);
     std::ranges::stable_sort(thread, {}, &NoteRecord::at);
-    const core::Date oldest = port_.now().adding(-noteAgeLimit);
+    const core::Date oldest = clock_.now().adding(-noteAgeLimit);
     std::erase_if(thread, [&](const NoteRecord& kept) { return kept.at < oldest; });
     if (thread.size() > NoteRecord::keepPerFriend)
         thread.erase(thread.begin(), thread.end() - NoteRecord::keepPerFriend);
-    if (const auto db = port_.database()) (void)db->saveNote(note, NoteRecord::keepPerFriend);
+    if (const auto db = household_.database()) (void)db->saveNote(note, NoteRecord::keepPerFriend);
     changed();
 }
 
 void LiveNearby::sendNote(const std::string& text, const std::string& friendID, Outcome done) {
     ensureNotesLoaded();
-    const auto friends = port_.friends();
+    const auto friends = surroundings_->friends();
     const auto friendHome = std::ranges::find_if(friends, [&](const friends::Friend& listed) {
         return listed.id == friendID && listed.status == friends::Friend::Status::accepted;
     });
@@ -140,7 +142,7 @@ void LiveNearby::sendNote(const std::string& text, const std::string& friendID, 
     installNearbyTextRules();
     const auto cleaned = nearby::NearbyText::note(text);
     if (!cleaned) return done(nearbyOutcome::refusedNote());
-    auto record = [this, id = port_.newID(), friendID, text = *cleaned, at = port_.now(),
+    auto record = [this, id = core::Uuid::random(), friendID, text = *cleaned, at = clock_.now(),
                    done = std::move(done)](FriendsOutcome outcome) {
         recordNote(NoteRecord::make(id, friendID, true, text, at, stateOf(outcome)));
         done(std::move(outcome));
@@ -154,7 +156,7 @@ void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, O
     const auto thread = noteThread(friendID);
     const auto note =
         std::ranges::find_if(thread, [&](const NoteRecord& kept) { return kept.id == id && kept.mine; });
-    const auto friends = port_.friends();
+    const auto friends = surroundings_->friends();
     const auto friendHome =
         std::ranges::find_if(friends, [&](const friends::Friend& listed) { return listed.id == friendID; });
     if (note == thread.end() || friendHome == friends.end())
@@ -163,7 +165,7 @@ void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, O
     if (!peer) {
         return done(lan_ ? nearbyOutcome::notHere(friendHome->displayName) : nearbyOutcome::lanModeOff(true));
     }
-    const core::Date sentAt = port_.now();
+    const core::Date sentAt = clock_.now();
     deliverTaken(nearby::NearbyMessage{nearby::NearbyMessage::Note{note->text}}, *peer,
                  [this, changed = *note, sentAt, done = std::move(done)](FriendsOutcome outcome) mutable {
                      changed.state = stateOf(outcome);
@@ -176,7 +178,7 @@ void LiveNearby::resendNote(const core::Uuid& id, const std::string& friendID, O
 
 void LiveNearby::removeNotes(const std::optional<std::string>& friendID) {
     ensureNotesLoaded();
-    const auto db = port_.database();
+    const auto db = household_.database();
     if (friendID) {
         threads_.erase(*friendID);
         if (db) (void)db->deleteNotes(*friendID);

@@ -1,4 +1,5 @@
 #include "app/nearby/LiveNearby.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/codec/EnumIds.hpp"
 
 #include <type_traits>
@@ -34,13 +35,13 @@ std::optional<NearbySaid> saidOf(const nearby::NearbyMessage& message) {
 
 void LiveNearby::receiveNearby(const nearby::NearbyMessage& message, const NearbyPeer& from) {
     if (const auto* delivery = std::get_if<nearby::NearbyMessage::Delivery>(&message.value)) {
-        if (port_.receiveDelivery) port_.receiveDelivery(delivery->envelope, from);
+        surroundings_->receiveDelivery(delivery->envelope, from);
         return;
     }
     if (const auto* note = std::get_if<nearby::NearbyMessage::Note>(&message.value); note && from.isFriend) {
         if (const auto friendHome = friendOf(from.key))
-            recordNote(persistence::NoteRecord::make(port_.newID(), friendHome->id, false, note->text,
-                                                     port_.now(), persistence::NoteState::received));
+            recordNote(persistence::NoteRecord::make(core::Uuid::random(), friendHome->id, false, note->text,
+                                                     clock_.now(), persistence::NoteState::received));
     }
     addLanNote(message, from);
 }
@@ -48,7 +49,7 @@ void LiveNearby::receiveNearby(const nearby::NearbyMessage& message, const Nearb
 void LiveNearby::addLanNote(const nearby::NearbyMessage& message, const NearbyPeer& from) {
     auto said = saidOf(message);
     if (!said) return;
-    NearbyNote note{.id = port_.newID(), .said = std::move(*said), .at = port_.now()};
+    NearbyNote note{.id = core::Uuid::random(), .said = std::move(*said), .at = clock_.now()};
     note.from = {.pet = from.pet, .key = from.key, .name = from.name, .isFriend = from.isFriend};
     notes_.insert(notes_.begin(), std::move(note));
     if (notes_.size() > notesKept) notes_.resize(notesKept);

@@ -1,6 +1,9 @@
-#include "app/friends/FriendsOutcomes.hpp"
 #include "app/nearby/LiveNearby.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/friends/FriendsOutcomes.hpp"
 #include "app/nearby/NearbyOutcomes.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "nearby/text/NearbyText.hpp"
@@ -57,29 +60,29 @@ void LiveNearby::confirmTaken(NearbyPeer to, FriendsOutcome sent, Outcome done, 
     if (!lan_ || run != run_) return done(nearbyOutcome::waiting(to.name));
     if (!lan_->holdsUnsent(to.key)) return done(std::move(sent));
     if (waited >= takenWithin) return done(nearbyOutcome::waiting(to.name));
-    port_.after(takenStep, guarded([this, to = std::move(to), sent = std::move(sent), done = std::move(done),
+    timer_.later(takenStep, guarded([this, to = std::move(to), sent = std::move(sent), done = std::move(done),
                                     waited, run]() mutable {
                     confirmTaken(std::move(to), std::move(sent), std::move(done), waited + takenStep, run);
                 }));
 }
 
 FriendsOutcome LiveNearby::deliverNearby(const nearby::NearbyMessage& message, const NearbyPeer& to) {
-    if (!port_.oldEnough()) return nearbyOutcome::notSent(friendsOutcome::tooYoung(), false);
+    if (!online_.oldEnough()) return nearbyOutcome::notSent(friendsOutcome::tooYoung(), false);
     if (!lan_) return nearbyOutcome::lanModeOff(false);
     if (std::ranges::none_of(peers_, [&](const NearbyPeer& peer) { return peer.key == to.key; }))
         return nearbyOutcome::notHere(to.name);
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     if (const auto sent = lan_->send(message, to.key); !sent) {
-        if (sent.error() == NearbyLan::SendError::rateLimited) return port_.rateLimitedOutcome(to.key, now);
+        if (sent.error() == NearbyLan::SendError::rateLimited) return surroundings_->rateLimitedOutcome(to.key, now);
         return nearbyOutcome::notSent(L("{name} can't be reached right now.", {{"name", to.name}}), true);
     }
     if (status_) setNearbyStatus(std::nullopt);
-    port_.recordSent(to.key, now);
+    surroundings_->recordSent(to.key, now);
     if (std::holds_alternative<nearby::NearbyMessage::Preset>(message.value) ||
         std::holds_alternative<nearby::NearbyMessage::Note>(message.value))
-        port_.errand(false);
+        surroundings_->errand(false);
     else if (std::holds_alternative<nearby::NearbyMessage::Treat>(message.value))
-        port_.errand(true);
+        surroundings_->errand(true);
     return friendsOutcome::success(L("Sent to {name}", {{"name", to.name}}), L("On this network only."));
 }
 

@@ -1,11 +1,17 @@
 #include "app/onboarding/OnboardingFlow.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/helpers/SourceSettings.hpp"
+#include "app/onboarding/OnboardingDesk.hpp"
 #include "brain/mind/PetName.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,7 +45,14 @@ const std::vector<OnboardingPermission>& OnboardingFlow::permissionTable() {
     return table;
 }
 
-OnboardingFlow::OnboardingFlow(Port port) : port_(std::move(port)) {}
+OnboardingDesk::~OnboardingDesk() = default;
+
+OnboardingFlow::OnboardingFlow(const Doors& doors, OnboardingDesk& desk)
+    : household_(doors.household), changes_(doors.changes), desktop_(doors.desktop), desk_(desk) {}
+
+bool OnboardingFlow::onBattery() const { return desktop_.snapshot().power.hasBattery; }
+
+bool OnboardingFlow::severalScreens() const { return desk_.screens() >= 2; }
 
 // --- the flow ---
 
@@ -64,7 +77,7 @@ int OnboardingFlow::position() const {
 }
 
 std::size_t OnboardingFlow::picksNeeded() const {
-    return std::min(leastPicks, port_.content().zida.zida.size());
+    return std::min(leastPicks, household_.content().zida.zida.size());
 }
 
 bool OnboardingFlow::canContinue() const {
@@ -123,7 +136,7 @@ void OnboardingFlow::applySuggestions() {
         state_.chaos = state_.groups.contains("work") ? brain::ChaosLevel::chill : brain::ChaosLevel::normal;
     }
     if (!state_.smoothnessTouched) {
-        const auto suggested = port_.hasBattery() ? stage::MotionQuality::balanced : stage::MotionQuality::smooth;
+        const auto suggested = onBattery() ? stage::MotionQuality::balanced : stage::MotionQuality::smooth;
         write([&](AppSettings& s) { s.motionQuality = suggested; });
     }
 }
@@ -147,36 +160,36 @@ void OnboardingFlow::finish() {
     if (severalScreens()) write([&](AppSettings& s) { s.homeDisplay = state_.homeDisplay; });
     write([&](AppSettings& s) { s.homeLayout = state_.layout; });
     write([&](AppSettings& s) { s.homeLayoutChosen = true; });
-    port_.complete(handed);
+    desk_.complete(handed);
     applyFollows();
-    port_.close();
+    desk_.close();
 }
 
 void OnboardingFlow::applyFollows() {
     if (state_.followTeams.empty() && state_.followServices.empty()) return;
     if (!state_.followTeams.empty()) {
-        auto prefs = port_.helperPrefs();
+        auto prefs = household_.preferences();
         const std::string teams = helpers::FollowedTeam::encode(state_.followTeams);
         prefs.update("scores", [&teams](helpers::HelperSetting& setting) {
             setting.options["teams"] = teams;
             setting.on = true;
         });
-        port_.setHelperPrefs(std::move(prefs));
+        changes_.setPreferences(std::move(prefs));
     }
     if (!state_.followServices.empty()) {
-        const auto& content = port_.content();
+        const auto& content = household_.content();
         // The settings hold references: what they read lives here, not in temporaries.
         const OptionReaders readers{};
         for (const std::string& id : state_.followServices) {
-            const helpers::HelperPreferences now = port_.helperPrefs();
-            const SourceSettings sources(port_.helpers(), now, readers, std::nullopt);
-            port_.setHelperPrefs(sources.settingFollowed(content.services, id, true));
+            const helpers::HelperPreferences now = household_.preferences();
+            const SourceSettings sources(household_.helperCatalog(), now, readers, std::nullopt);
+            changes_.setPreferences(sources.settingFollowed(content.services, id, true));
         }
-        auto prefs = port_.helperPrefs();
+        auto prefs = household_.preferences();
         prefs.update("status", [](helpers::HelperSetting& setting) { setting.on = true; });
-        port_.setHelperPrefs(std::move(prefs));
+        changes_.setPreferences(std::move(prefs));
     }
-    port_.updateSources();
+    desk_.updateSources();
 }
 
 // --- adopt and names ---
@@ -193,7 +206,7 @@ void OnboardingFlow::togglePick(const std::string& id) {
 
 std::string OnboardingFlow::shownName(const std::string& id) const {
     if (const auto typed = state_.names.find(id); typed != state_.names.end()) return typed->second;
-    if (const auto* pet = port_.content().zida.pet(id)) return pet->name;
+    if (const auto* pet = household_.content().zida.pet(id)) return pet->name;
     return id;
 }
 
@@ -204,7 +217,7 @@ void OnboardingFlow::setName(const std::string& id, std::string_view typed) {
 bool OnboardingFlow::renamed(const std::string& id) const {
     const auto typed = state_.names.find(id);
     if (typed == state_.names.end()) return false;
-    const auto* pet = port_.content().zida.pet(id);
+    const auto* pet = household_.content().zida.pet(id);
     return pet == nullptr || typed->second != pet->name;
 }
 
@@ -220,7 +233,7 @@ void OnboardingFlow::chooseComfort(const std::optional<std::string>& id) {
 
 std::optional<std::string> OnboardingFlow::comfortPet() const {
     const auto& pick = state_.comfortPick;
-    if (!pick || !picked(*pick) || port_.content().zida.pet(*pick) == nullptr) return std::nullopt;
+    if (!pick || !picked(*pick) || household_.content().zida.pet(*pick) == nullptr) return std::nullopt;
     return pick;
 }
 
@@ -229,7 +242,7 @@ void OnboardingFlow::setComfortMorningAsk(bool on) {
 }
 
 std::optional<std::string> OnboardingFlow::comfortExample(const std::string& id) const {
-    const auto& content = port_.content();
+    const auto& content = household_.content();
     const auto* pet = content.zida.pet(id);
     if (pet == nullptr) return std::nullopt;
     const auto style = brain::comfortStyleOf(pet->traits);
@@ -239,7 +252,7 @@ std::optional<std::string> OnboardingFlow::comfortExample(const std::string& id)
 }
 
 std::string OnboardingFlow::comfortStyleSentence(const std::string& id) const {
-    const auto* pet = port_.content().zida.pet(id);
+    const auto* pet = household_.content().zida.pet(id);
     std::string style = brain::label(brain::comfortStyleOf(pet ? pet->traits : std::vector<std::string>{}));
     style = brain::lowerCased(style);
     return content::L("When you pat {name}. Same jobs, said its own way: {style}.",
@@ -294,7 +307,7 @@ void OnboardingFlow::setTalkingSounds(bool on) {
 std::vector<core::Kind> OnboardingFlow::pickedKinds() const {
     std::vector<core::Kind> kinds;
     for (const std::string& id : state_.picks) {
-        if (const auto* pet = port_.content().zida.pet(id)) {
+        if (const auto* pet = household_.content().zida.pet(id)) {
             if (const auto kind = kindOf(*pet)) kinds.push_back(*kind);
         }
     }
@@ -306,7 +319,7 @@ void OnboardingFlow::hearIt() {
     const core::Kind kind =
         kinds.empty() ? core::Kind::cat : kinds[static_cast<std::size_t>(state_.heardPet) % kinds.size()];
     ++state_.heardPet;
-    if (port_.soundsAllowedNow()) port_.playSample(kind);
+    if (desk_.soundsAllowedNow()) desk_.playSample(kind);
 }
 
 // --- tricks ---
@@ -316,7 +329,7 @@ void OnboardingFlow::setFetchDownloads(bool on) {
 }
 
 void OnboardingFlow::pickScreenshotsFolder() {
-    port_.pickFolder([this, alive = std::weak_ptr<char>(alive_)](std::optional<std::string> path) {
+    desk_.pickFolder([this, alive = std::weak_ptr<char>(alive_)](std::optional<std::string> path) {
         if (alive.expired() || !path) return;
         const std::string name = std::filesystem::path(*path).lexically_normal().filename().string();
         const std::string shown = name.empty() ? std::filesystem::path(*path).lexically_normal().parent_path().filename().string() : name;
@@ -351,7 +364,7 @@ helpers::HelperPreferences OnboardingFlow::chosenDefaults() const {
 std::vector<OnboardingPermission> OnboardingFlow::neededPermissions() const {
     const auto defaults = chosenDefaults();
     std::set<std::string> needs;
-    for (const auto& helper : port_.helpers().helpers) {
+    for (const auto& helper : household_.helperCatalog().helpers) {
         if (helper.needs && defaults.isOn(helper)) needs.insert(*helper.needs);
     }
     std::vector<OnboardingPermission> needed;
@@ -368,11 +381,11 @@ void OnboardingFlow::setPermissionHelpers(std::string_view id, bool on) {
     const auto found = std::ranges::find(table, id, &OnboardingPermission::id);
     if (found == table.end()) return;
     const auto defaults = chosenDefaults();
-    for (const auto& helper : port_.helpers().helpers) {
+    for (const auto& helper : household_.helperCatalog().helpers) {
         if (helper.needs != found->title || !defaults.isOn(helper)) continue;
-        auto prefs = port_.helperPrefs();
+        auto prefs = household_.preferences();
         prefs.update(helper.id, [on](helpers::HelperSetting& setting) { setting.on = on; });
-        port_.setHelperPrefs(std::move(prefs));
+        changes_.setPreferences(std::move(prefs));
     }
 }
 
@@ -383,7 +396,7 @@ void OnboardingFlow::allow(std::string_view id) {
     const auto found = std::ranges::find(table, id, &OnboardingPermission::id);
     if (found == table.end()) return advance();
     state_.requestingPermission = true;
-    port_.askPermission(found->need, [this, alive = std::weak_ptr(alive_), id = found->id](bool granted) {
+    desk_.askPermission(found->need, [this, alive = std::weak_ptr(alive_), id = found->id](bool granted) {
         if (alive.expired()) return;
         setPermissionHelpers(id, granted);
         state_.requestingPermission = false;
@@ -392,9 +405,9 @@ void OnboardingFlow::allow(std::string_view id) {
 }
 
 void OnboardingFlow::write(const std::function<void(AppSettings&)>& edit) {
-    AppSettings next = port_.settings();
+    AppSettings next = household_.settings();
     edit(next);
-    port_.store(std::move(next));
+    changes_.setSettings(std::move(next));
 }
 
 } // namespace kobble::app

@@ -4,13 +4,13 @@
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/onboarding/OnboardingStep.hpp"
 #include "app/permissions/PermissionNeed.hpp"
-#include "app/scores/ScoreTeams.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/settings/HomeLayout.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/household/ComfortDrama.hpp"
 #include "core/Kind.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
 
 #include <functional>
 #include <map>
@@ -21,12 +21,13 @@
 #include <string_view>
 #include <vector>
 
-namespace kobble::content {
-struct ContentBundle;
-struct HelperCatalog;
-} // namespace kobble::content
-
 namespace kobble::app {
+
+class DesktopSituation;
+struct Doors;
+class HouseholdChanges;
+class HouseholdReads;
+class OnboardingDesk;
 
 // A permission the chosen helpers need, as the onboarding asks for it. `title` is also the need
 // name helpers declare; title and reason are English, the keys of their translations.
@@ -45,38 +46,6 @@ struct OnboardingPermission {
 // switched by the permissions step. Main thread only.
 class OnboardingFlow {
 public:
-    struct Port {
-        std::function<AppSettings()> settings;
-        // Stores the settings whole and applies what changed.
-        std::function<void(AppSettings)> store;
-        std::function<const content::ContentBundle&()> content;
-        std::function<const content::HelperCatalog&()> helpers;
-        std::function<helpers::HelperPreferences()> helperPrefs;
-        std::function<void(helpers::HelperPreferences)> setHelperPrefs;
-        // The screens connected now.
-        std::function<int()> screens = [] { return 1; };
-        std::function<bool()> hasBattery = [] { return false; };
-        // Asks the desktop for the permission; `answer` comes later, on the main thread, with
-        // whether it was granted.
-        std::function<void(PermissionNeed need, std::function<void(bool granted)> answer)> askPermission;
-        // Makes the household from the answers and brings the pets out.
-        std::function<void(OnboardingAnswers)> complete;
-        // The signal sources follow changed helper settings.
-        std::function<void()> updateSources = [] {};
-        std::function<void()> close = [] {};
-        std::function<bool()> soundsAllowedNow = [] { return false; };
-        std::function<void(core::Kind)> playSample = [](core::Kind) {};
-        // A league's teams as the model holds them. Only a read: a step redraws by it.
-        std::function<LeagueTeams(const std::string& league)> leagueTeams = [](const std::string&) { return LeagueTeams{}; };
-        // Starts loading the league's teams unless they are held or on their way; the step says
-        // when a league is shown or tried again.
-        std::function<void(const std::string& league)> loadTeams = [](const std::string&) {};
-        // Asks the user for the screenshots folder; `chosen` gets its path once the model keeps it
-        // for the screenshots source, or none when cancelled or no chooser opened.
-        std::function<void(std::function<void(std::optional<std::string> path)> chosen)> pickFolder =
-            [](const std::function<void(std::optional<std::string>)>&) {};
-    };
-
     static constexpr std::size_t mostPicks = 10;
     static constexpr std::size_t leastPicks = 3;
     // User-perceived characters: as many as a new household keeps of a name.
@@ -114,7 +83,9 @@ public:
     // The permissions in the order they are asked.
     static const std::vector<OnboardingPermission>& permissionTable();
 
-    explicit OnboardingFlow(Port port);
+    // The flow reads and writes the household's settings and helper choices through `doors`, and
+    // reaches the rest through `desk`; both outlive it.
+    OnboardingFlow(const Doors& doors, OnboardingDesk& desk);
 
     const State& state() const { return state_; }
     OnboardingStep step() const { return state_.step; }
@@ -200,6 +171,9 @@ public:
     void allow(std::string_view id);
     void setOpenAtLogin(bool on) { state_.openAtLogin = on; }
 
+    // The computer runs on a battery: a lighter motion is suggested.
+    bool onBattery() const;
+
     // The answers `finish` hands over, as they stand.
     OnboardingAnswers answers() const;
 
@@ -207,9 +181,12 @@ private:
     void write(const std::function<void(AppSettings&)>& edit);
     // The default helper preferences under the chosen groups.
     helpers::HelperPreferences chosenDefaults() const;
-    bool severalScreens() const { return port_.screens() >= 2; }
+    bool severalScreens() const;
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const DesktopSituation& desktop_;
+    OnboardingDesk& desk_;
     State state_;
     // Answers that come back after the flow is gone find nothing to change.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

@@ -1,6 +1,8 @@
 #include "app/plans/LivePlanner.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/secrets/SecretStore.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "core/executors/MainQueue.hpp"
@@ -115,26 +117,26 @@ std::string LivePlanner::tagOf(const CalendarLink& link) {
 
 std::optional<std::string> LivePlanner::calendarTag(const std::optional<std::string>& source) const {
     if (!source || !source->starts_with(helpers::SchoolPlan::linkSourcePrefix)) return std::nullopt;
-    for (const auto& each : port_.links())
+    for (const auto& each : storedLinks())
         if (sourceOf(each.id) == *source) return tagOf(each);
     return content::L("Calendar");
 }
 
 bool LivePlanner::linkHeld(const core::Uuid& id) const {
     if (!link(id)) return false;
-    const SecretLoad loaded = port_.secrets(id)->load();
+    const SecretLoad loaded = secrets_(id)->load();
     return loaded && loaded->has_value() && !(*loaded)->empty();
 }
 
 std::optional<CalendarLink> LivePlanner::link(const core::Uuid& id) const {
-    const auto links = port_.links();
+    const auto links = storedLinks();
     const auto found = std::ranges::find(links, id, &CalendarLink::id);
     return found != links.end() ? std::optional(*found) : std::nullopt;
 }
 
 template <class Work, class Then>
 void LivePlanner::offMain(Work work, Then then) {
-    worker_.post([main = port_.main, alive = std::weak_ptr(alive_), work = std::move(work), then = std::move(then)] {
+    worker_.post([main = &main_, alive = std::weak_ptr(alive_), work = std::move(work), then = std::move(then)] {
         main->post([alive, result = work(), then] {
             if (!alive.expired()) then(result);
         });
@@ -143,22 +145,22 @@ void LivePlanner::offMain(Work work, Then then) {
 
 void LivePlanner::fetchAndParse(const std::string& url, std::optional<helpers::CalendarFeed::Kind> kind,
                                 std::function<void(std::expected<Parsed, CalendarFetchFailure>)> done) {
-    port_.fetch->fetch(url, [this, alive = std::weak_ptr(alive_), url, kind,
+    fetch_->fetch(url, [this, alive = std::weak_ptr(alive_), url, kind,
                              done = std::move(done)](CalendarFetched fetched) mutable {
         if (alive.expired()) return;
         if (!fetched) return done(std::unexpected(fetched.error()));
         const auto feedKind = kind.value_or(helpers::CalendarFeed::detect(url, *fetched));
-        offMain([text = *std::move(fetched), feedKind, now = port_.now(), calendar = port_.calendar()] {
+        offMain([text = *std::move(fetched), feedKind, now = clock_.now(), calendar = clock_.calendar()] {
             return helpers::CalendarFeed::parse(text, feedKind, now, calendar);
         }, [done = std::move(done)](const Parsed& parsed) { done(parsed); });
     });
 }
 
 void LivePlanner::connectCalendar(std::string typed, std::optional<std::string> name, Answer done) {
-    if (!port_.online()) return done(offlineText());
+    if (!online_.online()) return done(offlineText());
     const auto url = helpers::CalendarFeed::address(typed);
     if (!url) return done(addressProblemText(url.error()));
-    offMain([secrets = port_.secrets, links = port_.links(), url = *url] { return holdsAddress(secrets, links, url); },
+    offMain([secrets = secrets_, links = storedLinks(), url = *url] { return holdsAddress(secrets, links, url); },
             [this, url = *url, name = std::move(name), done](bool connected) {
                 if (connected) return done(content::L("That calendar is already connected."));
                 fetchAndParse(url, std::nullopt, [this, url, name, done](auto got) {
@@ -179,7 +181,7 @@ void LivePlanner::finishConnect(const std::string& url, std::optional<std::strin
                             .name = name ? std::optional(helpers::firstCharacters(*name, longestName)) : std::nullopt};
     // The same address may have been connected while this one downloaded.
     offMain(
-        [secrets = port_.secrets, links = port_.links(), url, id = made.id] {
+        [secrets = secrets_, links = storedLinks(), url, id = made.id] {
             if (holdsAddress(secrets, links, url)) return Kept::alreadyConnected;
             return secrets(id)->save(url) ? Kept::yes : Kept::refused;
         },
@@ -192,22 +194,22 @@ void LivePlanner::finishConnect(const std::string& url, std::optional<std::strin
 }
 
 void LivePlanner::keepConnected(const CalendarLink& made, const helpers::CalendarFeed::Parsed& parsed, Answer done) {
-    auto links = port_.links();
+    auto links = storedLinks();
     links.push_back(made);
-    port_.setLinks(std::move(links));
+    storeLinks(std::move(links));
     core::log(core::LogLevel::info, logCategory, "Calendar link " + made.id.text() + " connected");
     applyCalendar(made, parsed);
     done(std::nullopt);
 }
 
 void LivePlanner::syncCalendar(const core::Uuid& id, Answer done) {
-    if (!port_.online()) return done(offlineText());
+    if (!online_.online()) return done(offlineText());
     const auto found = link(id);
     if (!found) return done(notConnectedText());
-    offMain([store = port_.secrets(id)] { return storedAddress(*store); },
+    offMain([store = secrets_(id)] { return storedAddress(*store); },
             [this, found = *found, done](const std::optional<std::string>& url) {
                 if (!url) return done(notConnectedText());
-                attempts_[found.id] = port_.now();
+                attempts_[found.id] = clock_.now();
                 fetchAndParse(*url, feedKind(found.kind), [this, found, done](auto got) {
                     if (!got) {
                         core::log(core::LogLevel::info, logCategory, "Calendar link " + found.id.text() + " failed to sync");
@@ -230,35 +232,35 @@ void LivePlanner::finishSync(const CalendarLink& synced, const Parsed& parsed, A
 }
 
 void LivePlanner::applyCalendar(const CalendarLink& applied, const helpers::CalendarFeed::Parsed& parsed) {
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     helpers::SchoolPlan merged = plan_;
     (void)merged.merge(parsed.items, sourceOf(applied.id), tagOf(applied), now); // the counts are not shown
     if (merged != plan_) changePlan(std::move(merged));
-    auto links = port_.links();
+    auto links = storedLinks();
     const auto stamped = std::ranges::find(links, applied.id, &CalendarLink::id);
     if (stamped == links.end()) return;
     stamped->syncedAt = now;
-    port_.setLinks(std::move(links));
+    storeLinks(std::move(links));
 }
 
 void LivePlanner::disconnectCalendar(const core::Uuid& id, bool keepRecord) {
-    auto links = port_.links();
+    auto links = storedLinks();
     if (std::ranges::find(links, id, &CalendarLink::id) == links.end()) return;
-    worker_.post([store = port_.secrets(id)] { store->clear(); });
+    worker_.post([store = secrets_(id)] { store->clear(); });
     std::erase_if(links, [&](const CalendarLink& each) { return each.id == id; });
-    port_.setLinks(std::move(links));
+    storeLinks(std::move(links));
     attempts_.erase(id);
     helpers::SchoolPlan kept = plan_;
-    kept.removeFeed(sourceOf(id), keepRecord, port_.now());
+    kept.removeFeed(sourceOf(id), keepRecord, clock_.now());
     changePlan(std::move(kept));
     core::log(core::LogLevel::info, logCategory, "Calendar link " + id.text() + " disconnected");
 }
 
 void LivePlanner::syncCalendarsIfDue() {
-    if (!port_.online() || syncing_) return;
-    const core::Date now = port_.now();
+    if (!online_.online() || syncing_) return;
+    const core::Date now = clock_.now();
     std::vector<core::Uuid> due;
-    for (const auto& each : port_.links()) {
+    for (const auto& each : storedLinks()) {
         const auto attempt = attempts_.find(each.id);
         const core::Date last = std::max(each.syncedAt.value_or(core::Date{}),
                                           attempt != attempts_.end() ? attempt->second : core::Date{});

@@ -1,6 +1,11 @@
 #include "app/plans/LivePlanner.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "app/signals/SignalSources.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/Log.hpp"
 #include "helpers/plans/PlannerSignals.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -8,14 +13,23 @@
 
 namespace kobble::app {
 
-LivePlanner::LivePlanner(Port port) : port_(std::move(port)) {}
+LivePlanner::LivePlanner(const Doors& doors, std::shared_ptr<SignalSources> hub, core::MainQueue& main, Secrets secrets,
+                         std::shared_ptr<CalendarFetch> fetch)
+    : household_(doors.household),
+      changes_(doors.changes),
+      clock_(doors.clock),
+      online_(doors.online),
+      hub_(std::move(hub)),
+      main_(main),
+      secrets_(std::move(secrets)),
+      fetch_(std::move(fetch)) {}
 
 LivePlanner::~LivePlanner() = default;
 
 void LivePlanner::load() {
     plan_ = {};
-    if (port_.database) {
-        const auto text = port_.database->value(helpers::SchoolPlan::storageKey);
+    if (const auto db = household_.database()) {
+        const auto text = db->value(helpers::SchoolPlan::storageKey);
         if (!text) {
             core::log(core::LogLevel::error, logCategory, "The school plan could not be read: " + text.error().describe());
         } else if (*text) {
@@ -25,7 +39,7 @@ void LivePlanner::load() {
             } else {
                 // Kept where no save of the plan reaches it; when even that fails, the plan is
                 // not stored at all this run, so the unreadable one is never replaced.
-                const bool kept = port_.mayWrite() && port_.database->setValue(**text, unreadableKey).has_value();
+                const bool kept = household_.writable() && db->setValue(**text, unreadableKey).has_value();
                 storedUnreadable_ = !kept;
                 core::log(core::LogLevel::error, logCategory,
                           "The stored school plan is unreadable (" + read.error().describe() + "); " +
@@ -38,22 +52,22 @@ void LivePlanner::load() {
 }
 
 void LivePlanner::minuteTick() {
-    if (!refreshedAt_ || port_.now().since(*refreshedAt_) >= refreshEvery) refreshSignals();
+    if (!refreshedAt_ || clock_.now().since(*refreshedAt_) >= refreshEvery) refreshSignals();
     syncCalendarsIfDue();
 }
 
 void LivePlanner::setPlan(helpers::SchoolPlan plan) { changePlan(std::move(plan)); }
 
 std::optional<helpers::PlannerGlance> LivePlanner::glance() const {
-    return helpers::PlannerGlance::of(plan_, planner_, port_.now(), port_.calendar());
+    return helpers::PlannerGlance::of(plan_, planner_, clock_.now(), clock_.calendar());
 }
 
 void LivePlanner::refreshSignals() {
-    const core::Date now = port_.now();
-    auto made = helpers::PlannerSignals::of(plan_, now, port_.calendar());
+    const core::Date now = clock_.now();
+    auto made = helpers::PlannerSignals::of(plan_, now, clock_.calendar());
     planner_ = made.planner;
     refreshedAt_ = now;
-    port_.hub->update([made = std::move(made)](signals::SignalSnapshot& snapshot) {
+    hub_->update([made = std::move(made)](signals::SignalSnapshot& snapshot) {
         snapshot.planner = made.planner;
         snapshot.plannerDue = made.due;
     });
@@ -67,9 +81,18 @@ void LivePlanner::changePlan(helpers::SchoolPlan plan) {
 
 // A failed write keeps the plan for this run; the next change writes it again.
 void LivePlanner::store() {
-    if (!port_.database || !port_.mayWrite() || storedUnreadable_) return;
-    if (const auto stored = port_.database->setCodable(std::optional(plan_), helpers::SchoolPlan::storageKey); !stored)
+    const auto db = household_.database();
+    if (!db || !household_.writable() || storedUnreadable_) return;
+    if (const auto stored = db->setCodable(std::optional(plan_), helpers::SchoolPlan::storageKey); !stored)
         core::log(core::LogLevel::error, logCategory, "The school plan could not be stored: " + stored.error().describe());
+}
+
+std::vector<CalendarLink> LivePlanner::storedLinks() const { return household_.settings().calendarLinks; }
+
+void LivePlanner::storeLinks(std::vector<CalendarLink> links) {
+    AppSettings changed = household_.settings();
+    changed.calendarLinks = std::move(links);
+    changes_.setSettings(std::move(changed));
 }
 
 } // namespace kobble::app

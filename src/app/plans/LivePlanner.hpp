@@ -4,7 +4,7 @@
 #include "app/plans/Planner.hpp"
 #include "app/settings/CalendarLink.hpp"
 #include "core/executors/SerialQueue.hpp"
-#include "core/time/Calendar.hpp"
+#include "core/time/Date.hpp"
 #include "helpers/plans/CalendarFeed.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 
@@ -14,16 +14,19 @@
 #include <memory>
 #include <vector>
 
+namespace kobble::brain {
+class BrainClock;
+}
 namespace kobble::core {
 class MainQueue;
-}
-namespace kobble::persistence {
-class AppDatabase;
 }
 
 namespace kobble::app {
 
-class AppModel;
+struct Doors;
+class HouseholdChanges;
+class HouseholdReads;
+class OnlineState;
 class SecretStore;
 class SignalSources;
 
@@ -35,22 +38,8 @@ class SignalSources;
 // of its own. Main thread only.
 class LivePlanner final : public Planner {
 public:
+    // The secret store of a link, by the link's id.
     using Secrets = std::function<std::shared_ptr<SecretStore>(const core::Uuid&)>;
-    struct Port {
-        std::shared_ptr<SignalSources> hub;
-        std::shared_ptr<persistence::AppDatabase> database; // none: nothing is stored
-        core::MainQueue* main = nullptr;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        std::function<bool()> mayWrite;
-        std::function<bool()> online;
-        std::function<std::vector<CalendarLink>()> links;
-        // Stores the settings with these links.
-        std::function<void(std::vector<CalendarLink>)> setLinks;
-        Secrets secrets;
-        std::shared_ptr<CalendarFetch> fetch;
-    };
-    static Port portOf(AppModel& model, core::MainQueue& main, Secrets secrets, std::shared_ptr<CalendarFetch> fetch);
 
     static constexpr std::string_view logCategory = "planner";
     // Where a stored plan that cannot be read is kept, so no later save loses it.
@@ -59,7 +48,10 @@ public:
     static constexpr double syncEvery = 3 * 3600;  // seconds
     static constexpr int longestName = 40;         // characters
 
-    explicit LivePlanner(Port port);
+    // The plan's signals go into `hub`; the worker's results come back on `main`. The links live
+    // in the household's settings, their addresses in `secrets`, and `fetch` downloads their feeds.
+    LivePlanner(const Doors& doors, std::shared_ptr<SignalSources> hub, core::MainQueue& main, Secrets secrets,
+                std::shared_ptr<CalendarFetch> fetch);
     ~LivePlanner() override;
     LivePlanner(const LivePlanner&) = delete;
     LivePlanner& operator=(const LivePlanner&) = delete;
@@ -105,7 +97,18 @@ private:
     void applyCalendar(const CalendarLink& link, const helpers::CalendarFeed::Parsed& parsed);
     void syncInTurn(std::vector<core::Uuid> due);
 
-    Port port_;
+    std::vector<CalendarLink> storedLinks() const;
+    // Stores the settings with these links.
+    void storeLinks(std::vector<CalendarLink> links);
+
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    const OnlineState& online_;
+    std::shared_ptr<SignalSources> hub_;
+    core::MainQueue& main_;
+    Secrets secrets_;
+    std::shared_ptr<CalendarFetch> fetch_;
     helpers::SchoolPlan plan_;
     std::vector<signals::CalendarEvent> planner_; // the planner signal as last written
     std::optional<core::Date> refreshedAt_;

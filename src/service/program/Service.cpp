@@ -44,7 +44,7 @@ std::expected<std::unique_ptr<Service>, std::string> Service::start(ServiceSetup
         service->context_->web = service->web_.get();
     }
     auto now = setup.now;
-    service->live_ = std::make_unique<server::LiveLink>(setup.live, [now] { return now() / 1000; });
+    service->live_ = std::make_unique<server::LiveSockets>(setup.live, [now] { return now() / 1000; });
     const routes::Poke tellLinks = [live = service->live_.get()](const std::string& household,
                                                                  protocol::LivePoke kind) {
         live->poke(household, kind);

@@ -3,7 +3,7 @@
 #include "service/program/OperatorKeys.hpp"
 #include "service/routes/Router.hpp"
 #include "service/server/HttpServer.hpp"
-#include "service/server/LiveLink.hpp"
+#include "service/server/LiveSockets.hpp"
 #include "service/server/PokeChannel.hpp"
 #include "service/store/Store.hpp"
 #include "service/web/SourceRegistry.hpp"
@@ -41,7 +41,7 @@ struct ServiceSetup {
     server::ServerLimits connections;
     // The helpers' web routes' sources; without them those routes offer none.
     std::optional<web::WebConfig> web;
-    web::SourceSettings webSources;
+    web::WebSection webSources;
     // Milliseconds since 1970.
     std::function<std::int64_t()> now;
 };
@@ -66,7 +66,7 @@ private:
     std::unique_ptr<routes::ServiceContext> context_;
     std::unique_ptr<web::WebDesk> web_;
     std::unique_ptr<routes::Router> router_;
-    std::unique_ptr<server::LiveLink> live_;
+    std::unique_ptr<server::LiveSockets> live_;
     // With a PostgreSQL store: the pokes between the processes that share it.
     std::unique_ptr<server::PokeChannel> pokes_;
     std::unique_ptr<server::HttpServer> server_;

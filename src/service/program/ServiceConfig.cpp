@@ -37,10 +37,10 @@ std::expected<void, std::string> checkWeb(const web::WebConfig& web) {
 }
 
 // The "web" section for its families of sources, each of which must take what it says of them.
-std::expected<web::SourceSettings, std::string> webSourceSettings(const std::string& text,
+std::expected<web::WebSection, std::string> webSectionOf(const std::string& text,
                                                                   const std::filesystem::path& folder) {
     const auto document = core::parseJson(text);
-    web::SourceSettings settings{.web = "{}", .folder = folder};
+    web::WebSection settings{.web = "{}", .folder = folder};
     if (!document || !document->is_object()) return settings;
     if (const auto section = document->find("web"); section != document->end() && section->is_object())
         settings.web = section->dump();
@@ -72,7 +72,7 @@ std::expected<ServiceConfig, std::string> ServiceConfig::read(const std::filesys
     if (!config)
         return std::unexpected(
             fmt::format("The config {} is not readable: {}", file.string(), config.error().describe()));
-    if (auto settings = webSourceSettings(text.str(), file.parent_path()); settings) {
+    if (auto settings = webSectionOf(text.str(), file.parent_path()); settings) {
         config->webSources = std::move(*settings);
     } else {
         return std::unexpected(fmt::format("The config {}: {}", file.string(), settings.error()));

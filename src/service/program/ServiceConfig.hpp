@@ -50,7 +50,7 @@ struct ServiceConfig {
     // source is offered.
     std::optional<web::WebConfig> web;
     // Each family of sources reads its own member of "web" from these.
-    web::SourceSettings webSources;
+    web::WebSection webSources;
 
     static std::string defaultAddress() { return "127.0.0.1"; }
     static std::int64_t defaultPort() { return 8443; }

@@ -8,7 +8,7 @@
 namespace kobble::service::program {
 
 std::expected<std::unique_ptr<web::WebDesk>, std::string> webDesk(const web::WebConfig& config,
-                                                                   const web::SourceSettings& settings,
+                                                                   const web::WebSection& settings,
                                                                    const std::optional<std::string>& sharedStore,
                                                                    std::function<std::int64_t()> nowMs) {
     QList<QSslCertificate> authorities;

@@ -19,7 +19,7 @@ namespace kobble::service::program {
 // clear sentence when the authorities file cannot be read, two sources answer one route or the
 // database cannot be reached.
 [[nodiscard]] std::expected<std::unique_ptr<web::WebDesk>, std::string>
-webDesk(const web::WebConfig& config, const web::SourceSettings& sources, const std::optional<std::string>& sharedStore,
+webDesk(const web::WebConfig& config, const web::WebSection& sources, const std::optional<std::string>& sharedStore,
         std::function<std::int64_t()> nowMs);
 
 } // namespace kobble::service::program

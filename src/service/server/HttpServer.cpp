@@ -71,7 +71,7 @@ void refuseAndClose(Connection& connection, const http::HttpResponse& response) 
 
 } // namespace
 
-HttpServer::HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
+HttpServer::HttpServer(routes::Router& router, LiveSockets& live, routes::ServiceContext& context,
                        ServerTimeouts timeouts, ServerLimits limits, QObject* parent)
     : QObject(parent), router_(router), live_(live), context_(context), timeouts_(timeouts), limits_(limits),
       mostConnections_(std::min(limits.connections, descriptorsLeft())),

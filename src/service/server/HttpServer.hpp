@@ -4,7 +4,7 @@
 #include "service/routes/Router.hpp"
 #include "service/server/ClientCounts.hpp"
 #include "service/server/Connection.hpp"
-#include "service/server/LiveLink.hpp"
+#include "service/server/LiveSockets.hpp"
 
 #include <QHostAddress>
 #include <QObject>
@@ -57,7 +57,7 @@ struct ServerLimits {
 // web-socket upgrades of the live address to the live link.
 class HttpServer final : public QObject {
 public:
-    HttpServer(routes::Router& router, LiveLink& live, routes::ServiceContext& context,
+    HttpServer(routes::Router& router, LiveSockets& live, routes::ServiceContext& context,
                ServerTimeouts timeouts = {}, ServerLimits limits = {}, QObject* parent = nullptr);
     ~HttpServer() override;
 
@@ -130,7 +130,7 @@ private:
     void forget(Connection& connection);
 
     routes::Router& router_;
-    LiveLink& live_;
+    LiveSockets& live_;
     routes::ServiceContext& context_;
     ServerTimeouts timeouts_;
     ServerLimits limits_;

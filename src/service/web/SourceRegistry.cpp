@@ -42,7 +42,7 @@ std::vector<std::unique_ptr<WebSource>> oneSource(std::unique_ptr<WebSource> sou
     return family;
 }
 
-std::expected<SourceRegistry, std::string> sourcesFrom(const SourceSettings& settings) {
+std::expected<SourceRegistry, std::string> sourcesFrom(const WebSection& settings) {
     const auto web = core::parseJson(settings.web);
     if (!web) return std::unexpected("The config's web section is not JSON: " + web.error().describe());
     static const core::Json none;

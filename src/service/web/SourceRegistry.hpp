@@ -48,15 +48,15 @@ struct SourceFamily {
 
 // What the sources are set up from: the config's "web" section as its JSON text, and the folder
 // the config is in.
-struct SourceSettings {
+struct WebSection {
     std::string web = "{}";
     std::filesystem::path folder;
 
-    bool operator==(const SourceSettings&) const = default;
+    bool operator==(const WebSection&) const = default;
 };
 
 // Every family's sources, each made from its own member of the "web" section; refused when a
 // family's settings cannot be right or two sources answer the same route.
-[[nodiscard]] std::expected<SourceRegistry, std::string> sourcesFrom(const SourceSettings& settings);
+[[nodiscard]] std::expected<SourceRegistry, std::string> sourcesFrom(const WebSection& settings);
 
 } // namespace kobble::service::web

@@ -1,5 +1,7 @@
 #include "ui/onboarding/OnboardingModel.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/onboarding/OnboardingDesk.hpp"
 #include "app/onboarding/Temperament.hpp"
 #include "app/settings/SettingsTexts.hpp"
 #include "brain/pets/Kind.hpp"
@@ -53,31 +55,52 @@ const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& f
 
 } // namespace
 
-OnboardingModel::OnboardingModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), language_(port_.language) {
-    // An answer to a permission request comes later: the window redraws when it does.
-    auto ask = port_.flow.askPermission;
-    port_.flow.askPermission = [this, ask](app::PermissionNeed need, std::function<void(bool)> answer) {
-        ask(need, [this, answer = std::move(answer)](bool granted) {
+// The desk as the flow sees it: an answer to a permission request or a folder choice comes later,
+// and the window redraws when it does; the window closes once the click that finished has been
+// handled, never inside it.
+class OnboardingModel::Redrawing final : public app::OnboardingDesk {
+public:
+    Redrawing(OnboardingModel& model, app::OnboardingDesk& desk) : model_(model), desk_(desk) {}
+
+    int screens() const override { return desk_.screens(); }
+    void askPermission(app::PermissionNeed need, std::function<void(bool)> answer) override {
+        desk_.askPermission(need, [this, answer = std::move(answer)](bool granted) {
             answer(granted);
-            bump();
+            model_.bump();
         });
-    };
-    auto pick = port_.flow.pickFolder;
-    port_.flow.pickFolder = [this, pick](std::function<void(std::optional<std::string>)> chosen) {
-        pick([this, chosen = std::move(chosen)](std::optional<std::string> path) {
+    }
+    void complete(const app::OnboardingAnswers& answers) override { desk_.complete(answers); }
+    void updateSources() override { desk_.updateSources(); }
+    void close() override { QMetaObject::invokeMethod(&model_, [this] { desk_.close(); }, Qt::QueuedConnection); }
+    bool soundsAllowedNow() const override { return desk_.soundsAllowedNow(); }
+    void playSample(core::Kind kind) override { desk_.playSample(kind); }
+    app::LeagueTeams leagueTeams(const std::string& league) const override { return desk_.leagueTeams(league); }
+    void loadTeams(const std::string& league) override { desk_.loadTeams(league); }
+    void pickFolder(std::function<void(std::optional<std::string>)> chosen) override {
+        desk_.pickFolder([this, chosen = std::move(chosen)](std::optional<std::string> path) {
             chosen(std::move(path));
-            bump();
+            model_.bump();
         });
-    };
-    // The window closes once the click that finished has been handled, never inside it.
-    auto close = port_.flow.close;
-    port_.flow.close = [this, close] { QMetaObject::invokeMethod(this, close, Qt::QueuedConnection); };
+    }
+
+private:
+    OnboardingModel& model_;
+    app::OnboardingDesk& desk_;
+};
+
+OnboardingModel::OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, Port port, QObject* parent)
+    : QObject(parent),
+      doors_(doors),
+      desk_(std::make_unique<Redrawing>(*this, desk)),
+      port_(std::move(port)),
+      language_(port_.language) {
     restart();
 }
 
+OnboardingModel::~OnboardingModel() = default;
+
 void OnboardingModel::restart() {
-    flow_ = std::make_unique<app::OnboardingFlow>(port_.flow);
+    flow_ = std::make_unique<app::OnboardingFlow>(doors_, *desk_);
     bump();
 }
 
@@ -110,7 +133,7 @@ void OnboardingModel::back() {
 
 QVariant OnboardingModel::value(const QString& field) const {
     const auto& st = flow_->state();
-    const app::AppSettings settings = port_.flow.settings();
+    const app::AppSettings settings = doors_.household.settings();
     if (field == "mode") return choiceId(st.mode);
     if (field == "usageAnswer") return st.usageAnswer ? QString(*st.usageAnswer ? "yes" : "no") : QString();
     if (field == "layout") return choiceId(st.layout);
@@ -205,7 +228,7 @@ QVariantList OnboardingModel::options(const QString& field) const {
 
 QString OnboardingModel::detail(const QString& field) const {
     const auto& st = flow_->state();
-    const app::AppSettings settings = port_.flow.settings();
+    const app::AppSettings settings = doors_.household.settings();
     if (field == "chaos") {
         std::string hint = brain::hint(st.chaos);
         if (!hint.empty()) hint[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(hint[0])));
@@ -216,7 +239,7 @@ QString OnboardingModel::detail(const QString& field) const {
     if (field == "activity") return qUtf8(app::detail(settings.activity));
     if (field == "motionQuality") {
         std::string text = app::detail(settings.motionQuality);
-        if (port_.flow.hasBattery() && !st.smoothnessTouched) text += " " + content::L("Suggested: this computer runs on a battery.");
+        if (flow_->onBattery() && !st.smoothnessTouched) text += " " + content::L("Suggested: this computer runs on a battery.");
         return qUtf8(text);
     }
     if (field == "comfortDrama") return qUtf8(brain::detail(st.comfortDrama));
@@ -226,7 +249,7 @@ QString OnboardingModel::detail(const QString& field) const {
 
 QVariantList OnboardingModel::starters() const {
     QVariantList list;
-    for (const auto& pet : port_.flow.content().zida.zida) {
+    for (const auto& pet : doors_.household.content().zida.zida) {
         QVariantList bars;
         for (const auto& row : app::Temperament::of(pet.traits))
             bars.append(QVariantMap{{"label", localText(row.label)}, {"colour", qUtf8(row.colour)}, {"score", row.score}});
@@ -243,7 +266,7 @@ QVariantList OnboardingModel::starters() const {
 QVariantList OnboardingModel::picked() const {
     QVariantList list;
     for (const std::string& id : flow_->state().picks) {
-        const auto* pet = port_.flow.content().zida.pet(id);
+        const auto* pet = doors_.household.content().zida.pet(id);
         if (pet == nullptr) continue;
         const std::string name = flow_->shownName(id);
         list.append(QVariantMap{{"id", qUtf8(id)},
@@ -292,7 +315,7 @@ void OnboardingModel::hearIt() {
 
 QVariantList OnboardingModel::groups() const {
     QVariantList list;
-    for (const auto& group : port_.flow.content().helpers.groups) {
+    for (const auto& group : doors_.household.content().helpers.groups) {
         if (group.id == "everyone") continue;
         list.append(QVariantMap{{"id", qUtf8(group.id)},
                                 {"name", qUtf8(content::L(group.name))},
@@ -309,7 +332,7 @@ void OnboardingModel::toggleGroup(const QString& id) {
 
 QVariantList OnboardingModel::services() const {
     QVariantList rows;
-    const auto& catalog = port_.flow.content().services.services;
+    const auto& catalog = doors_.household.content().services.services;
     for (const auto& [group, ids] : followedServiceGroups()) {
         QVariantList services;
         for (const auto id : ids) {
@@ -358,7 +381,7 @@ QVariantList OnboardingModel::leagues() const {
 }
 
 QVariantMap OnboardingModel::teams(const QString& league, const QString& query) const {
-    const app::LeagueTeams held = port_.flow.leagueTeams(stdUtf8(league));
+    const app::LeagueTeams held = desk_->leagueTeams(stdUtf8(league));
     QVariantList teams;
     for (const auto& team : helpers::TeamFinder::matches(held.teams, stdUtf8(query)))
         teams.append(QVariantMap{{"id", qUtf8(team.id)}, {"name", qUtf8(team.name)}, {"chosen", flow_->followsTeam(team.id)}});
@@ -368,7 +391,7 @@ QVariantMap OnboardingModel::teams(const QString& league, const QString& query) 
             {"teams", teams}};
 }
 
-void OnboardingModel::loadTeams(const QString& league) { port_.flow.loadTeams(stdUtf8(league)); }
+void OnboardingModel::loadTeams(const QString& league) { desk_->loadTeams(stdUtf8(league)); }
 
 QString OnboardingModel::followedTeamNames() const {
     QStringList names;
@@ -377,7 +400,7 @@ QString OnboardingModel::followedTeamNames() const {
 }
 
 bool OnboardingModel::pickTeam(const QString& league, const QString& id) {
-    const app::LeagueTeams held = port_.flow.leagueTeams(stdUtf8(league));
+    const app::LeagueTeams held = desk_->leagueTeams(stdUtf8(league));
     const auto team = std::ranges::find(held.teams, stdUtf8(id), &helpers::FollowedTeam::id);
     if (team == held.teams.end()) return true;
     const bool taken = flow_->pickTeam(*team);

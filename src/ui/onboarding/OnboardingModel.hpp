@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/onboarding/OnboardingFlow.hpp"
 #include "ui/kit/LanguageMenu.hpp"
@@ -25,7 +26,6 @@ class OnboardingModel final : public QObject {
 
 public:
     struct Port {
-        app::OnboardingFlow::Port flow;
         LanguageMenu::Port language;
         // The connected displays, in the desktop's order.
         std::function<std::vector<app::DisplayChoice>()> displays = [] { return std::vector<app::DisplayChoice>{}; };
@@ -35,7 +35,9 @@ public:
         std::function<std::string()> folderNotice = [] { return std::string(); };
     };
 
-    explicit OnboardingModel(Port port, QObject* parent = nullptr);
+    // The flow runs on `doors` and `desk`, which outlive the view model.
+    OnboardingModel(const app::Doors& doors, app::OnboardingDesk& desk, Port port, QObject* parent = nullptr);
+    ~OnboardingModel() override;
 
     int revision() const { return revision_; }
     app::OnboardingFlow& flow() { return *flow_; }
@@ -121,8 +123,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    class Redrawing;
+
     void bump();
 
+    app::Doors doors_;
+    std::unique_ptr<Redrawing> desk_;
     Port port_;
     LanguageMenu language_;
     std::unique_ptr<app::OnboardingFlow> flow_;

@@ -1,7 +1,9 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/onboarding/OnboardingDesk.hpp"
 #include "app/scores/ScoreTeams.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -22,59 +24,62 @@ constexpr std::string_view noChooserText =
 
 } // namespace
 
-OnboardingModel::Port onboardingPortOf(app::AppModel& model, app::ScoreTeams& teams, OnboardingViews::Desktop desktop) {
-    app::OnboardingFlow::Port flow{
-        .settings = [&model] { return model.settings(); },
-        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .content = [&model]() -> const content::ContentBundle& { return model.content(); },
-        .helpers = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
-        .helperPrefs = [&model] { return model.services().helpers->preferences(); },
-        .setHelperPrefs = [&model](helpers::HelperPreferences prefs) {
-            model.services().helpers->setPreferences(std::move(prefs));
-        },
-        .screens = [&model] { return static_cast<int>(model.connectedDisplays().size()); },
-        .hasBattery = [&model] { return model.services().hub->snapshot().power.hasBattery; },
-        // Only the rough location is guarded on this desktop, and its portal asks once the source
-        // runs: a need not answered yet stays off and waits in the permissions window, as skipped.
-        .askPermission = [&model](app::PermissionNeed need, std::function<void(bool)> answer) {
-            const auto status = model.permissionStatus(need);
-            if (status == signals::PermissionStatus::notDetermined) {
-                app::AppSettings waiting = model.settings();
-                waiting.permissionsSkipped.insert(std::string(core::enumId(need)));
-                model.setSettings(std::move(waiting));
-            }
-            answer(status == signals::PermissionStatus::granted);
-        },
-        .complete = [&model](app::OnboardingAnswers answers) { model.completeOnboarding(answers); },
-        .updateSources = [&model] { model.updateSources(); },
-        .close = [&model] { model.services().windows->close("onboarding"); },
-        .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
-        .playSample = std::move(desktop.playSample),
-        // Online with no service to ask, the step says so instead of a load that fails each time.
-        .leagueTeams = [&model, &teams](const std::string& league) {
-            if (model.isOnline() && !model.services().scores->listsTeams())
-                return app::LeagueTeams{.problem = content::L(app::ScoreTeams::unservedText)};
-            return teams.of(league);
-        },
-        // The window redraws when a load ends (see OnboardingViews).
-        .loadTeams = [&model, &teams](const std::string& league) {
-            if (!model.isOnline() || model.services().scores->listsTeams()) teams.load(league, false);
-        },
-    };
-    auto notice = std::make_shared<std::string>();
-    flow.pickFolder = [&model, notice](std::function<void(std::optional<std::string>)> chosen) {
+class OnboardingViews::ModelDesk final : public app::OnboardingDesk {
+public:
+    ModelDesk(app::AppModel& model, app::ScoreTeams& teams, std::function<void(core::Kind)> playSample)
+        : model_(model), teams_(teams), playSample_(std::move(playSample)) {}
+
+    // Why the screenshots folder could not be asked for; empty while nothing went wrong.
+    std::string folderNotice() const { return *notice_; }
+
+    int screens() const override { return static_cast<int>(model_.connectedDisplays().size()); }
+    // Only the rough location is guarded on this desktop, and its portal asks once the source
+    // runs: a need not answered yet stays off and waits in the permissions window, as skipped.
+    void askPermission(app::PermissionNeed need, std::function<void(bool)> answer) override {
+        const auto status = model_.permissionStatus(need);
+        if (status == signals::PermissionStatus::notDetermined) {
+            app::AppSettings waiting = model_.settings();
+            waiting.permissionsSkipped.insert(std::string(core::enumId(need)));
+            model_.setSettings(std::move(waiting));
+        }
+        answer(status == signals::PermissionStatus::granted);
+    }
+    void complete(const app::OnboardingAnswers& answers) override { model_.completeOnboarding(answers); }
+    void updateSources() override { model_.updateSources(); }
+    void close() override { model_.doors().windows.close("onboarding"); }
+    bool soundsAllowedNow() const override { return model_.services().stage->soundsAllowedNow(); }
+    void playSample(core::Kind kind) override { playSample_(kind); }
+    // Online with no service to ask, the step says so instead of a load that fails each time.
+    app::LeagueTeams leagueTeams(const std::string& league) const override {
+        if (model_.isOnline() && !model_.services().scores->listsTeams())
+            return app::LeagueTeams{.problem = content::L(app::ScoreTeams::unservedText)};
+        return teams_.of(league);
+    }
+    // The window redraws when a load ends (see the views' constructor).
+    void loadTeams(const std::string& league) override {
+        if (!model_.isOnline() || model_.services().scores->listsTeams()) teams_.load(league, false);
+    }
+    void pickFolder(std::function<void(std::optional<std::string>)> chosen) override {
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        model.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
-                                    [notice, chosen = std::move(chosen)](app::FileChosen answer) {
-                                        *notice = answer ? std::string() : content::L(noChooserText);
-                                        chosen(answer ? *answer : std::nullopt);
-                                    });
-    };
-    return {.flow = std::move(flow),
-            .language = std::move(desktop.language),
+        model_.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
+                                     [notice = notice_, chosen = std::move(chosen)](app::FileChosen answer) {
+                                         *notice = answer ? std::string() : content::L(noChooserText);
+                                         chosen(answer ? *answer : std::nullopt);
+                                     });
+    }
+
+private:
+    app::AppModel& model_;
+    app::ScoreTeams& teams_;
+    std::function<void(core::Kind)> playSample_;
+    std::shared_ptr<std::string> notice_ = std::make_shared<std::string>();
+};
+
+OnboardingModel::Port OnboardingViews::windowPort(app::AppModel& model, const ModelDesk& desk, Desktop desktop) {
+    return {.language = std::move(desktop.language),
             .displays = [&model] { return model.connectedDisplays(); },
             .bringHousehold = std::move(desktop.bringHousehold),
-            .folderNotice = [notice] { return *notice; }};
+            .folderNotice = [&desk] { return desk.folderNotice(); }};
 }
 
 OnboardingViews::Desktop OnboardingViews::withBackups(Desktop desktop, WindowRouter& router) {
@@ -92,7 +97,8 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
 }
 
 OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, app::ScoreTeams& teams, Desktop desktop)
-    : model_(onboardingPortOf(model, teams, withBackups(std::move(desktop), router))),
+    : desk_(std::make_unique<ModelDesk>(model, teams, desktop.playSample)),
+      model_(model.doors(), *desk_, windowPort(model, *desk_, withBackups(std::move(desktop), router))),
       // Queued: a load starts while the step reads the teams, and its news must not redraw
       // the step inside that read.
       teamsWatch_(std::make_shared<const std::function<void()>>([this] {
@@ -101,5 +107,7 @@ OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, app
     registerWith(router, model_, std::shared_ptr<const content::ContentBundle>(&model.content(), [](const auto*) {}));
     teams.watch(teamsWatch_);
 }
+
+OnboardingViews::~OnboardingViews() = default;
 
 } // namespace kobble::ui

@@ -29,6 +29,9 @@ public:
 
     // The sports step picks from the leagues' `teams`.
     OnboardingViews(WindowRouter& router, app::AppModel& model, app::ScoreTeams& teams, Desktop desktop);
+    ~OnboardingViews();
+    OnboardingViews(const OnboardingViews&) = delete;
+    OnboardingViews& operator=(const OnboardingViews&) = delete;
 
     OnboardingModel& model() { return model_; }
 
@@ -37,15 +40,17 @@ public:
                              std::shared_ptr<const content::ContentBundle> content);
 
 private:
-    static Desktop withBackups(Desktop desktop, WindowRouter& router);
+    // The flow's desk over the application model and the leagues' teams.
+    class ModelDesk;
 
+    static Desktop withBackups(Desktop desktop, WindowRouter& router);
+    // What the window reads beside the flow: the language menu, the displays, the folder's notice.
+    static OnboardingModel::Port windowPort(app::AppModel& model, const ModelDesk& desk, Desktop desktop);
+
+    std::unique_ptr<ModelDesk> desk_;
     OnboardingModel model_;
     // A league's teams that come in redraw the open window.
     std::shared_ptr<const std::function<void()>> teamsWatch_;
 };
-
-// The window's port on the application model and the leagues' teams.
-OnboardingModel::Port onboardingPortOf(app::AppModel& model, app::ScoreTeams& teams,
-                                       OnboardingViews::Desktop desktop);
 
 } // namespace kobble::ui

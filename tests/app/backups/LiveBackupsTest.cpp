@@ -139,13 +139,13 @@ TEST(LiveBackups, ANewPasswordIsAskedForUntilItIsLongEnoughAndTypedTheSameTwice)
              {"cancelled", {std::nullopt}, std::nullopt, {std::nullopt}},
          }) {
         BackupsRig r;
-        r.answers.assign(typed.begin(), typed.end());
+        r.run->answers.assign(typed.begin(), typed.end());
         std::optional<std::optional<std::string>> got;
         r.live->askNewPassword([&got](std::optional<std::string> password) { got = password; });
         ASSERT_TRUE(got.has_value()) << what;
         EXPECT_EQ(*got, chosen) << what;
         std::vector<std::optional<std::string>> seen;
-        for (const auto& prompt : r.asked) seen.push_back(std::get<BackupPasswordPrompt::Set>(prompt.ask).problem);
+        for (const auto& prompt : r.run->asked) seen.push_back(std::get<BackupPasswordPrompt::Set>(prompt.ask).problem);
         EXPECT_EQ(seen, problems) << what;
         EXPECT_EQ(r.live->protection(), BackupProtection::off) << what;
     }
@@ -286,18 +286,18 @@ TEST(LiveBackups, EnteringThePasswordAgainAsksUntilOneOpensTheNewestLockedBackup
               "That password doesn't open your latest protected backup. Try again.", 2},
              {"wrong, then right", {"wrong horse!", "correct horse"}, true, std::nullopt, 2},
          }) {
-        r.asked.clear();
-        r.answers = typed;
+        r.run->asked.clear();
+        r.run->answers = typed;
         std::optional<std::pair<bool, std::optional<std::string>>> ended;
         r.live->reenterAsking([&ended](bool yes, std::optional<std::string> text) { ended.emplace(yes, std::move(text)); });
         r.settle();
         ASSERT_TRUE(ended) << what;
         EXPECT_EQ(ended->first, taken) << what;
         EXPECT_EQ(ended->second, refused) << what;
-        ASSERT_EQ(r.asked.size(), asks) << what;
-        EXPECT_EQ(r.asked.front(), (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{false}})) << what;
+        ASSERT_EQ(r.run->asked.size(), asks) << what;
+        EXPECT_EQ(r.run->asked.front(), (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{false}})) << what;
         if (asks > 1) {
-            EXPECT_EQ(r.asked[1], (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{true}})) << what;
+            EXPECT_EQ(r.run->asked[1], (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{true}})) << what;
         }
     }
     EXPECT_EQ(r.live->protection(), BackupProtection::on);
@@ -311,14 +311,14 @@ TEST(LiveBackups, ARestoreIsAskedForTheNextStartAndThisRunNeverSavesAgain) {
     r.live->restore(backup); // a second request while the first holds the lock
     r.settle();
 
-    EXPECT_TRUE(r.asked.empty()) << "a plain backup asks for no password";
+    EXPECT_TRUE(r.run->asked.empty()) << "a plain backup asks for no password";
     const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
     EXPECT_EQ(staged.parent_path(), r.root / "Kobble");
     EXPECT_TRUE(staged.filename().string().starts_with(persistence::Backups::stagingPrefix))
         << "a copy of the backup waits, the backup itself untouched";
     EXPECT_TRUE(persistence::Backups::validateBackup(staged));
-    EXPECT_EQ(r.relaunches, 1);
-    EXPECT_GE(r.ticksStopped, 1);
+    EXPECT_EQ(r.run->relaunches, 1);
+    EXPECT_GE(r.run->ticksStopped, 1);
     EXPECT_TRUE(r.live->replacementInProgress()) << "nothing else starts before the program ends";
     EXPECT_TRUE(r.f.model->suppressSaves());
 
@@ -374,9 +374,9 @@ TEST(LiveBackups, ARefusedRestoreLeavesTheRunAsItWas) {
         EXPECT_EQ(r.f.model->storageError(), error) << what;
         EXPECT_FALSE(r.live->replacementInProgress()) << what;
         EXPECT_FALSE(persistence::Backups::hasPendingRestore()) << what;
-        EXPECT_EQ(r.ticksStopped, 0) << what;
+        EXPECT_EQ(r.run->ticksStopped, 0) << what;
         EXPECT_FALSE(r.f.model->suppressSaves()) << what;
-        EXPECT_EQ(r.relaunches, 0) << what;
+        EXPECT_EQ(r.run->relaunches, 0) << what;
         for (const auto& name : BackupsRig::names(r.root / "Kobble")) {
             EXPECT_FALSE(name.starts_with(persistence::Backups::stagingPrefix))
                 << what << ": no staged copy stays";
@@ -401,11 +401,11 @@ TEST(LiveBackups, ARestoredHouseholdKeepsThisComputersChoiceOfProtection) {
         ASSERT_EQ(backup.encrypted, !protectionNow) << what;
         if (!protectionNow) r.live->turnOffProtection();
         const auto bytes = contents(backup.url);
-        r.answers = {"correct horse"};
+        r.run->answers = {"correct horse"};
 
         r.live->restore(backup);
         r.settle();
-        ASSERT_EQ(r.relaunches, 1) << what;
+        ASSERT_EQ(r.run->relaunches, 1) << what;
         EXPECT_EQ(contents(backup.url), bytes) << what;
         const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
         const auto settings = persistence::AppDatabase::open(staged).value()->value("settings").value();
@@ -422,17 +422,11 @@ TEST(LiveBackups, InStorageRecoveryARestoredHouseholdKeepsItsOwnProtection) {
     r.settle();
     const auto plain = r.live->backups().back();
     ASSERT_FALSE(plain.encrypted);
-    auto port =
-        LiveBackups::portOf(*r.f.model, r.f.main,
-                            {.stopTicks = [] {},
-                             .startTicks = [] {},
-                             .relaunch = [] {},
-                             .ask = [](const BackupPasswordPrompt&, auto answer) { answer(std::nullopt); },
-                             .passwords = r.passwords});
-    port.recovery = [] { return true; };
-    LiveBackups recovering(std::move(port));
-    recovering.restore(plain);
-    recovering.drain();
+    test::NotedRun inRecovery(*r.f.model);
+    inRecovery.recovering = true;
+    const auto recovering = r.make(inRecovery);
+    recovering->restore(plain);
+    recovering->drain();
     r.settle();
     const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
     const auto settings = persistence::AppDatabase::open(staged).value()->value("settings").value();
@@ -450,12 +444,12 @@ TEST(LiveBackups, ABackupLockedWithAnOlderPasswordIsOpenedByAsking) {
     r.live->protectBackups("second password", [](auto) {});
     r.settle();
 
-    r.answers = {"not it either", "first password"};
+    r.run->answers = {"not it either", "first password"};
     r.live->restore(locked);
     r.settle();
-    ASSERT_EQ(r.asked.size(), 2u);
-    EXPECT_EQ(r.asked[0], (BackupPasswordPrompt{BackupPasswordPrompt::Unlock{LiveBackups::shownName(locked.date), true}}));
-    EXPECT_EQ(r.relaunches, 1);
+    ASSERT_EQ(r.run->asked.size(), 2u);
+    EXPECT_EQ(r.run->asked[0], (BackupPasswordPrompt{BackupPasswordPrompt::Unlock{LiveBackups::shownName(locked.date), true}}));
+    EXPECT_EQ(r.run->relaunches, 1);
     const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
     EXPECT_TRUE(staged.filename().string().starts_with(persistence::Backups::stagingPrefix));
     EXPECT_TRUE(persistence::Backups::validateBackup(staged)) << "the staged copy is the opened database";
@@ -472,11 +466,11 @@ TEST(LiveBackups, AnImportKeepsABackupFirstAndReplacesAWaitingRestore) {
     r.live->importHousehold(exported, [&answer](auto text) { answer = text; });
     r.settle();
     EXPECT_EQ(answer, told(std::nullopt));
-    EXPECT_TRUE(r.asked.empty()) << "a plain export asks for no password";
+    EXPECT_TRUE(r.run->asked.empty()) << "a plain export asks for no password";
     EXPECT_TRUE(fs::exists(r.localFolder() / "zida-2024-01-08-1205.sqlite")) << "the household it replaces is kept";
     const fs::path staged = contents(r.root / "Kobble" / persistence::Backups::markerName);
     EXPECT_TRUE(staged.filename().string().starts_with(persistence::Backups::stagingPrefix)) << "the import waits, not the restore";
-    EXPECT_EQ(r.relaunches, 1);
+    EXPECT_EQ(r.run->relaunches, 1);
 }
 
 TEST(LiveBackups, AnImportThatCannotGoAheadSaysWhyAndChangesNothing) {
@@ -502,7 +496,7 @@ TEST(LiveBackups, AnImportThatCannotGoAheadSaysWhyAndChangesNothing) {
         EXPECT_EQ(**answer, text) << what;
         EXPECT_FALSE(r.live->replacementInProgress()) << what;
         EXPECT_FALSE(persistence::Backups::hasPendingRestore()) << what;
-        EXPECT_EQ(r.relaunches, 0) << what;
+        EXPECT_EQ(r.run->relaunches, 0) << what;
         for (const auto& name : BackupsRig::names(r.root / "Kobble")) {
             EXPECT_FALSE(name.starts_with(persistence::Backups::stagingPrefix)) << what << ": no staged household stays";
         }

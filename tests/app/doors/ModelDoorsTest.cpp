@@ -3,6 +3,7 @@
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/MainTimer.hpp"
 #include "app/doors/OnlineState.hpp"
+#include "app/fixtures/LogCapture.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
@@ -35,6 +36,30 @@ TEST(ModelDoors, ReadTheRunningModelAnewAfterEachChangeComesBack) {
     doors.changes.setSettings(std::move(settings));
     EXPECT_TRUE(doors.household.gentleDayOn());
     EXPECT_EQ(doors.household.database(), f.db);
+}
+
+// A restore pauses the saves for a while; storage recovery keeps the household unwritten however
+// the saves are set.
+TEST(ModelDoors, LetTheHouseholdBeWrittenOnlyWhenItsStorageWasReadAndNothingReplacesIt) {
+    ModelFixture f;
+    AppModel& model = f.started(1);
+    const Doors doors = model.doors();
+    EXPECT_TRUE(doors.household.writable());
+    model.setSuppressSaves(true);
+    EXPECT_FALSE(doors.household.writable());
+    model.setSuppressSaves(false);
+    EXPECT_TRUE(doors.household.writable());
+
+    ModelFixture g;
+    test::LogCapture log;
+    auto options = g.options();
+    options.databaseFactory = [] {
+        return persistence::Result<AppModel::Database>(
+            std::unexpected(persistence::StoreError(std::make_error_code(std::errc::permission_denied))));
+    };
+    g.model = std::make_unique<AppModel>(std::move(options));
+    g.model->setSuppressSaves(false);
+    EXPECT_FALSE(g.model->doors().household.writable()) << "in storage recovery";
 }
 
 TEST(ModelDoors, DropTheirDelayedJobsOnceTheModelIsGone) {

@@ -1,3 +1,4 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsAway.hpp"
@@ -10,11 +11,13 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace kobble::app::KOBBLE_TEST_UNIT {
 
 using test::FriendsRig;
-using test::FriendsSetup;
 
 // Seconds after the rig's start.
 core::Date at(double seconds) {
@@ -48,8 +51,22 @@ struct Away {
     std::optional<std::string> place; // a vacation
 };
 
-FriendsSetup householdWith(std::vector<Away> away, std::vector<std::string> home = {"Lu"}) {
-    return {.household = [away, home](brain::testing::BrainFixture& f) {
+// The brain's lines of that key among the events handed on.
+int linesOf(const std::vector<episodes::EngineEvents>& handled, std::string_view key) {
+    int count = 0;
+    for (const auto& events : handled)
+        for (const auto& event : events) {
+            const auto* fromBrain = event.as<episodes::event::Brain>();
+            const auto* speak = fromBrain ? fromBrain->event.as<brain::event::Speak>() : nullptr;
+            if (speak && speak->line.key == key) ++count;
+        }
+    return count;
+}
+
+using Household = std::function<void(brain::testing::BrainFixture&)>;
+
+Household householdWith(std::vector<Away> away, std::vector<std::string> home = {"Lu"}) {
+    return [away, home](brain::testing::BrainFixture& f) {
         for (const auto& pet : home)
             f.add(pet);
         for (const auto& trip : away) {
@@ -57,15 +74,74 @@ FriendsSetup householdWith(std::vector<Away> away, std::vector<std::string> home
             (void)brain::travel::beginTrip(f.brain, id, trip.visit, trip.place ? "" : trip.friendID,
                                            trip.place ? "" : "Ana", at(7200), trip.place);
         }
-    }};
+    };
 }
 
-// The friends glue with the trips and guests built in, and the way to reach them.
+// The friends glue as the trips reach it: the visits it lists, the guests leaving and settled, and
+// each goodbye begun, with whether the guest's visit is to be ended at the service.
+struct ListedVisits final : Friends {
+    std::vector<friends::Visit> incoming;
+    std::vector<friends::Visit> outgoing;
+    std::map<std::string, core::Date> exits;
+    std::set<std::string> settled;
+    std::vector<std::pair<std::string, bool>> goodbyes;
+
+    std::vector<friends::Visit> incomingVisits() const override { return incoming; }
+    std::vector<friends::Visit> outgoingVisits() const override { return outgoing; }
+    std::map<std::string, core::Date> guestExit() const override { return exits; }
+    std::set<std::string> settledGuests() const override { return settled; }
+    void beginGuestExit(const friends::Visit& visit, bool endIt) override { goodbyes.emplace_back(visit.id, endIt); }
+};
+
+struct NotedSurroundings final : TripsSurroundings {
+    ListedVisits& visits;
+    int& refreshes;
+    NotedSurroundings(ListedVisits& visits, int& refreshes) : visits(visits), refreshes(refreshes) {}
+    Friends& friends() override { return visits; }
+    void refreshStageZida() override { ++refreshes; }
+};
+
+// The trips and guests over the fake doors of a joined household, every change run on its brain.
+struct TripsFixture {
+    test::FakeDoors doors;
+    ListedVisits visits;
+    int refreshes = 0; // of the stage's pets
+    std::shared_ptr<FriendTrips> trips;
+
+    explicit TripsFixture(const Household& household) {
+        household(doors.f);
+        doors.runChanges = true;
+        doors.joined = true;
+        trips = std::make_shared<FriendTrips>(doors.doors(), std::make_unique<NotedSurroundings>(visits, refreshes));
+    }
+    const brain::Brain& brain() const { return doors.f.brain; }
+    std::optional<brain::AwayTrip> tripOf(std::string_view visit) const {
+        return brain::travel::tripForVisit(brain(), visit);
+    }
+    std::vector<std::string> guests() const {
+        std::vector<std::string> ids;
+        for (const auto& stay : brain::travel::guests(brain()))
+            ids.push_back(stay.visit);
+        return ids;
+    }
+    // The service lists these visits, and a sync follows them to its end.
+    void sync(std::vector<friends::Visit> outgoing, std::vector<friends::Visit> incoming = {}) {
+        visits.outgoing = outgoing;
+        visits.incoming = incoming;
+        bool done = false;
+        trips->sync(std::move(outgoing), std::move(incoming), [&done] { done = true; });
+        EXPECT_TRUE(done) << "a sync ends once its changes are back";
+    }
+    // The brain's lines of that key among what the changes set off.
+    int said(std::string_view key) const { return linesOf(doors.setOff, key); }
+};
+
+// The friends glue of a model with the trips and guests built in, as the program wires them.
 struct TripsRig : FriendsRig {
     std::shared_ptr<FriendTrips> trips;
-    explicit TripsRig(FriendsSetup setup) : FriendsRig(std::move(setup)) {
+    explicit TripsRig(const Household& household) : FriendsRig({.household = household}) {
         auto port = LiveFriends::portOf(*model, clipboard, sockets);
-        trips = std::make_shared<FriendTrips>(FriendTrips::portOf(*model));
+        trips = std::make_shared<FriendTrips>(model->doors(), std::make_unique<ModelTripsSurroundings>(*model));
         port.later = withTrips({}, trips);
         friends = std::make_shared<LiveFriends>(std::move(port), calls);
         model->setFriends(friends);
@@ -75,26 +151,8 @@ struct TripsRig : FriendsRig {
     std::optional<brain::AwayTrip> tripOf(std::string_view visit) const {
         return brain::travel::tripForVisit(brain(), visit);
     }
-    std::vector<std::string> guests() const {
-        std::vector<std::string> visits;
-        for (const auto& stay : brain::travel::guests(brain()))
-            visits.push_back(stay.visit);
-        return visits;
-    }
-    void sync(std::vector<friends::Visit> outgoing, std::vector<friends::Visit> incoming = {}) {
-        syncWith({.incoming = std::move(incoming), .outgoing = std::move(outgoing)});
-    }
     // The brain's lines of that key among the events the stage was handed.
-    int said(std::string_view key) const {
-        int count = 0;
-        for (const auto& events : stage->handled)
-            for (const auto& event : events) {
-                const auto* fromBrain = event.as<episodes::event::Brain>();
-                const auto* speak = fromBrain ? fromBrain->event.as<brain::event::Speak>() : nullptr;
-                if (speak && speak->line.key == key) ++count;
-            }
-        return count;
-    }
+    int said(std::string_view key) const { return linesOf(stage->handled, key); }
 };
 
 TEST(FriendTrips, AListedVisitEndsItsTripOnlyOnceItIsOver) {
@@ -135,10 +193,10 @@ TEST(FriendTrips, AListedVisitEndsItsTripOnlyOnceItIsOver) {
          7300, true, "trip.back.early"},
     };
     for (const auto& row : rows) {
-        TripsRig f(householdWith({{"Mo", "t1"}}));
+        TripsFixture f(householdWith({{"Mo", "t1"}}));
         friends::Visit visit = tripVisit();
         row.change(visit);
-        f.clock->advance(row.later);
+        f.doors.f.advance(row.later);
         f.sync({visit});
         EXPECT_EQ(!f.tripOf("t1"), row.ends) << row.why;
         if (row.back) {
@@ -151,11 +209,11 @@ TEST(FriendTrips, AListedVisitEndsItsTripOnlyOnceItIsOver) {
 }
 
 TEST(FriendTrips, ARunningVisitCarriesItsEndAndTreatsIntoTheTrip) {
-    TripsRig f(householdWith({{"Mo", "t1"}}));
+    TripsFixture f(householdWith({{"Mo", "t1"}}));
     friends::Visit visit = tripVisit();
     visit.end = at(10800);
     visit.treats = 3;
-    f.clock->advance(7300); // past the old end, not the new one
+    f.doors.f.advance(7300); // past the old end, not the new one
     f.sync({visit});
     const auto trip = f.tripOf("t1");
     ASSERT_TRUE(trip);
@@ -178,12 +236,12 @@ TEST(FriendTrips, TheTreatmentReadsTheLabelsAboutTheVisitingPet) {
 }
 
 TEST(FriendTrips, AnUnlistedTripEndsAfterTwoMinutesOnceAndVacationsStay) {
-    TripsRig f(householdWith({{"Mo", "t1"}, {"Bo", "atlas.x", "", "mount-marmalade"}}));
+    TripsFixture f(householdWith({{"Mo", "t1"}, {"Bo", "atlas.x", "", "mount-marmalade"}}));
     ASSERT_EQ(brain::travel::vacations(f.brain()).size(), 1u);
-    f.clock->advance(100);
+    f.doors.f.advance(100);
     f.sync({});
     EXPECT_TRUE(f.tripOf("t1")) << "still young";
-    f.clock->advance(30);
+    f.doors.f.advance(30);
     f.sync({});
     EXPECT_FALSE(f.tripOf("t1"));
     EXPECT_EQ(f.said("trip.back.early"), 1);
@@ -192,38 +250,38 @@ TEST(FriendTrips, AnUnlistedTripEndsAfterTwoMinutesOnceAndVacationsStay) {
 }
 
 TEST(FriendTrips, ThreeGuestsWaitForTwoPlaces) {
-    TripsRig f(householdWith({}));
+    TripsFixture f(householdWith({}));
     const std::vector<friends::Visit> three{guestVisit("a"), guestVisit("b"), guestVisit("c")};
     f.sync({}, three);
     EXPECT_EQ(f.guests(), (std::vector<std::string>{"a", "b"}));
     // Each says hello two seconds later, naming its home.
-    f.stage->lines.clear();
-    EXPECT_EQ(f.runDelayed(), (std::vector<double>{2.0, 2.0}));
-    ASSERT_EQ(f.stage->lines.size(), 2u);
-    EXPECT_EQ(f.stage->lines[0].key, "visitor.hi");
-    EXPECT_EQ(f.stage->lines[0].params.at("home"), "Home a");
+    EXPECT_EQ(f.doors.delays, (std::vector<double>{2.0, 2.0}));
+    f.doors.runLater();
+    ASSERT_EQ(f.doors.lines.size(), 2u);
+    EXPECT_EQ(f.doors.lines[0].first, StageCast::guestID("visit.a"));
+    EXPECT_EQ(f.doors.lines[0].second.key, "visitor.hi");
+    EXPECT_EQ(f.doors.lines[0].second.params.at("home"), "Home a");
 
     auto bEnded = three;
     bEnded[1].ended = true;
     f.sync({}, bEnded);
-    EXPECT_EQ(f.friends->guestExit().count("b"), 1u) << "b says goodbye; the service ended it already";
-    EXPECT_EQ(f.calls->count("endVisit"), 0);
-    EXPECT_EQ(f.guests(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(f.visits.goodbyes, (std::vector<std::pair<std::string, bool>>{{"b", false}}))
+        << "b says goodbye; the service ended it already";
+    EXPECT_EQ(f.guests(), (std::vector<std::string>{"a", "b", "c"})) << "b is here until its goodbye is over";
 }
 
 TEST(FriendTrips, AGuestTheServiceForgotLeavesWithoutAGoodbye) {
-    TripsRig f(householdWith({}));
+    TripsFixture f(householdWith({}));
     f.sync({}, {guestVisit("a")});
-    const auto refreshes = [&] { return std::ranges::count(f.stage->settings, "refreshStageZida"); };
-    const auto before = refreshes();
+    const int before = f.refreshes;
     f.sync({}, {});
     EXPECT_TRUE(f.guests().empty());
-    EXPECT_TRUE(f.friends->guestExit().empty());
-    EXPECT_GT(refreshes(), before);
+    EXPECT_TRUE(f.visits.goodbyes.empty());
+    EXPECT_GT(f.refreshes, before);
 }
 
 TEST(FriendTrips, TreatsAndTheExtensionReachTheStay) {
-    TripsRig f(householdWith({}));
+    TripsFixture f(householdWith({}));
     auto visit = guestVisit("a");
     f.sync({}, {visit});
     visit.treats = 2;
@@ -237,35 +295,41 @@ TEST(FriendTrips, TreatsAndTheExtensionReachTheStay) {
 }
 
 TEST(FriendTrips, TheVisitsCheckStartsGoodbyesAndEndsTripsOnTime) {
-    TripsRig f(householdWith({{"Mo", "t1"}}));
+    TripsFixture f(householdWith({{"Mo", "t1"}}));
     const std::vector<friends::Visit> guests{guestVisit("soon", 7215), guestVisit("later", 7225)};
     f.sync({tripVisit()}, guests);
     // The visits listed are those of the last sync: a guest 15 s from its end, one 25 s from it.
-    f.clock->advance(7200);
-    f.friends->visitsTick();
-    EXPECT_EQ(f.friends->guestExit().count("soon"), 1u);
-    EXPECT_EQ(f.friends->guestExit().count("later"), 0u);
-    f.clock->advance(40);
-    f.friends->visitsTick();
-    f.settle();
+    f.doors.f.advance(7200);
+    f.trips->visitsTick();
+    EXPECT_EQ(f.visits.goodbyes, (std::vector<std::pair<std::string, bool>>{{"soon", true}}));
+    f.doors.f.advance(40);
+    f.trips->visitsTick();
     EXPECT_TRUE(f.tripOf("t1")) << "40 s past the end";
-    f.clock->advance(5);
-    f.friends->visitsTick();
-    f.friends->visitsTick(); // before the first ending is back
-    f.settle();
+    f.doors.f.advance(5);
+    f.trips->visitsTick();
     EXPECT_FALSE(f.tripOf("t1"));
     EXPECT_EQ(f.said("trip.back.fine"), 1);
 }
 
+TEST(FriendTrips, ATripIsEndedOnceWhileItsEndingIsOnItsWay) {
+    TripsFixture f(householdWith({{"Mo", "t1"}}));
+    f.sync({tripVisit()});
+    f.doors.runChanges = false; // the ending never comes back
+    const int before = f.doors.performed;
+    f.doors.f.advance(7245);
+    f.trips->visitsTick();
+    f.trips->visitsTick();
+    f.sync({tripVisit()});
+    EXPECT_EQ(f.doors.performed, before + 1);
+    EXPECT_TRUE(f.trips->settledTrips().contains("t1"));
+}
+
 TEST(FriendTrips, TheVisitsCheckWaitsForAJoinedHousehold) {
-    TripsRig f([] {
-        auto setup = householdWith({{"Mo", "t1"}});
-        setup.joined = false;
-        return setup;
-    }());
-    f.clock->advance(8000);
-    f.friends->visitsTick();
-    f.settle();
+    TripsFixture f(householdWith({{"Mo", "t1"}}));
+    f.sync({tripVisit()});
+    f.doors.joined = false;
+    f.doors.f.advance(8000);
+    f.trips->visitsTick();
     EXPECT_TRUE(f.tripOf("t1"));
 }
 
@@ -311,12 +375,11 @@ TEST(FriendTrips, LimitsCountAwayPetsAndThoseAtTheFriends) {
 
 TEST(FriendTrips, AnAwayPetWithoutItsTripIsAtAFriendsUntilItsStatusSays) {
     const core::Date back = at(5000);
-    FriendsSetup setup{.household = [back](brain::testing::BrainFixture& f) {
+    TripsFixture f([back](brain::testing::BrainFixture& f) {
         const core::Uuid id = f.add("Mo");
         const auto pet = std::ranges::find(f.brain.household.zida, id, &brain::Pet::id);
         pet->status = brain::petstatus::Visiting{.friendID = "nobody", .until = back};
-    }};
-    TripsRig f(setup);
+    });
     const auto away = friendsAway::awayZida(f.brain(), {});
     ASSERT_EQ(away.size(), 1u);
     EXPECT_EQ(away[0].place, "a friend's");

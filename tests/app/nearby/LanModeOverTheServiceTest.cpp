@@ -30,8 +30,7 @@ struct TwoHomes {
         home.status = friends::Friend::Status::accepted;
         home.publicKey = core::base64Encode(bob.id());
         rig.friendsList = {home};
-        auto port = rig.port();
-        port.makeLan = serviceLan([this] {
+        rig.nearby = rig.make(serviceLan([this] {
             return nearby::NearbyPlatform{.publisher = platform,
                                           .browser = platform,
                                           .resolver = platform,
@@ -39,8 +38,7 @@ struct TwoHomes {
                                           .interfaces = platform,
                                           .clock = clock,
                                           .worker = worker};
-        });
-        rig.nearby = std::make_unique<LiveNearby>(std::move(port));
+        }));
         bob.service->setFriends({{id(), "ana"}});
         EXPECT_TRUE(bob.service->start());
     }

@@ -22,8 +22,8 @@ TEST(LanMode, StaysOffAndSaysWhyWhenItCannotStart) {
     const char* tooYoung =
         "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now.";
     const std::vector<Case> cases = {
-        {"too young", [](NearbyRig& r) { r.oldEnough = false; }, tooYoung},
-        {"no friends name", [](NearbyRig& r) { r.settings.friendsDisplayName.reset(); },
+        {"too young", [](NearbyRig& r) { r.doors.oldEnough = false; }, tooYoung},
+        {"no friends name", [](NearbyRig& r) { r.doors.settings.friendsDisplayName.reset(); },
          "Join Friends first."},
         {"no identity", [](NearbyRig& r) { r.identityPresent = false; }, "Join Friends first."},
         {"not registered", [](NearbyRig& r) { r.calls->registered = false; }, "Join Friends first."},
@@ -43,27 +43,22 @@ TEST(LanMode, StaysOffAndSaysWhyWhenItCannotStart) {
 
 TEST(LanMode, AServiceThatCannotListenLeavesLanModeOff) {
     NearbyRig rig;
-    rig.nearby = std::make_unique<LiveNearby>([&] {
-        auto port = rig.port();
-        port.makeLan = [&rig](const core::ed25519::KeyPair&,
-                              nearby::NearbyMessage) -> std::unique_ptr<NearbyLan> {
-            auto lan = std::make_unique<FakeLan>();
-            lan->starts = false;
-            rig.lan = lan.get();
-            return lan;
-        };
-        return port;
-    }());
+    rig.nearby = rig.make([&rig](const core::ed25519::KeyPair&, nearby::NearbyMessage) -> std::unique_ptr<NearbyLan> {
+        auto lan = std::make_unique<FakeLan>();
+        lan->starts = false;
+        rig.lan = lan.get();
+        return lan;
+    });
     EXPECT_EQ(startIn(rig), "LAN Mode couldn't start on this network.");
     EXPECT_FALSE(rig.nearby->nearbyOn());
 }
 
 TEST(LanMode, WorksInOfflineModeAndSwitchesItselfOffAfterTwoHours) {
     NearbyRig rig;
-    rig.online = false;
+    rig.doors.online = false;
     EXPECT_EQ(startIn(rig), std::nullopt);
     ASSERT_TRUE(rig.nearby->nearbyOn());
-    EXPECT_EQ(rig.nearby->nearbyOffAt(), rig.now.adding(7200));
+    EXPECT_EQ(rig.nearby->nearbyOffAt(), rig.now().adding(7200));
     EXPECT_TRUE(rig.lan->running);
 
     rig.advance(7199);
@@ -118,7 +113,7 @@ TEST(LanMode, SaysHelloWithTheHouseholdsPetOrTabs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NearbyRig rig;
-        rig.settings.friendsDisplayName = c.displayName;
+        rig.doors.settings.friendsDisplayName = c.displayName;
         rig.pet = c.pet;
         EXPECT_EQ(rig.nearby->nearbyHello(), nearby::NearbyMessage{c.hello});
     }
@@ -133,7 +128,7 @@ TEST(LanMode, HandsTheServiceAcceptedFriendsKeysAndTheBlockedOnes) {
     friends::Friend garbled = friendOf(cy, "garbled");
     garbled.publicKey = "not base64!";
     rig.friendsList = {pending, garbled, friendOf(bo, "bo"), friendOf(bo, "bo-again")};
-    rig.settings.nearbyBlocked = {core::base64Encode(core::bytesOf(cy.key)), "%%%"};
+    rig.doors.settings.nearbyBlocked = {core::base64Encode(core::bytesOf(cy.key)), "%%%"};
     rig.switchOn();
 
     EXPECT_EQ(rig.lan->friends, (std::map<std::string, std::string>{{bo.key, "bo"}}));
@@ -152,7 +147,7 @@ TEST(LanMode, JoinsARoomByATypedCodeAndKeepsItOnAWrongOne) {
 
     rig.switchOn();
     rig.nearby->joinNearbyRoom("k7m2q x9p3h");
-    EXPECT_EQ(rig.nearby->nearbyRoom(), (NearbyRoomShown{"K7M2Q-X9P3H", rig.now.adding(3600)}));
+    EXPECT_EQ(rig.nearby->nearbyRoom(), (NearbyRoomShown{"K7M2Q-X9P3H", rig.now().adding(3600)}));
     EXPECT_FALSE(rig.nearby->nearbyStatus());
 
     rig.nearby->joinNearbyRoom("K7M2Q-X9P3");
@@ -194,10 +189,10 @@ TEST(LanMode, TheNextRunSaysLanModeAndItsRoomWentOffWithTheLastOne) {
         SCOPED_TRACE(c.name);
         NearbyRig rig;
         c.lastRun(rig);
-        LiveNearby next(rig.port()); // the same settings file, read by the next run
-        EXPECT_EQ(next.nearbyStatus(), c.said);
-        EXPECT_FALSE(next.nearbyOn());
-        EXPECT_FALSE(LiveNearby(rig.port()).nearbyStatus()) << "said once";
+        const auto next = rig.make(); // the same settings file, read by the next run
+        EXPECT_EQ(next->nearbyStatus(), c.said);
+        EXPECT_FALSE(next->nearbyOn());
+        EXPECT_FALSE(rig.make()->nearbyStatus()) << "said once";
     }
 }
 
@@ -252,7 +247,7 @@ TEST(LanMode, ReportingBlocksWhateverTheReportDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NearbyRig rig;
-        rig.online = c.online;
+        rig.doors.online = c.online;
         rig.calls->reportFailure = c.reportFailure;
         const NearbyPeer bo = peer("Bo", true);
         rig.switchOn({bo});
@@ -260,7 +255,7 @@ TEST(LanMode, ReportingBlocksWhateverTheReportDoes) {
         rig.nearby->reportNearby(bo, "rude", [&](FriendsOutcome said) { outcome = said; });
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_TRUE(rig.lan->blocked.contains(bo.key));
-        EXPECT_TRUE(rig.settings.nearbyBlocked.contains(core::base64Encode(core::bytesOf(bo.key))));
+        EXPECT_TRUE(rig.doors.settings.nearbyBlocked.contains(core::base64Encode(core::bytesOf(bo.key))));
         ASSERT_EQ(rig.calls->reports.size(), c.reports);
         if (c.reports) EXPECT_EQ(std::get<2>(rig.calls->reports[0]), "friend");
     }
@@ -282,7 +277,7 @@ TEST(LanMode, InvitesOnlineAndShowsAFailedSendInTheStatusLine) {
     invite();
     EXPECT_EQ(rig.nearby->nearbyStatus(), "Bo can't be reached right now.");
 
-    rig.online = false;
+    rig.doors.online = false;
     invite();
     EXPECT_EQ(outcome->detail, "Becoming friends needs the internet, to make the invite.");
     EXPECT_FALSE(outcome->retryable);

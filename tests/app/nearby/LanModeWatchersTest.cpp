@@ -62,7 +62,7 @@ TEST(LanModeWatchers, AreToldAfterEveryChangeTheViewsShow) {
 
 TEST(LanModeWatchers, AreToldOfASwitchOnRefusedAndAWatcherGoneIsDropped) {
     NearbyRig rig;
-    rig.oldEnough = false;
+    rig.doors.oldEnough = false;
     int told = 0;
     auto watcher = std::make_shared<const std::function<void()>>([&told] { ++told; });
     rig.nearby->watch(watcher);
@@ -81,7 +81,7 @@ TEST(LanModeRoom, ShowsOnlyOnceItsKeyIsMadeAndNotWithout) {
 
     rig.advance(1);
     rig.lan->onRoomJoined("K7M2QX9P3H");
-    EXPECT_EQ(rig.nearby->nearbyRoom(), (NearbyRoomShown{"K7M2Q-X9P3H", rig.now.adding(3600)}))
+    EXPECT_EQ(rig.nearby->nearbyRoom(), (NearbyRoomShown{"K7M2Q-X9P3H", rig.now().adding(3600)}))
         << "the hour starts with the key";
 
     rig.nearby->joinNearbyRoom("abcde fghjk");

@@ -90,24 +90,33 @@ TEST(LanCourier, RemindsThreeTimesLeavesAtNinetyAndComesBackWithTheSameNote) {
     const core::Uuid note = rig.nearby->nearbyCourier()->id;
     EXPECT_EQ(rig.nearby->nearbyCourierPet()->name, "Bo's cat from Bo");
 
-    const std::vector<std::pair<double, std::vector<std::string>>> timeline = {
-        {2,
-         {"speak nearby.arrive", "mark", "ding",
-          "announce Bo's cat brought a note from Bo. Click the pet to read it."}},
-        {22, {"speak nearby.prompt", "mark"}},
-        {44, {"speak nearby.prompt", "mark"}},
-        {66, {"speak nearby.prompt", "mark"}},
-        {90, {"unmark", "cast"}},
+    struct Step {
+        double second;
+        std::vector<std::string> lines;
+        std::vector<std::string> did;
+        std::vector<std::string> announced;
+    };
+    const std::vector<Step> timeline = {
+        {2, {"nearby.arrive"}, {"mark", "ding"}, {"Bo's cat brought a note from Bo. Click the pet to read it."}},
+        {22, {"nearby.prompt"}, {"mark"}, {}},
+        {44, {"nearby.prompt"}, {"mark"}, {}},
+        {66, {"nearby.prompt"}, {"mark"}, {}},
+        {90, {}, {"unmark", "cast"}, {}},
     };
     double at = 0;
-    for (const auto& [second, did] : timeline) {
-        SCOPED_TRACE(second);
+    for (const Step& step : timeline) {
+        SCOPED_TRACE(step.second);
         rig.did.clear();
-        rig.advance(second - at - 0.5);
+        rig.doors.lines.clear();
+        rig.doors.announced.clear();
+        rig.advance(step.second - at - 0.5);
         EXPECT_TRUE(rig.did.empty());
+        EXPECT_TRUE(rig.doors.lines.empty());
         rig.advance(0.5);
-        at = second;
-        EXPECT_EQ(rig.did, did);
+        at = step.second;
+        EXPECT_EQ(rig.lines(), step.lines);
+        EXPECT_EQ(rig.did, step.did);
+        EXPECT_EQ(rig.doors.announced, step.announced);
     }
     EXPECT_FALSE(rig.nearby->nearbyCourier());
     rig.advance(2.9);
@@ -133,11 +142,11 @@ TEST(LanCourier, ANoteThatCameDuringABlockComesOnTheFirstSecondAfterIt) {
     NearbyRig rig;
     const NearbyPeer bo = peer("Bo");
     rig.switchOn({bo});
-    rig.busy = true;
+    rig.doors.busy = true;
     rig.lan->onMessage(bo, wave());
     rig.advance(30);
     EXPECT_FALSE(rig.nearby->nearbyCourier());
-    rig.busy = false;
+    rig.doors.busy = false;
     rig.advance(1);
     EXPECT_TRUE(rig.nearby->nearbyCourier());
 }
@@ -148,9 +157,9 @@ TEST(LanCourier, StaysSilentWhileTheStageIsHiddenButStillLeaves) {
     rig.switchOn({bo});
     rig.lan->onMessage(bo, wave());
     rig.advance(2);
-    rig.hidden = true;
+    rig.doors.hidden = true;
     rig.advance(87);
-    EXPECT_EQ(rig.count("speak nearby.prompt"), 0u);
+    EXPECT_EQ(std::ranges::count(rig.lines(), "nearby.prompt"), 0u);
     rig.advance(1);
     EXPECT_FALSE(rig.nearby->nearbyCourier());
 }
@@ -187,7 +196,7 @@ TEST(LanCourier, LeavesWhenLanModeIsSwitchedOff) {
     EXPECT_FALSE(rig.nearby->nearbyCourier());
     EXPECT_EQ(rig.did, (std::vector<std::string>{"cast"}));
     rig.advance(200);
-    EXPECT_EQ(rig.count("speak nearby.arrive"), 0u);
+    EXPECT_EQ(std::ranges::count(rig.lines(), "nearby.arrive"), 0u);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(LookAroundActions, SendsOnlyOverARunAndSaysWhyNot) {
         FriendsOutcome outcome;
     };
     const std::vector<Case> cases = {
-        {"too young", [](LookRig& r) { r.oldEnough = false; },
+        {"too young", [](LookRig& r) { r.doors.oldEnough = false; },
          notSent("Friends and LAN Mode are for people aged 13 and over, so they aren't available right now.", false)},
         {"run ended", [](LookRig& r) { r.look->stopLook(); }, notSent("Look around is off.", false)},
         {"too fast", [](LookRig& r) { r.run->sendAnswer = std::unexpected(LookRun::SendError::rateLimited); },
@@ -71,7 +71,7 @@ TEST(LookAroundActions, InvitesWithANewCodeOnlineOnly) {
     {
         LookRig rig;
         rig.switchOn();
-        rig.online = false;
+        rig.doors.online = false;
         FriendsOutcome told;
         rig.look->inviteLook(zed, [&](FriendsOutcome outcome) { told = std::move(outcome); });
         EXPECT_EQ(told, notSent("Becoming friends needs the internet, to make the invite.", false));
@@ -140,7 +140,7 @@ TEST(LookAroundActions, ReportsAfterBlockingWithTheCredentialTheyShowed) {
         rig.switchOn();
         const auto quiet = stranger(4, std::nullopt, "ferret");
         rig.run->handlers.event(quiet, waved());
-        rig.online = c.online;
+        rig.doors.online = c.online;
         rig.calls->reportReaches = c.reaches;
         FriendsOutcome told;
         rig.look->reportLook(lookPersonOf(quiet), "rude", [&](FriendsOutcome outcome) { told = std::move(outcome); });

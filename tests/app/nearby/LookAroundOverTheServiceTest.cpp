@@ -19,9 +19,8 @@ struct LookOnTheService {
     LookRig rig;
 
     LookOnTheService() {
-        rig.now = clock->now();
-        auto port = rig.port();
-        port.makeRun = serviceLook([this] {
+        rig.doors.f.clock->set(clock->now());
+        rig.look = rig.make(serviceLook([this] {
             return nearby::NearbyPlatform{.publisher = platform,
                                           .browser = platform,
                                           .resolver = platform,
@@ -29,8 +28,7 @@ struct LookOnTheService {
                                           .interfaces = platform,
                                           .clock = clock,
                                           .worker = worker};
-        });
-        rig.look = std::make_unique<LiveLook>(std::move(port));
+        }));
     }
 };
 

@@ -16,7 +16,7 @@ TEST(LookAroundPass, ReusesACachedPassOnlyWhileItOutlastsTheRunByTwoMinutes) {
         SCOPED_TRACE(c.lasting);
         LookRig rig;
         const auto cached = rig.newPass(c.lasting);
-        rig.settings.lookPass = LookPassRecord{.token = cached.token, .until = cached.until};
+        rig.doors.settings.lookPass = LookPassRecord{.token = cached.token, .until = cached.until};
         rig.start();
         EXPECT_EQ(rig.calls->passAsks.size(), c.reused ? 0u : 1u);
         if (c.reused) {
@@ -32,16 +32,16 @@ TEST(LookAroundPass, AsksForANewPassOnThisWeeksKeyAndKeepsIt) {
     // A pass of another pass key reads as no pass.
     const auto forged = rig.newPass(86400);
     rig.passKey = other;
-    rig.settings.lookPass = LookPassRecord{.token = forged.token, .until = forged.until};
+    rig.doors.settings.lookPass = LookPassRecord{.token = forged.token, .until = forged.until};
     rig.configuredPassKey = other.publicKey;
     rig.start();
     ASSERT_EQ(rig.calls->passKeys.size(), 1u);
-    const auto thisWeek = nearby::NearbyLookIdentity::derive(*rig.calls->identity, rig.now);
+    const auto thisWeek = nearby::NearbyLookIdentity::derive(*rig.calls->identity, rig.now());
     EXPECT_EQ(rig.calls->passKeys.front(), core::ed25519::publicKeyOf(thisWeek).value());
     const auto fresh = rig.newPass(86400);
     rig.calls->answerPass(fresh);
     EXPECT_TRUE(rig.look->lookOn());
-    EXPECT_EQ(rig.settings.lookPass, (LookPassRecord{.token = fresh.token, .until = fresh.until}));
+    EXPECT_EQ(rig.doors.settings.lookPass, (LookPassRecord{.token = fresh.token, .until = fresh.until}));
     EXPECT_EQ(rig.run->setup.weekly, core::Bytes(rig.calls->passKeys.front().begin(), rig.calls->passKeys.front().end()));
 }
 
@@ -53,10 +53,10 @@ TEST(LookAroundPass, RefusesANewPassThatIsForgedShortLivedOrForAnotherKey) {
     };
     const std::vector<Case> cases = {
         {"short-lived", [](const LookRig& r) { return r.newPass(720); }},
-        {"not a pass", [](const LookRig& r) { return LookCalls::Pass{.token = "x.y", .until = r.now.adding(86400)}; }},
+        {"not a pass", [](const LookRig& r) { return LookCalls::Pass{.token = "x.y", .until = r.now().adding(86400)}; }},
         {"another household's key",
          [](const LookRig& r) {
-             const auto until = static_cast<std::int64_t>(r.now.secondsSince1970 + 86400);
+             const auto until = static_cast<std::int64_t>(r.now().secondsSince1970 + 86400);
              return LookCalls::Pass{.token = r.passFor(until, core::ed25519::generate().privateKey),
                                     .until = core::Date::fromSeconds(static_cast<double>(until))};
          }},
@@ -68,7 +68,7 @@ TEST(LookAroundPass, RefusesANewPassThatIsForgedShortLivedOrForAnotherKey) {
         rig.calls->answerPass(c.pass(rig));
         EXPECT_EQ(rig.look->lookStatus(), unusable);
         EXPECT_FALSE(rig.look->lookOn());
-        EXPECT_FALSE(rig.settings.lookPass.has_value());
+        EXPECT_FALSE(rig.doors.settings.lookPass.has_value());
     }
 }
 

@@ -13,7 +13,7 @@ TEST(LookAroundRun, KeepsOneItemPerPersonAndKindNewestFirstAndAnnouncesIt) {
     rig.run->handlers.event(zed, waved());
     rig.run->handlers.event(zed, invited("CODE1"));
     rig.run->handlers.event(quiet, waved());
-    rig.now = rig.now.adding(5);
+    rig.doors.f.advance(5);
     rig.run->handlers.event(zed, waved());
     rig.run->handlers.event(zed, invited("CODE2"));
     const auto items = rig.look->lookItems();
@@ -21,12 +21,12 @@ TEST(LookAroundRun, KeepsOneItemPerPersonAndKindNewestFirstAndAnnouncesIt) {
     EXPECT_EQ(items[0].event, invited("CODE2"));
     EXPECT_EQ(items[1].event, waved());
     EXPECT_EQ(items[1].from.id, std::string(32, '\x01'));
-    EXPECT_EQ(items[1].at, rig.now);
+    EXPECT_EQ(items[1].at, rig.now());
     EXPECT_EQ(items[2].from.id, std::string(32, '\x02'));
-    EXPECT_EQ(rig.announced[0], "Zed waved.");
-    EXPECT_EQ(rig.announced[1], "Zed asks if you'd like to be friends.");
+    EXPECT_EQ(rig.doors.announced[0], "Zed waved.");
+    EXPECT_EQ(rig.doors.announced[1], "Zed asks if you'd like to be friends.");
     // No nickname and a kind the catalog does not know: the raw kind.
-    EXPECT_EQ(rig.announced[2], "Someone with a ferret waved.");
+    EXPECT_EQ(rig.doors.announced[2], "Someone with a ferret waved.");
     EXPECT_EQ(rig.look->lookTitle(lookPersonOf(stranger(3, std::nullopt, "dog"))), "Someone with a Dog");
     // A proven friend goes by the friends list's name, not the nickname they chose.
     nearby::NearbyLookPerson friendHome = stranger(4, "Zeddie");
@@ -42,8 +42,8 @@ TEST(LookAroundRun, PausesWhileThePetsMustHideAndResumesTheSameRun) {
     const auto deadline = rig.look->lookDeadline();
     const auto run = rig.run;
 
-    rig.mustHide = true;
-    rig.now = rig.now.adding(30);
+    rig.doors.busy = true;
+    rig.doors.f.advance(30);
     rig.look->updateLookPause({});
     EXPECT_TRUE(rig.look->lookPaused());
     EXPECT_EQ(run->hidden, true);
@@ -51,7 +51,7 @@ TEST(LookAroundRun, PausesWhileThePetsMustHideAndResumesTheSameRun) {
     rig.run->handlers.peopleChanged({stranger(1, "Zed")});
     EXPECT_TRUE(rig.look->lookPeople().empty());
 
-    rig.mustHide = false;
+    rig.doors.busy = false;
     rig.look->updateLookPause({});
     EXPECT_FALSE(rig.look->lookPaused());
     EXPECT_EQ(run->hidden, false);
@@ -63,15 +63,15 @@ TEST(LookAroundRun, PausesWhileThePetsMustHideAndResumesTheSameRun) {
 TEST(LookAroundRun, FollowsTheDesktopEverySecondOfTheRunOnly) {
     LookRig rig;
     rig.switchOn();
-    rig.mustHide = true;
+    rig.doors.busy = true;
     rig.advance(1);
     EXPECT_TRUE(rig.look->lookPaused());
-    rig.mustHide = false;
+    rig.doors.busy = false;
     rig.advance(1);
     EXPECT_FALSE(rig.look->lookPaused());
     rig.look->stopLook();
     rig.advance(2);
-    EXPECT_TRUE(rig.jobs.empty());
+    EXPECT_TRUE(rig.doors.timer.jobs.empty());
 }
 
 TEST(LookAroundRun, StaysHiddenWhileHiddenByTheUserOrPaused) {
@@ -84,7 +84,7 @@ TEST(LookAroundRun, StaysHiddenWhileHiddenByTheUserOrPaused) {
         SCOPED_TRACE(testing::Message() << c.byUser << c.paused);
         LookRig rig;
         rig.switchOn();
-        rig.mustHide = c.paused;
+        rig.doors.busy = c.paused;
         rig.look->updateLookPause({});
         rig.look->setLookHidden(c.byUser);
         EXPECT_EQ(rig.run->hidden.value_or(false), c.hidden);
@@ -94,7 +94,7 @@ TEST(LookAroundRun, StaysHiddenWhileHiddenByTheUserOrPaused) {
 
 TEST(LookAroundRun, StartsPausedWhenThePetsAlreadyHide) {
     LookRig rig;
-    rig.mustHide = true;
+    rig.doors.busy = true;
     rig.switchOn();
     EXPECT_TRUE(rig.look->lookPaused());
     EXPECT_EQ(rig.run->hidden, true);
@@ -121,7 +121,7 @@ TEST(LookAroundRun, EndsAndForgetsEverythingButTheBlocklistWithItsReason) {
         rig.run->handlers.event(stranger(1, "Zed"), waved());
         rig.look->setLookHidden(true);
         rig.look->blockLook(lookPersonOf(stranger(2, "Yan")));
-        rig.now = rig.now.adding(600);
+        rig.doors.f.advance(600);
         c.end(rig);
         EXPECT_FALSE(rig.look->lookOn());
         EXPECT_FALSE(rig.run->running);
@@ -141,11 +141,11 @@ TEST(LookAroundRun, StoresTheBlocklistTheRunReports) {
     LookRig rig;
     rig.switchOn();
     const nearby::NearbyLookBlocklist blocklist(
-        {nearby::NearbyLookBlock{.key = core::Bytes(32, 9), .hint = "Zed", .at = rig.now}});
+        {nearby::NearbyLookBlock{.key = core::Bytes(32, 9), .hint = "Zed", .at = rig.now()}});
     rig.run->handlers.blocklistChanged(blocklist);
-    ASSERT_EQ(rig.settings.lookBlocklist.entries.size(), 1u);
-    EXPECT_EQ(rig.settings.lookBlocklist.entries[0].key, core::base64Encode(core::Bytes(32, 9)));
-    EXPECT_EQ(rig.settings.lookBlocklist.entries[0].hint, "Zed");
+    ASSERT_EQ(rig.doors.settings.lookBlocklist.entries.size(), 1u);
+    EXPECT_EQ(rig.doors.settings.lookBlocklist.entries[0].key, core::base64Encode(core::Bytes(32, 9)));
+    EXPECT_EQ(rig.doors.settings.lookBlocklist.entries[0].hint, "Zed");
 }
 
 TEST(LookAroundRun, CallbacksOfARunOutlivingTheGlueDoNothing) {
@@ -156,7 +156,7 @@ TEST(LookAroundRun, CallbacksOfARunOutlivingTheGlueDoNothing) {
     EXPECT_FALSE(run->running);
     run->handlers.event(stranger(1, "Zed"), waved());
     run->handlers.peopleChanged({stranger(1, "Zed")});
-    EXPECT_TRUE(rig.announced.empty());
+    EXPECT_TRUE(rig.doors.announced.empty());
 }
 
 } // namespace
@@ -174,7 +174,7 @@ TEST(LookAroundRun, TellsItsWatchersOfEveryChangeTheViewsShow) {
         {"people", [](LookRig& r) { r.run->handlers.peopleChanged({stranger(1, "Zed")}); }},
         {"a wave", [](LookRig& r) { r.run->handlers.event(stranger(1, "Zed"), waved()); }},
         {"hidden", [](LookRig& r) { r.look->setLookHidden(true); }},
-        {"paused", [](LookRig& r) { r.mustHide = true; r.look->updateLookPause({}); }},
+        {"paused", [](LookRig& r) { r.doors.busy = true; r.look->updateLookPause({}); }},
         {"blocked", [](LookRig& r) { r.look->blockLook(lookPersonOf(stranger(1, "Zed"))); }},
         {"ended", [](LookRig& r) { r.run->stop(LookRun::Stop::timeUp); }},
     };

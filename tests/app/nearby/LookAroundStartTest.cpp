@@ -17,11 +17,11 @@ TEST(LookAround, StaysOffAndSaysWhyWhenItCannotStart) {
         const char* status;
     };
     const std::vector<Case> cases = {
-        {"too young", [](LookRig& r) { r.oldEnough = false; },
+        {"too young", [](LookRig& r) { r.doors.oldEnough = false; },
          "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."},
-        {"offline", [](LookRig& r) { r.online = false; },
+        {"offline", [](LookRig& r) { r.doors.online = false; },
          "Look around is off while Kobble is in Offline mode (Settings \u203A Privacy)."},
-        {"no friends name", [](LookRig& r) { r.settings.friendsDisplayName.reset(); }, "Join Friends first."},
+        {"no friends name", [](LookRig& r) { r.doors.settings.friendsDisplayName.reset(); }, "Join Friends first."},
         {"no identity", [](LookRig& r) { r.identityPresent = false; }, "Join Friends first."},
         {"not registered", [](LookRig& r) { r.calls->registered = false; }, "Join Friends first."},
         {"no identity key", [](LookRig& r) { r.calls->identity.reset(); }, "Join Friends first."},
@@ -58,16 +58,16 @@ TEST(LookAround, TakesTheNicknameOnlyExactlyAsTypedButForTheEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         LookRig rig;
-        rig.settings.lookAroundName = "Earlier";
+        rig.doors.settings.lookAroundName = "Earlier";
         if (!c.shown) {
             EXPECT_EQ(rig.start(c.typed), nicknameRefused);
             EXPECT_TRUE(rig.calls->passAsks.empty());
-            EXPECT_EQ(rig.settings.lookAroundName, "Earlier");
+            EXPECT_EQ(rig.doors.settings.lookAroundName, "Earlier");
             continue;
         }
         rig.switchOn(c.typed);
         EXPECT_EQ(rig.run->setup.nick, *c.shown);
-        EXPECT_EQ(rig.settings.lookAroundName, c.stored);
+        EXPECT_EQ(rig.doors.settings.lookAroundName, c.stored);
     }
 }
 
@@ -90,17 +90,17 @@ TEST(LookAround, ShowsThePetWithSixOutfitItemsAtMost) {
 TEST(LookAround, StartsARunThatVouchesForItsOwnKeyAndKnowsWhoIsReserved) {
     LookRig rig;
     rig.friendsList = {friends::Friend{.id = "f1", .displayName = "Rosa"}};
-    rig.settings.lookBlocklist.entries.push_back({.key = core::base64Encode(core::Bytes(32, 7)), .hint = "Zed", .at = rig.now});
+    rig.doors.settings.lookBlocklist.entries.push_back({.key = core::base64Encode(core::Bytes(32, 7)), .hint = "Zed", .at = rig.now()});
     rig.switchOn();
     const auto& setup = rig.run->setup;
     EXPECT_EQ(rig.run->reserved, (std::vector<std::string>{"Rosa", "Ana"}));
     // The credential ties this run's key to the week's key of the pass.
     const auto verified = nearby::NearbyLookPass::verify(setup.credential, setup.identity.publicKey,
-                                                        rig.passKey.publicKey, rig.now);
+                                                        rig.passKey.publicKey, rig.now());
     ASSERT_TRUE(verified.has_value());
     EXPECT_EQ(*verified, setup.weekly);
     EXPECT_NE(core::Bytes(setup.identity.publicKey.begin(), setup.identity.publicKey.end()), setup.weekly);
-    EXPECT_EQ(rig.look->lookDeadline(), rig.now.adding(600));
+    EXPECT_EQ(rig.look->lookDeadline(), rig.now().adding(600));
     EXPECT_EQ(rig.look->lookStatus(), std::nullopt);
     EXPECT_EQ(setup.blocklist.entries().size(), 1u);
     EXPECT_TRUE(rig.run->handlers.isRevoked(core::Bytes(32, 0xEE)));
@@ -140,7 +140,7 @@ TEST(LookAround, SaysWhyTheRunCouldNotBeMadeOrStarted) {
         EXPECT_EQ(rig.look->lookStatus(), c.status);
         EXPECT_FALSE(rig.look->lookOn());
         EXPECT_EQ(rig.look->lookDeadline(), std::nullopt);
-        EXPECT_EQ(rig.settings.lookAroundName, std::nullopt);
+        EXPECT_EQ(rig.doors.settings.lookAroundName, std::nullopt);
     }
 }
 
@@ -151,9 +151,9 @@ TEST(LookAround, GivesUpQuietlyWhenThingsChangeDuringTheWaits) {
         std::function<void(LookRig&)> change;
     };
     const std::vector<Case> cases = {
-        {"offline during the pass", true, [](LookRig& r) { r.online = false; }},
-        {"too young during the pass", true, [](LookRig& r) { r.oldEnough = false; }},
-        {"offline during the check", false, [](LookRig& r) { r.online = false; }},
+        {"offline during the pass", true, [](LookRig& r) { r.doors.online = false; }},
+        {"too young during the pass", true, [](LookRig& r) { r.doors.oldEnough = false; }},
+        {"offline during the check", false, [](LookRig& r) { r.doors.online = false; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +172,7 @@ TEST(LookAround, GivesUpQuietlyWhenThingsChangeDuringTheWaits) {
         EXPECT_FALSE(rig.look->lookOn());
         EXPECT_EQ(rig.look->lookStatus(), status);
         // The new pass stays for the next start.
-        EXPECT_TRUE(rig.settings.lookPass.has_value());
+        EXPECT_TRUE(rig.doors.settings.lookPass.has_value());
     }
 }
 
@@ -188,7 +188,7 @@ TEST(LookAround, OfTwoOverlappingStartsTheFirstCheckedWins) {
     const auto winner = rig.run;
     rig.versionChecks[0]();
     EXPECT_TRUE(rig.look->lookOn());
-    EXPECT_EQ(rig.settings.lookAroundName, "Cat");
+    EXPECT_EQ(rig.doors.settings.lookAroundName, "Cat");
     EXPECT_TRUE(winner->running);
 }
 

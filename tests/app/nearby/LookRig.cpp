@@ -1,9 +1,9 @@
 #include "LookRig.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
 #include "nearby/look/NearbyLookIdentity.hpp"
 #include "nearby/look/NearbyLookPass.hpp"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace kobble::app::test {
@@ -39,63 +39,67 @@ void HeldLookCalls::answerPass(std::expected<Pass, PassRefused> answer) {
     done(std::move(answer));
 }
 
+namespace {
+
+// What look around reaches beyond the doors, answered from the rig's fields.
+class RigSurroundings final : public LookSurroundings {
+public:
+    explicit RigSurroundings(LookRig& rig) : rig_(rig) {}
+
+    std::vector<friends::Friend> friends() const override { return rig_.friendsList; }
+    bool identityPresent() const override { return rig_.identityPresent; }
+    std::optional<core::ed25519::PublicKey> passKey() const override { return rig_.configuredPassKey; }
+    std::optional<LookPet> carrierPet() const override { return rig_.pet; }
+    std::optional<std::string> firstPetName() const override { return rig_.petName; }
+    void checkVersion(std::function<void()> done) override {
+        if (rig_.answerVersionAtOnce) return done();
+        rig_.versionChecks.push_back(std::move(done));
+    }
+    bool lookRevoked(std::span<const std::uint8_t> weekly) const override {
+        return weekly.size() == 32 && weekly[0] == 0xEE;
+    }
+
+private:
+    LookRig& rig_;
+};
+
+// The fixture's species with the dog named, as the catalog names its kinds.
+std::shared_ptr<const content::ContentBundle> withDogNamed(const content::ContentBundle& content) {
+    auto named = std::make_shared<content::ContentBundle>(content);
+    for (auto& kind : named->species.kinds)
+        if (kind.id == "dog") kind.name = "Dog";
+    return named;
+}
+
+} // namespace
+
 LookRig::LookRig() {
-    settings.friendsDisplayName = "Ana";
-    look = std::make_unique<LiveLook>(port());
+    doors.f.clock->set(core::Date::fromSeconds(1'800'000'000));
+    doors.f.brain.content = withDogNamed(*doors.f.brain.content);
+    doors.settings.friendsDisplayName = "Ana";
+    look = make();
 }
 
 LookRig::~LookRig() { look.reset(); }
 
-LiveLook::Port LookRig::port() {
-    return {
-        .settings = [this]() -> const AppSettings& { return settings; },
-        .setSettings = [this](AppSettings changed) { settings = std::move(changed); },
-        .online = [this] { return online; },
-        .oldEnough = [this] { return oldEnough; },
-        .now = [this] { return now; },
-        .newID =
-            [this] {
-                char text[37];
-                std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012d", ++ids);
-                return core::Uuid::parse(text).value();
-            },
-        .friends = [this] { return friendsList; },
-        .identityPresent = [this] { return identityPresent; },
-        .passKey = [this] { return configuredPassKey; },
-        .carrierPet = [this] { return pet; },
-        .firstPetName = [this] { return petName; },
-        .kindName = [](const std::string& kind) -> std::optional<std::string> {
-            if (kind == "dog") return "Dog";
-            return std::nullopt;
-        },
-        .mustHide = [this](const signals::SignalSnapshot&) { return mustHide; },
-        .snapshot = [] { return signals::SignalSnapshot{}; },
-        .after =
-            [this](double seconds, std::function<void()> job) {
-                jobs.emplace(now.secondsSince1970 + seconds, std::move(job));
-            },
-        .announce = [this](const std::string& text) { announced.push_back(text); },
-        .checkVersion =
-            [this](std::function<void()> done) {
-                if (answerVersionAtOnce) return done();
-                versionChecks.push_back(std::move(done));
-            },
-        .lookRevoked = [](std::span<const std::uint8_t> weekly) { return weekly.size() == 32 && weekly[0] == 0xEE; },
-        .makeRun =
-            [this](LookRun::Setup setup) -> std::shared_ptr<LookRun> {
-                if (!runMade) return nullptr;
-                run = std::make_shared<FakeLookRun>();
-                run->setup = std::move(setup);
-                run->clock = [this] { return now; };
-                run->starts = runStarts;
-                return run;
-            },
-        .calls = calls,
-    };
+std::unique_ptr<LiveLook> LookRig::make(LookRunMaker makeRun) {
+    return std::make_unique<LiveLook>(doors.doors(), std::make_unique<RigSurroundings>(*this), calls,
+                                      std::move(makeRun));
+}
+
+std::unique_ptr<LiveLook> LookRig::make() {
+    return make([this](LookRun::Setup setup) -> std::shared_ptr<LookRun> {
+        if (!runMade) return nullptr;
+        run = std::make_shared<FakeLookRun>();
+        run->setup = std::move(setup);
+        run->clock = [this] { return now(); };
+        run->starts = runStarts;
+        return run;
+    });
 }
 
 std::string LookRig::passFor(std::int64_t until, std::optional<core::ed25519::PrivateKey> weekly) const {
-    const auto key = weekly.value_or(nearby::NearbyLookIdentity::derive(*calls->identity, now));
+    const auto key = weekly.value_or(nearby::NearbyLookIdentity::derive(*calls->identity, now()));
     const auto pub = core::ed25519::publicKeyOf(key).value();
     const nearby::NearbyLookPass::Payload payload{.key = core::base64Encode(pub), .until = until};
     const std::string text = payload.text();
@@ -106,19 +110,8 @@ std::string LookRig::passFor(std::int64_t until, std::optional<core::ed25519::Pr
 }
 
 LookCalls::Pass LookRig::newPass(double lasting) const {
-    const auto until = static_cast<std::int64_t>(now.secondsSince1970 + lasting);
+    const auto until = static_cast<std::int64_t>(now().secondsSince1970 + lasting);
     return {.token = passFor(until), .until = core::Date::fromSeconds(static_cast<double>(until))};
-}
-
-void LookRig::advance(double seconds) {
-    const double until = now.secondsSince1970 + seconds;
-    while (!jobs.empty() && jobs.begin()->first <= until) {
-        auto job = std::move(jobs.begin()->second);
-        now = core::Date::fromSeconds(jobs.begin()->first);
-        jobs.erase(jobs.begin());
-        job();
-    }
-    now = core::Date::fromSeconds(until);
 }
 
 std::optional<std::string> LookRig::start(const std::string& nickname) {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DueDoors.hpp"
 #include "app/nearby/LiveLook.hpp"
-#include "app/settings/AppSettings.hpp"
-#include "signals/SignalSnapshot.hpp"
 
 #include <deque>
 #include <map>
@@ -78,18 +77,15 @@ struct HeldLookCalls final : LookCalls {
     void answerPass(std::expected<Pass, PassRefused> answer);
 };
 
-// Look around's glue on a clock that moves only when the test says, with a real pass key that
-// signs the passes the test hands out.
+// Look around's glue over the doors' fakes, on a clock that moves only when the test says, with a
+// real pass key that signs the passes the test hands out. The pets keep out of sight while
+// `doors.busy`.
 struct LookRig {
     LookRig();
     ~LookRig();
 
-    core::Date now = core::Date::fromSeconds(1'800'000'000);
-    AppSettings settings;
-    bool online = true;
-    bool oldEnough = true;
+    DueDoors doors;
     bool identityPresent = true;
-    bool mustHide = false;
     bool runMade = true;
     bool runStarts = true;
     std::optional<LookPet> pet = LookPet{.kind = "dog", .coat = "dog.brown", .outfit = {}};
@@ -101,21 +97,20 @@ struct LookRig {
     // Version checks waiting for their answer.
     std::deque<std::function<void()>> versionChecks;
     bool answerVersionAtOnce = true;
-    std::vector<std::string> announced;
     std::shared_ptr<FakeLookRun> run;
-    std::multimap<double, std::function<void()>> jobs;
-    int ids = 0;
 
     std::unique_ptr<LiveLook> look;
 
-    LiveLook::Port port();
+    core::Date now() const { return doors.now(); }
+    // The glue made afresh, its runs made by `makeRun` (by default, fake runs as the fields say).
+    std::unique_ptr<LiveLook> make(LookRunMaker makeRun);
+    std::unique_ptr<LiveLook> make();
     // A pass on this week's key of the household (or on `weekly`), signed by the pass key.
     std::string passFor(std::int64_t until, std::optional<core::ed25519::PrivateKey> weekly = std::nullopt) const;
     LookCalls::Pass newPass(double lasting) const;
     // The status line of the start, none when it went or gave up quietly.
     std::optional<std::string> start(const std::string& nickname = "Bee");
-    // Runs every job due within `seconds`, in time order, the clock standing at each.
-    void advance(double seconds);
+    void advance(double seconds) { doors.advance(seconds); }
     // A run on, its pass answered.
     void switchOn(const std::string& nickname = "Bee");
 };

@@ -1,9 +1,9 @@
 #include "NearbyRig.hpp"
 
+#include "app/services/household/NearbyNoteWindow.hpp"
 #include "core/fixtures/RemoveFolder.hpp"
 #include "nearby/rooms/NearbyRoom.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -14,86 +14,76 @@ std::optional<std::string> FakeLan::joinRoom(std::string_view typed) {
     return room;
 }
 
+namespace {
+
+// What LAN Mode reaches beyond the doors, answered from the rig's fields and noted in its `did`.
+class RigSurroundings final : public LanSurroundings {
+public:
+    explicit RigSurroundings(NearbyRig& rig) : rig_(rig) {}
+
+    std::vector<friends::Friend> friends() const override { return rig_.friendsList; }
+    bool identityPresent() const override { return rig_.identityPresent; }
+    std::optional<NearbyPet> helloPet() const override { return rig_.pet; }
+    void refreshCast() override { rig_.did.push_back("cast"); }
+    stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const NearbyPet&) const override {
+        return stage::StagePet{.id = id, .name = name};
+    }
+    void ding() override { rig_.did.push_back("ding"); }
+    void errand(bool treat) override { rig_.did.push_back(treat ? "errand treat" : "errand note"); }
+    void receiveDelivery(const std::string& envelope, const NearbyPeer& from) override {
+        rig_.did.push_back("delivery " + envelope + " from " + from.name);
+    }
+    FriendsOutcome rateLimitedOutcome(const std::string&, core::Date) const override {
+        return FriendsOutcome{.title = "Not sent", .detail = "Too fast."};
+    }
+    void recordSent(const std::string& key, core::Date) override { rig_.did.push_back("counted " + key); }
+    std::optional<std::string> limitLine(const std::string&, const std::string&, core::Date) const override {
+        return std::nullopt;
+    }
+
+private:
+    NearbyRig& rig_;
+};
+
+} // namespace
+
 NearbyRig::NearbyRig() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kobble-nearby-XXXXXX").string();
     folder = ::mkdtemp(pattern.data());
-    db = persistence::AppDatabase::open(folder / "household.sqlite").value();
-    settings.friendsDisplayName = "Ana";
-    nearby = std::make_unique<LiveNearby>(port());
+    doors.database = persistence::AppDatabase::open(folder / "household.sqlite").value();
+    doors.f.clock->set(core::Date::fromSeconds(1'800'000'000));
+    doors.settings.friendsDisplayName = "Ana";
+    doors.stageHooks.install(marks);
+    doors.windows.on<windows::NearbyNote>([this](const windows::NearbyNote&) { did.push_back("window"); });
+    nearby = make();
 }
 
 NearbyRig::~NearbyRig() {
     nearby.reset();
-    db.reset();
+    doors.database.reset();
     kobble::test::removeFolder(folder);
 }
 
-LiveNearby::Port NearbyRig::port() {
-    return {
-        .settings = [this]() -> const AppSettings& { return settings; },
-        .setSettings = [this](AppSettings changed) { settings = std::move(changed); },
-        .online = [this] { return online; },
-        .oldEnough = [this] { return oldEnough; },
-        .now = [this] { return now; },
-        .newID =
-            [this] {
-                char text[37];
-                std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012d", ++ids);
-                return core::Uuid::parse(text).value();
-            },
-        .friends = [this] { return friendsList; },
-        .identityPresent = [this] { return identityPresent; },
-        .helloPet = [this] { return pet; },
-        .after =
-            [this](double seconds, std::function<void()> job) {
-                jobs.emplace(now.secondsSince1970 + seconds, std::move(job));
-            },
-        .refreshCast = [this] { did.push_back("cast"); },
-        .desktopBusy = [this] { return busy; },
-        .stageHidden = [this] { return hidden; },
-        .speak = [this](const core::Uuid&,
-                        std::string_view line) { did.push_back("speak " + std::string(line)); },
-        .noteWaiting = [this](const core::Uuid&, bool shown) { did.push_back(shown ? "mark" : "unmark"); },
-        .ding = [this] { did.push_back("ding"); },
-        .announce = [this](const std::string& text) { did.push_back("announce " + text); },
-        .openNoteWindow = [this](const core::Uuid&) { did.push_back("window"); },
-        .stagePet = [](const core::Uuid& id, const std::string& name,
-                       const NearbyPet&) { return stage::StagePet{.id = id, .name = name}; },
-        .database = [this] { return db; },
-        .receiveDelivery =
-            [this](const std::string& envelope, const NearbyPeer& from) {
-                did.push_back("delivery " + envelope + " from " + from.name);
-            },
-        .errand = [this](bool treat) { did.push_back(treat ? "errand treat" : "errand note"); },
-        .rateLimitedOutcome =
-            [](const std::string&, core::Date) {
-                return FriendsOutcome{.title = "Not sent", .detail = "Too fast."};
-            },
-        .recordSent = [this](const std::string& key, core::Date) { did.push_back("counted " + key); },
-        .limitLine = [](const std::string&, const std::string&, core::Date) -> std::optional<std::string> {
-            return std::nullopt;
-        },
-        .makeLan = [this](const core::ed25519::KeyPair&,
-                          nearby::NearbyMessage said) -> std::unique_ptr<NearbyLan> {
-            hello = std::move(said);
-            if (!lanMade) return nullptr;
-            auto made = std::make_unique<FakeLan>();
-            made->tally = &lans;
-            lan = made.get();
-            return made;
-        },
-        .calls = calls,
-    };
+std::unique_ptr<LiveNearby> NearbyRig::make(NearbyLanMaker makeLan) {
+    return std::make_unique<LiveNearby>(doors.doors(), std::make_unique<RigSurroundings>(*this), calls,
+                                        std::move(makeLan));
 }
 
-void NearbyRig::advance(double seconds) {
-    const double until = now.secondsSince1970 + seconds;
-    while (!jobs.empty() && jobs.begin()->first <= until) {
-        auto job = jobs.extract(jobs.begin());
-        now = core::Date::fromSeconds(job.key());
-        job.mapped()();
-    }
-    now = core::Date::fromSeconds(until);
+std::unique_ptr<LiveNearby> NearbyRig::make() {
+    return make([this](const core::ed25519::KeyPair&, nearby::NearbyMessage said) -> std::unique_ptr<NearbyLan> {
+        hello = std::move(said);
+        if (!lanMade) return nullptr;
+        auto made = std::make_unique<FakeLan>();
+        made->tally = &lans;
+        lan = made.get();
+        return made;
+    });
+}
+
+std::vector<std::string> NearbyRig::lines() const {
+    std::vector<std::string> keys;
+    for (const auto& [pet, line] : doors.lines) keys.push_back(line.key);
+    return keys;
 }
 
 void NearbyRig::switchOn(std::vector<NearbyPeer> peers) {

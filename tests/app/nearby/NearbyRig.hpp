@@ -1,7 +1,8 @@
 #pragma once
 
+#include "DueDoors.hpp"
 #include "app/nearby/LiveNearby.hpp"
-#include "app/settings/AppSettings.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
 #include "core/text/Base64.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "stage/types/StagePet.hpp"
@@ -76,22 +77,17 @@ struct AnsweringCalls final : NearbyCalls {
     }
 };
 
-// LAN Mode's glue on a clock that moves only when the test says, over a real note table.
+// LAN Mode's glue over the doors' fakes, on a clock that moves only when the test says, over a
+// real note table. The courier waits while `doors.busy` or `doors.hidden`.
 struct NearbyRig {
     NearbyRig();
     ~NearbyRig();
 
-    core::Date now = core::Date::fromSeconds(1'800'000'000);
-    AppSettings settings;
-    bool online = true;
-    bool oldEnough = true;
+    DueDoors doors;
     bool identityPresent = true;
-    bool busy = false;
-    bool hidden = false;
     std::vector<friends::Friend> friendsList;
     std::optional<NearbyPet> pet;
     std::filesystem::path folder;
-    std::shared_ptr<persistence::AppDatabase> db;
     std::shared_ptr<AnsweringCalls> calls = std::make_shared<AnsweringCalls>();
     // The service of the latest switch-on, and the hello it was made with.
     FakeLan* lan = nullptr;
@@ -99,17 +95,29 @@ struct NearbyRig {
     bool lanMade = true;
     std::optional<nearby::NearbyMessage> hello;
 
-    // What the glue did to the desktop, in order: "speak nearby.arrive", "mark", "unmark", "ding",
-    // "announce ...", "cast", "window", "errand note", "errand treat", "delivery ...".
+    // What the glue did beside the pets' lines and the screen reader, in order: "mark", "unmark",
+    // "ding", "cast", "window", "errand note", "errand treat", "counted ...", "delivery ...".
     std::vector<std::string> did;
-    int ids = 0;
-    std::multimap<double, std::function<void()>> jobs;
+
+    // The note-waiting marks over pets, into `did`.
+    struct Marks final : stage::StageAlertReactions {
+        explicit Marks(std::vector<std::string>& did) : did(did) {}
+        void showNoteWaiting(const core::Uuid&) override { did.push_back("mark"); }
+        void clearNoteWaiting(const core::Uuid&) override { did.push_back("unmark"); }
+        std::vector<std::string>& did;
+    };
+    Marks marks{did};
 
     std::unique_ptr<LiveNearby> nearby;
 
-    LiveNearby::Port port();
-    // Runs every job due within `seconds`, in time order, the clock standing at each.
-    void advance(double seconds);
+    core::Date now() const { return doors.now(); }
+    // A glue made afresh over the same doors and note table, its services made by `makeLan` (by
+    // default, fake services as the fields say).
+    std::unique_ptr<LiveNearby> make(NearbyLanMaker makeLan);
+    std::unique_ptr<LiveNearby> make();
+    void advance(double seconds) { doors.advance(seconds); }
+    // The keys of the pets' lines, in order.
+    std::vector<std::string> lines() const;
     // LAN Mode on, with `peers` met.
     void switchOn(std::vector<NearbyPeer> peers = {});
     std::size_t count(std::string_view what) const;

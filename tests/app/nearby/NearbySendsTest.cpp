@@ -36,7 +36,7 @@ TEST(NearbySends, RefuseWithoutSendingWhenTheyCannotGo) {
     };
     const NearbySaid hi{NearbySaid::Kind::preset, "hi"};
     const std::vector<Case> cases = {
-        {"too young", [](NearbyRig& r) { r.oldEnough = false; }, hi,
+        {"too young", [](NearbyRig& r) { r.doors.oldEnough = false; }, hi,
          "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now.", false},
         {"LAN Mode off", [](NearbyRig& r) { r.nearby->stopNearby(); }, hi,
          "LAN Mode is off. Turn it on in Nearby to send.", false},
@@ -134,7 +134,7 @@ TEST_F(NearbyNotesTest, ANoteThatDidNotGoStaysInTheThreadAsNotSent) {
         EXPECT_TRUE(note.mine);
         EXPECT_TRUE(note.read);
         EXPECT_EQ(note.state, NoteState::notSent);
-        EXPECT_EQ(note.at, rig.now);
+        EXPECT_EQ(note.at, rig.now());
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(NearbyNotesTest, AResendThatWorksMovesTheNoteToTheEndAndTheNextLaunchPuts
     rig.switchOn();
     (void)sendNote(rig, "first", "bo");
     const core::Uuid first = thread()[0].id;
-    const core::Date firstAt = rig.now;
+    const core::Date firstAt = rig.now();
     rig.advance(60);
     rig.lan->onPeersChanged({bo});
     (void)sendNote(rig, "second", "bo");
@@ -166,10 +166,10 @@ TEST_F(NearbyNotesTest, AResendThatWorksMovesTheNoteToTheEndAndTheNextLaunchPuts
     EXPECT_EQ(resend(rig, first, "bo").kind, FriendsOutcome::Kind::success);
     EXPECT_EQ(thread().back().id, first);
     EXPECT_EQ(thread().back().state, NoteState::sent);
-    EXPECT_EQ(thread().back().at, rig.now);
+    EXPECT_EQ(thread().back().at, rig.now());
 
-    LiveNearby relaunched(rig.port());
-    const auto kept = relaunched.noteThread("bo");
+    const auto relaunched = rig.make();
+    const auto kept = relaunched->noteThread("bo");
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].id, first);
     EXPECT_EQ(kept[0].at, firstAt);
@@ -203,7 +203,7 @@ TEST_F(NearbyNotesTest, ANoteTheLinkHoldsWaitsUntilThePeerTakesItOrSaysItWaits) 
     EXPECT_EQ(answers[1], (FriendsOutcome{FriendsOutcome::Kind::unsure, "Waiting for Bo",
                                           "The link to Bo is down. It goes if the link comes back soon."}));
     EXPECT_EQ(thread().back().state, NoteState::unsure);
-    EXPECT_EQ(LiveNearby(rig.port()).noteThread("bo").back().state, NoteState::unsure);
+    EXPECT_EQ(rig.make()->noteThread("bo").back().state, NoteState::unsure);
 
     rig.nearby->deliverNearby({NearbySaid::Kind::preset, "hi"}, bo, keep);
     rig.nearby->stopNearby();
@@ -214,16 +214,16 @@ TEST_F(NearbyNotesTest, ANoteTheLinkHoldsWaitsUntilThePeerTakesItOrSaysItWaits) 
 
 TEST_F(NearbyNotesTest, KeepsThirtyNotesAFriendForThirtyDays) {
     rig.switchOn({bo});
-    const core::Date start = rig.now;
+    const core::Date start = rig.now();
     for (int i = 0; i < 31; ++i) {
         rig.lan->onMessage(bo, noteMessage("note " + std::to_string(i)));
         rig.advance(1);
     }
     ASSERT_EQ(thread().size(), 30u);
     EXPECT_EQ(thread().front().text, "note 1");
-    EXPECT_EQ(LiveNearby(rig.port()).noteThread("bo").size(), 30u);
+    EXPECT_EQ(rig.make()->noteThread("bo").size(), 30u);
 
-    rig.now = start.adding(30 * 86400 + 10.5);
+    rig.doors.f.clock->set(start.adding(30 * 86400 + 10.5));
     rig.lan->onMessage(bo, noteMessage("a month on"));
     const auto left = thread();
     EXPECT_EQ(left.front().text, "note 11");
@@ -249,9 +249,9 @@ TEST_F(NearbyNotesTest, ListsFriendsByTheirLatestNoteAndReadsAThreadOnlyWhenItHa
     // A note read here but saved unread behind the glue's back shows whether the table is asked again.
     auto stale = rig.nearby->noteThread("bo")[0];
     stale.read = false;
-    ASSERT_TRUE(rig.db->saveNote(stale, 30));
+    ASSERT_TRUE(rig.doors.database->saveNote(stale, 30));
     rig.nearby->markThreadRead("bo");
-    EXPECT_FALSE(rig.db->notes().value()[0].read);
+    EXPECT_FALSE(rig.doors.database->notes().value()[0].read);
 }
 
 // A friend's note shows in their thread and among LAN Mode's notes; read in the thread, it is no
@@ -276,7 +276,7 @@ TEST_F(NearbyNotesTest, RemovingAFriendsThreadForgetsItHereAndInTheTable) {
     rig.lan->onMessage(bo, noteMessage("hello"));
     rig.nearby->removeNotes("bo");
     EXPECT_TRUE(thread().empty());
-    EXPECT_TRUE(rig.db->notes().value().empty());
+    EXPECT_TRUE(rig.doors.database->notes().value().empty());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/onboarding/OnboardingDesk.hpp"
 #include "app/onboarding/OnboardingFlow.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +19,10 @@ content::HelperDefinition helper(std::string id, std::string group, std::optiona
     return {.id = std::move(id), .group = std::move(group), .defaultOn = true, .needs = std::move(needs)};
 }
 
-// A flow over a small catalogue: five starting pets, helpers of four groups and their needs, the
-// settings and helper preferences kept here, permission answers held until the test gives them.
-struct Flow {
-    content::ContentBundle content;
-    AppSettings settings;
-    int stores = 0;
-    helpers::HelperPreferences prefs;
-    int screens = 1;
-    bool battery = false;
+// What the flow reaches beyond the doors, kept here: permission answers held until the test gives
+// them, the folder chooser's answer likewise.
+struct Desk final : OnboardingDesk {
+    int screenCount = 1;
     bool soundsAllowed = true;
     std::vector<core::Kind> played;
     std::vector<std::pair<PermissionNeed, std::function<void(bool)>>> asked;
@@ -32,41 +30,49 @@ struct Flow {
     int closed = 0;
     int sourcesUpdated = 0;
     std::function<void(std::optional<std::string>)> folderAnswer;
-    OnboardingFlow flow;
 
-    Flow()
-        : flow({.settings = [this] { return settings; },
-                .store = [this](AppSettings s) { settings = std::move(s), ++stores; },
-                .content = [this]() -> const content::ContentBundle& { return content; },
-                .helpers = [this]() -> const content::HelperCatalog& { return content.helpers; },
-                .helperPrefs = [this] { return prefs; },
-                .setHelperPrefs = [this](helpers::HelperPreferences p) { prefs = std::move(p); },
-                .screens = [this] { return screens; },
-                .hasBattery = [this] { return battery; },
-                .askPermission = [this](PermissionNeed need, std::function<void(bool)> answer) {
-                    asked.emplace_back(need, std::move(answer));
-                },
-                .complete = [this](OnboardingAnswers a) { completed = std::move(a); },
-                .updateSources = [this] { ++sourcesUpdated; },
-                .close = [this] { ++closed; },
-                .soundsAllowedNow = [this] { return soundsAllowed; },
-                .playSample = [this](core::Kind kind) { played.push_back(kind); },
-                .pickFolder = [this](std::function<void(std::optional<std::string>)> chosen) {
-                    folderAnswer = std::move(chosen);
-                }}) {
-        content.zida.zida = {{.id = "tabs", .name = "Tabs", .kind = "cat"},
-                             {.id = "barnaby", .name = "Barnaby", .kind = "dog"},
-                             {.id = "gerald", .name = "Gerald", .kind = "frog"},
-                             {.id = "void", .name = "Void", .kind = "cat"},
-                             {.id = "odd", .name = "Odd", .kind = "dragon"}};
-        content.helpers.groups = {{.id = "everyone"}, {.id = "work"}, {.id = "school"}, {.id = "home"}};
-        // Catalogue order puts Contacts before Calendar: the asking order is the table's.
-        content.helpers.helpers = {helper("batt", "everyone", std::nullopt), helper("time", "home", "Contacts"),
-                                   helper("heads", "work", "Calendar"),     helper("remind", "work", "Reminders"),
-                                   helper("class", "school", "Calendar"),   helper("rec", "home", "Rough location"),
-                                   helper("hot", "work", std::nullopt)};
-        content.services.services = {{.id = "github", .name = "GitHub"}, {.id = "slack", .name = "Slack"}};
+    int screens() const override { return screenCount; }
+    void askPermission(PermissionNeed need, std::function<void(bool)> answer) override {
+        asked.emplace_back(need, std::move(answer));
     }
+    void complete(const OnboardingAnswers& answers) override { completed = answers; }
+    void updateSources() override { ++sourcesUpdated; }
+    void close() override { ++closed; }
+    bool soundsAllowedNow() const override { return soundsAllowed; }
+    void playSample(core::Kind kind) override { played.push_back(kind); }
+    LeagueTeams leagueTeams(const std::string&) const override { return {}; }
+    void loadTeams(const std::string&) override {}
+    void pickFolder(std::function<void(std::optional<std::string>)> chosen) override { folderAnswer = std::move(chosen); }
+};
+
+// A flow over a small catalogue: five starting pets, helpers of four groups and their needs, the
+// settings and helper preferences in the fake doors.
+struct Flow {
+    test::FakeDoors doors;
+    Desk desk;
+    OnboardingFlow flow{doors.doors(), desk};
+
+    Flow() {
+        edit([](content::ContentBundle& content) {
+            content = {};
+            content.zida.zida = {{.id = "tabs", .name = "Tabs", .kind = "cat"},
+                                 {.id = "barnaby", .name = "Barnaby", .kind = "dog"},
+                                 {.id = "gerald", .name = "Gerald", .kind = "frog"},
+                                 {.id = "void", .name = "Void", .kind = "cat"},
+                                 {.id = "odd", .name = "Odd", .kind = "dragon"}};
+            content.helpers.groups = {{.id = "everyone"}, {.id = "work"}, {.id = "school"}, {.id = "home"}};
+            // Catalogue order puts Contacts before Calendar: the asking order is the table's.
+            content.helpers.helpers = {helper("batt", "everyone", std::nullopt), helper("time", "home", "Contacts"),
+                                       helper("heads", "work", "Calendar"),     helper("remind", "work", "Reminders"),
+                                       helper("class", "school", "Calendar"),   helper("rec", "home", "Rough location"),
+                                       helper("hot", "work", std::nullopt)};
+            content.services.services = {{.id = "github", .name = "GitHub"}, {.id = "slack", .name = "Slack"}};
+        });
+    }
+
+    void edit(const std::function<void(content::ContentBundle&)>& change) { doors.f.editContent(change); }
+    AppSettings& settings() { return doors.settings; }
+    const helpers::HelperPreferences& prefs() const { return doors.preferences; }
 
     // Picks `ids` and walks forward to `step`, answering the usage question yes.
     void reach(Step step, std::vector<std::string> ids = {"tabs", "barnaby", "gerald"}) {
@@ -75,8 +81,8 @@ struct Flow {
         for (int guard = 0; flow.step() != step && guard < 20; ++guard) flow.next();
         ASSERT_EQ(flow.step(), step);
     }
-    bool on(const std::string& id) const { return prefs.setting(id).on.value_or(false); }
-    bool touched(const std::string& id) const { return prefs.setting(id).on.has_value(); }
+    bool on(const std::string& id) const { return prefs().setting(id).on.value_or(false); }
+    bool touched(const std::string& id) const { return prefs().setting(id).on.has_value(); }
 };
 
 TEST(OnboardingFlow, TheVisibleStepsFollowTheModeTheGroupsAndTheScreens) {
@@ -104,7 +110,7 @@ TEST(OnboardingFlow, TheVisibleStepsFollowTheModeTheGroupsAndTheScreens) {
         Flow f;
         f.flow.setMode(c.mode);
         for (const auto& g : c.groups) f.flow.toggleGroup(g);
-        f.screens = c.screens;
+        f.desk.screenCount = c.screens;
         EXPECT_EQ(f.flow.visibleSteps(), c.steps) << c.name;
     }
 }
@@ -124,7 +130,7 @@ TEST(OnboardingFlow, ContinueWaitsForEnoughPicksAndForTheUsageAnswer) {
     EXPECT_TRUE(f.flow.canContinue());
 
     Flow two;
-    two.content.zida.zida.resize(2);
+    two.edit([](content::ContentBundle& content) { content.zida.zida.resize(2); });
     two.flow.next();
     two.flow.togglePick("tabs");
     EXPECT_FALSE(two.flow.canContinue());
@@ -152,19 +158,21 @@ TEST(OnboardingFlow, LeavingTheConnectionStepWritesItsAnswers) {
         f.reach(Step::connection);
         f.flow.setUsageAnswer(c.yes);
         f.flow.setMode(c.mode);
-        const int before = f.stores;
+        const int before = f.doors.settingsStored;
         f.flow.next();
         EXPECT_EQ(f.flow.step(), Step::uses);
-        EXPECT_EQ(f.stores - before, 3) << "three writes";
-        EXPECT_EQ(f.settings.networkMode, c.mode);
-        EXPECT_TRUE(f.settings.connectionChosen);
-        EXPECT_EQ(f.settings.shareUsage, c.shared);
+        EXPECT_EQ(f.doors.settingsStored - before, 3) << "three writes";
+        EXPECT_EQ(f.settings().networkMode, c.mode);
+        EXPECT_TRUE(f.settings().connectionChosen);
+        EXPECT_EQ(f.settings().shareUsage, c.shared);
     }
 }
 
 TEST(OnboardingFlow, PicksKeepTheirOrderAndStopAtTen) {
     Flow f;
-    for (int i = 0; i < 12; ++i) f.content.zida.zida.push_back({.id = "p" + std::to_string(i), .name = "P", .kind = "cat"});
+    f.edit([](content::ContentBundle& content) {
+        for (int i = 0; i < 12; ++i) content.zida.zida.push_back({.id = "p" + std::to_string(i), .name = "P", .kind = "cat"});
+    });
     f.flow.togglePick("gerald");
     f.flow.togglePick("tabs");
     f.flow.togglePick("barnaby");
@@ -214,7 +222,7 @@ TEST(OnboardingFlow, TheComfortPickIsDroppedWhenItsPetIsUnpicked) {
     EXPECT_EQ(f.flow.state().comfortPick, std::nullopt);
 
     f.flow.setComfortMorningAsk(false);
-    EXPECT_FALSE(f.settings.comfortMorningAsk) << "written at once";
+    EXPECT_FALSE(f.settings().comfortMorningAsk) << "written at once";
 }
 
 TEST(OnboardingFlow, ReachingFeelSuggestsUntilTheUserPicks) {
@@ -229,13 +237,13 @@ TEST(OnboardingFlow, ReachingFeelSuggestsUntilTheUserPicks) {
                           Case{"work", true, false, brain::ChaosLevel::chill, stage::MotionQuality::smooth},
                           Case{"battery", false, true, brain::ChaosLevel::normal, stage::MotionQuality::balanced}}) {
         Flow f;
-        f.battery = c.battery;
-        f.settings.motionQuality = stage::MotionQuality::light;
+        f.doors.snapshot.power.hasBattery = c.battery;
+        f.settings().motionQuality = stage::MotionQuality::light;
         f.flow.setMode(NetworkMode::offline);
         if (c.work) f.flow.toggleGroup("work");
         f.reach(Step::feel);
         EXPECT_EQ(f.flow.state().chaos, c.chaos) << c.name;
-        EXPECT_EQ(f.settings.motionQuality, c.motion) << c.name;
+        EXPECT_EQ(f.settings().motionQuality, c.motion) << c.name;
     }
 
     Flow f;
@@ -251,11 +259,11 @@ TEST(OnboardingFlow, ReachingFeelSuggestsUntilTheUserPicks) {
 
     f.flow.chooseChaos(brain::ChaosLevel::unhinged);
     f.flow.chooseMotion(stage::MotionQuality::light);
-    f.battery = true;
+    f.doors.snapshot.power.hasBattery = true;
     f.flow.back();
     f.flow.next();
     EXPECT_EQ(f.flow.state().chaos, brain::ChaosLevel::unhinged) << "a picked level stays";
-    EXPECT_EQ(f.settings.motionQuality, stage::MotionQuality::light);
+    EXPECT_EQ(f.settings().motionQuality, stage::MotionQuality::light);
 }
 
 TEST(OnboardingFlow, FeelAndTricksWriteTheSettingsAtOnce) {
@@ -274,8 +282,8 @@ TEST(OnboardingFlow, FeelAndTricksWriteTheSettingsAtOnce) {
          }) {
         Flow f;
         c.act(f.flow);
-        EXPECT_TRUE(c.written(f.settings)) << c.name;
-        EXPECT_EQ(f.stores, 1) << c.name;
+        EXPECT_TRUE(c.written(f.settings())) << c.name;
+        EXPECT_EQ(f.doors.settingsStored, 1) << c.name;
     }
 }
 
@@ -283,11 +291,11 @@ TEST(OnboardingFlow, HearItWalksThroughThePickedPetsVoices) {
     Flow f;
     for (const char* id : {"tabs", "barnaby", "odd"}) f.flow.togglePick(id);
     for (int i = 0; i < 3; ++i) f.flow.hearIt();
-    EXPECT_EQ(f.played, (std::vector<core::Kind>{core::Kind::cat, core::Kind::dog, core::Kind::cat}))
+    EXPECT_EQ(f.desk.played, (std::vector<core::Kind>{core::Kind::cat, core::Kind::dog, core::Kind::cat}))
         << "a kind the art does not know is skipped";
-    f.soundsAllowed = false;
+    f.desk.soundsAllowed = false;
     f.flow.hearIt();
-    EXPECT_EQ(f.played.size(), 3u);
+    EXPECT_EQ(f.desk.played.size(), 3u);
     EXPECT_EQ(f.flow.state().heardPet, 4);
 }
 
@@ -308,7 +316,7 @@ TEST(OnboardingFlow, PermissionsComeInTableOrderAndNotNowSkipsThem) {
     EXPECT_EQ(f.flow.state().permissionIndex, 1u);
     EXPECT_TRUE(f.touched("heads") && !f.on("heads")) << "Not now switches the calendar helper off";
     EXPECT_FALSE(f.touched("class")) << "a helper the groups leave off keeps its setting";
-    EXPECT_TRUE(f.settings.permissionsSkipped.contains("calendar"));
+    EXPECT_TRUE(f.settings().permissionsSkipped.contains("calendar"));
     f.flow.back();
     EXPECT_EQ(f.flow.state().permissionIndex, 0u) << "Back moves within the list";
     f.flow.next();
@@ -316,7 +324,7 @@ TEST(OnboardingFlow, PermissionsComeInTableOrderAndNotNowSkipsThem) {
     f.flow.next();
     f.flow.next();
     EXPECT_EQ(f.flow.step(), Step::login);
-    EXPECT_EQ(f.settings.permissionsSkipped, (std::set<std::string>{"calendar", "reminders", "contacts", "location"}));
+    EXPECT_EQ(f.settings().permissionsSkipped, (std::set<std::string>{"calendar", "reminders", "contacts", "location"}));
     f.flow.back();
     EXPECT_EQ(f.flow.state().permissionIndex, 3u) << "back from login shows the last one shown";
 }
@@ -337,13 +345,13 @@ TEST(OnboardingFlow, AllowSwitchesHelpersOnOnlyOnceTheDesktopGrantedIt) {
         EXPECT_FALSE(f.flow.canContinue());
         f.flow.allow("contacts");
         f.flow.back();
-        EXPECT_EQ(f.asked.size(), 1u) << "a second Allow while waiting asks nothing";
+        EXPECT_EQ(f.desk.asked.size(), 1u) << "a second Allow while waiting asks nothing";
         EXPECT_EQ(f.flow.step(), Step::permissions);
-        f.asked.front().second(c.granted);
+        f.desk.asked.front().second(c.granted);
         EXPECT_EQ(f.on("time"), c.granted) << c.name;
         EXPECT_TRUE(f.touched("time"));
         EXPECT_EQ(f.flow.step(), Step::login) << c.name << ": the answer moves on";
-        EXPECT_TRUE(f.settings.permissionsSkipped.empty());
+        EXPECT_TRUE(f.settings().permissionsSkipped.empty());
     }
 }
 
@@ -354,7 +362,7 @@ TEST(OnboardingFlow, AnAnswerAfterTheWindowClosedChangesNothing) {
         f.flow.toggleGroup("home");
         f.reach(Step::permissions);
         f.flow.allow("contacts");
-        late = f.asked.front().second;
+        late = f.desk.asked.front().second;
     }
     late(true); // the flow and its port are gone: the answer must not reach them
     SUCCEED();
@@ -368,8 +376,8 @@ TEST(OnboardingFlow, LetThemInHandsOverTheAnswersAndClosesTheWindow) {
     };
     for (const Case& c : {Case{"one screen", 1, false}, Case{"two screens", 2, true}}) {
         Flow f;
-        f.screens = c.screens;
-        f.settings.homeDisplay = "old";
+        f.desk.screenCount = c.screens;
+        f.settings().homeDisplay = "old";
         f.flow.setMode(NetworkMode::offline);
         for (const char* id : {"barnaby", "tabs", "gerald"}) f.flow.togglePick(id);
         f.flow.chooseComfort("tabs");
@@ -386,8 +394,8 @@ TEST(OnboardingFlow, LetThemInHandsOverTheAnswersAndClosesTheWindow) {
         f.flow.next();
         f.reach(Step::login, {});
         f.flow.next();
-        ASSERT_TRUE(f.completed) << c.name;
-        const OnboardingAnswers& a = *f.completed;
+        ASSERT_TRUE(f.desk.completed) << c.name;
+        const OnboardingAnswers& a = *f.desk.completed;
         EXPECT_EQ(a.picks.front(), (NamedPick{"barnaby", "Barnaby"}));
         EXPECT_EQ(a.comfort, "tabs");
         EXPECT_TRUE(a.petHelpers);
@@ -399,12 +407,12 @@ TEST(OnboardingFlow, LetThemInHandsOverTheAnswersAndClosesTheWindow) {
         if (c.homesKept) {
             EXPECT_EQ(a.petHomes, (std::map<std::string, std::string>{{"tabs", "*"}}));
         }
-        EXPECT_EQ(f.settings.homeDisplay, c.homesKept ? std::optional<std::string>("D2") : "old") << c.name;
-        EXPECT_EQ(f.settings.homeLayout, HomeLayout::folders);
-        EXPECT_TRUE(f.settings.homeLayoutChosen);
+        EXPECT_EQ(f.settings().homeDisplay, c.homesKept ? std::optional<std::string>("D2") : "old") << c.name;
+        EXPECT_EQ(f.settings().homeLayout, HomeLayout::folders);
+        EXPECT_TRUE(f.settings().homeLayoutChosen);
         EXPECT_TRUE(f.on("status")) << "a followed service turns the status helper on";
-        EXPECT_EQ(f.sourcesUpdated, 1);
-        EXPECT_EQ(f.closed, 1);
+        EXPECT_EQ(f.desk.sourcesUpdated, 1);
+        EXPECT_EQ(f.desk.closed, 1);
     }
 }
 
@@ -424,11 +432,13 @@ TEST(OnboardingFlow, TheComfortSampleSpeaksInThePetsStyle) {
                           Case{"sleepy is easygoing", {"sleepy"}, "mm. nice.", "easygoing"},
                           Case{"a style without a pool", {"loud"}, std::nullopt, "playful"}}) {
         Flow f;
-        f.content.zida.zida[1].traits = c.traits;
-        f.content.lines.pools["comfort.pat.warm"] = {{.text = "there you are."}, {.text = "again?"}};
-        f.content.lines.pools["comfort.pat.deadpan"] = {{.text = "fine. one pat."}};
-        f.content.lines.pools["comfort.pat.easygoing"] = {{.text = "mm. nice."}};
-        f.content.lines.pools["comfort.pat.playful"] = {};
+        f.edit([&c](content::ContentBundle& content) {
+            content.zida.zida[1].traits = c.traits;
+            content.lines.pools["comfort.pat.warm"] = {{.text = "there you are."}, {.text = "again?"}};
+            content.lines.pools["comfort.pat.deadpan"] = {{.text = "fine. one pat."}};
+            content.lines.pools["comfort.pat.easygoing"] = {{.text = "mm. nice."}};
+            content.lines.pools["comfort.pat.playful"] = {};
+        });
         f.flow.setName("barnaby", "Bun");
         EXPECT_EQ(f.flow.comfortExample("barnaby"), c.line) << c.name;
         EXPECT_EQ(f.flow.comfortStyleSentence("barnaby"),
@@ -468,7 +478,7 @@ TEST(OnboardingFlow, FollowedTeamsGoToTheScoresHelperAtTheFinish) {
         if (c.services) f.flow.toggleService("slack");
         f.flow.applyFollows();
         EXPECT_EQ(f.on("scores"), c.teams) << c.name;
-        const auto& options = f.prefs.setting("scores").options;
+        const auto& options = f.prefs().setting("scores").options;
         EXPECT_EQ(options.contains("teams"), c.teams) << c.name;
         if (c.teams) {
             EXPECT_EQ(helpers::FollowedTeam::decode(options.at("teams")),
@@ -476,7 +486,7 @@ TEST(OnboardingFlow, FollowedTeamsGoToTheScoresHelperAtTheFinish) {
                 << c.name;
         }
         EXPECT_EQ(f.on("status"), c.services) << c.name;
-        EXPECT_EQ(f.sourcesUpdated, c.teams || c.services ? 1 : 0) << c.name;
+        EXPECT_EQ(f.desk.sourcesUpdated, c.teams || c.services ? 1 : 0) << c.name;
     }
 }
 
@@ -490,17 +500,17 @@ TEST(OnboardingFlow, TheScreenshotsFolderKeepsTheChosenFoldersName) {
                           Case{"a trailing slash", "/home/ada/Desktop/", "Desktop"},
                           Case{"cancelled", std::nullopt, "Earlier"}, Case{"the root", "/", "Earlier"}}) {
         Flow f;
-        f.settings.screenshotsFolder = "Earlier";
+        f.settings().screenshotsFolder = "Earlier";
         f.flow.pickScreenshotsFolder();
-        ASSERT_TRUE(f.folderAnswer) << c.name;
-        f.folderAnswer(c.chosen);
-        EXPECT_EQ(f.settings.screenshotsFolder, c.kept) << c.name;
+        ASSERT_TRUE(f.desk.folderAnswer) << c.name;
+        f.desk.folderAnswer(c.chosen);
+        EXPECT_EQ(f.settings().screenshotsFolder, c.kept) << c.name;
     }
     std::function<void(std::optional<std::string>)> late;
     {
         Flow f;
         f.flow.pickScreenshotsFolder();
-        late = f.folderAnswer;
+        late = f.desk.folderAnswer;
     }
     late("/home/ada/Pictures"); // the window is gone: nothing to change, nothing touched
 }

@@ -50,16 +50,14 @@ std::string feedWith(const std::string& uid, const std::string& title, const std
 const std::string secretAddress = "https://school.example.org/feed/s3cr3t-t0ken.ics";
 
 struct Rigged {
-    core::ManualMainQueue main;
     std::shared_ptr<HeldFetch> fetch = std::make_shared<HeldFetch>();
     PlannerRig rig;
     std::unique_ptr<LivePlanner> planner;
 
     Rigged() {
-        rig.main = &main;
-        rig.clock = noon;
+        rig.setNow(noon);
         rig.fetch = fetch;
-        planner = std::make_unique<LivePlanner>(rig.port());
+        planner = rig.make();
         planner->load();
     }
     // Answers the oldest fetch with `text` and waits for the planner's answer.
@@ -73,7 +71,7 @@ struct Rigged {
     }
     template <class Done>
     bool settle(Done done) {
-        return test::settle([&] { main.runPending(); }, done);
+        return test::settle([&] { rig.main.runPending(); }, done);
     }
     std::optional<std::string> connect(const std::string& typed, CalendarFetched feed,
                                        std::optional<std::string> name = std::nullopt) {
@@ -86,39 +84,68 @@ TEST(LivePlanner, ThePlanSurvivesARestartInItsDatabaseFile) {
     const std::filesystem::path file = folder.filePath("zida.sqlite").toStdString();
     helpers::SchoolPlan plan;
     plan.assignments = {{.id = core::Uuid::random(), .title = "Essay", .due = noon.adding(3600)}};
+    const auto opened = [&](PlannerRig& rig) {
+        rig.doors.database = *persistence::AppDatabase::open(file);
+        rig.setNow(noon);
+        auto planner = rig.make();
+        planner->load();
+        return planner;
+    };
     {
-        PlannerRig rig{.db = *persistence::AppDatabase::open(file), .clock = noon};
-        LivePlanner planner(rig.port());
-        planner.load();
-        planner.setPlan(plan);
+        PlannerRig rig;
+        opened(rig)->setPlan(plan);
         EXPECT_EQ(rig.hub->now.plannerDue.size(), 1u);
     }
-    PlannerRig again{.db = *persistence::AppDatabase::open(file), .clock = noon};
-    LivePlanner planner(again.port());
-    planner.load();
-    EXPECT_EQ(planner.plan(), plan);
+    PlannerRig again;
+    const auto planner = opened(again);
+    EXPECT_EQ(planner->plan(), plan);
     ASSERT_EQ(again.hub->now.plannerDue.size(), 1u) << "the signals are there from the load on";
     EXPECT_EQ(again.hub->now.plannerDue[0].title, "Essay");
-    EXPECT_EQ(planner.glance(), (helpers::PlannerGlance{.next = std::nullopt, .dueSoon = 1}));
+    EXPECT_EQ(planner->glance(), (helpers::PlannerGlance{.next = std::nullopt, .dueSoon = 1}));
 }
 
 TEST(LivePlanner, AnUnreadableStoredPlanIsKeptAsideAndSaidOnce) {
-    PlannerRig rig{.clock = noon};
-    ASSERT_TRUE(rig.db->setValue(std::string(R"({"classes": "lots"})"), helpers::SchoolPlan::storageKey));
+    PlannerRig rig;
+    rig.setNow(noon);
+    const auto& db = rig.doors.database;
+    ASSERT_TRUE(db->setValue(std::string(R"({"classes": "lots"})"), helpers::SchoolPlan::storageKey));
     test::LogCapture log;
-    LivePlanner planner(rig.port());
-    planner.load();
-    EXPECT_TRUE(planner.plan().isEmpty());
+    const auto planner = rig.make();
+    planner->load();
+    EXPECT_TRUE(planner->plan().isEmpty());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("unreadable"), std::string::npos);
-    EXPECT_EQ(*rig.db->value(LivePlanner::unreadableKey), R"({"classes": "lots"})");
+    EXPECT_EQ(*db->value(LivePlanner::unreadableKey), R"({"classes": "lots"})");
 
     helpers::SchoolPlan typed;
     typed.exams = {{.id = core::Uuid::random(), .title = "Maths", .at = noon.adding(86400), .minutes = 60}};
-    planner.setPlan(typed);
-    EXPECT_EQ(*rig.db->codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey), typed);
-    EXPECT_EQ(*rig.db->value(LivePlanner::unreadableKey), R"({"classes": "lots"})") << "the old one is still kept";
+    planner->setPlan(typed);
+    EXPECT_EQ(*db->codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey), typed);
+    EXPECT_EQ(*db->value(LivePlanner::unreadableKey), R"({"classes": "lots"})") << "the old one is still kept";
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// While a restore replaces the household, or in storage recovery, the plan lives in memory only:
+// neither the unreadable one nor a new one reaches the database.
+TEST(LivePlanner, NothingIsWrittenWhileTheHouseholdCannotBe) {
+    PlannerRig rig;
+    rig.setNow(noon);
+    rig.doors.writable = false;
+    const auto& db = rig.doors.database;
+    const std::string unreadable = R"({"classes": "lots"})";
+    ASSERT_TRUE(db->setValue(unreadable, helpers::SchoolPlan::storageKey));
+    test::LogCapture log;
+    const auto planner = rig.make();
+    planner->load();
+    EXPECT_EQ(*db->value(LivePlanner::unreadableKey), std::nullopt);
+
+    helpers::SchoolPlan typed;
+    typed.exams = {{.id = core::Uuid::random(), .title = "Maths", .at = noon.adding(86400), .minutes = 60}};
+    const int written = rig.hub->updates;
+    planner->setPlan(typed);
+    EXPECT_EQ(planner->plan(), typed);
+    EXPECT_EQ(rig.hub->updates, written + 1) << "the signals still follow it";
+    EXPECT_EQ(*db->value(helpers::SchoolPlan::storageKey), unreadable);
 }
 
 TEST(LivePlanner, TheSignalsFollowTheClockHourly) {
@@ -133,15 +160,15 @@ TEST(LivePlanner, TheSignalsFollowTheClockHourly) {
     const int written = p.rig.hub->updates;
 
     // 23:59: an hour and more since the last refresh, and the window still ends on the 31st.
-    p.rig.clock = noon.adding(12 * 3600 - 60);
+    p.rig.setNow(noon.adding(12 * 3600 - 60));
     p.planner->minuteTick();
     EXPECT_EQ(p.rig.hub->updates, written + 1);
     EXPECT_TRUE(p.rig.hub->now.planner.empty());
     // Midnight: the window would reach 1 January, but the signals wait for the hour.
-    p.rig.clock = noon.adding(12 * 3600);
+    p.rig.setNow(noon.adding(12 * 3600));
     p.planner->minuteTick();
     EXPECT_EQ(p.rig.hub->updates, written + 1);
-    p.rig.clock = noon.adding(13 * 3600 - 60);
+    p.rig.setNow(noon.adding(13 * 3600 - 60));
     p.planner->minuteTick();
     EXPECT_EQ(p.rig.hub->updates, written + 2);
     ASSERT_EQ(p.rig.hub->now.planner.size(), 1u);
@@ -155,8 +182,8 @@ TEST(CalendarLinks, AConnectedFeedIsMergedUnderItsLinkAndTheAddressStaysSecret) 
                         feedWith("essay-1", "Essay [ENG]", "20261218T090000Z"), std::string(50, 'n')),
               std::nullopt);
     EXPECT_EQ(p.fetch->urls, std::vector{secretAddress}) << "webcal becomes https";
-    ASSERT_EQ(p.rig.links.size(), 1u);
-    const CalendarLink link = p.rig.links[0];
+    ASSERT_EQ(p.rig.links().size(), 1u);
+    const CalendarLink link = p.rig.links()[0];
     EXPECT_EQ(link.host, "school.example.org");
     EXPECT_EQ(link.kind, CalendarFeedKind::calendar);
     EXPECT_EQ(link.name, std::string(40, 'n'));
@@ -171,10 +198,10 @@ TEST(CalendarLinks, AConnectedFeedIsMergedUnderItsLinkAndTheAddressStaysSecret) 
     EXPECT_EQ(essay.notes, std::string(40, 'n') + " \u00B7 ENG");
     EXPECT_EQ(p.planner->calendarTag(essay.source), std::string(40, 'n'));
     EXPECT_EQ(p.rig.hub->now.plannerDue.size(), 1u);
-    EXPECT_EQ(*p.rig.db->codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey), p.planner->plan());
+    EXPECT_EQ(*p.rig.doors.database->codable<helpers::SchoolPlan>(helpers::SchoolPlan::storageKey), p.planner->plan());
 
     AppSettings settings;
-    settings.calendarLinks = p.rig.links;
+    settings.calendarLinks = p.rig.links();
     const auto json = core::encodeText(settings);
     ASSERT_TRUE(json);
     EXPECT_EQ(json->find("s3cr3t"), std::string::npos);
@@ -220,9 +247,9 @@ TEST(CalendarLinks, RefusalsChangeNothing) {
     for (const auto& c : cases) {
         EXPECT_EQ(p.connect(c.typed, c.fetched), c.said) << c.typed;
     }
-    EXPECT_TRUE(p.rig.links.empty());
+    EXPECT_TRUE(p.rig.links().empty());
     EXPECT_TRUE(p.planner->plan().isEmpty());
-    p.rig.online = false;
+    p.rig.doors.online = false;
     EXPECT_EQ(p.connect("https://school.example.org/f.ics", ""), "Calendar links need Online mode (Settings \u203A Privacy).");
 }
 
@@ -231,7 +258,7 @@ TEST(CalendarLinks, ALinkDisconnectedWhileItsFeedIsReadStaysGone) {
     for (const bool downloaded : {false, true}) {
         Rigged p;
         ASSERT_EQ(p.connect(secretAddress, feedWith("essay-1", "Essay", "20261218T090000Z")), std::nullopt);
-        const core::Uuid id = p.rig.links.at(0).id;
+        const core::Uuid id = p.rig.links().at(0).id;
         std::optional<std::optional<std::string>> answer;
         p.planner->syncCalendar(id, [&](std::optional<std::string> said) { answer = std::move(said); });
         ASSERT_TRUE(p.settle([&] { return p.fetch->waiting.size() == 1; }));
@@ -244,7 +271,7 @@ TEST(CalendarLinks, ALinkDisconnectedWhileItsFeedIsReadStaysGone) {
         ASSERT_TRUE(p.settle([&] { return answer.has_value(); }));
         EXPECT_EQ(*answer, "That calendar isn't connected.") << downloaded;
         EXPECT_EQ(p.planner->plan(), afterDisconnect) << downloaded;
-        EXPECT_TRUE(p.rig.links.empty()) << "the late answer brings no link back";
+        EXPECT_TRUE(p.rig.links().empty()) << "the late answer brings no link back";
         EXPECT_EQ(*p.rig.vault.store(id)->load(), std::nullopt);
     }
 }
@@ -253,7 +280,7 @@ TEST(CalendarLinks, ASyncedFeedRefusedWholeLeavesThePlanAsItWas) {
     Rigged p;
     ASSERT_EQ(p.connect(secretAddress, feedOf({{"essay", "Essay", "20261218T090000Z"}, {"quiz", "Quiz", "20261219T090000Z"}})),
               std::nullopt);
-    const core::Uuid id = p.rig.links.at(0).id;
+    const core::Uuid id = p.rig.links().at(0).id;
     const helpers::SchoolPlan before = p.planner->plan();
     ASSERT_EQ(before.assignments.size(), 2u);
 
@@ -270,11 +297,11 @@ TEST(CalendarLinks, ASyncedFeedRefusedWholeLeavesThePlanAsItWas) {
         {cutOff.substr(0, cutOff.find("SUMMARY:Quiz") + 11),
          "That link didn't give a calendar. Use the iCal link (it ends in .ics, or starts with webcal://) from your school or calendar app."},
     };
-    p.rig.clock = noon.adding(3600);
+    p.rig.setNow(noon.adding(3600));
     for (const auto& c : cases) {
         EXPECT_EQ(p.answered(c.feed, [&](auto done) { p.planner->syncCalendar(id, std::move(done)); }), c.said);
         EXPECT_EQ(p.planner->plan(), before);
-        EXPECT_EQ(p.rig.links.at(0).syncedAt, noon) << "a refused feed stamps nothing";
+        EXPECT_EQ(p.rig.links().at(0).syncedAt, noon) << "a refused feed stamps nothing";
     }
 }
 
@@ -283,7 +310,7 @@ TEST(CalendarLinks, DisconnectingKeepsFinishedAndPastWorkOnlyWhenAsked) {
         Rigged p;
         const std::string feed = feedOf({{"past", "Past", "20261215T090000Z"}, {"coming", "Coming", "20261220T090000Z"}});
         ASSERT_EQ(p.connect(secretAddress, feed), std::nullopt);
-        const core::Uuid id = p.rig.links.at(0).id;
+        const core::Uuid id = p.rig.links().at(0).id;
         p.planner->disconnectCalendar(id, keepRecord);
         const auto& left = p.planner->plan().assignments;
         ASSERT_EQ(left.size(), keepRecord ? 1u : 0u);
@@ -299,10 +326,10 @@ TEST(CalendarLinks, AFailingLinkIsTriedEveryThreeHoursNotEveryMinute) {
     Rigged p;
     ASSERT_EQ(p.connect(secretAddress, feedWith("essay-1", "Essay", "20261218T090000Z")), std::nullopt);
     const auto fetchesAt = [&](double hours) {
-        p.rig.clock = noon.adding(hours * 3600);
+        p.rig.setNow(noon.adding(hours * 3600));
         p.planner->minuteTick();
         const auto failEach = [&] {
-            p.main.runPending();
+            p.rig.main.runPending();
             while (!p.fetch->waiting.empty()) p.fetch->answer(std::unexpected(CalendarFetchFailure{}));
         };
         EXPECT_TRUE(test::settle(failEach, [&] { return !p.planner->calendarSyncing(); }));
@@ -313,7 +340,7 @@ TEST(CalendarLinks, AFailingLinkIsTriedEveryThreeHoursNotEveryMinute) {
     EXPECT_EQ(fetchesAt(3.1), 2u);
     EXPECT_EQ(fetchesAt(5.9), 2u);
     EXPECT_EQ(fetchesAt(6), 3u);
-    EXPECT_EQ(p.rig.links.at(0).syncedAt, noon) << "a failed sync stamps nothing";
+    EXPECT_EQ(p.rig.links().at(0).syncedAt, noon) << "a failed sync stamps nothing";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -118,12 +118,9 @@ struct PlannerOverHttps {
 
     // `secrets`: where the links are kept; the rig's memory by default.
     explicit PlannerOverHttps(app::LivePlanner::Secrets secrets = {}) {
-        rig.main = &main;
-        rig.clock = core::Date{1'797'422'400}; // 16 December 2026, 12:00 UTC
+        rig.setNow(core::Date{1'797'422'400}); // 16 December 2026, 12:00 UTC
         rig.fetch = std::make_shared<QtCalendarFetch>(https.options());
-        auto port = rig.port();
-        if (secrets) port.secrets = std::move(secrets);
-        planner = std::make_unique<app::LivePlanner>(std::move(port));
+        planner = rig.make(main, std::move(secrets));
         planner->load();
     }
     std::optional<std::string> wait(const std::function<void(app::Planner::Answer)>& start) {
@@ -140,8 +137,8 @@ TEST(QtCalendarFetchPlanner, MergesAGoodFeedUnderItsLinkAndKeepsTheAddressSecret
     p.https.server.answer("/s3cr3t.ics", {.status = 200, .headers = {}, .body = feed});
     const std::string address = p.https.url("/s3cr3t.ics");
     EXPECT_EQ(p.wait([&](auto done) { p.planner->connectCalendar(address, "Biology", std::move(done)); }), std::nullopt);
-    ASSERT_EQ(p.rig.links.size(), 1u);
-    const auto& link = p.rig.links[0];
+    ASSERT_EQ(p.rig.links().size(), 1u);
+    const auto& link = p.rig.links()[0];
     EXPECT_EQ(link.host, "127.0.0.1");
     EXPECT_EQ(*p.rig.vault.store(link.id)->load(), address);
     ASSERT_EQ(p.planner->plan().assignments.size(), 1u);
@@ -159,7 +156,7 @@ TEST(QtCalendarFetchPlanner, ALinkRemovedWhileItDownloadsLeavesThePlanAlone) {
     p.https.server.answer("/feed.ics", {.status = 200, .headers = {}, .body = feed});
     ASSERT_EQ(p.wait([&](auto done) { p.planner->connectCalendar(p.https.url("/feed.ics"), {}, std::move(done)); }),
               std::nullopt);
-    const core::Uuid id = p.rig.links.at(0).id;
+    const core::Uuid id = p.rig.links().at(0).id;
 
     p.https.server.hold("/feed.ics");
     std::optional<std::optional<std::string>> answer;
@@ -172,7 +169,7 @@ TEST(QtCalendarFetchPlanner, ALinkRemovedWhileItDownloadsLeavesThePlanAlone) {
     ASSERT_TRUE(test::runUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, "That calendar isn't connected.");
     EXPECT_EQ(p.planner->plan(), removed);
-    EXPECT_TRUE(p.rig.links.empty());
+    EXPECT_TRUE(p.rig.links().empty());
     EXPECT_TRUE(p.rig.hub->now.plannerDue.empty());
 }
 
@@ -185,13 +182,13 @@ TEST(CalendarLinkLive, ALinkReadOverHttpsIsKeptInTheKeyringAndNowhereElse) {
     p.https.server.answer("/s3cr3t.ics", {.status = 200, .headers = {}, .body = feed});
     const std::string address = p.https.url("/s3cr3t.ics");
     EXPECT_EQ(p.wait([&](auto done) { p.planner->connectCalendar(address, "Biology", std::move(done)); }), std::nullopt);
-    ASSERT_EQ(p.rig.links.size(), 1u);
-    const core::Uuid id = p.rig.links[0].id;
+    ASSERT_EQ(p.rig.links().size(), 1u);
+    const core::Uuid id = p.rig.links()[0].id;
     EXPECT_EQ(calendarLinkSecrets()(id)->load(), address) << "in the keyring";
     EXPECT_FALSE(p.rig.vault.store(id)->load().value_or(std::nullopt)) << "and not in memory";
     EXPECT_TRUE(p.planner->linkHeld(id));
     app::AppSettings settings;
-    settings.calendarLinks = p.rig.links;
+    settings.calendarLinks = p.rig.links();
     EXPECT_EQ(core::encodeText(settings).value_or("s3cr3t").find("s3cr3t"), std::string::npos);
     EXPECT_EQ(p.wait([&](auto done) { p.planner->syncCalendar(id, std::move(done)); }), std::nullopt)
         << "read again from the keyring's address";

@@ -1,6 +1,8 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/onboarding/OnboardingDesk.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
@@ -16,11 +18,28 @@ namespace KOBBLE_TEST_UNIT {
 
 using test::shippedContent;
 
-// The real onboarding window with its QML beside the real panel: its answers land here.
+// The real onboarding window with its QML beside the real panel, on the fake doors over the shipped
+// content: its answers land here.
 struct OnboardingOnScreen {
+    // Permissions are granted at once; the folder chooser answers when the test says.
+    struct Desk final : app::OnboardingDesk {
+        OnboardingOnScreen& on;
+        explicit Desk(OnboardingOnScreen& on) : on(on) {}
+        int screens() const override { return std::max<int>(1, static_cast<int>(on.displays.size())); }
+        void askPermission(app::PermissionNeed, std::function<void(bool)> answer) override { answer(true); }
+        void complete(const app::OnboardingAnswers& answers) override { on.completed = answers; }
+        void updateSources() override {}
+        void close() override { on.screen.router.close("onboarding"); }
+        bool soundsAllowedNow() const override { return false; }
+        void playSample(core::Kind) override {}
+        app::LeagueTeams leagueTeams(const std::string& league) const override { return on.leagues[league]; }
+        void loadTeams(const std::string&) override {}
+        void pickFolder(std::function<void(std::optional<std::string>)> chosen) override { on.folderAnswer = std::move(chosen); }
+    };
+
     test::PanelOnScreen screen;
     std::shared_ptr<const content::ContentBundle> content = shippedContent();
-    helpers::HelperPreferences prefs;
+    app::test::FakeDoors doors;
     std::optional<app::OnboardingAnswers> completed;
     std::vector<std::optional<std::string>> languages;
     int relaunches = 0;
@@ -29,21 +48,15 @@ struct OnboardingOnScreen {
     std::map<std::string, app::LeagueTeams> leagues;
     std::function<void(std::optional<std::string>)> folderAnswer;
     std::string folderNotice;
-    OnboardingModel model{{.flow = {.settings = [this] { return screen.world.settings; },
-                                    .store = [this](app::AppSettings s) { screen.world.settings = std::move(s); },
-                                    .content = [this]() -> const content::ContentBundle& { return *content; },
-                                    .helpers = [this]() -> const content::HelperCatalog& { return content->helpers; },
-                                    .helperPrefs = [this] { return prefs; },
-                                    .setHelperPrefs = [this](helpers::HelperPreferences p) { prefs = std::move(p); },
-                                    .screens = [this] { return std::max<int>(1, static_cast<int>(displays.size())); },
-                                    .askPermission = [](app::PermissionNeed, std::function<void(bool)> answer) { answer(true); },
-                                    .complete = [this](app::OnboardingAnswers a) { completed = std::move(a); },
-                                    .close = [this] { screen.router.close("onboarding"); },
-                                    .leagueTeams = [this](const std::string& league) { return leagues[league]; },
-                                    .pickFolder = [this](std::function<void(std::optional<std::string>)> chosen) {
-                                        folderAnswer = std::move(chosen);
-                                    }},
-                           .language = {.current = "en",
+    Desk desk{*this};
+    // The fake doors, their content the shipped one.
+    app::Doors doorsOverShipped() {
+        doors.f.editContent([this](content::ContentBundle& bundle) { bundle = *content; });
+        return doors.doors();
+    }
+    OnboardingModel model{doorsOverShipped(),
+                          desk,
+                          {.language = {.current = "en",
                                         .store = [this](std::optional<std::string> code) { languages.push_back(code); },
                                         .relaunch = [this] { ++relaunches; }},
                            .displays = [this] { return displays; },
@@ -137,9 +150,9 @@ TEST_F(OnboardingWindow, ClickedFromWelcomeToLetThemIn) {
     EXPECT_EQ(completed->picks.size(), 3u);
     EXPECT_EQ(completed->comfort, "barnaby");
     EXPECT_EQ(completed->groups, (std::set<std::string>{"work"}));
-    EXPECT_FALSE(screen.world.settings.shareUsage);
-    EXPECT_TRUE(screen.world.settings.connectionChosen);
-    EXPECT_TRUE(screen.world.settings.homeLayoutChosen);
+    EXPECT_FALSE(doors.settings.shareUsage);
+    EXPECT_TRUE(doors.settings.connectionChosen);
+    EXPECT_TRUE(doors.settings.homeLayoutChosen);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(screen.router.window("onboarding"), nullptr) << "the window closes";
@@ -403,7 +416,7 @@ TEST_F(OnboardingWindow, TheTricksStepAsksForTheScreenshotsFolder) {
     ASSERT_TRUE(click("screenshotsFolder"));
     folderAnswer("/home/ada/Pictures/Shots");
     screen.settle();
-    EXPECT_EQ(screen.world.settings.screenshotsFolder, "Shots");
+    EXPECT_EQ(doors.settings.screenshotsFolder, "Shots");
     EXPECT_FALSE(shown(screen.find("screenshotsPrompt")));
     auto* button = screen.find("screenshotsFolder");
     ASSERT_NE(button, nullptr);

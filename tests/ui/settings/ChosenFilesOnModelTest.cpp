@@ -1,4 +1,5 @@
 #include "app/backups/LiveBackups.hpp"
+#include "app/fixtures/BackupsRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/packs/ContentPacks.hpp"
 #include "core/time/Calendar.hpp"
@@ -79,7 +80,8 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::test::ModelFixture f(day);
         f.store(1);
         app::AppModel& model = f.make();
-        app::LiveBackups live(app::LiveBackups::portOf(model, f.main, {}));
+        app::test::NotedRun run(model);
+        app::LiveBackups live(model.doors(), run, f.main, nullptr, {});
         std::string said;
         backupsPortOf(model, live).exportData(std::nullopt, [&said](std::string text) {
             said = std::move(text);

@@ -22,7 +22,7 @@ void StageCast::later(double seconds, std::function<void(StageCast&)> body) {
 }
 
 render::PetLook StageCast::look(const brain::Pet& pet) const {
-    const bool scarf = port_.settings().comfortScarf && household().comfortPetID == pet.id;
+    const bool scarf = doors_.household.settings().comfortScarf && household().comfortPetID == pet.id;
     return looks_.look(pet, scarf);
 }
 

@@ -26,6 +26,7 @@
 
 namespace kobble::app {
 
+class AppModel;
 struct AppSettings;
 struct Services;
 
@@ -69,11 +70,6 @@ public:
     struct Port {
         // The model's services: friends, deliveries, borrowed pets and the stage's speech.
         std::function<const Services&()> services;
-        std::function<const AppSettings&()> settings;
-        // False until the live household has started.
-        std::function<bool()> started;
-        // Runs the change on the brain thread.
-        std::function<void(BrainActor::Change change)> perform;
         // The road into the engine, for the stray's send-away.
         std::function<void(episodes::EngineInput input)> actOnEngine;
     };

@@ -1,5 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/Services.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
@@ -55,7 +56,7 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
 }
 
 void StageCast::refreshStageZida() {
-    if (!port_.started()) return;
+    if (!doors_.household.started()) return;
     stage_.setZida(stagePetList());
     port_.services().life->syncBorrowed();
     if (const auto* boxed = household().petInBox()) hooks_.moments().showBox(stagePet(*boxed));

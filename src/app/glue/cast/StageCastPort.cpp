@@ -5,9 +5,6 @@ namespace kobble::app {
 
 StageCast::Port StageCast::portOf(AppModel& model) {
     return {.services = [&model]() -> const Services& { return model.services(); },
-            .settings = [&model]() -> const AppSettings& { return model.settings(); },
-            .started = [&model] { return model.started(); },
-            .perform = [&model](BrainActor::Change change) { model.perform(std::move(change)); },
             .actOnEngine = [&model](episodes::EngineInput input) { model.act(std::move(input)); }};
 }
 

@@ -1,5 +1,7 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/Services.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -52,7 +54,7 @@ void StageCast::endCallIn() {
 }
 
 void StageCast::applyOnScreenLimit() {
-    const auto cap = port_.settings().onScreenAtOnce;
+    const auto cap = doors_.household.settings().onScreenAtOnce;
     const auto out = household().outZida();
     if (cap <= 0 || static_cast<std::size_t>(cap) >= out.size()) return;
     // The resident pet keeps its place before all others.
@@ -66,7 +68,7 @@ void StageCast::applyOnScreenLimit() {
 }
 
 bool StageCast::swapOut(const core::Uuid& comingOut) {
-    const auto cap = port_.settings().onScreenAtOnce;
+    const auto cap = doors_.household.settings().onScreenAtOnce;
     const auto out = household().outZida();
     if (cap <= 0 || out.size() < static_cast<std::size_t>(cap)) return false;
     const auto resident = household().residentPetID;
@@ -77,16 +79,18 @@ bool StageCast::swapOut(const core::Uuid& comingOut) {
 }
 
 void StageCast::sendHomeAndBringOut(std::vector<core::Uuid> home, std::optional<core::Uuid> out) {
-    port_.perform([home = std::move(home), out](episodes::HouseholdEngine& engine) {
-        episodes::EngineEvents events;
-        const auto run = [&](brain::BrainInput input) {
-            auto more = engine.handle(episodes::EngineInput{episodes::input::Brain{std::move(input)}});
-            std::ranges::move(more, std::back_inserter(events));
-        };
-        for (const auto& pet : home) run(brain::BrainInput{brain::input::SendHome{pet}});
-        if (out) run(brain::BrainInput{brain::input::BringOut{*out}});
-        return events;
-    });
+    doors_.changes.perform(
+        [home = std::move(home), out](episodes::HouseholdEngine& engine) {
+            episodes::EngineEvents events;
+            const auto run = [&](brain::BrainInput input) {
+                auto more = engine.handle(episodes::EngineInput{episodes::input::Brain{std::move(input)}});
+                std::ranges::move(more, std::back_inserter(events));
+            };
+            for (const auto& pet : home) run(brain::BrainInput{brain::input::SendHome{pet}});
+            if (out) run(brain::BrainInput{brain::input::BringOut{*out}});
+            return events;
+        },
+        {});
 }
 
 } // namespace kobble::app

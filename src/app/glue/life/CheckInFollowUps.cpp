@@ -1,5 +1,6 @@
 #include "app/glue/life/CheckInFollowUps.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -12,10 +13,10 @@
 namespace kobble::app {
 
 void CheckInFollowUps::rareVisit(const std::string& coat) {
-    perform_([coat](episodes::HouseholdEngine& engine) { return beginRareVisit(engine, coat); });
+    doors_.changes.perform([coat](episodes::HouseholdEngine& engine) { return beginRareVisit(engine, coat); }, {});
 }
 
-void CheckInFollowUps::mysteryGuest() { perform_(&scheduleMysteryGuest); }
+void CheckInFollowUps::mysteryGuest() { doors_.changes.perform(&scheduleMysteryGuest, {}); }
 
 episodes::EngineEvents CheckInFollowUps::beginRareVisit(episodes::HouseholdEngine& engine, const std::string& coat) {
     auto& brain = engine.brain;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "app/model/BrainActor.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
-#include <functional>
+#include <cstddef>
 #include <string>
 
 namespace kobble::app {
@@ -18,11 +17,8 @@ public:
     static constexpr double guestArrivesAfter = 60;
     static constexpr std::size_t hangHearts = 3;
 
-    // Hands an engine change to the brain thread; the model's `perform`.
-    using Perform = std::function<void(BrainActor::Change)>;
-
-    CheckInFollowUps(const Doors& doors, Perform perform, stage::StageHooks& hooks)
-        : doors_(doors), perform_(std::move(perform)), hooks_(hooks) {}
+    // The engine steps go to the brain thread through `doors.changes`.
+    CheckInFollowUps(const Doors& doors, stage::StageHooks& hooks) : doors_(doors), hooks_(hooks) {}
 
     void rareVisit(const std::string& coat);
     void mysteryGuest();
@@ -35,7 +31,6 @@ public:
 
 private:
     Doors doors_;
-    Perform perform_;
     stage::StageHooks& hooks_;
 };
 

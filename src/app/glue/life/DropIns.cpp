@@ -1,8 +1,12 @@
 #include "app/glue/life/DropIns.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -92,9 +96,10 @@ bool DropIns::troubleOn() const {
 
 bool DropIns::mayStart() const {
     const core::Date current = now();
-    return port_.rate() != AppSettings::DropInRate::off && cast_.dropIns.empty() &&
-           (!cast_.calledInUntil || *cast_.calledInUntil < current) && port_.idleSeconds() < idleLimit &&
-           !stage_.isHidden() && !port_.busy() && !hooks_.surprises().surpriseRunning();
+    return doors_.household.settings().dropIns != AppSettings::DropInRate::off && cast_.dropIns.empty() &&
+           (!cast_.calledInUntil || *cast_.calledInUntil < current) &&
+           doors_.desktop.snapshot().idleSeconds < idleLimit && !stage_.isHidden() && !port_.busy() &&
+           !hooks_.surprises().surpriseRunning();
 }
 
 void DropIns::presenceTick() {
@@ -107,7 +112,7 @@ void DropIns::presenceTick() {
     const auto candidates = homeZida(household());
     if (candidates.empty()) return;
     const brain::Pet& pet = candidates[options_.draw.pick(candidates.size())];
-    const double mean = *meanMinutes(port_.rate(), household().chaos);
+    const double mean = *meanMinutes(doors_.household.settings().dropIns, household().chaos);
     if (current.since(lastDropIn_) / 60 < mean / 3) return;
     if (options_.draw() < minuteChance(mean)) startDropIn(pet);
 }
@@ -128,7 +133,7 @@ void DropIns::startDropIn(const brain::Pet& pet, std::optional<bool> trouble) {
     const core::Uuid visitor = pet.id;
     later(greetDelay, [visitor, troubled](DropIns& self) {
         if (!self.cast_.dropIns.contains(visitor)) return;
-        self.port_.speak(visitor, troubled ? "dropin.trouble" : "dropin.hello");
+        self.doors_.voice.speak(visitor, troubled ? "dropin.trouble" : "dropin.hello");
     });
     if (!troubled) return;
     const auto out = household().outZida();
@@ -141,7 +146,7 @@ void DropIns::startDropIn(const brain::Pet& pet, std::optional<bool> trouble) {
 
 void DropIns::forceTrouble(const core::Uuid& visitor, const core::Uuid& target) {
     std::string surprise = options_.draw() < 0.5 ? "heist" : "prank";
-    port_.perform(
+    doors_.changes.perform(
         [surprise = std::move(surprise), visitor, target](episodes::HouseholdEngine& engine) {
             return engine.forcedSurprise(surprise, {{"a", visitor}, {"b", target}});
         },
@@ -174,7 +179,7 @@ void DropIns::endDropIn(const core::Uuid& pet, std::optional<bool> ask) {
 void DropIns::leave(const core::Uuid& pet, StageCast::DropIn record) {
     record.leaving = true;
     cast_.dropIns[pet] = record;
-    port_.speak(pet, "dropin.bye");
+    doors_.voice.speak(pet, "dropin.bye");
     later(goodbyeDelay, [pet](DropIns& self) {
         const auto found = self.cast_.dropIns.find(pet);
         if (found == self.cast_.dropIns.end() || !found->second.leaving) return;

@@ -3,7 +3,6 @@
 #include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
-#include "app/model/BrainActor.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/household/ChaosLevel.hpp"
@@ -36,15 +35,9 @@ public:
     // is called on the main thread and reads the model anew, so the port stays good while the model
     // lives; `portOf` gives the running model's.
     struct Port {
-        std::function<AppSettings::DropInRate()> rate; // the user's setting
-        std::function<double()> idleSeconds;           // since the user last touched anything
         // The screen is locked, the user is in a call, full screen, focus or quiet hours, or a
         // gentle day is on.
         std::function<bool()> busy;
-        // A pet's line through the stage glue's speech gates.
-        std::function<void(const core::Uuid& pet, std::string_view key)> speak;
-        // Runs the change on the brain thread, then `done` (which may be empty) on the main thread.
-        std::function<void(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done)> perform;
         // Hands a pet's helper card, with its spoken line if any, to the stage.
         std::function<void(const helpers::HelperAlert& alert, const core::Uuid& pet,
                            const std::optional<std::string>& line)>

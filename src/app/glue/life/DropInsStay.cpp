@@ -1,5 +1,7 @@
 #include "app/glue/life/DropIns.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
@@ -39,14 +41,14 @@ void DropIns::answerStay(const core::Uuid& pet, bool yes) {
     if (found == cast_.dropIns.end()) return; // the drop-in already ended
     const auto* record = household().pet(pet);
     if (!record || !record->status.is<brain::PetStatus::Home>()) return;
-    port_.speak(pet, yes ? "stay.yes" : "stay.no");
+    doors_.voice.speak(pet, yes ? "stay.yes" : "stay.no");
     if (!yes) {
         found->second.asking = true;
         found->second.until = now().adding(noSeconds);
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    port_.perform(
+    doors_.changes.perform(
         [pet](episodes::HouseholdEngine& engine) {
             return engine.handle(episodes::EngineInput{episodes::input::Brain{brain::BrainInput{brain::input::BringOut{pet}}}});
         },

@@ -47,14 +47,8 @@ public:
     struct Port {
         // The model's services; the stage glue among them is installed after the play is made.
         std::function<const Services&()> services;
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings settings)> setSettings;
-        // Runs the change on the brain thread.
-        std::function<void(BrainActor::Change change)> perform;
         // The road into the engine, for inputs beyond the brain's.
         std::function<void(episodes::EngineInput input)> actOnEngine;
-        // The hour of the day on the user's calendar.
-        std::function<int(core::Date at)> hour;
         // The rows of the pet's rooms for its menu.
         std::function<std::vector<scene::PetMenuItem>(const brain::Pet& pet)> roomMenuItems;
     };

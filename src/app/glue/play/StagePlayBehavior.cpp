@@ -1,8 +1,10 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/services/Services.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
@@ -28,7 +30,7 @@ brain::BehaviorAction StagePlay::stageBehavior(const core::Uuid& id, const stage
     const auto& brain = doors_.household.brain();
     const auto* pet = brain.household.pet(id);
     if (!pet) return brain::action::Wander{}; // guests just wander
-    const auto& settings = port_.settings();
+    const auto& settings = doors_.household.settings();
     brain::BehaviorPlanner::Situation planned{
         .isNight = situation.isNight,
         .nearbyCount = situation.nearbyCount,
@@ -50,10 +52,12 @@ void StagePlay::stageBehaviorStarted(const core::Uuid& id, const brain::Behavior
     if (!pet) return;
     const auto resident = household().residentPetID;
     if (!resident || *resident == id) residentStatus_ = status(pet->name, action, household().names());
-    port_.perform([id, action](episodes::HouseholdEngine& engine) {
-        engine.brain.spendEnergy(id, action);
-        return episodes::EngineEvents{};
-    });
+    doors_.changes.perform(
+        [id, action](episodes::HouseholdEngine& engine) {
+            engine.brain.spendEnergy(id, action);
+            return episodes::EngineEvents{};
+        },
+        {});
     auto& life = *port_.services().life;
     if (const auto* visit = action.as<brain::action::Visit>(); visit && household().comfortPetID == visit->pet)
         life.comfortVisitStarted(id, visit->pet);
@@ -72,7 +76,7 @@ std::optional<std::string> StagePlay::startLine(const brain::Pet& pet, const bra
             rolls(crossLineChance))
             return "idle.cross";
         if (!rolls(idleLineChance)) return std::nullopt;
-        return port_.hour(at) < nightEndsAtHour ? "odd.night" : "idle";
+        return doors_.clock.calendar().hour(at) < nightEndsAtHour ? "odd.night" : "idle";
     }
     if (action.is<brain::action::Nap>()) return rolls(napLineChance) ? std::optional<std::string>("nap.start") : std::nullopt;
     if (action.is<brain::action::SitOnWindowCorner>() && port_.services().helpers->focusRunning())

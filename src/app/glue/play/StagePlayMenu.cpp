@@ -58,7 +58,7 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
                        [id](StagePlay& play) { play.port_.services().windows->open(windows::Profile{id}); }));
     append(rows, port_.roomMenuItems(pet));
-    if (port_.settings().petPhones)
+    if (doors_.household.settings().petPhones)
         rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
                            [id](StagePlay& play) { play.port_.services().windows->open(windows::Phones{id}); }));
     return rows;

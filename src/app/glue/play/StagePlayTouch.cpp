@@ -1,6 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/Services.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/EngineInput.hpp"
@@ -45,9 +46,9 @@ void StagePlay::stagePetClicked(const core::Uuid& id) {
         return;
     }
     // Saved on every such click, so the count survives a quit right after the first hints.
-    AppSettings settings = port_.settings();
+    AppSettings settings = doors_.household.settings();
     settings.hintsShown = hooks_.bubbles().hintCount();
-    port_.setSettings(std::move(settings));
+    doors_.changes.setSettings(std::move(settings));
     doors_.changes.act(brain::BrainInput{brain::input::Pet{id}});
 }
 

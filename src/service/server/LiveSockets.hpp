@@ -28,11 +28,11 @@ struct LiveLimits {
 // The live sockets: each household's open links, greeted at once, poked when something changed
 // for it, and answered when they ping. It speaks the web socket itself, so that what a client
 // sends is judged frame by frame as it comes.
-class LiveLink final : public QObject {
+class LiveSockets final : public QObject {
 public:
     // `nowSeconds` is the clock the upgrade rate is counted on.
-    LiveLink(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent = nullptr);
-    ~LiveLink() override;
+    LiveSockets(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent = nullptr);
+    ~LiveSockets() override;
 
     // Whether the household may open another link now: 429 past its rate, 503 when the service
     // holds as many links as it takes. The last quarter of the links is kept for households that

@@ -1,4 +1,4 @@
-#include "service/server/LiveLink.hpp"
+#include "service/server/LiveSockets.hpp"
 
 #include "core/Log.hpp"
 #include "protocol/live/LiveMessages.hpp"
@@ -24,16 +24,16 @@ constexpr std::uint16_t kUnacceptable = 1003;
 
 } // namespace
 
-LiveLink::LiveLink(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent)
+LiveSockets::LiveSockets(LiveLimits limits, std::function<std::int64_t()> nowSeconds, QObject* parent)
     : QObject(parent), limits_(limits), nowSeconds_(std::move(nowSeconds)) {
     flush_.setSingleShot(true);
     flush_.setInterval(0);
-    connect(&flush_, &QTimer::timeout, this, &LiveLink::flushPokes);
+    connect(&flush_, &QTimer::timeout, this, &LiveSockets::flushPokes);
 }
 
-LiveLink::~LiveLink() = default;
+LiveSockets::~LiveSockets() = default;
 
-std::optional<http::Problem> LiveLink::vet(const std::string& household, bool hasFriends) {
+std::optional<http::Problem> LiveSockets::vet(const std::string& household, bool hasFriends) {
     const std::int64_t now = nowSeconds_();
     auto& attempts = attempts_[household];
     while (!attempts.empty() && attempts.front() <= now - 60)
@@ -51,7 +51,7 @@ std::optional<http::Problem> LiveLink::vet(const std::string& household, bool ha
     return std::nullopt;
 }
 
-void LiveLink::take(Connection& connection, const std::string& household, std::string_view key) {
+void LiveSockets::take(Connection& connection, const std::string& household, std::string_view key) {
     connection.send(fmt::format("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
                                 "Connection: Upgrade\r\nSec-WebSocket-Accept: {}\r\n\r\n",
                                 acceptKey(key)));
@@ -63,14 +63,14 @@ void LiveLink::take(Connection& connection, const std::string& household, std::s
     if (!connection.received().empty()) read(connection);
 }
 
-void LiveLink::dropped(Connection& connection) {
+void LiveSockets::dropped(Connection& connection) {
     const auto found = links_.find(&connection);
     if (found == links_.end()) return;
     if (--perHousehold_[found->second.household] == 0) perHousehold_.erase(found->second.household);
     links_.erase(found);
 }
 
-void LiveLink::read(Connection& connection) {
+void LiveSockets::read(Connection& connection) {
     for (;;) {
         const auto link = links_.find(&connection);
         if (link == links_.end() || !connection.isOpen()) return;
@@ -106,29 +106,29 @@ void LiveLink::read(Connection& connection) {
     }
 }
 
-void LiveLink::answer(Connection& connection, std::string_view message) {
+void LiveSockets::answer(Connection& connection, std::string_view message) {
     if (message == protocol::livePing) send(connection, serverFrame(Opcode::text, protocol::livePong()));
 }
 
-void LiveLink::send(Connection& connection, const std::string& frame) {
+void LiveSockets::send(Connection& connection, const std::string& frame) {
     // Closing reports itself later: the links may be walked over right now.
     if (connection.unsent() > kMostUnsent) return connection.abort();
     connection.send(frame);
 }
 
-void LiveLink::end(Connection& connection, std::uint16_t closeCode) {
+void LiveSockets::end(Connection& connection, std::uint16_t closeCode) {
     connection.events().received = nullptr;
     connection.send(closeFrame(closeCode));
     connection.close();
 }
 
-void LiveLink::poke(const std::string& household, protocol::LivePoke kind) {
+void LiveSockets::poke(const std::string& household, protocol::LivePoke kind) {
     if (!perHousehold_.contains(household)) return;
     pending_[household].insert(kind);
     flush_.start();
 }
 
-void LiveLink::flushPokes() {
+void LiveSockets::flushPokes() {
     std::map<std::string, protocol::LivePokes> pending;
     pending.swap(pending_);
     for (const auto& [connection, link] : links_) {

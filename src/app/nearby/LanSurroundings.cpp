@@ -1,0 +1,74 @@
+#include "app/nearby/LanSurroundings.hpp"
+
+#include "app/deliveries/LiveDeliveries.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/nearby/NearbyKeys.hpp"
+#include "app/nearby/ShownPet.hpp"
+#include "app/services/household/Friends.hpp"
+#include "audio/names/SoundEffect.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/text/Base64.hpp"
+
+namespace kobble::app {
+
+LanSurroundings::~LanSurroundings() = default;
+
+ModelLanSurroundings::ModelLanSurroundings(AppModel& model, std::shared_ptr<const content::ContentBundle> bundle,
+                                           std::weak_ptr<LiveDeliveries> deliveries)
+    : model_(model), looks_(std::move(bundle)), deliveries_(std::move(deliveries)) {}
+
+std::vector<friends::Friend> ModelLanSurroundings::friends() const { return model_.services().friends->friendsList(); }
+
+bool ModelLanSurroundings::identityPresent() const { return model_.services().friends->identityPresent(); }
+
+std::optional<NearbyPet> ModelLanSurroundings::helloPet() const {
+    const auto pet = shownPet(model_);
+    if (!pet) return std::nullopt;
+    return NearbyPet{
+        .name = pet->name, .kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
+}
+
+void ModelLanSurroundings::refreshCast() { model_.services().cast->refreshStageZida(); }
+
+stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::string& name,
+                                               const NearbyPet& pet) const {
+    const auto kind = core::enumFromId<core::Kind>(pet.kind);
+    const core::Kind shown = kind.value_or(core::Kind::cat);
+    return stage::StagePet{.id = id,
+                           .name = name,
+                           .kind = shown,
+                           .look = looks_.visitorLook(shown, pet.coat, pet.outfit),
+                           .mood = core::Mood::happy,
+                           .walkSpeed = kind ? looks_.walkSpeed(*kind) : 55};
+}
+
+void ModelLanSurroundings::ding() {
+    if (model_.services().stage->soundsAllowedNow()) model_.services().sounds->play(audio::SoundEffect::ding);
+}
+
+void ModelLanSurroundings::errand(bool treat) {
+    (void)model_.services().life->startErrand(treat ? ErrandKind::treat : ErrandKind::note, std::nullopt);
+}
+
+void ModelLanSurroundings::receiveDelivery(const std::string& envelope, const NearbyPeer& from) {
+    if (const auto live = deliveries_.lock()) live->receiveNearbyDelivery(envelope, core::bytesOf(from.key), from.isFriend);
+}
+
+FriendsOutcome ModelLanSurroundings::rateLimitedOutcome(const std::string& key, core::Date now) const {
+    const DeliverySendAnswer refused = model_.services().deliveries->lanRateLimitedOutcome(nearbyKeys::text(key), now);
+    return FriendsOutcome{.kind = FriendsOutcome::Kind::failure,
+                          .title = refused.title,
+                          .detail = refused.detail,
+                          .retryable = refused.retryable};
+}
+
+void ModelLanSurroundings::recordSent(const std::string& key, core::Date now) {
+    model_.services().deliveries->recordLANSent(nearbyKeys::text(key), now);
+}
+
+std::optional<std::string> ModelLanSurroundings::limitLine(const std::string& key, const std::string& name,
+                                                           core::Date now) const {
+    return model_.services().deliveries->lanLimitLine(nearbyKeys::text(key), name, now);
+}
+
+} // namespace kobble::app

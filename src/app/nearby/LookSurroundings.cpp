@@ -1,0 +1,39 @@
+#include "app/nearby/LookSurroundings.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "app/nearby/ShownPet.hpp"
+#include "app/services/household/Friends.hpp"
+#include "brain/household/Household.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+namespace kobble::app {
+
+LookSurroundings::~LookSurroundings() = default;
+
+std::vector<friends::Friend> ModelLookSurroundings::friends() const { return model_.services().friends->friendsList(); }
+
+bool ModelLookSurroundings::identityPresent() const { return model_.services().friends->identityPresent(); }
+
+std::optional<LookPet> ModelLookSurroundings::carrierPet() const {
+    const auto pet = shownPet(model_);
+    if (!pet) return std::nullopt;
+    return LookPet{.kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
+}
+
+std::optional<std::string> ModelLookSurroundings::firstPetName() const {
+    const brain::Household& household = model_.engine()->brain.household;
+    if (const auto out = household.outZida(); !out.empty()) return out.front().name;
+    if (!household.zida.empty()) return household.zida.front().name;
+    return std::nullopt;
+}
+
+void ModelLookSurroundings::checkVersion(std::function<void()> done) {
+    model_.services().verdicts->check([done = std::move(done)](VersionVerdict) { done(); });
+}
+
+bool ModelLookSurroundings::lookRevoked(std::span<const std::uint8_t> weekly) const {
+    return model_.services().verdicts->cachedLookRevoked().contains(weekly);
+}
+
+} // namespace kobble::app
