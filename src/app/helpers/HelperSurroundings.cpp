@@ -11,8 +11,6 @@ HelperSurroundings::~HelperSurroundings() = default;
 
 bool ModelHelperSurroundings::ready() const { return !model_.versionVerdict().isRetired() && !model_.headless(); }
 
-bool ModelHelperSurroundings::mayWrite() const { return !model_.storageRecoveryRequired() && !model_.suppressSaves(); }
-
 std::optional<core::Date> ModelHelperSurroundings::quietUntil() const { return model_.services().stage->quietUntil(); }
 
 void ModelHelperSurroundings::beforeRules(const signals::SignalEvent& event) {

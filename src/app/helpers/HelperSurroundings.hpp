@@ -23,7 +23,7 @@ namespace kobble::app {
 class AppModel;
 class ScoresModel;
 
-// What the helper centre reaches beyond the model's doors: whether its passes and writes may run,
+// What the helper centre reaches beyond the model's doors: whether its passes may run,
 // the quiet the user asked of the pets, the held items' downloads, the cards it takes back, the
 // sources it retunes, the installed desktop entries, the pets' looks and the scores' island.
 class HelperSurroundings {
@@ -32,8 +32,6 @@ public:
 
     // The program's version is allowed and it runs with a desktop.
     virtual bool ready() const = 0;
-    // Writes are allowed: no storage recovery runs and saves are not suppressed.
-    virtual bool mayWrite() const = 0;
     // The user asked the pets to keep quiet until then ("Quiet for an hour").
     virtual std::optional<core::Date> quietUntil() const = 0;
     // Sees each event before the rules do: the pets fetch the downloads the user wants.
@@ -61,7 +59,6 @@ public:
         : model_(model), dataDirs_(std::move(dataDirs)), scores_(scores) {}
 
     bool ready() const override;
-    bool mayWrite() const override;
     std::optional<core::Date> quietUntil() const override;
     void beforeRules(const signals::SignalEvent& event) override;
     bool broughtByPet(const helpers::HelperAlert& alert) override;

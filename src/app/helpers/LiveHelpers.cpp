@@ -53,7 +53,7 @@ LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
       reminders_({.database = household_.database(),
                   .now = [&clock = clock_] { return clock.now(); },
                   .calendar = [&clock = clock_] { return clock.calendar(); },
-                  .mayWrite = [&surroundings = *surroundings_] { return surroundings.mayWrite(); },
+                  .mayWrite = [&household = household_] { return household.writable(); },
                   .alsoToTasks = [this] { return remindersToTasks(); },
                   .locale = parts_.locale,
                   .outlets = parts_.reminders},
@@ -102,7 +102,7 @@ helpers::CentreMemory LiveHelpers::storedMemory(persistence::AppDatabase* databa
 // A write that fails is tried again at the next change; the log says why.
 void LiveHelpers::keepMemory() {
     const auto database = household_.database();
-    if (!database || !surroundings_->mayWrite()) return;
+    if (!database || !household_.writable()) return;
     helpers::CentreMemory now = centre_.memory();
     if (now == keptMemory_) return;
     const auto text = core::encodeText(now);
@@ -120,7 +120,7 @@ void LiveHelpers::keepMemory() {
 void LiveHelpers::setPreferences(helpers::HelperPreferences preferences) {
     centre_.setPreferences(std::move(preferences));
     applyQuietHours();
-    if (surroundings_->mayWrite()) storePreferences();
+    if (household_.writable()) storePreferences();
     surroundings_->sourcesChanged();
 }
 
@@ -223,7 +223,7 @@ bool LiveHelpers::zidaHidden() const {
 
 void LiveHelpers::evaluate() {
     // Before the start, and while the version is retired, events wait in the hub's stream.
-    if (!household_.started() || !surroundings_->ready() || !surroundings_->mayWrite()) return;
+    if (!household_.started() || !household_.writable() || !surroundings_->ready()) return;
     const core::Date now = clock_.now();
     const core::Calendar calendar = clock_.calendar();
     const SignalSnapshot snapshot = hub_->snapshot();

@@ -229,7 +229,7 @@ TEST(LiveHelpers, APassWaitsForTheModelAndLeavesABroughtDownloadToThePet) {
         live->setPreferences(helpers::test::plainPreferences());
         centre.doors.started = c.started;
         centre.around->readyNow = c.ready;
-        centre.around->writable = c.writable;
+        centre.doors.writable = c.writable;
         centre.hub->events = {signals::event::Headlines{}};
         live->evaluate();
         EXPECT_EQ(live->passes(), 0) << c.why;
