@@ -4,6 +4,7 @@
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
 #include "deliveries/fixtures/ShippedDeliveries.hpp"
 
@@ -35,6 +36,50 @@ deliveries::DeliveryEnvelope envelope(int n) {
     return dt::signedEnvelope(dt::now, dt::receivableScript, nonce(n), dt::recipient().id);
 }
 
+// The inbox in memory and its file, and a friends client whose answers wait until the run takes
+// them; the client opens off the main thread, so its openings are timed apart.
+struct BenchDesk final : app::ReceivingDesk {
+    std::filesystem::path file;
+    std::vector<friends::Friend> friendsList;
+    std::set<std::string> muted;
+    dt::TestPrekey prekey = dt::recipientPrekey();
+    DeliveryInbox box;
+    std::deque<std::function<void()>> answers;
+    double opening = 0;
+    int writes = 0;
+
+    app::AdmissionState admission() override {
+        return {.oldEnough = true,
+                .muted = &muted,
+                .friends = &friendsList,
+                .inbox = &box,
+                .catalog = &dt::shippedDeliveries(),
+                .newID = [] { return core::Uuid::random(); }};
+    }
+    DeliveryInbox& inbox() override { return box; }
+    bool store(const DeliveryInbox& written) override {
+        ++writes;
+        return app::DeliveryInboxFile::save(file, written).has_value();
+    }
+    void filed() override {}
+    void showNext(core::Date) override {}
+    void householdID(std::function<void(std::optional<std::string>)> answer) override {
+        answers.push_back([answer] { answer(dt::recipient().id); });
+    }
+    void open(const deliveries::EncryptedDelivery& sealed, std::span<const std::uint8_t> identity, core::Date now,
+              std::function<void(Opened)> answer) override {
+        const auto start = Clock::now();
+        auto inner = sealed.open(prekey.pair.privateKey, identity, now);
+        opening += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        Opened opened = inner ? Opened(*inner) : std::unexpected(OpenError(inner.error()));
+        answers.push_back([answer, opened] { answer(opened); });
+    }
+    void consume(const std::string&, std::function<void(bool)> answer) override {
+        answers.push_back([answer] { answer(true); });
+    }
+    void acknowledge(const std::string&, std::function<void()> answer) override { answers.push_back(answer); }
+};
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -42,77 +87,44 @@ double median(std::vector<double> values) {
 
 void ReceiveSixDeliveries(benchmark::State& state) {
     QTemporaryDir folder;
-    const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "Deliveries" / "inbox.json";
+    auto held = std::make_unique<BenchDesk>();
+    BenchDesk& desk = *held;
+    desk.file = std::filesystem::path(folder.path().toStdString()) / "Deliveries" / "inbox.json";
     friends::Friend sender;
     sender.id = dt::sender().id;
     sender.displayName = "Mira";
     sender.status = friends::Friend::Status::accepted;
     sender.publicKey = core::base64Encode(dt::sender().publicKey());
-    const std::vector<friends::Friend> friendsList{sender};
-    const std::set<std::string> muted;
-    const auto prekey = dt::recipientPrekey();
+    desk.friendsList = {sender};
     std::vector<friends::WaitingDelivery> waiting;
     for (int i = 1; i <= 6; ++i) {
-        const auto sealed = *deliveries::EncryptedDelivery::seal(envelope(i), prekey.prekey,
+        const auto sealed = *deliveries::EncryptedDelivery::seal(envelope(i), desk.prekey.prekey,
                                                                  dt::recipient().publicKey(), kNow, dt::sender().signer());
         waiting.push_back({.id = "d-" + std::to_string(i), .from = sealed.from, .envelope = sealed.text()});
     }
 
-    DeliveryInbox inbox;
-    std::deque<std::function<void()>> answers;
-    double opening = 0;
-    int writes = 0;
-    app::DeliveryReceiving receiving({
-        .admission =
-            [&] {
-                return app::AdmissionState{.oldEnough = true,
-                                           .muted = &muted,
-                                           .friends = &friendsList,
-                                           .inbox = &inbox,
-                                           .catalog = &dt::shippedDeliveries(),
-                                           .newID = [] { return core::Uuid::random(); }};
-            },
-        .inbox = [&]() -> DeliveryInbox& { return inbox; },
-        .headless = [] { return false; },
-        .online = [] { return true; },
-        .now = [] { return kNow; },
-        .saveInbox = [&](const DeliveryInbox& written) {
-            ++writes;
-            return app::DeliveryInboxFile::save(file, written).has_value();
-        },
-        .showNextDelivery = [](core::Date) {},
-        .householdID = [&](auto answer) { answers.push_back([answer] { answer(dt::recipient().id); }); },
-        // The client opens off the main thread: its time is taken out of the main thread's share.
-        .decrypt = [&](const deliveries::EncryptedDelivery& sealed, std::span<const std::uint8_t> identity,
-                       core::Date now, auto answer) {
-            const auto start = Clock::now();
-            auto inner = sealed.open(prekey.pair.privateKey, identity, now);
-            opening += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            app::DeliveryReceiving::Opened opened = inner ? app::DeliveryReceiving::Opened(*inner)
-                                                          : std::unexpected(app::DeliveryReceiving::OpenError(inner.error()));
-            answers.push_back([answer, opened] { answer(opened); });
-        },
-        .consumeKey = [&](const std::string&, auto answer) { answers.push_back([answer] { answer(true); }); },
-        .acknowledge = [&](const std::string&, auto answer) { answers.push_back(answer); },
-    });
+    app::test::FakeDoors doors;
+    doors.f.clock->set(kNow);
+    app::DeliveryReceiving receiving(doors.doors(), std::move(held));
 
     std::vector<double> shares;
     for (auto _ : state) {
-        inbox = {};
-        opening = 0;
-        writes = 0;
+        desk.box = {};
+        desk.opening = 0;
+        desk.writes = 0;
         const auto start = Clock::now();
         receiving.receiveWaitingDeliveries(waiting, dt::passKey().publicKey, [] {});
-        while (!answers.empty()) {
-            auto next = std::move(answers.front());
-            answers.pop_front();
+        while (!desk.answers.empty()) {
+            auto next = std::move(desk.answers.front());
+            desk.answers.pop_front();
             next();
         }
-        shares.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() - opening);
-        if (inbox.items.size() != 5 || writes != 1) state.SkipWithError("the six were not filed with one write");
+        shares.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() - desk.opening);
+        if (desk.box.items.size() != 5 || desk.writes != 1)
+            state.SkipWithError("the six were not filed with one write");
     }
     std::printf("six waiting deliveries filed with %d write: %.2f ms on the main thread (target 30 ms, median)\n",
-                writes, median(shares));
+                desk.writes, median(shares));
 }
 BENCHMARK(ReceiveSixDeliveries)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -5,8 +5,10 @@
 #include "app/deliveries/DeliveryInboxFile.hpp"
 #include "app/deliveries/DeliveryInboxService.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
+#include "app/deliveries/FriendsMailbox.hpp"
 #include "app/deliveries/MailboxTick.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
+#include "app/deliveries/ReceivingDesk.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/nearby/LiveLook.hpp"
@@ -66,10 +68,12 @@ void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCall
         if (const auto live = weak.lock()) live->friendsChanged();
     };
     port.later.withInbox(deliveries).withReceiving(
-        std::make_shared<app::DeliveryReceiving>(app::DeliveryReceiving::portOf(model, deliveries, calls)),
+        std::make_shared<app::DeliveryReceiving>(model.doors(),
+                                                 std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
         deliveryPassKey);
     auto friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
-    deliveries->askMailbox(app::MailboxTick::portOf(model, friends, calls));
+    deliveries->askMailbox(std::make_unique<app::MailboxTick>(
+        model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));
     model.setFriends(friends);
     model.follow(friends);
 }

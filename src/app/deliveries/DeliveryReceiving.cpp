@@ -1,5 +1,8 @@
 #include "app/deliveries/DeliveryReceiving.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "friends/records/Friend.hpp"
 
 #include <algorithm>
@@ -62,7 +65,8 @@ bool recordsPrekey(const deliveries::DeliveryInbox& inbox, const deliveries::Enc
 
 } // namespace
 
-DeliveryReceiving::DeliveryReceiving(Port port) : port_(std::move(port)) {}
+DeliveryReceiving::DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingDesk> desk)
+    : clock_(doors.clock), online_(doors.online), desk_(std::move(desk)) {}
 
 DeliveryReceiving::~DeliveryReceiving() { *alive_ = false; }
 
@@ -74,15 +78,15 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
         return;
     }
     auto run = std::make_shared<Run>(Run{.waiting = std::move(waiting), .passKey = passKey, .done = std::move(done)});
-    port_.householdID([this, alive = alive_, run](std::optional<std::string> me) {
+    desk_->householdID([this, alive = alive_, run](std::optional<std::string> me) {
         if (!*alive) return;
         if (!me) {
             run->done();
             return;
         }
         run->me = std::move(*me);
-        run->now = port_.now();
-        port_.inbox().prune(run->now);
+        run->now = clock_.now();
+        desk_->inbox().prune(run->now);
         next(run);
     });
 }
@@ -92,26 +96,26 @@ void DeliveryReceiving::receiveWaitingDeliveries(std::vector<friends::WaitingDel
 void DeliveryReceiving::next(std::shared_ptr<Run> run) {
     while (run->index < run->waiting.size()) {
         const friends::WaitingDelivery& waiting = run->waiting[run->index++];
-        auto screened = screen(waiting, run->me, port_.admission());
+        auto screened = screen(waiting, run->me, desk_->admission());
         if (!screened) {
             run->acknowledge.push_back(waiting.id);
             continue;
         }
-        if (port_.inbox().hasSeen(screened->sealed.from, screened->sealed.nonce)) {
-            takeAgain(*run, port_.inbox(), screened->sealed, waiting.id);
+        if (desk_->inbox().hasSeen(screened->sealed.from, screened->sealed.nonce)) {
+            takeAgain(*run, desk_->inbox(), screened->sealed, waiting.id);
             continue;
         }
         auto opening = std::make_shared<Screened>(std::move(*screened));
-        port_.decrypt(opening->sealed, opening->identity, run->now,
-                      [this, alive = alive_, run, opening, id = waiting.id](Opened opened) {
-                          if (!*alive) return;
-                          if (opened) {
-                              run->opened.push_back({id, std::move(opening->sealed), std::move(*opened)});
-                          } else if (std::holds_alternative<deliveries::EncryptedDeliveryError>(opened.error())) {
-                              run->acknowledge.push_back(id);
-                          } // a key store that cannot be read now may be readable later
-                          next(run);
-                      });
+        desk_->open(opening->sealed, opening->identity, run->now,
+                    [this, alive = alive_, run, opening, id = waiting.id](ReceivingDesk::Opened opened) {
+                        if (!*alive) return;
+                        if (opened) {
+                            run->opened.push_back({id, std::move(opening->sealed), std::move(*opened)});
+                        } else if (std::holds_alternative<deliveries::EncryptedDeliveryError>(opened.error())) {
+                            run->acknowledge.push_back(id);
+                        } // a key store that cannot be read now may be readable later
+                        next(run);
+                    });
         return;
     }
     fileOpened(*run);
@@ -131,9 +135,9 @@ void DeliveryReceiving::takeAgain(Run& run, const deliveries::DeliveryInbox& inb
 
 void DeliveryReceiving::fileOpened(Run& run) {
     if (run.opened.empty()) return;
-    deliveries::DeliveryInbox copy = port_.inbox();
+    deliveries::DeliveryInbox copy = desk_->inbox();
     std::vector<Run::Consuming> filed;
-    AdmissionState state = port_.admission();
+    AdmissionState state = desk_->admission();
     state.inbox = &copy;
     for (auto& opening : run.opened) {
         // The same delivery listed twice in one sync: the second copy is a duplicate now.
@@ -160,9 +164,9 @@ void DeliveryReceiving::fileOpened(Run& run) {
     }
     // Nothing filed is consumed or acknowledged unless the file holds it: the next sync opens
     // those deliveries again with the prekeys still there.
-    if (!filed.empty() && !port_.headless() && !port_.saveInbox(copy)) return;
-    port_.inbox() = std::move(copy);
-    if (!filed.empty()) port_.inboxChanged();
+    if (!filed.empty() && !desk_->store(copy)) return;
+    desk_->inbox() = std::move(copy);
+    if (!filed.empty()) desk_->filed();
     run.consuming.insert(run.consuming.end(), filed.begin(), filed.end());
 }
 
@@ -172,7 +176,7 @@ void DeliveryReceiving::consumeNext(std::shared_ptr<Run> run) {
         return;
     }
     const Run::Consuming& next = run->consuming[run->consumed++];
-    port_.consumeKey(next.prekey, [this, alive = alive_, run, id = next.id](bool consumed) {
+    desk_->consume(next.prekey, [this, alive = alive_, run, id = next.id](bool consumed) {
         if (!*alive) return;
         if (consumed) run->acknowledge.push_back(id);
         consumeNext(run);
@@ -180,14 +184,14 @@ void DeliveryReceiving::consumeNext(std::shared_ptr<Run> run) {
 }
 
 void DeliveryReceiving::finish(std::shared_ptr<Run> run) {
-    port_.showNextDelivery(port_.now());
-    if (!port_.online() || run->acknowledge.empty()) {
+    desk_->showNext(clock_.now());
+    if (!online_.online() || run->acknowledge.empty()) {
         run->done();
         return;
     }
     run->acknowledging = run->acknowledge.size();
     for (const std::string& id : run->acknowledge) {
-        port_.acknowledge(id, [alive = alive_, run] {
+        desk_->acknowledge(id, [alive = alive_, run] {
             if (!*alive) return;
             if (--run->acknowledging == 0) run->done();
         });

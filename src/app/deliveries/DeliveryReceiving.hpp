@@ -1,28 +1,24 @@
 #pragma once
 
 #include "app/deliveries/DeliveryAdmission.hpp"
+#include "app/deliveries/ReceivingDesk.hpp"
 #include "core/time/Date.hpp"
-#include "deliveries/envelope/DeliveryEnvelope.hpp"
-#include "deliveries/envelope/EncryptedDelivery.hpp"
-#include "deliveries/envelope/EncryptedDeliveryError.hpp"
-#include "deliveries/inbox/DeliveryInbox.hpp"
-#include "friends/keys/DeliveryKeyStoreError.hpp"
 #include "friends/records/WaitingDelivery.hpp"
 
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
-#include <variant>
 #include <vector>
+
+namespace kobble::brain {
+class BrainClock;
+}
 
 namespace kobble::app {
 
-class AppModel;
-class FriendsCalls;
-class LiveDeliveries;
+class OnlineState;
+struct Doors;
 
 // Takes the deliveries the service holds for this household after a sync: screens each, opens it
 // with the household's own prekey, files the opened ones through the admission gate with one write
@@ -31,38 +27,7 @@ class LiveDeliveries;
 // service. Main thread only; every callback answers once, on the main thread.
 class DeliveryReceiving {
 public:
-    // Opening fails either in the household's key store (left waiting) or in the delivery itself
-    // (acknowledged and gone).
-    using OpenError = std::variant<friends::DeliveryKeyStoreError, deliveries::EncryptedDeliveryError>;
-    using Opened = std::expected<deliveries::DeliveryEnvelope, OpenError>;
-
-    struct Port {
-        // The admission's view of the model, read afresh for each delivery.
-        std::function<AdmissionState()> admission;
-        std::function<deliveries::DeliveryInbox&()> inbox;
-        std::function<bool()> headless;
-        std::function<bool()> online;
-        std::function<core::Date()> now;
-        // Writes the whole inbox; the model keeps a copy that was not written from being stored.
-        std::function<bool(const deliveries::DeliveryInbox&)> saveInbox;
-        // The views showing the inbox hear what was filed.
-        std::function<void()> inboxChanged = [] {};
-        std::function<void(core::Date)> showNextDelivery;
-        // The friends client.
-        std::function<void(std::function<void(std::optional<std::string>)>)> householdID;
-        std::function<void(const deliveries::EncryptedDelivery&, std::span<const std::uint8_t> senderIdentity,
-                           core::Date now, std::function<void(Opened)>)>
-            decrypt;
-        std::function<void(const std::string& prekeyID, std::function<void(bool consumed)>)> consumeKey;
-        std::function<void(const std::string& deliveryID, std::function<void()>)> acknowledge;
-    };
-
-    // The model's inbox in `deliveries`, opened and acknowledged through the friends client
-    // (DeliveryReceivingPort.cpp).
-    static Port portOf(AppModel& model, std::shared_ptr<LiveDeliveries> deliveries,
-                       std::shared_ptr<FriendsCalls> calls);
-
-    explicit DeliveryReceiving(Port port);
+    DeliveryReceiving(const Doors& doors, std::unique_ptr<ReceivingDesk> desk);
     ~DeliveryReceiving();
     DeliveryReceiving(const DeliveryReceiving&) = delete;
     DeliveryReceiving& operator=(const DeliveryReceiving&) = delete;
@@ -82,7 +47,9 @@ private:
     void consumeNext(std::shared_ptr<Run> run);
     void finish(std::shared_ptr<Run> run);
 
-    Port port_;
+    const brain::BrainClock& clock_;
+    const OnlineState& online_;
+    std::unique_ptr<ReceivingDesk> desk_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

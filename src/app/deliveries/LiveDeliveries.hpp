@@ -82,8 +82,9 @@ public:
     explicit LiveDeliveries(Port port);
     ~LiveDeliveries() override;
 
-    // The mailbox question between syncs asks the service from now on (LiveDeliveriesArrival.cpp).
-    void askMailbox(MailboxTick::Port mailbox);
+    // The mailbox question between syncs asks the service from now on, except headless
+    // (LiveDeliveriesArrival.cpp).
+    void askMailbox(std::unique_ptr<MailboxTick> mailbox);
     void mailboxTick() override;
 
     std::optional<stage::StagePet> deliveryGuestPet() const override;
@@ -189,7 +190,7 @@ private:
     Port port_;
     std::optional<DeliveryGuest> guest_;
     deliveries::DeliveryInbox inbox_;
-    std::optional<MailboxTick> mailbox_;
+    std::unique_ptr<MailboxTick> mailbox_;
     std::unique_ptr<DeliverySending> sending_;
     bool keptSendsFinished_ = false;
     LANSentLog lanSentLog_;

@@ -69,12 +69,12 @@ void LiveDeliveries::receiveNearbyDelivery(const std::string& text, std::span<co
         });
 }
 
-void LiveDeliveries::askMailbox(MailboxTick::Port mailbox) {
-    mailbox_.emplace(std::move(mailbox));
+void LiveDeliveries::askMailbox(std::unique_ptr<MailboxTick> mailbox) {
+    mailbox_ = std::move(mailbox);
 }
 
 void LiveDeliveries::mailboxTick() {
-    if (mailbox_) mailbox_->tick(port_.tickCount());
+    if (mailbox_ && !port_.headless()) mailbox_->tick(port_.tickCount());
 }
 
 } // namespace kobble::app

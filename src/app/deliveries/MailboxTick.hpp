@@ -1,25 +1,28 @@
 #pragma once
 
+#include "app/deliveries/FriendsMailbox.hpp"
 #include "core/time/Date.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+
+namespace kobble::brain {
+class BrainClock;
+}
 
 namespace kobble::app {
 
-class AppModel;
-class FriendsCalls;
-class LiveFriends;
+class DesktopSituation;
+class HouseholdReads;
+class OnlineState;
+struct Doors;
 
 // What decides whether the service's mailbox is worth asking about between two friends syncs.
 // The defaults describe a household that never joined, which is never asked.
 struct MailboxFacts {
     bool online = false;
-    bool joined = false;   // a friends display name is set
-    bool identity = false; // the household's friends identity exists
+    bool joined = false; // in Friends under a display name, with the identity in the keyring
     bool oldEnough = false;
     bool anyFriends = false;
     std::optional<core::Date> lastInviteAt;
@@ -34,24 +37,7 @@ struct MailboxFacts {
 // something is new. Main thread only.
 class MailboxTick {
 public:
-    struct Answer {
-        std::int64_t waiting = 0;
-        std::optional<std::string> pulse;
-    };
-    struct Port {
-        std::function<bool()> headless = [] { return true; };
-        std::function<MailboxFacts()> facts = [] { return MailboxFacts{}; };
-        std::function<core::Date()> now = [] { return core::Date::now(); };
-        std::function<bool()> linkHealthy = [] { return false; };
-        // The pulse of the last sync that succeeded.
-        std::function<std::optional<std::string>()> lastPulse = [] { return std::nullopt; };
-        // None when the question failed.
-        std::function<void(std::function<void(std::optional<Answer>)>)> askMailbox =
-            [](std::function<void(std::optional<Answer>)> done) { done(std::nullopt); };
-        std::function<void(std::function<void()> done)> refreshFriends = [](std::function<void()> done) {
-            done();
-        };
-    };
+    using Answer = FriendsMailbox::Answer;
 
     static constexpr double quietAfterSync = 25; // seconds: the sync just read the mailbox
     static constexpr double syncNear = 5;        // seconds before the regular sync would
@@ -60,10 +46,7 @@ public:
     static constexpr std::int64_t healthyEvery = 300;
     static constexpr std::int64_t minuteOffset = 30;
 
-    // The model's state, the friends glue's sync and the client's mailbox (MailboxTickPort.cpp).
-    static Port portOf(AppModel& model, std::weak_ptr<LiveFriends> friends, std::shared_ptr<FriendsCalls> calls);
-
-    explicit MailboxTick(Port port);
+    MailboxTick(const Doors& doors, std::unique_ptr<FriendsMailbox> mailbox);
     ~MailboxTick();
     MailboxTick(const MailboxTick&) = delete;
     MailboxTick& operator=(const MailboxTick&) = delete;
@@ -74,7 +57,13 @@ public:
     bool asking() const { return asking_; }
 
 private:
-    Port port_;
+    MailboxFacts facts() const;
+
+    const HouseholdReads& household_;
+    const brain::BrainClock& clock_;
+    const OnlineState& online_;
+    const DesktopSituation& desktop_;
+    std::unique_ptr<FriendsMailbox> mailbox_;
     bool asking_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -168,7 +168,7 @@ public:
     // --- badges (LiveFriendsBadges.cpp) ---
     void refreshBadgeSlots() override;
     friends::BadgeSlots badgeSlotsIncluding(const std::string& household) const override;
-    HouseholdBadge badge(const std::string& household, const std::string& name) const override;
+    HouseholdMark badge(const std::string& household, const std::string& name) const override;
 
     // --- the live link (LiveFriendsLink.cpp) ---
     void liveLinkTick(const signals::SignalSnapshot& snapshot) override;

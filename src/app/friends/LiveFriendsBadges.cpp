@@ -39,7 +39,7 @@ friends::BadgeSlots LiveFriends::badgeSlotsIncluding(const std::string& househol
     return friends::HouseholdBadges::resolve(idsOf(std::move(ids)), stored);
 }
 
-HouseholdBadge LiveFriends::badge(const std::string& household, const std::string& name) const {
+HouseholdMark LiveFriends::badge(const std::string& household, const std::string& name) const {
     const auto known = std::ranges::find(friends_, household, &friends::Friend::id);
     const std::string& shownName = known != friends_.end() ? known->displayName : name;
     const friends::BadgeSlots slots = badgeSlotsIncluding(household);

@@ -21,17 +21,17 @@ std::vector<friends::Friend> ModelLanSurroundings::friends() const { return mode
 
 bool ModelLanSurroundings::identityPresent() const { return model_.services().friends->identityPresent(); }
 
-std::optional<NearbyPet> ModelLanSurroundings::helloPet() const {
+std::optional<SenderPet> ModelLanSurroundings::helloPet() const {
     const auto pet = shownPet(model_);
     if (!pet) return std::nullopt;
-    return NearbyPet{
+    return SenderPet{
         .name = pet->name, .kind = std::string(core::enumId(pet->kind)), .coat = pet->coat, .outfit = pet->outfit};
 }
 
 void ModelLanSurroundings::refreshCast() { model_.services().cast->refreshStageZida(); }
 
 stage::StagePet ModelLanSurroundings::stagePet(const core::Uuid& id, const std::string& name,
-                                               const NearbyPet& pet) const {
+                                               const SenderPet& pet) const {
     const auto kind = core::enumFromId<core::Kind>(pet.kind);
     const core::Kind shown = kind.value_or(core::Kind::cat);
     return stage::StagePet{.id = id,

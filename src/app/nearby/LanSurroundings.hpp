@@ -29,11 +29,11 @@ public:
     // The household's Friends identity is still in the keyring.
     virtual bool identityPresent() const = 0;
     // The first pet out, else the first at home; none without pets.
-    virtual std::optional<NearbyPet> helloPet() const = 0;
+    virtual std::optional<SenderPet> helloPet() const = 0;
     // The stage's pets afresh, the courier among them while one is out.
     virtual void refreshCast() = 0;
     // The courier as the stage shows it.
-    virtual stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const NearbyPet& pet) const = 0;
+    virtual stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet& pet) const = 0;
     // The arrival's sound, when sounds are allowed now.
     virtual void ding() = 0;
     // A pet runs the errand of a note (`treat` false) or of a treat; its result is not used.
@@ -57,9 +57,9 @@ public:
 
     std::vector<friends::Friend> friends() const override;
     bool identityPresent() const override;
-    std::optional<NearbyPet> helloPet() const override;
+    std::optional<SenderPet> helloPet() const override;
     void refreshCast() override;
-    stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const NearbyPet& pet) const override;
+    stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet& pet) const override;
     void ding() override;
     void errand(bool treat) override;
     void receiveDelivery(const std::string& envelope, const NearbyPeer& from) override;

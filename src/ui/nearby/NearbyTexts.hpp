@@ -11,7 +11,7 @@ namespace kobble::render {
 struct PetLook;
 }
 namespace kobble::app {
-struct NearbyPet;
+struct SenderPet;
 struct NearbySaid;
 }
 
@@ -25,7 +25,7 @@ bool isGesture(const app::NearbySaid& said);
 // The preset phrases in the order they are offered: [{id, label}].
 QVariantList presets();
 // How a nearby pet is drawn with this household's content.
-using LookOf = std::function<render::PetLook(const app::NearbyPet&)>;
+using LookOf = std::function<render::PetLook(const app::SenderPet&)>;
 // The portrait image of a look, sitting happy.
 QString portrait(const render::PetLook& look);
 

@@ -23,7 +23,7 @@ bool joinedFriends(const app::AppModel& model) {
 }
 
 nearbytexts::LookOf lookOf(const app::AppModel& model) {
-    return [&model](const app::NearbyPet& pet) { return app::nearbyLook(pet, model.content()); };
+    return [&model](const app::SenderPet& pet) { return app::nearbyLook(pet, model.content()); };
 }
 
 } // namespace

@@ -48,8 +48,8 @@ public:
             return std::vector<friends::Friend>();
         };
         // A household's colour badge.
-        std::function<app::HouseholdBadge(const std::string& household, const std::string& name)> badge =
-            [](const std::string&, const std::string&) { return app::HouseholdBadge(); };
+        std::function<app::HouseholdMark(const std::string& household, const std::string& name)> badge =
+            [](const std::string&, const std::string&) { return app::HouseholdMark(); };
         std::function<core::Date()> now;
         std::function<core::Calendar()> calendar;
         std::function<bool()> joined = [] { return false; };

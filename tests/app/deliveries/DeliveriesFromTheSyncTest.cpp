@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kobble::app {
@@ -47,8 +48,13 @@ struct FromTheSync : ::testing::Test {
 
     FromTheSync() {
         ::setenv("XDG_DATA_HOME", home.path().toUtf8().constData(), 1);
-        rig = std::make_unique<test::FriendsRig>(
-            test::FriendsSetup{.deliveries = true, .deliveryPassKey = dt::passKey().publicKey});
+        wire(false);
+    }
+    // The wiring anew; a headless run has no desktop.
+    void wire(bool headless) {
+        rig.reset();
+        rig = std::make_unique<test::FriendsRig>(test::FriendsSetup{
+            .headless = headless, .deliveries = true, .deliveryPassKey = dt::passKey().publicKey});
         rig->calls->household = dt::recipient().id;
         rig->calls->open =
             [this](const EncryptedDelivery& sealed) -> FriendsCalls::KeysResult<DeliveryEnvelope> {
@@ -104,6 +110,14 @@ TEST_F(FromTheSync, AFriendsDeliveryIsOpenedFiledConsumedAcknowledgedAndBrought)
     const auto& guest = rig->deliveries->guest();
     ASSERT_TRUE(guest);
     EXPECT_EQ(guest->waiting, inbox().items.front().id);
+}
+
+TEST_F(FromTheSync, AHeadlessRunFilesAndAcknowledgesWithoutWritingTheFile) {
+    wire(true);
+    sync({waiting("d-1", dt::nonceNumber(1))});
+    EXPECT_EQ(inbox().items.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(*DeliveryInboxFile::path()));
+    EXPECT_EQ(asked("ackDelivery"), std::vector<std::string>{"ackDelivery d-1"});
 }
 
 TEST_F(FromTheSync, TheViewsOfTheInboxHearWhatIsFiledWhileACourierWaits) {

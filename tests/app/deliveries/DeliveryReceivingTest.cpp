@@ -2,6 +2,7 @@
 #include "app/deliveries/DeliveryAdmission.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
 #include "app/fixtures/DeliveryRig.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "core/time/Calendar.hpp"
 #include "deliveries/fixtures/DeliveryKeys.hpp"
 
@@ -147,59 +148,42 @@ TEST(DeliveryAdmission, ReadsAGoodForTimeOutsideTheCatalogAsHoursUpToTwoDays) {
 
 // --- the mailbox -----------------------------------------------------------------------------
 
-// The friends client as the mailbox sees it: each answer waits in a queue until the test runs it.
+struct Mailbox;
+
+// The inbox and the friends client as taking the deliveries sees them, over the mailbox's fields.
+struct HeldDesk final : ReceivingDesk {
+    explicit HeldDesk(Mailbox& box) : box(box) {}
+    Mailbox& box;
+
+    AdmissionState admission() override;
+    DeliveryInbox& inbox() override;
+    bool store(const DeliveryInbox& written) override;
+    void filed() override {}
+    void showNext(core::Date at) override;
+    void householdID(std::function<void(std::optional<std::string>)> answer) override;
+    void open(const EncryptedDelivery& sealed, std::span<const std::uint8_t> identity, core::Date now,
+              std::function<void(Opened)> answer) override;
+    void consume(const std::string& prekey, std::function<void(bool)> answer) override;
+    void acknowledge(const std::string& id, std::function<void()> answer) override;
+};
+
+// Taking the deliveries over the fake doors at `kNow`: each answer of the friends client waits in
+// a queue until the test runs it.
 struct Mailbox : World {
     std::deque<std::function<void()>> answers;
     std::optional<std::string> me = dt::recipient().id;
-    bool online = true, headless = false, writes = true;
+    bool writes = true;
     std::optional<friends::DeliveryKeyStoreError> keyStore;
     std::set<std::string> consumable{dt::recipientPrekey().prekey.id};
     std::vector<DeliveryInbox> saved;
     std::vector<std::string> consumed, acknowledged;
     std::vector<core::Date> shown;
-    core::Date clock = kNow;
     int opened = 0, asked = 0;
     bool done = false;
-    DeliveryReceiving receiving{port()};
+    test::FakeDoors doors;
+    DeliveryReceiving receiving{doors.doors(), std::make_unique<HeldDesk>(*this)};
 
-    DeliveryReceiving::Port port() {
-        return {
-            .admission = [this] { return state(); },
-            .inbox = [this]() -> DeliveryInbox& { return inbox; },
-            .headless = [this] { return headless; },
-            .online = [this] { return online; },
-            .now = [this] { return clock; },
-            .saveInbox = [this](const DeliveryInbox& written) {
-                if (writes) saved.push_back(written);
-                return writes;
-            },
-            .showNextDelivery = [this](core::Date at) { shown.push_back(at); },
-            .householdID = [this](auto answer) {
-                ++asked;
-                answers.push_back([this, answer] { answer(me); });
-            },
-            .decrypt = [this](const EncryptedDelivery& sealed, std::span<const std::uint8_t> identity, core::Date now,
-                              auto answer) {
-                ++opened;
-                DeliveryReceiving::Opened result =
-                    std::unexpected(DeliveryReceiving::OpenError(keyStore.value_or(friends::DeliveryKeyStoreError{})));
-                if (!keyStore) {
-                    auto inner = sealed.open(dt::recipientPrekey().pair.privateKey, identity, now);
-                    if (inner) result = *inner;
-                    else result = std::unexpected(DeliveryReceiving::OpenError(inner.error()));
-                }
-                answers.push_back([answer, result] { answer(result); });
-            },
-            .consumeKey = [this](const std::string& prekey, auto answer) {
-                consumed.push_back(prekey);
-                answers.push_back([this, answer, prekey] { answer(consumable.contains(prekey)); });
-            },
-            .acknowledge = [this](const std::string& id, auto answer) {
-                acknowledged.push_back(id);
-                answers.push_back(answer);
-            },
-        };
-    }
+    Mailbox() { doors.f.clock->set(kNow); }
 
     void receive(std::vector<friends::WaitingDelivery> waiting) {
         done = false;
@@ -212,6 +196,44 @@ struct Mailbox : World {
         EXPECT_TRUE(done);
     }
 };
+
+AdmissionState HeldDesk::admission() { return box.state(); }
+
+DeliveryInbox& HeldDesk::inbox() { return box.inbox; }
+
+bool HeldDesk::store(const DeliveryInbox& written) {
+    if (box.writes) box.saved.push_back(written);
+    return box.writes;
+}
+
+void HeldDesk::showNext(core::Date at) { box.shown.push_back(at); }
+
+void HeldDesk::householdID(std::function<void(std::optional<std::string>)> answer) {
+    ++box.asked;
+    box.answers.push_back([this, answer] { answer(box.me); });
+}
+
+void HeldDesk::open(const EncryptedDelivery& sealed, std::span<const std::uint8_t> identity, core::Date now,
+                    std::function<void(Opened)> answer) {
+    ++box.opened;
+    Opened result = std::unexpected(OpenError(box.keyStore.value_or(friends::DeliveryKeyStoreError{})));
+    if (!box.keyStore) {
+        auto inner = sealed.open(dt::recipientPrekey().pair.privateKey, identity, now);
+        if (inner) result = *inner;
+        else result = std::unexpected(OpenError(inner.error()));
+    }
+    box.answers.push_back([answer, result] { answer(result); });
+}
+
+void HeldDesk::consume(const std::string& prekey, std::function<void(bool)> answer) {
+    box.consumed.push_back(prekey);
+    box.answers.push_back([this, answer, prekey] { answer(box.consumable.contains(prekey)); });
+}
+
+void HeldDesk::acknowledge(const std::string& id, std::function<void()> answer) {
+    box.acknowledged.push_back(id);
+    box.answers.push_back(answer);
+}
 
 EncryptedDelivery sealed(const DeliveryEnvelope& inner, core::Date now = kNow) {
     auto made = EncryptedDelivery::seal(inner, dt::recipientPrekey().prekey, dt::recipient().publicKey(), now,
@@ -337,7 +359,7 @@ TEST(DeliveryMailbox, ADroppedDeliveryIsMarkedSeenAndItsPrekeyConsumed) {
 
 TEST(DeliveryMailbox, AnExpiredDeliveryIsAcknowledgedWithoutATrace) {
     Mailbox box;
-    box.clock = kNow.adding(EncryptedDelivery::maxLifetime);
+    box.doors.f.clock->set(kNow.adding(EncryptedDelivery::maxLifetime));
     const EncryptedDelivery delivery = sealed(envelope(nonce(1)));
     box.receive({waiting(delivery)});
     EXPECT_EQ(box.acknowledged, std::vector<std::string>{"d-1"});
@@ -345,16 +367,9 @@ TEST(DeliveryMailbox, AnExpiredDeliveryIsAcknowledgedWithoutATrace) {
     EXPECT_TRUE(box.consumed.empty());
 }
 
-TEST(DeliveryMailbox, HeadlessOrOfflineStillFiles) {
-    Mailbox headless;
-    headless.headless = true;
-    headless.receive({waiting(sealed(envelope(nonce(1))))});
-    EXPECT_EQ(headless.inbox.items.size(), 1u);
-    EXPECT_TRUE(headless.saved.empty());
-    EXPECT_EQ(headless.acknowledged, std::vector<std::string>{"d-1"});
-
+TEST(DeliveryMailbox, OfflineStillFilesButAcknowledgesNothing) {
     Mailbox offline;
-    offline.online = false;
+    offline.doors.online = false;
     offline.receive({waiting(sealed(envelope(nonce(1))))});
     EXPECT_EQ(offline.inbox.items.size(), 1u);
     EXPECT_EQ(offline.consumed.size(), 1u);

@@ -1,4 +1,5 @@
 #include "app/deliveries/MailboxTick.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -12,7 +13,6 @@ constexpr core::Date now = core::Date::fromSeconds(1'800'000'000);
 MailboxFacts askable() {
     return {.online = true,
             .joined = true,
-            .identity = true,
             .oldEnough = true,
             .anyFriends = true,
             .lastInviteAt = std::nullopt,
@@ -33,7 +33,6 @@ TEST(MailboxTick, AsksOnlyWhenSomeoneCouldHaveSentAndTheSyncIsNeitherJustPastNor
         {"askable", [](MailboxFacts&) {}, true},
         {"offline", [](MailboxFacts& f) { f.online = false; }, false},
         {"not joined", [](MailboxFacts& f) { f.joined = false; }, false},
-        {"no identity", [](MailboxFacts& f) { f.identity = false; }, false},
         {"too young", [](MailboxFacts& f) { f.oldEnough = false; }, false},
         {"no friends, never invited", [](MailboxFacts& f) { f.anyFriends = false; }, false},
         {"no friends, invited 3 days ago",
@@ -58,24 +57,73 @@ TEST(MailboxTick, AsksOnlyWhenSomeoneCouldHaveSentAndTheSyncIsNeitherJustPastNor
     }
 }
 
-// A mailbox over a clock the test moves, answering what the test says.
-struct MailboxRig {
-    MailboxFacts facts = askable();
-    core::Date clock = now;
+// The friends' side of the mailbox: a household with a friend, synced at `synced`, holding each
+// question and sync until the test answers it.
+struct HeldMailbox final : FriendsMailbox {
+    bool friends = true;
+    std::optional<core::Date> synced;
+    double poll = 300;
     bool healthy = false;
-    std::optional<std::string> lastPulse;
-    std::vector<std::function<void(std::optional<MailboxTick::Answer>)>> questions;
+    std::optional<std::string> pulse;
+    std::vector<std::function<void(std::optional<Answer>)>> questions;
     std::vector<std::function<void()>> syncs;
-    MailboxTick tick{MailboxTick::Port{
-        .headless = [] { return false; },
-        .facts = [this] { return facts; },
-        .now = [this] { return clock; },
-        .linkHealthy = [this] { return healthy; },
-        .lastPulse = [this] { return lastPulse; },
-        .askMailbox = [this](auto done) { questions.push_back(std::move(done)); },
-        .refreshFriends = [this](std::function<void()> done) { syncs.push_back(std::move(done)); },
-    }};
+
+    bool anyFriends() const override { return friends; }
+    std::optional<core::Date> lastSync() const override { return synced; }
+    double pollInterval() const override { return poll; }
+    bool linkHealthy() const override { return healthy; }
+    std::optional<std::string> lastPulse() const override { return pulse; }
+    void ask(std::function<void(std::optional<Answer>)> done) override {
+        questions.push_back(std::move(done));
+    }
+    void sync(std::function<void()> done) override { syncs.push_back(std::move(done)); }
 };
+
+// The question over the fake doors of a joined household at its desk, synced 100 s ago on a
+// 300 s poll.
+struct MailboxRig {
+    test::FakeDoors doors;
+    std::unique_ptr<HeldMailbox> held = std::make_unique<HeldMailbox>();
+    HeldMailbox& mailbox = *held;
+    MailboxTick tick{doors.doors(), std::move(held)};
+
+    MailboxRig() {
+        doors.joined = true;
+        doors.snapshot.idleSeconds = 10;
+        mailbox.synced = clock().adding(-100);
+    }
+    core::Date clock() const { return doors.f.clock->now(); }
+};
+
+TEST(MailboxTick, ReadsTheHouseholdThroughTheDoorsAndTheFriendsThroughItsMailbox) {
+    const struct {
+        const char* name;
+        void (*change)(MailboxRig&);
+        bool asks;
+    } cases[] = {
+        {"askable", [](MailboxRig&) {}, true},
+        {"offline", [](MailboxRig& r) { r.doors.online = false; }, false},
+        {"not joined", [](MailboxRig& r) { r.doors.joined = false; }, false},
+        {"too young", [](MailboxRig& r) { r.doors.oldEnough = false; }, false},
+        {"screen locked", [](MailboxRig& r) { r.doors.screenLocked = true; }, false},
+        {"idle", [](MailboxRig& r) { r.doors.snapshot.idleSeconds = MailboxTick::idleLimit; }, false},
+        {"no friends", [](MailboxRig& r) { r.mailbox.friends = false; }, false},
+        {"no friends, just invited",
+         [](MailboxRig& r) {
+             r.mailbox.friends = false;
+             r.doors.settings.lastInviteAt = r.clock().adding(-60);
+         },
+         true},
+        {"never synced", [](MailboxRig& r) { r.mailbox.synced.reset(); }, false},
+        {"the regular sync near", [](MailboxRig& r) { r.mailbox.poll = 103; }, false},
+    };
+    for (const auto& c : cases) {
+        MailboxRig rig;
+        c.change(rig);
+        rig.tick.tick(30);
+        EXPECT_EQ(rig.mailbox.questions.size(), c.asks ? 1u : 0u) << c.name;
+    }
+}
 
 struct AnswerCase {
     const char* name;
@@ -96,57 +144,43 @@ TEST(MailboxTick, SyncsEarlyOnlyWhenTheAnswerHasSomethingNew) {
     };
     for (const auto& c : cases) {
         MailboxRig rig;
-        rig.lastPulse = c.lastPulse;
+        rig.mailbox.pulse = c.lastPulse;
         rig.tick.tick(30);
-        ASSERT_EQ(rig.questions.size(), 1u) << c.name;
+        ASSERT_EQ(rig.mailbox.questions.size(), 1u) << c.name;
         EXPECT_TRUE(rig.tick.asking());
-        EXPECT_FALSE(rig.tick.questionDue(now)) << c.name;
+        EXPECT_FALSE(rig.tick.questionDue(rig.clock())) << c.name;
         rig.tick.tick(90);
-        EXPECT_EQ(rig.questions.size(), 1u) << c.name << ": one question at a time";
+        EXPECT_EQ(rig.mailbox.questions.size(), 1u) << c.name << ": one question at a time";
 
-        rig.questions[0](c.answer);
-        EXPECT_EQ(rig.syncs.size(), c.syncs ? 1u : 0u) << c.name;
+        rig.mailbox.questions[0](c.answer);
+        EXPECT_EQ(rig.mailbox.syncs.size(), c.syncs ? 1u : 0u) << c.name;
         if (c.syncs) {
             EXPECT_TRUE(rig.tick.asking()) << c.name << ": still asking while the sync runs";
-            rig.syncs[0]();
+            rig.mailbox.syncs[0]();
         }
         EXPECT_FALSE(rig.tick.asking()) << c.name;
         rig.tick.tick(150);
-        EXPECT_EQ(rig.questions.size(), 2u) << c.name << ": asks again the next minute";
+        EXPECT_EQ(rig.mailbox.questions.size(), 2u) << c.name << ": asks again the next minute";
     }
 }
 
 TEST(MailboxTick, AHealthyLiveLinkLeavesItToEveryFifthMinute) {
     MailboxRig rig;
-    rig.healthy = true;
-    rig.facts.pollInterval = 3600;
+    rig.mailbox.healthy = true;
+    rig.mailbox.poll = 3600;
     std::vector<std::int64_t> asked;
     for (std::int64_t count = 30; count < 3600; count += 60) {
-        const auto before = rig.questions.size();
+        const auto before = rig.mailbox.questions.size();
         rig.tick.tick(count);
-        if (rig.questions.size() == before) continue;
+        if (rig.mailbox.questions.size() == before) continue;
         asked.push_back(count);
-        rig.questions.back()(MailboxTick::Answer{0, std::nullopt});
-        if (count == 630) rig.healthy = false;
+        rig.mailbox.questions.back()(MailboxTick::Answer{0, std::nullopt});
+        if (count == 630) rig.mailbox.healthy = false;
     }
     std::vector<std::int64_t> expected{30, 330, 630};
     for (std::int64_t count = 690; count < 3600; count += 60)
         expected.push_back(count);
     EXPECT_EQ(asked, expected);
-}
-
-TEST(MailboxTick, HeadlessOrUnwiredItNeverAsks) {
-    MailboxRig rig;
-    MailboxTick headless{
-        MailboxTick::Port{.headless = [] { return true; },
-                          .facts = [&rig] { return rig.facts; },
-                          .now = [] { return now; },
-                          .askMailbox = [&rig](auto done) { rig.questions.push_back(done); }}};
-    headless.tick(30);
-    MailboxTick unwired{MailboxTick::Port{}};
-    unwired.tick(30);
-    EXPECT_FALSE(unwired.asking());
-    EXPECT_TRUE(rig.questions.empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

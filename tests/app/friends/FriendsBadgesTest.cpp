@@ -54,7 +54,7 @@ TEST(LiveFriendsBadges, AStrangerGetsTheSlotItWouldTakeAndNothingIsSaved) {
     const BadgeSlots with = f.friends->badgeSlotsIncluding("stranger");
     EXPECT_EQ(with.at("stranger"), (s + 1) % 10);
     EXPECT_EQ(f.friends->badgeSlotsIncluding("x"), (BadgeSlots{{"x", s}}));
-    const HouseholdBadge badge = f.friends->badge("stranger", "  42 Oak Lane");
+    const HouseholdMark badge = f.friends->badge("stranger", "  42 Oak Lane");
     EXPECT_EQ(badge.initial, "4");
     EXPECT_EQ(badge.hex, HouseholdBadges::palette[static_cast<std::size_t>((s + 1) % 10)].hex);
     EXPECT_EQ(f.model->settings().friendBadgeSlots, (BadgeSlots{{"x", s}}));

@@ -91,7 +91,7 @@ TEST(LanMode, SaysHelloWithTheHouseholdsPetOrTabs) {
     struct Case {
         const char* name;
         std::optional<std::string> displayName;
-        std::optional<NearbyPet> pet;
+        std::optional<SenderPet> pet;
         nearby::NearbyMessage::Hello hello;
     };
     const auto tabs = nearby::NearbyPet::make("cat", "cat.orange", {}, "Tabs").value();
@@ -102,12 +102,12 @@ TEST(LanMode, SaysHelloWithTheHouseholdsPetOrTabs) {
         {"no name", std::nullopt, std::nullopt, {"A friend", tabs}},
         {"the first six outfit items",
          "Ana",
-         NearbyPet{.name = "Miso", .kind = "dog", .coat = "dog.brown", .outfit = eight},
+         SenderPet{.name = "Miso", .kind = "dog", .coat = "dog.brown", .outfit = eight},
          {"Ana",
           nearby::NearbyPet::make("dog", "dog.brown", {eight.begin(), eight.begin() + 6}, "Miso").value()}},
         {"a pet the checks refuse",
          "Ana",
-         NearbyPet{.name = "Miso", .kind = "Dog!", .coat = "dog.brown"},
+         SenderPet{.name = "Miso", .kind = "Dog!", .coat = "dog.brown"},
          {"Ana", tabs}},
     };
     for (const auto& c : cases) {

@@ -23,9 +23,9 @@ public:
 
     std::vector<friends::Friend> friends() const override { return rig_.friendsList; }
     bool identityPresent() const override { return rig_.identityPresent; }
-    std::optional<NearbyPet> helloPet() const override { return rig_.pet; }
+    std::optional<SenderPet> helloPet() const override { return rig_.pet; }
     void refreshCast() override { rig_.did.push_back("cast"); }
-    stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const NearbyPet&) const override {
+    stage::StagePet stagePet(const core::Uuid& id, const std::string& name, const SenderPet&) const override {
         return stage::StagePet{.id = id, .name = name};
     }
     void ding() override { rig_.did.push_back("ding"); }

@@ -86,7 +86,7 @@ struct NearbyRig {
     DueDoors doors;
     bool identityPresent = true;
     std::vector<friends::Friend> friendsList;
-    std::optional<NearbyPet> pet;
+    std::optional<SenderPet> pet;
     std::filesystem::path folder;
     std::shared_ptr<AnsweringCalls> calls = std::make_shared<AnsweringCalls>();
     // The service of the latest switch-on, and the hello it was made with.

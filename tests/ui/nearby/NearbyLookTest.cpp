@@ -17,7 +17,7 @@ TEST(NearbyLook, OnlyThisHouseholdsKindsCoatsAndItemsAreDrawn) {
     const auto content = ui::test::shippedContent();
     struct Case {
         const char* what;
-        NearbyPet pet;
+        SenderPet pet;
         core::Kind kind;
         const char* coat;
         std::vector<std::string> slots;
@@ -50,7 +50,7 @@ TEST(NearbyLook, TheSamePetFollowsTheContentItIsDrawnWith) {
     content::ContentBundle changed = *shipped;
     for (auto& item : changed.cosmetics.cosmetics)
         if (item.id == "scarf") item.color = "#000001";
-    const NearbyPet pet{.kind = "cat", .coat = "cat.black", .outfit = {"scarf"}};
+    const SenderPet pet{.kind = "cat", .coat = "cat.black", .outfit = {"scarf"}};
     EXPECT_NE(nearbyLook(pet, *shipped), nearbyLook(pet, changed));
     EXPECT_EQ(nearbyLook(pet, changed).outfit.at(0).color, "#000001");
 }

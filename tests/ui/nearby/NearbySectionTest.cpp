@@ -39,7 +39,7 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
                          },
                          .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },
                          .timeOfDay = [](core::Date) { return std::string("14:20"); },
-                         .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); }},
+                         .lookOf = [](const app::SenderPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); }},
                         time.clock()};
     // The look-around section under LAN Mode's, off.
     LookScreen lookAround{{.look = [this]() -> app::LookAround& { return noLook; },

@@ -38,7 +38,7 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
                           .friendsList = [this] { return service.list; },
                           .now = [] { return now; },
                           .isOnline = [this] { return online; },
-                          .lookOf = [](const app::NearbyPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); },
+                          .lookOf = [](const app::SenderPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); },
                           .closeWindow = [this] { screen.router.close(std::string(NoteWindowModel::window)); },
                           .takeInvite = [this](const std::string& code, const std::string& from) { invitesTaken.push_back(code + " from " + from); },
                           .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },

@@ -11,7 +11,7 @@ namespace kobble::app {
 
 namespace {
 
-std::string coatOf(const NearbyPet& pet, core::Kind kind, const content::ContentBundle& content) {
+std::string coatOf(const SenderPet& pet, core::Kind kind, const content::ContentBundle& content) {
     const auto* definition = content.species.kind(core::enumId(kind));
     if (!definition || definition->coats.empty()) return {};
     const auto& coats = definition->coats;
@@ -21,7 +21,7 @@ std::string coatOf(const NearbyPet& pet, core::Kind kind, const content::Content
 
 } // namespace
 
-render::PetLook nearbyLook(const NearbyPet& pet, const content::ContentBundle& content) {
+render::PetLook nearbyLook(const SenderPet& pet, const content::ContentBundle& content) {
     const core::Kind kind = core::enumFromId<core::Kind>(pet.kind).value_or(core::Kind::cat);
     // The catalog is only lent for this call.
     const PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &content));

@@ -42,7 +42,7 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
             content::L("{name} from {household}'s", {{"name", visit.pet.name}, {"household", visit.fromName}});
         auto pet = guestBase(guest.id, name, kind, looks_.visitorLook(kind, visit.pet.coat, visit.pet.outfit),
                              core::Mood::happy, looks_.walkSpeed(kind));
-        const HouseholdBadge badge = friends.badge(visit.from, visit.fromName);
+        const HouseholdMark badge = friends.badge(visit.from, visit.fromName);
         pet.visitor = stage::VisitorInfo{.role = stage::VisitorInfo::Role::guest,
                                          .initial = badge.initial,
                                          .colorHex = badge.hex,

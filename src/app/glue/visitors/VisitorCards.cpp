@@ -47,7 +47,7 @@ std::optional<stage::VisitorCard> VisitorCards::card(const core::Uuid& pet) {
 
 stage::VisitorCard VisitorCards::guestCard(const StageCast::VisitorGuest& guest) {
     const friends::Visit& visit = guest.visit;
-    const HouseholdBadge badge = port_.friends().badge(visit.from, visit.fromName);
+    const HouseholdMark badge = port_.friends().badge(visit.from, visit.fromName);
     const int minutesLeft = minutesBefore(visit.end, doors_.clock.now());
     const auto& clock = port_.clock;
     const std::string origin = L("From {household}", {{"household", visit.fromName}});

@@ -24,11 +24,11 @@ struct SignalSnapshot;
 namespace kobble::app {
 
 // The mark of a household: its initial on its colour swatch.
-struct HouseholdBadge {
+struct HouseholdMark {
     std::string initial;
     std::string hex;
     std::string inkHex;
-    bool operator==(const HouseholdBadge&) const = default;
+    bool operator==(const HouseholdMark&) const = default;
 };
 
 // The invitation of the last `friend` link, waiting to be accepted.
@@ -121,7 +121,7 @@ public:
     virtual void refreshBadgeSlots() {}
     // The stored colour slots, or those resolved with `household` added; never saved.
     virtual friends::BadgeSlots badgeSlotsIncluding(const std::string& /*household*/) const { return {}; }
-    virtual HouseholdBadge badge(const std::string& /*household*/, const std::string& /*name*/) const { return {}; }
+    virtual HouseholdMark badge(const std::string& /*household*/, const std::string& /*name*/) const { return {}; }
     virtual std::optional<scene::PetMenu> guestMenu(const core::Uuid& /*guest*/, const friends::Visit&) {
         return std::nullopt;
     }

@@ -21,12 +21,12 @@ struct NoteRecord;
 namespace kobble::app {
 
 // The pet of a nearby sender as its note shows it.
-struct NearbyPet {
+struct SenderPet {
     std::string name;
     std::string kind;
     std::string coat;
     std::vector<std::string> outfit;
-    bool operator==(const NearbyPet&) const = default;
+    bool operator==(const SenderPet&) const = default;
 };
 
 // What a nearby computer said: a note's text, a preset phrase's wire id or an invite's code in
@@ -43,7 +43,7 @@ struct NearbySaid {
 struct NearbyPeer {
     std::string key;
     std::string name;
-    NearbyPet pet;
+    SenderPet pet;
     bool isFriend = false;
     bool inRoom = false;
     bool operator==(const NearbyPeer&) const = default;
@@ -60,7 +60,7 @@ struct NearbyRoomShown {
 struct NearbyNote {
     core::Uuid id;
     struct Sender {
-        NearbyPet pet;
+        SenderPet pet;
         // The sender as it was when the note came; `isFriend` is not judged again.
         std::string key;
         std::string name;
