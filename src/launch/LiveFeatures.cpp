@@ -16,6 +16,7 @@
 #include "app/nearby/NearbyDeliveryRoute.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/helpers/runs/SitUp.hpp"
+#include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/plans/LivePlanner.hpp"
@@ -83,20 +84,21 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
                          const std::shared_ptr<platform::DesktopSignals>& signals,
                          const ServiceParts& service, const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
                          stage::StageReports& offstageReports, app::ScoresModel& scores) {
-    auto helpersPort = app::LiveHelpers::portOf(model);
-    helpersPort.island.score = [&scores] { return scores.scoreIsland(); };
-    helpersPort.readers = platform::webOptionReaders();
-    helpersPort.serviceBase = service.serviceBase;
-    helpersPort.desktopWeather = service.desktopWeather;
-    helpersPort.sitUp = [&model](const app::AgentRuns& agents) {
+    auto helperParts = app::modelHelperParts(model);
+    helperParts.readers = platform::webOptionReaders();
+    helperParts.serviceBase = service.serviceBase;
+    helperParts.desktopWeather = service.desktopWeather;
+    helperParts.sitUp = [&model](const app::AgentRuns& agents) {
         return std::make_unique<app::SitUp>(model.doors(), std::make_unique<app::ModelSitUpSurroundings>(model),
                                             std::make_shared<platform::PowerAssertion>(), agents);
     };
-    helpersPort.reminders.copyToTasks = [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
+    helperParts.reminders.copyToTasks = [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
         if (const auto hub = weak.lock()) hub->addTask(title, due);
     };
-    model.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model.helperCatalog(),
-                                                         helpers::HelperRules::all()));
+    model.setHelpers(std::make_shared<app::LiveHelpers>(
+        model.doors(), model.services().hub,
+        std::make_unique<app::ModelHelperSurroundings>(model, app::xdgDataDirs(), &scores), std::move(helperParts),
+        model.helperCatalog(), helpers::HelperRules::all()));
     model.setPlanner(std::make_shared<app::LivePlanner>(model.doors(), model.services().hub, main,
                                                          platform::calendarLinkSecrets(),
                                                          std::make_shared<platform::QtCalendarFetch>()));

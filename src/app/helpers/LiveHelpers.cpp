@@ -3,13 +3,24 @@
 #include "app/helpers/FlightIsland.hpp"
 #include "app/helpers/NotchIsland.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "app/signals/SignalSources.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "core/Log.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "signals/SignalEvent.hpp"
+#include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -33,29 +44,33 @@ std::optional<std::string> storedText(persistence::AppDatabase* database, std::s
 
 } // namespace
 
-LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::RuleMap rules)
-    : port_(std::move(port)),
-      centre_(std::move(catalog), storedPreferences(port_.database.get()), std::move(rules)),
-      reminders_({.database = port_.database,
-                  .now = port_.now,
-                  .calendar = port_.calendar,
-                  .mayWrite = port_.mayWrite,
+LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
+                         std::unique_ptr<HelperSurroundings> surroundings, HelperParts parts, content::HelperCatalog catalog,
+                         helpers::RuleMap rules)
+    : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop), stage_(doors.stage),
+      hub_(std::move(hub)), surroundings_(std::move(surroundings)), parts_(std::move(parts)),
+      centre_(std::move(catalog), storedPreferences(household_.database().get()), std::move(rules)),
+      reminders_({.database = household_.database(),
+                  .now = [&clock = clock_] { return clock.now(); },
+                  .calendar = [&clock = clock_] { return clock.calendar(); },
+                  .mayWrite = [&household = household_] { return household.writable(); },
                   .alsoToTasks = [this] { return remindersToTasks(); },
-                  .locale = port_.locale,
-                  .outlets = port_.reminders},
+                  .locale = parts_.locale,
+                  .outlets = parts_.reminders},
                  state_.reminders) {
-    state_.facts = port_.facts;
-    if (port_.runs)
-        runs_ = port_.runs({.state = state_,
-                            .options = [this](std::string_view helperId) { return options(helperId); },
-                            .now = port_.now,
-                            .evaluate = [this] { evaluate(); }});
-    if (port_.sitUp) sitUp_ = port_.sitUp(agents_);
-    if (port_.tips) tips_ = std::make_unique<HelperTips>(*port_.tips, *this);
-    centre_.recall(keptMemory_ = storedMemory(port_.database.get()));
+    for (const auto& topic : household_.content().facts.topics)
+        for (const std::string& fact : topic.facts) state_.facts.push_back({topic.name, fact});
+    if (parts_.runs)
+        runs_ = parts_.runs({.state = state_,
+                             .options = [this](std::string_view helperId) { return options(helperId); },
+                             .now = [&clock = clock_] { return clock.now(); },
+                             .evaluate = [this] { evaluate(); }});
+    if (parts_.sitUp) sitUp_ = parts_.sitUp(agents_);
+    if (parts_.tips) tips_ = std::make_unique<HelperTips>(doors, *this);
+    centre_.recall(keptMemory_ = storedMemory(household_.database().get()));
     applyQuietHours();
     reminders_.load();
-    port_.hub->listen([alive = std::weak_ptr(alive_), this] {
+    hub_->listen([alive = std::weak_ptr(alive_), this] {
         if (!alive.expired()) evaluate();
     });
 }
@@ -86,7 +101,8 @@ helpers::CentreMemory LiveHelpers::storedMemory(persistence::AppDatabase* databa
 
 // A write that fails is tried again at the next change; the log says why.
 void LiveHelpers::keepMemory() {
-    if (!port_.database || !port_.mayWrite()) return;
+    const auto database = household_.database();
+    if (!database || !household_.writable()) return;
     helpers::CentreMemory now = centre_.memory();
     if (now == keptMemory_) return;
     const auto text = core::encodeText(now);
@@ -94,7 +110,7 @@ void LiveHelpers::keepMemory() {
         core::log(core::LogLevel::error, logCategory, "The alerts to keep could not be written: " + text.error().describe());
         return;
     }
-    if (const auto stored = port_.database->setValue(*text, helpers::CentreMemory::storeKey); !stored) {
+    if (const auto stored = database->setValue(*text, helpers::CentreMemory::storeKey); !stored) {
         core::log(core::LogLevel::error, logCategory, "The alerts to keep could not be stored: " + stored.error().describe());
         return;
     }
@@ -104,8 +120,8 @@ void LiveHelpers::keepMemory() {
 void LiveHelpers::setPreferences(helpers::HelperPreferences preferences) {
     centre_.setPreferences(std::move(preferences));
     applyQuietHours();
-    if (port_.database && port_.mayWrite()) storePreferences();
-    port_.sourcesChanged();
+    if (household_.writable()) storePreferences();
+    surroundings_->sourcesChanged();
 }
 
 // Judged on a new set-up with the user's groups, so only starter helpers on by default qualify;
@@ -125,12 +141,14 @@ void LiveHelpers::turnOnNeeding(std::string_view needTitle) {
 
 // A write that fails keeps the new set-up for this run; the log says why.
 void LiveHelpers::storePreferences() {
+    const auto database = household_.database();
+    if (!database) return;
     const auto text = centre_.preferences().encode();
     if (!text) {
         core::log(core::LogLevel::error, logCategory, "The helper preferences could not be written: " + text.error().describe());
         return;
     }
-    if (const auto stored = port_.database->setValue(*text, helpers::HelperPreferences::storeKey); !stored)
+    if (const auto stored = database->setValue(*text, helpers::HelperPreferences::storeKey); !stored)
         core::log(core::LogLevel::error, logCategory, "The helper preferences could not be stored: " + stored.error().describe());
 }
 
@@ -142,30 +160,29 @@ void LiveHelpers::applyQuietHours() {
 
 // The quiet the user asked for counts whether or not the quiet hours are switched on.
 bool LiveHelpers::inQuietHours() const {
-    const core::Date now = port_.now();
-    if (state_.inQuietHours(now, port_.calendar())) return true;
-    const auto until = port_.quietUntil ? port_.quietUntil() : std::nullopt;
+    const core::Date now = clock_.now();
+    if (state_.inQuietHours(now, clock_.calendar())) return true;
+    const auto until = surroundings_->quietUntil();
     return until && until->since(now) > 0;
 }
 
 SourceSettings LiveHelpers::settings() const {
-    return {centre_.catalog(), centre_.preferences(), port_.readers, port_.serviceBase, port_.desktopWeather};
+    return {centre_.catalog(), centre_.preferences(), parts_.readers, parts_.serviceBase, parts_.desktopWeather};
 }
 
-const content::ServiceCatalog& LiveHelpers::services() const {
-    static const content::ServiceCatalog none;
-    return port_.services ? port_.services() : none;
-}
+const content::ServiceCatalog& LiveHelpers::serviceCatalog() const { return household_.content().services; }
 
 signals::SourceConfig LiveHelpers::sourceConfig() const {
     signals::SourceConfig config;
     const SourceSettings web = settings();
     web.siteConfig(config);
-    web.parcelConfig(config, port_.now(), port_.calendar());
+    const core::Date now = clock_.now();
+    const core::Calendar calendar = clock_.calendar();
+    web.parcelConfig(config, now, calendar);
     web.ratesConfig(config);
-    web.flightConfig(config, port_.now(), port_.calendar(), port_.locale);
-    web.statusConfig(config, services());
-    web.scoresConfig(config, port_.now());
+    web.flightConfig(config, now, calendar, parts_.locale);
+    web.statusConfig(config, serviceCatalog());
+    web.scoresConfig(config, now);
     web.newsConfig(config);
     web.followConfig(config);
     placeConfig(config);
@@ -176,10 +193,10 @@ void LiveHelpers::saveParcelEntries(const std::vector<helpers::ParcelEntry>& ent
     setPreferences(settings().savingParcelEntries(entries));
 }
 
-std::vector<std::string> LiveHelpers::followedServices() const { return settings().followedServices(services()); }
+std::vector<std::string> LiveHelpers::followedServices() const { return settings().followedServices(serviceCatalog()); }
 
 void LiveHelpers::setFollowed(const std::string& serviceId, bool follow) {
-    setPreferences(settings().settingFollowed(services(), serviceId, follow));
+    setPreferences(settings().settingFollowed(serviceCatalog(), serviceId, follow));
 }
 
 std::optional<std::string> LiveHelpers::serviceNote(std::string_view helperId) const {
@@ -187,7 +204,7 @@ std::optional<std::string> LiveHelpers::serviceNote(std::string_view helperId) c
 }
 
 ServiceNow LiveHelpers::serviceNow(const content::ServiceDefinition& service) const {
-    return SourceSettings::serviceNow(service, port_.hub->snapshot(), port_.now(), port_.calendar(), port_.locale);
+    return SourceSettings::serviceNow(service, hub_->snapshot(), clock_.now(), clock_.calendar(), parts_.locale);
 }
 
 helpers::HelperCenter::Situation LiveHelpers::situation(const signals::SignalSnapshot& snapshot) const {
@@ -195,29 +212,33 @@ helpers::HelperCenter::Situation LiveHelpers::situation(const signals::SignalSna
             .call = snapshot.call,
             .focus = state_.focus.has_value(),
             .quietHours = inQuietHours(),
-            .zidaHidden = port_.zidaHidden(),
+            .zidaHidden = zidaHidden(),
             .macFocus = snapshot.focusOn.value_or(false),
-            .studio = port_.studio()};
+            .studio = stage_.extras().studioBackdrop().has_value()};
+}
+
+bool LiveHelpers::zidaHidden() const {
+    return desktop_.stageHidden() || stage_.controls().isPutAway() || household_.brain().household.outZida().empty();
 }
 
 void LiveHelpers::evaluate() {
     // Before the start, and while the version is retired, events wait in the hub's stream.
-    if (!port_.ready()) return;
-    const core::Date now = port_.now();
-    const core::Calendar calendar = port_.calendar();
-    const SignalSnapshot snapshot = port_.hub->snapshot();
-    const auto events = port_.hub->takeEvents();
-    if (port_.beforeRules)
-        for (const auto& event : events) port_.beforeRules(event);
+    if (!household_.started() || !household_.writable() || !surroundings_->ready()) return;
+    const core::Date now = clock_.now();
+    const core::Calendar calendar = clock_.calendar();
+    const SignalSnapshot snapshot = hub_->snapshot();
+    const auto events = hub_->takeEvents();
+    for (const auto& event : events) surroundings_->beforeRules(event);
     for (const auto& event : events)
         if (const auto* fresh = std::get_if<signals::event::Headlines>(&event))
             headlines_.take(fresh->items, helperOption("news", "gentle"), now, calendar);
-    const auto alerts = centre_.evaluate(now, calendar, snapshot, events, state_, situation(snapshot), port_.locale);
+    const auto alerts = centre_.evaluate(now, calendar, snapshot, events, state_, situation(snapshot), parts_.locale);
     ++passes_;
     keepMemory();
     // Withdrawn first: a resolved card goes before any new one comes.
-    for (const auto& withdrawn : centre_.takeWithdrawn()) port_.withdraw(withdrawn);
-    for (const auto& alert : alerts) port_.deliver(alert);
+    for (const auto& withdrawn : centre_.takeWithdrawn()) surroundings_->withdraw(withdrawn);
+    for (const auto& alert : alerts)
+        if (!surroundings_->broughtByPet(alert)) voice_.deliver(alert);
 }
 
 void LiveHelpers::dismissed(const core::Uuid& alert) {
@@ -231,7 +252,7 @@ void LiveHelpers::hold(const helpers::HelperAlert& alert) {
 }
 
 bool LiveHelpers::snooze(const helpers::HelperAlert& alert, std::string_view action) {
-    const bool later = centre_.snooze(alert, action, port_.now(), port_.calendar());
+    const bool later = centre_.snooze(alert, action, clock_.now(), clock_.calendar());
     keepMemory();
     return later;
 }
@@ -242,29 +263,32 @@ bool LiveHelpers::remindersToTasks() const {
 }
 
 void LiveHelpers::updateNotchIsland() {
-    const auto& island = port_.island;
-    if (!island.set) return;
-    const auto petOf = [&island](bool forAgent) {
-        return island.pet ? island.pet(forAgent) : std::optional<render::PetLook>();
-    };
-    island.set(NotchIsland::choose(island.shown && island.shown(), state_.focus, port_.now(),
-                                   [&] { return petOf(false); },
-                                   {.flight = [&] { return flightInTheAir(petOf(true)); },
-                                    .score = island.score,
-                                    .agent = [&] { return agentIsland(petOf(true)); }}));
+    auto& moments = stage_.moments();
+    const bool shown = household_.settings().useNotch && moments.hasNotch();
+    moments.setIsland(NotchIsland::choose(shown, state_.focus, clock_.now(), [&] { return islandPet(false); },
+                                          {.flight = [&] { return flightInTheAir(islandPet(true)); },
+                                           .score = [&] { return surroundings_->scoreIsland(); },
+                                           .agent = [&] { return agentIsland(islandPet(true)); }}));
+}
+
+std::optional<render::PetLook> LiveHelpers::islandPet(bool forAgent) const {
+    const auto& household = household_.brain().household;
+    const auto* pet = forAgent ? NotchIsland::agentPet(household) : NotchIsland::runPet(household);
+    if (pet == nullptr) return std::nullopt;
+    return surroundings_->look(pet->id);
 }
 
 void LiveHelpers::awakeTick() {
-    if (sitUp_) sitUp_->tick(port_.hub ? port_.hub->snapshot() : signals::SignalSnapshot{}, port_.now());
+    if (sitUp_) sitUp_->tick(hub_->snapshot(), clock_.now());
 }
 
 void LiveHelpers::agentUpdate(const signals::AgentUpdate& update) {
     signals::AgentUpdate told = update;
     if (const auto entry = told.desktopId()) {
-        told.appURL = port_.desktopEntry ? port_.desktopEntry(*entry) : std::nullopt;
+        told.appURL = surroundings_->desktopEntry(*entry);
     }
-    agents_.take(told, port_.now());
-    if (port_.hub) port_.hub->emit(told);
+    agents_.take(told, clock_.now());
+    hub_->emit(told);
 }
 
 bool LiveHelpers::helperOption(std::string_view helperId, std::string_view key) const {
@@ -273,13 +297,13 @@ bool LiveHelpers::helperOption(std::string_view helperId, std::string_view key) 
 }
 
 std::optional<scene::NotchIslandModel> LiveHelpers::flightInTheAir(std::optional<render::PetLook> pet) {
-    if (!centre_.catalog().helper("flight") || !centre_.isOn("flight") || !port_.hub) return std::nullopt;
-    return flightIsland(port_.hub->snapshot().flights, port_.now(), std::move(pet));
+    if (!centre_.catalog().helper("flight") || !centre_.isOn("flight")) return std::nullopt;
+    return flightIsland(hub_->snapshot().flights, clock_.now(), std::move(pet));
 }
 
 std::optional<scene::NotchIslandModel> LiveHelpers::agentIsland(std::optional<render::PetLook> pet) {
     if (!centre_.isOn("agent") || !helperOption("agent", "island")) return std::nullopt;
-    return agents_.island(port_.now(), std::move(pet));
+    return agents_.island(clock_.now(), std::move(pet));
 }
 
 helpers::HelperOptions LiveHelpers::options(std::string_view helperId) const {

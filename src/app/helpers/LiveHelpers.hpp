@@ -1,30 +1,32 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/helpers/DayHeadlines.hpp"
+#include "app/helpers/HelperParts.hpp"
+#include "app/helpers/HelperSurroundings.hpp"
 #include "app/helpers/runs/AgentRuns.hpp"
-#include "app/helpers/runs/FocusRuns.hpp"
 #include "app/helpers/cards/HelperTips.hpp"
-#include "app/helpers/SourceSettings.hpp"
-#include "app/helpers/runs/QuickReminders.hpp"
-#include "app/helpers/runs/SitUp.hpp"
 #include "app/helpers/Helpers.hpp"
 #include "core/time/Calendar.hpp"
-#include "core/time/ClockStyle.hpp"
 #include "helpers/centre/HelperCenter.hpp"
 #include "helpers/rules/HelperRule.hpp"
 #include "helpers/state/HelperState.hpp"
 
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace kobble::persistence {
 class AppDatabase;
 }
+namespace kobble::stage {
+class StageHooks;
+}
 
 namespace kobble::app {
 
-class AppModel;
+class DesktopSituation;
+class HouseholdReads;
+class HouseholdVoice;
 class SignalSources;
 
 // The helper centre in the program: the user's helper preferences (stored under "helperPrefs"),
@@ -34,57 +36,9 @@ class SignalSources;
 // goes to the helper cards. Main thread only.
 class LiveHelpers final : public Helpers {
 public:
-    // What it reads of the model and where its alerts go.
-    struct Port {
-        std::shared_ptr<SignalSources> hub;
-        std::shared_ptr<persistence::AppDatabase> database; // none: nothing is stored
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        // The model has started, its version is allowed and its storage is sound.
-        std::function<bool()> ready;
-        // Writes are allowed: no storage recovery runs and saves are not suppressed.
-        std::function<bool()> mayWrite;
-        // The stage is hidden or no pet is out.
-        std::function<bool()> zidaHidden;
-        // The user asked the pets to keep quiet until then ("Quiet for an hour").
-        std::function<std::optional<core::Date>()> quietUntil;
-        std::function<bool()> studio;
-        std::function<void(const helpers::HelperAlert&)> deliver;
-        std::function<void(const helpers::HelperAlert&)> withdraw;
-        // Sees each event before the rules do (the pets fetch downloads); empty: nothing does.
-        std::function<void(const signals::SignalEvent&)> beforeRules;
-        // The kinds and settings the sources need changed.
-        std::function<void()> sourcesChanged;
-        // The focus and study runs, made over what the centre lends them; none: no run ever starts.
-        std::function<std::unique_ptr<FocusRuns>(FocusRuns::Centre centre)> runs;
-        std::string locale = core::ClockStyle::current().locale;
-        // What the web sources' settings are made of besides the helper options.
-        OptionReaders readers;
-        std::optional<std::string> serviceBase;
-        // The desktop's weather library answers the weather without the service.
-        bool desktopWeather = false;
-        std::function<const content::ServiceCatalog&()> services;
-        std::vector<helpers::HelperState::FactItem> facts; // every fact of the fact catalogue
-        QuickReminders::Outlets reminders;
-        // The installed desktop entry of this id, or none: where an agent's "open" goes.
-        std::function<std::optional<std::string>(std::string_view)> desktopEntry;
-        // The pet sitting up with the computer, made over the centre's coding agents; none: no
-        // pet ever sits up.
-        std::function<std::unique_ptr<SitUp>(const AgentRuns& agents)> sitUp;
-        // The top-centre island: whether it shows, the pet beside a run or an agent, its content.
-        struct Island {
-            std::function<bool()> shown;
-            std::function<std::optional<render::PetLook>(bool forAgent)> pet;
-            std::function<void(const std::optional<scene::NotchIslandModel>&)> set;
-            // The live or next game of the scores; none: no game offers one.
-            std::function<std::optional<scene::NotchIslandModel>()> score;
-        } island;
-        // The doors the tips suggesting helpers are made from; none: no tips.
-        std::optional<Doors> tips;
-    };
-    static Port portOf(AppModel& model);
-
-    LiveHelpers(Port port, content::HelperCatalog catalog, helpers::RuleMap rules);
+    // `hub`: the signals the rules read and the agents' news goes to.
+    LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub, std::unique_ptr<HelperSurroundings> surroundings,
+                HelperParts parts, content::HelperCatalog catalog, helpers::RuleMap rules);
     LiveHelpers(const LiveHelpers&) = delete;
     LiveHelpers& operator=(const LiveHelpers&) = delete;
 
@@ -104,7 +58,7 @@ public:
     helpers::HelperPreferences preferences() const override { return centre_.preferences(); }
     std::vector<helpers::RecentItem> recent() const override { return centre_.recent(); }
     std::vector<std::string> dayHeadlines() const override {
-        return headlines_.today(port_.now(), port_.calendar());
+        return headlines_.today(clock_.now(), clock_.calendar());
     }
     void setPreferences(helpers::HelperPreferences preferences) override;
     void turnOnNeeding(std::string_view needTitle) override;
@@ -180,10 +134,10 @@ public:
     const SitUp* sitUp() const { return sitUp_.get(); }
     void updateNotchIsland() override;
     void helperTipTick() override {
-        if (tips_) tips_->tick(port_.now());
+        if (tips_) tips_->tick(clock_.now());
     }
     void startHelperFromTip(const std::string& helperId, bool setup) override {
-        if (tips_) tips_->startFromTip(helperId, setup, port_.now());
+        if (tips_) tips_->startFromTip(helperId, setup, clock_.now());
     }
 
     // What the user is doing, as the centre weighs it, for this snapshot now.
@@ -200,7 +154,11 @@ private:
     // Stores what the centre keeps when it changed since it was last stored.
     void keepMemory();
     SourceSettings settings() const;
-    const content::ServiceCatalog& services() const;
+    const content::ServiceCatalog& serviceCatalog() const;
+    // The stage is hidden or put away, or no pet is out.
+    bool zidaHidden() const;
+    // The pet beside a run, or beside an agent, as the island shows it.
+    std::optional<render::PetLook> islandPet(bool forAgent) const;
     void storePreferences();
     // The remind helper's option to copy reminders into the desktop's task list.
     bool remindersToTasks() const;
@@ -210,7 +168,14 @@ private:
     // The place the user typed for the weather, which wins over the desktop's location.
     void placeConfig(signals::SourceConfig& config) const;
 
-    Port port_;
+    const HouseholdReads& household_;
+    const brain::BrainClock& clock_;
+    HouseholdVoice& voice_;
+    const DesktopSituation& desktop_;
+    stage::StageHooks& stage_;
+    std::shared_ptr<SignalSources> hub_;
+    std::unique_ptr<HelperSurroundings> surroundings_;
+    HelperParts parts_;
     helpers::HelperCenter centre_;
     helpers::CentreMemory keptMemory_; // as last stored or read
     std::int64_t passes_ = 0;

@@ -14,7 +14,7 @@ Helpers::HomeGlance LiveHelpers::homeGlance() const {
     const auto* status = catalog().helper("status");
     if (status == nullptr || status->comingSoon.value_or(false)) return glance;
     const auto followed = followedServices();
-    for (const auto& service : services().services) {
+    for (const auto& service : serviceCatalog().services) {
         if (std::ranges::find(followed, service.id) == followed.end()) continue;
         const ServiceNow now = serviceNow(service);
         if (now.mood != ServiceNow::Mood::trouble && now.mood != ServiceNow::Mood::slow) continue;

@@ -1,9 +1,11 @@
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/fixtures/CalmSitUp.hpp"
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FakeHelperSurroundings.hpp"
 #include "app/fixtures/LogCapture.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/signals/SignalSources.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "signals/SignalEvent.hpp"
@@ -33,39 +35,34 @@ struct NoDesk final : FocusSurroundings {
     void openShortcut(const std::string&) override {}
 };
 
-// The helper centre on its own: a database, a hub, a clock the test moves and a model that is
-// ready, with the pets out unless `hidden`.
+// The helper centre on its own: a database (none: nothing is stored), a hub, the fake doors with
+// one pet out and a clock the test moves, and surroundings that let every pass and write run.
 struct Centre {
-    std::shared_ptr<persistence::AppDatabase> db;
-    std::shared_ptr<QuietHub> hub = std::make_shared<QuietHub>();
-    core::Date clock = at();
-    bool hidden = false;
-    std::optional<core::Date> quietUntil;
-    int sourceChanges = 0;
-    std::vector<helpers::HelperAlert> delivered;
-    test::FakeDoors doors;
+    explicit Centre(std::shared_ptr<persistence::AppDatabase> db = nullptr) {
+        doors.database = std::move(db);
+        setClock(at());
+    }
 
-    LiveHelpers::Port port() {
-        return {.hub = hub,
-                .database = db,
-                .now = [this] { return clock; },
-                .calendar = [] { return utc(); },
-                .ready = [] { return true; },
-                .mayWrite = [] { return true; },
-                .zidaHidden = [this] { return hidden; },
-                .quietUntil = [this] { return quietUntil; },
-                .studio = [] { return false; },
-                .deliver = [this](const helpers::HelperAlert& alert) { delivered.push_back(alert); },
-                .withdraw = [](const helpers::HelperAlert&) {},
-                .sourcesChanged = [this] { ++sourceChanges; },
-                .runs = [this](FocusRuns::Centre centre) {
-                    return std::make_unique<FocusRuns>(doors.doors(), std::make_unique<NoDesk>(), std::move(centre));
-                }};
+    std::shared_ptr<QuietHub> hub = std::make_shared<QuietHub>();
+    test::FakeDoors doors;
+    core::Uuid pet = doors.f.add("Owl");
+    test::FakeHelperSurroundings* around = nullptr; // of the centre made last
+
+    HelperParts parts() {
+        return {.runs = [this](FocusRuns::Centre centre) {
+            return std::make_unique<FocusRuns>(doors.doors(), std::make_unique<NoDesk>(), std::move(centre));
+        }};
     }
-    std::unique_ptr<LiveHelpers> make() {
-        return std::make_unique<LiveHelpers>(port(), helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
-                                             helpers::RuleMap{});
+    std::unique_ptr<LiveHelpers> make(content::HelperCatalog catalog = helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
+                                      helpers::RuleMap rules = {}, std::optional<HelperParts> made = std::nullopt,
+                                      std::shared_ptr<SignalSources> sources = nullptr) {
+        auto fake = std::make_unique<test::FakeHelperSurroundings>();
+        around = fake.get();
+        return std::make_unique<LiveHelpers>(doors.doors(), sources ? std::move(sources) : hub, std::move(fake),
+                                             made ? std::move(*made) : parts(), std::move(catalog), std::move(rules));
     }
+    void setClock(core::Date date) { doors.f.clock->set(date); }
+    core::Date clock() const { return doors.f.clock->now(); }
 };
 
 TEST(LiveHelpers, PreferencesSurviveARestart) {
@@ -77,14 +74,14 @@ TEST(LiveHelpers, PreferencesSurviveARestart) {
     chosen.groups = {"school"};
     chosen.update("batt", [](helpers::HelperSetting& s) { s.on = false; });
     {
-        Centre first{.db = *persistence::AppDatabase::open(file)};
+        Centre first(*persistence::AppDatabase::open(file));
         auto helpers = first.make();
         EXPECT_TRUE(helpers->isOn("batt"));
         helpers->setPreferences(chosen);
-        EXPECT_EQ(first.sourceChanges, 1);
+        EXPECT_EQ(first.around->sourceChanges, 1);
         EXPECT_FALSE(helpers->isOn("batt"));
     }
-    Centre again{.db = *persistence::AppDatabase::open(file)};
+    Centre again(*persistence::AppDatabase::open(file));
     const auto helpers = again.make();
     EXPECT_EQ(helpers->preferences(), chosen);
     EXPECT_FALSE(helpers->isOn("batt"));
@@ -95,36 +92,37 @@ TEST(LiveHelpers, PreferencesSurviveARestart) {
 TEST(LiveHelpers, TheWebSourcesSettingsFollowTheParcelListAndTheFacts) {
     using Kind = content::HelperOptionDefinition::Kind;
     Centre centre;
-    LiveHelpers::Port port = centre.port();
-    port.serviceBase = "https://api.kobble.example";
-    port.facts = {{"Space", "The Sun is a star."}};
-    LiveHelpers helpers(std::move(port),
-                        helpers::test::catalogOf({helpers::test::helperEntry(
-                            "parcel", {helpers::test::option("parcels", Kind::text, content::JSONValue("[]"))})}),
-                        helpers::RuleMap{});
-    EXPECT_EQ(helpers.state().facts, (std::vector<helpers::HelperState::FactItem>{{"Space", "The Sun is a star."}}));
-    EXPECT_TRUE(helpers.sourceConfig().trackedParcels.empty());
+    centre.doors.f.editContent([](content::ContentBundle& content) {
+        content.facts.topics = {{.name = "Space", .facts = {"The Sun is a star."}}};
+    });
+    HelperParts parts = centre.parts();
+    parts.serviceBase = "https://api.kobble.example";
+    const auto helpers = centre.make(helpers::test::catalogOf({helpers::test::helperEntry(
+                                         "parcel", {helpers::test::option("parcels", Kind::text, content::JSONValue("[]"))})}),
+                                     {}, std::move(parts));
+    EXPECT_EQ(helpers->state().facts, (std::vector<helpers::HelperState::FactItem>{{"Space", "The Sun is a star."}}));
+    EXPECT_TRUE(helpers->sourceConfig().trackedParcels.empty());
 
     const std::vector<helpers::ParcelEntry> parcels{{core::Uuid::random(), "AB123456", {}, {}, "2026-12-18"}};
-    helpers.saveParcelEntries(parcels);
-    EXPECT_EQ(centre.sourceChanges, 1) << "the sources hear of it at once";
-    EXPECT_EQ(helpers.parcelEntries(), parcels);
-    const signals::SourceConfig config = helpers.sourceConfig();
+    helpers->saveParcelEntries(parcels);
+    EXPECT_EQ(centre.around->sourceChanges, 1) << "the sources hear of it at once";
+    EXPECT_EQ(helpers->parcelEntries(), parcels);
+    const signals::SourceConfig config = helpers->sourceConfig();
     EXPECT_EQ(config.parcelsURL, "https://api.kobble.example/v1/parcels");
     EXPECT_EQ(config.trackedParcels, (std::vector<signals::TrackedParcel>{{"AB123456", std::nullopt}}));
-    EXPECT_TRUE(helpers.followedServices().empty()) << "no status helper, no services";
+    EXPECT_TRUE(helpers->followedServices().empty()) << "no status helper, no services";
 }
 
 TEST(LiveHelpers, UnreadableStoredPreferencesGiveTheDefaultsAndStayStored) {
-    Centre centre{.db = *persistence::AppDatabase::inMemory()};
-    ASSERT_TRUE(centre.db->setValue(std::string("{\"quietHours\": \"often\"}"), helpers::HelperPreferences::storeKey));
+    Centre centre(*persistence::AppDatabase::inMemory());
+    ASSERT_TRUE(centre.doors.database->setValue(std::string("{\"quietHours\": \"often\"}"), helpers::HelperPreferences::storeKey));
     const auto helpers = centre.make();
     EXPECT_EQ(helpers->preferences(), helpers::HelperPreferences{});
-    EXPECT_EQ(*centre.db->value(helpers::HelperPreferences::storeKey), "{\"quietHours\": \"often\"}");
+    EXPECT_EQ(*centre.doors.database->value(helpers::HelperPreferences::storeKey), "{\"quietHours\": \"often\"}");
 }
 
 TEST(LiveHelpers, TheSituationTheCentreWeighs) {
-    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    Centre centre(*persistence::AppDatabase::inMemory());
     const auto helpers = centre.make();
     auto preferences = helpers->preferences();
     preferences.quietFrom = "22:00";
@@ -136,42 +134,42 @@ TEST(LiveHelpers, TheSituationTheCentreWeighs) {
         bool quiet;
     };
     for (const auto& c : std::vector<Case>{{23, 30, true}, {6, 59, true}, {7, 0, false}, {12, 0, false}}) {
-        centre.clock = *utc().date(2026, 12, 18, c.hour, c.minute);
+        centre.setClock(*utc().date(2026, 12, 18, c.hour, c.minute));
         EXPECT_EQ(helpers->situation({}).quietHours, c.quiet) << c.hour << ":" << c.minute;
     }
     preferences.quietHours = false;
     helpers->setPreferences(preferences);
-    centre.clock = *utc().date(2026, 12, 18, 23, 30);
+    centre.setClock(*utc().date(2026, 12, 18, 23, 30));
     EXPECT_FALSE(helpers->situation({}).quietHours);
     // An hour's quiet the user asked for counts even with the quiet hours off, until it is over.
-    centre.quietUntil = centre.clock.adding(3600);
+    centre.around->quietTill = centre.clock().adding(3600);
     EXPECT_TRUE(helpers->situation({}).quietHours);
     EXPECT_TRUE(helpers->inQuietHours());
-    centre.clock = centre.clock.adding(3600);
+    centre.setClock(centre.clock().adding(3600));
     EXPECT_FALSE(helpers->situation({}).quietHours);
 
     SignalSnapshot snapshot;
     snapshot.fullScreen = true;
     snapshot.focusOn = true; // the desktop says do-not-disturb is on
-    centre.hidden = true;
+    centre.doors.hidden = true;
     helpers->startFocus("Write", 25);
     EXPECT_EQ(helpers->situation(snapshot),
               (helpers::HelperCenter::Situation{.fullScreen = true, .focus = true, .zidaHidden = true, .macFocus = true}));
 }
 
 TEST(LiveHelpers, AFocusRunEndsWhenItsTimeIsUpAndPausesStopTheClock) {
-    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    Centre centre(*persistence::AppDatabase::inMemory());
     const auto helpers = centre.make();
     helpers->startFocus("Write", 15);
     EXPECT_TRUE(helpers->focusRunning());
-    centre.clock = centre.clock.adding(300);
+    centre.setClock(centre.clock().adding(300));
     helpers->togglePauseFocus();
-    centre.clock = centre.clock.adding(600); // paused for ten minutes
+    centre.setClock(centre.clock().adding(600)); // paused for ten minutes
     helpers->togglePauseFocus();
-    centre.clock = at(15 * 60 + 1);
+    centre.setClock(at(15 * 60 + 1));
     helpers->focusTick();
     EXPECT_TRUE(helpers->focusRunning());
-    centre.clock = at(25 * 60);
+    centre.setClock(at(25 * 60));
     helpers->focusTick();
     EXPECT_FALSE(helpers->focusRunning());
 }
@@ -179,7 +177,7 @@ TEST(LiveHelpers, AFocusRunEndsWhenItsTimeIsUpAndPausesStopTheClock) {
 // The rules read the day's tally from the helper state, so what the model hands over must reach
 // them at the next pass.
 TEST(LiveHelpers, TheDaysTallyFromTheModelReachesTheRules) {
-    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    Centre centre(*persistence::AppDatabase::inMemory());
     helpers::HelperState seen;
     helpers::RuleMap rules;
     rules.emplace("batt", std::make_unique<helpers::test::ScriptedRule>(
@@ -188,22 +186,77 @@ TEST(LiveHelpers, TheDaysTallyFromTheModelReachesTheRules) {
                                   seen = context.state;
                                   return std::vector<helpers::HelperAlert>{};
                               }));
-    LiveHelpers helpers(centre.port(), helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
-                        std::move(rules));
+    const auto helpers = centre.make(helpers::test::catalogOf({helpers::test::helperEntry("batt")}), std::move(rules));
     const std::set<std::string> nights{"2026-12-16", "2026-12-17"};
     const std::map<std::string, double> fullScreen{{"game.desktop", 1200}};
     const std::vector<std::pair<std::string, double>> usage{{"Firefox", 3600}, {"Editor", 600}};
-    helpers.setLateNights(nights);
-    helpers.setFullScreenSecondsToday(fullScreen);
-    helpers.setUsageToday(usage);
-    helpers.evaluate();
+    helpers->setLateNights(nights);
+    helpers->setFullScreenSecondsToday(fullScreen);
+    helpers->setUsageToday(usage);
+    helpers->evaluate();
     EXPECT_EQ(seen.lateNights, nights);
     EXPECT_EQ(seen.fullScreenSecondsToday, fullScreen);
     EXPECT_EQ(seen.usageToday, usage);
 }
 
+// A pass runs once the model has started, its version is allowed with a desktop and it may write;
+// until then the events wait in the hub. A pass shows each event to the held items before the
+// rules, and an alert whose download a pet already brought gets no card of its own.
+TEST(LiveHelpers, APassWaitsForTheModelAndLeavesABroughtDownloadToThePet) {
+    std::vector<std::string> keys{"download"}; // of the alerts the next pass makes
+    const auto batteryAlerts = [&keys] {
+        helpers::RuleMap rules;
+        rules.emplace("batt", std::make_unique<helpers::test::ScriptedRule>(
+                                  "batt", signals::SignalKinds{signals::SignalKind::clock},
+                                  [&keys](const helpers::HelperContext& context) {
+                                      std::vector<helpers::HelperAlert> alerts;
+                                      for (const auto& key : keys)
+                                          alerts.push_back(helpers::test::alertOf("batt", key, helpers::Urgency::normal,
+                                                                                  context.now));
+                                      return alerts;
+                                  }));
+        return rules;
+    };
+    const struct {
+        bool started, ready, writable;
+        const char* why;
+    } waits[] = {{false, true, true, "before the start"},
+                 {true, false, true, "a retired version or no desktop"},
+                 {true, true, false, "storage recovery or saves suppressed"}};
+    for (const auto& c : waits) {
+        Centre centre;
+        const auto live = centre.make(helpers::test::catalogOf({helpers::test::helperEntry("batt")}), batteryAlerts());
+        live->setPreferences(helpers::test::plainPreferences());
+        centre.doors.started = c.started;
+        centre.around->readyNow = c.ready;
+        centre.doors.writable = c.writable;
+        centre.hub->events = {signals::event::Headlines{}};
+        live->evaluate();
+        EXPECT_EQ(live->passes(), 0) << c.why;
+        EXPECT_EQ(centre.hub->events.size(), 1U) << c.why;
+        EXPECT_TRUE(centre.doors.delivered.empty()) << c.why;
+    }
+
+    Centre centre;
+    const auto live = centre.make(helpers::test::catalogOf({helpers::test::helperEntry("batt")}), batteryAlerts());
+    live->setPreferences(helpers::test::plainPreferences());
+    centre.around->fetched = {"download"};
+    centre.hub->events = {signals::event::Headlines{}};
+    live->evaluate();
+    EXPECT_EQ(live->passes(), 1);
+    EXPECT_EQ(centre.around->seen.size(), 1U) << "the held items saw the event";
+    EXPECT_TRUE(centre.doors.delivered.empty());
+    EXPECT_TRUE(centre.around->fetched.empty()) << "the pet's claim is taken";
+
+    keys = {"low"};
+    centre.setClock(centre.clock().adding(3600));
+    live->evaluate();
+    ASSERT_EQ(centre.doors.delivered.size(), 1U);
+    EXPECT_EQ(centre.doors.delivered.front().dedupeKey, "low");
+}
+
 TEST(LiveHelpers, RemindersComeBackFromTheDatabase) {
-    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    Centre centre(*persistence::AppDatabase::inMemory());
     ASSERT_TRUE(centre.make()->addReminder("call the vet", at(600), std::nullopt));
     const auto again = centre.make();
     ASSERT_EQ(again->state().reminders.size(), 1U);
@@ -238,17 +291,15 @@ TEST(LiveHelpers, TheWeathersPlaceGoesToTheSources) {
         {"Berlin", std::nullopt, true},
     };
     Centre centre;
-    LiveHelpers live(centre.port(),
-                     helpers::test::catalogOf({helpers::test::helperEntry(
-                         "weather", {helpers::test::option("place", Kind::text, content::JSONValue(""))})}),
-                     helpers::RuleMap{});
+    const auto live = centre.make(helpers::test::catalogOf({helpers::test::helperEntry(
+        "weather", {helpers::test::option("place", Kind::text, content::JSONValue(""))})}));
     test::LogCapture log;
     for (const Case& c : cases) {
-        auto preferences = live.preferences();
+        auto preferences = live->preferences();
         preferences.update("weather", [&](helpers::HelperSetting& s) { s.options["place"] = c.typed; });
-        live.setPreferences(preferences);
+        live->setPreferences(preferences);
         const std::size_t before = log.lines.size();
-        EXPECT_EQ(live.sourceConfig().place, c.place) << c.typed;
+        EXPECT_EQ(live->sourceConfig().place, c.place) << c.typed;
         EXPECT_EQ(log.lines.size() - before, c.logged ? 1U : 0U) << c.typed;
     }
 }
@@ -263,46 +314,41 @@ struct HeardAgents final : SignalSources {
 TEST(LiveHelpers, AgentNewsFillsInTheTerminalKeepsTheRunsAndFeedsTheIsland) {
     Centre centre;
     auto heard = std::make_shared<HeardAgents>();
-    auto port = centre.port();
-    port.hub = heard;
-    port.desktopEntry = [](std::string_view id) -> std::optional<std::string> {
-        if (id == "kitty") return std::string(id);
-        return std::nullopt;
-    };
     auto agent = helpers::test::helperEntry("agent", {{.id = "island", .kind = content::HelperOptionDefinition::Kind::toggle,
                                                        .defaultValue = content::JSONValue(true)}});
-    LiveHelpers live(port, helpers::test::catalogOf({agent}), helpers::RuleMap{});
-    live.setPreferences(helpers::test::plainPreferences());
+    const auto live = centre.make(helpers::test::catalogOf({agent}), {}, std::nullopt, heard);
+    centre.around->installed = {"kitty"};
+    live->setPreferences(helpers::test::plainPreferences());
     using Event = signals::AgentUpdate::Event;
-    live.agentUpdate({.event = Event::start, .agent = "Codex", .terminal = "kitty"});
-    live.agentUpdate({.event = Event::waiting, .agent = "Codex", .terminal = "foot", .appURL = "evil.desktop"});
-    live.agentUpdate({.event = Event::start, .agent = "Codex", .terminal = "Some Shell", .appURL = "kept"});
+    live->agentUpdate({.event = Event::start, .agent = "Codex", .terminal = "kitty"});
+    live->agentUpdate({.event = Event::waiting, .agent = "Codex", .terminal = "foot", .appURL = "evil.desktop"});
+    live->agentUpdate({.event = Event::start, .agent = "Codex", .terminal = "Some Shell", .appURL = "kept"});
     ASSERT_EQ(heard->told.size(), 3U);
     EXPECT_EQ(heard->told[0].appURL, "kitty");
     EXPECT_EQ(heard->told[1].appURL, std::nullopt) << "a terminal not installed opens nothing";
     EXPECT_EQ(heard->told[2].appURL, "kept") << "no entry to look up: as it came";
-    EXPECT_EQ(live.agentRuns().runs().size(), 2U) << "waiting opens no run";
-    EXPECT_TRUE(live.helperOption("agent", "island"));
-    EXPECT_FALSE(live.helperOption("agent", "nonesuch"));
-    EXPECT_FALSE(live.helperOption("nonesuch", "island"));
+    EXPECT_EQ(live->agentRuns().runs().size(), 2U) << "waiting opens no run";
+    EXPECT_TRUE(live->helperOption("agent", "island"));
+    EXPECT_FALSE(live->helperOption("agent", "nonesuch"));
+    EXPECT_FALSE(live->helperOption("nonesuch", "island"));
 
-    centre.clock = centre.clock.adding(65);
-    const auto island = live.agentIsland(std::nullopt);
+    centre.setClock(centre.clock().adding(65));
+    const auto island = live->agentIsland(std::nullopt);
     ASSERT_TRUE(island);
     EXPECT_EQ(island->title, "Codex +1 \u00b7 working");
     EXPECT_EQ(island->detail, "1:05");
 
-    auto preferences = live.preferences();
+    auto preferences = live->preferences();
     preferences.update("agent", [](helpers::HelperSetting& s) { s.options["island"] = "false"; });
-    live.setPreferences(preferences);
-    EXPECT_EQ(live.agentIsland(std::nullopt), std::nullopt);
+    live->setPreferences(preferences);
+    EXPECT_EQ(live->agentIsland(std::nullopt), std::nullopt);
     preferences.update("agent", [](helpers::HelperSetting& s) {
         s.options.clear();
         s.on = false;
     });
-    live.setPreferences(preferences);
-    EXPECT_EQ(live.agentIsland(std::nullopt), std::nullopt);
-    EXPECT_EQ(live.agentRuns().runs().size(), 2U) << "an island not shown tidies nothing";
+    live->setPreferences(preferences);
+    EXPECT_EQ(live->agentIsland(std::nullopt), std::nullopt);
+    EXPECT_EQ(live->agentRuns().runs().size(), 2U) << "an island not shown tidies nothing";
 }
 
 signals::Headline headline(const std::string& title, std::optional<core::Date> published) {
@@ -319,29 +365,26 @@ TEST(LiveHelpers, TheDaysHeadlinesAreKeptForTheShows) {
     using Kind = content::HelperOptionDefinition::Kind;
     for (const bool gentle : {true, false}) {
         Centre centre;
-        centre.clock = *utc().date(2026, 12, 18, 9, 0);
-        LiveHelpers live(
-            centre.port(),
-            helpers::test::catalogOf({helpers::test::helperEntry(
-                "news", {helpers::test::option("gentle", Kind::toggle, content::JSONValue(gentle))})}),
-            helpers::RuleMap{});
-        const auto hoursAgo = [&](double hours) { return std::optional(centre.clock.adding(-hours * 3600)); };
+        centre.setClock(*utc().date(2026, 12, 18, 9, 0));
+        const auto live = centre.make(helpers::test::catalogOf(
+            {helpers::test::helperEntry("news", {helpers::test::option("gentle", Kind::toggle, content::JSONValue(gentle))})}));
+        const auto hoursAgo = [&](double hours) { return std::optional(centre.clock().adding(-hours * 3600)); };
         centre.hub->events = {signals::event::Headlines{{headline("Bakers share a loaf", hoursAgo(3)),
                                                          headline("War over the hive", hoursAgo(1)),
                                                          headline("A fair without a date", std::nullopt)}},
                               signals::event::Headlines{{headline("Tides run late", hoursAgo(2))}}};
-        live.evaluate();
+        live->evaluate();
         const std::vector<std::string> told =
             gentle
                 ? std::vector<std::string>{"Tides run late", "Bakers share a loaf", "A fair without a date"}
                 : std::vector<std::string>{"War over the hive", "Tides run late", "Bakers share a loaf"};
-        EXPECT_EQ(live.dayHeadlines(), told) << gentle;
+        EXPECT_EQ(live->dayHeadlines(), told) << gentle;
 
-        centre.clock = *utc().date(2026, 12, 19, 0, 5);
-        EXPECT_TRUE(live.dayHeadlines().empty()) << "a new day has no news yet";
+        centre.setClock(*utc().date(2026, 12, 19, 0, 5));
+        EXPECT_TRUE(live->dayHeadlines().empty()) << "a new day has no news yet";
         centre.hub->events = {signals::event::Headlines{{headline("Moon rises", hoursAgo(0))}}};
-        live.evaluate();
-        EXPECT_EQ(live.dayHeadlines(), std::vector<std::string>{"Moon rises"}) << "yesterday's are gone";
+        live->evaluate();
+        EXPECT_EQ(live->dayHeadlines(), std::vector<std::string>{"Moon rises"}) << "yesterday's are gone";
     }
 }
 
@@ -356,20 +399,17 @@ TEST(LiveHelpers, AGrantedNeedSwitchesOnTheStarterHelpersWaitingForIt) {
         return helper;
     };
     Centre centre;
-    LiveHelpers live(
-        centre.port(),
-        helpers::test::catalogOf(
-            {entry("heads", "everyone", "Calendar"), entry("class", "school", "Calendar"),
-             entry("hw", "work", "Calendar"), entry("week", "everyone", "Calendar"),
-             entry("time", "everyone", "Calendar", true), entry("remind", "everyone", "Reminders")}),
-        helpers::RuleMap{});
+    const auto live = centre.make(helpers::test::catalogOf(
+        {entry("heads", "everyone", "Calendar"), entry("class", "school", "Calendar"), entry("hw", "work", "Calendar"),
+         entry("week", "everyone", "Calendar"), entry("time", "everyone", "Calendar", true),
+         entry("remind", "everyone", "Reminders")}));
     helpers::HelperPreferences chosen;
     chosen.groups = {"school"};
     for (const char* id : {"heads", "class", "remind"})
         chosen.update(id, [](helpers::HelperSetting& setting) { setting.on = false; });
-    live.setPreferences(chosen);
+    live->setPreferences(chosen);
 
-    live.turnOnNeeding("Calendar");
+    live->turnOnNeeding("Calendar");
     const struct {
         const char* helper;
         bool on;
@@ -383,10 +423,10 @@ TEST(LiveHelpers, AGrantedNeedSwitchesOnTheStarterHelpersWaitingForIt) {
         {"remind", false, "it needs something else"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(live.isOn(row.helper), row.on) << row.helper << ": " << row.why;
-    EXPECT_EQ(centre.sourceChanges, 2) << "stored once, and the sources follow";
-    live.turnOnNeeding("Contacts");
-    EXPECT_EQ(centre.sourceChanges, 2) << "no helper waits for it";
+        EXPECT_EQ(live->isOn(row.helper), row.on) << row.helper << ": " << row.why;
+    EXPECT_EQ(centre.around->sourceChanges, 2) << "stored once, and the sources follow";
+    live->turnOnNeeding("Contacts");
+    EXPECT_EQ(centre.around->sourceChanges, 2) << "no helper waits for it";
 }
 
 struct HeldLock final : signals::SleepBlocking {
@@ -402,18 +442,17 @@ struct HeldLock final : signals::SleepBlocking {
 // The pet sitting up with the computer is the one the desk leaves alone.
 TEST(LiveHelpers, ThePetSittingUpIsTheAwakePet) {
     Centre centre;
-    const core::Uuid pet = centre.doors.f.add("Owl");
-    LiveHelpers::Port port = centre.port();
-    port.sitUp = [&centre](const AgentRuns& agents) {
+    HelperParts parts = centre.parts();
+    parts.sitUp = [&centre](const AgentRuns& agents) {
         return std::make_unique<SitUp>(centre.doors.doors(), std::make_unique<test::CalmSitUp>(), std::make_shared<HeldLock>(),
                                        agents);
     };
-    LiveHelpers live(std::move(port), helpers::test::catalogOf({}), helpers::RuleMap{});
-    EXPECT_EQ(live.awakePet(), std::nullopt);
-    ASSERT_TRUE(live.startSitUp(30, false));
-    EXPECT_EQ(live.awakePet(), pet);
-    live.letComputerSleep();
-    EXPECT_EQ(live.awakePet(), std::nullopt);
+    const auto live = centre.make(helpers::test::catalogOf({}), {}, std::move(parts));
+    EXPECT_EQ(live->awakePet(), std::nullopt);
+    ASSERT_TRUE(live->startSitUp(30, false));
+    EXPECT_EQ(live->awakePet(), centre.pet);
+    live->letComputerSleep();
+    EXPECT_EQ(live->awakePet(), std::nullopt);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/fixtures/ModelHelpers.hpp"
 #include "app/helpers/cards/HelperCards.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -88,8 +89,8 @@ TEST(HelperCardsNotify, AReminderIsNotifiedOnceAtItsTimeAndDoneTakesItBack) {
     fixture.model->start();
     fixture.settle();
     clock = fixture.model->clock()->now();
-    app::LiveHelpers helpers(app::LiveHelpers::portOf(*fixture.model), fixture.model->helperCatalog(),
-                             helpers::HelperRules::all());
+    const auto live = app::test::modelHelpers(*fixture.model, fixture.model->helperCatalog(), helpers::HelperRules::all());
+    app::LiveHelpers& helpers = *live;
 
     ASSERT_TRUE(helpers.addReminder("stretch", clock.adding(1800), std::nullopt));
     const auto id = helpers.state().reminders.front().id.text();

@@ -1,3 +1,5 @@
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FakeHelperSurroundings.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/signals/SignalSources.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -16,19 +18,13 @@ struct Centre {
     QTemporaryDir folder;
     std::filesystem::path file = folder.filePath("zida.sqlite").toStdString();
 
+    mutable app::test::FakeDoors doors;
+
     std::unique_ptr<app::LiveHelpers> start() const {
-        app::LiveHelpers::Port port{.hub = std::make_shared<app::SignalSources>(),
-                                    .database = *persistence::AppDatabase::open(file),
-                                    .now = [] { return core::Date{1.8e9}; },
-                                    .calendar = [] { return core::Calendar::current(); },
-                                    .ready = [] { return true; },
-                                    .mayWrite = [] { return true; },
-                                    .zidaHidden = [] { return false; },
-                                    .studio = [] { return false; },
-                                    .deliver = [](const helpers::HelperAlert&) {},
-                                    .withdraw = [](const helpers::HelperAlert&) {},
-                                    .sourcesChanged = [] {}};
-        return std::make_unique<app::LiveHelpers>(std::move(port), test::shippedCatalog(), helpers::RuleMap{});
+        doors.database = *persistence::AppDatabase::open(file);
+        return std::make_unique<app::LiveHelpers>(doors.doors(), std::make_shared<app::SignalSources>(),
+                                                  std::make_unique<app::test::FakeHelperSurroundings>(), app::HelperParts{},
+                                                  test::shippedCatalog(), helpers::RuleMap{});
     }
 };
 

@@ -177,7 +177,7 @@ TEST(PanelModel, TheHeaderWritesATimeAsTheHelperCardsDo) {
         Modelled m;
         m.world.backAt = halfPastTwo();
         const helpers::HelperContext card{
-            .now = halfPastTwo(), .calendar = core::Calendar::current(), .locale = app::LiveHelpers::Port{}.locale};
+            .now = halfPastTwo(), .calendar = core::Calendar::current(), .locale = app::HelperParts{}.locale};
         EXPECT_EQ(card.time(halfPastTwo()), c.time) << c.style.locale;
         EXPECT_EQ(m.model.subtitle().toStdString(), "Back at " + c.time) << c.style.locale;
     }

@@ -1,4 +1,5 @@
 #include "app/fixtures/HelpersFixture.hpp"
+#include "app/fixtures/ModelHelpers.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "helpers/fixtures/RuleFixture.hpp"
 #include "helpers/options/HelperContext.hpp"
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace kobble::app::test {
@@ -133,8 +137,7 @@ helpers::RuleMap remindRules() {
 TEST(HelperCards, AReminderFromBeforeARestartIsBroughtByAPet) {
     HelpersFixture f(3, helpers::test::catalogOf({remindEntry()}), remindRules(), {"helper.remind"});
     ASSERT_TRUE(f.helpers->addReminder("water the plants", f.model->clock()->now().adding(120), std::nullopt));
-    f.helpers = std::make_shared<LiveHelpers>(LiveHelpers::portOf(*f.model), helpers::test::catalogOf({remindEntry()}),
-                                              remindRules());
+    f.helpers = modelHelpers(*f.model, helpers::test::catalogOf({remindEntry()}), remindRules());
     f.model->setHelpers(f.helpers);
     f.helpers->setPreferences(kobble::helpers::test::plainPreferences());
     ASSERT_EQ(f.helpers->state().reminders.size(), 1U);
@@ -263,12 +266,12 @@ TEST(HelperCards, AnAgentWaitingBringsItsCardWhoseOpenStartsTheTerminal) {
     };
     HelpersFixture f(3, catalog, agentRules(), {"helper.agent.waiting"});
     // The same helpers, with a kitty installed.
-    auto port = LiveHelpers::portOf(*f.model);
-    port.desktopEntry = [](std::string_view id) -> std::optional<std::string> {
-        if (id == "kitty") return std::string(id);
-        return std::nullopt;
-    };
-    auto live = std::make_shared<LiveHelpers>(port, catalog, agentRules());
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath("applications"));
+    QFile entry(data.filePath("applications/kitty.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    auto live = modelHelpers(*f.model, catalog, agentRules(), {data.path().toStdString()});
     f.model->setHelpers(live);
     auto preferences = helpers::test::plainPreferences();
     preferences.groups = {"coding"}; // the coding helpers are on for those who pick the group
