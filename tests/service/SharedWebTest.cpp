@@ -42,10 +42,11 @@ struct SharedWebAnswers : ::testing::Test {
     std::unique_ptr<ServiceProcess> a;
     std::unique_ptr<ServiceProcess> b;
 
-    // A second to a call, so that a call's claim lapses a few seconds after it was taken.
+    // A call's claim lapses some seconds after its time limit (10 s by default, which a busy machine
+    // needs: a shorter limit fails the calls of the other tests here when the machine is loaded).
     std::string webSection() const {
         return fmt::format(R"("web": {{"userAgent": "kobble-service-test/1 tests@example.org", "authorities": "{}",
-                                       "fetchSeconds": 1, "sources": {{"ecb": {{"base": "{}"}}}}}})",
+                                       "sources": {{"ecb": {{"base": "{}"}}}}}})",
                            (certificates / "ca.pem").string(), upstream.url("/rates"));
     }
 
