@@ -478,7 +478,7 @@ TEST(OnboardingFlow, FollowedTeamsGoToTheScoresHelperAtTheFinish) {
         if (c.services) f.flow.toggleService("slack");
         f.flow.applyFollows();
         EXPECT_EQ(f.on("scores"), c.teams) << c.name;
-        const auto& options = f.prefs().setting("scores").options;
+        const auto options = f.prefs().setting("scores").options;
         EXPECT_EQ(options.contains("teams"), c.teams) << c.name;
         if (c.teams) {
             EXPECT_EQ(helpers::FollowedTeam::decode(options.at("teams")),
