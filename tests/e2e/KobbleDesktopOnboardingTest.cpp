@@ -4,6 +4,8 @@
 #include "e2e/fixtures/WebSources.hpp"
 #include "service/fixtures/UpstreamFormats.hpp"
 
+#include <iostream>
+
 namespace kobble::e2e {
 namespace KOBBLE_TEST_UNIT {
 
@@ -501,9 +503,25 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     EXPECT_TRUE(restingView(debugVerb, "panelView/appPage", *panel, panel->width() * panel->height() * 9 / 10, "day-09-app-page",
                             appPage));
     EXPECT_FALSE(filledWith(appPage, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports)) << "the home page stayed";
-    // The tray again closes the panel, and once more opens it on its home page.
-    ASSERT_TRUE(trayUntil("day-10-panel-closed", false));
-    ASSERT_TRUE(trayUntil("day-11-panel-home", true));
+    // The tray again closes the panel, and once more opens it on its home page. A panel closes as it
+    // loses the focus, as a popover does: should the focus go elsewhere before its page comes to
+    // rest, what the program and the desktop said is told, and the tray opens it again.
+    const auto homeAtRest = [&] {
+        return pollUntil(
+            [&] { return debugVerb({"view", "panelView/homeScroll"}).second.find(" is at rest at ") != std::string::npos; },
+            patience);
+    };
+    bool homeCame = false;
+    for (int opening = 1; opening <= 3 && !homeCame; ++opening) {
+        ASSERT_TRUE(trayUntil("day-10-panel-closed", false));
+        ASSERT_TRUE(trayUntil("day-11-panel-home", true));
+        homeCame = homeAtRest();
+        if (!homeCame)
+            std::cerr << "Opening " << opening << " of the panel never showed its home page at rest: "
+                      << debugVerb({"view", "panelView"}).second << " The keyboard is on window " << inputFocus()
+                      << "; the program's windows named Kobble: " << windowsNamed(*desktop, "Kobble", false).size() << ".\n";
+    }
+    ASSERT_TRUE(homeCame) << kobble->session.output();
     QImage homePage;
     ASSERT_TRUE(restingView(debugVerb, "panelView/homeScroll", *panel, 150'000, "day-11-panel-home", homePage));
 
