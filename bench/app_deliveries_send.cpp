@@ -22,7 +22,7 @@ void SendOneDeliveryFromTheDesk(benchmark::State& state) {
     std::vector<double> sends;
     for (auto _ : state) {
         // The allowance is counted per day: each send starts from a fresh day.
-        sender.rig.settings.sentDeliveries.clear();
+        sender.doors.settings.sentDeliveries.clear();
         const auto start = Clock::now();
         const auto answer = sender.send();
         sends.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -13,7 +13,7 @@
 #include "app/held/LiveHeldItems.hpp"
 #include "app/nearby/LiveLook.hpp"
 #include "app/nearby/LiveNearby.hpp"
-#include "app/nearby/NearbyDeliveryRoute.hpp"
+#include "app/nearby/ModelSendingSurroundings.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "app/helpers/runs/SitUp.hpp"
 #include "app/links/InstalledApps.hpp"
@@ -137,9 +137,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     // Without a service the model keeps the friends, LAN Mode and look around that do nothing.
     if (calls) {
         const auto nearby = makeLanMode(model, main, calls, bundle, deliveries);
-        auto sending = app::DeliverySending::portOf(model, bundle, service.deliveryPassKey);
-        app::routeDeliveriesNearby(sending, nearby);
-        deliveries->sendWith(std::move(sending), calls);
+        deliveries->sendWith(model.doors(), std::make_unique<app::ModelSendingSurroundings>(model, nearby), calls);
         model.setLanMode(nearby);
         model.setLookAround(makeLookAround(model, main, calls, service.lookAroundPassKey));
         installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);

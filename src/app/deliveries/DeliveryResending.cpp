@@ -1,5 +1,7 @@
 #include "app/deliveries/DeliveryOutcomes.hpp"
 #include "app/deliveries/DeliverySending.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "protocol/records/Problem.hpp"
 
@@ -11,7 +13,7 @@ using content::L;
 namespace outcome = deliveryOutcome;
 
 void DeliverySending::resendPendingDelivery(Done done) {
-    if (!port_.online() || !port_.oldEnough())
+    if (!online_.online() || !online_.oldEnough())
         return done(outcome::notSent(L("You're in Offline mode. Switch to Online in Settings \u203A Privacy.")));
     if (!pending_) return done(outcome::notSent(L("There is nothing waiting to be checked.")));
     if (!calls_) return done(outcome::notSent(L("Friends isn't set up yet.")));
@@ -24,18 +26,18 @@ void DeliverySending::resendPendingDelivery(Done done) {
 }
 
 void DeliverySending::finishKeptSends(Done done) {
-    auto kept = port_.keptSends();
+    auto kept = keptSends();
     // One that failed for good waits for the user, not for the service.
     std::erase_if(kept, [](const persistence::SendRecord& send) { return send.notSent.has_value(); });
     if (kept.empty()) return;
     // Only the newest can be in doubt; an older one was replaced by a later send before it ended.
-    for (const auto& older : std::span(kept).first(kept.size() - 1)) port_.forgetSend(older.id);
+    for (const auto& older : std::span(kept).first(kept.size() - 1)) forgetSend(older.id);
     const persistence::SendRecord& last = kept.back();
     auto draft = core::decodeText<deliveries::DeliveryDraft>(last.draftJSON);
     // A draft that does not read can't be offered again; its failure is only answered.
     if (draft) done = keepingUnsent(last, *draft, std::move(done));
     if (last.sealed.empty()) {
-        port_.forgetSend(last.id);
+        forgetSend(last.id);
         if (!draft) return;
         return sendDelivery(std::move(*draft), last.friendID, last.petID, last.costume, MessageRoute::online,
                             std::move(done));
@@ -54,20 +56,20 @@ void DeliverySending::finishKeptSends(Done done) {
 void DeliverySending::answerResend(const PendingDelivery& pending,
                                    const FriendsCalls::Result<friends::DeliveryReceipt>& receipt, Done done) {
     if (receipt) {
-        port_.forgetSend(pending.kept);
+        forgetSend(pending.kept);
         pending_.reset();
         settleDelivery(pending.friendID, true);
-        port_.startErrand(pending.petID);
+        surroundings_.startErrand(pending.petID);
         return done(outcome::sent(pending.friendName));
     }
     const auto* client = std::get_if<friends::FriendsError>(&receipt.error());
     // Still no word, or a receipt that does not read: it stays in doubt, and stays kept.
     if (!client || client->as<friends::FriendsError::Unreachable>()) return done(outcome::unconfirmed(pending.friendName));
-    port_.forgetSend(pending.kept);
+    forgetSend(pending.kept);
     pending_.reset();
     settleDelivery(pending.friendID, false);
     if (client->code() == protocol::refusal::limit)
-        return done(limitOutcome(pending.friendID, pending.friendName, port_.now(),
+        return done(limitOutcome(pending.friendID, pending.friendName, clock_.now(),
                                  client->as<friends::FriendsError::Server>()->message));
     // The service judged its time wrong: a new delivery, with a new time and nonce, from the draft.
     if (client->code() == protocol::refusal::clock)
@@ -100,8 +102,8 @@ DeliverySending::Done DeliverySending::keepingUnsent(persistence::SendRecord kep
             // Its sealed bytes never go again: Send again makes a new delivery of the draft.
             kept.sealed.clear();
             kept.notSent = persistence::SendRecord::NotSent{.title = answer.title, .detail = answer.detail};
-            if (unsent_ && unsent_->kept != kept.id) port_.forgetSend(unsent_->kept);
-            port_.keepSend(kept);
+            if (unsent_ && unsent_->kept != kept.id) forgetSend(unsent_->kept);
+            keepSend(kept);
             unsent_ = unsentOf(kept, std::move(draft));
         }
         done(std::move(answer));
@@ -109,14 +111,14 @@ DeliverySending::Done DeliverySending::keepingUnsent(persistence::SendRecord kep
 }
 
 std::optional<UnsentDelivery> DeliverySending::keptUnsent() {
-    auto kept = port_.keptSends();
+    auto kept = keptSends();
     std::erase_if(kept, [](const persistence::SendRecord& send) { return !send.notSent; });
     if (kept.empty()) return std::nullopt;
-    for (const auto& older : std::span(kept).first(kept.size() - 1)) port_.forgetSend(older.id);
+    for (const auto& older : std::span(kept).first(kept.size() - 1)) forgetSend(older.id);
     const persistence::SendRecord& last = kept.back();
     auto draft = core::decodeText<deliveries::DeliveryDraft>(last.draftJSON);
     if (!draft) {
-        port_.forgetSend(last.id);
+        forgetSend(last.id);
         return std::nullopt;
     }
     return unsentOf(last, *std::move(draft));
@@ -124,7 +126,7 @@ std::optional<UnsentDelivery> DeliverySending::keptUnsent() {
 
 void DeliverySending::forgetUnsent() {
     if (!unsent_) return;
-    port_.forgetSend(unsent_->kept);
+    forgetSend(unsent_->kept);
     unsent_.reset();
 }
 

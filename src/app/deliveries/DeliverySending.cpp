@@ -3,7 +3,10 @@
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/DeliveryMessages.hpp"
 #include "app/deliveries/DeliveryOutcomes.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "deliveries/envelope/DeliveryEnvelope.hpp"
 #include "deliveries/limits/DeliveryTally.hpp"
@@ -63,21 +66,34 @@ std::string serviceSaid(const friends::EndpointError& error) {
 
 } // namespace
 
-DeliverySending::DeliverySending(Port port) : port_(std::move(port)) { unsent_ = keptUnsent(); }
+SendingSurroundings::~SendingSurroundings() = default;
+
+DeliverySending::DeliverySending(const Doors& doors, SendingSurroundings& surroundings,
+                                 std::shared_ptr<const content::ContentBundle> content,
+                                 std::optional<DeliveryPassKey> passKey)
+    : household_(doors.household),
+      changes_(doors.changes),
+      clock_(doors.clock),
+      online_(doors.online),
+      surroundings_(surroundings),
+      content_(std::move(content)),
+      passKey_(std::move(passKey)) {
+    unsent_ = keptUnsent();
+}
 
 DeliverySending::~DeliverySending() { *alive_ = false; }
 
 void DeliverySending::sendDelivery(deliveries::DeliveryDraft draft, const std::optional<std::string>& to,
                                    const std::optional<core::Uuid>& petID, bool costume, MessageRoute route,
                                    Done done) {
-    if (!port_.oldEnough()) return done(outcome::notSent(friendsOutcome::tooYoung()));
-    const auto friends = port_.friends();
+    if (!online_.oldEnough()) return done(outcome::notSent(friendsOutcome::tooYoung()));
+    const auto friends = surroundings_.friends();
     const auto chosen = std::ranges::find_if(friends, [&](const friends::Friend& f) { return to && f.id == *to; });
     if (chosen == friends.end()) return done(outcome::notSent(L("Pick a friend to send it to.")));
-    if (const auto problem = port_.routes(chosen->id).of(route))
+    if (const auto problem = surroundings_.routeAvailability(chosen->id).of(route))
         return done(outcome::notSent(routeProblemText(*problem, route, chosen->displayName)));
-    if (!port_.friendsSetUp() || !calls_) return done(outcome::notSent(notSetUp()));
-    const auto pet = port_.carrier(petID);
+    if (!online_.joined() || !calls_) return done(outcome::notSent(notSetUp()));
+    const auto pet = surroundings_.carrier(petID);
     if (!pet) return done(outcome::notSent(L("Pick a pet first.")));
     auto run = std::make_shared<Run>(Run{.draft = std::move(draft),
                                          .to = *chosen,
@@ -94,9 +110,9 @@ void DeliverySending::sendDelivery(deliveries::DeliveryDraft draft, const std::o
                                             .draftJSON = core::encodeText(run->draft).value_or("{}"),
                                             .costume = costume,
                                             .sealed = {},
-                                            .made = port_.now(),
+                                            .made = clock_.now(),
                                             .notSent = std::nullopt};
-        port_.keepSend(run->kept);
+        keepSend(run->kept);
         run->done = forgettingOnEnd(run->kept.id, std::move(run->done));
     }
     withIdentity(std::move(run));
@@ -104,7 +120,7 @@ void DeliverySending::sendDelivery(deliveries::DeliveryDraft draft, const std::o
 
 DeliverySending::Done DeliverySending::forgettingOnEnd(const core::Uuid& kept, Done done) {
     return [this, alive = alive_, kept, done = std::move(done)](DeliverySendAnswer answer) {
-        if (*alive && answer.sure) port_.forgetSend(kept);
+        if (*alive && answer.sure) forgetSend(kept);
         done(std::move(answer));
     };
 }
@@ -119,7 +135,7 @@ void DeliverySending::withIdentity(std::shared_ptr<Run> run) {
             if (!*alive) return;
             if (!key) return run->done(outcome::notSent(notSetUp()));
             run->key = *key;
-            const auto& catalog = port_.catalog();
+            const auto& catalog = deliveryCatalog();
             const auto script = run->draft.script(deliveryLook(run->pet, run->costume, catalog));
             using deliveries::DeliveryValidator;
             const auto problems = DeliveryValidator::problems(script, catalog, DeliveryValidator::Mode::send);
@@ -128,7 +144,7 @@ void DeliverySending::withIdentity(std::shared_ptr<Run> run) {
             const std::string canonical = DeliveryValidator::canonicalBytes(script);
             run->script.assign(canonical.begin(), canonical.end());
             // A new delivery that passed its checks takes the place of one still in doubt.
-            if (pending_) port_.forgetSend(pending_->kept);
+            if (pending_) forgetSend(pending_->kept);
             pending_.reset();
             askPass(run, false);
         });
@@ -136,7 +152,7 @@ void DeliverySending::withIdentity(std::shared_ptr<Run> run) {
 }
 
 void DeliverySending::askPass(std::shared_ptr<Run> run, bool renew) {
-    currentDeliveryPass(run->me, run->key, renew, port_.online(), [this, alive = alive_, run](PassResult pass) {
+    currentDeliveryPass(run->me, run->key, renew, online_.online(), [this, alive = alive_, run](PassResult pass) {
         if (!*alive) return;
         if (!pass) {
             if (std::holds_alternative<PassUnavailable>(pass.error()))
@@ -152,11 +168,11 @@ void DeliverySending::askPass(std::shared_ptr<Run> run, bool renew) {
 }
 
 void DeliverySending::sign(std::shared_ptr<Run> run) {
-    const auto nonce = port_.nonce();
+    const auto nonce = surroundings_.nonce();
     if (!nonce)
         return run->done(
             outcome::notSent(L("Secure storage isn't available. Unlock your computer and try again."), true));
-    run->now = port_.now();
+    run->now = clock_.now();
     const auto sent = static_cast<std::int64_t>(std::trunc(run->now.secondsSince1970));
     const std::string message = DeliveryEnvelope::signedMessage(run->me, run->to.id, *nonce, sent, run->script);
     run->envelope = DeliveryEnvelope{.from = run->me,
@@ -179,21 +195,21 @@ void DeliverySending::handOver(std::shared_ptr<Run> run) {
     if (run->envelope.text().size() > DeliveryEnvelope::maxBytes)
         return run->done(outcome::notSent(L("That delivery is too big. Try fewer words.")));
     // The routes may have changed while the client worked.
-    if (const auto problem = port_.routes(run->to.id).of(run->route))
+    if (const auto problem = surroundings_.routeAvailability(run->to.id).of(run->route))
         return run->done(outcome::notSent(routeProblemText(*problem, run->route, run->to.displayName)));
     if (run->route == MessageRoute::lan) return sendNearby(run);
     sendOnline(run);
 }
 
 void DeliverySending::sendNearby(std::shared_ptr<Run> run) {
-    const auto peer = port_.nearbyFriendPeer(run->to.id);
+    const auto peer = surroundings_.nearbyFriendPeer(run->to.id);
     if (!peer) return run->done(outcome::notSent(notOnNetwork(run->to.displayName)));
-    port_.sendNearby(*peer, run->envelope.text(), [this, alive = alive_, run](NearbySent sent) {
+    surroundings_.sendNearby(*peer, run->envelope.text(), [this, alive = alive_, run](NearbySent sent) {
         if (!*alive) return;
         if (sent == NearbySent::rateLimited)
             return run->done(outcome::notSent(L("Too fast. Wait a few seconds and try again."), true));
         if (sent == NearbySent::failed) return run->done(outcome::notSent(notOnNetwork(run->to.displayName)));
-        port_.startErrand(run->pet.id);
+        surroundings_.startErrand(run->pet.id);
         run->done(outcome::sentOnNetwork(run->to.displayName));
     });
 }
@@ -206,7 +222,7 @@ void DeliverySending::sendOnline(std::shared_ptr<Run> run) {
         return run->done(outcome::of(
             friends::FriendsError::server(409, "", std::string(protocol::refusal::identity)), false));
     // Sealing claims one of the friend's one-time keys: none is spent on a send the limits refuse.
-    if (auto refused = limitReached(run->to.id, run->to.displayName, port_.now())) return run->done(std::move(*refused));
+    if (auto refused = limitReached(run->to.id, run->to.displayName, clock_.now())) return run->done(std::move(*refused));
     calls_->encryptDelivery(run->envelope, *identity, run->now,
                            [this, alive = alive_, run](FriendsCalls::KeysResult<std::string> sealed) {
                                if (!*alive) return;
@@ -217,11 +233,11 @@ void DeliverySending::sendOnline(std::shared_ptr<Run> run) {
                                        L("Secure storage isn't available. Unlock your computer and try again."),
                                        true));
                                }
-                               if (!port_.online() || !port_.oldEnough())
+                               if (!online_.online() || !online_.oldEnough())
                                    return run->done(outcome::notSent(
                                        L("You're in Offline mode. Switch to Online in Settings \u203A Privacy.")));
                                run->kept.sealed = *sealed;
-                               port_.keepSend(run->kept);
+                               keepSend(run->kept);
                                post(run, std::move(*sealed));
                            });
 }
@@ -230,10 +246,10 @@ void DeliverySending::post(std::shared_ptr<Run> run, std::string sealed) {
     calls_->sendDelivery(sealed, sendAttempts, sendPause,
                         [this, alive = alive_, run, sealed](FriendsCalls::Result<friends::DeliveryReceipt> receipt) {
                             if (!*alive) return;
-                            const core::Date now = port_.now();
+                            const core::Date now = clock_.now();
                             if (receipt) {
                                 recordDeliverySent(run->to.id, true, now);
-                                port_.startErrand(run->pet.id);
+                                surroundings_.startErrand(run->pet.id);
                                 return run->done(outcome::sent(run->to.displayName));
                             }
                             const auto* client = clientError(receipt.error());
@@ -263,30 +279,30 @@ void DeliverySending::failed(std::shared_ptr<Run> run, const friends::EndpointEr
         return askPass(run, true);
     }
     if (isCode(error, protocol::refusal::limit))
-        return run->done(limitOutcome(run->to.id, run->to.displayName, port_.now(), serviceSaid(error)));
+        return run->done(limitOutcome(run->to.id, run->to.displayName, clock_.now(), serviceSaid(error)));
     if (const auto* client = clientError(error)) return run->done(outcome::of(*client, true));
     run->done(outcome::notSent(friendsOutcome::describe(error)));
 }
 
 void DeliverySending::recordDeliverySent(const std::string& friendID, bool sure, core::Date now) {
-    port_.setSent(deliveries::DeliveryTally::recording(port_.sent(), friendID, sure, now));
+    setSentDeliveries(deliveries::DeliveryTally::recording(sentDeliveries(), friendID, sure, now));
 }
 
 void DeliverySending::settleDelivery(const std::string& friendID, bool went) {
-    if (auto settled = deliveries::DeliveryTally::settling(port_.sent(), friendID, went))
-        port_.setSent(std::move(*settled));
+    if (auto settled = deliveries::DeliveryTally::settling(sentDeliveries(), friendID, went))
+        setSentDeliveries(std::move(*settled));
 }
 
 DeliverySendAnswer DeliverySending::limitOutcome(const std::string& friendID, const std::string& friendName,
                                                  core::Date now, const std::string& said) const {
-    const auto sent = port_.sent();
-    return outcome::limit(deliveries::DeliveryTally{sent}, friendID, friendName, now, port_.dateTexts(), said);
+    const auto sent = sentDeliveries();
+    return outcome::limit(deliveries::DeliveryTally{sent}, friendID, friendName, now, dateTexts(), said);
 }
 
 std::optional<DeliverySendAnswer> DeliverySending::limitReached(const std::string& friendID,
                                                                 const std::string& friendName, core::Date now) const {
-    const auto sent = port_.sent();
-    return outcome::limitReached(deliveries::DeliveryTally{sent}, friendID, friendName, now, port_.dateTexts());
+    const auto sent = sentDeliveries();
+    return outcome::limitReached(deliveries::DeliveryTally{sent}, friendID, friendName, now, dateTexts());
 }
 
 } // namespace kobble::app

@@ -2,6 +2,7 @@
 
 #include "app/deliveries/DeliveryAdmission.hpp"
 #include "app/deliveries/MessageRoute.hpp"
+#include "app/deliveries/SendingSurroundings.hpp"
 #include "app/deliveries/UnsentDelivery.hpp"
 #include "app/friends/FriendsCalls.hpp"
 #include "app/services/household/Deliveries.hpp"
@@ -25,9 +26,16 @@
 #include <variant>
 #include <vector>
 
+namespace kobble::brain {
+class BrainClock;
+}
+
 namespace kobble::app {
 
-class AppModel;
+class HouseholdChanges;
+class HouseholdReads;
+class OnlineState;
+struct Doors;
 
 // A delivery sent through Friends whose answer never came: the sealed text exactly as it was
 // posted, so asking again can never make a second delivery (its nonce stays). `kept` names its
@@ -47,13 +55,6 @@ struct PendingDelivery {
 // No fresh sender pass is kept and the service may not be asked for one.
 enum class PassUnavailable { offline };
 
-// A computer on this network that is the friend's, by its identity key.
-struct NearbyFriendPeer {
-    core::Bytes id;
-    bool operator==(const NearbyFriendPeer&) const = default;
-};
-enum class NearbySent { sent, rateLimited, failed };
-
 // Sends a special delivery from the desk: checks who may send what to whom, signs the envelope
 // with a sender pass, and hands it to the friend's computer on this network or, sealed to the
 // friend, to Friends. A send whose answer is lost is kept as the one pending delivery and asked
@@ -70,48 +71,18 @@ public:
     using PassError = std::variant<PassUnavailable, friends::EndpointError>;
     using PassResult = std::expected<std::string, PassError>;
 
-    struct Port {
-        std::function<core::Date()> now;
-        std::function<bool()> online;
-        std::function<bool()> oldEnough;
-        // A display name and the identity this computer holds.
-        std::function<bool()> friendsSetUp;
-        // The friends a delivery can go to.
-        std::function<std::vector<friends::Friend>()> friends;
-        std::function<RouteAvailability(const std::string& friendID)> routes;
-        // The pet that carries it: the one asked for unless it is boxed or visiting, else the
-        // first at home.
-        std::function<std::optional<brain::Pet>(const std::optional<core::Uuid>&)> carrier;
-        std::function<const content::DeliveryCatalog&()> catalog;
-        // The service's key for sender passes; none when the program has no usable one.
-        std::function<std::optional<DeliveryPassKey>()> passKey;
-        std::function<std::vector<SentDelivery>()> sent;
-        std::function<void(std::vector<SentDelivery>)> setSent;
-        std::function<void(const core::Uuid& pet)> startErrand;
-        std::function<core::ClockTexts()> dateTexts;
-        std::function<std::optional<std::string>()> nonce;
-        // LAN Mode: the friend's computer among its peers, and handing the envelope over.
-        std::function<std::optional<NearbyFriendPeer>(const std::string& friendID)> nearbyFriendPeer;
-        std::function<void(const NearbyFriendPeer&, std::string envelope, std::function<void(NearbySent)>)>
-            sendNearby;
-        // The household database's record of the sends on their way to Friends.
-        std::function<void(const persistence::SendRecord&)> keepSend = [](const persistence::SendRecord&) {};
-        std::function<void(const core::Uuid&)> forgetSend = [](const core::Uuid&) {};
-        std::function<std::vector<persistence::SendRecord>()> keptSends = [] {
-            return std::vector<persistence::SendRecord>{};
-        };
-    };
-
-    static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
-                       std::optional<DeliveryPassKey> passKey);
-
     static constexpr int sendAttempts = 3;
     static constexpr std::chrono::seconds sendPause{1};
     // How long a kept pass must still run to be used, when the service may be asked or not.
     static constexpr double freshOnline = 86'400;
     static constexpr double freshOffline = 60;
 
-    explicit DeliverySending(Port port);
+    // Made from the model's doors (the settings and their send records, the clock, the network's
+    // state, the database's record of the sends on their way), the delivery catalog of `content`
+    // and the service's key for sender passes (none when the program has no usable one); the
+    // surroundings outlive it.
+    DeliverySending(const Doors& doors, SendingSurroundings& surroundings,
+                    std::shared_ptr<const content::ContentBundle> content, std::optional<DeliveryPassKey> passKey);
     ~DeliverySending();
     DeliverySending(const DeliverySending&) = delete;
     DeliverySending& operator=(const DeliverySending&) = delete;
@@ -133,7 +104,7 @@ public:
     void forgetUnsent();
     const std::optional<PendingDelivery>& pending() const { return pending_; }
     void forgetPending() {
-        if (pending_) port_.forgetSend(pending_->kept);
+        if (pending_) forgetSend(pending_->kept);
         pending_.reset();
     }
 
@@ -174,8 +145,23 @@ private:
     // The newest kept send that failed for good, read from the database; older ones and one whose
     // draft no longer reads are forgotten.
     std::optional<UnsentDelivery> keptUnsent();
+    // The household database's record of the sends on their way to Friends; without a database
+    // nothing is kept.
+    void keepSend(const persistence::SendRecord& send);
+    void forgetSend(const core::Uuid& id);
+    std::vector<persistence::SendRecord> keptSends() const;
+    const content::DeliveryCatalog& deliveryCatalog() const;
+    std::vector<SentDelivery> sentDeliveries() const;
+    void setSentDeliveries(std::vector<SentDelivery> sent);
+    core::ClockTexts dateTexts() const;
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    const OnlineState& online_;
+    SendingSurroundings& surroundings_;
+    std::shared_ptr<const content::ContentBundle> content_;
+    std::optional<DeliveryPassKey> passKey_;
     std::shared_ptr<FriendsCalls> calls_;
     std::optional<PendingDelivery> pending_;
     std::optional<UnsentDelivery> unsent_;

@@ -33,6 +33,7 @@ namespace kobble::app {
 
 class AppModel;
 struct AppSettings;
+struct Doors;
 
 // The model's side of special deliveries on this computer: the desk's routes, friends and saved
 // templates, and previews and plays on the stage with the one guest that performs them. Main
@@ -106,7 +107,10 @@ public:
     void stopDelivery() override;
 
     // --- sending (LiveDeliveriesSending.cpp): until Friends is installed nothing is sent ---
-    void sendWith(DeliverySending::Port port, std::shared_ptr<FriendsCalls> calls);
+    // Sends over the model's doors, what the sending reaches beyond them and the friends client,
+    // with the content and the pass key the deliveries were made with.
+    void sendWith(const Doors& doors, std::unique_ptr<SendingSurroundings> surroundings,
+                  std::shared_ptr<FriendsCalls> calls);
     void sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
                       const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
                       SendDone done) override;
@@ -191,6 +195,7 @@ private:
     std::optional<DeliveryGuest> guest_;
     deliveries::DeliveryInbox inbox_;
     std::unique_ptr<MailboxTick> mailbox_;
+    std::unique_ptr<SendingSurroundings> sendingSurroundings_;
     std::unique_ptr<DeliverySending> sending_;
     bool keptSendsFinished_ = false;
     LANSentLog lanSentLog_;

@@ -10,8 +10,10 @@
 
 namespace kobble::app {
 
-void LiveDeliveries::sendWith(DeliverySending::Port port, std::shared_ptr<FriendsCalls> calls) {
-    sending_ = std::make_unique<DeliverySending>(std::move(port));
+void LiveDeliveries::sendWith(const Doors& doors, std::unique_ptr<SendingSurroundings> surroundings,
+                              std::shared_ptr<FriendsCalls> calls) {
+    sendingSurroundings_ = std::move(surroundings);
+    sending_ = std::make_unique<DeliverySending>(doors, *sendingSurroundings_, port_.content(), port_.passKey);
     sending_->useCalls(std::move(calls));
 }
 

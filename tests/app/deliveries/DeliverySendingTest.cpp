@@ -23,7 +23,7 @@ using Sender = test::DeliverySender;
 
 TEST(DeliverySending, ASendGoesSignedAndSealedToTheFriendAndIsRecorded) {
     Sender s;
-    const auto boxed = s.rig.addPet("Box", brain::PetStatus::InBox{}).id;
+    const auto boxed = s.addPet("Box", brain::PetStatus::InBox{}).id;
     EXPECT_EQ(s.send(MessageRoute::online, "h-Recipient2", boxed),
               (DeliverySendAnswer{.sent = true, .sure = true, .title = "Sent to Mia",
                                   .detail = "It plays soon after their computer picks it up."}));
@@ -38,7 +38,7 @@ TEST(DeliverySending, ASendGoesSignedAndSealedToTheFriendAndIsRecorded) {
     EXPECT_EQ(s.calls->count("sendDelivery"), 1);
     EXPECT_EQ(s.calls->asked.back(), "sendDelivery 3");
     EXPECT_EQ(s.errands, std::vector{s.pip}) << "a boxed pet is passed over for the first at home";
-    EXPECT_EQ(s.rig.settings.sentDeliveries,
+    EXPECT_EQ(s.doors.settings.sentDeliveries,
               (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow, .sure = true}}));
     EXPECT_FALSE(s.sending.pending());
 }
@@ -51,18 +51,18 @@ TEST(DeliverySending, RefusalsOfThisSideComeBeforeAnythingIsAsked) {
         std::string detail;
     };
     for (const auto& c : std::vector<Case>{
-             {"too young", [](Sender& s) { s.rig.oldEnough = false; }, "h-Recipient2",
+             {"too young", [](Sender& s) { s.doors.oldEnough = false; }, "h-Recipient2",
               "Friends and LAN Mode are for people aged 13 and over, so they aren't available right now."},
              {"no friend", [](Sender&) {}, std::nullopt, "Pick a friend to send it to."},
              {"a stranger", [](Sender& s) { s.routes.online = RouteProblem::offlineMode; }, "h-Other",
               "Pick a friend to send it to."},
              {"offline", [](Sender& s) { s.routes.online = RouteProblem::offlineMode; }, "h-Recipient2",
               routeProblemText(RouteProblem::offlineMode, MessageRoute::online, "Mia")},
-             {"not joined", [](Sender& s) { s.rig.identity = false; }, "h-Recipient2", "Friends isn't set up yet."},
+             {"not joined", [](Sender& s) { s.doors.joined = false; }, "h-Recipient2", "Friends isn't set up yet."},
              {"nobody home",
               [](Sender& s) {
-                  s.rig.household.zida.clear();
-                  s.rig.addPet("Away", brain::PetStatus::Visiting{});
+                  s.household.zida.clear();
+                  s.addPet("Away", brain::PetStatus::Visiting{});
               },
               "h-Recipient2", "Pick a pet first."},
          }) {
@@ -84,7 +84,7 @@ TEST(DeliverySending, AnAnswerLostOnTheWayIsKeptAndAskedAboutWithTheSameBytes) {
                                                      "it can't be sent twice."}));
     ASSERT_TRUE(s.sending.pending());
     EXPECT_EQ(s.sending.pending()->envelope, R"({"sealed":"first"})");
-    EXPECT_EQ(s.rig.settings.sentDeliveries.back().sure, false);
+    EXPECT_EQ(s.doors.settings.sentDeliveries.back().sure, false);
     EXPECT_TRUE(s.errands.empty());
 
     EXPECT_EQ(s.resend().title, "Not sure it reached Mia") << "still no word keeps it";
@@ -94,7 +94,7 @@ TEST(DeliverySending, AnAnswerLostOnTheWayIsKeptAndAskedAboutWithTheSameBytes) {
     EXPECT_EQ(s.calls->postedSealed, std::vector<std::string>(3, R"({"sealed":"first"})"));
     EXPECT_EQ(s.calls->sealedEnvelopes.size(), 1u) << "nothing was sealed anew";
     EXPECT_FALSE(s.sending.pending());
-    EXPECT_EQ(s.rig.settings.sentDeliveries,
+    EXPECT_EQ(s.doors.settings.sentDeliveries,
               (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow, .sure = true}}));
     EXPECT_EQ(s.errands, std::vector{s.pip});
 }
@@ -114,7 +114,7 @@ TEST(DeliverySending, AResendRefusedEndsThePendingDeliveryByItsReason) {
         s.calls->receiptAnswer = refusal;
         EXPECT_EQ(s.resend().detail, detail);
         EXPECT_FALSE(s.sending.pending());
-        EXPECT_TRUE(s.rig.settings.sentDeliveries.empty()) << "the unsure record goes";
+        EXPECT_TRUE(s.doors.settings.sentDeliveries.empty()) << "the unsure record goes";
     }
 }
 
@@ -123,7 +123,7 @@ TEST(DeliverySending, AClockRefusalOfTheResendMakesAFreshDeliveryFromTheDraft) {
     s.calls->receiptAnswer = unreachable(friends::Reach::uncertain);
     (void)s.send();
     s.calls->receiptAnswer = refused(400, "clock");
-    s.rig.now = kNow.adding(30);
+    s.doors.f.clock->set(kNow.adding(30));
     std::optional<DeliverySendAnswer> answer;
     s.sending.resendPendingDelivery([&](DeliverySendAnswer a) { answer = std::move(a); });
     s.answerOne(); // the resend, refused
@@ -135,7 +135,7 @@ TEST(DeliverySending, AClockRefusalOfTheResendMakesAFreshDeliveryFromTheDraft) {
     EXPECT_NE(s.calls->sealedEnvelopes[1].nonce, s.calls->sealedEnvelopes[0].nonce);
     EXPECT_EQ(s.calls->sealedEnvelopes[1].sent, keys::now + 30);
     EXPECT_FALSE(s.sending.pending());
-    EXPECT_EQ(s.rig.settings.sentDeliveries,
+    EXPECT_EQ(s.doors.settings.sentDeliveries,
               (std::vector{SentDelivery{.friend_ = "h-Recipient2", .at = kNow.adding(30), .sure = true}}));
 }
 
@@ -166,7 +166,7 @@ TEST(DeliverySending, AKeptSendThatFailsForGoodAfterARestartStaysKeptNotSentUnti
                                              .costume = false,
                                              .sealed = c.sealed,
                                              .made = kNow.adding(-60)};
-        s.kept = {before};
+        s.keep(before);
         s.calls->receiptAnswer = c.receipt;
         auto first = s.restarted();
         EXPECT_FALSE(first->unsent()) << "still on its way";
@@ -178,10 +178,10 @@ TEST(DeliverySending, AKeptSendThatFailsForGoodAfterARestartStaysKeptNotSentUnti
         ASSERT_TRUE(first->unsent());
         EXPECT_EQ(first->unsent()->answer.detail, c.detail);
 
-        ASSERT_EQ(s.kept.size(), 1u);
-        EXPECT_EQ(s.kept[0].id, before.id);
-        EXPECT_EQ(s.kept[0].sealed, "") << "its sealed bytes never go again";
-        EXPECT_EQ(s.kept[0].notSent,
+        ASSERT_EQ(s.kept().size(), 1u);
+        EXPECT_EQ(s.kept()[0].id, before.id);
+        EXPECT_EQ(s.kept()[0].sealed, "") << "its sealed bytes never go again";
+        EXPECT_EQ(s.kept()[0].notSent,
                   (persistence::SendRecord::NotSent{.title = answer->title, .detail = answer->detail}));
 
         const std::size_t posted = s.calls->postedSealed.size();
@@ -196,7 +196,7 @@ TEST(DeliverySending, AKeptSendThatFailsForGoodAfterARestartStaysKeptNotSentUnti
 
         second->forgetUnsent();
         EXPECT_FALSE(second->unsent());
-        EXPECT_TRUE(s.kept.empty());
+        EXPECT_TRUE(s.kept().empty());
         EXPECT_FALSE(s.restarted()->unsent());
     }
 }
@@ -206,7 +206,7 @@ TEST(DeliverySending, AResendNeedsOnlineModeAndSomethingPending) {
     EXPECT_EQ(s.resend().detail, "There is nothing waiting to be checked.");
     s.calls->receiptAnswer = unreachable(friends::Reach::uncertain);
     (void)s.send();
-    s.rig.online = false;
+    s.doors.online = false;
     EXPECT_EQ(s.resend().detail, "You're in Offline mode. Switch to Online in Settings \u203A Privacy.");
     EXPECT_TRUE(s.sending.pending());
 }
@@ -220,7 +220,7 @@ TEST(DeliverySending, APassRefusedIsRenewedOnceAndTheSecondRefusalIsTheAnswer) {
     EXPECT_EQ(s.calls->count("sendDelivery"), 2);
     ASSERT_EQ(s.calls->sealedEnvelopes.size(), 2u);
     EXPECT_NE(s.calls->sealedEnvelopes[1].nonce, s.calls->sealedEnvelopes[0].nonce);
-    EXPECT_TRUE(s.rig.settings.sentDeliveries.empty());
+    EXPECT_TRUE(s.doors.settings.sentDeliveries.empty());
 }
 
 TEST(DeliverySending, OnlyAnUncertainPostKeepsADeliveryPending) {
@@ -252,7 +252,7 @@ TEST(DeliverySending, AFailedValidationLeavesThePendingDeliveryAndAPassingOneCle
     EXPECT_FALSE(s.send(MessageRoute::online, "h-Recipient2", std::nullopt, empty).sent);
     EXPECT_TRUE(s.sending.pending());
     s.sending.forgetPass();
-    s.rig.online = false; // passes its checks, then finds no pass it may use
+    s.doors.online = false; // passes its checks, then finds no pass it may use
     EXPECT_EQ(s.send().detail,
               "Sending needs Online mode for a moment. Switch to Online in Settings \u203A Privacy, then try again.");
     EXPECT_FALSE(s.sending.pending());
@@ -260,7 +260,7 @@ TEST(DeliverySending, AFailedValidationLeavesThePendingDeliveryAndAPassingOneCle
 
 TEST(DeliverySending, AFriendWhoseIdentityChangedIsReachedOnlyOnThisNetwork) {
     Sender s;
-    s.rig.friends[0].identityChanged = true;
+    s.friendsList[0].identityChanged = true;
     EXPECT_EQ(s.send().detail,
               "Your friend's security identity changed. Check with them, then remove and add the friendship again.");
     EXPECT_TRUE(s.calls->sealedEnvelopes.empty());
@@ -280,7 +280,7 @@ TEST(DeliverySending, AFriendWhoseIdentityChangedIsReachedOnlyOnThisNetwork) {
     ASSERT_TRUE(envelope);
     EXPECT_TRUE(envelope->isSigned(keys::sender().publicKey()));
     EXPECT_EQ(s.errands, std::vector{s.pip});
-    EXPECT_TRUE(s.rig.settings.sentDeliveries.empty()) << "the network's sends are not the service's";
+    EXPECT_TRUE(s.doors.settings.sentDeliveries.empty()) << "the network's sends are not the service's";
 }
 
 // --- the sender pass ---
@@ -327,20 +327,22 @@ TEST(DeliverySending, AKeptPassServesWhileFreshEnoughForTheWayItWouldBeRenewed) 
 TEST(DeliverySending, APassThatDoesNotVouchForThisHouseholdIsRefusedAndNotKept) {
     struct Case {
         std::string name;
+        std::optional<DeliveryPassKey> passKey;
         std::function<void(Sender&)> setUp;
         int status;
         std::optional<std::string> code;
     };
+    const auto signer = keys::passKey().publicKey;
     for (const auto& c : std::vector<Case>{
-             {"no pass key", [](Sender& s) { s.passKey.reset(); }, 403, "pass"},
-             {"another pass key", [](Sender& s) { s.passKey = keys::recipient().identity.publicKey; }, 503,
-              std::nullopt},
-             {"ended", [](Sender& s) { s.rig.now = core::Date::fromSeconds(keys::passUntil); }, 503, std::nullopt},
-             {"a token of nothing",
+             {"no pass key", std::nullopt, [](Sender&) {}, 403, "pass"},
+             {"another pass key", keys::recipient().identity.publicKey, [](Sender&) {}, 503, std::nullopt},
+             {"ended", signer, [](Sender& s) { s.doors.f.clock->set(core::Date::fromSeconds(keys::passUntil)); },
+              503, std::nullopt},
+             {"a token of nothing", signer,
               [](Sender& s) { s.calls->passAnswer = friends::DeliveryPass{.pass = "x.y", .until = kNow.adding(9e4)}; },
               503, std::nullopt},
          }) {
-        Sender s;
+        Sender s(c.passKey);
         c.setUp(s);
         std::optional<DeliverySending::PassResult> result;
         s.sending.currentDeliveryPass("h-Sender1", keys::sender().identity.publicKey, false, true,

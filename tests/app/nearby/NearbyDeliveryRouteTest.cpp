@@ -1,5 +1,6 @@
 #include "NearbyRig.hpp"
-#include "app/nearby/NearbyDeliveryRoute.hpp"
+#include "app/fixtures/ModelFixture.hpp"
+#include "app/nearby/ModelSendingSurroundings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,27 @@ core::Bytes keyOf(const NearbyPeer& peer) {
     return core::Bytes(peer.key.begin(), peer.key.end());
 }
 
-// The desk's sending port with LAN Mode's route, over a glue that the test may let go.
+// What the desk's sending reaches of a model, with LAN Mode's route over a glue that the test may
+// let go.
 struct RouteRig {
     NearbyRig rig;
     std::shared_ptr<LiveNearby> nearby;
-    DeliverySending::Port port;
+    ModelFixture model;
     NearbyPeer bo = peer("Bo", true);
     NearbyPeer cy = peer("Cy", true);
+    ModelSendingSurroundings route{switchedOn(), nearby};
 
-    RouteRig() {
+    // LAN Mode running with Bo and Cy met.
+    AppModel& switchedOn() {
         rig.friendsList = {friendOf(bo, "f-bo"), friendOf(cy, "f-cy")};
         rig.switchOn({bo, cy});
         nearby = std::move(rig.nearby);
-        routeDeliveriesNearby(port, nearby);
+        return model.make();
     }
 
     std::optional<NearbySent> send(const NearbyPeer& to, std::string envelope) {
         std::optional<NearbySent> answer;
-        port.sendNearby(NearbyFriendPeer{.id = keyOf(to)}, std::move(envelope),
+        route.sendNearby(NearbyFriendPeer{.id = keyOf(to)}, std::move(envelope),
                         [&](NearbySent sent) { answer = sent; });
         return answer;
     }
@@ -61,7 +65,7 @@ TEST(NearbyDeliveryRoute, FindsOnlyAnAcceptedFriendMetOnThisNetwork) {
         SCOPED_TRACE(c.name);
         RouteRig r;
         c.arrange(r);
-        const auto found = r.port.nearbyFriendPeer(c.friendID);
+        const auto found = r.route.nearbyFriendPeer(c.friendID);
         if (!c.peerName) {
             EXPECT_FALSE(found);
             continue;

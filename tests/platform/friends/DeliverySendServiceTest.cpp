@@ -1,4 +1,6 @@
 #include "app/deliveries/DeliverySending.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/FakeSendingSurroundings.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Translations.hpp"
 #include "core/codec/Json.hpp"
@@ -45,36 +47,18 @@ protected:
         ASSERT_TRUE(key && key->size() == passKey.size());
         std::ranges::copy(*key, passKey.begin());
 
-        pip.id = core::Uuid::random();
-        pip.name = "Pip";
-        pip.coat = "cat.orange";
-        sending = std::make_unique<app::DeliverySending>(port());
+        doors.f.clock->set(core::Date::now());
+        doors.joined = true;
+        around.friendsList = friendsOfMaple;
+        brain::Pet pet;
+        pet.id = pip;
+        pet.name = "Pip";
+        pet.coat = "cat.orange";
+        pet.status = brain::PetStatus::Home{};
+        around.household.zida.push_back(std::move(pet));
+        sending = std::make_unique<app::DeliverySending>(doors.doors(), around, content, passKey);
         // The client goes to the calls; its rig still runs the main queue it answers on.
         sending->useCalls(std::make_shared<ClientFriendsCalls>(std::shared_ptr<FriendsClient>(std::move(maple->client))));
-    }
-
-    app::DeliverySending::Port port() {
-        return {
-            .now = [] { return core::Date::now(); },
-            .online = [] { return true; },
-            .oldEnough = [] { return true; },
-            .friendsSetUp = [] { return true; },
-            .friends = [this] { return friendsOfMaple; },
-            .routes = [](const std::string&) {
-                return app::RouteAvailability{.lan = app::RouteProblem::lanModeOff, .online = std::nullopt};
-            },
-            .carrier = [this](const std::optional<core::Uuid>&) -> std::optional<brain::Pet> { return pip; },
-            .catalog = [this]() -> const content::DeliveryCatalog& { return content->deliveries; },
-            .passKey = [this] { return std::optional(passKey); },
-            .sent = [this] { return sent; },
-            .setSent = [this](std::vector<app::SentDelivery> now) { sent = std::move(now); },
-            .startErrand = [this](const core::Uuid& pet) { errands.push_back(pet); },
-            .dateTexts = [] { return core::ClockTexts{.calendar = core::Calendar::current()}; },
-            .nonce = [] { return deliveries::DeliveryEnvelope::makeNonce(); },
-            .nearbyFriendPeer = [](const std::string&) -> std::optional<app::NearbyFriendPeer> { return std::nullopt; },
-            .sendNearby = [](const app::NearbyFriendPeer&, std::string,
-                             std::function<void(app::NearbySent)> done) { done(app::NearbySent::failed); },
-        };
     }
 
     app::DeliverySendAnswer send() {
@@ -93,16 +77,17 @@ protected:
     core::Bytes mapleKey;
     std::vector<kobble::friends::Friend> friendsOfMaple;
     core::ed25519::PublicKey passKey{};
-    brain::Pet pip;
-    std::vector<app::SentDelivery> sent;
-    std::vector<core::Uuid> errands;
+    app::test::FakeDoors doors;
+    app::test::FakeSendingSurroundings around;
+    core::Uuid pip = core::Uuid::random();
     std::unique_ptr<app::DeliverySending> sending;
 };
 
 TEST_F(DeliverySendService, TheDeliveryWaitsForTheFriendSealedSignedAndVouchedFor) {
     const auto answer = send();
     EXPECT_EQ(answer.title, "Sent to Elm") << answer.detail.value_or("") << service->log();
-    EXPECT_EQ(errands, std::vector{pip.id});
+    EXPECT_EQ(around.errands, std::vector{pip});
+    const auto& sent = doors.settings.sentDeliveries;
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].sure);
     ASSERT_TRUE(sending->deliveryPass()) << "the pass is kept for the next send";
