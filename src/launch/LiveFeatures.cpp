@@ -3,10 +3,10 @@
 #include "launch/LookAround.hpp"
 
 #include "app/deliveries/DeliveryInboxFile.hpp"
-#include "app/deliveries/DeliveryInboxService.hpp"
 #include "app/deliveries/DeliveryReceiving.hpp"
 #include "app/deliveries/FriendsMailbox.hpp"
 #include "app/deliveries/MailboxTick.hpp"
+#include "app/deliveries/ModelDeliverySurroundings.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/deliveries/ReceivingDesk.hpp"
 #include "app/friends/LiveFriends.hpp"
@@ -122,14 +122,10 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     }
     model.setHeldItems(held);
     const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;
-    auto deliveriesPort = app::LiveDeliveries::portOf(
-        model, bundle, [stage] { return stage != nullptr && stage->controller().reduceMotion; });
-    deliveriesPort.passKey = service.deliveryPassKey;
-    if (calls) {
-        deliveriesPort.householdID = [calls](auto done) { calls->householdID(std::move(done)); };
-        app::askFriendsService(deliveriesPort.inbox, calls);
-    }
-    auto deliveries = std::make_shared<app::LiveDeliveries>(std::move(deliveriesPort));
+    auto deliveries = std::make_shared<app::LiveDeliveries>(
+        model.doors(),
+        std::make_unique<app::ModelDeliverySurroundings>(model, bundle, calls, stage ? &stage->controller() : nullptr),
+        service.deliveryPassKey);
     // The inbox as the last run left it, before anything can change and write it.
     if (const auto inbox = app::DeliveryInboxFile::path())
         deliveries->deliveryInbox() = app::DeliveryInboxFile::load(*inbox, model.clock()->now());
@@ -137,7 +133,7 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     // Without a service the model keeps the friends, LAN Mode and look around that do nothing.
     if (calls) {
         const auto nearby = makeLanMode(model, main, calls, bundle, deliveries);
-        deliveries->sendWith(model.doors(), std::make_unique<app::ModelSendingSurroundings>(model, nearby), calls);
+        deliveries->sendWith(std::make_unique<app::ModelSendingSurroundings>(model, nearby), calls);
         model.setLanMode(nearby);
         model.setLookAround(makeLookAround(model, main, calls, service.lookAroundPassKey));
         installFriends(model, calls, service.deliveryPassKey, clipboard, deliveries, nearby);

@@ -5,15 +5,22 @@
 #include "app/deliveries/DeliveryShowing.hpp"
 #include "app/deliveries/DeliveryTemplates.hpp"
 #include "app/deliveries/MessageRoute.hpp"
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "deliveries/plan/DeliveryPlan.hpp"
 #include "deliveries/script/DeliveryValidator.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/types/StagePet.hpp"
 
 #include <algorithm>
@@ -34,7 +41,9 @@ bool isHere(const brain::Pet& pet) {
 
 } // namespace
 
-LiveDeliveries::LiveDeliveries(Port port) : port_(std::move(port)) {}
+LiveDeliveries::LiveDeliveries(const Doors& doors, std::unique_ptr<DeliverySurroundings> surroundings,
+                               std::optional<DeliveryPassKey> passKey)
+    : doors_(doors), surroundings_(std::move(surroundings)), passKey_(std::move(passKey)) {}
 
 LiveDeliveries::~LiveDeliveries() = default;
 
@@ -45,7 +54,7 @@ std::optional<stage::StagePet> LiveDeliveries::deliveryGuestPet() const {
                            .kind = guest_->look.kind,
                            .look = guest_->look,
                            .mood = guest_->mood,
-                           .walkSpeed = PetLooks(port_.content()).walkSpeed(guest_->look.kind)};
+                           .walkSpeed = PetLooks(surroundings_->content()).walkSpeed(guest_->look.kind)};
 }
 
 bool LiveDeliveries::deliveryClicked(const core::Uuid& pet) {
@@ -53,28 +62,28 @@ bool LiveDeliveries::deliveryClicked(const core::Uuid& pet) {
         openEnvelope();
         return true;
     }
-    return port_.stage().skipDelivery(pet);
+    return doors_.stage.alertReactions().skipDelivery(pet);
 }
 
 std::vector<friends::Friend> LiveDeliveries::deliveryFriends() const {
-    return port_.friends();
+    return surroundings_->friends();
 }
 
 RouteAvailability LiveDeliveries::routeAvailability(const std::string& friendID) const {
     RouteAvailability availability;
-    if (!port_.nearbyOn())
+    if (!surroundings_->nearbyOn())
         availability.lan = RouteProblem::lanModeOff;
-    else if (!port_.nearbyFriendSeen(friendID))
+    else if (!surroundings_->nearbyFriendSeen(friendID))
         availability.lan = RouteProblem::notOnNetwork;
-    if (!port_.online())
+    if (!doors_.online.online())
         availability.online = RouteProblem::offlineMode;
-    else if (!port_.settings().friendsDisplayName || !port_.friendsIdentity())
+    else if (!doors_.online.joined())
         availability.online = RouteProblem::notJoined;
     return availability;
 }
 
 std::optional<MessageRoute> LiveDeliveries::rememberedRoute(const std::string& friendID) const {
-    const auto& routes = port_.settings().messageRoutes;
+    const auto& routes = doors_.household.settings().messageRoutes;
     const auto found = routes.find(friendID);
     if (found == routes.end()) return std::nullopt;
     return core::enumFromId<MessageRoute>(found->second);
@@ -82,34 +91,34 @@ std::optional<MessageRoute> LiveDeliveries::rememberedRoute(const std::string& f
 
 void LiveDeliveries::rememberRoute(MessageRoute route, const std::string& friendID) {
     const std::string id(core::enumId(route));
-    const auto& routes = port_.settings().messageRoutes;
+    const auto& routes = doors_.household.settings().messageRoutes;
     if (const auto found = routes.find(friendID); found != routes.end() && found->second == id) return;
-    AppSettings next = port_.settings();
+    AppSettings next = doors_.household.settings();
     // Former friends' choices go with the next choice made.
-    const auto friends = port_.friends();
+    const auto friends = surroundings_->friends();
     std::erase_if(next.messageRoutes, [&](const auto& entry) {
         return std::ranges::none_of(friends, [&](const friends::Friend& f) { return f.id == entry.first; });
     });
     next.messageRoutes[friendID] = id;
-    port_.setSettings(std::move(next));
+    doors_.changes.setSettings(std::move(next));
 }
 
 std::vector<UsableTemplate> LiveDeliveries::savedDeliveryTemplates() const {
-    return DeliveryTemplates::usable(port_.settings().deliveryTemplates, port_.content()->deliveries);
+    return DeliveryTemplates::usable(doors_.household.settings().deliveryTemplates, surroundings_->content()->deliveries);
 }
 
 bool LiveDeliveries::saveDeliveryTemplate(const std::string& name, const deliveries::DeliveryDraft& draft) {
-    auto saved = DeliveryTemplates::saving(port_.settings().deliveryTemplates, name, draft,
-                                           port_.content()->deliveries, port_.newID());
+    auto saved = DeliveryTemplates::saving(doors_.household.settings().deliveryTemplates, name, draft,
+                                           surroundings_->content()->deliveries, surroundings_->newID());
     if (!saved) return false;
-    AppSettings next = port_.settings();
+    AppSettings next = doors_.household.settings();
     next.deliveryTemplates = *std::move(saved);
-    port_.setSettings(std::move(next));
+    doors_.changes.setSettings(std::move(next));
     return true;
 }
 
 std::optional<brain::Pet> LiveDeliveries::previewPet(const std::optional<core::Uuid>& asked) const {
-    const brain::Household& household = port_.household();
+    const brain::Household& household = doors_.household.brain().household;
     if (asked) {
         if (const brain::Pet* pet = household.pet(*asked); pet && canPerform(*pet)) return *pet;
     }
@@ -123,7 +132,7 @@ std::optional<std::string> LiveDeliveries::previewDelivery(const deliveries::Del
                                                            bool costume) {
     const auto pet = previewPet(asked);
     if (!pet) return content::L("Pick a pet first.");
-    const auto content = port_.content();
+    const auto content = surroundings_->content();
     const auto& catalog = content->deliveries;
     const deliveries::DeliveryScript script = draft.script(deliveryLook(*pet, costume, catalog));
     const auto problems = DeliveryValidator::problems(script, catalog, DeliveryValidator::Mode::send);
@@ -138,30 +147,30 @@ std::optional<std::string> LiveDeliveries::previewDelivery(const deliveries::Del
 DeliveryShowing LiveDeliveries::playDelivery(const deliveries::DeliveryScript& script,
                                              const std::optional<std::string>& from) {
     // Headless there is no stage: say so, so that nothing marks the delivery played.
-    if (port_.headless()) return DeliveryShowing::notShown;
-    if (port_.stageHidden()) return DeliveryShowing::stageHidden;
-    if (port_.studio()) return DeliveryShowing::studio;
+    if (surroundings_->headless()) return DeliveryShowing::notShown;
+    if (doors_.desktop.stageHidden()) return DeliveryShowing::stageHidden;
+    if (doors_.stage.extras().studioBackdrop().has_value()) return DeliveryShowing::studio;
 
-    const auto content = port_.content();
+    const auto content = surroundings_->content();
     const auto plan = deliveries::DeliveryPlan::compile(script, content->deliveries, content->motions);
     const render::PetLook look = petLook(script.pet, content);
     const core::Mood mood = core::enumFromId<core::Mood>(plan.face).value_or(core::Mood::neutral);
     const std::string headline = from ? content::L("A special delivery from {sender}'s {pet}",
                                                    {{"sender", *from}, {"pet", script.pet.name}})
                                       : content::L("Preview: {pet}", {{"pet", script.pet.name}});
-    stage::StageAlertReactions& stage = port_.stage();
+    stage::StageAlertReactions& stage = doors_.stage.alertReactions();
     const auto showCard = [&] {
         (void)stage.showDeliveryCard(headline, look, mood, plan.lines, std::nullopt);
     };
 
     if (stage.canPlayDelivery() && !guest_) {
-        const core::Uuid id = StageCast::guestID("delivery." + port_.newID().text());
+        const core::Uuid id = StageCast::guestID("delivery." + surroundings_->newID().text());
         const std::string name =
             from ? content::L("{pet} from {sender}'s", {{"pet", script.pet.name}, {"sender", *from}})
                  : content::L("{pet} (preview)", {{"pet", script.pet.name}});
         guest_ = DeliveryGuest{
             .id = id, .name = name, .look = look, .mood = mood, .preview = !from, .waiting = std::nullopt};
-        port_.refreshCast();
+        surroundings_->refreshCast();
         const auto checked = stage::checkedPlan(plan);
         const bool started =
             checked &&
@@ -176,18 +185,18 @@ DeliveryShowing LiveDeliveries::playDelivery(const deliveries::DeliveryScript& s
     }
     if (guest_) return DeliveryShowing::busy;
     showCard();
-    return port_.reduceMotion() ? DeliveryShowing::cardReduceMotion : DeliveryShowing::cardQuietBubbles;
+    return surroundings_->reduceMotion() ? DeliveryShowing::cardReduceMotion : DeliveryShowing::cardQuietBubbles;
 }
 
 void LiveDeliveries::stopDelivery() {
-    stage::StageAlertReactions& stage = port_.stage();
+    stage::StageAlertReactions& stage = doors_.stage.alertReactions();
     stage.skipDelivery();
     stage.hideDeliveryCard();
 }
 
 void LiveDeliveries::leave() {
     guest_.reset();
-    port_.refreshCast();
+    surroundings_->refreshCast();
     // The inbox's "Play again" waits for the guest to go.
     tellInboxWatchers();
 }

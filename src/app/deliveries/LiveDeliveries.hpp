@@ -2,16 +2,16 @@
 
 #include "app/deliveries/DeliveryAdmission.hpp"
 #include "app/deliveries/DeliveryGuest.hpp"
-#include "app/deliveries/DeliveryInboxPort.hpp"
+#include "app/deliveries/DeliverySurroundings.hpp"
 #include "app/deliveries/DeliverySending.hpp"
 #include "app/deliveries/LANSentLog.hpp"
 #include "app/deliveries/MailboxTick.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/settings/DeliveryReceiveMode.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/Uuid.hpp"
 #include "friends/records/Friend.hpp"
-#include "core/time/ClockTexts.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -25,62 +25,20 @@ namespace kobble::brain {
 struct Household;
 struct Pet;
 } // namespace kobble::brain
-namespace kobble::stage {
-class StageAlertReactions;
-}
 
 namespace kobble::app {
 
-class AppModel;
 struct AppSettings;
-struct Doors;
 
 // The model's side of special deliveries on this computer: the desk's routes, friends and saved
 // templates, and previews and plays on the stage with the one guest that performs them. Main
 // thread only.
 class LiveDeliveries final : public Deliveries {
 public:
-    struct Port {
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> setSettings;
-        std::function<std::shared_ptr<const content::ContentBundle>()> content;
-        std::function<const brain::Household&()> household;
-        std::function<bool()> headless;
-        std::function<stage::StageAlertReactions&()> stage;
-        std::function<bool()> stageHidden;
-        std::function<bool()> studio;
-        std::function<bool()> reduceMotion;
-        std::function<void()> refreshCast;
-        // The friends whose friendship both sides accepted.
-        std::function<std::vector<friends::Friend>()> friends;
-        std::function<bool()> online;
-        // Whether this household holds its Friends identity.
-        std::function<bool()> friendsIdentity;
-        std::function<core::Uuid()> newID;
-        // Full screen, a call, focus or quiet hours: no delivery comes by itself.
-        std::function<bool()> blocked = [] { return false; };
-        // This household's id at the friends service; none when it is not registered.
-        std::function<void(std::function<void(std::optional<std::string>)>)> householdID =
-            [](std::function<void(std::optional<std::string>)> done) { done(std::nullopt); };
-        std::optional<DeliveryPassKey> passKey;
-        // The model loop's tick count, which paces the mailbox question.
-        std::function<std::int64_t()> tickCount = [] { return std::int64_t{0}; };
-        DeliveryInboxPort inbox;
-        // Times as the user's clock shows them, for when an allowance opens again.
-        std::function<core::ClockTexts()> dateTexts = [] {
-            return core::ClockTexts{.calendar = core::Calendar::current()};
-        };
-        // LAN Mode: whether it runs, and whether the friend's computer is among its peers now.
-        std::function<bool()> nearbyOn = [] { return false; };
-        std::function<bool(const std::string& friendID)> nearbyFriendSeen = [](const std::string&) {
-            return false;
-        };
-    };
-    // The model's content bundle, and the desktop's Reduce Motion, which the model does not know.
-    static Port portOf(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
-                       std::function<bool()> reduceMotion);
-
-    explicit LiveDeliveries(Port port);
+    // Made from the model's doors, what the deliveries reach beyond them and the service's key for
+    // sender passes, which checks what arrives (none when the program has no usable one).
+    LiveDeliveries(const Doors& doors, std::unique_ptr<DeliverySurroundings> surroundings,
+                   std::optional<DeliveryPassKey> passKey);
     ~LiveDeliveries() override;
 
     // The mailbox question between syncs asks the service from now on, except headless
@@ -107,10 +65,8 @@ public:
     void stopDelivery() override;
 
     // --- sending (LiveDeliveriesSending.cpp): until Friends is installed nothing is sent ---
-    // Sends over the model's doors, what the sending reaches beyond them and the friends client,
-    // with the content and the pass key the deliveries were made with.
-    void sendWith(const Doors& doors, std::unique_ptr<SendingSurroundings> surroundings,
-                  std::shared_ptr<FriendsCalls> calls);
+    // Sends over what the sending reaches beyond the doors and the friends client.
+    void sendWith(std::unique_ptr<SendingSurroundings> surroundings, std::shared_ptr<FriendsCalls> calls);
     void sendDelivery(const deliveries::DeliveryDraft& draft, const std::string& friendID,
                       const std::optional<core::Uuid>& pet, bool costume, MessageRoute route,
                       SendDone done) override;
@@ -148,7 +104,7 @@ public:
     // The note is cut to `reportNoteLimit` characters; `done` hears none once the delivery is
     // reported and gone, else why it was not.
     void reportInboxDelivery(const InboxItem& item, const std::string& reason, const std::string& note,
-                             DeliveryInboxPort::Reported done) override;
+                             DeliverySurroundings::Reported done) override;
     void setDeliveryMode(DeliveryReceiveMode mode) override;
     // The views showing the inbox hear each change of it, and the guest leaving
     // (LiveDeliveriesWatch.cpp).
@@ -187,11 +143,13 @@ private:
     // A click on the waiting courier plays what it carries, or sends it off when that is gone.
     void openEnvelope();
     void saveInbox() const {
-        port_.inbox.save(inbox_);
+        surroundings_->saveInbox(inbox_);
         tellInboxWatchers();
     }
 
-    Port port_;
+    Doors doors_;
+    std::unique_ptr<DeliverySurroundings> surroundings_;
+    std::optional<DeliveryPassKey> passKey_;
     std::optional<DeliveryGuest> guest_;
     deliveries::DeliveryInbox inbox_;
     std::unique_ptr<MailboxTick> mailbox_;

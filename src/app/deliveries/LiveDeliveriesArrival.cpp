@@ -1,8 +1,14 @@
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/deliveries/NextDelivery.hpp"
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/text/Base64.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 
@@ -10,11 +16,11 @@ namespace kobble::app {
 
 void LiveDeliveries::showNextDelivery(core::Date now) {
     const ShowingMoment moment{.guestOnStage = guest_.has_value(),
-                               .mode = port_.settings().deliveryMode,
-                               .oldEnough = port_.inbox.oldEnough(),
-                               .blocked = port_.blocked(),
-                               .stageHidden = port_.stageHidden(),
-                               .studio = port_.studio()};
+                               .mode = doors_.household.settings().deliveryMode,
+                               .oldEnough = doors_.online.oldEnough(),
+                               .blocked = surroundings_->blocked(),
+                               .stageHidden = doors_.desktop.stageHidden(),
+                               .studio = doors_.stage.extras().studioBackdrop().has_value()};
     const auto next = nextDelivery(inbox_, moment, now);
     if (!next) return;
     const auto script = inboxScript(next->item);
@@ -32,35 +38,35 @@ void LiveDeliveries::showNextDelivery(core::Date now) {
 }
 
 AdmissionState LiveDeliveries::admissionState() {
-    const AppSettings& settings = port_.settings();
-    admissionFriends_ = port_.friends();
-    admissionContent_ = port_.content();
-    return {.oldEnough = port_.inbox.oldEnough(),
+    const AppSettings& settings = doors_.household.settings();
+    admissionFriends_ = surroundings_->friends();
+    admissionContent_ = surroundings_->content();
+    return {.oldEnough = doors_.online.oldEnough(),
             .mode = settings.deliveryMode,
             .muted = &settings.mutedDeliveryFriends,
             .friends = &admissionFriends_,
             .inbox = &inbox_,
             .catalog = &admissionContent_->deliveries,
-            .newID = port_.newID};
+            .newID = [this] { return surroundings_->newID(); }};
 }
 
 void LiveDeliveries::receiveNearbyDelivery(const std::string& text, std::span<const std::uint8_t> peerKey,
                                            bool peerIsFriend) {
     if (!peerIsFriend) return;
     const std::string key = core::base64Encode(peerKey);
-    const auto friends = port_.friends();
+    const auto friends = surroundings_->friends();
     const auto sender = std::ranges::find_if(friends, [&](const friends::Friend& each) {
         return each.status == friends::Friend::Status::accepted && each.publicKey == key;
     });
     if (sender == friends.end()) return;
-    port_.householdID(
+    surroundings_->householdID(
         [this, alive = std::weak_ptr(alive_), from = sender->id, text](std::optional<std::string> me) {
             if (alive.expired() || !me) return;
             const friends::WaitingDelivery waiting{
-                .id = "lan-" + port_.newID().text(), .from = from, .envelope = text};
-            const core::Date now = port_.inbox.now();
+                .id = "lan-" + surroundings_->newID().text(), .from = from, .envelope = text};
+            const core::Date now = doors_.clock.now();
             inbox_.prune(now);
-            auto admitted = admitDelivery(waiting, *me, port_.passKey, now, admissionState());
+            auto admitted = admitDelivery(waiting, *me, passKey_, now, admissionState());
             // Nothing goes back to the sender, whatever the gate decided.
             if (!admitted) return;
             inbox_.add(std::move(admitted->item), admitted->nonce);
@@ -74,7 +80,7 @@ void LiveDeliveries::askMailbox(std::unique_ptr<MailboxTick> mailbox) {
 }
 
 void LiveDeliveries::mailboxTick() {
-    if (mailbox_ && !port_.headless()) mailbox_->tick(port_.tickCount());
+    if (mailbox_ && !surroundings_->headless()) mailbox_->tick(surroundings_->tickCount());
 }
 
 } // namespace kobble::app

@@ -2,14 +2,21 @@
 #include "app/deliveries/DeliveryShowing.hpp"
 #include "app/deliveries/InboxReaders.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/glue/cast/StageCast.hpp"
-#include "app/services/shell/AppShell.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 
@@ -41,16 +48,12 @@ std::string spokenDelivery(const std::string& sender, const deliveries::Delivery
 
 } // namespace
 
-void DeliveryInboxPort::noService(const Report&, Reported done) {
-    done(content::L("Friends isn't set up yet."));
-}
-
 std::optional<deliveries::DeliveryScript> LiveDeliveries::inboxScript(const InboxItem& item) const {
-    return app::inboxScript(item, port_.content()->deliveries);
+    return app::inboxScript(item, surroundings_->content()->deliveries);
 }
 
 std::string LiveDeliveries::senderName(const InboxItem& item) const {
-    return app::senderName(item, port_.friends());
+    return app::senderName(item, surroundings_->friends());
 }
 
 std::vector<std::string> LiveDeliveries::inboxLines(const InboxItem& item) const {
@@ -58,17 +61,17 @@ std::vector<std::string> LiveDeliveries::inboxLines(const InboxItem& item) const
 }
 
 std::optional<std::string> LiveDeliveries::playInboxDelivery(const InboxItem& item, bool automatic) {
-    if (!port_.inbox.oldEnough()) return friendsOutcome::tooYoung();
+    if (!doors_.online.oldEnough()) return friendsOutcome::tooYoung();
     const auto script = inboxScript(item);
     if (!script) {
         removeItem(inbox_, item.id);
         saveInbox();
         return content::L("That delivery can't be played.");
     }
-    const core::Date now = port_.inbox.now();
+    const core::Date now = doors_.clock.now();
     if (item.playableUntil <= now) return content::L("Its time is up. It stays here as text.");
     if (guest_ && guest_->waiting) {
-        port_.stage().clearNoteWaiting(guest_->id);
+        doors_.stage.alertReactions().clearNoteWaiting(guest_->id);
         leave();
     }
 
@@ -81,21 +84,21 @@ std::optional<std::string> LiveDeliveries::playInboxDelivery(const InboxItem& it
     if (automatic) inbox_.plays.push_back({.from = item.from, .at = now});
     saveInbox();
     if (showing == DeliveryShowing::onStage)
-        port_.inbox.announce(spokenDelivery(sender, *script), newsAnnouncement);
+        doors_.voice.announce(spokenDelivery(sender, *script), newsAnnouncement);
     return std::nullopt;
 }
 
 void LiveDeliveries::leaveWithEnvelope() {
     if (!guest_ || !guest_->waiting) return;
-    port_.stage().clearNoteWaiting(guest_->id);
+    doors_.stage.alertReactions().clearNoteWaiting(guest_->id);
     leave();
-    port_.inbox.after(nextAfterLeaving, [this, alive = std::weak_ptr(alive_)] {
-        if (!alive.expired()) showNextDelivery(port_.inbox.now());
+    doors_.timer.later(nextAfterLeaving, [this, alive = std::weak_ptr(alive_)] {
+        if (!alive.expired()) showNextDelivery(doors_.clock.now());
     });
 }
 
 void LiveDeliveries::arriveWithEnvelope(const InboxItem& item, const deliveries::DeliveryScript& script) {
-    const auto content = port_.content();
+    const auto content = surroundings_->content();
     const std::string sender = senderName(item);
     const core::Uuid id = StageCast::guestID("delivery.waiting." + item.id.text());
     guest_ = DeliveryGuest{
@@ -108,27 +111,27 @@ void LiveDeliveries::arriveWithEnvelope(const InboxItem& item, const deliveries:
     };
     // The flag reaches the file with the inbox's next write.
     if (Inbox::Item* kept = firstItem(inbox_, item.id)) kept->offered = true;
-    port_.refreshCast();
+    surroundings_->refreshCast();
 
     const auto later = [this, alive = std::weak_ptr(alive_), item = item.id](double seconds, auto step) {
-        port_.inbox.after(seconds, [this, alive, item, step] {
+        doors_.timer.later(seconds, [this, alive, item, step] {
             if (!alive.expired() && carries(item)) step();
         });
     };
     later(arrivalLine, [this, id, pet = script.pet.name, sender] {
-        port_.inbox.sayQuietly(id, brain::LineRequest{"delivery.arrive", {}});
-        port_.stage().showNoteWaiting(id);
-        port_.inbox.ding();
-        port_.inbox.announce(
+        doors_.voice.speak(id, "delivery.arrive");
+        doors_.stage.alertReactions().showNoteWaiting(id);
+        surroundings_->ding();
+        doors_.voice.announce(
             content::L("{pet} brought a special delivery from {sender}. Click the pet to see it.",
                        {{"pet", pet}, {"sender", sender}}),
-            AppShell::urgentAnnouncement);
+            HouseholdVoice::urgentAnnouncement);
     });
     for (const double at : {firstReminder, secondReminder})
         later(at, [this, id] {
-            if (port_.stageHidden()) return;
-            port_.inbox.sayQuietly(id, brain::LineRequest{"delivery.prompt", {}});
-            port_.stage().showNoteWaiting(id);
+            if (doors_.desktop.stageHidden()) return;
+            doors_.voice.speak(id, "delivery.prompt");
+            doors_.stage.alertReactions().showNoteWaiting(id);
         });
     later(courierLeaves, [this] { leaveWithEnvelope(); });
 }
@@ -139,7 +142,7 @@ void LiveDeliveries::openEnvelope() {
     // A copy: the play may remove the item it was handed.
     const Inbox::Item item = *kept;
     if (const auto problem = playInboxDelivery(item, false))
-        port_.inbox.announce(*problem, AppShell::urgentAnnouncement);
+        doors_.voice.announce(*problem, HouseholdVoice::urgentAnnouncement);
 }
 
 bool LiveDeliveries::carries(const core::Uuid& item) const {
@@ -152,12 +155,12 @@ void LiveDeliveries::deleteInboxDelivery(const InboxItem& item) {
 }
 
 void LiveDeliveries::setDeliveriesMuted(bool mute, const std::string& friendID) {
-    AppSettings next = port_.settings();
+    AppSettings next = doors_.household.settings();
     if (mute)
         next.mutedDeliveryFriends.insert(friendID);
     else
         next.mutedDeliveryFriends.erase(friendID);
-    port_.setSettings(std::move(next));
+    doors_.changes.setSettings(std::move(next));
     if (!mute) return;
     const std::string from = friendID; // may be a kept item's own
     std::erase_if(inbox_.items, [&](const InboxItem& kept) { return kept.from == from && !kept.played; });
@@ -165,11 +168,11 @@ void LiveDeliveries::setDeliveriesMuted(bool mute, const std::string& friendID) 
 }
 
 void LiveDeliveries::reportInboxDelivery(const InboxItem& item, const std::string& reason,
-                                         const std::string& note, DeliveryInboxPort::Reported done) {
-    if (!port_.online()) return done(content::L("Reporting needs Online mode (Settings \u203A Privacy)."));
-    const DeliveryInboxPort::Report report{
+                                         const std::string& note, DeliverySurroundings::Reported done) {
+    if (!doors_.online.online()) return done(content::L("Reporting needs Online mode (Settings \u203A Privacy)."));
+    const DeliverySurroundings::Report report{
         .envelope = item.envelope, .reason = reason, .note = core::firstGraphemes(note, reportNoteLimit)};
-    port_.inbox.report(report, [this, alive = std::weak_ptr(alive_), id = item.id,
+    surroundings_->report(report, [this, alive = std::weak_ptr(alive_), id = item.id,
                                 done = std::move(done)](std::optional<std::string> problem) {
         // Deleted by id: the inbox may have changed while the service answered.
         if (!problem && !alive.expired()) {
@@ -181,24 +184,24 @@ void LiveDeliveries::reportInboxDelivery(const InboxItem& item, const std::strin
 }
 
 void LiveDeliveries::setDeliveryMode(DeliveryReceiveMode mode) {
-    const AppSettings& settings = port_.settings();
+    const AppSettings& settings = doors_.household.settings();
     const bool wasOff = settings.deliveryMode == DeliveryReceiveMode::off;
-    const bool joined = settings.friendsDisplayName.has_value() && port_.friendsIdentity();
+    const bool joined = doors_.online.joined();
     AppSettings next = settings;
     next.deliveryMode = mode;
-    port_.setSettings(std::move(next));
+    doors_.changes.setSettings(std::move(next));
     const bool off = mode == DeliveryReceiveMode::off;
     if (off) {
         std::erase_if(inbox_.items, [](const InboxItem& kept) { return !kept.played; });
         saveInbox();
         leaveWithEnvelope();
     }
-    if (wasOff != off && port_.online() && joined) port_.inbox.setAcceptsDeliveries(!off);
+    if (wasOff != off && doors_.online.online() && joined) surroundings_->setAcceptsDeliveries(!off);
 }
 
 void LiveDeliveries::eraseDeliveries() {
     inbox_ = {};
-    port_.inbox.eraseFile();
+    surroundings_->eraseInboxFile();
     if (sending_) sending_->forgetPass();
     tellInboxWatchers();
 }

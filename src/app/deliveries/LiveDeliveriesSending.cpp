@@ -1,8 +1,11 @@
 #include "app/deliveries/DeliveryOutcomes.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/deliveries/UnsentDelivery.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "deliveries/limits/DeliveryTally.hpp"
 
 #include <algorithm>
@@ -10,10 +13,9 @@
 
 namespace kobble::app {
 
-void LiveDeliveries::sendWith(const Doors& doors, std::unique_ptr<SendingSurroundings> surroundings,
-                              std::shared_ptr<FriendsCalls> calls) {
+void LiveDeliveries::sendWith(std::unique_ptr<SendingSurroundings> surroundings, std::shared_ptr<FriendsCalls> calls) {
     sendingSurroundings_ = std::move(surroundings);
-    sending_ = std::make_unique<DeliverySending>(doors, *sendingSurroundings_, port_.content(), port_.passKey);
+    sending_ = std::make_unique<DeliverySending>(doors_, *sendingSurroundings_, surroundings_->content(), passKey_);
     sending_->useCalls(std::move(calls));
 }
 
@@ -58,15 +60,15 @@ void LiveDeliveries::forgetUnsentDelivery() {
 std::optional<std::string> LiveDeliveries::deliveryLimitLine(const std::string& friendID) const {
     const auto chosen = deliveryFriend(friendID);
     if (!sending_ || !chosen) return std::nullopt;
-    return deliveries::DeliveryTally{port_.settings().sentDeliveries}.line(chosen->displayName, friendID,
-                                                                           port_.inbox.now());
+    return deliveries::DeliveryTally{doors_.household.settings().sentDeliveries}.line(chosen->displayName, friendID,
+                                                                           doors_.clock.now());
 }
 
 std::optional<std::string> LiveDeliveries::deliveryDayLimit(const std::string& friendID) const {
     const auto chosen = deliveryFriend(friendID);
     if (!sending_ || !chosen) return std::nullopt;
-    return deliveryOutcome::dayLimitReached(deliveries::DeliveryTally{port_.settings().sentDeliveries}, friendID,
-                                            chosen->displayName, port_.inbox.now(), port_.dateTexts());
+    return deliveryOutcome::dayLimitReached(deliveries::DeliveryTally{doors_.household.settings().sentDeliveries}, friendID,
+                                            chosen->displayName, doors_.clock.now(), core::ClockTexts{.calendar = doors_.clock.calendar()});
 }
 
 std::optional<friends::Friend> LiveDeliveries::deliveryFriend(const std::string& friendID) const {
@@ -81,7 +83,7 @@ void LiveDeliveries::recordLANSent(const std::string& peerKey, core::Date now) {
 }
 
 DeliverySendAnswer LiveDeliveries::lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const {
-    return lanSentLog_.rateLimitedOutcome(peerKey, now, port_.dateTexts());
+    return lanSentLog_.rateLimitedOutcome(peerKey, now, core::ClockTexts{.calendar = doors_.clock.calendar()});
 }
 
 std::optional<std::string> LiveDeliveries::lanLimitLine(const std::string& peerKey, const std::string& name,

@@ -58,7 +58,7 @@ TEST(DeliveryArrival, ComesOnlyWhenTheModelAllows) {
         {"too young", [](ArrivalRig& r) { r.oldEnough = false; }},
         {"pets keep quiet", [](ArrivalRig& r) { r.blocked = true; }},
         {"stage hidden", [](ArrivalRig& r) { r.hidden = true; }},
-        {"studio", [](ArrivalRig& r) { r.studio = true; }},
+        {"studio", [](ArrivalRig& r) { r.stage.studio = true; }},
         {"another guest performs",
          [](ArrivalRig& r) {
              (void)r.deliveries->previewDelivery(

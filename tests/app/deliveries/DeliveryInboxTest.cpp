@@ -1,6 +1,6 @@
-#include "app/deliveries/DeliveryInboxService.hpp"
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/InboxReaders.hpp"
+#include "app/deliveries/ModelDeliverySurroundings.hpp"
 #include "app/fixtures/DeliveryRig.hpp"
 #include "app/fixtures/FriendsRig.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
@@ -113,10 +113,10 @@ TEST(DeliveryInbox, APlayMarksItPlayedAndOnlyAnAutomaticOneCountsAgainstTheAllow
         ASSERT_EQ(rig.written.size(), 1u);
         EXPECT_EQ(rig.written.back(), rig.inbox());
         ASSERT_EQ(rig.announced.size(), 1u);
-        EXPECT_EQ(rig.announced[0].first,
+        EXPECT_EQ(rig.announced[0],
                   "A special delivery from Sam's Pip. hi Sam! I came all this way.. okay, "
                   "that's all. bye!");
-        EXPECT_EQ(rig.announced[0].second, 50);
+        EXPECT_EQ(rig.priorities[0], 50);
     }
 }
 
@@ -145,7 +145,7 @@ TEST(DeliveryInbox, WhatWasNotShownStaysUnplayed) {
         {"time up at this very second", [](InboxRig& r) { r.inbox().items[0].playableUntil = r.now; },
          "Its time is up. It stays here as text."},
         {"headless", [](InboxRig& r) { r.headless = true; }, "That delivery can't be played."},
-        {"studio", [](InboxRig& r) { r.studio = true; }, "Leave Studio mode to see it."},
+        {"studio", [](InboxRig& r) { r.stage.studio = true; }, "Leave Studio mode to see it."},
         {"pets put away", [](InboxRig& r) { r.hidden = true; }, "Bring the pets back to see it."},
     };
     for (const auto& c : cases) {
@@ -193,8 +193,8 @@ TEST(DeliveryInbox, ACourierArrivesRemindsTwiceAndLeavesUnopened) {
     EXPECT_EQ(rig.stage.notesShown, std::vector<core::Uuid>{guest->id});
     EXPECT_EQ(rig.dings, 1);
     ASSERT_EQ(rig.announced.size(), 1u);
-    EXPECT_EQ(rig.announced[0].first, "Pip brought a special delivery from Sam. Click the pet to see it.");
-    EXPECT_EQ(rig.announced[0].second, 90);
+    EXPECT_EQ(rig.announced[0], "Pip brought a special delivery from Sam. Click the pet to see it.");
+    EXPECT_EQ(rig.priorities[0], 90);
 
     rig.advance(20);
     EXPECT_EQ(rig.spoken.size(), 2u);
@@ -244,11 +244,11 @@ TEST(DeliveryInbox, AClickWhileStudioRunsSendsTheCourierOffAndKeepsTheDelivery) 
     InboxRig rig;
     rig.deliveries->arriveWithEnvelope(rig.first(), helloWave(rig));
     const core::Uuid courier = rig.deliveries->guest()->id;
-    rig.studio = true;
+    rig.stage.studio = true;
     EXPECT_TRUE(rig.deliveries->deliveryClicked(courier));
     EXPECT_FALSE(rig.deliveries->guest());
     EXPECT_FALSE(rig.first().played);
-    EXPECT_EQ(rig.announced.back().first, "Leave Studio mode to see it.");
+    EXPECT_EQ(rig.announced.back(), "Leave Studio mode to see it.");
 }
 
 TEST(DeliveryInbox, OnlyAWaitingCourierLeavesWithItsEnvelope) {
@@ -333,12 +333,13 @@ TEST(DeliveryInbox, AReportGoesOnlineWithItsNoteCutAndDeletesOnSuccess) {
 // The report goes to the service as it stands; a refusal comes back in the client's own words.
 TEST(DeliveryInbox, AReportGoesToTheServicesReviewAndARefusalIsShown) {
     auto calls = std::make_shared<test::HeldCalls>();
-    DeliveryInboxPort port;
+    test::ModelFixture model;
+    ModelDeliverySurroundings alone(model.make(), test::shippedBundle(), nullptr, nullptr);
     std::vector<std::optional<std::string>> answers;
-    port.report({}, [&](std::optional<std::string> problem) { answers.push_back(problem); });
+    alone.report({}, [&](std::optional<std::string> problem) { answers.push_back(problem); });
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Friends isn't set up yet."}));
 
-    askFriendsService(port, calls);
+    ModelDeliverySurroundings port(*model.model, test::shippedBundle(), calls, nullptr);
     port.report({.envelope = "{\"v\":1}", .reason = "spam", .note = ""},
                 [&](std::optional<std::string> problem) { answers.push_back(problem); });
     const friends::EndpointError refused(friends::FriendsError::notRegistered());
@@ -372,7 +373,7 @@ TEST(DeliveryInbox, OnlyCrossingOffTellsTheServiceAndOnlyWhenOnlineAndJoined) {
         InboxRig rig;
         rig.settings.deliveryMode = c.from;
         rig.online = c.online;
-        rig.identity = c.joined;
+        rig.joined = c.joined;
         if (c.joined) rig.settings.friendsDisplayName = "Me";
         rig.deliveries->setDeliveryMode(c.to);
         EXPECT_EQ(rig.settings.deliveryMode, c.to);

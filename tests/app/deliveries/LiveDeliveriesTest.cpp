@@ -76,7 +76,7 @@ TEST(LiveDeliveries, ShowsWhatTheStageCanShow) {
     const ShowCase cases[] = {
         {"headless", [](test::DeliveryRig& r) { r.headless = true; }, DeliveryShowing::notShown, false},
         {"stage hidden", [](test::DeliveryRig& r) { r.hidden = true; }, DeliveryShowing::stageHidden, false},
-        {"studio", [](test::DeliveryRig& r) { r.studio = true; }, DeliveryShowing::studio, false},
+        {"studio", [](test::DeliveryRig& r) { r.stage.studio = true; }, DeliveryShowing::studio, false},
         {"reduce motion", [](test::DeliveryRig& r) { r.stage.canPlay = false, r.reduceMotion = true; },
          DeliveryShowing::cardReduceMotion, true},
         {"quiet bubbles", [](test::DeliveryRig& r) { r.stage.canPlay = false; },

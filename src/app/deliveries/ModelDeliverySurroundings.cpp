@@ -1,0 +1,80 @@
+#include "app/deliveries/ModelDeliverySurroundings.hpp"
+
+#include "app/deliveries/DeliveryInboxFile.hpp"
+#include "app/friends/FriendsCalls.hpp"
+#include "app/friends/FriendsOutcomes.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
+#include "audio/names/SoundEffect.hpp"
+#include "content/text/Localization.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "stage/controller/StageController.hpp"
+
+namespace kobble::app {
+
+DeliverySurroundings::~DeliverySurroundings() = default;
+
+ModelDeliverySurroundings::ModelDeliverySurroundings(AppModel& model,
+                                                     std::shared_ptr<const content::ContentBundle> content,
+                                                     std::shared_ptr<FriendsCalls> calls,
+                                                     const stage::StageController* controller)
+    : model_(model), content_(std::move(content)), calls_(std::move(calls)), controller_(controller) {}
+
+bool ModelDeliverySurroundings::headless() const { return model_.headless(); }
+
+std::shared_ptr<const content::ContentBundle> ModelDeliverySurroundings::content() const { return content_; }
+
+bool ModelDeliverySurroundings::reduceMotion() const { return controller_ && controller_->reduceMotion; }
+
+bool ModelDeliverySurroundings::blocked() const { return model_.blocked(model_.services().hub->snapshot()); }
+
+void ModelDeliverySurroundings::refreshCast() { model_.services().cast->refreshStageZida(); }
+
+std::vector<friends::Friend> ModelDeliverySurroundings::friends() const {
+    return model_.services().friends->atlasFriends();
+}
+
+core::Uuid ModelDeliverySurroundings::newID() { return core::Uuid::random(); }
+
+std::int64_t ModelDeliverySurroundings::tickCount() const { return std::int64_t{model_.tickCount()}; }
+
+// A write that fails is mended by the next one: the model keeps the inbox.
+void ModelDeliverySurroundings::saveInbox(const deliveries::DeliveryInbox& inbox) {
+    if (const auto file = DeliveryInboxFile::path()) (void)DeliveryInboxFile::save(*file, inbox);
+}
+
+void ModelDeliverySurroundings::eraseInboxFile() {
+    if (const auto file = DeliveryInboxFile::path()) DeliveryInboxFile::erase(*file);
+}
+
+void ModelDeliverySurroundings::ding() {
+    if (model_.services().stage->soundsAllowedNow()) model_.services().sounds->play(audio::SoundEffect::ding);
+}
+
+void ModelDeliverySurroundings::householdID(std::function<void(std::optional<std::string>)> done) {
+    if (!calls_) return done(std::nullopt);
+    calls_->householdID(std::move(done));
+}
+
+void ModelDeliverySurroundings::report(const Report& report, Reported done) {
+    if (!calls_) return done(content::L("Friends isn't set up yet."));
+    calls_->reportDelivery(report.envelope, report.reason, report.note,
+                           [done = std::move(done)](FriendsCalls::Result<void> reported) {
+                               if (reported) return done(std::nullopt);
+                               done(friendsOutcome::describe(reported.error()));
+                           });
+}
+
+void ModelDeliverySurroundings::setAcceptsDeliveries(bool accepts) {
+    if (calls_) calls_->setAcceptsDeliveries(accepts, [](FriendsCalls::Result<void>) {});
+}
+
+bool ModelDeliverySurroundings::nearbyOn() const { return model_.services().lanMode->nearbyOn(); }
+
+// The friend's computer is on this network when its key is among LAN Mode's peers.
+bool ModelDeliverySurroundings::nearbyFriendSeen(const std::string& friendID) const {
+    return model_.services().lanMode->notePeer(friendID).has_value();
+}
+
+} // namespace kobble::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/deliveries/DeliverySurroundings.hpp"
+
+#include <memory>
+
+namespace kobble::stage {
+class StageController;
+}
+
+namespace kobble::app {
+
+class AppModel;
+class FriendsCalls;
+
+// The deliveries' surroundings in the running model: the model's content bundle, its stage, cast
+// and friends, the inbox file
+// in the user's data folder, and the friends service through `calls` (none without a service:
+// then nothing is asked and a report answers that Friends isn't set up). `controller` is the
+// stage's, none offstage; each call reads the model's services anew.
+class ModelDeliverySurroundings final : public DeliverySurroundings {
+public:
+    ModelDeliverySurroundings(AppModel& model, std::shared_ptr<const content::ContentBundle> content,
+                              std::shared_ptr<FriendsCalls> calls, const stage::StageController* controller);
+
+    bool headless() const override;
+    std::shared_ptr<const content::ContentBundle> content() const override;
+    bool reduceMotion() const override;
+    bool blocked() const override;
+    void refreshCast() override;
+    std::vector<friends::Friend> friends() const override;
+    core::Uuid newID() override;
+    std::int64_t tickCount() const override;
+    void saveInbox(const deliveries::DeliveryInbox& inbox) override;
+    void eraseInboxFile() override;
+    void ding() override;
+    void householdID(std::function<void(std::optional<std::string>)> done) override;
+    void report(const Report& report, Reported done) override;
+    void setAcceptsDeliveries(bool accepts) override;
+    bool nearbyOn() const override;
+    bool nearbyFriendSeen(const std::string& friendID) const override;
+
+private:
+    AppModel& model_;
+    std::shared_ptr<const content::ContentBundle> content_;
+    std::shared_ptr<FriendsCalls> calls_;
+    const stage::StageController* controller_;
+};
+
+} // namespace kobble::app
