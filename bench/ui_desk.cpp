@@ -22,7 +22,7 @@ using namespace kobble;
 // steps that all follow the blank.
 struct DeskOnScreen {
     ui::test::Desk d;
-    ui::DeliveryDeskModel desk{d.port()};
+    ui::DeliveryDeskModel desk{d.surroundings()};
     ui::test::PanelOnScreen screen;
     // The process before the desk first opened: no window shown yet.
     double residentBefore = 0;

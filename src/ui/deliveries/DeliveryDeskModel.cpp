@@ -199,16 +199,16 @@ QVariantList bannerButtonsOf(const DeskState& desk, const ActionOutcome& outcome
 
 } // namespace
 
-DeliveryDeskModel::DeliveryDeskModel(DeskState::Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), desk_(port_, std::nullopt) {}
+DeliveryDeskModel::DeliveryDeskModel(DeskSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), desk_(surroundings_, std::nullopt) {}
 
 void DeliveryDeskModel::open(std::optional<std::string> friendID) {
-    desk_ = DeskState(port_, std::move(friendID));
+    desk_ = DeskState(surroundings_, std::move(friendID));
     changedNow();
 }
 
 QVariantMap DeliveryDeskModel::view() const {
-    const DeskCatalog& catalog = port_.catalog();
+    const DeskCatalog& catalog = surroundings_.deliveryCatalog();
     const auto& draft = desk_.draft();
     QVariantList pets;
     const auto chosen = desk_.pet();
@@ -245,7 +245,7 @@ QVariantMap DeliveryDeskModel::view() const {
         {"costume", desk_.costume()},
         {"moods", moods},
         {"levels", levels},
-        {"template", templateBox(desk_, catalog, port_.deliveries().savedDeliveryTemplates())},
+        {"template", templateBox(desk_, catalog, surroundings_.deliveries().savedDeliveryTemplates())},
         {"enter", pickerOf(catalog.entrances, draft.enter)},
         {"enterSeconds", secondsText(desk_.enterSeconds())},
         {"exit", pickerOf(catalog.exits, draft.exit)},
@@ -340,7 +340,7 @@ void DeliveryDeskModel::startFrom(const QString& choice) {
     if (picked == "mood") {
         desk_.startFromMood();
     } else if (picked.starts_with("template:")) {
-        if (const auto* from = port_.catalog().templateByID(picked.substr(9))) desk_.startFrom(*from);
+        if (const auto* from = surroundings_.deliveryCatalog().templateByID(picked.substr(9))) desk_.startFrom(*from);
     } else if (picked.starts_with("saved:")) {
         if (const auto id = core::Uuid::parse(picked.substr(6))) desk_.startFromSaved(*id);
     }

@@ -21,7 +21,8 @@ class DeliveryDeskModel final : public QObject {
 public:
     static constexpr const char* window = "delivery-desk";
 
-    explicit DeliveryDeskModel(DeskState::Port port, QObject* parent = nullptr);
+    // Over surroundings that outlive it.
+    explicit DeliveryDeskModel(DeskSurroundings& surroundings, QObject* parent = nullptr);
 
     // A fresh composition for the friend, or for none.
     void open(std::optional<std::string> friendID);
@@ -77,7 +78,7 @@ Q_SIGNALS:
 private:
     void changedNow();
 
-    DeskState::Port port_;
+    DeskSurroundings& surroundings_;
     DeskState desk_;
     QVariantMap shown_;
 };

@@ -15,16 +15,14 @@
 
 namespace kobble::ui {
 
-DeskState::Port deskPortOf(app::AppModel& model) {
-    return {
-        .catalog = [&model]() -> const content::DeliveryCatalog& { return model.content().deliveries; },
-        .household = [&model]() -> const brain::Household* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain.household : nullptr;
-        },
-        .deliveries = [&model]() -> app::Deliveries& { return *model.services().deliveries; },
-    };
+const content::DeliveryCatalog& ModelDeskSurroundings::deliveryCatalog() const { return model_.content().deliveries; }
+
+const brain::Household* ModelDeskSurroundings::household() const {
+    const auto& engine = model_.engine();
+    return engine ? &engine->brain.household : nullptr;
 }
+
+app::Deliveries& ModelDeskSurroundings::deliveries() const { return *model_.services().deliveries; }
 
 PetAvatars::Find deskPetsOf(const app::AppModel& model) {
     return [&model](std::string_view petId) -> std::optional<AvatarPet> {
@@ -37,7 +35,8 @@ PetAvatars::Find deskPetsOf(const app::AppModel& model) {
     };
 }
 
-DeliveryDeskViews::DeliveryDeskViews(WindowRouter& router, app::AppModel& model) : desk_(deskPortOf(model)) {
+DeliveryDeskViews::DeliveryDeskViews(WindowRouter& router, app::AppModel& model)
+    : surroundings_(model), desk_(surroundings_) {
     registerWith(router, desk_, deskPetsOf(model));
 }
 

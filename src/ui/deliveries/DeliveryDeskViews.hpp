@@ -12,6 +12,20 @@ namespace kobble::ui {
 
 class WindowRouter;
 
+// The desk's surroundings in the running model: its content's catalog, its household and its
+// deliveries, read from the model at each call.
+class ModelDeskSurroundings final : public DeskSurroundings {
+public:
+    explicit ModelDeskSurroundings(app::AppModel& model) : model_(model) {}
+
+    const content::DeliveryCatalog& deliveryCatalog() const override;
+    const brain::Household* household() const override;
+    app::Deliveries& deliveries() const override;
+
+private:
+    app::AppModel& model_;
+};
+
 // The special delivery desk ("DeliveryDeskView", the window "delivery-desk") with its model and
 // the household's pets as its avatars draw them ("image://deskpets/<pet id>"). Made once the
 // router and the model exist; lives as long as they do.
@@ -22,10 +36,10 @@ public:
     static void registerWith(WindowRouter& router, DeliveryDeskModel& desk, PetAvatars::Find pets);
 
 private:
+    ModelDeskSurroundings surroundings_;
     DeliveryDeskModel desk_;
 };
 
-DeskState::Port deskPortOf(app::AppModel& model);
 // The household's pets in their moods, for the pet row.
 PetAvatars::Find deskPetsOf(const app::AppModel& model);
 // Opens the desk for `windows::DeliveryDesk`, a fresh composition at each request.

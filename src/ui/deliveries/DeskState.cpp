@@ -36,8 +36,10 @@ bool deskPetHere(const brain::Pet& pet) {
 
 } // namespace
 
-DeskState::DeskState(Port port, std::optional<std::string> friendID)
-    : port_(std::move(port)), friendID_(std::move(friendID)), draft_(placeholderDraft()) {}
+DeskSurroundings::~DeskSurroundings() = default;
+
+DeskState::DeskState(DeskSurroundings& surroundings, std::optional<std::string> friendID)
+    : surroundings_(&surroundings), friendID_(std::move(friendID)), draft_(placeholderDraft()) {}
 
 void DeskState::appear() {
     if (started_) return;
@@ -47,7 +49,7 @@ void DeskState::appear() {
     else if (const auto all = friends(); !all.empty())
         to_ = all.front().id;
     if (!routeTouched_) route_ = startingRoute();
-    if (const brain::Household* household = port_.household()) {
+    if (const brain::Household* household = surroundings_->household()) {
         const auto out = std::ranges::find_if(
             household->zida, [](const brain::Pet& p) { return p.status.is<brain::PetStatus::Out>(); });
         const auto here = std::ranges::find_if(household->zida, deskPetHere);
@@ -56,13 +58,13 @@ void DeskState::appear() {
         else if (here != household->zida.end())
             petID_ = here->id;
     }
-    if (const auto* from = port_.catalog().templateByID(defaultTemplate))
+    if (const auto* from = surroundings_->deliveryCatalog().templateByID(defaultTemplate))
         draft_ = deliveries::DeliveryDraft::fromTemplate(*from);
     showUnsent();
 }
 
 void DeskState::showUnsent() {
-    auto unsent = port_.deliveries().unsentDelivery();
+    auto unsent = surroundings_->deliveries().unsentDelivery();
     if (!unsent || (friendID_ && *friendID_ != unsent->friendID)) return;
     showsUnsent_ = true;
     to_ = unsent->friendID;
@@ -76,7 +78,7 @@ void DeskState::showUnsent() {
 }
 
 void DeskState::disappear() {
-    port_.deliveries().stopDelivery();
+    surroundings_->deliveries().stopDelivery();
 }
 
 void DeskState::followModel() {
@@ -85,11 +87,11 @@ void DeskState::followModel() {
 
 const content::DeliveryCatalog::Template* DeskState::currentTemplate() const {
     if (!draft_.templateID) return nullptr;
-    return port_.catalog().templateByID(*draft_.templateID);
+    return surroundings_->deliveryCatalog().templateByID(*draft_.templateID);
 }
 
 std::optional<brain::Pet> DeskState::pet() const {
-    const brain::Household* household = port_.household();
+    const brain::Household* household = surroundings_->household();
     if (!household) return std::nullopt;
     if (petID_) {
         if (const brain::Pet* chosen = household->pet(*petID_); chosen && deskPetCanCome(*chosen))
@@ -102,22 +104,22 @@ std::optional<brain::Pet> DeskState::pet() const {
 
 deliveries::DeliveryScript DeskState::script() const {
     const auto chosen = pet();
-    return draft_.script(chosen ? app::deliveryLook(*chosen, costume_, port_.catalog())
+    return draft_.script(chosen ? app::deliveryLook(*chosen, costume_, surroundings_->deliveryCatalog())
                                 : deliveries::DeliveryDraft::samplePet());
 }
 
 bool DeskState::canPreview() const {
     using deliveries::DeliveryValidator;
-    return DeliveryValidator::problems(script(), port_.catalog(), DeliveryValidator::Mode::send).empty() &&
+    return DeliveryValidator::problems(script(), surroundings_->deliveryCatalog(), DeliveryValidator::Mode::send).empty() &&
            draft_.emptyBlanks(currentTemplate()).empty() && pet().has_value();
 }
 
 bool DeskState::playing() const {
-    return port_.deliveries().deliveryPlaying();
+    return surroundings_->deliveries().deliveryPlaying();
 }
 
 std::vector<friends::Friend> DeskState::friends() const {
-    return port_.deliveries().deliveryFriends();
+    return surroundings_->deliveries().deliveryFriends();
 }
 
 std::optional<std::string> DeskState::recipientName() const {
@@ -133,12 +135,12 @@ std::string DeskState::friendName() const {
 }
 
 app::RouteAvailability DeskState::availabilityOf(const std::string& friendID) const {
-    return port_.deliveries().routeAvailability(friendID);
+    return surroundings_->deliveries().routeAvailability(friendID);
 }
 
 app::MessageRoute DeskState::startingRoute() const {
     if (!to_) return app::MessageRoute::online;
-    return app::MessageRouting::startingRoute(port_.deliveries().rememberedRoute(*to_), availabilityOf(*to_));
+    return app::MessageRouting::startingRoute(surroundings_->deliveries().rememberedRoute(*to_), availabilityOf(*to_));
 }
 
 app::RouteAvailability DeskState::shownAvailability() const {
@@ -147,7 +149,7 @@ app::RouteAvailability DeskState::shownAvailability() const {
 }
 
 bool DeskState::pending() const {
-    return port_.deliveries().deliveryPending();
+    return surroundings_->deliveries().deliveryPending();
 }
 
 app::MessageRoute DeskState::shownRoute() const {
@@ -161,7 +163,7 @@ std::string DeskState::routeHint() const {
 
 std::vector<brain::Pet> DeskState::offeredPets() const {
     std::vector<brain::Pet> offered;
-    const brain::Household* household = port_.household();
+    const brain::Household* household = surroundings_->household();
     if (!household) return offered;
     for (const brain::Pet& p : household->zida) {
         if (offered.size() == offeredPetCount) break;
@@ -179,7 +181,7 @@ void DeskState::chooseRecipient(const std::string& friendID) {
 void DeskState::chooseRoute(app::MessageRoute route) {
     routeTouched_ = true;
     route_ = route;
-    if (to_) port_.deliveries().rememberRoute(route, *to_);
+    if (to_) surroundings_->deliveries().rememberRoute(route, *to_);
 }
 
 void DeskState::choosePet(const core::Uuid& pet) {
@@ -188,12 +190,12 @@ void DeskState::choosePet(const core::Uuid& pet) {
 
 void DeskState::preview() {
     const auto chosen = pet();
-    message_ = port_.deliveries().previewDelivery(draft_, chosen ? std::optional(chosen->id) : std::nullopt,
+    message_ = surroundings_->deliveries().previewDelivery(draft_, chosen ? std::optional(chosen->id) : std::nullopt,
                                                   costume_);
 }
 
 void DeskState::stop() {
-    port_.deliveries().stopDelivery();
+    surroundings_->deliveries().stopDelivery();
 }
 
 void DeskState::askToSave() {
@@ -205,7 +207,7 @@ void DeskState::askToSave() {
 void DeskState::save(const std::string& name) {
     askingName_ = false;
     message_ =
-        port_.deliveries().saveDeliveryTemplate(name, draft_)
+        surroundings_->deliveries().saveDeliveryTemplate(name, draft_)
             ? content::L("Saved. It is under My templates.")
             : content::L(
                   "Couldn't save that. Give it a name of up to 40 characters, and keep to 20 templates.");
@@ -218,33 +220,33 @@ bool DeskState::canSend() const {
 
 std::optional<std::string> DeskState::limitLine() const {
     if (!to_ || shownRoute() != app::MessageRoute::online) return std::nullopt;
-    return port_.deliveries().deliveryLimitLine(*to_);
+    return surroundings_->deliveries().deliveryLimitLine(*to_);
 }
 
 std::optional<std::string> DeskState::sendWithheld() const {
     // A pending delivery was counted already: asking about it again sends nothing new.
     if (!to_ || pending() || shownRoute() != app::MessageRoute::online) return std::nullopt;
-    return port_.deliveries().deliveryDayLimit(*to_);
+    return surroundings_->deliveries().deliveryDayLimit(*to_);
 }
 
 void DeskState::send(std::function<void()> answered) {
     if (!canSend()) return;
-    if (pending()) return port_.deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
+    if (pending()) return surroundings_->deliveries().resendPendingDelivery(awaitAnswer(std::move(answered)));
     // The send kept from an earlier run goes as a new delivery, kept as every send is.
-    if (std::exchange(showsUnsent_, false)) port_.deliveries().forgetUnsentDelivery();
+    if (std::exchange(showsUnsent_, false)) surroundings_->deliveries().forgetUnsentDelivery();
     const auto chosen = pet();
-    port_.deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_,
+    surroundings_->deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_,
                                     route_, awaitAnswer(std::move(answered)));
 }
 
 void DeskState::deleteUnsent() {
     if (!std::exchange(showsUnsent_, false)) return;
-    port_.deliveries().forgetUnsentDelivery();
+    surroundings_->deliveries().forgetUnsentDelivery();
     outcome_.reset();
 }
 
 void DeskState::makeNewOne() {
-    port_.deliveries().forgetPendingDelivery();
+    surroundings_->deliveries().forgetPendingDelivery();
     outcome_.reset();
 }
 

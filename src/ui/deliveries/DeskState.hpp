@@ -6,6 +6,7 @@
 #include "core/Uuid.hpp"
 #include "deliveries/draft/DeliveryDraft.hpp"
 #include "friends/records/Friend.hpp"
+#include "ui/deliveries/DeskSurroundings.hpp"
 #include "ui/kit/ActionOutcome.hpp"
 
 #include <functional>
@@ -30,11 +31,6 @@ namespace kobble::ui {
 // the model's deliveries. Main thread only.
 class DeskState {
 public:
-    struct Port {
-        std::function<const content::DeliveryCatalog&()> catalog;
-        std::function<const brain::Household*()> household;
-        std::function<app::Deliveries&()> deliveries;
-    };
     // A notice under the composer: warm for what keeps the delivery from going.
     struct Notice {
         std::string text;
@@ -51,8 +47,8 @@ public:
     static constexpr std::string_view defaultTemplate = "dont-be-late";
     static constexpr std::size_t offeredPetCount = 6;
 
-    // Opened for a friend, or for none (the Desk app).
-    DeskState(Port port, std::optional<std::string> friendID);
+    // Opened for a friend, or for none (the Desk app), over surroundings that outlive it.
+    DeskState(DeskSurroundings& surroundings, std::optional<std::string> friendID);
 
     // The first appearance fills the defaults, or shows the delivery an earlier run kept that
     // failed for good after the restart, not sent, to go again; later ones change nothing.
@@ -164,7 +160,7 @@ private:
     deliveries::DeliveryDraft::Beat* beat(const core::Uuid& id);
     app::RouteAvailability availabilityOf(const std::string& friendID) const;
 
-    Port port_;
+    DeskSurroundings* surroundings_;
     std::optional<std::string> friendID_;
     std::optional<std::string> to_;
     std::optional<core::Uuid> petID_;

@@ -18,7 +18,7 @@ namespace KOBBLE_TEST_UNIT {
 struct DeskWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     test::Desk d;
-    DeliveryDeskModel desk{d.port()};
+    DeliveryDeskModel desk{d.surroundings()};
 
     DeskWindow() {
         d.household.zida = {test::pet(1, "Biscuit", brain::PetStatus::Out{}), test::pet(2, "Miso")};
