@@ -1,8 +1,13 @@
 #include "ui/deliveries/DeskAppModel.hpp"
 
+#include "app/deliveries/DeliveryDeskWindow.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "ui/kit/Utf8.hpp"
@@ -11,8 +16,15 @@
 
 namespace kobble::ui {
 
-DeskAppModel::DeskAppModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<DeskAppModel*>(this)) {}
+DeskAppModel::DeskAppModel(const app::Doors& doors, app::Deliveries& deliveries, app::Friends& friends,
+                           QObject* parent)
+    : QObject(parent),
+      household_(doors.household),
+      clock_(doors.clock),
+      windows_(doors.windows),
+      deliveries_(deliveries),
+      friends_(friends),
+      self_(std::make_shared<DeskAppModel*>(this)) {}
 
 DeskAppModel::~DeskAppModel() = default;
 
@@ -24,22 +36,22 @@ void DeskAppModel::changedNow() {
 }
 
 std::vector<InboxRow> DeskAppModel::rows() const {
-    const app::AppSettings& settings = port_.settings();
-    app::Deliveries& deliveries = port_.deliveries();
-    const auto friends = port_.friends().friendsList();
+    const app::AppSettings& settings = household_.settings();
+    app::Deliveries& deliveries = deliveries_;
+    const auto friends = friends_.friendsList();
     return inboxRows({.inbox = deliveries.deliveryInbox(),
-                      .catalog = port_.content()->deliveries,
+                      .catalog = household_.content().deliveries,
                       .friends = friends,
                       .mode = settings.deliveryMode,
                       .muted = settings.mutedDeliveryFriends,
                       .guestOnDesktop = deliveries.deliveryPlaying(),
-                      .now = port_.now()});
+                      .now = clock_.now()});
 }
 
 std::optional<deliveries::DeliveryInbox::Item> DeskAppModel::itemOf(const QString& id) const {
     const auto uuid = core::Uuid::parse(stdUtf8(id));
     if (!uuid) return std::nullopt;
-    const auto& items = port_.deliveries().deliveryInbox().items;
+    const auto& items = deliveries_.deliveryInbox().items;
     const auto found = std::ranges::find(items, *uuid, &deliveries::DeliveryInbox::Item::id);
     if (found == items.end()) return std::nullopt;
     return *found;
@@ -52,10 +64,10 @@ void DeskAppModel::shown() {
     changedNow();
 }
 
-void DeskAppModel::openDesk() { port_.openDesk(); }
+void DeskAppModel::openDesk() { windows_.open(app::windows::DeliveryDesk{}); }
 
 void DeskAppModel::deleteUnsent() {
-    port_.deliveries().forgetUnsentDelivery();
+    deliveries_.forgetUnsentDelivery();
     changedNow();
 }
 
@@ -71,26 +83,26 @@ void DeskAppModel::closeMessage() {
 
 void DeskAppModel::chooseMode(const QString& mode) {
     const auto chosen = core::enumFromId<app::DeliveryReceiveMode>(stdUtf8(mode));
-    if (chosen) port_.deliveries().setDeliveryMode(*chosen);
+    if (chosen) deliveries_.setDeliveryMode(*chosen);
     changedNow();
 }
 
 void DeskAppModel::playAgain(const QString& id) {
     // A copy: playing may drop the item it was handed.
-    if (const auto item = itemOf(id)) message_ = port_.deliveries().playInboxDelivery(*item, false);
+    if (const auto item = itemOf(id)) message_ = deliveries_.playInboxDelivery(*item, false);
     changedNow();
 }
 
 void DeskAppModel::toggleMute(const QString& id) {
     if (const auto item = itemOf(id)) {
-        const bool muted = port_.settings().mutedDeliveryFriends.contains(item->from);
-        port_.deliveries().setDeliveriesMuted(!muted, item->from);
+        const bool muted = household_.settings().mutedDeliveryFriends.contains(item->from);
+        deliveries_.setDeliveriesMuted(!muted, item->from);
     }
     changedNow();
 }
 
 void DeskAppModel::deleteDelivery(const QString& id) {
-    if (const auto item = itemOf(id)) port_.deliveries().deleteInboxDelivery(*item);
+    if (const auto item = itemOf(id)) deliveries_.deleteInboxDelivery(*item);
     changedNow();
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "content/bundle/ContentFwd.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Calendar.hpp"
-#include "core/time/Date.hpp"
 #include "ui/deliveries/InboxRows.hpp"
 
 #include <QObject>
 #include <QVariantMap>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +15,13 @@
 namespace kobble::app {
 class Deliveries;
 class Friends;
-struct AppSettings;
+class HouseholdReads;
+class WindowDoor;
+struct Doors;
 } // namespace kobble::app
+namespace kobble::brain {
+class BrainClock;
+}
 
 namespace kobble::ui {
 
@@ -32,16 +34,6 @@ class DeskAppModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<app::Deliveries&()> deliveries;
-        std::function<app::Friends&()> friends;
-        std::function<std::shared_ptr<const content::ContentBundle>()> content;
-        std::function<const app::AppSettings&()> settings;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar = [] { return core::Calendar::current(); };
-        // Opens the delivery desk with no recipient chosen.
-        std::function<void()> openDesk = [] {};
-    };
     // The report's reasons: the id goes to the service, the label is shown.
     struct Reason {
         const char* id;
@@ -53,7 +45,10 @@ public:
                                          {"spam", "Spam"},
                                          {"other", "Something else"}};
 
-    explicit DeskAppModel(Port port, QObject* parent = nullptr);
+    // Over the model's doors (the settings, the content's delivery catalog, the clock, the window
+    // door that opens the delivery desk) and the model's deliveries and friends, which outlive it.
+    DeskAppModel(const app::Doors& doors, app::Deliveries& deliveries, app::Friends& friends,
+                 QObject* parent = nullptr);
     ~DeskAppModel() override;
 
     int revision() const { return revision_; }
@@ -103,7 +98,11 @@ private:
     void reported(std::optional<std::string> problem, bool block, const std::string& from);
     void changedNow();
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    const brain::BrainClock& clock_;
+    app::WindowDoor& windows_;
+    app::Deliveries& deliveries_;
+    app::Friends& friends_;
     CappedRows capped_;
     std::optional<std::string> message_;
     std::optional<ReportSheet> report_;

@@ -1,8 +1,10 @@
 #include "app/deliveries/InboxReaders.hpp"
 #include "app/deliveries/UnsentDelivery.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -61,7 +63,7 @@ QVariantMap DeskAppModel::rowMap(const InboxRow& row, const core::Calendar& cale
         {QStringLiteral("avatar"), row.script ? QStringLiteral("image://inboxpets/") + id : QString()},
         {QStringLiteral("title"), qUtf8(row.title)},
         {QStringLiteral("mood"), qUtf8(row.moodName.value_or(""))},
-        {QStringLiteral("when"), inboxWhen(row.sent, port_.now(), calendar)},
+        {QStringLiteral("when"), inboxWhen(row.sent, clock_.now(), calendar)},
         {QStringLiteral("words"), qUtf8(row.words)},
         {QStringLiteral("played"), row.item.played},
         {QStringLiteral("canPlay"), row.canPlay},
@@ -72,9 +74,9 @@ QVariantMap DeskAppModel::rowMap(const InboxRow& row, const core::Calendar& cale
 }
 
 QVariantMap DeskAppModel::reportMap(const ReportSheet& sheet) const {
-    const std::string name = app::senderName(sheet.item, port_.friends().friendsList());
+    const std::string name = app::senderName(sheet.item, friends_.friendsList());
     QStringList words;
-    for (const auto& line : app::inboxLines(app::inboxScript(sheet.item, port_.content()->deliveries)))
+    for (const auto& line : app::inboxLines(app::inboxScript(sheet.item, household_.content().deliveries)))
         words.append(qUtf8(line));
     return {
         {QStringLiteral("id"), qUtf8(sheet.item.id.text())},
@@ -88,10 +90,10 @@ QVariantMap DeskAppModel::reportMap(const ReportSheet& sheet) const {
 
 QVariantMap DeskAppModel::page() const {
     const auto all = rows();
-    const core::Calendar calendar = port_.calendar();
+    const core::Calendar calendar = clock_.calendar();
     QVariantList shown;
     const std::size_t visible = capped_.visible(all.size());
-    const auto unsent = port_.deliveries().unsentDelivery();
+    const auto unsent = deliveries_.unsentDelivery();
     for (std::size_t i = 0; i < visible; ++i)
         shown.append(rowMap(all[i], calendar));
     QVariantMap page{
@@ -99,7 +101,7 @@ QVariantMap DeskAppModel::page() const {
         {QStringLiteral("more"), int(capped_.hidden(all.size()))},
         {QStringLiteral("message"), qUtf8(message_.value_or(""))},
         {QStringLiteral("unsent"), unsent ? qUtf8(unsentLine(*unsent)) : QString()},
-        {QStringLiteral("mode"), qUtf8(core::enumId(port_.settings().deliveryMode))},
+        {QStringLiteral("mode"), qUtf8(core::enumId(household_.settings().deliveryMode))},
         {QStringLiteral("modes"), modes()},
     };
     if (report_) page.insert(QStringLiteral("report"), reportMap(*report_));

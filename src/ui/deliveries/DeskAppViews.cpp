@@ -1,12 +1,10 @@
 #include "ui/deliveries/DeskAppViews.hpp"
 
-#include "app/deliveries/DeliveryDeskWindow.hpp"
 #include "app/deliveries/DeliveryLooks.hpp"
 #include "app/deliveries/InboxReaders.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/household/Friends.hpp"
-#include "app/services/shell/WindowDoor.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "render/theme/Theme.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -17,26 +15,12 @@
 
 namespace kobble::ui {
 
-DeskAppModel::Port deskAppPortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        .deliveries = [&model]() -> app::Deliveries& { return *model.services().deliveries; },
-        .friends = [&model]() -> app::Friends& { return *model.services().friends; },
-        // The model keeps its content for as long as the views live.
-        .content = [&model] { return std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()); },
-        .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
-        .now = [&model] { return model.clock()->now(); },
-        .calendar = [&model] { return model.clock()->calendar(); },
-        .openDesk = [&router] { router.door().open(app::windows::DeliveryDesk{}); },
-    };
-}
-
-PetAvatars::Find inboxPetsOf(DeskAppModel::Port port) {
-    return [port = std::move(port)](std::string_view deliveryID) -> std::optional<AvatarPet> {
+PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries, std::shared_ptr<const content::ContentBundle> content) {
+    return [&deliveries, content = std::move(content)](std::string_view deliveryID) -> std::optional<AvatarPet> {
         const auto id = core::Uuid::parse(deliveryID);
-        const auto& items = port.deliveries().deliveryInbox().items;
+        const auto& items = deliveries.deliveryInbox().items;
         const auto item = id ? std::ranges::find(items, *id, &deliveries::DeliveryInbox::Item::id) : items.end();
         if (item == items.end()) return std::nullopt;
-        const auto content = port.content();
         const auto script = app::inboxScript(*item, content->deliveries);
         if (!script) return std::nullopt;
         return AvatarPet{app::petLook(script->pet, content), inboxFace(*script, content->deliveries),
@@ -44,8 +28,12 @@ PetAvatars::Find inboxPetsOf(DeskAppModel::Port port) {
     };
 }
 
-DeskAppViews::DeskAppViews(WindowRouter& router, app::AppModel& model) : desk_(deskAppPortOf(model, router)) {
-    registerWith(router, desk_, inboxPetsOf(deskAppPortOf(model, router)));
+DeskAppViews::DeskAppViews(WindowRouter& router, app::AppModel& model)
+    : desk_(model.doors(), *model.services().deliveries, *model.services().friends) {
+    // The model keeps its content for as long as the views live.
+    registerWith(router, desk_,
+                 inboxPetsOf(*model.services().deliveries,
+                             std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content())));
     watch_ = std::make_shared<const std::function<void()>>([this] { desk_.refresh(); });
     model.services().deliveries->watchInbox(watch_);
     model.services().friends->watch(watch_);

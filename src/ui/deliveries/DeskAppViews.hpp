@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/bundle/ContentFwd.hpp"
 #include "ui/deliveries/DeskAppModel.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
@@ -8,7 +9,8 @@
 
 namespace kobble::app {
 class AppModel;
-}
+class Deliveries;
+} // namespace kobble::app
 
 namespace kobble::ui {
 
@@ -28,8 +30,8 @@ private:
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-DeskAppModel::Port deskAppPortOf(app::AppModel& model, WindowRouter& router);
-// The pet of each kept delivery that still reads, in the delivery's mood.
-PetAvatars::Find inboxPetsOf(DeskAppModel::Port port);
+// The pet of each kept delivery of `deliveries` that still reads, drawn from `content`, in the
+// delivery's mood; both outlive the pictures.
+PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries, std::shared_ptr<const content::ContentBundle> content);
 
 } // namespace kobble::ui
