@@ -124,7 +124,8 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     const auto calls = service.serviceBase ? friendsCalls(main, *service.serviceBase) : nullptr;
     auto deliveries = std::make_shared<app::LiveDeliveries>(
         model.doors(),
-        std::make_unique<app::ModelDeliverySurroundings>(model, bundle, calls, stage ? &stage->controller() : nullptr),
+        std::make_unique<app::ModelDeliverySurroundings>(model, bundle, calls,
+                                                         stage ? &stage->controller() : nullptr),
         service.deliveryPassKey);
     // The inbox as the last run left it, before anything can change and write it.
     if (const auto inbox = app::DeliveryInboxFile::path())

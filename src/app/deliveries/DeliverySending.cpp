@@ -222,7 +222,8 @@ void DeliverySending::sendOnline(std::shared_ptr<Run> run) {
         return run->done(outcome::of(
             friends::FriendsError::server(409, "", std::string(protocol::refusal::identity)), false));
     // Sealing claims one of the friend's one-time keys: none is spent on a send the limits refuse.
-    if (auto refused = limitReached(run->to.id, run->to.displayName, clock_.now())) return run->done(std::move(*refused));
+    if (auto refused = limitReached(run->to.id, run->to.displayName, clock_.now()))
+        return run->done(std::move(*refused));
     calls_->encryptDelivery(run->envelope, *identity, run->now,
                            [this, alive = alive_, run](FriendsCalls::KeysResult<std::string> sealed) {
                                if (!*alive) return;

@@ -15,8 +15,8 @@
 namespace kobble::app {
 
 // What the special deliveries reach beyond the model's doors: whether there is a desktop at all
-// and how it moves, the content they are made of, the cast on the stage, the friends, the inbox's file, the arrival's sound, the
-// friends service's answers and LAN Mode's peers. Main thread only.
+// and how it moves, the content they are made of, the cast on the stage, the friends, the inbox's file, the
+// arrival's sound, the friends service's answers and LAN Mode's peers. Main thread only.
 class DeliverySurroundings {
 public:
     // A report as the service takes it: the stored envelope, the reason id and the user's note.

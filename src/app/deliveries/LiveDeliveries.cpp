@@ -104,7 +104,8 @@ void LiveDeliveries::rememberRoute(MessageRoute route, const std::string& friend
 }
 
 std::vector<UsableTemplate> LiveDeliveries::savedDeliveryTemplates() const {
-    return DeliveryTemplates::usable(doors_.household.settings().deliveryTemplates, surroundings_->content()->deliveries);
+    return DeliveryTemplates::usable(doors_.household.settings().deliveryTemplates,
+                                     surroundings_->content()->deliveries);
 }
 
 bool LiveDeliveries::saveDeliveryTemplate(const std::string& name, const deliveries::DeliveryDraft& draft) {

@@ -11,6 +11,7 @@
 #include "app/settings/DeliveryReceiveMode.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "friends/records/Friend.hpp"
 
 #include <cstdint>
@@ -133,6 +134,8 @@ public:
     static constexpr double nextAfterLeaving = 3;
 
 private:
+    // Times as the user's clock shows them, for when an allowance opens again.
+    core::ClockTexts dateTexts() const;
     // The friend a delivery may go to, by id; none for anyone else.
     std::optional<friends::Friend> deliveryFriend(const std::string& friendID) const;
     // The pet a preview is played by: the one asked for unless it is boxed or away, else the

@@ -13,7 +13,8 @@
 
 namespace kobble::app {
 
-void LiveDeliveries::sendWith(std::unique_ptr<SendingSurroundings> surroundings, std::shared_ptr<FriendsCalls> calls) {
+void LiveDeliveries::sendWith(std::unique_ptr<SendingSurroundings> surroundings,
+                              std::shared_ptr<FriendsCalls> calls) {
     sendingSurroundings_ = std::move(surroundings);
     sending_ = std::make_unique<DeliverySending>(doors_, *sendingSurroundings_, surroundings_->content(), passKey_);
     sending_->useCalls(std::move(calls));
@@ -67,8 +68,13 @@ std::optional<std::string> LiveDeliveries::deliveryLimitLine(const std::string& 
 std::optional<std::string> LiveDeliveries::deliveryDayLimit(const std::string& friendID) const {
     const auto chosen = deliveryFriend(friendID);
     if (!sending_ || !chosen) return std::nullopt;
-    return deliveryOutcome::dayLimitReached(deliveries::DeliveryTally{doors_.household.settings().sentDeliveries}, friendID,
-                                            chosen->displayName, doors_.clock.now(), core::ClockTexts{.calendar = doors_.clock.calendar()});
+    return deliveryOutcome::dayLimitReached(
+        deliveries::DeliveryTally{doors_.household.settings().sentDeliveries}, friendID, chosen->displayName,
+        doors_.clock.now(), dateTexts());
+}
+
+core::ClockTexts LiveDeliveries::dateTexts() const {
+    return core::ClockTexts{.calendar = doors_.clock.calendar()};
 }
 
 std::optional<friends::Friend> LiveDeliveries::deliveryFriend(const std::string& friendID) const {
@@ -83,7 +89,7 @@ void LiveDeliveries::recordLANSent(const std::string& peerKey, core::Date now) {
 }
 
 DeliverySendAnswer LiveDeliveries::lanRateLimitedOutcome(const std::string& peerKey, core::Date now) const {
-    return lanSentLog_.rateLimitedOutcome(peerKey, now, core::ClockTexts{.calendar = doors_.clock.calendar()});
+    return lanSentLog_.rateLimitedOutcome(peerKey, now, dateTexts());
 }
 
 std::optional<std::string> LiveDeliveries::lanLimitLine(const std::string& peerKey, const std::string& name,

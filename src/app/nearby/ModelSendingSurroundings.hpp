@@ -23,7 +23,8 @@ public:
     void startErrand(const core::Uuid& pet) override;
     std::optional<std::string> nonce() override;
     std::optional<NearbyFriendPeer> nearbyFriendPeer(const std::string& friendID) const override;
-    void sendNearby(const NearbyFriendPeer& peer, std::string envelope, std::function<void(NearbySent)> done) override;
+    void sendNearby(const NearbyFriendPeer& peer, std::string envelope,
+                    std::function<void(NearbySent)> done) override;
 
 private:
     AppModel& model_;

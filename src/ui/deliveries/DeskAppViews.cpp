@@ -15,7 +15,8 @@
 
 namespace kobble::ui {
 
-PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries, std::shared_ptr<const content::ContentBundle> content) {
+PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries,
+                             std::shared_ptr<const content::ContentBundle> content) {
     return [&deliveries, content = std::move(content)](std::string_view deliveryID) -> std::optional<AvatarPet> {
         const auto id = core::Uuid::parse(deliveryID);
         const auto& items = deliveries.deliveryInbox().items;
@@ -31,9 +32,8 @@ PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries, std::shared_ptr<
 DeskAppViews::DeskAppViews(WindowRouter& router, app::AppModel& model)
     : desk_(model.doors(), *model.services().deliveries, *model.services().friends) {
     // The model keeps its content for as long as the views live.
-    registerWith(router, desk_,
-                 inboxPetsOf(*model.services().deliveries,
-                             std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content())));
+    const std::shared_ptr<const content::ContentBundle> content(std::shared_ptr<void>(), &model.content());
+    registerWith(router, desk_, inboxPetsOf(*model.services().deliveries, content));
     watch_ = std::make_shared<const std::function<void()>>([this] { desk_.refresh(); });
     model.services().deliveries->watchInbox(watch_);
     model.services().friends->watch(watch_);

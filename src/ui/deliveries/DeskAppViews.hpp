@@ -32,6 +32,7 @@ private:
 
 // The pet of each kept delivery of `deliveries` that still reads, drawn from `content`, in the
 // delivery's mood; both outlive the pictures.
-PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries, std::shared_ptr<const content::ContentBundle> content);
+PetAvatars::Find inboxPetsOf(const app::Deliveries& deliveries,
+                             std::shared_ptr<const content::ContentBundle> content);
 
 } // namespace kobble::ui

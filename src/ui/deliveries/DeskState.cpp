@@ -110,7 +110,8 @@ deliveries::DeliveryScript DeskState::script() const {
 
 bool DeskState::canPreview() const {
     using deliveries::DeliveryValidator;
-    return DeliveryValidator::problems(script(), surroundings_->deliveryCatalog(), DeliveryValidator::Mode::send).empty() &&
+    const auto& catalog = surroundings_->deliveryCatalog();
+    return DeliveryValidator::problems(script(), catalog, DeliveryValidator::Mode::send).empty() &&
            draft_.emptyBlanks(currentTemplate()).empty() && pet().has_value();
 }
 
@@ -140,7 +141,8 @@ app::RouteAvailability DeskState::availabilityOf(const std::string& friendID) co
 
 app::MessageRoute DeskState::startingRoute() const {
     if (!to_) return app::MessageRoute::online;
-    return app::MessageRouting::startingRoute(surroundings_->deliveries().rememberedRoute(*to_), availabilityOf(*to_));
+    return app::MessageRouting::startingRoute(surroundings_->deliveries().rememberedRoute(*to_),
+                                              availabilityOf(*to_));
 }
 
 app::RouteAvailability DeskState::shownAvailability() const {
@@ -235,8 +237,8 @@ void DeskState::send(std::function<void()> answered) {
     // The send kept from an earlier run goes as a new delivery, kept as every send is.
     if (std::exchange(showsUnsent_, false)) surroundings_->deliveries().forgetUnsentDelivery();
     const auto chosen = pet();
-    surroundings_->deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt, costume_,
-                                    route_, awaitAnswer(std::move(answered)));
+    surroundings_->deliveries().sendDelivery(draft_, *to_, chosen ? std::optional(chosen->id) : std::nullopt,
+                                             costume_, route_, awaitAnswer(std::move(answered)));
 }
 
 void DeskState::deleteUnsent() {

@@ -166,7 +166,8 @@ std::string DeskState::timelineCounter() const {
     const auto& limits = surroundings_->deliveryCatalog().limits;
     return content::L(
         "{seconds} s of {maxSeconds} s · words {characters} of {maxWords}",
-        {{"seconds", std::to_string(static_cast<std::int64_t>(std::round(draft_.seconds(surroundings_->deliveryCatalog()))))},
+        {{"seconds", std::to_string(static_cast<std::int64_t>(
+                         std::round(draft_.seconds(surroundings_->deliveryCatalog()))))},
          {"maxSeconds", std::to_string(static_cast<std::int64_t>(std::trunc(limits.maxSeconds)))},
          {"characters", std::to_string(draft_.wordCount())},
          {"maxWords", std::to_string(limits.maxWords)}});
@@ -174,7 +175,8 @@ std::string DeskState::timelineCounter() const {
 
 std::vector<double> DeskState::segmentWidths(double width) const {
     const auto steps = timelineSteps();
-    const double scale = std::max(draft_.seconds(surroundings_->deliveryCatalog()), surroundings_->deliveryCatalog().limits.maxSeconds);
+    const double scale = std::max(draft_.seconds(surroundings_->deliveryCatalog()),
+                                  surroundings_->deliveryCatalog().limits.maxSeconds);
     const double room = width - 2.0 * static_cast<double>(steps.size());
     std::vector<double> widths;
     for (const auto& step : steps) {

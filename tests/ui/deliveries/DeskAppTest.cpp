@@ -30,7 +30,9 @@ const QString helloWords = QStringLiteral("hi Sam! I came all this way. \u00B7 o
 struct DeskApp : ::testing::TestWithParam<test::ScreenLook>, test::DeskAppWorld {
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
-    DeskApp() : DeskAppWorld(wednesday) { DeskAppViews::registerWith(panel.router, desk, inboxPetsOf(deliveries, content)); }
+    DeskApp() : DeskAppWorld(wednesday) {
+        DeskAppViews::registerWith(panel.router, desk, inboxPetsOf(deliveries, content));
+    }
     std::string look() const { return GetParam().name; }
 
     bool openDesk() {
