@@ -59,7 +59,9 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, app::HouseholdBackups& ba
         .storageError = [&model] { return model.storageError(); },
         .replacing = [&backups] { return backups.replacementInProgress(); },
         .watch = [&backups](std::weak_ptr<const std::function<void()>> watcher) { backups.watch(std::move(watcher)); },
-        .chooseFile = documentsChooser(model),
+        .chooseFile = [&model](const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
+            chooseInDocuments(model, ask, std::move(done));
+        },
         .exportData = [&model, &backups](const std::optional<fs::path>& chosen, std::function<void(std::string)> said) {
             const core::Date now = model.clock()->now();
             const std::string extension = backups.protection() == app::BackupProtection::on ? ".kobbleexport" : ".json";
