@@ -154,7 +154,8 @@ void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model, Bac
 
 SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
                              const app::ContentPacks& packs, Desktop desktop)
-    : model_(settingsPortOf(model, packs, desktop), router), backups_(backupsPortOf(model, backups)) {
+    : model_(settingsPortOf(model, packs, desktop), router), backupsSurroundings_(model, backups),
+      backups_(backups, model.doors(), backupsSurroundings_) {
     registerWith(router, model_, backups_, [&model]() -> std::optional<render::PetLook> {
         const auto& engine = model.engine();
         if (!engine) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "ui/settings/BackupsModel.hpp"
+#include "ui/settings/ModelBackupsSurroundings.hpp"
 #include "ui/settings/SettingsModel.hpp"
 #include "ui/settings/UpdatePortrait.hpp"
 
@@ -72,6 +73,7 @@ public:
 
 private:
     SettingsModel model_;
+    ModelBackupsSurroundings backupsSurroundings_;
     BackupsModel backups_;
     // A change made elsewhere (the command line, the panel, a card) redraws the open window.
     std::shared_ptr<const std::function<void()>> settingsWatch_;
@@ -80,8 +82,6 @@ private:
 // The window's port on the application model and the content packs.
 SettingsModel::Port settingsPortOf(app::AppModel& model, const app::ContentPacks& packs,
                                    SettingsViews::Desktop desktop);
-// The Backups tab's port: the household's backups and its export.
-BackupsModel::Port backupsPortOf(app::AppModel& model, app::HouseholdBackups& backups);
 
 // The local day of `date` as "2026-12-18", for the names of files the user asked for.
 std::string localDay(core::Date date);

@@ -3,6 +3,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/packs/ContentPacks.hpp"
 #include "core/time/Calendar.hpp"
+#include "ui/settings/ModelBackupsSurroundings.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
 #include <QTemporaryDir>
@@ -83,9 +84,8 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::test::NotedRun run(model);
         app::LiveBackups live(model.doors(), run, f.main, nullptr, {});
         std::string said;
-        backupsPortOf(model, live).exportData(std::nullopt, [&said](std::string text) {
-            said = std::move(text);
-        });
+        ModelBackupsSurroundings surroundings(model, live);
+        surroundings.exportData(std::nullopt, [&said](std::string text) { said = std::move(text); });
         EXPECT_EQ(said, "") << "written on the backups' worker, told on the main queue";
         live.drain();
         f.main.runPending();

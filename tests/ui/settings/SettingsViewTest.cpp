@@ -395,7 +395,7 @@ TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
     EXPECT_EQ(find("backupsMessage")->property("text").toString(), "Backed up.");
     ASSERT_NE(find("backup-0"), nullptr);
 
-    settings.backupFiles.push_back({.url = "/backups/older.sqlite", .bytes = 2048});
+    settings.backupService.files.push_back({.url = "/backups/older.sqlite", .bytes = 2048});
     settings.show(SettingsTab::backups);
     EXPECT_EQ(find("backupsMessage"), nullptr) << "shown again, the tab starts over";
     ASSERT_TRUE(settings.click("restore", find("backup-1")));
@@ -403,7 +403,7 @@ TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
     ASSERT_NE(find("confirmYes"), nullptr) << "asked first";
     ASSERT_TRUE(click("confirmCancel"));
     settings.screen.settle();
-    EXPECT_TRUE(settings.replacedFrom.empty());
+    EXPECT_TRUE(settings.backupService.restored.empty());
 
     ASSERT_TRUE(settings.click("restore", find("backup-1")));
     settings.screen.settle();
@@ -411,8 +411,8 @@ TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
     ASSERT_NE(find("confirmYes"), nullptr);
     ASSERT_TRUE(click("confirmYes"));
     settings.screen.settle();
-    EXPECT_EQ(settings.replacedFrom, std::vector<std::filesystem::path>{"/backups/older.sqlite"});
-    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_EQ(settings.backupService.restored, std::vector<std::filesystem::path>{"/backups/older.sqlite"});
+    EXPECT_EQ(settings.backupService.startedAnew, 1);
     EXPECT_FALSE(settings.screen.find("restore", find("backup-0"))->isEnabled()) << "nothing more while the household is replaced";
 
     ASSERT_TRUE(click("switch-dailyBackups"));
@@ -426,29 +426,29 @@ TEST_F(SettingsWindow, AnExportFoundInDocumentsIsImportedAfterAYes) {
     EXPECT_NE(find("noExports"), nullptr);
     settings.screen.key(Qt::Key_Escape);
 
-    settings.exports = {"/home/u/Documents/Kobble export 2026-12-19.json"};
+    settings.backupService.exports = {"/home/u/Documents/Kobble export 2026-12-19.json"};
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     ASSERT_TRUE(settings.screen.click("exportFile-0"));
     settings.screen.settle();
     ASSERT_TRUE(click("confirmYes"));
-    EXPECT_EQ(settings.replacedFrom, settings.exports);
-    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_EQ(settings.backupService.imported, settings.backupService.exports);
+    EXPECT_EQ(settings.backupService.startedAnew, 1);
 }
 
 TEST_F(SettingsWindow, AnExportChosenInTheDesktopsChooserIsImportedAfterAYes) {
     settings.show(SettingsTab::backups);
-    settings.chosenFile = std::nullopt;
+    settings.backupSurroundings.chosen = std::nullopt;
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     EXPECT_EQ(settings.backups.confirming(), "") << "a cancelled chooser asks nothing";
     EXPECT_EQ(find("noExports"), nullptr) << "nor lists what it finds";
 
-    settings.chosenFile = std::string("/media/usb/Kobble data.json");
+    settings.backupSurroundings.chosen = std::string("/media/usb/Kobble data.json");
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     ASSERT_TRUE(click("confirmYes"));
-    EXPECT_EQ(settings.replacedFrom, std::vector<std::filesystem::path>{"/media/usb/Kobble data.json"});
+    EXPECT_EQ(settings.backupService.imported, std::vector<std::filesystem::path>{"/media/usb/Kobble data.json"});
 }
 
 // A key as the X server reports it: Qt's key, the modifiers held and the keysym.
@@ -511,7 +511,7 @@ TEST(SettingsPictures, EveryTabLightAndDark) {
         settings.petsOut = 3;
         settings.displays = {{"D1", "Built-in screen"}, {"D2", "Dell U2720"}};
         settings.permissions = {{app::PermissionNeed::calendar, signals::PermissionStatus::granted}};
-        settings.backupFiles = {{.url = "/b/zida-2026-12-19-0930.sqlite", .date = core::Date::fromSeconds(1797672600), .bytes = 5'400'000},
+        settings.backupService.files = {{.url = "/b/zida-2026-12-19-0930.sqlite", .date = core::Date::fromSeconds(1797672600), .bytes = 5'400'000},
                                 {.url = "/b/zida-2026-12-18.kobblebak", .date = core::Date::fromSeconds(1797552000), .bytes = 5'100'000, .encrypted = true}};
         settings.packs = {"Winter coats 2", "Sea pets 1"};
         settings.packsWaiting = true;
