@@ -12,11 +12,13 @@ class PetSettingsViews::ModelSurroundings final : public PetSettingsSurroundings
 public:
     explicit ModelSurroundings(app::AppModel& model) : model_(model) {}
 
-    void setComfortPet(const std::optional<core::Uuid>& pet) override { model_.services().life->setComfortPet(pet); }
-    void setComfortDrama(brain::ComfortDrama drama) override { model_.services().life->setComfortDrama(drama); }
-    std::expected<void, std::string> clearMoodTaps() override { return model_.services().life->clearMoodTaps(); }
+    void setComfortPet(const std::optional<core::Uuid>& pet) override { life().setComfortPet(pet); }
+    void setComfortDrama(brain::ComfortDrama drama) override { life().setComfortDrama(drama); }
+    std::expected<void, std::string> clearMoodTaps() override { return life().clearMoodTaps(); }
 
 private:
+    app::HouseholdLife& life() { return *model_.services().life; }
+
     app::AppModel& model_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/settings/ModelSettingsSurroundings.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/Doors.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/packs/ContentPacks.hpp"
@@ -82,7 +84,7 @@ void ModelSettingsSurroundings::choosePetLanguage(std::optional<std::string> cod
 }
 
 std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> ModelSettingsSurroundings::permissions() const {
-    const signals::SignalSnapshot snapshot = model_.services().hub->snapshot();
+    const signals::SignalSnapshot snapshot = model_.doors().desktop.snapshot();
     std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> states;
     for (const auto id : core::EnumIds<app::PermissionNeed>::ids) {
         const auto need = *core::enumFromId<app::PermissionNeed>(id);
