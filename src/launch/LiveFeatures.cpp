@@ -105,9 +105,12 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     model.setLife(std::make_shared<app::LiveLife>(model.doors(), std::make_unique<app::ModelLifeSurroundings>(model),
                                                    bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
-    auto heldPort = app::LiveHeldItems::portOf(model, clipboard, platform::heldItemSecrets());
-    heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(main);
-    auto held = std::make_shared<app::LiveHeldItems>(std::move(heldPort));
+    auto held = std::make_shared<app::LiveHeldItems>(
+        model.doors(), std::make_unique<app::ModelHeldSurroundings>(model),
+        app::LiveHeldItems::Parts{.draw = app::UniformDraw(),
+                                  .clipboard = clipboard,
+                                  .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),
+                                  .previews = std::make_shared<platform::QtHeldPreviews>(main)});
     if (stage) {
         // Weakly: the stage may outlive the model's held items.
         stage->takeDrops(
