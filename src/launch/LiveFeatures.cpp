@@ -92,9 +92,10 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
         return std::make_unique<app::SitUp>(model.doors(), std::make_unique<app::ModelSitUpSurroundings>(model),
                                             std::make_shared<platform::PowerAssertion>(), agents);
     };
-    helperParts.reminders.copyToTasks = [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
-        if (const auto hub = weak.lock()) hub->addTask(title, due);
-    };
+    helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
+        model, [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
+            if (const auto hub = weak.lock()) hub->addTask(title, due);
+        });
     model.setHelpers(std::make_shared<app::LiveHelpers>(
         model.doors(), model.services().hub,
         std::make_unique<app::ModelHelperSurroundings>(model, app::xdgDataDirs(), &scores), std::move(helperParts),

@@ -2,7 +2,7 @@
 
 #include "app/helpers/SourceSettings.hpp"
 #include "app/helpers/runs/FocusRuns.hpp"
-#include "app/helpers/runs/QuickReminders.hpp"
+#include "app/helpers/runs/ReminderOutlets.hpp"
 #include "app/helpers/runs/SitUp.hpp"
 #include "core/time/ClockStyle.hpp"
 
@@ -24,7 +24,8 @@ struct HelperParts {
     // The pet sitting up with the computer, over the centre's coding agents; none: no pet ever
     // sits up.
     std::function<std::unique_ptr<SitUp>(const AgentRuns& agents)> sitUp;
-    QuickReminders::Outlets reminders;
+    // Where the reminders are told besides the list; none: nowhere.
+    std::unique_ptr<ReminderOutlets> reminders;
     bool tips = false; // tips suggesting helpers
     std::string locale = core::ClockStyle::current().locale;
     OptionReaders readers;

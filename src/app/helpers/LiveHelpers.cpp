@@ -50,13 +50,7 @@ LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
     : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop), stage_(doors.stage),
       hub_(std::move(hub)), surroundings_(std::move(surroundings)), parts_(std::move(parts)),
       centre_(std::move(catalog), storedPreferences(household_.database().get()), std::move(rules)),
-      reminders_({.database = household_.database(),
-                  .now = [&clock = clock_] { return clock.now(); },
-                  .calendar = [&clock = clock_] { return clock.calendar(); },
-                  .mayWrite = [&household = household_] { return household.writable(); },
-                  .alsoToTasks = [this] { return remindersToTasks(); },
-                  .locale = parts_.locale,
-                  .outlets = parts_.reminders},
+      reminders_(doors, parts_.reminders ? *parts_.reminders : ReminderOutlets::none(), parts_.locale,
                  state_.reminders) {
     for (const auto& topic : household_.content().facts.topics)
         for (const std::string& fact : topic.facts) state_.facts.push_back({topic.name, fact});

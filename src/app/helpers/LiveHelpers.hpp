@@ -5,6 +5,7 @@
 #include "app/helpers/HelperParts.hpp"
 #include "app/helpers/HelperSurroundings.hpp"
 #include "app/helpers/runs/AgentRuns.hpp"
+#include "app/helpers/runs/QuickReminders.hpp"
 #include "app/helpers/cards/HelperTips.hpp"
 #include "app/helpers/Helpers.hpp"
 #include "core/time/Calendar.hpp"
@@ -76,9 +77,9 @@ public:
     void hold(const helpers::HelperAlert& alert) override;
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
 
-    bool addReminder(std::string_view phrase) override { return reminders_.add(phrase); }
+    bool addReminder(std::string_view phrase) override { return reminders_.add(phrase, remindersToTasks()); }
     bool addReminder(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override {
-        return reminders_.add(text, due, repeats);
+        return reminders_.add(text, due, repeats, remindersToTasks());
     }
     void markReminderDone(const core::Uuid& reminder) override { reminders_.markDone(reminder); }
     void reminderDelivered(const std::string& reminder) override { reminders_.delivered(reminder); }
