@@ -7,9 +7,9 @@ namespace kobble::app {
 
 HelperParts modelHelperParts(AppModel& model) {
     return {.runs =
-                [&model](FocusRuns::Centre centre) {
+                [&model](FocusCentre& centre) {
                     return std::make_unique<FocusRuns>(model.doors(), std::make_unique<ModelFocusSurroundings>(model),
-                                                       std::move(centre));
+                                                       centre);
                 },
             .reminders = std::make_unique<ModelReminderOutlets>(model),
             .tips = true};

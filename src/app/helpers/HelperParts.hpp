@@ -20,7 +20,7 @@ class AppModel;
 // and what the web sources' settings are made of besides the helper options.
 struct HelperParts {
     // The focus and study runs; none: no run ever starts.
-    std::function<std::unique_ptr<FocusRuns>(FocusRuns::Centre centre)> runs;
+    std::function<std::unique_ptr<FocusRuns>(FocusCentre& centre)> runs;
     // The pet sitting up with the computer, over the centre's coding agents; none: no pet ever
     // sits up.
     std::function<std::unique_ptr<SitUp>(const AgentRuns& agents)> sitUp;

@@ -55,10 +55,7 @@ LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
     for (const auto& topic : household_.content().facts.topics)
         for (const std::string& fact : topic.facts) state_.facts.push_back({topic.name, fact});
     if (parts_.runs)
-        runs_ = parts_.runs({.state = state_,
-                             .options = [this](std::string_view helperId) { return options(helperId); },
-                             .now = [&clock = clock_] { return clock.now(); },
-                             .evaluate = [this] { evaluate(); }});
+        runs_ = parts_.runs(*this);
     if (parts_.sitUp) sitUp_ = parts_.sitUp(agents_);
     if (parts_.tips) tips_ = std::make_unique<HelperTips>(doors, *this);
     centre_.recall(keptMemory_ = storedMemory(household_.database().get()));
@@ -250,6 +247,8 @@ bool LiveHelpers::snooze(const helpers::HelperAlert& alert, std::string_view act
     keepMemory();
     return later;
 }
+
+core::Date LiveHelpers::now() const { return clock_.now(); }
 
 bool LiveHelpers::remindersToTasks() const {
     const auto* remind = centre_.catalog().helper("remind");

@@ -34,8 +34,9 @@ class SignalSources;
 // what the centre keeps across runs (stored under "helperCentre" whenever it changes), the helper
 // state (focus runs, quick reminders, quiet hours), and the passes of the centre's rules on the
 // model's clock and whenever the hub's snapshot changes or an event comes. What a pass hands out
-// goes to the helper cards. Main thread only.
-class LiveHelpers final : public Helpers {
+// goes to the helper cards. Main thread only. It lends its focus runs its state, options, clock
+// and passes.
+class LiveHelpers final : public Helpers, private FocusCentre {
 public:
     // `hub`: the signals the rules read and the agents' news goes to.
     LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub, std::unique_ptr<HelperSurroundings> surroundings,
@@ -166,6 +167,10 @@ private:
     void applyQuietHours();
     // The helper's options under the user's overrides; none set when the catalogue lacks it.
     helpers::HelperOptions options(std::string_view helperId) const;
+    // --- what the focus runs are lent ---
+    helpers::HelperState& runState() override { return state_; }
+    helpers::HelperOptions optionsOf(std::string_view helper) const override { return options(helper); }
+    core::Date now() const override;
     // The place the user typed for the weather, which wins over the desktop's location.
     void placeConfig(signals::SourceConfig& config) const;
 

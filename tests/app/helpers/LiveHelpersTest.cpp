@@ -49,8 +49,8 @@ struct Centre {
     test::FakeHelperSurroundings* around = nullptr; // of the centre made last
 
     HelperParts parts() {
-        return {.runs = [this](FocusRuns::Centre centre) {
-            return std::make_unique<FocusRuns>(doors.doors(), std::make_unique<NoDesk>(), std::move(centre));
+        return {.runs = [this](FocusCentre& centre) {
+            return std::make_unique<FocusRuns>(doors.doors(), std::make_unique<NoDesk>(), centre);
         }};
     }
     std::unique_ptr<LiveHelpers> make(content::HelperCatalog catalog = helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
