@@ -1,10 +1,10 @@
 #include "app/held/HeldSurroundings.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/helpers/Helpers.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/signals/SignalSources.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 
@@ -20,7 +20,7 @@ AppShell& ModelHeldSurroundings::shell() { return *model_.services().shell; }
 
 bool ModelHeldSurroundings::onErrand(const core::Uuid& pet) const { return model_.services().life->onErrand(pet); }
 
-bool ModelHeldSurroundings::keepQuiet() const { return model_.blocked(model_.services().hub->snapshot()); }
+bool ModelHeldSurroundings::keepQuiet() const { return model_.blocked(model_.doors().desktop.snapshot()); }
 
 bool ModelHeldSurroundings::focusActive() const { return model_.services().helpers->focusRunning(); }
 
@@ -31,7 +31,8 @@ bool ModelHeldSurroundings::mayShow() const {
 }
 
 std::vector<AppChoice> ModelHeldSurroundings::apps() const {
-    return applicationChoices(installedApplications(xdgDataDirs()), model_.services().hub->snapshot().runningApps, "kobble");
+    return applicationChoices(installedApplications(xdgDataDirs()), model_.doors().desktop.snapshot().runningApps,
+                              "kobble");
 }
 
 void ModelHeldSurroundings::answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) {
