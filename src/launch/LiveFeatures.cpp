@@ -15,7 +15,7 @@
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/NearbyDeliveryRoute.hpp"
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/helpers/runs/SitUp.hpp"
+#include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
@@ -88,10 +88,8 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     helperParts.readers = platform::webOptionReaders();
     helperParts.serviceBase = service.serviceBase;
     helperParts.desktopWeather = service.desktopWeather;
-    helperParts.sitUp = [&model](const app::AgentRuns& agents) {
-        return std::make_unique<app::SitUp>(model.doors(), std::make_unique<app::ModelSitUpSurroundings>(model),
-                                            std::make_shared<platform::PowerAssertion>(), agents);
-    };
+    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model);
+    helperParts.sleepLock = std::make_shared<platform::PowerAssertion>();
     helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
         model, [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
             if (const auto hub = weak.lock()) hub->addTask(title, due);

@@ -6,11 +6,7 @@
 namespace kobble::app {
 
 HelperParts modelHelperParts(AppModel& model) {
-    return {.runs =
-                [&model](FocusCentre& centre) {
-                    return std::make_unique<FocusRuns>(model.doors(), std::make_unique<ModelFocusSurroundings>(model),
-                                                       centre);
-                },
+    return {.focus = std::make_unique<ModelFocusSurroundings>(model),
             .reminders = std::make_unique<ModelReminderOutlets>(model),
             .tips = true};
 }
