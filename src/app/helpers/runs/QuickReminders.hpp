@@ -45,9 +45,9 @@ public:
     static constexpr double firstRetry = 5;
     static constexpr double longestRetry = 60;
 
-    // From the model's doors it reads the household's database (as it is now), the clock and
-    // whether the household may be written, and waits on the main thread; `outlets` tells the
-    // reminders beyond the list, and `locale` writes their times.
+    // From the model's doors it keeps the household's database open when it is made, reads the
+    // clock and whether the household may be written, and waits on the main thread; `outlets`
+    // tells the reminders beyond the list, and `locale` writes their times.
     QuickReminders(const Doors& doors, ReminderOutlets& outlets, std::string locale, std::vector<Reminder>& list);
     QuickReminders(const QuickReminders&) = delete;
     QuickReminders& operator=(const QuickReminders&) = delete;
