@@ -15,7 +15,7 @@
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/NearbyDeliveryRoute.hpp"
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/helpers/runs/SitUp.hpp"
+#include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
@@ -88,13 +88,12 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     helperParts.readers = platform::webOptionReaders();
     helperParts.serviceBase = service.serviceBase;
     helperParts.desktopWeather = service.desktopWeather;
-    helperParts.sitUp = [&model](const app::AgentRuns& agents) {
-        return std::make_unique<app::SitUp>(model.doors(), std::make_unique<app::ModelSitUpSurroundings>(model),
-                                            std::make_shared<platform::PowerAssertion>(), agents);
-    };
-    helperParts.reminders.copyToTasks = [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
-        if (const auto hub = weak.lock()) hub->addTask(title, due);
-    };
+    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model);
+    helperParts.sleepLock = std::make_shared<platform::PowerAssertion>();
+    helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
+        model, [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
+            if (const auto hub = weak.lock()) hub->addTask(title, due);
+        });
     model.setHelpers(std::make_shared<app::LiveHelpers>(
         model.doors(), model.services().hub,
         std::make_unique<app::ModelHelperSurroundings>(model, app::xdgDataDirs(), &scores), std::move(helperParts),
@@ -105,9 +104,12 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     model.setLife(std::make_shared<app::LiveLife>(model.doors(), std::make_unique<app::ModelLifeSurroundings>(model),
                                                    bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
-    auto heldPort = app::LiveHeldItems::portOf(model, clipboard, platform::heldItemSecrets());
-    heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(main);
-    auto held = std::make_shared<app::LiveHeldItems>(std::move(heldPort));
+    auto held = std::make_shared<app::LiveHeldItems>(
+        model.doors(), std::make_unique<app::ModelHeldSurroundings>(model),
+        app::LiveHeldItems::Parts{.draw = app::UniformDraw(),
+                                  .clipboard = clipboard,
+                                  .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),
+                                  .previews = std::make_shared<platform::QtHeldPreviews>(main)});
     if (stage) {
         // Weakly: the stage may outlive the model's held items.
         stage->takeDrops(
