@@ -9,6 +9,9 @@
 #include "app/deliveries/MailboxTick.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/deliveries/ReceivingDesk.hpp"
+#include "app/friends/FriendTrips.hpp"
+#include "app/friends/FriendsFollowers.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/nearby/LiveLook.hpp"
@@ -56,22 +59,39 @@ std::shared_ptr<app::FriendsCalls> friendsCalls(core::MainQueue& main, const std
     return std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client));
 }
 
+// The followers of the friends' syncs over the model, and LAN Mode, while it is there, learning
+// the friends' keys.
+class ProgramFriendsFollowers final : public app::ModelFriendsFollowers {
+public:
+    ProgramFriendsFollowers(app::AppModel& model, std::shared_ptr<app::FriendTrips> trips, app::FriendsInbox inbox,
+                            std::weak_ptr<app::LiveNearby> nearby)
+        : ModelFriendsFollowers(model, std::move(trips), std::move(inbox)), nearby_(std::move(nearby)) {}
+
+    void friendsChanged(const std::vector<friends::Friend>& /*friends*/) override {
+        if (const auto live = nearby_.lock()) live->friendsChanged();
+    }
+
+private:
+    std::weak_ptr<app::LiveNearby> nearby_;
+};
+
 // The friends glue over `calls`: what a sync finds waiting goes into the delivery inbox, the
 // mailbox is asked about between syncs and LAN Mode learns the friends' keys.
 void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCalls>& calls,
                     const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
                     std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries,
                     const std::shared_ptr<app::LiveNearby>& nearby) {
-    auto port =
-        app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>());
-    port.later.nearbyFriends = [weak = std::weak_ptr(nearby)](const std::vector<friends::Friend>&) {
-        if (const auto live = weak.lock()) live->friendsChanged();
-    };
-    port.later.withInbox(deliveries).withReceiving(
-        std::make_shared<app::DeliveryReceiving>(model.doors(),
-                                                 std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
-        deliveryPassKey);
-    auto friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
+    auto followers = std::make_unique<ProgramFriendsFollowers>(
+        model,
+        std::make_shared<app::FriendTrips>(model.doors(), std::make_unique<app::ModelTripsSurroundings>(model)),
+        app::FriendsInbox(deliveries,
+                          std::make_shared<app::DeliveryReceiving>(
+                              model.doors(), std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
+                          deliveryPassKey),
+        nearby);
+    auto friends = std::make_shared<app::LiveFriends>(
+        model.doors(), std::make_unique<app::ModelFriendsSurroundings>(model, std::move(clipboard)),
+        std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>());
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
         model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));
     model.setFriends(friends);
