@@ -1,5 +1,6 @@
 #include "ui/helpers/HelperViews.hpp"
 
+#include "app/doors/ModelDoors.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/shell/WindowRequests.hpp"
@@ -136,108 +137,46 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
     };
 }
 
-OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers) {
-    const auto texts = [&model] {
-        return core::ClockTexts{.calendar = model.clock()->calendar()};
-    };
-    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
-            .preferences = [&model] { return model.services().helpers->preferences(); },
-            .save = [&model](const std::string& helper, const std::string& option, std::optional<std::string> text) {
-                model.updateHelper(helper, [&](helpers::HelperSetting& setting) {
-                    if (text)
-                        setting.options[option] = std::move(*text);
-                    else
-                        setting.options.erase(option);
-                });
-            },
-            .readers = [shared = std::make_shared<const helpers::ListReaders>(std::move(readers))]() -> const helpers::ListReaders& {
-                return *shared;
-            },
-            .now = [&model] { return model.clock()->now(); },
-            .calendar = [&model] { return model.clock()->calendar(); },
-            .dateText = [texts](core::Date date) { return texts().dateText(date); },
-            .timeOfDay = [](int hour, int minute) { return LocaleClock{}.time(QTime(hour, minute)).toStdString(); },
-            .localCurrency = [] {
-                const QString code = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
-                return code.isEmpty() ? std::string("USD") : code.toStdString();
-            }()};
-}
+// The option editors' desk over the desktop, the household's clock and sport and the rules' list readers.
+class HelperViews::ModelDesk final : public HelperWindowsDesk {
+public:
+    ModelDesk(const brain::BrainClock& clock, app::HouseholdSport& scores, helpers::ListReaders readers)
+        : clock_(clock), scores_(scores), readers_(std::move(readers)) {}
 
-ParcelsModel::Port parcelsPortOf(app::AppModel& model) {
-    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
-            .preferences = [&model] { return model.services().helpers->preferences(); },
-            // The sources follow the centre's new preferences.
-            .setPreferences = [&model](helpers::HelperPreferences preferences) {
-                model.services().helpers->setPreferences(std::move(preferences));
-            },
-            .statuses = [&model] { return model.services().hub->snapshot().parcels; },
-            .allowance = [&model] { return model.settings().parcelAllowance; },
-            .setAllowance = [&model](helpers::ParcelAllowance allowance) {
-                app::AppSettings settings = model.settings();
-                settings.parcelAllowance = std::move(allowance);
-                model.setSettings(std::move(settings));
-            },
-            .now = [&model] { return model.clock()->now(); },
-            .calendar = [&model] { return model.clock()->calendar(); },
-            .online = [&model] { return model.isOnline(); },
-            .newId = [] { return core::Uuid::random(); }};
-}
+    std::string locale() const override { return locale_; }
+    std::string dateText(core::Date date) const override { return texts().dateText(date); }
+    std::optional<std::string> fullDate(const std::string& day) const override {
+        const auto date = helpers::OptionList::dayDate(day, clock_.calendar());
+        return date ? std::optional(texts().fullDate(*date)) : std::nullopt;
+    }
+    std::string timeOfDay(int hour, int minute) const override { return LocaleClock{}.time(QTime(hour, minute)).toStdString(); }
+    std::string localCurrency() const override { return currency_; }
+    const helpers::ListReaders& readers() const override { return readers_; }
+    core::Uuid newId() override { return core::Uuid::random(); }
+    void openPage(const std::string& address) override { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }
+    std::vector<helpers::ScoreLeague> leagues() const override { return scores_.scores.scoreLeagueList(); }
+    app::LeagueTeams teams(const std::string& league) const override { return scores_.teams.of(league); }
+    void loadTeams(const std::string& league) override { scores_.teams.load(league, false); }
 
-StatusServices::Port statusServicesPortOf(app::AppModel& model) {
-    return {.catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
-            .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },
-            .preferences = [&model] { return model.services().helpers->preferences(); },
-            .setPreferences = [&model](helpers::HelperPreferences preferences) {
-                model.services().helpers->setPreferences(std::move(preferences));
-            },
-            .snapshot = [&model] { return model.services().hub->snapshot(); },
-            .now = [&model] { return model.clock()->now(); },
-            .calendar = [&model] { return model.clock()->calendar(); },
-            .locale = core::ClockStyle::current().locale,
-            .openPage = [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }};
-}
+private:
+    core::ClockTexts texts() const { return core::ClockTexts{.calendar = clock_.calendar()}; }
 
-FlightTrips::Port flightTripsPortOf(app::AppModel& model) {
-    const auto texts = [&model] {
-        return core::ClockTexts{.calendar = model.clock()->calendar()};
-    };
-    return {.preferences = [&model] { return model.services().helpers->preferences(); },
-            .save = [&model](const std::string& trips) {
-                model.updateHelper("flight", [&](helpers::HelperSetting& setting) { setting.options["trips"] = trips; });
-            },
-            .now = [&model] { return model.clock()->now(); },
-            .calendar = [&model] { return model.clock()->calendar(); },
-            .locale = core::ClockStyle::current().locale,
-            .fullDate = [&model, texts](const std::string& day) -> std::optional<std::string> {
-                const auto date = helpers::OptionList::dayDate(day, model.clock()->calendar());
-                return date ? std::optional(texts().fullDate(*date)) : std::nullopt;
-            },
-            .online = [&model] { return model.isOnline(); },
-            .newId = [] { return core::Uuid::random(); }};
-}
-
-ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::HouseholdSport& scores) {
-    const auto followed = [&model] {
-        const auto options = model.services().helpers->preferences().setting("scores").options;
-        const auto stored = options.find("teams");
-        return helpers::FollowedTeam::decode(stored == options.end() ? "[]" : stored->second);
-    };
-    return {.leagues = [&scores] { return scores.scores.scoreLeagueList(); },
-            .teams = [&scores](const std::string& league) { return scores.teams.of(league); },
-            .load = [&scores](const std::string& league) { scores.teams.load(league, false); },
-            .followed = followed,
-            .saveFollowed = [&model](const std::vector<helpers::FollowedTeam>& teams) {
-                model.updateHelper("scores", [&](helpers::HelperSetting& setting) {
-                    setting.options["teams"] = helpers::FollowedTeam::encode(teams);
-                });
-            }};
-}
+    const brain::BrainClock& clock_;
+    app::HouseholdSport& scores_;
+    const helpers::ListReaders readers_;
+    // The locale's, as the window opened.
+    const std::string locale_ = core::ClockStyle::current().locale;
+    const std::string currency_ = [] {
+        const QString code = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
+        return code.isEmpty() ? std::string("USD") : code.toStdString();
+    }();
+};
 
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
                          helpers::ListReaders readers)
-    : model_(helperSettingsPortOf(model)), lists_(optionListsPortOf(model, std::move(readers))), parcels_(parcelsPortOf(model)),
-      services_(statusServicesPortOf(model)), flights_(flightTripsPortOf(model)),
-      teams_(scoresTeamsPortOf(model, scores)) {
+    : desk_(std::make_unique<ModelDesk>(*model.clock(), scores, std::move(readers))), model_(helperSettingsPortOf(model)),
+      lists_(model.doors(), *desk_), parcels_(model.doors(), *desk_), services_(model.doors(), *desk_),
+      flights_(model.doors(), *desk_), teams_(model.doors(), *desk_) {
     registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {
         const auto* helper = model.helperCatalog().helper(id);
         return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
@@ -248,6 +187,8 @@ HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::Househ
     teamsWatch_ = router.inSight().watch([this] { teams_.refresh(); });
     scores.teams.watch(teamsWatch_);
 }
+
+HelperViews::~HelperViews() = default;
 
 void HelperViews::registerWith(WindowRouter& router, Models models,
                                std::function<app::HelperPetLook(const std::string& helperId)> look) {

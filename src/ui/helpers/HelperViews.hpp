@@ -29,6 +29,10 @@ public:
     // the leagues and teams of `scores`.
     HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
                 helpers::ListReaders readers);
+    ~HelperViews();
+    HelperViews(const HelperViews&) = delete;
+    HelperViews& operator=(const HelperViews&) = delete;
+
     HelperSettingsModel& model() { return model_; }
     // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
     // id>") with `router`; tests do the same.
@@ -44,6 +48,9 @@ public:
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
+    class ModelDesk;
+
+    std::unique_ptr<ModelDesk> desk_;
     HelperSettingsModel model_;
     OptionLists lists_;
     ParcelsModel parcels_;
@@ -58,10 +65,5 @@ private:
 
 // The views' port on the application model.
 HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
-OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers);
-ParcelsModel::Port parcelsPortOf(app::AppModel& model);
-StatusServices::Port statusServicesPortOf(app::AppModel& model);
-FlightTrips::Port flightTripsPortOf(app::AppModel& model);
-ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::HouseholdSport& scores);
 
 } // namespace kobble::ui
