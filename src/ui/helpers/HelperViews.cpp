@@ -1,141 +1,26 @@
 #include "ui/helpers/HelperViews.hpp"
 
-#include "app/doors/ModelDoors.hpp"
-#include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/WindowRequests.hpp"
-#include "app/usage/DesktopApps.hpp"
-#include "brain/mind/Brain.hpp"
-#include "content/text/Localization.hpp"
-#include "content/bundle/ContentBundle.hpp"
-#include "episodes/engine/HouseholdEngine.hpp"
+#include "app/scores/HouseholdSport.hpp"
+#include "app/scores/ScoreTeams.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/ClockStyle.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "helpers/lists/ListReaders.hpp"
 #include "helpers/lists/OptionList.hpp"
-#include "core/time/ClockTexts.hpp"
-#include "render/theme/Theme.hpp"
-#include "helpers/lists/ParcelAllowance.hpp"
-#include "app/scores/HouseholdSport.hpp"
-#include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
-#include "signals/SignalSnapshot.hpp"
-#include "signals/calendar/ReminderItem.hpp"
+#include "render/theme/Theme.hpp"
 #include "ui/kit/LocaleClock.hpp"
-#include "ui/panel/HelperSetup.hpp"
 #include "ui/panel/PetAvatars.hpp"
 #include "ui/router/WindowRouter.hpp"
 
-#include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QTime>
-#include <QTimeZone>
 #include <QUrl>
 
-#include <algorithm>
-#include <filesystem>
-
 namespace kobble::ui {
-
-namespace {
-
-// The calendars or lists the sources read, each once, in the order they first come.
-void addOnce(std::vector<std::pair<std::string, std::string>>& items, const std::string& id, const std::string& title) {
-    if (id.empty() || std::ranges::find(items, id, &std::pair<std::string, std::string>::first) != items.end()) return;
-    items.emplace_back(id, title.empty() ? id : title);
-}
-
-} // namespace
-
-HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
-    const auto centre = [&model]() -> app::Helpers& { return *model.services().helpers; };
-    return {
-        .catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
-        .preferences = [centre] { return centre().preferences(); },
-        .setHelper = [&model](const std::string& id, bool on) { model.setHelper(id, on); },
-        .update = [&model](const std::string& id, const std::function<void(helpers::HelperSetting&)>& change) {
-            model.updateHelper(id, change);
-        },
-        .reset = [centre](const std::string& id) {
-            auto preferences = centre().preferences();
-            preferences.helpers.erase(id);
-            centre().setPreferences(std::move(preferences));
-        },
-        .pickExportFolder = [&model](std::function<void()> picked) { model.pickExportFolder(std::move(picked)); },
-        .pets = [&model] {
-            std::vector<HelperSettingsModel::Pet> pets;
-            if (const auto& engine = model.engine()) {
-                for (const brain::Pet& pet : engine->brain.household.zida)
-                    pets.push_back({pet.id.text(), pet.name, pet.templateID.value_or(""),
-                                    pet.status.is<brain::PetStatus::Vacation>()});
-            }
-            return pets;
-        },
-        .previewPet = [&model](const content::HelperDefinition& helper) -> std::optional<std::string> {
-            const auto pet = model.deliveringPetPreview(helper);
-            return pet ? std::optional(pet->id.text()) : std::nullopt;
-        },
-        .zida = [&model]() -> const content::DefaultZidaCatalog& { return model.content().zida; },
-        .calendar = [&model] {
-            const QTimeZone zone = LocaleClock::zoneOf(model.clock()->calendar());
-            return helperPreview::CalendarReads{.events = model.services().hub->snapshot().events,
-                                           .now = model.clock()->now(),
-                                           .timeOfDay = [zone](core::Date date) { return LocaleClock{}.time(date, zone).toStdString(); }};
-        },
-        .showOptions = [&model](const std::string& id) { model.services().windows->open(app::windows::HelperOptions{id}); },
-        .closeWindow = [&model](const std::string& id) { model.services().windows->close(id); },
-        .copy = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
-        .missingNeed = [&model](const content::HelperDefinition& helper) { return model.missingNeed(helper); },
-        .grantNeed = [&model](const content::HelperDefinition& helper, std::function<void()> picked) {
-            model.grantNeed(helper, std::move(picked));
-        },
-        .online = [&model] { return model.isOnline(); },
-        .pickGroup = [centre](const std::string& id) { return helperSetup::pickGroup(centre(), id); },
-        .resetChanges = [centre] { return helperSetup::resetChanges(centre()); },
-        .setPreferences = [centre](helpers::HelperPreferences preferences) { centre().setPreferences(std::move(preferences)); },
-        .helperTips = [&model] { return model.settings().helperTips; },
-        .setHelperTips = [&model](bool on) {
-            app::AppSettings settings = model.settings();
-            settings.helperTips = on;
-            model.setSettings(std::move(settings));
-        },
-        .timeOfDay = [](int hour, int minute) { return LocaleClock{}.time(QTime(hour, minute)).toStdString(); },
-        .calendars = [&model] {
-            std::vector<std::pair<std::string, std::string>> calendars;
-            for (const auto& event : model.services().hub->snapshot().events) addOnce(calendars, event.calendarID, event.calendarTitle);
-            return calendars;
-        },
-        .reminderLists = [&model] {
-            std::vector<std::pair<std::string, std::string>> lists;
-            for (const auto& reminder : model.services().hub->snapshot().reminders) addOnce(lists, reminder.listID, reminder.listTitle);
-            return lists;
-        },
-        .appName = [dirs = app::xdgDataDirs()](const std::string& id) { return app::appDisplayName(id, dirs); },
-        .chooseApps = [&model](std::function<void(std::vector<std::string>)> chosen) {
-            const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
-                                   .title = content::L("Choose an application"),
-                                   .acceptLabel = content::L("Add"),
-                                   .startFolder = "/usr/share/applications",
-                                   .suggestedName = std::nullopt,
-                                   .filters = {{content::L("Applications"), {"*.desktop"}}}};
-            model.services().files->choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
-                if (!answer || !*answer) return;
-                // An application is known by its desktop entry's name without ".desktop".
-                const std::filesystem::path entry(**answer);
-                if (entry.extension() == ".desktop") chosen({entry.stem().string()});
-            });
-        },
-        .country = QLocale().territory() == QLocale::AnyTerritory
-                       ? std::nullopt
-                       : std::optional(QLocale::territoryToCode(QLocale().territory()).toStdString()),
-        .zone = QTimeZone::systemTimeZoneId().toStdString(),
-        .zones = [] {
-            std::vector<std::string> zones;
-            for (const auto& id : QTimeZone::availableTimeZoneIds()) zones.push_back(id.toStdString());
-            return zones;
-        },
-    };
-}
 
 // The option editors' desk over the desktop, the household's clock and sport and the rules' list readers.
 class HelperViews::ModelDesk final : public HelperWindowsDesk {
@@ -174,7 +59,8 @@ private:
 
 HelperViews::HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
                          helpers::ListReaders readers)
-    : desk_(std::make_unique<ModelDesk>(*model.clock(), scores, std::move(readers))), model_(helperSettingsPortOf(model)),
+    : desk_(std::make_unique<ModelDesk>(*model.clock(), scores, std::move(readers))), settingsDesk_(model),
+      model_(model.doors(), settingsDesk_),
       lists_(model.doors(), *desk_), parcels_(model.doors(), *desk_), services_(model.doors(), *desk_),
       flights_(model.doors(), *desk_), teams_(model.doors(), *desk_) {
     registerWith(router, {model_, lists_, parcels_, services_, flights_, teams_}, [&model](const std::string& id) {

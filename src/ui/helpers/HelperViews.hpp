@@ -3,6 +3,7 @@
 #include "app/helpers/HelperPetLook.hpp"
 #include "ui/helpers/FlightTrips.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
+#include "ui/helpers/ModelHelperSettingsDesk.hpp"
 #include "ui/helpers/OptionLists.hpp"
 #include "ui/helpers/ParcelsModel.hpp"
 #include "ui/helpers/ScoresTeams.hpp"
@@ -51,6 +52,7 @@ private:
     class ModelDesk;
 
     std::unique_ptr<ModelDesk> desk_;
+    ModelHelperSettingsDesk settingsDesk_;
     HelperSettingsModel model_;
     OptionLists lists_;
     ParcelsModel parcels_;
@@ -62,8 +64,5 @@ private:
     // A league's teams that arrive redraw the team picker.
     std::shared_ptr<const std::function<void()>> teamsWatch_;
 };
-
-// The views' port on the application model.
-HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
 
 } // namespace kobble::ui
