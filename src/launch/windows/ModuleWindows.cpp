@@ -2,6 +2,7 @@
 
 #include "app/glue/PlayerSounds.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/plans/Planner.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -254,7 +255,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       entertainment(router, wiring.model, std::move(wiring.entertainment)),
       petSettings(router, wiring.model),
       police(router, wiring.model),
-      planner(router, wiring.model),
+      planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.scores, platform::optionListReaders()),
       password(router),
