@@ -55,7 +55,7 @@ std::string secondsText(core::Date at) {
 
 void ScoresModel::teamColors(const std::string& league, std::function<void(const TeamColors&)> done) {
     if (const auto cached = leagueColors_.find(league); cached != leagueColors_.end()) return done(cached->second);
-    if (!online_.online()) return done({});
+    if (!doors_.online.online()) return done({});
     surroundings_.service().fetch(ScoresList::teams, league,
                                   [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
                                       if (alive.expired()) return;
@@ -73,7 +73,7 @@ void ScoresModel::teamColors(const std::string& league, std::function<void(const
 void ScoresModel::matchDayTick() {
     if (!scoresOn()) return;
     const std::vector<helpers::FollowedTeam> teams = allFollowedTeams();
-    const double now = clock_.now().secondsSince1970;
+    const double now = doors_.clock.now().secondsSince1970;
     using Status = signals::ScoreGame::Status;
     for (const signals::ScoreGame& game : snapshotGames()) {
         if (dressed_.contains(game.id) || game.status == Status::final || game.status == Status::postponed ||
@@ -106,7 +106,7 @@ void ScoresModel::assignSportsSidesIfNeeded() {
     if (std::ranges::any_of(zida, [](const brain::Pet& pet) {
             return !pet.isStray && (!pet.sportsSide || *pet.sportsSide == "none");
         }))
-        changes_.act(brain::BrainInput{brain::input::AssignSportsSides{}});
+        doors_.changes.act(brain::BrainInput{brain::input::AssignSportsSides{}});
 }
 
 void ScoresModel::dressForMatch(const std::string& yours, const std::string& theirs,
@@ -122,12 +122,12 @@ void ScoresModel::dressForMatch(const std::string& yours, const std::string& the
         if (side == Side::yours && yoursFits) kits.emplace(pet.id, yours);
         if (side == Side::rival && theirsFits) kits.emplace(pet.id, theirs);
     }
-    changes_.act(brain::BrainInput{brain::input::MatchDayKits{std::move(kits)}});
+    doors_.changes.act(brain::BrainInput{brain::input::MatchDayKits{std::move(kits)}});
 }
 
 void ScoresModel::tableAfterFullTime(const std::map<std::string, std::string>& params) {
-    const auto* helper = household_.helperCatalog().helper("scores");
-    if (!online_.online() || helper == nullptr ||
+    const auto* helper = doors_.household.helperCatalog().helper("scores");
+    if (!doors_.online.online() || helper == nullptr ||
         !helpers::HelperOptions(*helper, setting().options).boolean("table"))
         return;
     const auto read = helpers::ScoreAlertParams::read(params);
@@ -138,7 +138,7 @@ void ScoresModel::tableAfterFullTime(const std::map<std::string, std::string>& p
     if (!league || !teamID || !teamName) return;
     const std::uint64_t id = ++lastDueTable_;
     dueTables_.emplace(id, DueTable{*league, *teamID, *teamName});
-    timer_.later(tableAfter, [this, alive = std::weak_ptr(alive_), id] {
+    doors_.timer.later(tableAfter, [this, alive = std::weak_ptr(alive_), id] {
         if (alive.expired()) return;
         if (const auto due = dueTables_.extract(id)) fetchTable(due.mapped());
     });
@@ -151,7 +151,7 @@ bool ScoresModel::showDueTableNow() {
 }
 
 void ScoresModel::fetchTable(const DueTable& due) {
-    if (!online_.online()) return;
+    if (!doors_.online.online()) return;
     surroundings_.service().fetch(ScoresList::standings, due.league,
                                   [this, alive = std::weak_ptr(alive_), due](Reply reply) {
                                       if (!alive.expired()) showTable(due.league, due.teamID, due.teamName, reply);
@@ -177,10 +177,10 @@ void ScoresModel::showTable(const std::string& league, const std::string& teamID
                              {"league", helpers::ScoreLeagues::name(league)}}),
         .body = std::move(body),
         .actions = {{.id = "ok", .label = content::L("Nice"), .url = std::nullopt}}};
-    const core::Date now = clock_.now();
+    const core::Date now = doors_.clock.now();
     auto alert = helpers::HelperAlert::make("scores", "table-" + league + "-" + teamID + "-" + secondsText(now),
                                             helpers::Urgency::low, card, now, core::Date{now.secondsSince1970 + tableCardFor});
-    voice_.deliver(alert);
+    doors_.voice.deliver(alert);
 }
 
 } // namespace kobble::app

@@ -71,7 +71,7 @@ std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
     const auto chosen = std::ranges::find(out, std::optional<std::string>(islandPet), &brain::Pet::templateID);
     if (!out.empty()) pet = surroundings_.look(chosen != out.end() ? chosen->id : out.front().id);
 
-    const core::Date now = clock_.now();
+    const core::Date now = doors_.clock.now();
     const std::vector<signals::ScoreGame> live = liveGames();
     if (!live.empty()) {
         const auto index = static_cast<std::size_t>(std::fmod(std::floor(now.secondsSince1970 / islandTurn),
@@ -190,7 +190,7 @@ std::optional<stage::TeamLook> ScoresModel::scoringTeamLook(const Params& params
                          .primary = pair.first,
                          .secondary = pair.second,
                          .routine = stage::routineForTeam(*id)};
-    const content::ContentBundle& content = household_.content();
+    const content::ContentBundle& content = doors_.household.content();
     if (const auto celebration = content.celebrations.celebration(*id)) {
         if (celebration->starts_with("motion:"))
             if (const auto* motion = content.motions.motion(celebration->substr(7))) look.motion = *motion;

@@ -38,7 +38,7 @@ void ScoresModel::refreshScoreCatalog() {
         leagueList_ = *std::move(stored);
         helpers::ScoreLeagues::learn(leagueList_);
     }
-    if (surroundings_.headless() || !online_.online() || !served() ||
+    if (surroundings_.headless() || !doors_.online.online() || !served() ||
         surroundings_.domain().find("example") != std::string::npos)
         return;
     startCatalogue(++catalogueRefresh_);
@@ -52,7 +52,7 @@ void ScoresModel::startCatalogue(std::uint64_t refresh) {
             helpers::ScoreLeagues::learn(leagueList_);
             surroundings_.storeLeagues(leagueList_);
         }
-        if (!online_.online() || refresh != catalogueRefresh_) return;
+        if (!doors_.online.online() || refresh != catalogueRefresh_) return;
         surroundings_.service().fetch(ScoresList::featured, std::nullopt, [this, alive](Reply reply) {
             if (alive.expired()) return;
             if (auto games = answerOf(reply, helpers::ScoresAnswers::featured)) featured_ = *std::move(games);
@@ -69,7 +69,7 @@ void ScoresModel::loadScoreFixtures(const std::string& league, std::function<voi
         fixturesProblem_ = content::L(fixturesUnservedText);
         return finish();
     }
-    if (!online_.online()) {
+    if (!doors_.online.online()) {
         fixturesProblem_ = content::L(offlineText);
         return finish();
     }
@@ -118,7 +118,7 @@ std::vector<signals::ScoreGame> ScoresModel::upcomingScoreGames() const {
         ids.insert(team.id);
         names.insert(signals::ScoreDiff::nameKey(team.name));
     }
-    const double since = clock_.now().secondsSince1970 - upcomingSince;
+    const double since = doors_.clock.now().secondsSince1970 - upcomingSince;
     std::vector<signals::ScoreGame> upcoming;
     for (const std::string& league : leaguesOf(teams)) {
         const auto found = fixtures_.find(league);

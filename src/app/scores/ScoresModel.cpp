@@ -1,7 +1,6 @@
 #include "app/scores/ScoresModel.hpp"
 
 #include "app/doors/DesktopSituation.hpp"
-#include "app/doors/Doors.hpp"
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
 #include "app/doors/MainTimer.hpp"
@@ -23,25 +22,19 @@ constexpr double finalListedFor = 18'000; // five hours after kick-off
 } // namespace
 
 ScoresModel::ScoresModel(const Doors& doors, ScoresSurroundings& surroundings, std::string locale)
-    : household_(doors.household),
-      changes_(doors.changes),
-      clock_(doors.clock),
-      timer_(doors.timer),
-      voice_(doors.voice),
-      online_(doors.online),
-      desktop_(doors.desktop),
+    : doors_(doors),
       surroundings_(surroundings),
       locale_(std::move(locale)) {}
 
-const brain::Household& ScoresModel::household() const { return household_.brain().household; }
+const brain::Household& ScoresModel::household() const { return doors_.household.brain().household; }
 
-std::vector<signals::ScoreGame> ScoresModel::snapshotGames() const { return desktop_.snapshot().games; }
+std::vector<signals::ScoreGame> ScoresModel::snapshotGames() const { return doors_.desktop.snapshot().games; }
 
-helpers::HelperSetting ScoresModel::setting() const { return household_.preferences().setting(scoresHelper); }
+helpers::HelperSetting ScoresModel::setting() const { return doors_.household.preferences().setting(scoresHelper); }
 
 bool ScoresModel::scoresOn() const {
-    const auto* helper = household_.helperCatalog().helper(scoresHelper);
-    return helper != nullptr && household_.preferences().isOn(*helper);
+    const auto* helper = doors_.household.helperCatalog().helper(scoresHelper);
+    return helper != nullptr && doors_.household.preferences().isOn(*helper);
 }
 
 std::vector<helpers::FollowedTeam> ScoresModel::followedTeamsNow() const {
@@ -53,11 +46,11 @@ std::vector<helpers::FollowedTeam> ScoresModel::allFollowedTeams() const {
 }
 
 std::vector<helpers::FollowedGame> ScoresModel::skippedScoreGames() const {
-    return helpers::ScoresFollows(setting()).skipped(clock_.now());
+    return helpers::ScoresFollows(setting()).skipped(doors_.clock.now());
 }
 
 std::vector<helpers::FollowedGame> ScoresModel::pickedScoreGames() const {
-    return helpers::ScoresFollows(setting()).picked(clock_.now());
+    return helpers::ScoresFollows(setting()).picked(doors_.clock.now());
 }
 
 bool ScoresModel::isFollowing(const helpers::FeaturedGame& game) const {
@@ -66,17 +59,17 @@ bool ScoresModel::isFollowing(const helpers::FeaturedGame& game) const {
 
 void ScoresModel::store(const std::optional<helpers::HelperSetting>& changed) {
     if (!changed) return;
-    helpers::HelperPreferences preferences = household_.preferences();
+    helpers::HelperPreferences preferences = doors_.household.preferences();
     preferences.update(std::string(scoresHelper), [&changed](helpers::HelperSetting& setting) { setting = *changed; });
-    changes_.setPreferences(std::move(preferences));
+    doors_.changes.setPreferences(std::move(preferences));
 }
 
 void ScoresModel::setScoreGameSkipped(const signals::ScoreGame& game, bool skipped) {
-    store(helpers::ScoresFollows(setting()).settingSkipped(game, skipped, clock_.now()));
+    store(helpers::ScoresFollows(setting()).settingSkipped(game, skipped, doors_.clock.now()));
 }
 
 bool ScoresModel::pickScoreGame(const signals::ScoreGame& game) {
-    const auto changed = helpers::ScoresFollows(setting()).picking(game, clock_.now());
+    const auto changed = helpers::ScoresFollows(setting()).picking(game, doors_.clock.now());
     if (!changed) return false;
     store(changed);
     ensureLiveScoresOn();
@@ -84,30 +77,30 @@ bool ScoresModel::pickScoreGame(const signals::ScoreGame& game) {
 }
 
 void ScoresModel::unpickScoreGame(const std::string& id) {
-    store(helpers::ScoresFollows(setting()).unpicking(id, clock_.now()));
+    store(helpers::ScoresFollows(setting()).unpicking(id, doors_.clock.now()));
 }
 
 void ScoresModel::toggleFollow(const helpers::FeaturedGame& game) {
-    if (household_.helperCatalog().helper(scoresHelper) == nullptr) return;
-    store(helpers::ScoresFollows(setting()).togglingFollow(game, scoresOn(), clock_.now()));
+    if (doors_.household.helperCatalog().helper(scoresHelper) == nullptr) return;
+    store(helpers::ScoresFollows(setting()).togglingFollow(game, scoresOn(), doors_.clock.now()));
 }
 
 void ScoresModel::ensureLiveScoresOn() {
-    if (household_.helperCatalog().helper(scoresHelper) == nullptr || scoresOn()) return;
+    if (doors_.household.helperCatalog().helper(scoresHelper) == nullptr || scoresOn()) return;
     surroundings_.turnOn(std::string(scoresHelper));
     if (!scoresOn()) return;
     justTurnedOn_ = true;
     surroundings_.updateSources();
-    timer_.later(justTurnedOnFor, [this, alive = std::weak_ptr(alive_)] {
+    doors_.timer.later(justTurnedOnFor, [this, alive = std::weak_ptr(alive_)] {
         if (!alive.expired()) justTurnedOn_ = false;
     });
 }
 
 ScoresModel::LiveScoresStatus ScoresModel::liveScoresStatus() const {
-    if (household_.helperCatalog().helper(scoresHelper) == nullptr) return LiveScoresStatus::ok;
+    if (doors_.household.helperCatalog().helper(scoresHelper) == nullptr) return LiveScoresStatus::ok;
     // Going online or turning the helper on would bring nothing without a service.
     if (!served()) return LiveScoresStatus::unserved;
-    if (!online_.online()) return LiveScoresStatus::offline;
+    if (!doors_.online.online()) return LiveScoresStatus::offline;
     return scoresOn() ? LiveScoresStatus::ok : LiveScoresStatus::off;
 }
 

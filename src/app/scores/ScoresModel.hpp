@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/scores/Scores.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
@@ -23,21 +24,13 @@
 #include <vector>
 
 namespace kobble::brain {
-class BrainClock;
 struct Household;
 struct Pet;
 } // namespace kobble::brain
 
 namespace kobble::app {
 
-class DesktopSituation;
-class HouseholdChanges;
-class HouseholdReads;
-class HouseholdVoice;
-class MainTimer;
-class OnlineState;
 class ScoresSurroundings;
-struct Doors;
 
 // The model's side of sport: what the user follows in the scores helper, the service's leagues,
 // featured games and fixtures, the teams' colours and cheering pets, match-day dressing and the
@@ -164,13 +157,7 @@ private:
     // The followed games of the chosen leagues in the signals' latest snapshot.
     std::vector<signals::ScoreGame> snapshotGames() const;
 
-    const HouseholdReads& household_;
-    HouseholdChanges& changes_;
-    const brain::BrainClock& clock_;
-    MainTimer& timer_;
-    HouseholdVoice& voice_;
-    const OnlineState& online_;
-    const DesktopSituation& desktop_;
+    Doors doors_;
     ScoresSurroundings& surroundings_;
     std::string locale_;
     bool justTurnedOn_ = false;
