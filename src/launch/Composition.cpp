@@ -452,7 +452,7 @@ void Composition::offerDebugVerbs() {
     app::addFriendsDebugVerbs(debugVerbs_, model_);
     app::addNearbyDebugVerbs(debugVerbs_, model_);
     app::addLookDebugVerbs(debugVerbs_, model_);
-    app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
+    app::addScoreDebugVerbs(debugVerbs_, model_.doors(), scores_->scores);
     app::addHelperCentreDebugVerbs(debugVerbs_, model_);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);

@@ -123,23 +123,7 @@ StageFeatures::StageFeatures(Parts parts)
                   .refreshIcon = iconRefresh(parts_.model)}),
       showNights(parts_.model.doors(), std::make_unique<ModelShowNightSurroundings>(parts_.model), parts_.cast,
                  core::PCG32::seeded(systemRandom()(), systemRandom()())),
-      scores({.scores = parts_.scores,
-              .household = [this]() -> const brain::Household& { return parts_.model.engine()->brain.household; },
-              .act = [this](brain::BrainInput input) { parts_.model.act(std::move(input)); },
-              .callEveryoneIn = [this](double seconds) { parts_.cast.callEveryoneIn(seconds); },
-              .onStage = [this] { return parts_.cast.onStageZida(); },
-              .stage = [this]() -> stage::StageScenes& { return parts_.hooks.scenes(); },
-              .helperCardShowing = [this] { return parts_.hooks.moments().helperCardItem() != nullptr; },
-              .isOnStage =
-                  [this](const core::Uuid& pet) {
-                      const auto onStage = parts_.cast.onStageZida();
-                      return std::ranges::find(onStage, pet, &brain::Pet::id) != onStage.end();
-                  },
-              .later = parts_.later,
-              .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); },
-              .pick = [](std::size_t bound) {
-                  return std::uniform_int_distribution<std::size_t>(0, bound - 1)(systemRandom());
-              }}) {
+      scores(parts_.model.doors(), parts_.scores, parts_.cast) {
     keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG(),
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
