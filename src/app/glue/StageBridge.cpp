@@ -46,6 +46,7 @@ StageBridge::StageBridge(Parts parts)
           .scores = parts.scores,
           .stage = parts.stage,
           .hooks = parts.hooks,
+          .clock = parts.clock,
           .dialogue = parts.dialogue,
           .content = parts.content,
           .cast = cast_,

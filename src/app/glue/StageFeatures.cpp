@@ -142,11 +142,9 @@ StageFeatures::StageFeatures(Parts parts)
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
-    auto shows = ShowGlue::portOf(parts_.model, parts_.later, speechOf(parts_.glue));
-    shows.picks = [this] { return showNights.takePicks(); };
-    shows.endCallIn = [this] { parts_.cast.endCallIn(); };
-    shows.updateNextShow = [this] { showNights.updateNextShow(); };
-    keep(std::make_unique<ShowGlue>(std::move(shows), parts_.stage.reports));
+    keep(std::make_unique<ShowGlue>(
+        parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
+        parts_.stage.reports));
     keep(std::make_unique<VisitorCards>(
         parts_.model.doors(), parts_.cast, parts_.stage.reports,
         VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },
