@@ -145,11 +145,8 @@ StageFeatures::StageFeatures(Parts parts)
     keep(std::make_unique<ShowGlue>(
         parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
         parts_.stage.reports));
-    keep(std::make_unique<VisitorCards>(
-        parts_.model.doors(), parts_.cast, parts_.stage.reports,
-        VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },
-                           .actOnEngine = [this](episodes::EngineInput input) { parts_.model.act(std::move(input)); },
-                           .clock = {}}));
+    keep(std::make_unique<VisitorCards>(parts_.model.doors(), parts_.cast, parts_.stage.reports,
+                                        std::make_unique<ModelVisitorSurroundings>(parts_.model)));
 }
 
 bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }
