@@ -92,25 +92,8 @@ StageFeatures::StageFeatures(Parts parts)
                .showMoment = [this](const SavedMoment& kept) {
                    parts_.model.services().windows->open(windows::KeptMoment{kept.moment, kept.reel});
                }}),
-      studio(parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
-             {.backdrop = setting(parts_.model, &AppSettings::backdrop),
-              .storeBackdrop = storing(parts_.model, &AppSettings::backdrop),
-              .combo = [this] { return parts_.model.settings().combo(HotkeyAction::studio); },
-              .unseen =
-                  [this] {
-                      const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
-                      return parts_.stage.isHidden() || snapshot.call || snapshot.fullScreen;
-                  },
-              .clearDesktop =
-                  [this] {
-                      parts_.hooks.moments().dismissMomentToast();
-                      if (parts_.model.services().lanMode->nearbyCourier())
-                          parts_.model.services().lanMode->dismissCourier();
-                      parts_.model.services().shell->closePanel();
-                  },
-              .stirThingsUp = [this] { parts_.chases.stirThingsUp(); },
-              .evaluateHelpers = [this] { parts_.model.services().helpers->evaluate(); },
-              .later = parts_.later}),
+      studio(parts_.model.doors(), parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
+             std::make_unique<StageStudioSurroundings>(parts_.model, parts_.hooks, parts_.chases, parts_.clock)),
       laser(parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
             {.cast = parts_.cast,
              .relations = [this]() -> const auto& { return parts_.content->species.relations; },

@@ -1,5 +1,7 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +30,39 @@ struct DeskShell : AppShell {
     void announce(const std::string& text, int /*priority*/) override { announced.push_back(text); }
 };
 
-struct StudioDesk : DeskShell {
-    StudioStage stage;
-    scene::Backdrop stored = scene::Backdrop::meadow;
-    bool unseen = false;
+// The desktop's clearing, the chases and the helpers as studio mode reaches them, and the jobs it
+// asked for on the stage's time.
+struct StudioNotes {
     int cleared = 0, stirred = 0, evaluated = 0;
     std::vector<std::pair<double, std::function<void()>>> later;
+};
+
+struct NotedStudioSurroundings final : StudioSurroundings {
+    explicit NotedStudioSurroundings(StudioNotes& notes) : notes(notes) {}
+    void clearDesktop() override { ++notes.cleared; }
+    void stirThingsUp() override { ++notes.stirred; }
+    void evaluateHelpers() override { ++notes.evaluated; }
+    void later(double seconds, std::function<void()> job) override { notes.later.emplace_back(seconds, std::move(job)); }
+
+    StudioNotes& notes;
+};
+
+struct StudioDesk : DeskShell {
+    FakeDoors doors;
+    StudioStage stage;
+    scene::Backdrop& stored = doors.settings.backdrop;
+    bool& unseen = doors.hidden;
+    StudioNotes notes;
+    int &cleared = notes.cleared, &stirred = notes.stirred, &evaluated = notes.evaluated;
+    std::vector<std::pair<double, std::function<void()>>>& later = notes.later;
     stage::StageReports reports;
-    Studio studio{stage, reports, *this,
-                  {.backdrop = [this] { return stored; },
-                   .storeBackdrop = [this](scene::Backdrop b) { stored = b; },
-                   .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "S"}); },
-                   .unseen = [this] { return unseen; },
-                   .clearDesktop = [this] { ++cleared; },
-                   .stirThingsUp = [this] { ++stirred; },
-                   .evaluateHelpers = [this] { ++evaluated; },
-                   .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); }}};
+    Studio studio{doors.doors(), stage, reports, *this, std::make_unique<NotedStudioSurroundings>(notes)};
+
+    StudioDesk() {
+        stored = scene::Backdrop::meadow;
+        doors.settings.hotkeys[std::string(core::enumId(HotkeyAction::studio))] =
+            KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "S"};
+    }
 };
 
 TEST(Studio, StartClearsTheDesktopAnnouncesAndStirsAfterTheCountdown) {
