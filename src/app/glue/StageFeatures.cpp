@@ -34,21 +34,6 @@ std::function<Value()> setting(const AppModel& model, Value AppSettings::*field)
     return [&model, field] { return model.settings().*field; };
 }
 
-// Stores one of the model's settings, keeping the others as they are.
-template <class Value>
-std::function<void(Value)> storing(AppModel& model, Value AppSettings::*field) {
-    return [&model, field](Value value) {
-        AppSettings settings = model.settings();
-        settings.*field = std::move(value);
-        model.setSettings(std::move(settings));
-    };
-}
-
-// A pet says the line of a key through the bridge's speech.
-std::function<void(const core::Uuid&, std::string_view)> speechOf(StageGlue& glue) {
-    return [&glue](const core::Uuid& pet, std::string_view key) { glue.speak(pet, key); };
-}
-
 // The tray icon's look after the pets or the cases changed.
 std::function<void()> iconRefresh(AppModel& model) {
     return [&model] { model.services().shell->refreshStatusIcon(); };
@@ -58,30 +43,10 @@ std::function<void()> iconRefresh(AppModel& model) {
 
 StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
-      opps(parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(),
-           {.oppsOn = setting(parts_.model, &AppSettings::opps),
-            .lastOppAt = setting(parts_.model, &AppSettings::lastOppAt),
-            .free =
-                [this] {
-                    const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
-                    const AppModel& model = parts_.model;
-                    return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !parts_.stage.isHidden() &&
-                           !model.screenLocked() && !model.blocked(snapshot) && !model.gentleDayOn() &&
-                           !parts_.hooks.surprises().surpriseRunning() && !parts_.dropIns.troubleOn();
-                }},
-           {.doors = parts_.model.doors(),
-            .cast = parts_.cast,
-            .storeLastOppAt = storing(parts_.model, &AppSettings::lastOppAt),
-            .draw = UniformDraw(),
-            .line =
-                [this](const brain::LineRequest& line) {
-                    return parts_.dialogue.line(line, nullptr, parts_.cast.allNames(),
-                                            parts_.model.clock()->calendar().hour(parts_.model.clock()->now()));
-                },
-            .speak = speechOf(parts_.glue),
-            .later = parts_.later,
-            .roar = parts_.roar,
-            .content = parts_.content}),
+      opps(parts_.model.doors(), parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(), parts_.cast,
+           UniformDraw(),
+           std::make_unique<StageOppSurroundings>(parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
+                                                  parts_.roar, parts_.clock)),
       moments(parts_.stage.reports, parts_.hooks.moments(), *parts_.model.clock(),
               {.offerMoments = setting(parts_.model, &AppSettings::offerMoments),
                .mayShowToast = [this] {
