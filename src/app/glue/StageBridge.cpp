@@ -26,7 +26,7 @@ StageBridge::StageBridge(Parts parts)
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
-      dropIns_(parts.model.doors(), DropIns::portOf(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
+      dropIns_(parts.model.doors(), std::make_unique<ModelDropInSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
                                     [this](const PetID& pet, const audio::PetVoice& voice) {
