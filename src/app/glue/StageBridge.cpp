@@ -18,7 +18,7 @@ StageBridge::StageBridge(Parts parts)
       dialogue_(parts.dialogue), content_(parts.content),
       cast_(parts.model.doors(), StageCast::portOf(parts.model), parts.stage, parts.hooks, parts.clock,
             parts.content),
-      play_(parts.model.doors(), StagePlay::portOf(parts.model), parts.stage, parts.hooks, cast_,
+      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model), parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
