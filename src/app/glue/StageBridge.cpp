@@ -16,7 +16,7 @@ namespace kobble::app {
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
       dialogue_(parts.dialogue), content_(parts.content),
-      cast_(parts.model.doors(), StageCast::portOf(parts.model), parts.stage, parts.hooks, parts.clock,
+      cast_(parts.model.doors(), std::make_unique<ModelCastSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock,
             parts.content),
       play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model), parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
