@@ -1,6 +1,7 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 
 #include <gtest/gtest.h>
@@ -138,17 +139,22 @@ struct ListedCast final : CastPresence {
 };
 
 struct LaserDesk : DeskShell {
+    FakeDoors doors;
     LaserStage stage;
-    bool hidden = false;
+    bool& hidden = doors.hidden;
     ListedCast cast;
-    std::optional<std::vector<content::KindRelation>> relations =
-        std::vector<content::KindRelation>{{.a = "cat", .b = "mouse", .chase = true}, {.a = "dog", .b = "cat"}};
     stage::StageReports reports;
-    Laser laser{stage, reports, *this,
-                {.cast = cast,
-                 .relations = [this]() -> const auto& { return relations; },
-                 .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "L"}); },
-                 .stageHidden = [this] { return hidden; }}};
+    Laser laser{doors.doors(), stage, reports, *this, cast};
+
+    LaserDesk() {
+        relate(std::vector<content::KindRelation>{{.a = "cat", .b = "mouse", .chase = true}, {.a = "dog", .b = "cat"}});
+        doors.settings.hotkeys[std::string(core::enumId(HotkeyAction::laser))] =
+            KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "L"};
+    }
+    // The kinds' relations in the content the laser reads.
+    void relate(std::optional<std::vector<content::KindRelation>> relations) {
+        doors.f.editContent([&](content::ContentBundle& content) { content.species.relations = std::move(relations); });
+    }
 
     core::Uuid add(core::Kind kind) {
         brain::Pet pet;
@@ -164,7 +170,7 @@ TEST(Laser, OnlyKindsThatChaseRunAfterTheDot) {
     const auto cat = d.add(core::Kind::cat);
     d.add(core::Kind::dog); // its relation does not chase
     EXPECT_EQ(d.laser.laserChasers(), std::set<core::Uuid>{cat});
-    d.relations.reset();
+    d.relate(std::nullopt);
     EXPECT_TRUE(d.laser.laserChasers().empty());
 }
 
