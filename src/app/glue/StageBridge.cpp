@@ -43,9 +43,9 @@ private:
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
       dialogue_(parts.dialogue), content_(parts.content),
-      cast_(parts.model.doors(), StageCast::portOf(parts.model), parts.stage, parts.hooks, parts.clock,
+      cast_(parts.model.doors(), std::make_unique<ModelCastSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock,
             parts.content),
-      play_(parts.model.doors(), StagePlay::portOf(parts.model), parts.stage, parts.hooks, cast_,
+      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model), parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
@@ -53,7 +53,7 @@ StageBridge::StageBridge(Parts parts)
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
-      dropIns_(parts.model.doors(), DropIns::portOf(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
+      dropIns_(parts.model.doors(), std::make_unique<ModelDropInSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
                                     [this](const PetID& pet, const audio::PetVoice& voice) {
@@ -73,6 +73,7 @@ StageBridge::StageBridge(Parts parts)
           .scores = parts.scores,
           .stage = parts.stage,
           .hooks = parts.hooks,
+          .clock = parts.clock,
           .dialogue = parts.dialogue,
           .content = parts.content,
           .cast = cast_,
