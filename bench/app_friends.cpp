@@ -3,8 +3,13 @@
 // quiet household (four syncs, at 900 s; no live link while the user is away) and 500 friends in
 // the model's heap (<= 4 MB).
 
+#include "app/deliveries/DeliveryReceiving.hpp"
+#include "app/deliveries/ReceivingDesk.hpp"
+#include "app/fixtures/FriendsRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/friends/FriendTrips.hpp"
 #include "app/friends/FriendsCalls.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "core/time/Date.hpp"
@@ -229,7 +234,18 @@ struct FriendsModel {
             s.friendsDisplayName = "Hazel";
             s.ageAnswer = app::AgeAnswer{.birthYear = 1990, .birthMonth = 1};
         });
-        live = std::make_shared<app::LiveFriends>(app::LiveFriends::portOf(model, nullptr, sockets), calls);
+        // No delivery inbox: the syncs here bring no deliveries.
+        app::FriendsInbox inbox({},
+                                std::make_shared<app::DeliveryReceiving>(
+                                    model.doors(), std::make_unique<app::ModelReceivingDesk>(model, nullptr, calls)),
+                                std::nullopt);
+        auto followers = std::make_unique<app::test::ModelFollowersWithoutLan>(
+            model,
+            std::make_shared<app::FriendTrips>(model.doors(), std::make_unique<app::ModelTripsSurroundings>(model)),
+            std::move(inbox));
+        live = std::make_shared<app::LiveFriends>(model.doors(),
+                                                  std::make_unique<app::ModelFriendsSurroundings>(model, nullptr),
+                                                  std::move(followers), calls, sockets);
         model.setFriends(live);
         model.follow(live);
         live->started(false);

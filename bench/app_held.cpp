@@ -4,11 +4,7 @@
 // printed beside the work. Target: under 150 ms in all.
 
 #include "SceneBenchTheme.hpp"
-#include "app/fixtures/FakeDoors.hpp"
-#include "app/held/LiveHeldItems.hpp"
-#include "app/secrets/MemorySecretStore.hpp"
-#include "app/services/stage/StageGlue.hpp"
-#include "persistence/database/AppDatabase.hpp"
+#include "app/fixtures/HeldRig.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/PetCanvas.hpp"
@@ -42,14 +38,15 @@ struct Clipboard final : app::HeldClipboard {
 
 void HotKeyToPropDrawn(benchmark::State& state) {
     const auto& theme = scene::bench::theme();
-    app::test::FakeDoors doors;
-    const auto pip = doors.f.add("Pip");
+    // The held items over the tests' rig, whose stage hooks the real stage fills.
+    app::heldtest::Rig rig;
+    const auto pip = rig.f.add("Pip");
     stage::test::FakeDesktop desktop;
     desktop.screenList = {stage::test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
     stage::test::ManualStageClock clock;
     scene::ArtworkPetArtist artist;
     scene::TextureCache cache{[&](const scene::PetPicture& p, double s, double k) { return scene::PetCanvas::image(artist, p, s, k); }};
-    stage::StageHooks hooks;
+    stage::StageHooks& hooks = rig.doors.stageHooks;
     stage::StageController controller(stage::StageDesktop{desktop, desktop, desktop, clock}, stage::StageArt{cache, artist},
                                       hooks, 1);
     stage::SystemWorldRandom random;
@@ -71,24 +68,8 @@ void HotKeyToPropDrawn(benchmark::State& state) {
     pet.id = pip;
     controller.setZida({pet});
 
-    app::StageGlue glue;
-    auto db = *persistence::AppDatabase::inMemory();
-    app::MemorySecretVault vault;
-    auto clipboard = std::make_shared<Clipboard>();
-    app::LiveHeldItems items(app::LiveHeldItems::Port{
-        .doors = doors.doors(),
-        .stage = [&]() -> app::StageGlue& { return glue; },
-        // Props go to the real held stage.
-        .held = [&]() -> stage::StageHeldItems& { return hooks.heldItems(); },
-        .passing = [&]() -> stage::StagePassing& { return hooks.passing(); },
-        .desks = [&]() -> stage::StageStations& { return hooks.stations(); },
-        .onErrand = [](const core::Uuid&) { return false; },
-        .shell = nullptr,
-        .keepQuiet = [] { return false; },
-        .draw = app::UniformDraw([] { return 0.0; }),
-        .clipboard = clipboard,
-        .store = app::HeldItemsStore(db, [&](const core::Uuid& id) { return vault.store(id); })});
-    items.syncHeld();
+    // Props go to the real held stage.
+    const auto items = rig.start(std::make_shared<Clipboard>());
 
     scene::SceneRenderer renderer(2);
     const auto scene = controller.scene(1);
@@ -97,7 +78,7 @@ void HotKeyToPropDrawn(benchmark::State& state) {
     std::vector<double> hold, draw;
     for (auto _ : state) {
         const auto start = Clock::now();
-        items.holdCopied();
+        items->holdCopied();
         const double held_ms = msSince(start);
         const auto drawStart = Clock::now();
         (void)renderer.drawChanges(*scene, image);
@@ -105,7 +86,7 @@ void HotKeyToPropDrawn(benchmark::State& state) {
         hold.push_back(held_ms);
         draw.push_back(msSince(drawStart));
         state.PauseTiming();
-        if (const auto* item = items.heldItem(pip)) items.release(item->id);
+        if (const auto* item = items->heldItem(pip)) items->release(item->id);
         (void)renderer.drawChanges(*scene, image);
         state.ResumeTiming();
     }

@@ -4,6 +4,7 @@
 
 #include "SportsBench.hpp"
 #include "app/fixtures/ScoresRig.hpp"
+#include "app/glue/cast/CastPresence.hpp"
 #include "app/scores/ScoreScenes.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/stage/StageScene.hpp"
@@ -18,33 +19,37 @@ namespace KOBBLE_BENCH_UNIT {
 using namespace kobble;
 using Status = signals::ScoreGame::Status;
 
+// The household's pets out are the ones on the stage; nobody is called in.
+struct FloorCast final : app::CastPresence {
+    const brain::Household& household;
+    explicit FloorCast(const brain::Household& household) : household(household) {}
+    std::vector<brain::Pet> onStageZida() const override { return household.outZida(); }
+    stage::StagePet stagePet(const brain::Pet& pet) const override { return {.id = pet.id, .name = pet.name}; }
+    void callEveryoneIn(double) override {}
+    void endCallIn() override {}
+};
+
 // The household's pets are the ten on the floor, all cheering for the followed side.
 struct ScoreFloor {
-    stage::bench::SportsFloor floor;
+    stage::bench::SportsFloor floor; // first: it outlives the hooks it is installed in
     app::test::ScoresRig rig;
-    app::ScoreScenes scenes{{.scores = rig.scores,
-                             .household = [this]() -> const brain::Household& { return rig.household; },
-                             .act = [](brain::BrainInput) {},
-                             .callEveryoneIn = [](double) {},
-                             .onStage = [this] { return rig.household.outZida(); },
-                             .stage = [this]() -> stage::StageScenes& { return floor.sports; },
-                             .helperCardShowing = [] { return false; },
-                             .isOnStage = [](const core::Uuid&) { return true; },
-                             .later = [](double, std::function<void()>) {},
-                             .announce = [](const std::string&) {},
-                             .pick = [](std::size_t) { return std::size_t{0}; }}}; // a reenactment
+    FloorCast cast{rig.household};
+    app::ScoreScenes scenes{rig.doors(), rig.scores, cast, app::UniformDraw([] { return 0.0; })}; // a reenactment
 
     ScoreFloor() {
+        rig.stageHooks.install(floor.sports);
         rig.follow({{.id = "h1", .tla = "HAR", .name = "Harbour", .league = "PL", .colors = "Red / White"}});
         for (const stage::StagePet& pet : floor.row.pets) {
-            brain::Pet member = brain::Pet::make(pet.id, pet.name, brain::Kind::cat, "ginger", std::nullopt, {}, {}, {}, 5,
-                                                 1, 0, brain::PetStatus{brain::petstatus::Out{}}, false, false, rig.now);
+            brain::Pet member =
+                brain::Pet::make(pet.id, pet.name, brain::Kind::cat, "ginger", std::nullopt, {}, {}, {}, 5, 1, 0,
+                                 brain::PetStatus{brain::petstatus::Out{}}, false, false, rig.now());
             member.sportsSide = "yours";
             rig.household.zida.push_back(member);
         }
     }
     helpers::HelperAlert goal() const {
-        auto alert = helpers::HelperAlert::make("scores", "goal", helpers::Urgency::normal, {.title = "GOAL"}, rig.now, rig.now);
+        const core::Date now = rig.now();
+        auto alert = helpers::HelperAlert::make("scores", "goal", helpers::Urgency::normal, {.title = "GOAL"}, now, now);
         alert.params = {{"kind", "goal"},    {"scoreline", "HAR 2–1 HIL"}, {"yours", "home"},    {"side", "home"},
                         {"home", "Harbour"}, {"away", "Hill"},             {"homeID", "h1"},     {"awayID", "a1"},
                         {"homeTLA", "HAR"},  {"awayTLA", "HIL"},           {"homeScore", "2"},   {"awayScore", "1"},
@@ -87,8 +92,9 @@ void MatchDayTick(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) teams.push_back({.id = "t" + std::to_string(i), .tla = "T", .name = "Team " + std::to_string(i), .league = "PL"});
     rig.follow(teams);
     for (int i = 0; i < 60; ++i) {
-        auto game = app::test::scoreGame("g" + std::to_string(i), rig.now.secondsSince1970 + 60 * i, Status::scheduled,
-                                         "Team " + std::to_string(i % 10), "Other " + std::to_string(i));
+        auto game = app::test::scoreGame("g" + std::to_string(i), rig.now().secondsSince1970 + 60 * i,
+                                         Status::scheduled, "Team " + std::to_string(i % 10),
+                                         "Other " + std::to_string(i));
         rig.games.push_back(game);
     }
     for (int i = 0; i < 60; ++i) {

@@ -47,7 +47,6 @@ friends::Visit visitOf(std::string id, std::string pet, bool incoming) {
 
 // Five pets away on visits "t0".."t4", five at home, and the model's friends glue with the trips in.
 struct VisitsModel : FriendsRig {
-    std::shared_ptr<app::FriendTrips> trips;
     std::vector<friends::Visit> outgoing;
     std::vector<friends::Visit> incoming;
 
@@ -61,12 +60,7 @@ struct VisitsModel : FriendsRig {
                                                  FriendsRig::start.adding(7200), std::nullopt);
               }
           }}) {
-        auto port = app::LiveFriends::portOf(*model, clipboard, sockets);
-        trips = std::make_shared<app::FriendTrips>(model->doors(),
-                                                   std::make_unique<app::ModelTripsSurroundings>(*model));
-        port.later = app::withTrips({}, trips);
-        friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
-        model->setFriends(friends);
+        followTrips();
         for (std::size_t i = 0; i < listedVisits; ++i) {
             outgoing.push_back(visitOf("t" + std::to_string(i), "Away" + std::to_string(i), false));
             incoming.push_back(visitOf("g" + std::to_string(i), "Guest" + std::to_string(i), true));

@@ -1,9 +1,13 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/plans/LivePlanner.hpp"
+#include "app/plans/Planner.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "helpers/plans/CalendarFeed.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/fixtures/DoorsWith.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/planner/PlannerViews.hpp"
 
@@ -40,23 +44,22 @@ SchoolPlan fullPlan() {
     return plan;
 }
 
-struct Desk {
-    SchoolPlan plan = fullPlan();
-    kobble::ui::PlannerModel model{{.plan = [this] { return plan; },
-                                    .storePlan = [this](SchoolPlan changed) { plan = std::move(changed); },
-                                    .now = [] { return now; },
-                                    .calendar = [] { return berlin(); },
-                                    .calendarTag = [](const std::optional<std::string>&) { return std::optional<std::string>(); },
-                                    .openLink = [](const std::string&) {}}};
-    kobble::ui::CalendarLinksCard links{{.links = [] { return std::vector<kobble::app::CalendarLink>(); },
-                                         .online = [] { return true; },
-                                         .linkHeld = [](const kobble::core::Uuid&) { return false; },
-                                         .feedCount = [this](const std::string& source) { return plan.feedCount(source); },
-                                         .connect = [](std::string, std::optional<std::string>, auto) {},
-                                         .sync = [](const kobble::core::Uuid&, auto) {},
-                                         .disconnect = [](const kobble::core::Uuid&, bool) {},
-                                         .pastedText = [] { return std::optional<std::string>(); },
-                                         .now = [] { return now; }}};
+// The planner over a full plan, on the fake doors at `now` in Berlin; nothing is pasted or opened.
+struct Desk final : kobble::app::Planner, kobble::ui::PlannerDesktop {
+    SchoolPlan kept = fullPlan();
+    kobble::app::test::FakeDoors fake;
+    kobble::brain::ManualClock clock{now, berlin()};
+    kobble::ui::PlannerModel model{doors(), *this, *this};
+    kobble::ui::CalendarLinksCard links{doors(), *this, *this};
+
+    kobble::app::Doors doors() {
+        const kobble::app::Doors doors = fake.doors();
+        return kobble::ui::test::doorsWith(doors, doors.household, clock);
+    }
+    const SchoolPlan& plan() const override { return kept; }
+    void setPlan(SchoolPlan changed) override { kept = std::move(changed); }
+    std::optional<std::string> pastedText() const override { return std::nullopt; }
+    void openLink(const std::string&) override {}
 };
 
 // The planner window's first frame over a full plan, from asking the router for it to the frame

@@ -20,7 +20,7 @@ struct FullSports {
     ui::test::PanelOnScreen screen;
 
     FullSports() {
-        const double now = world.rig.now.secondsSince1970;
+        const double now = world.rig.now().secondsSince1970;
         std::vector<helpers::FollowedTeam> teams;
         std::vector<helpers::ScoreLeague> leagues;
         for (int l = 0; l < 1000; ++l)
@@ -97,7 +97,7 @@ BENCHMARK(BM_LeagueSearchKey)->Unit(benchmark::kMillisecond);
 void BM_SportsCaches(benchmark::State& state) {
     const double before = bench::residentMegabytes();
     auto sports = std::make_unique<ui::test::SportsWorld>();
-    const double now = sports->rig.now.secondsSince1970;
+    const double now = sports->rig.now().secondsSince1970;
     std::vector<helpers::ScoreLeague> leagues;
     for (int l = 0; l < 1000; ++l)
         leagues.push_back({.code = "L" + std::to_string(l), .name = "League " + std::to_string(l), .sport = "soccer",

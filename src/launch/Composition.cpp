@@ -365,14 +365,14 @@ std::shared_ptr<app::LiveBackups> Composition::makeBackups() {
 std::shared_ptr<app::LivePacks> Composition::makePacks(const ServiceParts& service) {
     return std::make_shared<app::LivePacks>(
         model_.doors().online,
-        app::LivePacks::Port{
-            .key = service.packsKey,
-            .domain = service.domain,
-            .serviceBase = service.serviceBase,
-            .store = std::make_shared<content::PackStore>(platform::installedPacks(service.packsKey)),
-            .trial = platform::trialContent(content_.folder),
-            .get = platform::packsGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
-                .bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes), .timeoutMs = 60'000}))},
+        app::LivePacks::Setup{.key = service.packsKey,
+                              .domain = service.domain,
+                              .serviceBase = service.serviceBase,
+                              .store = std::make_shared<content::PackStore>(platform::installedPacks(service.packsKey)),
+                              .trial = platform::trialContent(content_.folder)},
+        std::make_unique<platform::HttpPackDownloads>(std::make_shared<platform::QtHttpTransport>(
+            platform::QtHttpTransport::Options{.bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes),
+                                               .timeoutMs = 60'000})),
         content_.packs);
 }
 
@@ -452,7 +452,7 @@ void Composition::offerDebugVerbs() {
     app::addFriendsDebugVerbs(debugVerbs_, model_);
     app::addNearbyDebugVerbs(debugVerbs_, model_);
     app::addLookDebugVerbs(debugVerbs_, model_);
-    app::addScoreDebugVerbs(debugVerbs_, model_, scores_->scores);
+    app::addScoreDebugVerbs(debugVerbs_, model_.doors(), scores_->scores);
     app::addHelperCentreDebugVerbs(debugVerbs_, model_);
     app::addWindowDebugVerbs(debugVerbs_, *windowDoor_);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);

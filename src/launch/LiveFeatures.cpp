@@ -9,13 +9,16 @@
 #include "app/deliveries/ModelDeliverySurroundings.hpp"
 #include "app/deliveries/LiveDeliveries.hpp"
 #include "app/deliveries/ReceivingDesk.hpp"
+#include "app/friends/FriendTrips.hpp"
+#include "app/friends/FriendsFollowers.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/nearby/LiveLook.hpp"
 #include "app/nearby/LiveNearby.hpp"
 #include "app/nearby/ModelSendingSurroundings.hpp"
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/helpers/runs/SitUp.hpp"
+#include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"
@@ -56,22 +59,39 @@ std::shared_ptr<app::FriendsCalls> friendsCalls(core::MainQueue& main, const std
     return std::make_shared<platform::friends::ClientFriendsCalls>(std::move(client));
 }
 
+// The followers of the friends' syncs over the model, and LAN Mode, while it is there, learning
+// the friends' keys.
+class ProgramFriendsFollowers final : public app::ModelFriendsFollowers {
+public:
+    ProgramFriendsFollowers(app::AppModel& model, std::shared_ptr<app::FriendTrips> trips, app::FriendsInbox inbox,
+                            std::weak_ptr<app::LiveNearby> nearby)
+        : ModelFriendsFollowers(model, std::move(trips), std::move(inbox)), nearby_(std::move(nearby)) {}
+
+    void friendsChanged(const std::vector<friends::Friend>& /*friends*/) override {
+        if (const auto live = nearby_.lock()) live->friendsChanged();
+    }
+
+private:
+    std::weak_ptr<app::LiveNearby> nearby_;
+};
+
 // The friends glue over `calls`: what a sync finds waiting goes into the delivery inbox, the
 // mailbox is asked about between syncs and LAN Mode learns the friends' keys.
 void installFriends(app::AppModel& model, const std::shared_ptr<app::FriendsCalls>& calls,
                     const std::optional<core::ed25519::PublicKey>& deliveryPassKey,
                     std::shared_ptr<app::HeldClipboard> clipboard, const std::shared_ptr<app::LiveDeliveries>& deliveries,
                     const std::shared_ptr<app::LiveNearby>& nearby) {
-    auto port =
-        app::LiveFriends::portOf(model, std::move(clipboard), std::make_shared<platform::friends::LiveWebSocketFactory>());
-    port.later.nearbyFriends = [weak = std::weak_ptr(nearby)](const std::vector<friends::Friend>&) {
-        if (const auto live = weak.lock()) live->friendsChanged();
-    };
-    port.later.withInbox(deliveries).withReceiving(
-        std::make_shared<app::DeliveryReceiving>(model.doors(),
-                                                 std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
-        deliveryPassKey);
-    auto friends = std::make_shared<app::LiveFriends>(std::move(port), calls);
+    auto followers = std::make_unique<ProgramFriendsFollowers>(
+        model,
+        std::make_shared<app::FriendTrips>(model.doors(), std::make_unique<app::ModelTripsSurroundings>(model)),
+        app::FriendsInbox(deliveries,
+                          std::make_shared<app::DeliveryReceiving>(
+                              model.doors(), std::make_unique<app::ModelReceivingDesk>(model, deliveries, calls)),
+                          deliveryPassKey),
+        nearby);
+    auto friends = std::make_shared<app::LiveFriends>(
+        model.doors(), std::make_unique<app::ModelFriendsSurroundings>(model, std::move(clipboard)),
+        std::move(followers), calls, std::make_shared<platform::friends::LiveWebSocketFactory>());
     deliveries->askMailbox(std::make_unique<app::MailboxTick>(
         model.doors(), std::make_unique<app::ModelFriendsMailbox>(model, friends, calls)));
     model.setFriends(friends);
@@ -88,13 +108,12 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     helperParts.readers = platform::webOptionReaders();
     helperParts.serviceBase = service.serviceBase;
     helperParts.desktopWeather = service.desktopWeather;
-    helperParts.sitUp = [&model](const app::AgentRuns& agents) {
-        return std::make_unique<app::SitUp>(model.doors(), std::make_unique<app::ModelSitUpSurroundings>(model),
-                                            std::make_shared<platform::PowerAssertion>(), agents);
-    };
-    helperParts.reminders.copyToTasks = [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
-        if (const auto hub = weak.lock()) hub->addTask(title, due);
-    };
+    helperParts.sitUp = std::make_unique<app::ModelSitUpSurroundings>(model);
+    helperParts.sleepLock = std::make_shared<platform::PowerAssertion>();
+    helperParts.reminders = std::make_unique<app::ModelReminderOutlets>(
+        model, [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
+            if (const auto hub = weak.lock()) hub->addTask(title, due);
+        });
     model.setHelpers(std::make_shared<app::LiveHelpers>(
         model.doors(), model.services().hub,
         std::make_unique<app::ModelHelperSurroundings>(model, app::xdgDataDirs(), &scores), std::move(helperParts),
@@ -105,9 +124,12 @@ void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
     model.setLife(std::make_shared<app::LiveLife>(model.doors(), std::make_unique<app::ModelLifeSurroundings>(model),
                                                    bundle, stage ? stage->controller().reports : offstageReports));
     const auto clipboard = std::make_shared<platform::QtHeldClipboard>();
-    auto heldPort = app::LiveHeldItems::portOf(model, clipboard, platform::heldItemSecrets());
-    heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(main);
-    auto held = std::make_shared<app::LiveHeldItems>(std::move(heldPort));
+    auto held = std::make_shared<app::LiveHeldItems>(
+        model.doors(), std::make_unique<app::ModelHeldSurroundings>(model),
+        app::LiveHeldItems::Parts{.draw = app::UniformDraw(),
+                                  .clipboard = clipboard,
+                                  .store = app::HeldItemsStore(model.database(), platform::heldItemSecrets()),
+                                  .previews = std::make_shared<platform::QtHeldPreviews>(main)});
     if (stage) {
         // Weakly: the stage may outlive the model's held items.
         stage->takeDrops(

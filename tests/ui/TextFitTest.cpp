@@ -65,7 +65,7 @@ TEST_P(TextFit, EachSettingsPaneAndItsSmallWindows) {
         ASSERT_TRUE(s.show(*core::enumFromId<SettingsTab>(id))) << id;
         look(s.screen, "settings-" + std::string(id));
     }
-    s.pending = {app::PermissionNeed::calendar, app::PermissionNeed::downloads};
+    s.around.pending = {app::PermissionNeed::calendar, app::PermissionNeed::downloads};
     s.screen.router.door().open(app::windows::Screen{"permissions"});
     QQuickWindow* permissions = s.screen.router.window("permissions");
     ASSERT_TRUE(permissions);

@@ -285,14 +285,4 @@ void FriendTrips::visitsTick() {
     }
 }
 
-LiveFriends::Later withTrips(LiveFriends::Later later, std::shared_ptr<FriendTrips> trips) {
-    later.syncTripsAndGuests =
-        [trips](const std::vector<friends::Visit>& outgoing, const std::vector<friends::Visit>& incoming,
-                std::function<void()> done) { trips->sync(outgoing, incoming, std::move(done)); };
-    later.visitsTick = [trips] { trips->visitsTick(); };
-    later.callHome = [trips](const core::Uuid& pet, const std::optional<std::string>& visit,
-                             std::function<void()> done) { trips->callHome(pet, visit, std::move(done)); };
-    return later;
-}
-
 } // namespace kobble::app

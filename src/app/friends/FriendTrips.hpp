@@ -74,7 +74,4 @@ private:
     std::set<std::string> settledTrips_;
 };
 
-// Fills the trips and guests seams of `later` with `trips`.
-LiveFriends::Later withTrips(LiveFriends::Later later, std::shared_ptr<FriendTrips> trips);
-
 } // namespace kobble::app

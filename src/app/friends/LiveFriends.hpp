@@ -1,22 +1,17 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/friends/FriendsCalls.hpp"
-#include "app/friends/VisitRoads.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/services/household/Friends.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/BrainFwd.hpp"
-#include "brain/mind/LineRequest.hpp"
-#include "brain/mind/StageEffect.hpp"
-#include "core/Ed25519.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "friends/live/LiveLink.hpp"
 #include "friends/live/PokeSyncer.hpp"
-#include "friends/records/WaitingDelivery.hpp"
 #include "persistence/stores/FriendRecord.hpp"
 
-#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,16 +22,10 @@
 #include <utility>
 #include <vector>
 
-namespace kobble::persistence {
-class AppDatabase;
-}
-
 namespace kobble::app {
 
-class AppModel;
-class DeliveryReceiving;
-class HeldClipboard;
-class LiveDeliveries;
+class FriendsFollowers;
+class FriendsSurroundings;
 struct AppSettings;
 
 // The model's side of the friends service on this computer: membership, the sync that brings the
@@ -45,86 +34,14 @@ struct AppSettings;
 // two syncs never interleave. Main thread only.
 class LiveFriends final : public Friends, public ModelRounds {
 public:
-    // What other parts of the household's friends life do with a sync or a parting. Each does
-    // nothing until the composition gives it; a `done` is called exactly once: the sync under way
-    // waits for it.
-    struct Later {
-        // LAN Mode learns the friends' keys.
-        std::function<void(const std::vector<friends::Friend>&)> nearbyFriends = [](const auto&) {};
-        // Trips of the household's pets and stays of friends' pets follow the visits.
-        std::function<void(const std::vector<friends::Visit>& outgoing, const std::vector<friends::Visit>& incoming,
-                           std::function<void()> done)>
-            syncTripsAndGuests = [](const auto&, const auto&, std::function<void()> done) { done(); };
-        // The visits check (FriendTrips): goodbyes and trip endings on time. Left empty, no check runs.
-        std::function<void()> visitsTick;
-        // Brings a called-back pet home; its visit, when it has one, is never ended again. Left
-        // empty, no pet is called back.
-        std::function<void(const core::Uuid& pet, const std::optional<std::string>& visit, std::function<void()> done)>
-            callHome;
-        // Deliveries waiting at the service are screened, opened and admitted.
-        std::function<void(const std::vector<friends::WaitingDelivery>&, std::function<void()> done)>
-            receiveDeliveries = [](const auto&, std::function<void()> done) { done(); };
-        // The delivery inbox drops what a household sent, or everything.
-        std::function<void(const std::string& friendID)> dropDeliveriesFrom = [](const std::string&) {};
-        std::function<void()> eraseDeliveries = [] {};
-        // Friends answered a sync: what an earlier run left on its way can go now.
-        std::function<void()> finishSends = [] {};
-        // The notes kept with a friend, or with everyone, go; look around stops.
-        std::function<void(const std::optional<std::string>& friendID)> forgetNotes = [](const auto&) {};
-        std::function<void()> stopLookAround = [] {};
-
-        // The delivery inbox forgets a friend's deliveries, or all of them, as the household does,
-        // while it is there.
-        Later& withInbox(std::weak_ptr<LiveDeliveries> inbox);
-        // The deliveries a sync finds waiting are taken in by `receiving`, their sender passes
-        // checked with `passKey` (none: every delivery is dropped).
-        Later& withReceiving(std::shared_ptr<DeliveryReceiving> receiving,
-                             std::optional<core::ed25519::PublicKey> passKey);
-    };
-
     using EngineChange = std::function<episodes::EngineEvents(episodes::HouseholdEngine&)>;
 
-    struct Port {
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> setSettings;
-        std::function<bool()> online;
-        std::function<bool()> oldEnough;
-        std::function<bool()> headless;
-        std::function<core::Date()> now;
-        std::function<const brain::Brain&()> brain;
-        std::function<signals::SignalSnapshot()> snapshot;
-        std::function<bool()> stageHidden;
-        std::function<bool()> screenLocked;
-        // Full screen, a call, focus or quiet hours.
-        std::function<bool(const signals::SignalSnapshot&)> blocked;
-        std::function<void(const core::Uuid& pet, std::string_view line, audio::VoiceCall call)> speak;
-        // A uniform pick below `count`, from the system's random source.
-        std::function<std::size_t(std::size_t count)> pick;
-        // Changes the household on the brain thread; `done` once the change is back.
-        std::function<void(EngineChange change, std::function<void()> done)> perform;
-        std::function<void()> refreshCast;
-        // Tells the model's poll that the service has just answered.
-        std::function<void(core::Date)> stampRefresh;
-        std::function<std::shared_ptr<persistence::AppDatabase>()> database;
-        std::function<void(const std::string&)> copyText;
-        // --- guests on the desktop (LiveFriendsGuests.cpp) ---
-        // Work for the main thread `seconds` from now, dropped once the model is gone.
-        std::function<void(double seconds, std::function<void()> job)> after;
-        // A quiet line with parameters and no call, its voice rationed as ambient.
-        std::function<void(const core::Uuid& pet, brain::LineRequest line)> sayQuietly;
-        std::function<void(const core::Uuid& pet, brain::StageEffect effect)> effect;
-        std::function<void(episodes::EngineInput input)> actOnEngine;
-        std::function<void()> sendStrayAway;
-        VisitRoads visits;
-        std::shared_ptr<friends::LiveSocketFactory> sockets;
-        Later later;
-    };
-    // Invite links go to `clipboard`; the live link opens its sockets from `sockets`; notes and look
-    // around are the model's LAN Mode's and look around's.
-    static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard,
-                       std::shared_ptr<friends::LiveSocketFactory> sockets);
-
-    LiveFriends(Port port, std::shared_ptr<FriendsCalls> calls);
+    // From the model's doors it reads and changes the household, waits, speaks and learns of the
+    // desktop; `surroundings` reach what no door gives, `followers` follow its syncs and partings,
+    // `calls` reach the friends service and the live link opens its sockets from `sockets`.
+    LiveFriends(const Doors& doors, std::unique_ptr<FriendsSurroundings> surroundings,
+                std::unique_ptr<FriendsFollowers> followers, std::shared_ptr<FriendsCalls> calls,
+                std::shared_ptr<friends::LiveSocketFactory> sockets);
     ~LiveFriends() override;
     LiveFriends(const LiveFriends&) = delete;
     LiveFriends& operator=(const LiveFriends&) = delete;
@@ -188,9 +105,7 @@ public:
     void announceMenuOutcome(const std::string& announcement, const core::Uuid& guest) override;
 
     // --- away pets, visit limits and call back (LiveFriendsAway.cpp) ---
-    void visitsTick() override {
-        if (port_.later.visitsTick) port_.later.visitsTick();
-    }
+    void visitsTick() override;
     // A pet at a friend's is called home; the service is told first when this household is there.
     void callBack(const core::Uuid& pet, std::function<void(std::optional<std::string>)> done) override;
     bool canSendVisit(const friends::Friend& friendHome) const override;
@@ -223,6 +138,8 @@ private:
     // The trip of a pet whose visit the service made begins, and the sync brings the visit in.
     void leaveOnVisit(const core::Uuid& pet, const friends::Friend& to, const friends::Visit& visit);
     void notify();
+    // One change of the household on the brain thread; `done` once it is back.
+    void perform(EngineChange change, std::function<void()> done);
     // `job` runs only while this object exists.
     template <class Job>
     auto guarded(Job job) {
@@ -253,8 +170,18 @@ private:
     template <class Then>
     FriendsCalls::Done<void> answering(std::string failureTitle, Outcome done, Then then);
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    MainTimer& timer_;
+    HouseholdVoice& voice_;
+    const OnlineState& online_;
+    const DesktopSituation& desktop_;
+    stage::StageHooks& stage_;
+    std::unique_ptr<FriendsSurroundings> surroundings_;
+    std::unique_ptr<FriendsFollowers> followers_;
     std::shared_ptr<FriendsCalls> calls_;
+    std::shared_ptr<friends::LiveSocketFactory> sockets_;
     bool identityPresent_ = true;
     std::vector<friends::Friend> friends_;
     std::vector<friends::Visit> incoming_;

@@ -1,4 +1,7 @@
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsAway.hpp"
+#include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
@@ -19,29 +22,29 @@ bool alreadyOver(const friends::EndpointError& error) {
 } // namespace
 
 bool LiveFriends::canSendVisit(const friends::Friend& friendHome) const {
-    return friendsAway::canSendVisit(port_.brain(), friendHome);
+    return friendsAway::canSendVisit(household_.brain(), friendHome);
 }
 
 std::optional<std::string> LiveFriends::visitLimitReason(const friends::Friend* friendHome) const {
-    return friendsAway::visitLimitReason(port_.brain(), friendHome);
+    return friendsAway::visitLimitReason(household_.brain(), friendHome);
 }
 
 std::string LiveFriends::visitLimitLine(const friends::Friend* friendHome) const {
-    return friendsAway::visitLimitLine(port_.brain(), friendHome);
+    return friendsAway::visitLimitLine(household_.brain(), friendHome);
 }
 
 void LiveFriends::callBack(const core::Uuid& pet, std::function<void(std::optional<std::string>)> done) {
-    const auto away = friendsAway::awayZida(port_.brain(), friends_);
+    const auto away = friendsAway::awayZida(household_.brain(), friends_);
     const auto found = std::ranges::find(away, pet, [](const AwayInfo& info) { return info.pet.id; });
-    if (found == away.end() || !port_.later.callHome) return done(std::nullopt);
+    if (found == away.end()) return done(std::nullopt);
     auto home = [this, pet, visit = found->visit, name = found->pet.name, done]() {
-        port_.later.callHome(
+        followers_->callHome(
             pet, visit, guarded([this, name, done] {
                 refreshFriends([name, done] { done(content::L("{name} is coming home", {{"name", name}})); });
             }));
     };
     // Offline or not joined, the pet comes home on this computer alone; the next sync finds no trip.
-    if (found->spot || !found->visit || !port_.online() || !joined()) return home();
+    if (found->spot || !found->visit || !online_.online() || !joined()) return home();
     calls_->endVisit(*found->visit, {}, guarded([home, done](const FriendsCalls::Result<void>& ended) {
         if (ended || alreadyOver(ended.error())) return home();
         done(std::nullopt);

@@ -1,3 +1,5 @@
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "friends/badges/HouseholdBadge.hpp"
@@ -20,19 +22,19 @@ void LiveFriends::refreshBadgeSlots() {
     for (const friends::Friend& f : friends_) ids.insert(f.id);
     for (const friends::Visit& visit : incoming_) ids.insert(visit.from);
     if (ids.empty()) return;
-    const friends::BadgeSlots& stored = port_.settings().friendBadgeSlots;
+    const friends::BadgeSlots& stored = household_.settings().friendBadgeSlots;
     friends::BadgeSlots resolved = friends::HouseholdBadges::resolve(idsOf(std::move(ids)), stored);
     // Without a friends list (none synced yet, or only a visitor), households not seen now keep
     // their colours until one arrives.
     if (friends_.empty()) resolved.insert(stored.begin(), stored.end());
     if (resolved == stored) return;
-    AppSettings settings = port_.settings();
+    AppSettings settings = household_.settings();
     settings.friendBadgeSlots = std::move(resolved);
-    port_.setSettings(std::move(settings));
+    changes_.setSettings(std::move(settings));
 }
 
 friends::BadgeSlots LiveFriends::badgeSlotsIncluding(const std::string& household) const {
-    const friends::BadgeSlots& stored = port_.settings().friendBadgeSlots;
+    const friends::BadgeSlots& stored = household_.settings().friendBadgeSlots;
     if (stored.contains(household)) return stored;
     std::set<std::string> ids{household};
     for (const auto& [id, slot] : stored) ids.insert(id);

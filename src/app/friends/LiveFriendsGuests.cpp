@@ -1,8 +1,17 @@
 #include "app/friends/LiveFriends.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/mind/StageEffect.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "content/text/Localization.hpp"
@@ -80,9 +89,13 @@ std::optional<scene::PetMenu> LiveFriends::guestMenu(const core::Uuid& guest, co
 }
 
 std::optional<scene::PetMenu> LiveFriends::strayMenu(const core::Uuid& /*guest*/, const content::StrayDefinition& stray) {
-    const auto& visit = port_.brain().household.stray;
+    const auto& visit = household_.brain().household.stray;
     const bool asked = visit && visit->askedToMoveIn;
-    auto act = [this](episodes::EngineInput input) { return guarded([this, input] { port_.actOnEngine(input); }); };
+    auto act = [this](episodes::EngineInput input) {
+        return guarded([this, input] {
+            changes_.perform([input](episodes::HouseholdEngine& engine) { return engine.handle(input); }, {});
+        });
+    };
     std::vector<scene::PetMenuItem> first{
         {"stray.feed", L("Give a snack"), "fork.knife", Tone::normal, act(episodes::EngineInput{episodes::input::FeedStray{}})}};
     if (asked) {
@@ -90,7 +103,7 @@ std::optional<scene::PetMenu> LiveFriends::strayMenu(const core::Uuid& /*guest*/
                            act(episodes::EngineInput{episodes::input::AcceptStray{}}));
     }
     std::vector<scene::PetMenuItem> second{
-        {"stray.away", L("Send away"), "hand.wave", Tone::quiet, guarded([this] { port_.sendStrayAway(); })}};
+        {"stray.away", L("Send away"), "hand.wave", Tone::quiet, guarded([this] { surroundings_->sendStrayAway(); })}};
     return scene::PetMenu(L("{name}, a stray", {{"name", stray.name}}), {std::move(first), std::move(second)});
 }
 
@@ -103,13 +116,13 @@ void LiveFriends::sendGuestHome(const friends::Visit& visit, Outcome done) {
 void LiveFriends::sendHome(const friends::Visit& visit) {
     // Queued before the exit's own step, so the brain records the sending home before the stay ends;
     // the farewell chosen below does not yet see it.
-    port_.perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestSentHome(brain, id); }),
-                  [] {});
+    perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestSentHome(brain, id); }),
+            [] {});
     beginGuestExit(visit, true);
 }
 
 bool LiveFriends::sendGuestsHomeTo(const std::string& household) {
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     bool any = false;
     for (const friends::Visit& visit : std::vector(incoming_)) {
         if (visit.from != household || !visit.isOn(now) || settledGuests_.contains(visit.id)) continue;
@@ -122,36 +135,36 @@ bool LiveFriends::sendGuestsHomeTo(const std::string& household) {
 void LiveFriends::beginGuestExit(const friends::Visit& visit, bool endIt) {
     if (guestExit_.contains(visit.id)) return;
     const core::Uuid onStage = stageIDOf(visit);
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     guestExit_[visit.id] = now.adding(guestLeavingSeconds);
     notify();
 
-    const brain::Brain& brain = port_.brain();
+    const brain::Brain& brain = household_.brain();
     const auto stay = brain::travel::guest(brain, visit.id);
     const Goodbye goodbye = goodbyeOf(stay, now);
-    port_.sayQuietly(onStage, brain::LineRequest{std::string(goodbye.line), {{"home", visit.fromName}}});
-    port_.effect(onStage, goodbye.effect);
+    voice_.speakLine(onStage, brain::LineRequest{std::string(goodbye.line), {{"home", visit.fromName}}});
+    voice_.effect(onStage, goodbye.effect);
     auto labels = crossLabels(stay, brain.household.names(), visit);
 
     const bool tell = endIt || !labels.empty();
-    port_.perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestLeft(brain, id); }),
-                  guarded([this, tell, id = visit.id, labels = std::move(labels)]() mutable {
-                      if (!tell || !port_.online() || !joined()) return;
-                      // A failure changes nothing here: the guest leaves all the same.
-                      calls_->endVisit(id, std::move(labels),
-                                       guarded([this](const FriendsCalls::Result<void>&) { refreshFriends({}); }));
-                  }));
-    port_.after(guestSettleSeconds, guarded([this, id = visit.id] {
+    perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestLeft(brain, id); }),
+            guarded([this, tell, id = visit.id, labels = std::move(labels)]() mutable {
+                if (!tell || !online_.online() || !joined()) return;
+                // A failure changes nothing here: the guest leaves all the same.
+                calls_->endVisit(id, std::move(labels),
+                                 guarded([this](const FriendsCalls::Result<void>&) { refreshFriends({}); }));
+            }));
+    timer_.later(guestSettleSeconds, guarded([this, id = visit.id] {
                     guestExit_.erase(id);
                     settledGuests_.insert(id);
                     notify();
-                    port_.refreshCast();
+                    surroundings_->refreshStageZida();
                 }));
 }
 
 void LiveFriends::guestPetted(const friends::Visit& visit) {
-    port_.perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestPetted(brain, id); }),
-                  [] {});
+    perform(onGuest(visit.id, [](brain::Brain& brain, const std::string& id) { brain::travel::guestPetted(brain, id); }),
+            [] {});
 }
 
 } // namespace kobble::app

@@ -1,6 +1,11 @@
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Base64.hpp"
 #include "friends/badges/InviteFingerprint.hpp"
@@ -41,13 +46,13 @@ std::optional<std::string> LiveFriends::knownInviter(const std::string& fingerpr
         if (fingerprintOf(known) == fingerprint) return known.displayName;
     if (remembered_) return rememberedName(*remembered_, fingerprint);
     // Before this run's first sync, as the last run left them.
-    const auto db = port_.database();
+    const auto db = household_.database();
     if (!db) return std::nullopt;
     return rememberedName(db->friends().value_or(std::vector<persistence::FriendRecord>{}), fingerprint);
 }
 
 void LiveFriends::rememberFriends() {
-    const auto db = port_.database();
+    const auto db = household_.database();
     if (!db) return;
     if (!remembered_) remembered_ = db->friends().value_or(std::vector<persistence::FriendRecord>{});
     for (const friends::Friend& known : friends_) {
@@ -57,7 +62,7 @@ void LiveFriends::rememberFriends() {
         persistence::FriendRecord record{.id = known.id,
                                          .displayName = known.displayName,
                                          .summaryJSON = "{}",
-                                         .addedAt = kept != remembered_->end() ? kept->addedAt : port_.now(),
+                                         .addedAt = kept != remembered_->end() ? kept->addedAt : clock_.now(),
                                          .blocked = known.status == friends::Friend::Status::blocked,
                                          .fingerprint = fingerprint};
         if (kept != remembered_->end() && *kept == record) continue;
@@ -72,15 +77,15 @@ void LiveFriends::rememberFriends() {
 
 void LiveFriends::createInvite(Outcome done) {
     const std::string title = L("No link made");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     calls_->createInvite(
         guarded([this, title, done = std::move(done)](const FriendsCalls::Result<friends::Invite>& invite) {
             if (!invite) return done(friendsOutcome::failure(title, invite.error()));
             // Stamped before the copy: the poll stays brisk for the week the link may be used in.
-            AppSettings settings = port_.settings();
-            settings.lastInviteAt = port_.now();
-            port_.setSettings(std::move(settings));
-            port_.copyText(invite->url);
+            AppSettings settings = household_.settings();
+            settings.lastInviteAt = clock_.now();
+            changes_.setSettings(std::move(settings));
+            surroundings_->copyText(invite->url);
             done(friendsOutcome::success(L("Invite link copied"),
                                          L("Send it to your friend. Both of you have to accept.")));
         }));
@@ -88,7 +93,7 @@ void LiveFriends::createInvite(Outcome done) {
 
 void LiveFriends::acceptInvite(const std::string& code, Outcome done) {
     const std::string title = L("Not added");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     // Only the link's own code carries its fingerprint; a code typed in by hand goes without.
     std::optional<std::string> fingerprint;
     if (pending_ && pending_->code == code) fingerprint = pending_->fingerprint;
@@ -107,7 +112,7 @@ void LiveFriends::acceptInvite(const std::string& code, Outcome done) {
 
 void LiveFriends::confirmFriend(const std::string& friendID, Outcome done) {
     const std::string title = L("Not confirmed");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     calls_->confirm(friendID, guarded([this, title, done = std::move(done)](const FriendsCalls::Result<void>& confirmed) mutable {
         FriendsOutcome outcome =
             confirmed ? friendsOutcome::success(L("You're friends")) : friendsOutcome::failure(title, confirmed.error());

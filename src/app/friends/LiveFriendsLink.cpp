@@ -1,6 +1,11 @@
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsRules.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "core/Log.hpp"
 #include "core/codec/EnumIds.hpp"
 
@@ -20,14 +25,14 @@ std::string pokedAbout(const protocol::LivePokes& pokes) {
 // The link is made the first time it is wanted and kept from then on; the conditions open and
 // close its connection.
 void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
-    if (port_.headless()) return;
+    if (surroundings_->headless()) return;
     const auto conditions = friendsRules::liveLinkConditions(
-        {.online = port_.online(), .joined = joined(), .ageAllowed = port_.oldEnough()}, friends_,
-        port_.settings().lastInviteAt, snapshot, port_.screenLocked(), port_.now());
+        {.online = online_.online(), .joined = joined(), .ageAllowed = online_.oldEnough()}, friends_,
+        household_.settings().lastInviteAt, snapshot, desktop_.screenLocked(), clock_.now());
     if (!link_) {
         if (!conditions.wanted()) return;
         link_ = std::make_unique<friends::LiveLink>(
-            port_.sockets, [this](auto made) { calls_->liveRequest(std::move(made)); },
+            sockets_, [this](auto made) { calls_->liveRequest(std::move(made)); },
             friends::LiveLink::Listeners{
                 .onPoke =
                     [this](const protocol::LivePokes& pokes) {
@@ -37,7 +42,7 @@ void LiveFriends::liveLinkTick(const signals::SignalSnapshot& snapshot) {
                 // Whatever changed while no link was open is fetched once it opens.
                 .onConnected = [this] { refresh(); },
             },
-            port_.now);
+            [this] { return clock_.now(); });
     }
     link_->update(conditions);
     link_->tick();

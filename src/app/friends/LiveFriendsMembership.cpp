@@ -1,5 +1,10 @@
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/friends/FriendsRules.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
@@ -10,7 +15,7 @@
 
 namespace kobble::app {
 
-friends::HouseholdSummary LiveFriends::friendsSummary() const { return friendsRules::summary(port_.brain()); }
+friends::HouseholdSummary LiveFriends::friendsSummary() const { return friendsRules::summary(household_.brain()); }
 
 void LiveFriends::checkFriendsIdentity(std::function<void()> done) {
     calls_->isRegistered(guarded([this, done = std::move(done)](bool registered) {
@@ -24,15 +29,15 @@ void LiveFriends::checkFriendsIdentity(std::function<void()> done) {
 
 void LiveFriends::joinFriends(const std::string& displayName, Refusal done) {
     // The age comes first: a child offline hears why Friends is closed to them, not about the network.
-    if (!port_.oldEnough()) return done(friendsOutcome::tooYoung());
-    if (!port_.online()) return done(friendsOutcome::needsOnline());
+    if (!online_.oldEnough()) return done(friendsOutcome::tooYoung());
+    if (!online_.online()) return done(friendsOutcome::needsOnline());
     calls_->registerHousehold(
         displayName, friendsSummary(),
         guarded([this, displayName, done = std::move(done)](const FriendsCalls::Result<void>& registered) mutable {
             if (!registered) return done(friendsOutcome::describe(registered.error()));
-            AppSettings settings = port_.settings();
+            AppSettings settings = household_.settings();
             settings.friendsDisplayName = displayName;
-            port_.setSettings(std::move(settings));
+            changes_.setSettings(std::move(settings));
             identityPresent_ = true;
             notify();
             refreshFriends([done = std::move(done)] { done(std::nullopt); });
@@ -40,31 +45,31 @@ void LiveFriends::joinFriends(const std::string& displayName, Refusal done) {
 }
 
 void LiveFriends::leaveFriends(Refusal done) {
-    if (!port_.online()) return done(friendsOutcome::needsOnline());
+    if (!online_.online()) return done(friendsOutcome::needsOnline());
     calls_->deleteEverything(guarded([this, done = std::move(done)](const FriendsCalls::Result<void>& deleted) mutable {
         // Until the service has let go, nothing here is erased.
         if (!deleted) return done(friendsOutcome::describe(deleted.error()));
-        const auto db = port_.database();
+        const auto db = household_.database();
         // The service has already forgotten the household: what this computer fails to erase stays unread.
         if (db) (void)db->deleteAllFriends();
         remembered_.reset();
         endStaysAtFriends();
-        port_.later.eraseDeliveries();
-        port_.later.stopLookAround();
-        AppSettings settings = port_.settings();
+        followers_->eraseDeliveries();
+        followers_->stopLookAround();
+        AppSettings settings = household_.settings();
         settings.lookPass.reset();
         settings.friendsDisplayName.reset();
-        port_.setSettings(std::move(settings));
+        changes_.setSettings(std::move(settings));
         friends_.clear();
         if (db) (void)db->clearNotes();
-        port_.later.forgetNotes(std::nullopt);
+        followers_->forgetNotes(std::nullopt);
         forgetVisits(std::move(done));
     }));
 }
 
 // Pets staying at a friend's come home well; those on holiday at an atlas place stay away.
 void LiveFriends::endStaysAtFriends() {
-    port_.perform(
+    perform(
         [](episodes::HouseholdEngine& engine) {
             episodes::EngineEvents events;
             for (const brain::AwayTrip& trip : brain::travel::trips(engine.brain)) {
@@ -82,13 +87,13 @@ void LiveFriends::forgetVisits(Refusal done) {
     outgoing_.clear();
     lastPulse_.reset();
     notify();
-    port_.perform(
+    perform(
         [](episodes::HouseholdEngine& engine) {
             engine.brain.household.guests.reset();
             return episodes::EngineEvents{};
         },
         guarded([this, done = std::move(done)]() mutable {
-            port_.refreshCast();
+            surroundings_->refreshStageZida();
             done(std::nullopt);
         }));
 }

@@ -1,3 +1,6 @@
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "content/text/Localization.hpp"
@@ -18,7 +21,7 @@ FriendsCalls::Done<void> LiveFriends::answering(std::string failureTitle, Outcom
 
 void LiveFriends::removeFriend(const friends::Friend& friendHome, Outcome done) {
     const std::string title = L("Not removed");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     calls_->remove(friendHome.id, answering(title, std::move(done), [this, friendHome](Outcome done) {
                        forgetNotesWith(friendHome.id);
                        refreshFriends([done = std::move(done), name = friendHome.displayName] {
@@ -29,9 +32,9 @@ void LiveFriends::removeFriend(const friends::Friend& friendHome, Outcome done) 
 
 void LiveFriends::blockFriend(const friends::Friend& friendHome, Outcome done) {
     const std::string title = L("Not blocked");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     calls_->block(friendHome.id, answering(title, std::move(done), [this, friendHome](Outcome done) {
-                      port_.later.dropDeliveriesFrom(friendHome.id);
+                      followers_->dropDeliveriesFrom(friendHome.id);
                       forgetNotesWith(friendHome.id);
                       const bool guestsLeft = sendGuestsHomeTo(friendHome.id);
                       refreshFriends([done = std::move(done), name = friendHome.displayName, guestsLeft] {
@@ -45,7 +48,7 @@ void LiveFriends::blockFriend(const friends::Friend& friendHome, Outcome done) {
 // Blocking is a call of its own: a report changes nothing here.
 void LiveFriends::reportFriend(const friends::Friend& friendHome, const std::string& reason, Outcome done) {
     const std::string title = L("Not reported");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     calls_->report(friendHome.id, reason, answering(title, std::move(done), [](Outcome done) {
                        done(friendsOutcome::success(L("Report sent"), L("Thank you. We'll take a look.")));
                    }));
@@ -57,8 +60,8 @@ void LiveFriends::securityCode(const std::string& friendID, std::function<void(s
 
 // The friendship has ended at the service; notes this computer fails to delete are only left unread.
 void LiveFriends::forgetNotesWith(const std::string& friendID) {
-    if (const auto db = port_.database()) (void)db->deleteNotes(friendID);
-    port_.later.forgetNotes(friendID);
+    if (const auto db = household_.database()) (void)db->deleteNotes(friendID);
+    followers_->forgetNotes(friendID);
 }
 
 } // namespace kobble::app

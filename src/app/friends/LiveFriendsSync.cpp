@@ -1,8 +1,14 @@
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/friends/FriendsFollowers.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
 #include "app/friends/FriendsRules.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "friends/live/FriendRequests.hpp"
 #include "signals/SignalSnapshot.hpp"
 
@@ -13,7 +19,7 @@ namespace kobble::app {
 // The runner starts each run here; whoever asked before it began waits for this one.
 void LiveFriends::runSync(std::function<void()> finished) {
     forRun_ = std::exchange(forNextRun_, {});
-    if (port_.settings().friendsDisplayName && !identityPresent_) {
+    if (household_.settings().friendsDisplayName && !identityPresent_) {
         return checkFriendsIdentity(
             [this, finished = std::move(finished)]() mutable { syncIfRegistered(std::move(finished)); });
     }
@@ -21,15 +27,15 @@ void LiveFriends::runSync(std::function<void()> finished) {
 }
 
 void LiveFriends::syncIfRegistered(std::function<void()> finished) {
-    if (!port_.online() || !joined()) return endRun(finished);
+    if (!online_.online() || !joined()) return endRun(finished);
     calls_->isRegistered(guarded([this, finished = std::move(finished)](bool registered) mutable {
-        if (!registered || !port_.online()) return endRun(finished);
-        const auto& name = port_.settings().friendsDisplayName;
+        if (!registered || !online_.online()) return endRun(finished);
+        const auto& name = household_.settings().friendsDisplayName;
         if (!name) return fetch(std::move(finished));
         // A profile the service did not take is sent again with the next sync.
         calls_->updateMe(*name, friendsSummary(),
                          guarded([this, finished = std::move(finished)](const FriendsCalls::Result<void>&) mutable {
-                             if (!port_.online()) return endRun(finished);
+                             if (!online_.online()) return endRun(finished);
                              fetch(std::move(finished));
                          }));
     }));
@@ -39,7 +45,7 @@ void LiveFriends::fetch(std::function<void()> finished) {
     calls_->sync(guarded(
         [this, finished = std::move(finished)](FriendsCalls::Result<friends::FriendsSnapshot> snapshot) mutable {
             // Left or went offline meanwhile: what the service said no longer belongs here.
-            if (!port_.online() || !joined()) return endRun(finished);
+            if (!online_.online() || !joined()) return endRun(finished);
             if (!snapshot) {
                 status_ = friendsOutcome::describe(snapshot.error());
                 notify();
@@ -50,7 +56,7 @@ void LiveFriends::fetch(std::function<void()> finished) {
 }
 
 void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<void()> finished) {
-    port_.stampRefresh(port_.now());
+    surroundings_->serviceAnswered(clock_.now());
     // The views redraw only for a change: the same names in another normal form are none.
     const bool changed = status_ || friends_ != snapshot.friends || incoming_ != snapshot.incoming ||
                          outgoing_ != snapshot.outgoing;
@@ -59,20 +65,20 @@ void LiveFriends::apply(const friends::FriendsSnapshot& snapshot, std::function<
     rememberFriends();
     announceFriendRequests();
     announceFriendConfirmations();
-    port_.later.nearbyFriends(friends_);
+    followers_->friendsChanged(friends_);
     incoming_ = snapshot.incoming;
     outgoing_ = snapshot.outgoing;
     refreshBadgeSlots();
     status_.reset();
     if (changed) notify();
-    port_.later.syncTripsAndGuests(
+    followers_->followVisits(
         outgoing_, incoming_,
         guarded([this, deliveries = snapshot.deliveries, finished = std::move(finished)]() mutable {
-            port_.refreshCast();
-            port_.later.finishSends();
-            port_.later.receiveDeliveries(deliveries, guarded([this, finished = std::move(finished)]() mutable {
-                                              prepareDeliveryKeys(std::move(finished));
-                                          }));
+            surroundings_->refreshStageZida();
+            followers_->finishSends();
+            followers_->receiveDeliveries(deliveries, guarded([this, finished = std::move(finished)]() mutable {
+                                               prepareDeliveryKeys(std::move(finished));
+                                           }));
         }));
 }
 
@@ -83,10 +89,10 @@ bool LiveFriends::anyAccepted() const {
 }
 
 void LiveFriends::prepareDeliveryKeys(std::function<void()> finished) {
-    const auto allowed = [this] { return port_.online() && port_.oldEnough() && anyAccepted(); };
+    const auto allowed = [this] { return online_.online() && online_.oldEnough() && anyAccepted(); };
     if (!allowed()) return endRun(finished);
     calls_->prepareDeliveryEncryption(
-        port_.now(),
+        clock_.now(),
         [alive = std::weak_ptr(alive_), allowed] { return !alive.expired() && allowed(); },
         guarded([this, finished = std::move(finished)] { endRun(finished); }));
 }
@@ -98,14 +104,12 @@ void LiveFriends::endRun(const std::function<void()>& finished) {
 }
 
 bool LiveFriends::announce(std::string_view line, audio::VoiceCall call) {
-    if (port_.headless()) return false;
-    const signals::SignalSnapshot snapshot = port_.snapshot();
-    if (snapshot.idleSeconds >= friendsRules::idleAbove || port_.stageHidden() || port_.screenLocked() ||
-        port_.blocked(snapshot))
-        return false;
-    const std::vector<brain::Pet> out = port_.brain().household.outZida();
+    if (surroundings_->headless()) return false;
+    const signals::SignalSnapshot snapshot = desktop_.snapshot();
+    if (snapshot.idleSeconds >= friendsRules::idleAbove || desktop_.keepQuiet(snapshot)) return false;
+    const std::vector<brain::Pet> out = household_.brain().household.outZida();
     if (out.empty()) return false;
-    port_.speak(out[port_.pick(out.size())].id, line, call);
+    surroundings_->tellNews(out[surroundings_->pick(out.size())].id, line, call);
     return true;
 }
 

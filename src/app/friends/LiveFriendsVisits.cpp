@@ -1,11 +1,22 @@
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/friends/FriendsOutcomes.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 #include "app/friends/LiveFriends.hpp"
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/mind/StageEffect.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "core/time/ClockTexts.hpp"
 #include "episodes/engine/EngineEvent.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 namespace kobble::app {
 
@@ -39,12 +50,12 @@ std::pair<std::string_view, double> goodbye(int reluctance) {
 
 void LiveFriends::sendVisit(const core::Uuid& petID, const friends::Friend& to, Outcome done) {
     const std::string title = L("Not sent");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
-    const brain::Brain& brain = port_.brain();
+    if (!online_.online()) return done(friendsOutcome::offline(title));
+    const brain::Brain& brain = household_.brain();
     const brain::Pet* pet = brain.household.pet(petID);
     const bool free = pet &&
                       (pet->status.is<brain::PetStatus::Home>() || pet->status.is<brain::PetStatus::Out>()) &&
-                      !port_.visits.onErrand(petID) && canSendVisit(to);
+                      !surroundings_->onErrand(petID) && canSendVisit(to);
     if (!free)
         return done(refused(title, visitLimitReason(&to).value_or(L("That pet can't go just now.")), false));
     if (!brain::travel::canGoOnVisit(brain, petID)) {
@@ -56,20 +67,20 @@ void LiveFriends::sendVisit(const core::Uuid& petID, const friends::Friend& to, 
                       guarded([this, petID, to, name = pet->name, leaving, title,
                                done](FriendsCalls::Result<friends::Visit> visit) {
                           if (!visit) return done(friendsOutcome::failure(title, visit.error()));
-                          port_.sayQuietly(petID, brain::LineRequest{std::string(leaving.first), {}});
-                          port_.after(leaving.second, guarded([this, petID, to, visit = *visit] {
+                          voice_.speakLine(petID, brain::LineRequest{std::string(leaving.first), {}});
+                          timer_.later(leaving.second, guarded([this, petID, to, visit = *visit] {
                                           leaveOnVisit(petID, to, visit);
                                       }));
                           done(friendsOutcome::success(L("{name} is on the way", {{"name", name}}),
                                                        L("Visiting {household} until {time}.",
                                                          {{"household", to.displayName},
-                                                          {"time", port_.visits.shortTime(visit->end)}})));
+                                                          {"time", core::ClockTexts{.calendar = clock_.calendar()}.time(visit->end)}})));
                       }));
 }
 
 void LiveFriends::leaveOnVisit(const core::Uuid& pet, const friends::Friend& to,
                                const friends::Visit& visit) {
-    port_.perform(
+    perform(
         [pet, visitID = visit.id, friendID = to.id, friendName = to.displayName,
          until = core::Date(visit.end)](episodes::HouseholdEngine& engine) {
             episodes::EngineEvents events;
@@ -82,7 +93,7 @@ void LiveFriends::leaveOnVisit(const core::Uuid& pet, const friends::Friend& to,
 
 void LiveFriends::extendVisit(const friends::Visit& visit, Outcome done) {
     const std::string title = L("Not asked");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     calls_->extend(visit.id, guarded([this, title, done](const FriendsCalls::Result<friends::Visit>& extended) {
                        if (!extended) return done(friendsOutcome::failure(title, extended.error()));
                        refreshFriends([done] { done(friendsOutcome::success(L("Asked to stay longer"))); });
@@ -91,12 +102,12 @@ void LiveFriends::extendVisit(const friends::Visit& visit, Outcome done) {
 
 void LiveFriends::sendTreatBack(const friends::Visit& visit, Outcome done) {
     const std::string title = L("Not sent");
-    if (!port_.online()) return done(friendsOutcome::offline(title));
+    if (!online_.online()) return done(friendsOutcome::offline(title));
     calls_->sendTreat(visit.id, guarded([this, visit, title, done](const FriendsCalls::Result<void>& sent) {
                           if (!sent) return done(friendsOutcome::failure(title, sent.error()));
                           // A guest who already left still gets the treat, only without the heart.
-                          if (const auto guest = port_.visits.guestOnStage(visit.id))
-                              port_.effect(*guest, brain::StageEffect::heart);
+                          if (const auto guest = surroundings_->guestOnStage(visit.id))
+                              voice_.effect(*guest, brain::StageEffect::heart);
                           done(friendsOutcome::success(L("Treat sent"),
                                                        L("To {household}'s {name}.", {{"household", visit.fromName},
                                                                                       {"name", visit.pet.name}})));
@@ -104,8 +115,8 @@ void LiveFriends::sendTreatBack(const friends::Visit& visit, Outcome done) {
 }
 
 void LiveFriends::announceMenuOutcome(const std::string& announcement, const core::Uuid& guest) {
-    port_.visits.say(guest, announcement, menuOutcomeSeconds);
-    port_.visits.announce(announcement);
+    (void)stage_.bubbles().say(guest, announcement, menuOutcomeSeconds, true, 0);
+    voice_.announce(announcement);
 }
 
 } // namespace kobble::app

@@ -13,12 +13,39 @@
 
 namespace kobble::app {
 
+class StageBridge::CardSide final : public CardStage {
+public:
+    explicit CardSide(StageBridge& bridge) : bridge_(bridge) {}
+
+    std::optional<std::string> line(const brain::Pet& pet, const brain::LineRequest& request) override {
+        return bridge_.lineFor(pet, request);
+    }
+    void voice(const PetID& pet) override {
+        bridge_.voice(
+            pet, [](const brain::Pet& p) { return audio::PetVoice::fromMood(p.kind, p.mood, pitch(p.id), false); }, 1.0f,
+            SoundReason::alert);
+    }
+    stage::StagePet stagePet(const brain::Pet& pet) const override { return bridge_.cast_.stagePet(pet); }
+    void showCard(const helpers::HelperAlert& alert, std::string_view action) override {
+        bridge_.features_->showNights.showCardAction(alert, action);
+    }
+    bool scoreScene(const helpers::HelperAlert& alert) override { return bridge_.features_->scores.playScoreScene(alert); }
+    std::optional<std::string> towerLine(const brain::LineRequest& request) override { return bridge_.saidByNoPet(request); }
+    void callEveryoneIn(double seconds) override { bridge_.cast_.callEveryoneIn(seconds); }
+    void later(double seconds, std::function<void()> job) override {
+        bridge_.later(seconds, [job = std::move(job)](StageBridge&) { job(); });
+    }
+
+private:
+    StageBridge& bridge_;
+};
+
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
       dialogue_(parts.dialogue), content_(parts.content),
-      cast_(parts.model.doors(), StageCast::portOf(parts.model), parts.stage, parts.hooks, parts.clock,
+      cast_(parts.model.doors(), std::make_unique<ModelCastSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock,
             parts.content),
-      play_(parts.model.doors(), StagePlay::portOf(parts.model), parts.stage, parts.hooks, cast_,
+      play_(parts.model.doors(), std::make_unique<ModelPlaySurroundings>(parts.model), parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
@@ -26,7 +53,7 @@ StageBridge::StageBridge(Parts parts)
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(parts.model.doors(), parts.hooks),
-      dropIns_(parts.model.doors(), DropIns::portOf(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
+      dropIns_(parts.model.doors(), std::make_unique<ModelDropInSurroundings>(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
                                     [this](const PetID& pet, const audio::PetVoice& voice) {
@@ -46,6 +73,7 @@ StageBridge::StageBridge(Parts parts)
           .scores = parts.scores,
           .stage = parts.stage,
           .hooks = parts.hooks,
+          .clock = parts.clock,
           .dialogue = parts.dialogue,
           .content = parts.content,
           .cast = cast_,
@@ -57,24 +85,7 @@ StageBridge::StageBridge(Parts parts)
           .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
       helperCards_(std::make_shared<HelperCards>(
           parts.model.doors(), std::make_unique<ModelCardsSurroundings>(parts.model),
-          CardStage{
-              .line = [this](const brain::Pet& pet,
-                             const brain::LineRequest& request) { return lineFor(pet, request); },
-              .voice =
-                  [this](const PetID& pet) {
-                      voice(pet,
-                            [](const brain::Pet& p) { return audio::PetVoice::fromMood(p.kind, p.mood, pitch(p.id), false); },
-                            1.0f, SoundReason::alert);
-                  },
-              .stagePet = [this](const brain::Pet& pet) { return cast_.stagePet(pet); },
-              .showCard = [this](const helpers::HelperAlert& alert, std::string_view action) {
-                  features_->showNights.showCardAction(alert, action);
-              },
-              .scoreScene = [this](const helpers::HelperAlert& alert) { return features_->scores.playScoreScene(alert); },
-              .towerLine = [this](const brain::LineRequest& request) { return saidByNoPet(request); },
-              .callEveryoneIn = [this](double seconds) { cast_.callEveryoneIn(seconds); },
-              .later = laterRoad()},
-          parts.stage.reports)) {
+          std::make_unique<CardSide>(*this), parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.
     if (content_)

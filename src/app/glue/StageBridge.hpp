@@ -123,6 +123,9 @@ public:
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
 
 private:
+    // The helper cards' side of the stage, played by the bridge (StageBridge.cpp).
+    class CardSide;
+
     // The stage's pets once more, three seconds from now.
     void refreshLater();
     // The pet's babble of a text.

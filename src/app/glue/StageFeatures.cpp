@@ -34,21 +34,6 @@ std::function<Value()> setting(const AppModel& model, Value AppSettings::*field)
     return [&model, field] { return model.settings().*field; };
 }
 
-// Stores one of the model's settings, keeping the others as they are.
-template <class Value>
-std::function<void(Value)> storing(AppModel& model, Value AppSettings::*field) {
-    return [&model, field](Value value) {
-        AppSettings settings = model.settings();
-        settings.*field = std::move(value);
-        model.setSettings(std::move(settings));
-    };
-}
-
-// A pet says the line of a key through the bridge's speech.
-std::function<void(const core::Uuid&, std::string_view)> speechOf(StageGlue& glue) {
-    return [&glue](const core::Uuid& pet, std::string_view key) { glue.speak(pet, key); };
-}
-
 // The tray icon's look after the pets or the cases changed.
 std::function<void()> iconRefresh(AppModel& model) {
     return [&model] { model.services().shell->refreshStatusIcon(); };
@@ -58,30 +43,10 @@ std::function<void()> iconRefresh(AppModel& model) {
 
 StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
-      opps(parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(),
-           {.oppsOn = setting(parts_.model, &AppSettings::opps),
-            .lastOppAt = setting(parts_.model, &AppSettings::lastOppAt),
-            .free =
-                [this] {
-                    const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
-                    const AppModel& model = parts_.model;
-                    return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !parts_.stage.isHidden() &&
-                           !model.screenLocked() && !model.blocked(snapshot) && !model.gentleDayOn() &&
-                           !parts_.hooks.surprises().surpriseRunning() && !parts_.dropIns.troubleOn();
-                }},
-           {.doors = parts_.model.doors(),
-            .cast = parts_.cast,
-            .storeLastOppAt = storing(parts_.model, &AppSettings::lastOppAt),
-            .draw = UniformDraw(),
-            .line =
-                [this](const brain::LineRequest& line) {
-                    return parts_.dialogue.line(line, nullptr, parts_.cast.allNames(),
-                                            parts_.model.clock()->calendar().hour(parts_.model.clock()->now()));
-                },
-            .speak = speechOf(parts_.glue),
-            .later = parts_.later,
-            .roar = parts_.roar,
-            .content = parts_.content}),
+      opps(parts_.model.doors(), parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(), parts_.cast,
+           UniformDraw(),
+           std::make_unique<StageOppSurroundings>(parts_.dropIns, parts_.dialogue, parts_.cast, *parts_.model.clock(),
+                                                  parts_.roar, parts_.clock)),
       moments(parts_.stage.reports, parts_.hooks.moments(), *parts_.model.clock(),
               {.offerMoments = setting(parts_.model, &AppSettings::offerMoments),
                .mayShowToast = [this] {
@@ -92,68 +57,25 @@ StageFeatures::StageFeatures(Parts parts)
                .showMoment = [this](const SavedMoment& kept) {
                    parts_.model.services().windows->open(windows::KeptMoment{kept.moment, kept.reel});
                }}),
-      studio(parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
-             {.backdrop = setting(parts_.model, &AppSettings::backdrop),
-              .storeBackdrop = storing(parts_.model, &AppSettings::backdrop),
-              .combo = [this] { return parts_.model.settings().combo(HotkeyAction::studio); },
-              .unseen =
-                  [this] {
-                      const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
-                      return parts_.stage.isHidden() || snapshot.call || snapshot.fullScreen;
-                  },
-              .clearDesktop =
-                  [this] {
-                      parts_.hooks.moments().dismissMomentToast();
-                      if (parts_.model.services().lanMode->nearbyCourier())
-                          parts_.model.services().lanMode->dismissCourier();
-                      parts_.model.services().shell->closePanel();
-                  },
-              .stirThingsUp = [this] { parts_.chases.stirThingsUp(); },
-              .evaluateHelpers = [this] { parts_.model.services().helpers->evaluate(); },
-              .later = parts_.later}),
-      laser(parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
-            {.cast = parts_.cast,
-             .relations = [this]() -> const auto& { return parts_.content->species.relations; },
-             .combo = [this] { return parts_.model.settings().combo(HotkeyAction::laser); },
-             .stageHidden = [this] { return parts_.stage.isHidden(); }}),
+      studio(parts_.model.doors(), parts_.hooks.extras(), parts_.stage.reports, *parts_.model.services().shell,
+             std::make_unique<StageStudioSurroundings>(parts_.model, parts_.hooks, parts_.chases, parts_.clock)),
+      laser(parts_.model.doors(), parts_.hooks.chases(), parts_.stage.reports, *parts_.model.services().shell,
+            parts_.cast),
       cases(std::make_shared<CaseDesk>(parts_.model.doors(), parts_.hooks, parts_.stage.reports,
                                        iconRefresh(parts_.model))),
-      zidaReturn(parts_.stage, *parts_.model.clock(),
-                 {.bringBack = [this] { parts_.glue.bringBack(); },
-                  .refreshIcon = iconRefresh(parts_.model)}),
+      zidaReturn(parts_.stage, *parts_.model.clock(), parts_.glue, *parts_.model.services().shell),
       showNights(parts_.model.doors(), std::make_unique<ModelShowNightSurroundings>(parts_.model), parts_.cast,
                  core::PCG32::seeded(systemRandom()(), systemRandom()())),
-      scores({.scores = parts_.scores,
-              .household = [this]() -> const brain::Household& { return parts_.model.engine()->brain.household; },
-              .act = [this](brain::BrainInput input) { parts_.model.act(std::move(input)); },
-              .callEveryoneIn = [this](double seconds) { parts_.cast.callEveryoneIn(seconds); },
-              .onStage = [this] { return parts_.cast.onStageZida(); },
-              .stage = [this]() -> stage::StageScenes& { return parts_.hooks.scenes(); },
-              .helperCardShowing = [this] { return parts_.hooks.moments().helperCardItem() != nullptr; },
-              .isOnStage =
-                  [this](const core::Uuid& pet) {
-                      const auto onStage = parts_.cast.onStageZida();
-                      return std::ranges::find(onStage, pet, &brain::Pet::id) != onStage.end();
-                  },
-              .later = parts_.later,
-              .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); },
-              .pick = [](std::size_t bound) {
-                  return std::uniform_int_distribution<std::size_t>(0, bound - 1)(systemRandom());
-              }}) {
+      scores(parts_.model.doors(), parts_.scores, parts_.cast) {
     keep(std::make_unique<Bystanders>(parts_.model.doors(), parts_.stage.reports, parts_.play.behaviorRNG(),
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
-    auto shows = ShowGlue::portOf(parts_.model, parts_.later, speechOf(parts_.glue));
-    shows.picks = [this] { return showNights.takePicks(); };
-    shows.endCallIn = [this] { parts_.cast.endCallIn(); };
-    shows.updateNextShow = [this] { showNights.updateNextShow(); };
-    keep(std::make_unique<ShowGlue>(std::move(shows), parts_.stage.reports));
-    keep(std::make_unique<VisitorCards>(
-        parts_.model.doors(), parts_.cast, parts_.stage.reports,
-        VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },
-                           .actOnEngine = [this](episodes::EngineInput input) { parts_.model.act(std::move(input)); },
-                           .clock = {}}));
+    keep(std::make_unique<ShowGlue>(
+        parts_.model.doors(), std::make_unique<StageShowSurroundings>(showNights, parts_.cast, parts_.clock),
+        parts_.stage.reports));
+    keep(std::make_unique<VisitorCards>(parts_.model.doors(), parts_.cast, parts_.stage.reports,
+                                        std::make_unique<ModelVisitorSurroundings>(parts_.model)));
 }
 
 bool StageFeatures::stirThingsUp() { return parts_.chases.stirThingsUp(); }

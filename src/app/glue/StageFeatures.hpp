@@ -22,6 +22,7 @@ namespace kobble::dialogue {
 class DialogueService;
 }
 namespace kobble::stage {
+class StageClock;
 class StageController;
 }
 
@@ -46,6 +47,7 @@ struct StageFeatures {
         ScoresModel& scores; // the household's sport, which the score scenes play
         stage::StageController& stage;
         stage::StageHooks& hooks;
+        stage::StageClock& clock; // the stage's time
         dialogue::DialogueService& dialogue;
         std::shared_ptr<const content::ContentBundle> content;
         StageCast& cast;

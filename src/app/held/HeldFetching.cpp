@@ -3,12 +3,14 @@
 #include "app/doors/HouseholdReads.hpp"
 #include "app/held/ClipboardReader.hpp"
 #include "app/services/stage/StageGlue.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "core/text/Url.hpp"
 #include "signals/SignalEvent.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageStations.hpp"
 
 #include <filesystem>
@@ -20,8 +22,6 @@ namespace {
 // The path of a file URL as the sources give it; the downloads helper keys its cards the same way.
 std::string pathOf(const std::string& url) { return core::decodedPathOf(url); }
 
-bool on(const std::function<bool()>& setting) { return setting && setting(); }
-
 void say(StageGlue& stage, const core::Uuid& pet, const std::string& key) {
     stage.speak(pet, brain::LineRequest{key, {}}, 0, std::nullopt, SoundReason::ambient);
 }
@@ -30,35 +30,36 @@ void say(StageGlue& stage, const core::Uuid& pet, const std::string& key) {
 
 void LiveHeldItems::fetchIfWanted(const signals::SignalEvent& event) {
     std::optional<FetchArrival> arrival;
-    const core::Date now = port_.doors.clock.now();
+    const core::Date now = doors_.clock.now();
     if (const auto* done = std::get_if<signals::event::DownloadFinished>(&event)) {
-        if (on(port_.features.fetchDownloads)) arrival = FetchArrival{done->name, pathOf(done->url), HeldSource::download, now};
+        if (doors_.household.settings().fetchDownloads)
+            arrival = FetchArrival{done->name, pathOf(done->url), HeldSource::download, now};
     } else if (const auto* shot = std::get_if<signals::event::ScreenshotReady>(&event)) {
-        if (on(port_.features.fetchScreenshots))
+        if (doors_.household.settings().screenshotsFolder)
             arrival = FetchArrival{shot->name, pathOf(shot->url), HeldSource::screenshot, now};
     }
-    if (!arrival || (port_.features.mayShow && !port_.features.mayShow())) return;
+    if (!arrival || !around_->mayShow()) return;
     if (catchArrival(*arrival, now)) return;
     fetchQueue_.push_back(*arrival);
     while (fetchQueue_.size() > mostArrivalsWaiting) fetchQueue_.pop_front();
 }
 
 std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
-    const auto& brain = port_.doors.household.brain();
+    const auto& brain = doors_.household.brain();
     std::vector<core::Uuid> free;
     for (const auto& pet : brain.household.outZida()) {
         if (canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) &&
-            !port_.desks().hasDesk(pet.id))
+            !doors_.stage.stations().hasDesk(pet.id))
             free.push_back(pet.id);
     }
     if (free.empty()) return std::nullopt;
-    return free[port_.draw.pick(free.size())];
+    return free[parts_.draw.pick(free.size())];
 }
 
 bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
     std::error_code error;
     if (!std::filesystem::exists(arrival.path, error)) return true; // gone before anyone could fetch it
-    if (port_.keepQuiet() || port_.controls().isHidden()) return false;
+    if (around_->keepQuiet() || doors_.stage.controls().isHidden()) return false;
     const auto pet = freeHolderPet();
     if (!pet) return false;
     HeldItem item = clipboard::fileItem({arrival.path}, *pet, now);
@@ -70,7 +71,7 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
     // The pet holds the file once it has caught it; until then no other file is thrown to it.
     catching_.insert(*pet);
     const stage::HeldProp prop = item.prop(now);
-    port_.desks().catchHeld(
+    doors_.stage.stations().catchHeld(
         *pet, prop, [this, alive = std::weak_ptr<int>(alive_), pet = *pet, item = std::move(item), download] {
             if (!alive.lock()) return;
             catching_.erase(pet);
@@ -81,20 +82,20 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
 
 void LiveHeldItems::fetchTick(core::Date now) {
     std::erase_if(fetchQueue_, [&](const FetchArrival& waiting) { return now.since(waiting.at) > oldestArrival; });
-    if (fetchQueue_.empty() || port_.keepQuiet() || port_.controls().isHidden()) return;
+    if (fetchQueue_.empty() || around_->keepQuiet() || doors_.stage.controls().isHidden()) return;
     while (!fetchQueue_.empty() && catchArrival(fetchQueue_.front(), now)) fetchQueue_.pop_front();
 }
 
 void LiveHeldItems::fetchedTick(core::Date now) {
-    auto& stage = port_.stage();
-    const bool quiet = port_.keepQuiet() || port_.controls().isHidden();
+    auto& stage = around_->stage();
+    const bool quiet = around_->keepQuiet() || doors_.stage.controls().isHidden();
     const auto items = items_;
     for (const auto& item : items) {
         // The user's own things, and things lent to a friend, are never let go here.
         if (!item.source || item.handBackAt) continue;
         if (item.existingPaths().empty()) {
             if (!quiet) say(stage, item.pet, "fetch.gone");
-            port_.bubbles().effect(item.pet, brain::StageEffect::hearts);
+            doors_.stage.bubbles().effect(item.pet, brain::StageEffect::hearts);
             release(item.id);
         } else if (item.expiresAt && now >= *item.expiresAt && !item.scheduled()) {
             if (!quiet) say(stage, item.pet, "fetch.expired");

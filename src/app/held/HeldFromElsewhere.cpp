@@ -15,7 +15,7 @@ std::optional<std::string> LiveHeldItems::holdSelection(const std::vector<std::s
     if (!pet) return content::L("No pet is free to hold it right now.");
     ClipboardContent offered;
     if (files.empty()) {
-        offered = port_.clipboard->readSelection();
+        offered = parts_.clipboard->readSelection();
     } else {
         offered.files = files;
         // No pet is asked to hold what is not there: the caller learns which file is missing.
@@ -39,13 +39,13 @@ bool LiveHeldItems::holdDropped(const core::Uuid& pet, const ClipboardContent& o
     });
     const bool namedFiles = !offered.files.empty();
     if (namedFiles && content.files.empty()) content = {};
-    const auto reading = clipboard::read(content, pet, port_.doors.clock.now());
+    const auto reading = clipboard::read(content, pet, doors_.clock.now());
     if (const auto* made = std::get_if<HeldItem>(&reading)) {
         hold(*made);
-        if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::hold);
+        around_->completeStarter(StarterTask::hold);
         return true;
     }
-    port_.stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.cant");
+    around_->stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.cant");
     return false;
 }
 

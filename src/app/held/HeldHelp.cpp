@@ -1,6 +1,7 @@
 #include "app/held/LiveHeldItems.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
+#include "app/doors/MainTimer.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -8,6 +9,7 @@
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StagePassing.hpp"
 
 #include <algorithm>
@@ -41,15 +43,14 @@ HeldItem* LiveHeldItems::heldBy(const core::Uuid& held, const core::Uuid& pet) {
 }
 
 void LiveHeldItems::later(double seconds, std::function<void()> job) {
-    if (!port_.help.later) return job();
-    port_.help.later(seconds, [alive = std::weak_ptr<int>(alive_), job = std::move(job)] {
+    doors_.timer.later(seconds, [alive = std::weak_ptr<int>(alive_), job = std::move(job)] {
         if (alive.lock()) job();
     });
 }
 
 std::vector<core::Uuid> LiveHeldItems::helperCandidates(const core::Uuid& asker) const {
-    const brain::Brain& brain = port_.doors.household.brain();
-    const auto& handing = port_.passing();
+    const brain::Brain& brain = doors_.household.brain();
+    const auto& handing = doors_.stage.passing();
     std::vector<core::Uuid> candidates;
     for (const auto& pet : brain.household.outZida()) {
         if (pet.id != asker && !heldItem(pet.id) && !brain.isApart(pet.id) && handing.canTake(pet.id, asker))
@@ -75,40 +76,41 @@ void LiveHeldItems::askAFriend(const core::Uuid& held, bool byUser) {
     const core::Uuid asker = found->pet;
     const auto candidates = helperCandidates(asker);
     if (candidates.empty()) {
-        if (byUser) port_.stage().speak(asker, "held.help.none");
+        if (byUser) around_->stage().speak(asker, "held.help.none");
         return;
     }
-    const brain::Brain& brain = port_.doors.household.brain();
+    const brain::Brain& brain = doors_.household.brain();
     std::vector<double> weights;
     for (const auto& candidate : candidates) weights.push_back(std::max(leastWeight, brain.holdOdds(asker, candidate)));
-    const core::Uuid helper = candidates[pickWeighted(weights, port_.draw())];
+    const core::Uuid helper = candidates[pickWeighted(weights, parts_.draw())];
     // The held tick spaces its own asks by this, so an ask of the user's delays the next one too.
-    found->askedAt = port_.doors.clock.now();
+    found->askedAt = doors_.clock.now();
     store();
     passing_.insert(held);
-    port_.stage().speak(asker, brain::LineRequest{"held.help.ask", {{"other", brain::Memory::petParam(helper)}}}, 0,
-                        std::nullopt, SoundReason::ambient);
+    around_->stage().speak(asker, brain::LineRequest{"held.help.ask", {{"other", brain::Memory::petParam(helper)}}}, 0,
+                           std::nullopt, SoundReason::ambient);
     later(answerDelay, [this, held, asker, helper] { helperAnswers(held, asker, helper); });
 }
 
 void LiveHeldItems::helperAnswers(const core::Uuid& held, const core::Uuid& asker, const core::Uuid& helper) {
     // Taken back or gone elsewhere meanwhile: nothing to ask about.
-    if (!heldBy(held, asker) || !port_.help.answer) {
+    if (!heldBy(held, asker)) {
         passing_.erase(held);
         return;
     }
-    port_.help.answer(asker, helper, [alive = std::weak_ptr<int>(alive_), this, held, asker, helper](std::optional<bool> accepted) {
-        if (!alive.lock()) return;
-        if (accepted == true) return handOver(held, asker, helper);
-        passing_.erase(held);
-        if (!accepted) return; // nothing was decided
-        port_.controls().emote(helper, core::Mood::sus, 3);
-        port_.controls().emote(asker, core::Mood::sad, 6);
-    });
+    around_->answerHoldRequest(
+        asker, helper, [alive = std::weak_ptr<int>(alive_), this, held, asker, helper](std::optional<bool> accepted) {
+            if (!alive.lock()) return;
+            if (accepted == true) return handOver(held, asker, helper);
+            passing_.erase(held);
+            if (!accepted) return; // nothing was decided
+            doors_.stage.controls().emote(helper, core::Mood::sus, 3);
+            doors_.stage.controls().emote(asker, core::Mood::sad, 6);
+        });
 }
 
 void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, const core::Uuid& helper) {
-    auto& handing = port_.passing();
+    auto& handing = doors_.stage.passing();
     handing.passHeld(owner, helper, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
         if (!alive.lock()) return;
         HeldItem* lent = heldBy(held, owner);
@@ -116,7 +118,7 @@ void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, co
             passing_.erase(held);
             return;
         }
-        const core::Date now = port_.doors.clock.now();
+        const core::Date now = doors_.clock.now();
         lent->ownerHeldSeconds = now.since(lent->since);
         lent->lentBy = owner;
         lent->pet = helper;
@@ -124,12 +126,12 @@ void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, co
         lent->complained = 0;
         lent->nextComplaint.reset();
         lent->lastGrumble.reset();
-        lent->handBackAt = now.adding(60 * port_.draw.between(shortestLoanMinutes, longestLoanMinutes));
+        lent->handBackAt = now.adding(60 * parts_.draw.between(shortestLoanMinutes, longestLoanMinutes));
         passed(*lent, owner);
-        auto& stage = port_.stage();
+        auto& stage = around_->stage();
         stage.speak(owner, "held.help.thanks");
-        port_.bubbles().effect(owner, brain::StageEffect::hearts);
-        port_.controls().emote(owner, core::Mood::happy, 10);
+        doors_.stage.bubbles().effect(owner, brain::StageEffect::hearts);
+        doors_.stage.controls().emote(owner, core::Mood::happy, 10);
     });
 }
 
@@ -138,9 +140,9 @@ void LiveHeldItems::handBack(const core::Uuid& held, core::Date now) {
     if (found == items_.end() || !found->lentBy || passing_.contains(held)) return;
     const core::Uuid owner = *found->lentBy;
     const core::Uuid helper = found->pet;
-    const auto* pet = port_.doors.household.brain().household.pet(owner);
-    auto& stage = port_.stage();
-    auto& handing = port_.passing();
+    const auto* pet = doors_.household.brain().household.pet(owner);
+    auto& stage = around_->stage();
+    auto& handing = doors_.stage.passing();
     if (pet && pet->status.is<brain::PetStatus::Out>() && handing.canTake(owner, helper)) {
         passing_.insert(held);
         stage.speak(helper, "held.help.back");
@@ -164,7 +166,7 @@ void LiveHeldItems::handedBack(const core::Uuid& held, const core::Uuid& owner, 
         passing_.erase(held);
         return;
     }
-    const core::Date now = port_.doors.clock.now();
+    const core::Date now = doors_.clock.now();
     const double counted = resumedShare * back->ownerHeldSeconds.value_or(0);
     back->pet = owner;
     back->since = now.adding(-counted);
@@ -174,15 +176,15 @@ void LiveHeldItems::handedBack(const core::Uuid& held, const core::Uuid& owner, 
     back->handBackAt.reset();
     back->ownerHeldSeconds.reset();
     passed(*back, helper);
-    port_.stage().speak(owner, "held.help.again");
-    port_.bubbles().effect(helper, brain::StageEffect::sparkle);
+    around_->stage().speak(owner, "held.help.again");
+    doors_.stage.bubbles().effect(helper, brain::StageEffect::sparkle);
 }
 
 void LiveHeldItems::passed(const HeldItem& item, const core::Uuid& from) {
     store();
-    port_.held().setHeld(from, std::nullopt);
+    doors_.stage.heldItems().setHeld(from, std::nullopt);
     show(item);
-    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     passing_.erase(item.id);
 }
 

@@ -1,15 +1,21 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/services/household/HouseholdLife.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "app/shell/SpokenTime.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -42,31 +48,27 @@ helpers::HelperAlert broughtBackCard(const HeldItem& item, const std::string& pe
 
 } // namespace
 
-brain::DisplayLocale LiveHeldItems::locale() const {
-    return port_.features.locale ? port_.features.locale() : brain::DisplayLocale::current();
-}
-
 bool LiveHeldItems::petOut(const core::Uuid& pet) const {
-    const auto* found = port_.doors.household.brain().household.pet(pet);
+    const auto* found = doors_.household.brain().household.pet(pet);
     return found && found->status.is<brain::PetStatus::Out>();
 }
 
 std::vector<BringBackChoice> LiveHeldItems::bringBackChoices(const std::vector<signals::CalendarEvent>& events) const {
-    const core::Date now = port_.doors.clock.now();
-    const bool focus = port_.features.focusActive && port_.features.focusActive();
-    return later::choices(now, locale().calendar, later::nextMeetingStart(events, now), focus);
+    const core::Date now = doors_.clock.now();
+    const bool focus = around_->focusActive();
+    return later::choices(now, around_->locale().calendar, later::nextMeetingStart(events, now), focus);
 }
 
 std::vector<scene::PetMenuItem> LiveHeldItems::bringBackItems(const HeldItem& item) {
     std::vector<scene::PetMenuItem> rows;
     const core::Uuid id = item.id;
-    if (port_.features.ask) {
+    if (around_->asksInWindows()) {
         rows.push_back(row("held.later", content::L("Bring it back later…"), "clock.arrow.circlepath",
                            [this, id] { askBringBack(id); }));
     }
     // Without a window to ask in, the ready-made answers are the menu's rows.
-    const auto events = port_.features.events ? port_.features.events() : std::vector<signals::CalendarEvent>{};
-    for (const auto& choice : port_.features.ask ? std::vector<BringBackChoice>{} : bringBackChoices(events)) {
+    const auto events = doors_.desktop.snapshot().events;
+    for (const auto& choice : around_->asksInWindows() ? std::vector<BringBackChoice>{} : bringBackChoices(events)) {
         rows.push_back(row("held.later." + choice.id,
                            content::L("Bring it back: {when}", {{"when", choice.title}}), "clock.arrow.circlepath",
                            [this, id, choice] {
@@ -91,8 +93,8 @@ HeldItem* LiveHeldItems::promised(const core::Uuid& held) {
 void LiveHeldItems::promised(HeldItem& item, const std::string& when) {
     const core::Uuid pet = item.pet;
     store();
-    port_.stage().speak(pet, brain::LineRequest{"later.set", {{"when", when}}}, 0, std::nullopt, SoundReason::ambient);
-    if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::later);
+    around_->stage().speak(pet, brain::LineRequest{"later.set", {{"when", when}}}, 0, std::nullopt, SoundReason::ambient);
+    around_->completeStarter(StarterTask::later);
 }
 
 void LiveHeldItems::scheduleBringBack(const core::Uuid& held, core::Date at, std::optional<core::Date> meetingStart) {
@@ -100,12 +102,12 @@ void LiveHeldItems::scheduleBringBack(const core::Uuid& held, core::Date at, std
     if (!item) return;
     item->returnAt = at;
     item->returnMeetingStart = meetingStart;
-    const core::Date now = port_.doors.clock.now();
-    const auto loc = locale();
+    const core::Date now = doors_.clock.now();
+    const auto loc = around_->locale();
     const auto when = later::description(*item, now, loc).value_or(later::when(at, now, loc));
     const core::Uuid pet = item->pet;
     promised(*item, when);
-    port_.held().setHeldStrain(pet, 0);
+    doors_.stage.heldItems().setHeldStrain(pet, 0);
 }
 
 void LiveHeldItems::scheduleBringBackAtFocusEnd(const core::Uuid& held) {
@@ -128,7 +130,7 @@ void LiveHeldItems::clearBringBack(const core::Uuid& held) {
     if (found == items_.end() || !found->scheduled()) return;
     later::clearPromise(*found);
     store();
-    port_.stage().speak(found->pet, "later.cleared");
+    around_->stage().speak(found->pet, "later.cleared");
 }
 
 void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core::Date now) {
@@ -144,7 +146,7 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
             changed = true;
         }
     }
-    if (!(port_.features.focusActive && port_.features.focusActive())) {
+    if (!(around_->focusActive())) {
         for (auto& item : items_) {
             if (!item.returnOnFocusEnd.value_or(false)) continue;
             item.returnOnFocusEnd.reset();
@@ -153,7 +155,7 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
         }
     }
     if (changed) store();
-    if (!port_.keepQuiet() && !port_.controls().isHidden()) {
+    if (!around_->keepQuiet() && !doors_.stage.controls().isHidden()) {
         // An item whose pet is away waits for it, so a pet coming back out brings it then.
         const auto due = std::ranges::find_if(items_, [&](const HeldItem& item) {
             return !item.handBackAt && !passing_.contains(item.id) && item.returnAt && *item.returnAt <= now &&
@@ -167,26 +169,25 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
 bool LiveHeldItems::bringBack(const core::Uuid& held) {
     const auto found = std::ranges::find(items_, held, &HeldItem::id);
     if (found == items_.end()) return false;
-    const auto* pet = port_.doors.household.brain().household.pet(found->pet);
-    const bool mayShow = !port_.features.mayShow || port_.features.mayShow();
+    const auto* pet = doors_.household.brain().household.pet(found->pet);
+    const bool mayShow = around_->mayShow();
     if (!pet || !pet->status.is<brain::PetStatus::Out>() || !mayShow) return false; // the promise waits
     const HeldItem promise = *found;
     later::clearPromise(*found);
     store();
-    auto& glue = port_.stage();
+    auto& glue = around_->stage();
     glue.speak(promise.pet, "later.back");
     if (glue.soundsAllowedNow()) glue.recordAndPlay(audio::SoundEffect::chime, SoundReason::alert);
-    if (port_.features.deliverCard)
-        port_.features.deliverCard(broughtBackCard(promise, pet->name, port_.doors.clock.now(), locale()));
+    doors_.voice.deliverStraight(broughtBackCard(promise, pet->name, doors_.clock.now(), around_->locale()), false);
     return true;
 }
 
 void LiveHeldItems::askBringBack(const core::Uuid& held) {
     const auto* found = item(held);
-    if (!found || !port_.features.ask) return;
-    const auto* pet = port_.doors.household.brain().household.pet(found->pet);
+    if (!found || !around_->asksInWindows()) return;
+    const auto* pet = doors_.household.brain().household.pet(found->pet);
     if (!pet) return;
-    const auto events = port_.features.events ? port_.features.events() : std::vector<signals::CalendarEvent>{};
+    const auto events = doors_.desktop.snapshot().events;
     auto choices = bringBackChoices(events);
     if (choices.empty()) return;
     using content::L;
@@ -197,20 +198,20 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
     for (const auto& choice : choices) question.choices.push_back(choice.title);
     // Below the ready-made times: an application's opening, then a time of day, an hour from now
     // to begin with.
-    auto apps = port_.features.apps ? port_.features.apps() : std::vector<AppChoice>{};
+    auto apps = around_->apps();
     const int ready = static_cast<int>(choices.size());
     question.choices.push_back(L("When I open an app…"));
     question.choices.push_back(L("At a time…"));
     question.list = QuestionList{.forChoice = ready};
     for (const auto& app : apps) question.list->options.push_back(app.name);
-    const auto loc = locale();
-    const core::Date inAnHour = port_.doors.clock.now().adding(3'600);
+    const auto loc = around_->locale();
+    const core::Date inAnHour = doors_.clock.now().adding(3'600);
     question.time = QuestionTime{.forChoice = ready + 1,
                                  .hour = loc.calendar.hour(inAnHour),
                                  .minute = static_cast<int>(
                                      static_cast<long long>(std::floor(loc.calendar.localSeconds(inAnHour) / 60)) % 60)};
-    port_.features.ask(question, [this, held, choices = std::move(choices), apps = std::move(apps), ready,
-                                  alive = std::weak_ptr<int>(alive_)](QuestionAnswer answer) {
+    doors_.windows.open(windows::Question{question, [this, held, choices = std::move(choices), apps = std::move(apps), ready,
+                                                     alive = std::weak_ptr<int>(alive_)](QuestionAnswer answer) {
         if (!alive.lock() || answer.button != 0) return;
         if (answer.choice == ready) {
             // No application listed: no answer.
@@ -219,7 +220,7 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
             return scheduleBringBack(held, app.id, app.name);
         }
         if (answer.choice == ready + 1) {
-            if (const auto at = later::nextAt(port_.doors.clock.now(), locale().calendar, answer.hour, answer.minute))
+            if (const auto at = later::nextAt(doors_.clock.now(), around_->locale().calendar, answer.hour, answer.minute))
                 scheduleBringBack(held, *at, std::nullopt);
             return;
         }
@@ -227,7 +228,7 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
         const auto& choice = choices[static_cast<std::size_t>(answer.choice)];
         if (choice.onFocusEnd) return scheduleBringBackAtFocusEnd(held);
         if (choice.at) scheduleBringBack(held, *choice.at, choice.meetingStart);
-    });
+    }});
 }
 
 

@@ -9,9 +9,9 @@ namespace kobble::app {
 
 void LiveHeldItems::makePreview(const core::Uuid& held) {
     const auto* found = item(held);
-    if (!found || found->preview || !port_.features.previews) return;
+    if (!found || found->preview || !parts_.previews) return;
     if (found->kind == HeldItem::Kind::image && found->imageData) {
-        port_.features.previews->makeFromImage(
+        parts_.previews->makeFromImage(
             found->imageData->bytes, [this, held, alive = std::weak_ptr<int>(alive_)](std::optional<HeldPreview> preview) {
                 if (preview && alive.lock()) setPreview(*preview, held);
             });
@@ -23,10 +23,10 @@ void LiveHeldItems::makePreview(const core::Uuid& held) {
     std::error_code error;
     // A missing file gets no preview, so the next start tries again.
     if (!std::filesystem::exists(found->paths.front(), error)) return;
-    port_.features.previews->make(found->paths.front(), *fileClass,
-                               [this, held, alive = std::weak_ptr<int>(alive_)](HeldPreview preview) {
-                                   if (alive.lock()) setPreview(preview, held);
-                               });
+    parts_.previews->make(found->paths.front(), *fileClass,
+                          [this, held, alive = std::weak_ptr<int>(alive_)](HeldPreview preview) {
+                              if (alive.lock()) setPreview(preview, held);
+                          });
 }
 
 void LiveHeldItems::setPreview(const HeldPreview& preview, const core::Uuid& held) {

@@ -5,6 +5,7 @@
 #include "brain/mind/Brain.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ std::string LiveHeldItems::complaintKey(int stage, double strain, stage::HeldWei
 }
 
 void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
-    const auto* pet = port_.doors.household.brain().household.pet(item.pet);
+    const auto* pet = doors_.household.brain().household.pet(item.pet);
     if (!pet || !pet->status.is<brain::PetStatus::Out>()) return;
     if (item.handBackAt) {
         // A lent load goes back to its owner before anything else.
@@ -43,35 +44,35 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
     const double strain = stage::strain(weight, held);
     const bool cross = std::ranges::any_of(complainingTraits, [&](std::string_view t) { return pet->has(t); });
     const auto mood = cross && strain > 0.55 ? core::Mood::angry : core::Mood::sad;
-    auto& glue = port_.stage();
+    auto& glue = around_->stage();
     const bool risen = item.complained < stage;
     if (risen || now.secondsSince1970 >= item.nextComplaint.value_or(now).secondsSince1970) {
         item.complained = std::max(item.complained, stage);
-        const auto key = complaintKey(stage, strain, weight, port_.draw());
+        const auto key = complaintKey(stage, strain, weight, parts_.draw());
         item.lastGrumble = now;
         const double later = item.scheduled() ? 2 : 1;
-        const double gap = 60 * stage::complaintGapMinutes(strain) * port_.draw.between(0.7, 1.3) * later;
+        const double gap = 60 * stage::complaintGapMinutes(strain) * parts_.draw.between(0.7, 1.3) * later;
         item.nextComplaint = now.adding(std::max(shortestGap, gap));
         const double loudness = stage::loudness(weight, held) * (item.scheduled() ? 0.5 : 1);
         glue.speak(item.pet, brain::LineRequest{key, {}}, loudness, std::nullopt, SoundReason::ambient);
-        port_.controls().emote(item.pet, mood, strain * 10 + 6);
-    } else if (stage >= 2 && port_.draw.pick(5) == 0) {
-        port_.controls().emote(item.pet, mood, 6);
+        doors_.stage.controls().emote(item.pet, mood, strain * 10 + 6);
+    } else if (stage >= 2 && parts_.draw.pick(5) == 0) {
+        doors_.stage.controls().emote(item.pet, mood, 6);
     }
     if (!item.nextComplaint)
         item.nextComplaint = now.adding(std::max(shortestGap, 60 * stage::complaintGapMinutes(strain)));
     const bool askedLately = item.askedAt && now.since(*item.askedAt) <= askSpacing;
     if (stage >= 2 && strain > askingStrain && !item.lentBy && !item.scheduled() && !askedLately &&
-        port_.draw.pick(3) == 0)
+        parts_.draw.pick(3) == 0)
         askAFriend(item.id, false);
 }
 
 void LiveHeldItems::heldTick(core::Date now) {
     // Whatever the pets are doing: a list the disk refused is written as soon as it takes it.
-    port_.store.retry();
-    auto& held = port_.held();
+    parts_.store.retry();
+    auto& held = doors_.stage.heldItems();
     for (const auto& item : items_) held.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
-    if (items_.empty() || port_.keepQuiet() || port_.controls().isHidden()) return;
+    if (items_.empty() || around_->keepQuiet() || doors_.stage.controls().isHidden()) return;
     for (auto& item : items_) complainAbout(item, now);
     store();
 }

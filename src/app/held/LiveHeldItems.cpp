@@ -6,6 +6,8 @@
 #include "app/held/HeldOpening.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/shell/AppShell.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -15,6 +17,7 @@
 #include "stage/held/drags/HeldDragOut.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,7 +38,8 @@ std::string takeLine(const HeldItem& item) {
 
 } // namespace
 
-LiveHeldItems::LiveHeldItems(Port port) : port_(std::move(port)) {}
+LiveHeldItems::LiveHeldItems(const Doors& doors, std::unique_ptr<HeldSurroundings> around, Parts parts)
+    : doors_(doors), around_(std::move(around)), parts_(std::move(parts)) {}
 
 const HeldItem* LiveHeldItems::heldItem(const core::Uuid& pet) const {
     const auto found = std::ranges::find(items_, pet, &HeldItem::pet);
@@ -48,18 +52,18 @@ const HeldItem* LiveHeldItems::item(const core::Uuid& held) const {
 }
 
 bool LiveHeldItems::canHold(const core::Uuid& pet) const {
-    const auto* found = port_.doors.household.brain().household.pet(pet);
-    return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !port_.onErrand(pet);
+    const auto* found = doors_.household.brain().household.pet(pet);
+    return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !around_->onErrand(pet);
 }
 
 std::optional<core::Uuid> LiveHeldItems::freePet() {
-    const auto out = port_.doors.household.brain().household.outZida();
+    const auto out = doors_.household.brain().household.outZida();
     std::vector<core::Uuid> free;
     for (const auto& pet : out) {
         if (canHold(pet.id)) free.push_back(pet.id);
     }
-    if (!free.empty()) return free[port_.draw.pick(free.size())];
-    if (!out.empty()) port_.stage().speak(out.front().id, "held.busy");
+    if (!free.empty()) return free[parts_.draw.pick(free.size())];
+    if (!out.empty()) around_->stage().speak(out.front().id, "held.busy");
     return std::nullopt;
 }
 
@@ -69,12 +73,12 @@ void LiveHeldItems::holdCopied() {
 
 bool LiveHeldItems::holdCopied(const core::Uuid& pet) {
     if (!canHold(pet)) return false;
-    const auto reading = clipboard::read(port_.clipboard->read(), pet, port_.doors.clock.now());
+    const auto reading = clipboard::read(parts_.clipboard->read(), pet, doors_.clock.now());
     if (const auto* made = std::get_if<HeldItem>(&reading)) {
         hold(*made);
         return true;
     }
-    port_.stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.empty");
+    around_->stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.empty");
     return false;
 }
 
@@ -88,8 +92,8 @@ void LiveHeldItems::askForNote() {
 }
 
 void LiveHeldItems::askForNote(const core::Uuid& pet) {
-    const auto* found = port_.doors.household.brain().household.pet(pet);
-    if (!found || !port_.features.ask) return;
+    const auto* found = doors_.household.brain().household.pet(pet);
+    if (!found || !around_->asksInWindows()) return;
     const std::string& name = found->name;
     Question question{
         .message = content::L("What should {pet} hold?", {{"pet", name}}),
@@ -97,9 +101,9 @@ void LiveHeldItems::askForNote(const core::Uuid& pet) {
                              {{"pet", name}}),
         .buttons = {content::L("Hold it"), content::L("Cancel")},
         .field = QuestionField{.placeholder = content::L("Call the dentist"), .graphemes = noteCharacters}};
-    port_.features.ask(question, [alive = std::weak_ptr<int>(alive_), this, pet](const QuestionAnswer& answer) {
+    doors_.windows.open(windows::Question{question, [alive = std::weak_ptr<int>(alive_), this, pet](const QuestionAnswer& answer) {
         if (alive.lock() && answer.button == 0) holdNote(answer.text, pet);
-    });
+    }});
 }
 
 void LiveHeldItems::holdNote(const std::string& text, const core::Uuid& pet) {
@@ -113,30 +117,30 @@ void LiveHeldItems::holdNote(const std::string& text, const core::Uuid& pet) {
     note.text = content::firstGraphemes(trimmed, noteCharacters);
     note.size = content::graphemeCount(trimmed);
     note.detail = clipboard::charactersText(note.size);
-    note.since = port_.doors.clock.now();
+    note.since = doors_.clock.now();
     hold(std::move(note));
 }
 
 void LiveHeldItems::hold(HeldItem item, std::optional<std::string> line) {
-    if (!item.carry) item.carry = stage::pickCarry(port_.draw());
+    if (!item.carry) item.carry = stage::pickCarry(parts_.draw());
     items_.push_back(item);
     store();
     show(item);
     makePreview(item.id);
-    port_.stage().speak(item.pet, line.value_or(takeLine(item)));
-    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
-    if (const auto* pet = port_.doors.household.brain().household.pet(item.pet))
-        port_.doors.voice.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
+    around_->stage().speak(item.pet, line.value_or(takeLine(item)));
+    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    if (const auto* pet = doors_.household.brain().household.pet(item.pet))
+        doors_.voice.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
 }
 
-void LiveHeldItems::show(const HeldItem& item) { port_.held().setHeld(item.pet, item.prop(port_.doors.clock.now())); }
+void LiveHeldItems::show(const HeldItem& item) { doors_.stage.heldItems().setHeld(item.pet, item.prop(doors_.clock.now())); }
 
 void LiveHeldItems::release(const core::Uuid& held) {
     const auto* found = item(held);
     if (!found) return;
     const core::Uuid pet = found->pet;
     std::erase_if(items_, [&](const HeldItem& i) { return i.id == held; });
-    port_.held().setHeld(pet, std::nullopt);
+    doors_.stage.heldItems().setHeld(pet, std::nullopt);
     store();
 }
 
@@ -148,9 +152,9 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
     const auto* found = item(held);
     if (!found) return;
     const HeldItem taken = *found;
-    auto& clipboard = *port_.clipboard;
+    auto& clipboard = *parts_.clipboard;
     const auto gone = [&] {
-        port_.stage().speak(taken.pet, "held.gone");
+        around_->stage().speak(taken.pet, "held.gone");
         release(taken.id);
     };
     if (taken.isFile()) {
@@ -165,17 +169,17 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
         if (taken.secret && !taken.text) return gone();
         clipboard.writeText(taken.text.value_or(taken.title), taken.secret);
     }
-    port_.stage().speak(taken.pet, "held.back");
-    port_.bubbles().effect(taken.pet, brain::StageEffect::hearts);
-    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    around_->stage().speak(taken.pet, "held.back");
+    doors_.stage.bubbles().effect(taken.pet, brain::StageEffect::hearts);
+    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(taken.id);
-    port_.doors.voice.announce(content::L("Copied back. Paste it where you want it."));
+    doors_.voice.announce(content::L("Copied back. Paste it where you want it."));
 }
 
 std::vector<std::string> LiveHeldItems::filesLeft(const HeldItem& held, bool letGoWhenNone) {
     auto kept = held.existingPaths();
     if (kept.empty()) {
-        port_.stage().speak(held.pet, "held.gone");
+        around_->stage().speak(held.pet, "held.gone");
         if (letGoWhenNone) release(held.id);
     }
     return kept;
@@ -185,7 +189,7 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
     const auto* found = item(id);
     if (!found) return;
     const HeldItem held = *found;
-    auto& shell = port_.shell();
+    auto& shell = around_->shell();
     if (held.isFile()) {
         const auto kept = filesLeft(held, true);
         if (kept.empty()) return;
@@ -202,23 +206,23 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
         shell.openURL(link);
     } else {
         // Pictures, texts and notes: a look in the peek window, where they can be copied back.
-        port_.peek(held.id);
+        doors_.windows.open(windows::HeldPeek{held.id});
     }
-    port_.stage().speak(held.pet, "held.open");
-    port_.bubbles().effect(held.pet, brain::StageEffect::sparkle);
-    if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::open);
+    around_->stage().speak(held.pet, "held.open");
+    doors_.stage.bubbles().effect(held.pet, brain::StageEffect::sparkle);
+    around_->completeStarter(StarterTask::open);
 }
 
 void LiveHeldItems::reveal(const core::Uuid& id) {
     const auto* found = item(id);
     if (!found || !found->isFile()) return;
-    for (const auto& path : filesLeft(*found, false)) port_.shell().reveal(opening::fileUrl(path));
+    for (const auto& path : filesLeft(*found, false)) around_->shell().reveal(opening::fileUrl(path));
 }
 
 void LiveHeldItems::letGo(const core::Uuid& held) {
     const auto* found = item(held);
     if (!found) return;
-    port_.stage().speak(found->pet, "held.drop");
+    around_->stage().speak(found->pet, "held.drop");
     release(held);
 }
 
@@ -232,14 +236,14 @@ void LiveHeldItems::changeCarry(const core::Uuid& held) {
 
 void LiveHeldItems::syncHeld() {
     if (!loaded_) {
-        items_ = port_.store.load();
+        items_ = parts_.store.load();
         loaded_ = true;
     }
     for (auto& held : items_) {
-        if (!held.carry) held.carry = stage::pickCarry(port_.draw());
+        if (!held.carry) held.carry = stage::pickCarry(parts_.draw());
     }
     store();
-    const auto& household = port_.doors.household.brain().household;
+    const auto& household = doors_.household.brain().household;
     for (const auto& held : items_) {
         if (household.pet(held.pet)) show(held);
         makePreview(held.id);
@@ -324,11 +328,11 @@ void LiveHeldItems::stageHeldDragEnded(const core::Uuid& pet, bool accepted) {
     const auto* held = heldItem(pet);
     if (!accepted || !held) return;
     const core::Uuid id = held->id;
-    port_.stage().speak(pet, "held.back");
-    port_.bubbles().effect(pet, brain::StageEffect::hearts);
-    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    around_->stage().speak(pet, "held.back");
+    doors_.stage.bubbles().effect(pet, brain::StageEffect::hearts);
+    around_->stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(id);
-    port_.doors.voice.announce(content::L("Taken. The pet is relieved."));
+    doors_.voice.announce(content::L("Taken. The pet is relieved."));
 }
 
 } // namespace kobble::app

@@ -4,10 +4,10 @@
 #include "app/glue/UniformDraw.hpp"
 #include "app/held/BringBack.hpp"
 #include "app/held/HeldClipboard.hpp"
-#include "app/held/HeldFeaturesPort.hpp"
-#include "app/held/HeldHelpPort.hpp"
 #include "app/held/HeldItems.hpp"
 #include "app/held/HeldItemsStore.hpp"
+#include "app/held/HeldPreviews.hpp"
+#include "app/held/HeldSurroundings.hpp"
 #include "app/services/shell/Question.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "core/time/Date.hpp"
@@ -20,53 +20,30 @@
 #include <string>
 #include <vector>
 
-namespace kobble::stage {
-class StageBubbles;
-class StageControls;
-class StageHeldItems;
-class StagePassing;
-class StageStations;
-}
-
 namespace kobble::app {
-
-class AppModel;
-class AppShell;
-class StageGlue;
 
 // What the pets hold for the user in the program: one item at most per pet, kept under
 // "heldItems", drawn by the stage, given back to the clipboard. Main thread only.
 class LiveHeldItems final : public HeldItems {
 public:
-    struct Port {
-        Doors doors;
-        std::function<StageGlue&()> stage;
-        // The stage's parts of holding: what a pet carries, the hand-over, and the stations (the desks
-        // beside the user, the catch of a fetched file).
-        std::function<stage::StageHeldItems&()> held;
-        std::function<stage::StagePassing&()> passing;
-        std::function<stage::StageStations&()> desks;
-        std::function<stage::StageControls&()> controls; // whether the stage is hidden, the pets' moods
-        std::function<stage::StageBubbles&()> bubbles;   // the effects over pets
-        std::function<bool(const core::Uuid&)> onErrand;
-        std::function<AppShell&()> shell;
-        // The pets must keep quiet now (a call, a full screen, focus, quiet hours).
-        std::function<bool()> keepQuiet;
+    // What the held items are made of besides their doors and surroundings.
+    struct Parts {
         UniformDraw draw;
         std::shared_ptr<HeldClipboard> clipboard;
         HeldItemsStore store;
-        // The window in which the user looks at a held picture, text or note.
-        std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
-        HeldHelpPort help;
-        HeldFeaturesPort features;
+        // Pictures of held picture and video files; none makes no pictures.
+        std::shared_ptr<HeldPreviews> previews;
     };
-    static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
 
     static constexpr std::int64_t noteTitleCharacters = 60;
     static constexpr std::int64_t noteCharacters = 200;
     static constexpr std::size_t mostFilesOpened = 10;
 
-    explicit LiveHeldItems(Port port);
+    // From the model's doors it reads the household, the settings and the signals, reaches the
+    // stage's parts of holding (what a pet carries, the hand-over, the desks, the moods and the
+    // effects over pets), opens the question and peek windows, brings cards and waits on the
+    // main thread; `around` gives what no door does.
+    LiveHeldItems(const Doors& doors, std::unique_ptr<HeldSurroundings> around, Parts parts);
 
     std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid& pet) override;
     std::optional<scene::PetMenu> stageHeldMenu(const core::Uuid& pet) override;
@@ -173,7 +150,7 @@ private:
     // A free pet, drawn among those out; with none free, the first pet out says its paws are full.
     std::optional<core::Uuid> freePet();
     const HeldItem* item(const core::Uuid& held) const;
-    void store() { port_.store.store(items_); }
+    void store() { parts_.store.store(items_); }
     void complainAbout(HeldItem& item, core::Date now);
     void show(const HeldItem& item);
     // Says "held.gone" and lets go when none of the item's files is left.
@@ -189,10 +166,11 @@ private:
     void passed(const HeldItem& item, const core::Uuid& from);
     void later(double seconds, std::function<void()> job);
     void promised(HeldItem& item, const std::string& when);
-    brain::DisplayLocale locale() const;
     bool petOut(const core::Uuid& pet) const;
 
-    Port port_;
+    Doors doors_;
+    std::unique_ptr<HeldSurroundings> around_;
+    Parts parts_;
     std::vector<HeldItem> items_;
     std::optional<std::string> bringBackFrontApp_;
     // Items on their way between pets; they are not brought back meanwhile.

@@ -1,30 +1,32 @@
 #pragma once
 
 #include "app/helpers/SourceSettings.hpp"
-#include "app/helpers/runs/FocusRuns.hpp"
-#include "app/helpers/runs/QuickReminders.hpp"
-#include "app/helpers/runs/SitUp.hpp"
+#include "app/helpers/runs/FocusSurroundings.hpp"
+#include "app/helpers/runs/ReminderOutlets.hpp"
+#include "app/helpers/runs/SitUpSurroundings.hpp"
 #include "core/time/ClockStyle.hpp"
+#include "signals/awake/SleepBlocking.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace kobble::app {
 
-class AgentRuns;
 class AppModel;
 
-// What the helper centre owns beside its doors, each part made over what the centre lends it,
-// and what the web sources' settings are made of besides the helper options.
+// What the helper centre is made of beside its doors: what the runs, the pet sitting up and the
+// reminders it owns reach, and what the web sources' settings are made of besides the helper
+// options.
 struct HelperParts {
-    // The focus and study runs; none: no run ever starts.
-    std::function<std::unique_ptr<FocusRuns>(FocusRuns::Centre centre)> runs;
-    // The pet sitting up with the computer, over the centre's coding agents; none: no pet ever
-    // sits up.
-    std::function<std::unique_ptr<SitUp>(const AgentRuns& agents)> sitUp;
-    QuickReminders::Outlets reminders;
+    // What the focus and study runs reach beyond the doors; none: no run ever starts.
+    std::unique_ptr<FocusSurroundings> focus;
+    // What the pet sitting up with the computer reaches beyond the doors, and the desktop's sleep
+    // lock (none: every hold is refused); no surroundings: no pet ever sits up.
+    std::unique_ptr<SitUpSurroundings> sitUp;
+    std::shared_ptr<signals::SleepBlocking> sleepLock;
+    // Where the reminders are told besides the list; none: nowhere.
+    std::unique_ptr<ReminderOutlets> reminders;
     bool tips = false; // tips suggesting helpers
     std::string locale = core::ClockStyle::current().locale;
     OptionReaders readers;

@@ -50,22 +50,13 @@ LiveHelpers::LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub,
     : household_(doors.household), clock_(doors.clock), voice_(doors.voice), desktop_(doors.desktop), stage_(doors.stage),
       hub_(std::move(hub)), surroundings_(std::move(surroundings)), parts_(std::move(parts)),
       centre_(std::move(catalog), storedPreferences(household_.database().get()), std::move(rules)),
-      reminders_({.database = household_.database(),
-                  .now = [&clock = clock_] { return clock.now(); },
-                  .calendar = [&clock = clock_] { return clock.calendar(); },
-                  .mayWrite = [&household = household_] { return household.writable(); },
-                  .alsoToTasks = [this] { return remindersToTasks(); },
-                  .locale = parts_.locale,
-                  .outlets = parts_.reminders},
+      reminders_(doors, parts_.reminders ? *parts_.reminders : ReminderOutlets::none(), parts_.locale,
                  state_.reminders) {
     for (const auto& topic : household_.content().facts.topics)
         for (const std::string& fact : topic.facts) state_.facts.push_back({topic.name, fact});
-    if (parts_.runs)
-        runs_ = parts_.runs({.state = state_,
-                             .options = [this](std::string_view helperId) { return options(helperId); },
-                             .now = [&clock = clock_] { return clock.now(); },
-                             .evaluate = [this] { evaluate(); }});
-    if (parts_.sitUp) sitUp_ = parts_.sitUp(agents_);
+    if (parts_.focus)
+        runs_ = std::make_unique<FocusRuns>(doors, std::move(parts_.focus), static_cast<FocusCentre&>(*this));
+    if (parts_.sitUp) sitUp_ = std::make_unique<SitUp>(doors, std::move(parts_.sitUp), parts_.sleepLock, agents_);
     if (parts_.tips) tips_ = std::make_unique<HelperTips>(doors, *this);
     centre_.recall(keptMemory_ = storedMemory(household_.database().get()));
     applyQuietHours();
@@ -256,6 +247,8 @@ bool LiveHelpers::snooze(const helpers::HelperAlert& alert, std::string_view act
     keepMemory();
     return later;
 }
+
+core::Date LiveHelpers::now() const { return clock_.now(); }
 
 bool LiveHelpers::remindersToTasks() const {
     const auto* remind = centre_.catalog().helper("remind");

@@ -5,6 +5,9 @@
 #include "app/helpers/HelperParts.hpp"
 #include "app/helpers/HelperSurroundings.hpp"
 #include "app/helpers/runs/AgentRuns.hpp"
+#include "app/helpers/runs/FocusRuns.hpp"
+#include "app/helpers/runs/QuickReminders.hpp"
+#include "app/helpers/runs/SitUp.hpp"
 #include "app/helpers/cards/HelperTips.hpp"
 #include "app/helpers/Helpers.hpp"
 #include "core/time/Calendar.hpp"
@@ -33,8 +36,9 @@ class SignalSources;
 // what the centre keeps across runs (stored under "helperCentre" whenever it changes), the helper
 // state (focus runs, quick reminders, quiet hours), and the passes of the centre's rules on the
 // model's clock and whenever the hub's snapshot changes or an event comes. What a pass hands out
-// goes to the helper cards. Main thread only.
-class LiveHelpers final : public Helpers {
+// goes to the helper cards. Main thread only. It lends its focus runs its state, options, clock
+// and passes.
+class LiveHelpers final : public Helpers, private FocusCentre {
 public:
     // `hub`: the signals the rules read and the agents' news goes to.
     LiveHelpers(const Doors& doors, std::shared_ptr<SignalSources> hub, std::unique_ptr<HelperSurroundings> surroundings,
@@ -76,9 +80,9 @@ public:
     void hold(const helpers::HelperAlert& alert) override;
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
 
-    bool addReminder(std::string_view phrase) override { return reminders_.add(phrase); }
+    bool addReminder(std::string_view phrase) override { return reminders_.add(phrase, remindersToTasks()); }
     bool addReminder(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override {
-        return reminders_.add(text, due, repeats);
+        return reminders_.add(text, due, repeats, remindersToTasks());
     }
     void markReminderDone(const core::Uuid& reminder) override { reminders_.markDone(reminder); }
     void reminderDelivered(const std::string& reminder) override { reminders_.delivered(reminder); }
@@ -165,6 +169,10 @@ private:
     void applyQuietHours();
     // The helper's options under the user's overrides; none set when the catalogue lacks it.
     helpers::HelperOptions options(std::string_view helperId) const;
+    // --- what the focus runs are lent ---
+    helpers::HelperState& runState() override { return state_; }
+    helpers::HelperOptions optionsOf(std::string_view helper) const override { return options(helper); }
+    core::Date now() const override;
     // The place the user typed for the weather, which wins over the desktop's location.
     void placeConfig(signals::SourceConfig& config) const;
 

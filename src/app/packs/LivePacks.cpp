@@ -24,18 +24,21 @@ void logPacks(const std::string& message) { core::log(core::LogLevel::error, con
 
 } // namespace
 
-LivePacks::LivePacks(const OnlineState& online, Port port, std::vector<std::string> applied)
-    : online_(online), port_(std::move(port)), applied_(std::move(applied)) {}
+PackDownloads::~PackDownloads() = default;
+
+LivePacks::LivePacks(const OnlineState& online, Setup setup, std::unique_ptr<PackDownloads> downloads,
+                     std::vector<std::string> applied)
+    : online_(online), setup_(std::move(setup)), downloads_(std::move(downloads)), applied_(std::move(applied)) {}
 
 LivePacks::~LivePacks() = default;
 
 bool LivePacks::configured() const {
     // A domain of the documentation's examples is a build that must not call out.
-    return port_.key && port_.serviceBase && !(port_.domain && port_.domain->find("example") != std::string::npos);
+    return setup_.key && setup_.serviceBase && !(setup_.domain && setup_.domain->find("example") != std::string::npos);
 }
 
 std::string LivePacks::url(std::string_view path) const {
-    const std::string& base = *port_.serviceBase;
+    const std::string& base = *setup_.serviceBase;
     return base + (base.ends_with('/') ? "" : "/") + std::string(path);
 }
 
@@ -57,7 +60,7 @@ void LivePacks::startPass() {
     auto pass = std::make_shared<Pass>();
     pass->generation = generation_;
     if (!goesOn(*pass)) return finish();
-    port_.get(url(indexPath), [this, alive = std::weak_ptr(alive_), pass](std::optional<Reply> reply) {
+    downloads_->get(url(indexPath), [this, alive = std::weak_ptr(alive_), pass](std::optional<Reply> reply) {
         if (!alive.expired()) readIndex(pass, std::move(reply));
     });
 }
@@ -69,13 +72,13 @@ void LivePacks::readIndex(std::shared_ptr<Pass> pass, std::optional<Reply> reply
         logPacks("the pack index could not be read: " + index.error());
         return finish();
     }
-    const auto installed = port_.store->installed();
+    const auto installed = setup_.store->installed();
     for (const auto& [pack, file] : installed) {
         if (std::ranges::find(index->packs, pack.id, &PackIndex::Entry::id) != index->packs.end()) continue;
-        port_.store->remove(pack.id);
+        setup_.store->remove(pack.id);
         changed_ = true;
     }
-    auto trial = port_.trial();
+    auto trial = setup_.trial();
     if (!trial) return finish();
     pass->trial = std::move(*trial);
     pass->listed = index->packs.size();
@@ -101,10 +104,10 @@ void LivePacks::fetchNext(std::shared_ptr<Pass> pass) {
     }
     if (!goesOn(*pass)) return finish();
     const PackIndex::Entry entry = pass->chosen[pass->next++];
-    port_.get(url(std::string(indexPath) + "/" + entry.id),
-              [this, alive = std::weak_ptr(alive_), pass, entry](std::optional<Reply> reply) {
-                  if (!alive.expired()) takePack(pass, entry, std::move(reply));
-              });
+    downloads_->get(url(std::string(indexPath) + "/" + entry.id),
+                    [this, alive = std::weak_ptr(alive_), pass, entry](std::optional<Reply> reply) {
+                        if (!alive.expired()) takePack(pass, entry, std::move(reply));
+                    });
 }
 
 void LivePacks::takePack(std::shared_ptr<Pass> pass, const PackIndex::Entry& entry, std::optional<Reply> reply) {
@@ -114,12 +117,12 @@ void LivePacks::takePack(std::shared_ptr<Pass> pass, const PackIndex::Entry& ent
     const auto envelope = reply && reply->status == 200 && reply->body.size() <= maximumPackBytes
                               ? core::decodeText<content::ContentPack::Signed>(reply->body)
                               : std::unexpected(core::DecodeError{});
-    const auto pack = envelope ? content::ContentPack::verify(*envelope, *port_.key)
+    const auto pack = envelope ? content::ContentPack::verify(*envelope, *setup_.key)
                                : std::unexpected(content::ContentPack::PackError{});
     if (pack) {
         const auto checked = pass->trial->check(*pack);
         // Stored under the id inside the signed pack, not the one the list gave.
-        const auto saved = checked ? port_.store->save(*envelope, pack->id)
+        const auto saved = checked ? setup_.store->save(*envelope, pack->id)
                                    : std::unexpected(checked.error().description());
         if (saved) {
             changed_ = true;

@@ -3,13 +3,13 @@
 #include "app/doors/OnlineState.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/packs/ContentPacks.hpp"
+#include "app/packs/PackDownloads.hpp"
 #include "content/bundle/ContentPack.hpp"
 #include "content/packs/PackIndex.hpp"
 #include "content/packs/PackStore.hpp"
 #include "core/Ed25519.hpp"
 #include "protocol/Routes.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,28 +27,25 @@ class AppModel;
 // desktop and its going online sync; its going offline stops the sync. Main thread only.
 class LivePacks final : public ContentPacks, public ModelRounds {
 public:
-    struct Reply {
-        int status = 0;
-        std::string body;
-    };
-    // A GET of the service; none when no answer came. `done` runs on the main thread.
-    using Get = std::function<void(const std::string& url, std::function<void(std::optional<Reply>)> done)>;
+    using Reply = PackReply;
 
-    struct Port {
+    // Where the packs come from and where they are kept.
+    struct Setup {
         std::optional<core::ed25519::PublicKey> key;
         std::optional<std::string> domain;
         std::optional<std::string> serviceBase;
         std::shared_ptr<const content::PackStore> store;
         // The program's own content in English, which each fetched pack must keep within the rules.
         content::PackStore::TrialContent trial;
-        Get get;
     };
     static constexpr std::string_view indexPath = protocol::relativePath(protocol::route::packIndex);
     // A pack's answer larger than this is none of ours.
     static constexpr std::size_t maximumPackBytes = content::PackStore::maximumPackBytes;
 
-    // A pass runs only while `online` says the program may reach out.
-    LivePacks(const OnlineState& online, Port port, std::vector<std::string> applied);
+    // A pass runs only while `online` says the program may reach out, and fetches through
+    // `downloads`.
+    LivePacks(const OnlineState& online, Setup setup, std::unique_ptr<PackDownloads> downloads,
+              std::vector<std::string> applied);
     ~LivePacks() override;
     LivePacks(const LivePacks&) = delete;
     LivePacks& operator=(const LivePacks&) = delete;
@@ -79,7 +76,8 @@ private:
     std::string url(std::string_view path) const;
 
     const OnlineState& online_;
-    Port port_;
+    Setup setup_;
+    std::unique_ptr<PackDownloads> downloads_;
     std::vector<std::string> applied_;
     bool changed_ = false;
     std::optional<std::string> lastSync_;

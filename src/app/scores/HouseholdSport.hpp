@@ -3,6 +3,7 @@
 #include "app/model/ModelRounds.hpp"
 #include "app/scores/ScoreTeams.hpp"
 #include "app/scores/ScoresModel.hpp"
+#include "app/scores/ScoresSurroundings.hpp"
 
 namespace kobble::app {
 
@@ -20,6 +21,10 @@ public:
     void minuteTick() override { scores.matchDayTick(); }
     void wentOnline() override { scores.refreshScoreCatalog(); }
 
+private:
+    ModelScoresSurroundings surroundings_; // first: the parts below are made over it
+
+public:
     ScoresModel scores;
     ScoreTeams teams;
 };

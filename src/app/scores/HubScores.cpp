@@ -12,7 +12,7 @@ namespace {
 
 using Status = signals::ScoreGame::Status;
 
-ScoreGame told(const signals::ScoreGame& game, std::optional<std::string> clock) {
+SpokenGame told(const signals::ScoreGame& game, std::optional<std::string> clock) {
     return {.scoreline = game.scoreline(),
             .start = game.startDate(),
             .homeName = game.home.shortName,
@@ -66,18 +66,18 @@ void HubScores::fetchTeams(const std::string& league, std::function<void(std::op
     get_(teamsURL(*serviceBase_, league), std::move(done));
 }
 
-std::vector<ScoreGame> HubScores::liveGames(core::Date now) const {
-    std::vector<ScoreGame> live;
+std::vector<SpokenGame> HubScores::liveGames(core::Date now) const {
+    std::vector<SpokenGame> live;
     for (const signals::ScoreGame& game : hub_->snapshot().games)
         if (game.status == Status::live || game.status == Status::halftime) live.push_back(told(game, game.clock(now)));
     return live;
 }
 
-std::vector<ScoreGame> HubScores::upcomingGames() const {
-    std::vector<ScoreGame> upcoming;
+std::vector<SpokenGame> HubScores::upcomingGames() const {
+    std::vector<SpokenGame> upcoming;
     for (const signals::ScoreGame& game : hub_->snapshot().games)
         if (game.status == Status::scheduled) upcoming.push_back(told(game, std::nullopt));
-    std::ranges::stable_sort(upcoming, {}, [](const ScoreGame& game) { return game.start; });
+    std::ranges::stable_sort(upcoming, {}, [](const SpokenGame& game) { return game.start; });
     return upcoming;
 }
 

@@ -22,8 +22,8 @@ public:
     explicit HubScores(std::shared_ptr<SignalSources> hub, Get get = {}, std::optional<std::string> serviceBase = {})
         : hub_(std::move(hub)), get_(std::move(get)), serviceBase_(std::move(serviceBase)) {}
 
-    std::vector<ScoreGame> liveGames(core::Date now) const override;
-    std::vector<ScoreGame> upcomingGames() const override;
+    std::vector<SpokenGame> liveGames(core::Date now) const override;
+    std::vector<SpokenGame> upcomingGames() const override;
     bool listsTeams() const override;
     void fetchTeams(const std::string& league, std::function<void(std::optional<ScoresReply>)> done) override;
     void fetch(ScoresList list, const std::optional<std::string>& league,

@@ -1,10 +1,17 @@
 #include "app/scores/ScoresModel.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/scores/ScoresSurroundings.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/NumberText.hpp"
-#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/scores/ScoreAlertParams.hpp"
@@ -48,27 +55,27 @@ std::string secondsText(core::Date at) {
 
 void ScoresModel::teamColors(const std::string& league, std::function<void(const TeamColors&)> done) {
     if (const auto cached = leagueColors_.find(league); cached != leagueColors_.end()) return done(cached->second);
-    if (!port_.isOnline()) return done({});
-    port_.service().fetch(ScoresList::teams, league,
-                          [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
-                              if (alive.expired()) return;
-                              if (!reply || reply->status != 200) return done({});
-                              const auto teams = helpers::ScoresAnswers::teamColors(reply->body);
-                              if (!teams) return done({});
-                              TeamColors colors;
-                              for (const helpers::TeamColorsRow& team : *teams)
-                                  if (team.colors) colors.emplace(team.id, *team.colors); // the first stays
-                              leagueColors_[league] = colors;
-                              done(colors);
-                          });
+    if (!doors_.online.online()) return done({});
+    surroundings_.service().fetch(ScoresList::teams, league,
+                                  [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
+                                      if (alive.expired()) return;
+                                      if (!reply || reply->status != 200) return done({});
+                                      const auto teams = helpers::ScoresAnswers::teamColors(reply->body);
+                                      if (!teams) return done({});
+                                      TeamColors colors;
+                                      for (const helpers::TeamColorsRow& team : *teams)
+                                          if (team.colors) colors.emplace(team.id, *team.colors); // the first stays
+                                      leagueColors_[league] = colors;
+                                      done(colors);
+                                  });
 }
 
 void ScoresModel::matchDayTick() {
     if (!scoresOn()) return;
     const std::vector<helpers::FollowedTeam> teams = allFollowedTeams();
-    const double now = port_.now().secondsSince1970;
+    const double now = doors_.clock.now().secondsSince1970;
     using Status = signals::ScoreGame::Status;
-    for (const signals::ScoreGame& game : port_.games()) {
+    for (const signals::ScoreGame& game : snapshotGames()) {
         if (dressed_.contains(game.id) || game.status == Status::final || game.status == Status::postponed ||
             game.start - now >= dressAhead)
             continue;
@@ -95,11 +102,11 @@ void ScoresModel::dress(const signals::ScoreGame& game, const helpers::FollowedT
 }
 
 void ScoresModel::assignSportsSidesIfNeeded() {
-    const auto& zida = port_.household().zida;
+    const auto& zida = household().zida;
     if (std::ranges::any_of(zida, [](const brain::Pet& pet) {
             return !pet.isStray && (!pet.sportsSide || *pet.sportsSide == "none");
         }))
-        port_.act(brain::BrainInput{brain::input::AssignSportsSides{}});
+        doors_.changes.act(brain::BrainInput{brain::input::AssignSportsSides{}});
 }
 
 void ScoresModel::dressForMatch(const std::string& yours, const std::string& theirs,
@@ -110,17 +117,17 @@ void ScoresModel::dressForMatch(const std::string& yours, const std::string& the
     // Only the kits' one form reaches the wardrobe.
     const bool yoursFits = helpers::ScoreAlertParams::kitColors(yours).has_value();
     const bool theirsFits = helpers::ScoreAlertParams::kitColors(theirs).has_value();
-    for (const brain::Pet& pet : port_.household().presentZida()) {
+    for (const brain::Pet& pet : household().presentZida()) {
         const Side side = fanSide(pet, yoursID, theirID);
         if (side == Side::yours && yoursFits) kits.emplace(pet.id, yours);
         if (side == Side::rival && theirsFits) kits.emplace(pet.id, theirs);
     }
-    port_.act(brain::BrainInput{brain::input::MatchDayKits{std::move(kits)}});
+    doors_.changes.act(brain::BrainInput{brain::input::MatchDayKits{std::move(kits)}});
 }
 
 void ScoresModel::tableAfterFullTime(const std::map<std::string, std::string>& params) {
-    const auto* helper = port_.catalog().helper("scores");
-    if (!port_.isOnline() || helper == nullptr ||
+    const auto* helper = doors_.household.helperCatalog().helper("scores");
+    if (!doors_.online.online() || helper == nullptr ||
         !helpers::HelperOptions(*helper, setting().options).boolean("table"))
         return;
     const auto read = helpers::ScoreAlertParams::read(params);
@@ -131,7 +138,7 @@ void ScoresModel::tableAfterFullTime(const std::map<std::string, std::string>& p
     if (!league || !teamID || !teamName) return;
     const std::uint64_t id = ++lastDueTable_;
     dueTables_.emplace(id, DueTable{*league, *teamID, *teamName});
-    port_.later(tableAfter, [this, alive = std::weak_ptr(alive_), id] {
+    doors_.timer.later(tableAfter, [this, alive = std::weak_ptr(alive_), id] {
         if (alive.expired()) return;
         if (const auto due = dueTables_.extract(id)) fetchTable(due.mapped());
     });
@@ -144,10 +151,11 @@ bool ScoresModel::showDueTableNow() {
 }
 
 void ScoresModel::fetchTable(const DueTable& due) {
-    if (!port_.isOnline()) return;
-    port_.service().fetch(ScoresList::standings, due.league, [this, alive = std::weak_ptr(alive_), due](Reply reply) {
-        if (!alive.expired()) showTable(due.league, due.teamID, due.teamName, reply);
-    });
+    if (!doors_.online.online()) return;
+    surroundings_.service().fetch(ScoresList::standings, due.league,
+                                  [this, alive = std::weak_ptr(alive_), due](Reply reply) {
+                                      if (!alive.expired()) showTable(due.league, due.teamID, due.teamName, reply);
+                                  });
 }
 
 void ScoresModel::showTable(const std::string& league, const std::string& teamID, const std::string& teamName,
@@ -165,14 +173,14 @@ void ScoresModel::showTable(const std::string& league, const std::string& teamID
     const helpers::CardContent card{
         .title = content::L("{team} are {place} in the {league}",
                             {{"team", teamName},
-                             {"place", helpers::ScoresAnswers::place(row->rank, port_.locale)},
+                             {"place", helpers::ScoresAnswers::place(row->rank, locale_)},
                              {"league", helpers::ScoreLeagues::name(league)}}),
         .body = std::move(body),
         .actions = {{.id = "ok", .label = content::L("Nice"), .url = std::nullopt}}};
-    const core::Date now = port_.now();
+    const core::Date now = doors_.clock.now();
     auto alert = helpers::HelperAlert::make("scores", "table-" + league + "-" + teamID + "-" + secondsText(now),
                                             helpers::Urgency::low, card, now, core::Date{now.secondsSince1970 + tableCardFor});
-    port_.deliver(alert);
+    doors_.voice.deliver(alert);
 }
 
 } // namespace kobble::app

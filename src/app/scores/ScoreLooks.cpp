@@ -1,6 +1,9 @@
 #include "app/scores/ScoresModel.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/scores/ScoresSurroundings.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Folding.hpp"
@@ -42,7 +45,7 @@ std::string islandLabel(const signals::ScoreTeam& team, const std::string& local
 std::vector<signals::ScoreGame> ScoresModel::liveGames() const {
     using Status = signals::ScoreGame::Status;
     std::vector<signals::ScoreGame> live;
-    for (const signals::ScoreGame& game : port_.games())
+    for (const signals::ScoreGame& game : snapshotGames())
         if (game.status == Status::live || game.status == Status::halftime) live.push_back(game);
     std::ranges::stable_sort(live, [](const signals::ScoreGame& a, const signals::ScoreGame& b) {
         return a.start != b.start ? a.start < b.start : a.id < b.id;
@@ -64,11 +67,11 @@ std::string ScoresModel::islandAccent(const signals::ScoreGame& game) const {
 std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
     if (!scoresOn()) return std::nullopt;
     std::optional<render::PetLook> pet;
-    const std::vector<brain::Pet> out = port_.household().outZida();
+    const std::vector<brain::Pet> out = household().outZida();
     const auto chosen = std::ranges::find(out, std::optional<std::string>(islandPet), &brain::Pet::templateID);
-    if (!out.empty()) pet = port_.look(chosen != out.end() ? chosen->id : out.front().id);
+    if (!out.empty()) pet = surroundings_.look(chosen != out.end() ? chosen->id : out.front().id);
 
-    const core::Date now = port_.now();
+    const core::Date now = doors_.clock.now();
     const std::vector<signals::ScoreGame> live = liveGames();
     if (!live.empty()) {
         const auto index = static_cast<std::size_t>(std::fmod(std::floor(now.secondsSince1970 / islandTurn),
@@ -86,10 +89,10 @@ std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
             .compact = fmt::format("{}–{}", game.score.home, game.score.away),
             .compactDetail = clock,
             .accent = islandAccent(game),
-            .label = std::vector{islandLabel(game.home, port_.locale), islandLabel(game.away, port_.locale)}};
+            .label = std::vector{islandLabel(game.home, locale_), islandLabel(game.away, locale_)}};
     }
     // Held: `next` points into it.
-    const std::vector<signals::ScoreGame> games = port_.games();
+    const std::vector<signals::ScoreGame> games = snapshotGames();
     const signals::ScoreGame* next = nullptr;
     for (const signals::ScoreGame& game : games) {
         const double ahead = game.start - now.secondsSince1970;
@@ -101,7 +104,7 @@ std::optional<scene::NotchIslandModel> ScoresModel::scoreIsland() const {
     const auto seconds = static_cast<long long>(next->start - now.secondsSince1970);
     const std::string time = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
     return scene::NotchIslandModel{
-        .title = islandLabel(next->home, port_.locale) + " vs " + islandLabel(next->away, port_.locale),
+        .title = islandLabel(next->home, locale_) + " vs " + islandLabel(next->away, locale_),
         .detail = content::L("Kick-off in {time}", {{"time", time}}),
         .symbol = "soccerball",
         .progress = 1 - (next->start - now.secondsSince1970) / kickOffAhead,
@@ -141,8 +144,8 @@ std::optional<scene::ScoreBug> ScoresModel::scoreBug(const Params& params, Kind 
     const auto away = read->text("awayTLA");
     const std::vector<int> numbers = read->scorelineNumbers();
     if (!home || !away || numbers.size() < 2) return std::nullopt;
-    scene::ScoreBug bug{.home = ScoreAlertParams::abbreviation(*home, port_.locale),
-                        .away = ScoreAlertParams::abbreviation(*away, port_.locale),
+    scene::ScoreBug bug{.home = ScoreAlertParams::abbreviation(*home, locale_),
+                        .away = ScoreAlertParams::abbreviation(*away, locale_),
                         .homeColor = *sideColor(params, "home"),
                         .awayColor = *sideColor(params, "away"),
                         .homeScore = numbers[numbers.size() - 2],
@@ -183,11 +186,11 @@ std::optional<stage::TeamLook> ScoresModel::scoringTeamLook(const Params& params
     const auto pair = ScoreAlertParams::kitColors(kit.value_or(std::string(lookFallbackKit)))
                           .value_or(*ScoreAlertParams::kitColors(lookFallbackKit));
 
-    stage::TeamLook look{.tla = ScoreAlertParams::abbreviation(*tla, port_.locale),
+    stage::TeamLook look{.tla = ScoreAlertParams::abbreviation(*tla, locale_),
                          .primary = pair.first,
                          .secondary = pair.second,
                          .routine = stage::routineForTeam(*id)};
-    const content::ContentBundle& content = port_.content();
+    const content::ContentBundle& content = doors_.household.content();
     if (const auto celebration = content.celebrations.celebration(*id)) {
         if (celebration->starts_with("motion:"))
             if (const auto* motion = content.motions.motion(celebration->substr(7))) look.motion = *motion;

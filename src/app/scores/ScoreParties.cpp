@@ -1,5 +1,7 @@
 #include "app/scores/ScoresModel.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/scores/ScoreAlertParams.hpp"
@@ -37,11 +39,11 @@ std::optional<stage::PartyMoment> ScoresModel::partyMoment(const Params& params,
     const int theirs = atHome ? *away : *home;
     const int margin = ours - theirs;
     PartyTrack track = partyTracks_[*game];
-    const content::CelebrationCatalog& celebrations = port_.content().celebrations;
+    const content::CelebrationCatalog& celebrations = doors_.household.content().celebrations;
     const auto* team = celebrations.team(read->of("yours", "ID").value_or(""), read->name(read->yours()));
 
     std::optional<std::string_view> moment;
-    const core::Date now = port_.now();
+    const core::Date now = doors_.clock.now();
     if (kind == Kind::goal && read->side() == read->yours()) {
         const bool quick = !track.goals.empty() && now.since(track.goals.back()) < quickSecondGoal;
         track.goals.push_back(now);

@@ -1,12 +1,21 @@
 #include "app/scores/ScoreScenes.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/glue/cast/CastPresence.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/scores/ScoreAlertParams.hpp"
 #include "helpers/scores/TeamPalette.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageScenes.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -47,6 +56,16 @@ std::string sideText(Side side) {
 
 } // namespace
 
+ScoreScenes::ScoreScenes(const Doors& doors, ScoresModel& scores, CastPresence& cast, UniformDraw draw)
+    : household_(doors.household),
+      changes_(doors.changes),
+      timer_(doors.timer),
+      voice_(doors.voice),
+      stage_(doors.stage),
+      scores_(scores),
+      cast_(cast),
+      draw_(std::move(draw)) {}
+
 Style ScoreScenes::style(const std::string& chosen, Kind kind, bool banter) const {
     if (chosen == "Reenactments") return Style::reenact;
     if (chosen == "Celebrations") return Style::celebrate;
@@ -65,19 +84,19 @@ Style ScoreScenes::style(const std::string& chosen, Kind kind, bool banter) cons
         choices = final;
     else
         return Style::scoreboard;
-    return choices[port_.pick(choices.size())];
+    return choices[draw_.pick(choices.size())];
 }
 
 bool ScoreScenes::playScoreScene(const helpers::HelperAlert& alert) {
     const auto read = helpers::ScoreAlertParams::read(alert.params);
     if (!read) return false;
     const Kind kind = momentKind(read->momentKind());
-    ScoresModel& scores = port_.scores;
+    ScoresModel& scores = scores_;
 
     scores.assignSportsSidesIfNeeded();
     scores.ensureCheerers();
     scores.matchDayTick();
-    port_.callEveryoneIn(kind == Kind::goal || kind == Kind::final ? bigMomentCall : momentCall);
+    cast_.callEveryoneIn(kind == Kind::goal || kind == Kind::final ? bigMomentCall : momentCall);
 
     const bool hasYours = !read->yours().empty();
     const auto yoursID = read->of("yours", "ID");
@@ -87,7 +106,7 @@ bool ScoreScenes::playScoreScene(const helpers::HelperAlert& alert) {
     std::set<core::Uuid> sad;
     if ((kind == Kind::goal || kind == Kind::final || kind == Kind::card) && hasYours && !read->side().empty()) {
         const bool favoured = kind == Kind::card ? read->side() != read->yours() : read->side() == read->yours();
-        for (const brain::Pet& pet : port_.onStage()) {
+        for (const brain::Pet& pet : cast_.onStageZida()) {
             const Side side = scores.fanSide(pet, yoursID, rivalID);
             if (side == Side::none) continue;
             ((side == Side::yours) == favoured ? happy : sad).insert(pet.id);
@@ -95,20 +114,20 @@ bool ScoreScenes::playScoreScene(const helpers::HelperAlert& alert) {
     }
     if (kind == Kind::final && hasYours) {
         std::map<core::Uuid, std::string> sides;
-        for (const brain::Pet& pet : port_.household().zida)
+        for (const brain::Pet& pet : household_.brain().household.zida)
             if (!pet.isStray) sides.emplace(pet.id, sideText(scores.fanSide(pet, yoursID, rivalID)));
-        port_.act(brain::BrainInput{brain::input::SetSportsSides{std::move(sides)}});
+        changes_.act(brain::BrainInput{brain::input::SetSportsSides{std::move(sides)}});
         const std::optional<bool> won =
             read->side().empty() ? std::nullopt : std::optional(read->side() == read->yours());
-        port_.act(brain::BrainInput{brain::input::SportsResult{won, read->name(read->yours()).value_or("")}});
+        changes_.act(brain::BrainInput{brain::input::SportsResult{won, read->name(read->yours()).value_or("")}});
     }
     const bool tableDue = kind == Kind::final && hasYours && read->soccer();
 
     if (const auto party = scores.partyMoment(alert.params, kind, happy, sad)) {
-        port_.callEveryoneIn(party->piece.seconds + partyCallExtra);
-        if (port_.stage().playParty(*party)) {
+        cast_.callEveryoneIn(party->piece.seconds + partyCallExtra);
+        if (stage_.scenes().playParty(*party)) {
             if (tableDue) scores.tableAfterFullTime(alert.params);
-            port_.announce(alert.card.spoken());
+            voice_.announce(alert.card.spoken());
             return true;
         }
     }
@@ -137,10 +156,10 @@ bool ScoreScenes::playScoreScene(const helpers::HelperAlert& alert) {
     }
     if (read->flag("debugKeeper")) moment.rivalKit = helpers::KitColors::kit(std::string(keeperKitColors));
 
-    const bool played = port_.stage().playSportsMoment(moment);
+    const bool played = stage_.scenes().playSportsMoment(moment);
     if (played) danceAfterCelebration(kind, chosen, happy);
     if (tableDue) scores.tableAfterFullTime(alert.params);
-    if (played) port_.announce(alert.card.spoken());
+    if (played) voice_.announce(alert.card.spoken());
     return played;
 }
 
@@ -149,16 +168,17 @@ void ScoreScenes::danceAfterCelebration(Kind kind, Style style, const std::set<c
     double delay = 0;
     if (kind == Kind::final)
         delay = danceAfterFinal;
-    else if (kind == Kind::goal && style == Style::celebrate && port_.pick(3) == 0)
+    else if (kind == Kind::goal && style == Style::celebrate && draw_.pick(3) == 0)
         delay = danceAfterGoal;
     else
         return;
-    port_.later(delay, [this, alive = std::weak_ptr(alive_), happy] {
-        if (alive.expired() || port_.helperCardShowing()) return;
+    timer_.later(delay, [this, alive = std::weak_ptr(alive_), happy] {
+        if (alive.expired() || voice_.showingCard()) return;
+        const std::vector<brain::Pet> onStage = cast_.onStageZida();
         std::vector<core::Uuid> dancers;
         for (const core::Uuid& pet : happy)
-            if (port_.isOnStage(pet)) dancers.push_back(pet);
-        (void)port_.stage().dance(std::nullopt, dancers);
+            if (std::ranges::find(onStage, pet, &brain::Pet::id) != onStage.end()) dancers.push_back(pet);
+        (void)stage_.scenes().dance(std::nullopt, dancers);
     });
 }
 

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "app/glue/UniformDraw.hpp"
 #include "app/scores/ScoresModel.hpp"
 #include "stage/moments/SportsMoment.hpp"
 
-#include <cstddef>
-#include <functional>
+#include <memory>
 #include <set>
-#include <string>
-#include <vector>
 
-namespace kobble::brain {
-struct Pet;
-}
 namespace kobble::helpers {
 struct HelperAlert;
 }
 namespace kobble::stage {
-class StageScenes;
+class StageHooks;
 }
 
 namespace kobble::app {
+
+class CastPresence;
+class HouseholdChanges;
+class HouseholdReads;
+class HouseholdVoice;
+class MainTimer;
+struct Doors;
 
 // A score alert of a followed team played on the desktop before it could become a card: the
 // pets on the stage cheer or sulk by their side, the household records a final, and the stage
@@ -27,23 +29,10 @@ namespace kobble::app {
 // it, and a league table after a final. Main thread only.
 class ScoreScenes {
 public:
-    struct Port {
-        ScoresModel& scores;
-        std::function<const brain::Household&()> household;
-        std::function<void(brain::BrainInput)> act;
-        // Pets at home come onto the stage too for a while.
-        std::function<void(double seconds)> callEveryoneIn;
-        std::function<std::vector<brain::Pet>()> onStage;
-        std::function<stage::StageScenes&()> stage;
-        std::function<bool()> helperCardShowing;
-        std::function<bool(const core::Uuid&)> isOnStage;
-        std::function<void(double seconds, std::function<void()>)> later;
-        std::function<void(const std::string&)> announce;
-        // A uniform draw below the bound, from the system's random generator.
-        std::function<std::size_t(std::size_t bound)> pick;
-    };
-
-    explicit ScoreScenes(Port port) : port_(std::move(port)) {}
+    // The household, its voice and timer and the stage's scenes through the model's doors; the
+    // pets on the stage and the call that brings the rest out through the cast; the styles left
+    // to chance drawn from `draw`. All but the draw outlive this.
+    ScoreScenes(const Doors& doors, ScoresModel& scores, CastPresence& cast, UniformDraw draw = UniformDraw());
 
     // True when a party or a sports moment was started or queued on the stage.
     bool playScoreScene(const helpers::HelperAlert& alert);
@@ -53,7 +42,14 @@ public:
 private:
     stage::SportsMoment::Style style(const std::string& chosen, stage::SportsMoment::Kind kind, bool banter) const;
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    MainTimer& timer_;
+    HouseholdVoice& voice_;
+    stage::StageHooks& stage_;
+    ScoresModel& scores_;
+    CastPresence& cast_;
+    UniformDraw draw_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

@@ -1,5 +1,6 @@
 #include "app/scores/ScoreTeams.hpp"
 
+#include "app/doors/OnlineState.hpp"
 #include "app/scores/ScoreTeamsAnswer.hpp"
 #include "content/text/Localization.hpp"
 
@@ -12,19 +13,19 @@ void ScoreTeams::load(const std::string& league, bool force, std::function<void(
         if (done) done(load);
     };
     if (!force && teams_.contains(league)) return tell(ScoreTeamsLoad::kept);
-    if (!port_.served()) {
+    if (!service_.listsTeams()) {
         if (setProblem(content::L(unservedText), league, false)) changed();
         return tell(ScoreTeamsLoad::unserved);
     }
-    if (!port_.isOnline()) {
+    if (!online_.online()) {
         if (setProblem(content::L(offlineText), league, false)) changed();
         return tell(ScoreTeamsLoad::offline);
     }
     if (loading_.contains(league)) return tell(ScoreTeamsLoad::kept);
     loading_.insert(league);
     changed();
-    port_.fetch(league, [this, alive = std::weak_ptr<char>(alive_), league,
-                         done = std::move(done)](std::optional<ScoresReply> reply) {
+    service_.fetchTeams(league, [this, alive = std::weak_ptr<char>(alive_), league,
+                                 done = std::move(done)](std::optional<ScoresReply> reply) {
         if (alive.expired()) return;
         answered(league, reply, done);
     });
@@ -57,8 +58,8 @@ LeagueTeams ScoreTeams::of(const std::string& league) const {
     return {.teams = held == teams_.end() ? std::vector<helpers::FollowedTeam>{} : held->second,
             .loading = loading_.contains(league),
             .problem = problem_,
-            .canRetry = problem_.has_value() && problemLeague_ == league && !loading_.contains(league) && port_.isOnline() &&
-                         port_.served()};
+            .canRetry = problem_.has_value() && problemLeague_ == league && !loading_.contains(league) &&
+                        online_.online() && service_.listsTeams()};
 }
 
 // Whether anything changed: only a real change is told, so a view that asks again as it redraws

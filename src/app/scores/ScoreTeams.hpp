@@ -15,6 +15,8 @@
 
 namespace kobble::app {
 
+class OnlineState;
+
 // One league's teams as a team picker lists them: loaded, still loading, or why not.
 struct LeagueTeams {
     std::vector<helpers::FollowedTeam> teams;
@@ -40,14 +42,9 @@ public:
     // In the words every web helper uses for a missing service.
     static constexpr std::string_view unservedText = "Teams come from the Kobble service, which this copy isn't set up with.";
 
-    struct Port {
-        std::function<bool()> isOnline;
-        // Whether a service is set up to answer `fetch`.
-        std::function<bool()> served = [] { return true; };
-        std::function<void(const std::string& league, std::function<void(std::optional<ScoresReply>)> done)> fetch;
-    };
-
-    explicit ScoreTeams(Port port) : port_(std::move(port)) {}
+    // The teams are asked of `service` (whose `listsTeams` says whether one is set up) while
+    // `online` lets the program reach out; both outlive this.
+    ScoreTeams(const OnlineState& online, Scores& service) : online_(online), service_(service) {}
 
     // Unless forced, a league held already is kept. Offline only says why; otherwise the league's
     // teams are asked for once at a time, and a failure keeps the teams held before.
@@ -70,7 +67,8 @@ private:
     [[nodiscard]] bool setProblem(std::optional<std::string> problem, std::optional<std::string> league, bool busy);
     void changed();
 
-    Port port_;
+    const OnlineState& online_;
+    Scores& service_;
     std::map<std::string, std::vector<helpers::FollowedTeam>> teams_;
     std::set<std::string> loading_;
     std::optional<std::string> problem_;

@@ -10,14 +10,14 @@
 namespace kobble::app {
 
 // A game of the user's teams as the spoken score reads it.
-struct ScoreGame {
+struct SpokenGame {
     std::string scoreline; // "LIO 2–1 BEA"
     core::Date start;
     std::string homeName;
     std::string awayName;
     std::optional<std::string> clock; // the game clock now, while it runs
 
-    bool operator==(const ScoreGame&) const = default;
+    bool operator==(const SpokenGame&) const = default;
 };
 
 // The lists the scores service answers with under its base address; those of one league carry it
@@ -37,9 +37,9 @@ class Scores {
 public:
     virtual ~Scores();
     // The games being played now, with their clocks at `now`.
-    virtual std::vector<ScoreGame> liveGames(core::Date /*now*/) const { return {}; }
+    virtual std::vector<SpokenGame> liveGames(core::Date /*now*/) const { return {}; }
     // The games coming up, soonest first.
-    virtual std::vector<ScoreGame> upcomingGames() const { return {}; }
+    virtual std::vector<SpokenGame> upcomingGames() const { return {}; }
     // Whether a service is there to answer `fetch` and `fetchTeams`: without one the sports app
     // and the team pickers say so rather than ask and fail.
     virtual bool listsTeams() const { return false; }

@@ -1,5 +1,8 @@
 #include "app/scores/ScoresModel.hpp"
 
+#include "app/doors/OnlineState.hpp"
+#include "app/scores/ScoresSurroundings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/scores/ScoresAnswers.hpp"
 #include "signals/scores/ScoreDiff.hpp"
@@ -31,28 +34,31 @@ std::vector<std::string> leaguesOf(const std::vector<helpers::FollowedTeam>& tea
 } // namespace
 
 void ScoresModel::refreshScoreCatalog() {
-    if (auto stored = port_.storedLeagues(); stored && !stored->empty()) {
+    if (auto stored = surroundings_.storedLeagues(); stored && !stored->empty()) {
         leagueList_ = *std::move(stored);
         helpers::ScoreLeagues::learn(leagueList_);
     }
-    if (port_.headless() || !port_.isOnline() || !served() || port_.domain().find("example") != std::string::npos) return;
+    if (surroundings_.headless() || !doors_.online.online() || !served() ||
+        surroundings_.domain().find("example") != std::string::npos)
+        return;
     startCatalogue(++catalogueRefresh_);
 }
 
 void ScoresModel::startCatalogue(std::uint64_t refresh) {
-    port_.service().fetch(ScoresList::leagues, std::nullopt, [this, alive = std::weak_ptr(alive_), refresh](Reply reply) {
+    const auto answered = [this, alive = std::weak_ptr(alive_), refresh](Reply reply) {
         if (alive.expired()) return;
         if (auto leagues = answerOf(reply, helpers::ScoresAnswers::leagues); leagues && !leagues->empty()) {
             leagueList_ = *std::move(leagues);
             helpers::ScoreLeagues::learn(leagueList_);
-            port_.storeLeagues(leagueList_);
+            surroundings_.storeLeagues(leagueList_);
         }
-        if (!port_.isOnline() || refresh != catalogueRefresh_) return;
-        port_.service().fetch(ScoresList::featured, std::nullopt, [this, alive](Reply reply) {
+        if (!doors_.online.online() || refresh != catalogueRefresh_) return;
+        surroundings_.service().fetch(ScoresList::featured, std::nullopt, [this, alive](Reply reply) {
             if (alive.expired()) return;
             if (auto games = answerOf(reply, helpers::ScoresAnswers::featured)) featured_ = *std::move(games);
         });
-    });
+    };
+    surroundings_.service().fetch(ScoresList::leagues, std::nullopt, answered);
 }
 
 void ScoresModel::loadScoreFixtures(const std::string& league, std::function<void()> done) {
@@ -63,24 +69,24 @@ void ScoresModel::loadScoreFixtures(const std::string& league, std::function<voi
         fixturesProblem_ = content::L(fixturesUnservedText);
         return finish();
     }
-    if (!port_.isOnline()) {
+    if (!doors_.online.online()) {
         fixturesProblem_ = content::L(offlineText);
         return finish();
     }
     if (!fixturesLoading_.insert(league).second) return finish();
-    port_.service().fetch(ScoresList::fixtures, league,
-                          [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
-                              if (alive.expired()) return;
-                              fixturesLoading_.erase(league);
-                              if (auto games = answerOf(reply, helpers::ScoresAnswers::fixtures)) {
-                                  fixtures_[league] = *std::move(games);
-                                  fixturesProblem_.reset();
-                              } else {
-                                  const bool busy = reply && reply->status == httpBusy;
-                                  fixturesProblem_ = content::L(busy ? fixturesBusyText : fixturesFailedText);
-                              }
-                              if (done) done();
-                          });
+    surroundings_.service().fetch(ScoresList::fixtures, league,
+                                  [this, alive = std::weak_ptr(alive_), league, done = std::move(done)](Reply reply) {
+                                      if (alive.expired()) return;
+                                      fixturesLoading_.erase(league);
+                                      if (auto games = answerOf(reply, helpers::ScoresAnswers::fixtures)) {
+                                          fixtures_[league] = *std::move(games);
+                                          fixturesProblem_.reset();
+                                      } else {
+                                          const bool busy = reply && reply->status == httpBusy;
+                                          fixturesProblem_ = content::L(busy ? fixturesBusyText : fixturesFailedText);
+                                      }
+                                      if (done) done();
+                                  });
 }
 
 // One league after the other, each load awaited before the next.
@@ -112,7 +118,7 @@ std::vector<signals::ScoreGame> ScoresModel::upcomingScoreGames() const {
         ids.insert(team.id);
         names.insert(signals::ScoreDiff::nameKey(team.name));
     }
-    const double since = port_.now().secondsSince1970 - upcomingSince;
+    const double since = doors_.clock.now().secondsSince1970 - upcomingSince;
     std::vector<signals::ScoreGame> upcoming;
     for (const std::string& league : leaguesOf(teams)) {
         const auto found = fixtures_.find(league);

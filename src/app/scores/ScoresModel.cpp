@@ -1,7 +1,16 @@
 #include "app/scores/ScoresModel.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/scores/ScoresSurroundings.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/scores/ScoresFollows.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
 
@@ -12,11 +21,20 @@ constexpr std::string_view scoresHelper = "scores";
 constexpr double finalListedFor = 18'000; // five hours after kick-off
 } // namespace
 
-helpers::HelperSetting ScoresModel::setting() const { return port_.preferences().setting(scoresHelper); }
+ScoresModel::ScoresModel(const Doors& doors, ScoresSurroundings& surroundings, std::string locale)
+    : doors_(doors),
+      surroundings_(surroundings),
+      locale_(std::move(locale)) {}
+
+const brain::Household& ScoresModel::household() const { return doors_.household.brain().household; }
+
+std::vector<signals::ScoreGame> ScoresModel::snapshotGames() const { return doors_.desktop.snapshot().games; }
+
+helpers::HelperSetting ScoresModel::setting() const { return doors_.household.preferences().setting(scoresHelper); }
 
 bool ScoresModel::scoresOn() const {
-    const auto* helper = port_.catalog().helper(scoresHelper);
-    return helper != nullptr && port_.preferences().isOn(*helper);
+    const auto* helper = doors_.household.helperCatalog().helper(scoresHelper);
+    return helper != nullptr && doors_.household.preferences().isOn(*helper);
 }
 
 std::vector<helpers::FollowedTeam> ScoresModel::followedTeamsNow() const {
@@ -28,11 +46,11 @@ std::vector<helpers::FollowedTeam> ScoresModel::allFollowedTeams() const {
 }
 
 std::vector<helpers::FollowedGame> ScoresModel::skippedScoreGames() const {
-    return helpers::ScoresFollows(setting()).skipped(port_.now());
+    return helpers::ScoresFollows(setting()).skipped(doors_.clock.now());
 }
 
 std::vector<helpers::FollowedGame> ScoresModel::pickedScoreGames() const {
-    return helpers::ScoresFollows(setting()).picked(port_.now());
+    return helpers::ScoresFollows(setting()).picked(doors_.clock.now());
 }
 
 bool ScoresModel::isFollowing(const helpers::FeaturedGame& game) const {
@@ -41,15 +59,17 @@ bool ScoresModel::isFollowing(const helpers::FeaturedGame& game) const {
 
 void ScoresModel::store(const std::optional<helpers::HelperSetting>& changed) {
     if (!changed) return;
-    port_.updateHelper(std::string(scoresHelper), [&changed](helpers::HelperSetting& setting) { setting = *changed; });
+    helpers::HelperPreferences preferences = doors_.household.preferences();
+    preferences.update(std::string(scoresHelper), [&changed](helpers::HelperSetting& setting) { setting = *changed; });
+    doors_.changes.setPreferences(std::move(preferences));
 }
 
 void ScoresModel::setScoreGameSkipped(const signals::ScoreGame& game, bool skipped) {
-    store(helpers::ScoresFollows(setting()).settingSkipped(game, skipped, port_.now()));
+    store(helpers::ScoresFollows(setting()).settingSkipped(game, skipped, doors_.clock.now()));
 }
 
 bool ScoresModel::pickScoreGame(const signals::ScoreGame& game) {
-    const auto changed = helpers::ScoresFollows(setting()).picking(game, port_.now());
+    const auto changed = helpers::ScoresFollows(setting()).picking(game, doors_.clock.now());
     if (!changed) return false;
     store(changed);
     ensureLiveScoresOn();
@@ -57,39 +77,39 @@ bool ScoresModel::pickScoreGame(const signals::ScoreGame& game) {
 }
 
 void ScoresModel::unpickScoreGame(const std::string& id) {
-    store(helpers::ScoresFollows(setting()).unpicking(id, port_.now()));
+    store(helpers::ScoresFollows(setting()).unpicking(id, doors_.clock.now()));
 }
 
 void ScoresModel::toggleFollow(const helpers::FeaturedGame& game) {
-    if (port_.catalog().helper(scoresHelper) == nullptr) return;
-    store(helpers::ScoresFollows(setting()).togglingFollow(game, scoresOn(), port_.now()));
+    if (doors_.household.helperCatalog().helper(scoresHelper) == nullptr) return;
+    store(helpers::ScoresFollows(setting()).togglingFollow(game, scoresOn(), doors_.clock.now()));
 }
 
 void ScoresModel::ensureLiveScoresOn() {
-    if (port_.catalog().helper(scoresHelper) == nullptr || scoresOn()) return;
-    port_.setHelper(std::string(scoresHelper), true);
+    if (doors_.household.helperCatalog().helper(scoresHelper) == nullptr || scoresOn()) return;
+    surroundings_.turnOn(std::string(scoresHelper));
     if (!scoresOn()) return;
     justTurnedOn_ = true;
-    port_.updateSources();
-    port_.later(justTurnedOnFor, [this, alive = std::weak_ptr(alive_)] {
+    surroundings_.updateSources();
+    doors_.timer.later(justTurnedOnFor, [this, alive = std::weak_ptr(alive_)] {
         if (!alive.expired()) justTurnedOn_ = false;
     });
 }
 
 ScoresModel::LiveScoresStatus ScoresModel::liveScoresStatus() const {
-    if (port_.catalog().helper(scoresHelper) == nullptr) return LiveScoresStatus::ok;
+    if (doors_.household.helperCatalog().helper(scoresHelper) == nullptr) return LiveScoresStatus::ok;
     // Going online or turning the helper on would bring nothing without a service.
     if (!served()) return LiveScoresStatus::unserved;
-    if (!port_.isOnline()) return LiveScoresStatus::offline;
+    if (!doors_.online.online()) return LiveScoresStatus::offline;
     return scoresOn() ? LiveScoresStatus::ok : LiveScoresStatus::off;
 }
 
 bool ScoresModel::served() const {
-    return port_.service().listsTeams();
+    return surroundings_.service().listsTeams();
 }
 
 std::optional<signals::ScoreGame> ScoresModel::game(const std::string& id) const {
-    for (const signals::ScoreGame& game : port_.games())
+    for (const signals::ScoreGame& game : snapshotGames())
         if (game.id == id) return game;
     for (const auto& [league, games] : fixtures_)
         for (const signals::ScoreGame& game : games)
@@ -98,7 +118,7 @@ std::optional<signals::ScoreGame> ScoresModel::game(const std::string& id) const
 }
 
 signals::ScoreGame ScoresModel::latest(const signals::ScoreGame& game) const {
-    for (const signals::ScoreGame& fresh : port_.games())
+    for (const signals::ScoreGame& fresh : snapshotGames())
         if (fresh.id == game.id) return fresh;
     return game;
 }
@@ -106,7 +126,7 @@ signals::ScoreGame ScoresModel::latest(const signals::ScoreGame& game) const {
 std::vector<signals::ScoreGame> ScoresModel::gamesOn(core::Date at) const {
     using Phase = signals::ScoreGame::Phase;
     std::vector<signals::ScoreGame> shown;
-    for (const signals::ScoreGame& game : port_.games()) {
+    for (const signals::ScoreGame& game : snapshotGames()) {
         const Phase phase = game.phase(at);
         if (phase == Phase::underway || phase == Phase::live || phase == Phase::halftime ||
             (phase == Phase::final && at.secondsSince1970 - game.start < finalListedFor))

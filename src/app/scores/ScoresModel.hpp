@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/scores/Scores.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
-#include "render/look/PetLook.hpp"
 #include "scene/views/boards/ScoreBug.hpp"
 #include "scene/views/island/NotchIslandModel.hpp"
 #include "signals/scores/ScoreGame.hpp"
@@ -24,21 +24,13 @@
 #include <vector>
 
 namespace kobble::brain {
-struct BrainInput;
 struct Household;
 struct Pet;
 } // namespace kobble::brain
-namespace kobble::content {
-struct ContentBundle;
-struct HelperCatalog;
-} // namespace kobble::content
-namespace kobble::helpers {
-struct HelperAlert;
-}
 
 namespace kobble::app {
 
-class AppModel;
+class ScoresSurroundings;
 
 // The model's side of sport: what the user follows in the scores helper, the service's leagues,
 // featured games and fixtures, the teams' colours and cheering pets, match-day dressing and the
@@ -61,37 +53,11 @@ public:
     enum class LiveScoresStatus { ok, off, offline, unserved };
     using Reply = std::optional<ScoresReply>;
 
-    struct Port {
-        std::function<core::Date()> now;
-        std::function<bool()> isOnline;
-        std::function<bool()> headless;
-        // The website's domain; a placeholder ("example") asks the service nothing.
-        std::function<std::string()> domain;
-        std::function<Scores&()> service;
-        std::function<const content::HelperCatalog&()> catalog;
-        std::function<helpers::HelperPreferences()> preferences;
-        // Changes the helper's setting; the preferences are stored and the sources follow.
-        std::function<void(const std::string& helper, const std::function<void(helpers::HelperSetting&)>&)> updateHelper;
-        std::function<void(const std::string& helper, bool on)> setHelper;
-        std::function<void()> updateSources;
-        std::function<const brain::Household&()> household;
-        std::function<void(brain::BrainInput)> act;
-        std::function<std::vector<signals::ScoreGame>()> games; // the latest snapshot's
-        std::function<void(double seconds, std::function<void()>)> later;
-        // The stored league list; none when nothing is stored or the store is closed.
-        std::function<std::optional<std::vector<helpers::ScoreLeague>>()> storedLeagues;
-        std::function<void(const std::vector<helpers::ScoreLeague>&)> storeLeagues;
-        // Hands an alert to the helper delivery as a card.
-        std::function<void(const helpers::HelperAlert&)> deliver;
-        std::function<const content::ContentBundle&()> content;
-        // How the stage draws a pet of the household.
-        std::function<std::optional<render::PetLook>(const core::Uuid&)> look;
-        std::string locale;
-    };
-
-    explicit ScoresModel(Port port) : port_(std::move(port)) {}
-    // The running model's: its clock, network mode, service, helpers, household, snapshot and store.
-    static Port portOf(AppModel& model);
+    // The household through the model's doors (its reads and changes, the clock, the timer, the
+    // helper cards, the network's state and the signals' games), the rest through `surroundings`;
+    // island labels and abbreviations are written for `locale`. The doors and the surroundings
+    // outlive this.
+    ScoresModel(const Doors& doors, ScoresSurroundings& surroundings, std::string locale);
 
     // --- follows (ScoresModel.cpp) ---
     helpers::HelperSetting setting() const;
@@ -187,7 +153,13 @@ private:
     // A team's colours: the followed team's own, else those the league's teams came with.
     std::optional<std::string> colorsOf(const std::string& teamID, const std::optional<std::string>& league) const;
 
-    Port port_;
+    const brain::Household& household() const;
+    // The followed games of the chosen leagues in the signals' latest snapshot.
+    std::vector<signals::ScoreGame> snapshotGames() const;
+
+    Doors doors_;
+    ScoresSurroundings& surroundings_;
+    std::string locale_;
     bool justTurnedOn_ = false;
     std::vector<helpers::ScoreLeague> leagueList_;
     std::vector<helpers::FeaturedGame> featured_;

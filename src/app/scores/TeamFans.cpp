@@ -26,7 +26,7 @@ const helpers::FollowedTeam* teamWithID(const std::vector<helpers::FollowedTeam>
 
 std::vector<brain::Pet> ScoresModel::cheeringZida() const {
     std::vector<brain::Pet> cheering;
-    for (const brain::Pet& pet : port_.household().zida)
+    for (const brain::Pet& pet : household().zida)
         if (!pet.isStray && (pet.status.is<brain::PetStatus::Home>() || pet.status.is<brain::PetStatus::Out>() ||
                              pet.status.is<brain::PetStatus::Vacation>()))
             cheering.push_back(pet);

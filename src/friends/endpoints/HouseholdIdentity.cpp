@@ -3,6 +3,8 @@
 #include "content/text/Localization.hpp"
 #include "friends/client/RequestSigner.hpp"
 
+#include <mutex>
+
 namespace kobble::friends::household {
 namespace {
 
@@ -24,6 +26,10 @@ FriendsError notForgotten() {
 } // namespace
 
 std::expected<core::ed25519::PublicKey, FriendsError> keepKey(IdentityStore& store) {
+    // A join and the helpers' first registration may each find no key at once, on threads of their
+    // own: the first makes and stores it, the other reads it, so both register one key.
+    static std::mutex making;
+    const std::scoped_lock one(making);
     const auto stored = store.readKey();
     // An unreadable keyring may well hold the household's key: never make another over it.
     if (stored.isUnavailable()) return std::unexpected(unavailable());

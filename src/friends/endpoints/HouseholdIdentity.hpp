@@ -11,7 +11,7 @@ namespace kobble::friends::household {
 
 // The public half of the key to register with: the stored key when its bytes form one, a new one
 // otherwise. The key is stored (again) before any request, so that a registration whose request
-// fails registers the same key next time.
+// fails registers the same key next time. Callers on several threads at once keep one key.
 [[nodiscard]] std::expected<core::ed25519::PublicKey, FriendsError> keepKey(IdentityStore& store);
 
 // Whether both the key and the household id are stored; `network` when either cannot be read.

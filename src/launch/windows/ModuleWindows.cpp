@@ -2,6 +2,7 @@
 
 #include "app/glue/PlayerSounds.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/plans/Planner.hpp"
 #include "app/scores/HouseholdSport.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -48,6 +49,7 @@
 #include "ui/router/debug/ViewDebugVerbs.hpp"
 #endif
 #include "ui/settings/ConnectionRows.hpp"
+#include "ui/settings/ModelSettingsSurroundings.hpp"
 #include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
@@ -76,60 +78,73 @@ std::function<bool()> lowPowerOf(const std::shared_ptr<platform::DesktopSignals>
     };
 }
 
-// What the settings window reads of the desktop: the session's autostart entry and the power
-// profile, the language, the sounds, the licences and the diagnostics.
-ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
-                                           std::optional<std::string> domain, std::function<void()> relaunch,
-                                           std::function<std::set<std::string>()> hotkeysTaken, app::PetSounds& sounds,
-                                           std::function<void(audio::SoundEffect)> recordEffect,
-                                           const std::filesystem::path& contentFolder,
-                                           std::function<void(const std::string& fileUrl)> reveal) {
-    const auto configFolder = core::appConfigFolder();
-    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
-                                                             QCoreApplication::applicationFilePath().toStdString());
-    return {.opensAtLogin = [login] { return login->enabled(); },
-            .setOpensAtLogin = [login](bool open) {
-                // The switch keeps the user's choice; the next opening shows what the session holds.
-                if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
-            },
-            .lowPower = lowPowerOf(signals),
-            .domain = std::move(domain),
-            .language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
-                                                                          desktopLanguages())
-                                     : nullptr,
-            .relaunch = std::move(relaunch),
-            .hotkeysTaken = std::move(hotkeysTaken),
-            .storedKey = &platform::storedKeyCode,
-            .playTalk = [&sounds](const audio::PetTalk& talk) { sounds.play(talk); },
-            .playEffect = [&sounds](audio::SoundEffect effect) { sounds.play(effect); },
-            .recordEffect = std::move(recordEffect),
-            .licences = [file = contentFolder / "LICENSES.md"]() -> std::optional<std::string> {
-                QFile notices(QString::fromStdString(file.string()));
-                if (!notices.open(QIODevice::ReadOnly)) return std::nullopt;
-                const QByteArray bytes = notices.read(1 << 20);
-                // Shown only when it reads as UTF-8 text.
-                if (!QUtf8StringView(bytes).isValidUtf8()) return std::nullopt;
-                return bytes.toStdString();
-            },
-            .unexpectedTrail = []() -> std::optional<std::vector<std::string>> {
-                const auto unexpected = platform::Diagnostics::shared().unexpected();
-                if (!unexpected) return std::nullopt;
-                return unexpected->trail;
-            },
-            .exportDiagnostics = [reveal](const std::optional<std::filesystem::path>& chosen) {
-                auto& diagnostics = platform::Diagnostics::shared();
-                const auto target =
-                    chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip", core::Date::now());
-                if (const auto written = diagnostics.exportArchive(target); !written) {
-                    core::log(core::LogLevel::info, "diagnostics", written.error());
-                    return content::L("Couldn't export the diagnostics.");
-                }
-                reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
-                return content::L("Saved “{file}” in {folder}.",
-                                  {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
-            },
-            .showDiagnostics = [] { platform::Diagnostics::shared().showInFileManager(); }};
-}
+// The settings window over the model, with what it reads of the desktop: the session's autostart
+// entry and the power profile, the language, the keyboard, the sounds, the licences and the
+// diagnostics.
+class ProgramSettingsSurroundings final : public ui::ModelSettingsSurroundings {
+public:
+    explicit ProgramSettingsSurroundings(WindowsWiring& wiring)
+        : ModelSettingsSurroundings(wiring.model, wiring.packs, nextStartLanguage(), wiring.domain),
+          lowPower_(lowPowerOf(wiring.signals)), relaunch_(wiring.relaunch), hotkeysTaken_(std::move(wiring.hotkeysTaken)),
+          sounds_(wiring.sounds), recordEffect_(std::move(wiring.recordEffect)),
+          licencesFile_(wiring.contentFolder / "LICENSES.md"), reveal_(wiring.reveal) {}
+
+    bool lowPower() const override { return lowPower_(); }
+    bool opensAtLogin() const override { return login_.enabled(); }
+    void setOpensAtLogin(bool open) override {
+        // The switch keeps the user's choice; the next opening shows what the session holds.
+        if (const auto set = login_.set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
+    }
+    std::set<std::string> hotkeysTaken() const override { return hotkeysTaken_(); }
+    std::optional<std::uint32_t> storedKey(std::uint32_t keysym) const override { return platform::storedKeyCode(keysym); }
+    void relaunch() override { relaunch_(); }
+    void playTalk(const audio::PetTalk& talk) override { sounds_.play(talk); }
+    void playEffect(audio::SoundEffect effect) override { sounds_.play(effect); }
+    void recordEffect(audio::SoundEffect effect) override { recordEffect_(effect); }
+    std::optional<std::string> licences() const override {
+        QFile notices(QString::fromStdString(licencesFile_.string()));
+        if (!notices.open(QIODevice::ReadOnly)) return std::nullopt;
+        const QByteArray bytes = notices.read(1 << 20);
+        // Shown only when it reads as UTF-8 text.
+        if (!QUtf8StringView(bytes).isValidUtf8()) return std::nullopt;
+        return bytes.toStdString();
+    }
+    std::optional<std::vector<std::string>> unexpectedTrail() const override {
+        const auto unexpected = platform::Diagnostics::shared().unexpected();
+        if (!unexpected) return std::nullopt;
+        return unexpected->trail;
+    }
+    std::string writeDiagnostics(const std::optional<std::filesystem::path>& chosen) override {
+        auto& diagnostics = platform::Diagnostics::shared();
+        const auto target = chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip", core::Date::now());
+        if (const auto written = diagnostics.exportArchive(target); !written) {
+            core::log(core::LogLevel::info, "diagnostics", written.error());
+            return content::L("Couldn't export the diagnostics.");
+        }
+        reveal_(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
+        return content::L("Saved “{file}” in {folder}.",
+                          {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
+    }
+    void showDiagnostics() override { platform::Diagnostics::shared().showInFileManager(); }
+
+private:
+    // The languages for the next start; none where the settings folder is missing.
+    static std::shared_ptr<app::AppLanguage> nextStartLanguage() {
+        const auto configFolder = core::appConfigFolder();
+        return configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                 desktopLanguages())
+                            : nullptr;
+    }
+
+    std::function<bool()> lowPower_;
+    std::function<void()> relaunch_;
+    std::function<std::set<std::string>()> hotkeysTaken_;
+    app::PetSounds& sounds_;
+    std::function<void(audio::SoundEffect)> recordEffect_;
+    std::filesystem::path licencesFile_;
+    std::function<void(const std::string& fileUrl)> reveal_;
+    const platform::LoginItem login_{platform::LoginItem::userFolder(), QCoreApplication::applicationFilePath().toStdString()};
+};
 
 // What the onboarding reads of the desktop: the language menu's store and restart, the voice sample.
 ui::OnboardingViews::Desktop onboardingDesktop(std::function<void()> relaunch, app::PetSounds& sounds) {
@@ -185,6 +200,7 @@ private:
         Views(ui::WindowRouter& router, WindowsWiring& wiring);
 
         ui::PanelViews panel;
+        ProgramSettingsSurroundings settingsSurroundings;
         ui::SettingsViews settings;
         ui::OnboardingViews onboarding;
         ui::PetsViews pets;
@@ -230,10 +246,8 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
              .quit = [] { QCoreApplication::quit(); },
              .reduceMotion = std::move(wiring.reduceMotion),
              .stage = std::move(wiring.stage)}),
-      settings(router, wiring.model, wiring.backups, wiring.packs,
-               settingsDesktop(wiring.signals, wiring.domain, wiring.relaunch,
-                               std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),
-                               wiring.contentFolder, wiring.reveal)),
+      settingsSurroundings(wiring),
+      settings(router, wiring.model, wiring.backups, settingsSurroundings),
       onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
       pets(router, wiring.model, wiring.vacations, {.toggleOut = std::move(wiring.toggleOut)}),
       wardrobe(router, wiring.model),
@@ -241,7 +255,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
       entertainment(router, wiring.model, std::move(wiring.entertainment)),
       petSettings(router, wiring.model),
       police(router, wiring.model),
-      planner(router, wiring.model),
+      planner(router, wiring.model.doors(), *wiring.model.services().planner, *wiring.model.services().shell),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model, wiring.scores, platform::optionListReaders()),
       password(router),

@@ -4,12 +4,10 @@
 
 namespace kobble::platform {
 
-app::LivePacks::Get packsGet(std::shared_ptr<HttpTransport> http) {
-    return [http = std::move(http)](const std::string& url, std::function<void(std::optional<app::LivePacks::Reply>)> done) {
-        http->get(url, [done = std::move(done)](std::expected<HttpReply, HttpTransport::Error> reply) {
-            done(reply ? std::optional(app::LivePacks::Reply{reply->status, std::move(reply->body)}) : std::nullopt);
-        });
-    };
+void HttpPackDownloads::get(const std::string& url, std::function<void(std::optional<app::PackReply>)> done) {
+    http_->get(url, [done = std::move(done)](std::expected<HttpReply, HttpTransport::Error> reply) {
+        done(reply ? std::optional(app::PackReply{reply->status, std::move(reply->body)}) : std::nullopt);
+    });
 }
 
 } // namespace kobble::platform

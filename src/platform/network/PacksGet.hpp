@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/packs/LivePacks.hpp"
+#include "app/packs/PackDownloads.hpp"
 #include "platform/signals/weather/HttpTransport.hpp"
 
 #include <memory>
@@ -9,6 +9,14 @@ namespace kobble::platform {
 
 // The service's pack list and packs fetched over `http`: an answer of any status is handed on, a
 // request that got none (unreachable, or larger than the transport takes) is none.
-app::LivePacks::Get packsGet(std::shared_ptr<HttpTransport> http);
+class HttpPackDownloads final : public app::PackDownloads {
+public:
+    explicit HttpPackDownloads(std::shared_ptr<HttpTransport> http) : http_(std::move(http)) {}
+
+    void get(const std::string& url, std::function<void(std::optional<app::PackReply>)> done) override;
+
+private:
+    std::shared_ptr<HttpTransport> http_;
+};
 
 } // namespace kobble::platform

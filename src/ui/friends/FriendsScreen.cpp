@@ -2,6 +2,7 @@
 
 #include "app/services/household/Friends.hpp"
 #include "content/text/Localization.hpp"
+#include "ui/friends/FriendsAppSurroundings.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -21,11 +22,13 @@ OutcomeFeedback::Work friendsWork(Call call) {
 
 } // namespace
 
-FriendsScreen::FriendsScreen(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<FriendsScreen*>(this)) {}
+FriendsAppSurroundings::~FriendsAppSurroundings() = default;
 
-FriendsScreen::FriendsScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), clock_(clock), invite_(clock), accept_(clock), block_(clock),
+FriendsScreen::FriendsScreen(FriendsAppSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<FriendsScreen*>(this)) {}
+
+FriendsScreen::FriendsScreen(FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), clock_(clock), invite_(clock), accept_(clock), block_(clock),
       self_(std::make_shared<FriendsScreen*>(this)) {}
 
 FriendsScreen::~FriendsScreen() = default;
@@ -70,10 +73,10 @@ void FriendsScreen::setConfirmLeave(bool asking) {
     changedNow();
 }
 
-bool FriendsScreen::joined() const { return port_.displayName().has_value() && port_.friends().identityPresent(); }
+bool FriendsScreen::joined() const { return surroundings_.displayName().has_value() && surroundings_.friends().identityPresent(); }
 
 std::optional<friends::Friend> FriendsScreen::listed(const std::string& id) const {
-    const std::vector<friends::Friend> all = port_.friends().friendsList();
+    const std::vector<friends::Friend> all = surroundings_.friends().friendsList();
     const auto found = std::ranges::find(all, id, &friends::Friend::id);
     if (found == all.end()) return std::nullopt;
     return *found;
@@ -96,11 +99,11 @@ void FriendsScreen::shown() {
     block_.close();
     for (auto& [id, runner] : rowRunners_) runner->close();
     changedNow();
-    port_.sync(forThisPage([this] { changedNow(); }));
+    surroundings_.sync(forThisPage([this] { changedNow(); }));
 }
 
 void FriendsScreen::join() {
-    if (port_.ageStatus() == app::AgeGate::Status::oldEnough) return joinNow();
+    if (surroundings_.ageStatus() == app::AgeGate::Status::oldEnough) return joinNow();
     setAskingAge(true);
 }
 
@@ -110,7 +113,7 @@ void FriendsScreen::joinNow() {
     joining_ = true;
     joinMessage_.reset();
     changedNow();
-    port_.friends().joinFriends(stdUtf8(name_), forThisPage([this](std::optional<std::string> refusal) {
+    surroundings_.friends().joinFriends(stdUtf8(name_), forThisPage([this](std::optional<std::string> refusal) {
         joinMessage_ = std::move(refusal);
         joining_ = false;
         changedNow();
@@ -118,23 +121,23 @@ void FriendsScreen::joinNow() {
 }
 
 void FriendsScreen::notNow() {
-    port_.friends().dismissInvite();
+    surroundings_.friends().dismissInvite();
     accept_.close();
     changedNow();
 }
 
 void FriendsScreen::acceptInvite() {
-    const auto waiting = port_.friends().pendingInvite();
+    const auto waiting = surroundings_.friends().pendingInvite();
     if (!waiting || !joined()) return;
     (void)accept_.feedback().run(std::nullopt, friendsWork([this, code = waiting->code](app::Friends::Outcome done) {
-        port_.friends().acceptInvite(code, std::move(done));
+        surroundings_.friends().acceptInvite(code, std::move(done));
     }));
 }
 
 void FriendsScreen::createInvite() {
-    if (!port_.isOnline()) return;
+    if (!surroundings_.isOnline()) return;
     (void)invite_.feedback().run(std::nullopt, friendsWork([this](app::Friends::Outcome done) {
-        port_.friends().createInvite(std::move(done));
+        surroundings_.friends().createInvite(std::move(done));
     }));
 }
 
@@ -143,7 +146,7 @@ void FriendsScreen::leave() {
     if (leaving_ || !joined()) return changedNow();
     leaving_ = true;
     changedNow();
-    port_.friends().leaveFriends(forThisPage([this](std::optional<std::string> refusal) {
+    surroundings_.friends().leaveFriends(forThisPage([this](std::optional<std::string> refusal) {
         leaveMessage_ = refusal ? std::move(refusal) : content::L("Your Friends data was deleted.");
         leaving_ = false;
         changedNow();
@@ -162,15 +165,15 @@ OutcomeRunner* FriendsScreen::rowRunner(const QString& friendID) { return &runne
 void FriendsScreen::confirmFriend(const QString& friendID) {
     const std::string id = stdUtf8(friendID);
     (void)runnerOf(id).feedback().run("confirm", friendsWork([this, id](app::Friends::Outcome done) {
-        port_.friends().confirmFriend(id, std::move(done));
+        surroundings_.friends().confirmFriend(id, std::move(done));
     }));
 }
 
 void FriendsScreen::checkAgain(const QString& friendID) {
     (void)runnerOf(stdUtf8(friendID)).feedback().run("check", [this](OutcomeFeedback::Done done) {
-        port_.sync(forThisPage([this, done = std::move(done)] {
+        surroundings_.sync(forThisPage([this, done = std::move(done)] {
             changedNow();
-            if (const auto status = port_.friends().friendsStatus())
+            if (const auto status = surroundings_.friends().friendsStatus())
                 return done(ActionOutcome::failure(content::L("Not checked"), *status, true));
             done(ActionOutcome::success(content::L("Checked")));
         }));
@@ -186,12 +189,12 @@ void FriendsScreen::togglePeek(const QString& friendID) {
 void FriendsScreen::rowOutcome(const friends::Friend& friendHome, const char* source,
                                void (app::Friends::*operation)(const friends::Friend&, app::Friends::Outcome)) {
     (void)runnerOf(friendHome.id).feedback().run(source, friendsWork([this, friendHome, operation](app::Friends::Outcome done) {
-        (port_.friends().*operation)(friendHome, std::move(done));
+        (surroundings_.friends().*operation)(friendHome, std::move(done));
     }));
 }
 
 void FriendsScreen::compareSecurity(const std::string& friendID) {
-    port_.friends().securityCode(friendID, forThisPage([this, friendID](std::optional<std::string> code) {
+    surroundings_.friends().securityCode(friendID, forThisPage([this, friendID](std::optional<std::string> code) {
         security_ = Security{friendID, std::move(code)};
         changedNow();
     }));
@@ -203,8 +206,8 @@ void FriendsScreen::menu(const QString& friendID, const QString& key) {
     const std::vector<std::string> offered = friendsapp::menuKeys(*friendHome);
     const std::string chosen = stdUtf8(key);
     if (std::ranges::find(offered, chosen) == offered.end()) return;
-    if (chosen == "notes") return port_.openNotes(friendHome->id);
-    if (chosen == "delivery") return port_.openDesk(friendHome->id);
+    if (chosen == "notes") return surroundings_.openNotes(friendHome->id);
+    if (chosen == "delivery") return surroundings_.openDesk(friendHome->id);
     if (chosen == "security") return compareSecurity(friendHome->id);
     if (chosen == "remove") return rowOutcome(*friendHome, "remove", &app::Friends::removeFriend);
     if (chosen == "block") blockTarget_ = friendHome->id;
@@ -218,7 +221,7 @@ void FriendsScreen::blockAsked() {
     changedNow();
     if (!friendHome) return;
     (void)block_.feedback().run("block", friendsWork([this, friendHome = *friendHome](app::Friends::Outcome done) {
-        port_.friends().blockFriend(friendHome, std::move(done));
+        surroundings_.friends().blockFriend(friendHome, std::move(done));
     }));
 }
 

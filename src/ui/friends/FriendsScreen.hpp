@@ -3,7 +3,6 @@
 #include "app/age/AgeGate.hpp"
 #include "ui/friends/FriendGroups.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
-#include "ui/social/HouseholdPeek.hpp"
 
 #include <QObject>
 #include <QString>
@@ -24,6 +23,8 @@ struct FriendsOutcome;
 
 namespace kobble::ui {
 
+class FriendsAppSurroundings;
+
 // The Friends app's view model (the context property `friendsScreen`): joining under a display
 // name, answering a waiting invitation, the friends in their groups with a search, each row's
 // action and menu, the security code, and leaving. It keeps view state only; every change goes
@@ -41,23 +42,10 @@ class FriendsScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* block READ block CONSTANT)
 
 public:
-    struct Port {
-        std::function<app::Friends&()> friends;
-        std::function<bool()> isOnline = [] { return false; };
-        std::function<std::optional<std::string>()> displayName = [] { return std::optional<std::string>(); };
-        std::function<app::AgeGate::Status()> ageStatus = [] { return app::AgeGate::Status::notAnswered; };
-        // Who is on this network, who is being visited, and the time now.
-        std::function<friendsapp::FriendsAround()> around = [] { return friendsapp::FriendsAround{}; };
-        // The friends sync; `done` once it has answered.
-        std::function<void(std::function<void()> done)> sync = [](std::function<void()> done) { done(); };
-        std::function<void(const std::string&)> openNotes = [](const std::string&) {};
-        std::function<void(const std::string&)> openDesk = [](const std::string&) {};
-        social::FurOf furOf;
-    };
-
-    explicit FriendsScreen(Port port, QObject* parent = nullptr);
+    // Over `surroundings`, which outlive it.
+    explicit FriendsScreen(FriendsAppSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    FriendsScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    FriendsScreen(FriendsAppSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~FriendsScreen() override;
 
     int revision() const { return revision_; }
@@ -132,7 +120,7 @@ private:
     template <class Answer>
     auto forThisPage(Answer answer);
 
-    Port port_;
+    FriendsAppSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner invite_;
     OutcomeRunner accept_;

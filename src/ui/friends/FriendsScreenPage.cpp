@@ -3,7 +3,9 @@
 #include "app/services/household/Friends.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Trimmed.hpp"
+#include "ui/friends/FriendsAppSurroundings.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/social/HouseholdPeek.hpp"
 
 #include <QVariant>
 
@@ -64,7 +66,10 @@ QVariantMap FriendsScreen::row(const friends::Friend& friendHome, const friendsa
                 {"menu", menu},
                 {"moreLabel", qUtf8(content::L("More for {name}", {{"name", friendHome.displayName}}))}});
     // The peek shows while it is open and the friend still shares a summary.
-    if (peeking && friendHome.summary && port_.furOf) row.insert("peek", social::householdPeek(*friendHome.summary, port_.furOf));
+    if (peeking && friendHome.summary)
+        row.insert("peek", social::householdPeek(*friendHome.summary, [this](std::string_view coat, core::Kind kind) {
+                       return surroundings_.furOf(coat, kind);
+                   }));
     return row;
 }
 
@@ -83,8 +88,8 @@ QVariantMap FriendsScreen::groups(const std::vector<friendsapp::FriendGroup>& gr
 }
 
 QVariantMap FriendsScreen::page() const {
-    const app::Friends& service = port_.friends();
-    const bool online = port_.isOnline();
+    const app::Friends& service = surroundings_.friends();
+    const bool online = surroundings_.isOnline();
     const bool isJoined = joined();
     const auto waiting = service.pendingInvite();
     const bool inviteWaiting = waiting.has_value();
@@ -114,7 +119,7 @@ QVariantMap FriendsScreen::page() const {
 
     const std::vector<friends::Friend> all = service.friendsList();
     const std::vector<friends::Friend> visible = friendsapp::visibleFriends(all, stdUtf8(search_));
-    const friendsapp::FriendsAround around = port_.around();
+    const friendsapp::FriendsAround around = surroundings_.around();
     page.insert({{"count", qUtf8(friendsapp::countLine(all))},
                  {"showsSearch", all.size() >= searchFrom},
                  {"noMatches", visible.empty() && !search_.isEmpty()},

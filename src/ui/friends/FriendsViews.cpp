@@ -11,26 +11,41 @@
 
 namespace kobble::ui {
 
-FriendsScreen::Port friendsPortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        .friends = [&model]() -> app::Friends& { return *model.services().friends; },
-        .isOnline = [&model] { return model.isOnline(); },
-        .displayName = [&model] { return model.settings().friendsDisplayName; },
-        .ageStatus = [&model] { return model.ageStatus(); },
-        .around =
-            [&model] {
-                // Nobody is seen on this network until the nearby service is part of the model.
-                return friendsapp::FriendsAround{.outgoing = model.services().friends->outgoingVisits(),
-                                                 .now = model.clock()->now()};
-            },
-        .sync = [&model](std::function<void()> done) { model.services().friends->refreshFriends(std::move(done)); },
-        .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); },
-        .openDesk = [&router](const std::string& friendID) { router.door().open(app::windows::DeliveryDesk{friendID}); },
-        .furOf = social::furOf(model),
-    };
+ModelFriendsAppSurroundings::ModelFriendsAppSurroundings(app::AppModel& model, WindowRouter& router)
+    : model_(model), router_(router), furOf_(social::furOf(model)) {}
+
+app::Friends& ModelFriendsAppSurroundings::friends() { return *model_.services().friends; }
+
+bool ModelFriendsAppSurroundings::isOnline() const { return model_.isOnline(); }
+
+std::optional<std::string> ModelFriendsAppSurroundings::displayName() const {
+    return model_.settings().friendsDisplayName;
 }
 
-FriendsViews::FriendsViews(WindowRouter& router, app::AppModel& model) : screen_(friendsPortOf(model, router)) {
+app::AgeGate::Status ModelFriendsAppSurroundings::ageStatus() const { return model_.ageStatus(); }
+
+friendsapp::FriendsAround ModelFriendsAppSurroundings::around() const {
+    // Nobody is seen on this network until the nearby service is part of the model.
+    return friendsapp::FriendsAround{.outgoing = model_.services().friends->outgoingVisits(),
+                                     .now = model_.clock()->now()};
+}
+
+void ModelFriendsAppSurroundings::sync(std::function<void()> done) {
+    model_.services().friends->refreshFriends(std::move(done));
+}
+
+void ModelFriendsAppSurroundings::openNotes(const std::string& friendID) { router_.openNotes(friendID); }
+
+void ModelFriendsAppSurroundings::openDesk(const std::string& friendID) {
+    router_.door().open(app::windows::DeliveryDesk{friendID});
+}
+
+std::string ModelFriendsAppSurroundings::furOf(std::string_view coat, core::Kind kind) const {
+    return furOf_(coat, kind);
+}
+
+FriendsViews::FriendsViews(WindowRouter& router, app::AppModel& model)
+    : surroundings_(model, router), screen_(surroundings_) {
     registerWith(router, screen_);
     watch_ = std::make_shared<const std::function<void()>>([this] { screen_.refresh(); });
     model.services().friends->watch(watch_);

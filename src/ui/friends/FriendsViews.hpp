@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/friends/FriendsAppSurroundings.hpp"
 #include "ui/friends/FriendsScreen.hpp"
+#include "ui/social/HouseholdPeek.hpp"
 
 #include <functional>
 #include <memory>
@@ -13,6 +15,28 @@ namespace kobble::ui {
 
 class WindowRouter;
 
+// The Friends app's surroundings in the running program: the model's friends service, settings,
+// age answer and clock, and the router's windows. Each call reads the model anew.
+class ModelFriendsAppSurroundings final : public FriendsAppSurroundings {
+public:
+    ModelFriendsAppSurroundings(app::AppModel& model, WindowRouter& router);
+
+    app::Friends& friends() override;
+    bool isOnline() const override;
+    std::optional<std::string> displayName() const override;
+    app::AgeGate::Status ageStatus() const override;
+    friendsapp::FriendsAround around() const override;
+    void sync(std::function<void()> done) override;
+    void openNotes(const std::string& friendID) override;
+    void openDesk(const std::string& friendID) override;
+    std::string furOf(std::string_view coat, core::Kind kind) const override;
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+    social::FurOf furOf_;
+};
+
 // The panel's Friends app ("FriendsApp") and its view model on the application model's friends
 // service. Lives as long as the router and the model.
 class FriendsViews {
@@ -21,12 +45,11 @@ public:
     static void registerWith(WindowRouter& router, FriendsScreen& screen);
 
 private:
+    ModelFriendsAppSurroundings surroundings_;
     FriendsScreen screen_;
     // A change of the friends service's lists or of the settings (the display name, going
     // offline) redraws the open page.
     std::shared_ptr<const std::function<void()>> watch_;
 };
-
-FriendsScreen::Port friendsPortOf(app::AppModel& model, WindowRouter& router);
 
 } // namespace kobble::ui

@@ -1,5 +1,7 @@
 #include "ui/helpers/CommandsGuide.hpp"
 
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
 
@@ -57,12 +59,12 @@ const Row* rowOf(const QString& key) {
 
 QVariantList CommandsGuide::pets() const {
     QVariantList out;
-    for (const Pet& pet : port_.pets()) out.append(QVariantMap{{"id", qUtf8(pet.id)}, {"name", qUtf8(pet.name)}});
+    for (const Pet& pet : commands_.pets()) out.append(QVariantMap{{"id", qUtf8(pet.id)}, {"name", qUtf8(pet.name)}});
     return out;
 }
 
 QString CommandsGuide::example(const QString& picked) const {
-    const auto pets = port_.pets();
+    const auto pets = commands_.pets();
     const auto chosen = std::ranges::find(pets, stdUtf8(picked), &Pet::id);
     if (!picked.isEmpty() && chosen != pets.end()) return qUtf8(chosen->id);
     const auto out = std::ranges::find(pets, true, &Pet::out);
@@ -71,7 +73,7 @@ QString CommandsGuide::example(const QString& picked) const {
 }
 
 std::string CommandsGuide::petName(const QString& pet) const {
-    const auto pets = port_.pets();
+    const auto pets = commands_.pets();
     const auto found = std::ranges::find(pets, stdUtf8(pet), &Pet::id);
     return found == pets.end() ? std::string("Tabs") : found->name;
 }
@@ -92,7 +94,7 @@ QVariantMap CommandsGuide::phrase(const QString& key, const QString& pet) const 
 
 QString CommandsGuide::tryIt(const QString& row, const QString& pet) {
     if (!rowOf(row)) return {};
-    const QString text = qUtf8(port_.answer(stdUtf8(row), stdUtf8(pet)));
+    const QString text = qUtf8(commands_.answer(stdUtf8(row), stdUtf8(pet)));
     refresh();
     return text;
 }
@@ -103,12 +105,16 @@ void CommandsGuide::tryLater(const QString& row, const QString& pet) {
         return;
     }
     // The guide may be gone by the time the friend answers.
-    port_.bringBack(stdUtf8(pet), [self = QPointer<CommandsGuide>(this), row](std::string text) {
+    commands_.bringBack(stdUtf8(pet), [self = QPointer<CommandsGuide>(this), row](std::string text) {
         if (!self) return;
         self->refresh();
         Q_EMIT self->answered(row, qUtf8(text));
     });
 }
+
+void CommandsGuide::openKeyboardSettings() { windows_.open(app::windows::Settings{"integrations"}); }
+
+void CommandsGuide::close() { windows_.close(window); }
 
 } // namespace kobble::ui
 

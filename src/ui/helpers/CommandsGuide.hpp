@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "ui/helpers/PetCommands.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace kobble::ui {
 
@@ -20,25 +20,13 @@ class CommandsGuide final : public RevisionModel {
     Q_OBJECT
 
 public:
-    struct Pet {
-        std::string id; // UUID text
-        std::string name;
-        bool out = false;
-    };
-    struct Port {
-        // The household's pets, strays left out, in its order.
-        std::function<std::vector<Pet>()> pets = [] { return std::vector<Pet>{}; };
-        // The answer of a row that answers at once, for the pet given (empty for rows without one).
-        std::function<std::string(const std::string& row, const std::string& pet)> answer;
-        // Bringing a pet back may wait for a friend's answer.
-        std::function<void(const std::string& pet, std::function<void(std::string)> answered)> bringBack;
-        std::function<void()> openKeyboardSettings = [] {};
-        std::function<void()> close = [] {};
-    };
+    using Pet = PetCommands::Pet;
     static constexpr const char* window = "commands";
 
-    explicit CommandsGuide(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
-
+    // Opens the keyboard's settings and closes its window through the window door of `doors`,
+    // and tries the commands through `commands`; both outlive it.
+    CommandsGuide(const app::Doors& doors, PetCommands& commands, QObject* parent = nullptr)
+        : RevisionModel(parent), windows_(doors.windows), commands_(commands) {}
 
     // [{id, name}], for the pet chips.
     Q_INVOKABLE QVariantList pets() const;
@@ -52,8 +40,8 @@ public:
     Q_INVOKABLE QString tryIt(const QString& row, const QString& pet);
     // Runs the row's answer, which may take a while; `answered` tells it.
     Q_INVOKABLE void tryLater(const QString& row, const QString& pet);
-    Q_INVOKABLE void openKeyboardSettings() { port_.openKeyboardSettings(); }
-    Q_INVOKABLE void close() { port_.close(); }
+    Q_INVOKABLE void openKeyboardSettings();
+    Q_INVOKABLE void close();
 
 Q_SIGNALS:
     void answered(const QString& row, const QString& text);
@@ -61,7 +49,8 @@ Q_SIGNALS:
 private:
     std::string petName(const QString& pet) const;
 
-    Port port_;
+    app::WindowDoor& windows_;
+    PetCommands& commands_;
 };
 
 } // namespace kobble::ui

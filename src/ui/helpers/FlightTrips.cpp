@@ -1,5 +1,8 @@
 #include "ui/helpers/FlightTrips.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "core/text/Graphemes.hpp"
@@ -7,6 +10,8 @@
 #include "core/time/Date.hpp"
 #include "helpers/inputs/FlightTrip.hpp"
 #include "helpers/lists/OptionList.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/helpers/HelperSettingChange.hpp"
 #include "ui/kit/Utf8.hpp"
 
 #include <algorithm>
@@ -31,44 +36,52 @@ std::string trimmed(std::string_view text) {
 
 } // namespace
 
+FlightTrips::FlightTrips(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent)
+    : RevisionModel(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
+      desk_(desk) {}
+
+void FlightTrips::save(const std::string& trips) {
+    changeHelperSetting(household_, changes_, "flight", [&](helpers::HelperSetting& setting) { setting.options["trips"] = trips; });
+}
+
 QVariantMap FlightTrips::page() const {
     QVariantList rows;
-    for (const helpers::FlightTrip& trip : tripsIn(port_.preferences()))
+    for (const helpers::FlightTrip& trip : tripsIn(household_.preferences()))
         rows.append(QVariantMap{{"id", qUtf8(trip.id.text())},
                                 {"title", qUtf8(trip.who ? *trip.who + " · " + trip.number : trip.number)},
                                 {"number", qUtf8(trip.number)},
-                                {"day", qUtf8(port_.fullDate(trip.date).value_or(trip.date))}});
-    const core::Date now = port_.now();
-    const core::Calendar calendar = port_.calendar();
+                                {"day", qUtf8(desk_.fullDate(trip.date).value_or(trip.date))}});
+    const core::Date now = clock_.now();
+    const core::Calendar calendar = clock_.calendar();
     const core::Date yesterday = calendar.addingDays(now, -1).value_or(now.adding(-86400));
     return {{"rows", rows},
-            {"online", port_.online()},
+            {"online", online_.online()},
             {"today", qUtf8(helpers::OptionList::day(now, calendar))},
             {"earliest", qUtf8(helpers::OptionList::day(yesterday, calendar))}};
 }
 
 QString FlightTrips::add(const QString& typed, const QString& day, const QString& who) {
-    const auto number = helpers::FlightTrip::normalize(stdUtf8(typed), port_.now(), port_.calendar(), port_.locale);
+    const auto number = helpers::FlightTrip::normalize(stdUtf8(typed), clock_.now(), clock_.calendar(), desk_.locale());
     if (!number) return qUtf8(content::L("That doesn't look like a flight number. Try \"KQ 101\" or \"BA79\"."));
     const std::string date = stdUtf8(day);
     const std::string name = trimmed(stdUtf8(who));
-    auto trips = tripsIn(port_.preferences());
+    auto trips = tripsIn(household_.preferences());
     // A flight is followed once a day: the newer entry replaces the older.
     std::erase_if(trips, [&](const auto& trip) { return trip.number == *number && trip.date == date; });
-    trips.push_back({.id = port_.newId(),
+    trips.push_back({.id = desk_.newId(),
                      .number = *number,
                      .date = date,
                      .who = name.empty() ? std::nullopt : std::optional(core::firstGraphemes(name, whoLimit))});
-    port_.save(helpers::FlightTrip::encode(trips));
+    save(helpers::FlightTrip::encode(trips));
     Q_EMIT stored();
     refresh();
     return {};
 }
 
 void FlightTrips::remove(const QString& id) {
-    auto trips = tripsIn(port_.preferences());
+    auto trips = tripsIn(household_.preferences());
     if (std::erase_if(trips, [&](const auto& trip) { return trip.id.text() == stdUtf8(id); }) == 0) return;
-    port_.save(helpers::FlightTrip::encode(trips));
+    save(helpers::FlightTrip::encode(trips));
     Q_EMIT stored();
     refresh();
 }

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "helpers/prefs/HelperPreferences.hpp"
+#include "app/doors/Doors.hpp"
+#include "ui/helpers/HelperWindowsDesk.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-#include <optional>
+#include <cstdint>
 #include <string>
-
-namespace kobble::core {
-class Calendar;
-class Uuid;
-struct Date;
-} // namespace kobble::core
 
 namespace kobble::ui {
 
@@ -25,21 +19,11 @@ class FlightTrips final : public RevisionModel {
     Q_OBJECT
 
 public:
-    struct Port {
-        std::function<helpers::HelperPreferences()> preferences;
-        // Stores the trips' text; the helpers and the sources follow.
-        std::function<void(const std::string& trips)> save;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        std::string locale = "en";
-        // A day ("2026-12-18") in the locale's full date; none when it reads as no day.
-        std::function<std::optional<std::string>(const std::string& day)> fullDate;
-        std::function<bool()> online = [] { return true; };
-        std::function<core::Uuid()> newId;
-    };
     static constexpr std::int64_t whoLimit = 40;
 
-    explicit FlightTrips(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
+    // Reads and stores through `doors` and writes days and takes new ids through `desk`, which
+    // outlive it.
+    FlightTrips(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
 
 
     // {rows: [{id, title, number, day}], online, today, earliest}: days as "yyyy-MM-dd".
@@ -50,7 +34,14 @@ public:
     Q_INVOKABLE void remove(const QString& id);
 
 private:
-    Port port_;
+    // Stores the trips' text; the helpers and the sources follow.
+    void save(const std::string& trips);
+
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    const app::OnlineState& online_;
+    HelperWindowsDesk& desk_;
 };
 
 } // namespace kobble::ui

@@ -2,8 +2,19 @@
 
 #include "ui/kit/Utf8.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/services/shell/WindowDoor.hpp"
+#include "app/services/shell/WindowRequests.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperOptions.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "signals/calendar/ReminderItem.hpp"
+#include "ui/helpers/HelperSettingChange.hpp"
 #include "ui/helpers/OptionEdits.hpp"
 #include "ui/settings/Snippets.hpp"
 
@@ -17,6 +28,11 @@ namespace {
 using Kind = content::HelperOptionDefinition::Kind;
 using helpers::DeliveryStyle;
 
+// The calendars or lists the sources read, each once, in the order they first come.
+void addOnce(std::vector<std::pair<std::string, std::string>>& items, const std::string& id, const std::string& title) {
+    if (id.empty() || std::ranges::find(items, id, &std::pair<std::string, std::string>::first) != items.end()) return;
+    items.emplace_back(id, title.empty() ? id : title);
+}
 
 // Options that have editors of their own, never the generic list.
 bool ownEditor(const std::string& key) {
@@ -53,6 +69,10 @@ QVariantList snippets() {
 
 } // namespace
 
+HelperSettingsModel::HelperSettingsModel(const app::Doors& doors, HelperSettingsDesk& desk, QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
+      desktop_(doors.desktop), windows_(doors.windows), desk_(desk) {}
+
 void HelperSettingsModel::refresh() {
     ++revision_;
     Q_EMIT changed();
@@ -61,7 +81,7 @@ void HelperSettingsModel::refresh() {
 QString HelperSettingsModel::text(const QString& english) const { return qUtf8(content::L(stdUtf8(english))); }
 
 const content::HelperDefinition* HelperSettingsModel::helper(const QString& id) const {
-    return port_.catalog().helper(stdUtf8(id));
+    return household_.helperCatalog().helper(stdUtf8(id));
 }
 
 const content::HelperOptionDefinition* HelperSettingsModel::option(const content::HelperDefinition& helper,
@@ -71,7 +91,7 @@ const content::HelperOptionDefinition* HelperSettingsModel::option(const content
 }
 
 void HelperSettingsModel::store(const std::string& helperId, const std::function<void(helpers::HelperSetting&)>& change) {
-    port_.update(helperId, change);
+    changeHelperSetting(household_, changes_, helperId, change);
     refresh();
 }
 
@@ -103,7 +123,7 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
         const auto isPicked = [&](const std::string& value) { return std::ranges::find(picked, value) != picked.end(); };
         if (option.sections) {
             QVariantList sections;
-            for (const auto& section : optionEdits::ordered(*option.sections, port_.country))
+            for (const auto& section : optionEdits::ordered(*option.sections, desk_.country()))
                 sections.append(QVariantMap{{"name", qUtf8(content::L(section.name))}, {"chips", chips(section.options, isPicked)}});
             editor["sections"] = sections;
         } else {
@@ -126,7 +146,7 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
         break;
     case Kind::apps: {
         QVariantList apps;
-        for (const auto& app : values.list(id)) apps.append(QVariantMap{{"id", qUtf8(app)}, {"name", qUtf8(port_.appName(app))}});
+        for (const auto& app : values.list(id)) apps.append(QVariantMap{{"id", qUtf8(app)}, {"name", qUtf8(desk_.appName(app))}});
         editor["apps"] = apps;
         break;
     }
@@ -134,7 +154,7 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
     case Kind::reminderLists: {
         const auto selection = values.selection(id);
         QVariantList items;
-        for (const auto& [item, title] : option.kind == Kind::calendars ? port_.calendars() : port_.reminderLists())
+        for (const auto& [item, title] : sources(option))
             items.append(QVariantMap{{"id", qUtf8(item)}, {"title", qUtf8(title)}, {"on", !selection || selection->contains(item)}});
         editor["items"] = items;
         editor["all"] = !selection.has_value();
@@ -164,9 +184,9 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
 }
 
 QVariantMap HelperSettingsModel::who(const content::HelperDefinition& helper, const helpers::HelperSetting& setting) const {
-    const std::optional<std::string> highlighted = setting.pet ? setting.pet : port_.previewPet(helper);
+    const std::optional<std::string> highlighted = setting.pet ? setting.pet : desk_.previewPet(helper);
     QVariantList offered;
-    for (const Pet& pet : port_.pets()) {
+    for (const Pet& pet : desk_.pets()) {
         if (pet.onVacation) continue;
         if (offered.size() == 5) break;
         offered.append(QVariantMap{{"id", qUtf8(pet.id)}, {"name", qUtf8(pet.name)}, {"selected", highlighted == pet.id}});
@@ -180,15 +200,15 @@ QVariantMap HelperSettingsModel::options(const QString& helperId) const {
     const content::HelperDefinition* found = helper(helperId);
     if (!found) return {{"found", false}};
     const content::HelperDefinition& h = *found;
-    const helpers::HelperPreferences preferences = port_.preferences();
+    const helpers::HelperPreferences preferences = household_.preferences();
     const helpers::HelperSetting setting = preferences.setting(h.id);
     const bool soon = h.isComingSoon();
 
     std::vector<helperPreview::NamedPet> named;
-    for (const Pet& pet : port_.pets()) named.push_back({pet.id, pet.name, pet.templateId});
+    for (const Pet& pet : desk_.pets()) named.push_back({pet.id, pet.name, pet.templateId});
     // The pet "Who tells you" shows chosen: the user's, else the one that would come now.
     const std::string name =
-        helperPreview::petName(h, setting.pet ? setting.pet : port_.previewPet(h), named, port_.zida());
+        helperPreview::petName(h, setting.pet ? setting.pet : desk_.previewPet(h), named, household_.content().zida);
 
     QVariantList editors;
     if (!soon) {
@@ -214,7 +234,7 @@ QVariantMap HelperSettingsModel::options(const QString& helperId) const {
         {"on", preferences.isOn(h)},
         {"comingSoon", soon},
         {"changed", preferences.isChanged(h)},
-        {"preview", qUtf8(helperPreview::sentence(h, helpers::HelperOptions(h, setting.options), name, port_.calendar()))},
+        {"preview", qUtf8(helperPreview::sentence(h, helpers::HelperOptions(h, setting.options), name, calendar()))},
         {"trigger", qUtf8(h.trigger)},
         {"options", editors},
         {"showWho", !soon},
@@ -228,7 +248,7 @@ QVariantMap HelperSettingsModel::options(const QString& helperId) const {
 }
 
 QVariantMap HelperSettingsModel::catalogue(const QString& group) const {
-    const content::HelperCatalog& catalog = port_.catalog();
+    const content::HelperCatalog& catalog = household_.helperCatalog();
     QVariantList groups;
     std::string summary = group == "everyone" ? content::L("On for everyone, whatever they pick") : "";
     for (const auto& g : catalog.groups) {
@@ -253,23 +273,25 @@ QVariantMap HelperSettingsModel::catalogue(const QString& group) const {
 
 QStringList HelperSettingsModel::zones() const {
     QStringList list;
-    for (const auto& zone : port_.zones()) list.append(qUtf8(zone));
+    for (const auto& zone : desk_.zones()) list.append(qUtf8(zone));
     return list;
 }
 
 void HelperSettingsModel::setHelper(const QString& helperId, bool on) {
-    port_.setHelper(stdUtf8(helperId), on);
+    desk_.setHelper(stdUtf8(helperId), on);
     refresh();
 }
 
 void HelperSettingsModel::resetHelper(const QString& helperId) {
-    port_.reset(stdUtf8(helperId));
+    helpers::HelperPreferences preferences = household_.preferences();
+    preferences.helpers.erase(stdUtf8(helperId));
+    changes_.setPreferences(std::move(preferences));
     refresh();
 }
 
-void HelperSettingsModel::done(const QString& helperId) { port_.closeWindow("helper-" + stdUtf8(helperId)); }
+void HelperSettingsModel::done(const QString& helperId) { windows_.close("helper-" + stdUtf8(helperId)); }
 
-void HelperSettingsModel::openOptions(const QString& helperId) { port_.showOptions(stdUtf8(helperId)); }
+void HelperSettingsModel::openOptions(const QString& helperId) { windows_.open(app::windows::HelperOptions{stdUtf8(helperId)}); }
 
 void HelperSettingsModel::chooseOne(const QString& helperId, const QString& optionId, const QString& value) {
     const auto* h = helper(helperId);
@@ -287,7 +309,7 @@ void HelperSettingsModel::toggleChoice(const QString& helperId, const QString& o
     const auto* h = helper(helperId);
     const auto* o = h ? option(*h, optionId) : nullptr;
     if (!o) return;
-    const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
+    const helpers::HelperOptions values(*h, household_.preferences().setting(h->id).options);
     setOption(h->id, o->id, optionEdits::toggledChoice(*o, values.list(o->id), stdUtf8(value)));
 }
 
@@ -307,7 +329,7 @@ void HelperSettingsModel::resetOption(const QString& helperId, const QString& op
 bool HelperSettingsModel::addPerson(const QString& helperId, const QString& optionId, const QString& name, const QString& zone) {
     const auto* h = helper(helperId);
     if (!h) return false;
-    const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
+    const helpers::HelperOptions values(*h, household_.preferences().setting(h->id).options);
     const auto added = optionEdits::personAdded(values.list(stdUtf8(optionId)), stdUtf8(name), stdUtf8(zone));
     if (!added) return false;
     setOption(h->id, stdUtf8(optionId), added);
@@ -317,13 +339,30 @@ bool HelperSettingsModel::addPerson(const QString& helperId, const QString& opti
 void HelperSettingsModel::removeEntry(const QString& helperId, const QString& optionId, const QString& entry) {
     const auto* h = helper(helperId);
     if (!h) return;
-    const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
+    const helpers::HelperOptions values(*h, household_.preferences().setting(h->id).options);
     setOption(h->id, stdUtf8(optionId), optionEdits::removed(values.list(stdUtf8(optionId)), stdUtf8(entry)));
+}
+
+std::vector<std::pair<std::string, std::string>> HelperSettingsModel::sources(const content::HelperOptionDefinition& option) const {
+    const signals::SignalSnapshot snapshot = desktop_.snapshot();
+    std::vector<std::pair<std::string, std::string>> items;
+    if (option.kind == Kind::calendars) {
+        for (const auto& event : snapshot.events) addOnce(items, event.calendarID, event.calendarTitle);
+    } else {
+        for (const auto& reminder : snapshot.reminders) addOnce(items, reminder.listID, reminder.listTitle);
+    }
+    return items;
+}
+
+helperPreview::CalendarReads HelperSettingsModel::calendar() const {
+    return {.events = desktop_.snapshot().events,
+            .now = clock_.now(),
+            .timeOfDay = [this](core::Date date) { return desk_.timeAt(date); }};
 }
 
 std::vector<std::string> HelperSettingsModel::sourceIds(const content::HelperOptionDefinition& option) const {
     std::vector<std::string> ids;
-    for (const auto& [id, title] : option.kind == Kind::calendars ? port_.calendars() : port_.reminderLists()) ids.push_back(id);
+    for (const auto& [id, title] : sources(option)) ids.push_back(id);
     return ids;
 }
 
@@ -342,16 +381,16 @@ void HelperSettingsModel::switchSource(const QString& helperId, const QString& o
     const auto* h = helper(helperId);
     const auto* o = h ? option(*h, optionId) : nullptr;
     if (!o) return;
-    const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
+    const helpers::HelperOptions values(*h, household_.preferences().setting(h->id).options);
     setOption(h->id, o->id,
               optionEdits::itemSwitched(values.selection(o->id), sourceIds(*o), stdUtf8(id), on, defaultSelection(*h, *o)));
 }
 
 void HelperSettingsModel::addApps(const QString& helperId, const QString& optionId) {
-    port_.chooseApps([this, helperId, optionId](std::vector<std::string> chosen) {
+    desk_.chooseApps([this, helperId, optionId](std::vector<std::string> chosen) {
         const auto* h = helper(helperId);
         if (!h || chosen.empty()) return;
-        const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
+        const helpers::HelperOptions values(*h, household_.preferences().setting(h->id).options);
         setOption(h->id, stdUtf8(optionId), optionEdits::appsAdded(values.list(stdUtf8(optionId)), chosen));
     });
 }

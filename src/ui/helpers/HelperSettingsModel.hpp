@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
-#include "ui/kit/ActionOutcome.hpp"
 #include "ui/helpers/HelperPreview.hpp"
+#include "ui/helpers/HelperSettingsDesk.hpp"
 #include "ui/helpers/OptionEdits.hpp"
 
 #include <QObject>
@@ -28,66 +29,11 @@ class HelperSettingsModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Pet {
-        std::string id; // UUID text
-        std::string name;
-        std::string templateId;
-        bool onVacation = false;
-    };
-    struct Port {
-        std::function<const content::HelperCatalog&()> catalog;
-        std::function<helpers::HelperPreferences()> preferences = [] { return helpers::HelperPreferences{}; };
-        std::function<void(const std::string&, bool)> setHelper = [](const std::string&, bool) {};
-        std::function<void(const std::string&, const std::function<void(helpers::HelperSetting&)>&)> update =
-            [](const std::string&, const std::function<void(helpers::HelperSetting&)>&) {};
-        // Drops the helper's whole setting: on or off, options, pet, style and sound.
-        std::function<void(const std::string&)> reset = [](const std::string&) {};
-        // Asks for the export helper's folder; `picked` is told once one is kept.
-        std::function<void(std::function<void()> picked)> pickExportFolder = [](std::function<void()>) {};
-        // The household's pets in its order, and the one that would bring a helper's alert now.
-        std::function<std::vector<Pet>()> pets = [] { return std::vector<Pet>{}; };
-        std::function<std::optional<std::string>(const content::HelperDefinition&)> previewPet =
-            [](const content::HelperDefinition&) { return std::optional<std::string>(); };
-        std::function<const content::DefaultZidaCatalog&()> zida;
-        std::function<helperPreview::CalendarReads()> calendar;
-        std::function<void(const std::string&)> showOptions = [](const std::string&) {};
-        std::function<void(const std::string&)> closeWindow = [](const std::string&) {};
-        std::function<void(const QString&)> copy = [](const QString&) {};
-        // What the hub's rows, set-up card and delivery screen reach.
-        std::function<std::optional<std::string>(const content::HelperDefinition&)> missingNeed =
-            [](const content::HelperDefinition&) { return std::optional<std::string>(); };
-        // Asks for what the helper needs; `picked` is told once a folder it needed is kept.
-        std::function<void(const content::HelperDefinition&, std::function<void()> picked)> grantNeed =
-            [](const content::HelperDefinition&, std::function<void()>) {};
-        std::function<bool()> online = [] { return true; };
-        std::function<ActionOutcome(const std::string&)> pickGroup = [](const std::string&) { return ActionOutcome{}; };
-        std::function<ActionOutcome()> resetChanges = [] { return ActionOutcome{}; };
-        // The whole set-up at once: the delivery and quiet choices.
-        std::function<void(helpers::HelperPreferences)> setPreferences = [](helpers::HelperPreferences) {};
-        std::function<bool()> helperTips = [] { return true; };
-        std::function<void(bool)> setHelperTips = [](bool) {};
-        // A time of day in the locale's short form.
-        std::function<std::string(int hour, int minute)> timeOfDay = &optionEdits::timeText;
-        // The calendars and reminder lists the sources read, {id, title} in their order; and the
-        // name the desktop shows for an application's desktop entry id.
-        std::function<std::vector<std::pair<std::string, std::string>>()> calendars = [] {
-            return std::vector<std::pair<std::string, std::string>>{};
-        };
-        std::function<std::vector<std::pair<std::string, std::string>>()> reminderLists = [] {
-            return std::vector<std::pair<std::string, std::string>>{};
-        };
-        std::function<std::string(const std::string&)> appName = [](const std::string& id) { return id; };
-        // Asks the user for applications; `chosen` gets their desktop entry ids.
-        std::function<void(std::function<void(std::vector<std::string>)>)> chooseApps =
-            [](std::function<void(std::vector<std::string>)>) {};
-        // The region of the user's locale ("PT"), which orders an option's sections.
-        std::optional<std::string> country;
-        // The zone a new person starts with, and the zones to choose from.
-        std::string zone = "UTC";
-        std::function<std::vector<std::string>()> zones = [] { return std::vector<std::string>{"UTC"}; };
-    };
+    using Pet = HelperSettingsDesk::Pet;
 
-    explicit HelperSettingsModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads and stores through `doors`, opens and closes the options' windows through their
+    // window door and reaches the rest through `desk`; both outlive it.
+    HelperSettingsModel(const app::Doors& doors, HelperSettingsDesk& desk, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     void refresh();
@@ -101,7 +47,7 @@ public:
     // {lead, groups: [{id, name, count, selected}], summary, cards: [{id, name, text, status, need}]}.
     Q_INVOKABLE QVariantMap catalogue(const QString& group) const;
     Q_INVOKABLE QStringList zones() const;
-    Q_INVOKABLE QString zone() const { return QString::fromStdString(port_.zone); }
+    Q_INVOKABLE QString zone() const { return QString::fromStdString(desk_.zone()); }
 
     // One helper as a line of a list: {id, name, what, changed, on, comingSoon, state: {kind
     // ("soon", "offline", "need" or ""), text}, switchName, optionsName}.
@@ -123,10 +69,11 @@ public:
     Q_INVOKABLE void setQuietTime(const QString& which, int hour, int minute);
 
     Q_INVOKABLE void setHelper(const QString& helperId, bool on);
+    // Drops the helper's whole setting: on or off, options, pet, style and sound.
     Q_INVOKABLE void resetHelper(const QString& helperId);
     Q_INVOKABLE void done(const QString& helperId);
     Q_INVOKABLE void openOptions(const QString& helperId);
-    Q_INVOKABLE void copy(const QString& text) const { port_.copy(text); }
+    Q_INVOKABLE void copy(const QString& text) const { desk_.copy(text); }
 
     // The option editors; each stores at once.
     Q_INVOKABLE void chooseOne(const QString& helperId, const QString& optionId, const QString& value);
@@ -139,7 +86,7 @@ public:
     Q_INVOKABLE bool addPerson(const QString& helperId, const QString& optionId, const QString& name, const QString& zone);
     Q_INVOKABLE void removeEntry(const QString& helperId, const QString& optionId, const QString& entry);
     Q_INVOKABLE void pickFolder() {
-        port_.pickExportFolder([this] { refresh(); });
+        desk_.pickExportFolder([this] { refresh(); });
     }
     // Calendars or reminder lists: all of them, or one by id.
     Q_INVOKABLE void switchAllSources(const QString& helperId, const QString& optionId, bool on);
@@ -164,13 +111,23 @@ private:
     void store(const std::string& helperId, const std::function<void(helpers::HelperSetting&)>& change);
     QVariantMap editor(const content::HelperDefinition& helper, const content::HelperOptionDefinition& option,
                        const helpers::HelperSetting& setting) const;
+    // The calendars or reminder lists the sources read, {id, title} in the order they first come.
+    std::vector<std::pair<std::string, std::string>> sources(const content::HelperOptionDefinition& option) const;
     std::vector<std::string> sourceIds(const content::HelperOptionDefinition& option) const;
+    // What the preview's sentence reads of the calendar and the clock.
+    helperPreview::CalendarReads calendar() const;
     // The calendars or lists the option chooses until the user changes it.
     static optionEdits::Selection defaultSelection(const content::HelperDefinition& helper,
                                                    const content::HelperOptionDefinition& option);
     QVariantMap who(const content::HelperDefinition& helper, const helpers::HelperSetting& setting) const;
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    const app::OnlineState& online_;
+    const app::DesktopSituation& desktop_;
+    app::WindowDoor& windows_;
+    HelperSettingsDesk& desk_;
     int revision_ = 0;
 };
 

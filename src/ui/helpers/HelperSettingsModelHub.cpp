@@ -2,7 +2,11 @@
 
 #include "ui/kit/Utf8.hpp"
 
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/network/NetworkUses.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/helpers/OptionEdits.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
@@ -41,9 +45,9 @@ QVariantMap timeOf(std::string_view text) {
 } // namespace
 
 void HelperSettingsModel::changePreferences(const std::function<void(helpers::HelperPreferences&)>& change) {
-    helpers::HelperPreferences preferences = port_.preferences();
+    helpers::HelperPreferences preferences = household_.preferences();
     change(preferences);
-    port_.setPreferences(std::move(preferences));
+    changes_.setPreferences(std::move(preferences));
     refresh();
 }
 
@@ -51,15 +55,15 @@ QVariantMap HelperSettingsModel::row(const QString& helperId) const {
     const content::HelperDefinition* found = helper(helperId);
     if (!found) return {};
     const content::HelperDefinition& h = *found;
-    const helpers::HelperPreferences preferences = port_.preferences();
+    const helpers::HelperPreferences preferences = household_.preferences();
     const bool on = preferences.isOn(h);
     const bool soon = h.isComingSoon();
     // Only a helper that is on is asked what it still needs.
-    const std::optional<std::string> missing = on ? port_.missingNeed(h) : std::nullopt;
+    const std::optional<std::string> missing = on ? desk_.missingNeed(h) : std::nullopt;
     QVariantMap state{{"kind", ""}, {"text", ""}};
     if (soon)
         state = {{"kind", "soon"}, {"text", qUtf8(content::L("Coming soon"))}};
-    else if (on && !port_.online() && app::NetworkUses::needsOnline(h))
+    else if (on && !online_.online() && app::NetworkUses::needsOnline(h))
         state = {{"kind", "offline"}, {"text", qUtf8(content::L("Waits for Online mode"))}};
     else if (missing)
         state = {{"kind", "need"}, {"text", qUtf8(*missing)}};
@@ -76,19 +80,19 @@ QVariantMap HelperSettingsModel::row(const QString& helperId) const {
 }
 
 void HelperSettingsModel::grantNeed(const QString& helperId) {
-    if (const auto* h = helper(helperId)) port_.grantNeed(*h, [this] { refresh(); });
+    if (const auto* h = helper(helperId)) desk_.grantNeed(*h, [this] { refresh(); });
     refresh();
 }
 
 QVariantMap HelperSettingsModel::setupCard() const {
-    const helpers::HelperPreferences preferences = port_.preferences();
+    const helpers::HelperPreferences preferences = household_.preferences();
     QVariantList groups;
     // Helpers of "everyone" count as chosen for every user.
-    for (const auto& group : port_.catalog().groups) {
+    for (const auto& group : household_.helperCatalog().groups) {
         if (group.id == "everyone") continue;
         groups.append(QVariantMap{{"id", qUtf8(group.id)}, {"name", qUtf8(group.name)}, {"selected", preferences.groups.contains(group.id)}});
     }
-    const int changes = preferences.changedCount(port_.catalog());
+    const int changes = preferences.changedCount(household_.helperCatalog());
     return {{"groups", groups},
             {"changes", changes},
             {"resetTitle", qUtf8(changes > 0 ? content::L("Reset {count} changes", {{"count", std::to_string(changes)}})
@@ -96,20 +100,20 @@ QVariantMap HelperSettingsModel::setupCard() const {
 }
 
 QVariant HelperSettingsModel::pickGroup(const QString& groupId) {
-    const ActionOutcome outcome = port_.pickGroup(groupId.toStdString());
+    const ActionOutcome outcome = desk_.pickGroup(groupId.toStdString());
     refresh();
     return OutcomeRunner::toMap(outcome);
 }
 
 QVariant HelperSettingsModel::resetChanges() {
-    const ActionOutcome outcome = port_.resetChanges();
+    const ActionOutcome outcome = desk_.resetChanges();
     refresh();
     return OutcomeRunner::toMap(outcome);
 }
 
 QVariantMap HelperSettingsModel::delivery() const {
-    const helpers::HelperPreferences preferences = port_.preferences();
-    const auto& styles = port_.catalog().deliveryStyles;
+    const helpers::HelperPreferences preferences = household_.preferences();
+    const auto& styles = household_.helperCatalog().deliveryStyles;
     const auto sub = [&](std::string_view id) {
         const auto found = std::ranges::find(styles, id, &content::DeliveryStyleDefinition::id);
         return qUtf8(found != styles.end() ? found->sub : "");
@@ -127,7 +131,7 @@ QVariantMap HelperSettingsModel::delivery() const {
     }
     const auto shown = [this](std::string_view text) {
         const auto [hour, minute] = optionEdits::clockOf(text);
-        return port_.timeOfDay(hour, minute);
+        return desk_.timeOfDay(hour, minute);
     };
     QVariantList quiet;
     for (const QuietRule& rule : quietRules) {
@@ -142,7 +146,7 @@ QVariantMap HelperSettingsModel::delivery() const {
                              {"title", qUtf8(content::L("Tips about helpers"))},
                              {"sub", qUtf8(content::L("Now and then, what a helper that's off could do for you. At most one every "
                                                   "couple of days."))},
-                             {"on", port_.helperTips()}});
+                             {"on", household_.settings().helperTips}});
     return {{"rows", rows},
             {"quiet", quiet},
             {"quietHours", preferences.quietHours},
@@ -162,7 +166,9 @@ void HelperSettingsModel::chooseDelivery(const QString& id) {
 
 void HelperSettingsModel::setQuiet(const QString& key, bool on) {
     if (key == "helperTips") {
-        port_.setHelperTips(on);
+        app::AppSettings settings = household_.settings();
+        settings.helperTips = on;
+        changes_.setSettings(std::move(settings));
         return refresh();
     }
     const auto rule = std::ranges::find(quietRules, key.toStdString(), &QuietRule::key);

@@ -3,6 +3,7 @@
 #include "app/helpers/HelperPetLook.hpp"
 #include "ui/helpers/FlightTrips.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
+#include "ui/helpers/ModelHelperSettingsDesk.hpp"
 #include "ui/helpers/OptionLists.hpp"
 #include "ui/helpers/ParcelsModel.hpp"
 #include "ui/helpers/ScoresTeams.hpp"
@@ -29,6 +30,10 @@ public:
     // the leagues and teams of `scores`.
     HelperViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores,
                 helpers::ListReaders readers);
+    ~HelperViews();
+    HelperViews(const HelperViews&) = delete;
+    HelperViews& operator=(const HelperViews&) = delete;
+
     HelperSettingsModel& model() { return model_; }
     // Registers the views, their models and the helpers' pet avatars ("image://helperpets/<helper
     // id>") with `router`; tests do the same.
@@ -44,6 +49,10 @@ public:
                              std::function<app::HelperPetLook(const std::string& helperId)> look);
 
 private:
+    class ModelDesk;
+
+    std::unique_ptr<ModelDesk> desk_;
+    ModelHelperSettingsDesk settingsDesk_;
     HelperSettingsModel model_;
     OptionLists lists_;
     ParcelsModel parcels_;
@@ -55,13 +64,5 @@ private:
     // A league's teams that arrive redraw the team picker.
     std::shared_ptr<const std::function<void()>> teamsWatch_;
 };
-
-// The views' port on the application model.
-HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
-OptionLists::Port optionListsPortOf(app::AppModel& model, helpers::ListReaders readers);
-ParcelsModel::Port parcelsPortOf(app::AppModel& model);
-StatusServices::Port statusServicesPortOf(app::AppModel& model);
-FlightTrips::Port flightTripsPortOf(app::AppModel& model);
-ScoresTeams::Port scoresTeamsPortOf(app::AppModel& model, app::HouseholdSport& scores);
 
 } // namespace kobble::ui

@@ -2,10 +2,9 @@
 
 #include "app/helpers/Helpers.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/shell/WindowDoor.hpp"
-#include "app/services/shell/WindowRequests.hpp"
 #include "brain/mind/Brain.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "core/Uuid.hpp"
 #include "helpers/centre/RecentItem.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
 #include "ui/kit/LocaleClock.hpp"
@@ -51,42 +50,47 @@ HelpersAppModel::Port helpersAppPortOf(app::AppModel& model) {
     };
 }
 
-CommandsGuide::Port commandsGuidePortOf(app::AppModel& model, app::SpokenAnswers& answers, WindowRouter& router) {
-    const auto pet = [](const std::string& id) { return core::Uuid::parse(id); };
-    return {
-        .pets = [&model] {
-            std::vector<CommandsGuide::Pet> pets;
-            if (const auto& engine = model.engine())
-                for (const brain::Pet& pet : engine->brain.household.zida)
-                    pets.push_back({pet.id.text(), pet.name, pet.status.is<brain::PetStatus::Out>()});
-            return pets;
-        },
-        .answer = [&model, &answers, pet](const std::string& row, const std::string& petId) -> std::string {
-            const core::Date now = model.clock()->now();
-            if (row == "whatsNext") return answers.whatsNext(now);
-            if (row == "howAreZida") return answers.petsUpdate();
-            if (row == "score") return answers.score(now);
-            const auto id = pet(petId);
-            if (!id) return app::SpokenAnswers::notInHousehold();
-            if (row == "treat") return answers.askTreat(*id);
-            if (row == "nap") return answers.askNap(*id);
-            if (row == "pat") return answers.askPet(*id);
-            if (row == "home") return answers.askSendHome(*id);
-            return {};
-        },
-        .bringBack = [&answers, pet](const std::string& petId, std::function<void(std::string)> answered) {
-            const auto id = pet(petId);
-            if (!id) return answered(app::SpokenAnswers::notInHousehold());
-            answers.askBringBack(*id, std::move(answered));
-        },
-        .openKeyboardSettings = [&router] { router.door().open(app::windows::Settings{"integrations"}); },
-        .close = [&router] { router.close(CommandsGuide::window); },
-    };
-}
+// The commands as the household's spoken answers give them, at the household's time.
+class HelpersAppViews::SpokenCommands final : public PetCommands {
+public:
+    SpokenCommands(app::AppModel& model, app::SpokenAnswers& answers) : model_(model), answers_(answers) {}
+
+    std::vector<Pet> pets() const override {
+        std::vector<Pet> pets;
+        if (const auto& engine = model_.engine())
+            for (const brain::Pet& pet : engine->brain.household.zida)
+                pets.push_back({pet.id.text(), pet.name, pet.status.is<brain::PetStatus::Out>()});
+        return pets;
+    }
+
+    std::string answer(const std::string& row, const std::string& petId) override {
+        const core::Date now = model_.clock()->now();
+        if (row == "whatsNext") return answers_.whatsNext(now);
+        if (row == "howAreZida") return answers_.petsUpdate();
+        if (row == "score") return answers_.score(now);
+        const auto id = core::Uuid::parse(petId);
+        if (!id) return app::SpokenAnswers::notInHousehold();
+        if (row == "treat") return answers_.askTreat(*id);
+        if (row == "nap") return answers_.askNap(*id);
+        if (row == "pat") return answers_.askPet(*id);
+        if (row == "home") return answers_.askSendHome(*id);
+        return {};
+    }
+
+    void bringBack(const std::string& petId, std::function<void(std::string)> answered) override {
+        const auto id = core::Uuid::parse(petId);
+        if (!id) return answered(app::SpokenAnswers::notInHousehold());
+        answers_.askBringBack(*id, std::move(answered));
+    }
+
+private:
+    app::AppModel& model_;
+    app::SpokenAnswers& answers_;
+};
 
 HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings)
     : model_(helpersAppPortOf(model), router), answers_(model, brain::DisplayLocale::current()),
-      guide_(commandsGuidePortOf(model, answers_, router)) {
+      commands_(std::make_unique<SpokenCommands>(model, answers_)), guide_(model.doors(), *commands_) {
     registerWith(router, model_, settings);
     registerGuide(router, guide_);
     watch_ = router.inSight().watch([this] {
@@ -96,6 +100,8 @@ HelpersAppViews::HelpersAppViews(WindowRouter& router, app::AppModel& model, Hel
     model.watchEngine(watch_);
     model.watchSettings(watch_);
 }
+
+HelpersAppViews::~HelpersAppViews() = default;
 
 void HelpersAppViews::registerGuide(WindowRouter& router, CommandsGuide& guide) {
     router.provide(QStringLiteral("commandsGuide"), &guide);

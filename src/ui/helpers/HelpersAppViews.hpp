@@ -24,6 +24,10 @@ class WindowRouter;
 class HelpersAppViews {
 public:
     HelpersAppViews(WindowRouter& router, app::AppModel& model, HelperSettingsModel& settings);
+    ~HelpersAppViews();
+    HelpersAppViews(const HelpersAppViews&) = delete;
+    HelpersAppViews& operator=(const HelpersAppViews&) = delete;
+
     HelpersAppModel& model() { return model_; }
     // Registers the views and their model with `router`; a change of the helper settings redraws
     // the apps. Tests do the same.
@@ -31,8 +35,11 @@ public:
     static void registerGuide(WindowRouter& router, CommandsGuide& guide);
 
 private:
+    class SpokenCommands;
+
     HelpersAppModel model_;
     app::SpokenAnswers answers_;
+    std::unique_ptr<SpokenCommands> commands_;
     CommandsGuide guide_;
     // A new household copy or settings change redraws the apps.
     std::shared_ptr<const std::function<void()>> watch_;
@@ -40,7 +47,5 @@ private:
 
 // The apps' port on the application model.
 HelpersAppModel::Port helpersAppPortOf(app::AppModel& model);
-// The guide's: its answers are the commands' own.
-CommandsGuide::Port commandsGuidePortOf(app::AppModel& model, app::SpokenAnswers& answers, WindowRouter& router);
 
 } // namespace kobble::ui

@@ -1,11 +1,15 @@
 #include "ui/helpers/OptionLists.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Url.hpp"
 #include "helpers/lists/ListReaders.hpp"
 #include "helpers/lists/OptionList.hpp"
 #include "helpers/options/HelperOptions.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/helpers/HelperSettingChange.hpp"
 #include "ui/kit/Utf8.hpp"
 
 #include <algorithm>
@@ -111,7 +115,8 @@ struct OptionLists::Opened {
     ListFormat format;
 };
 
-OptionLists::OptionLists(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+OptionLists::OptionLists(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), desk_(desk) {}
 
 std::pair<std::string, std::optional<std::string>> OptionLists::words(const helpers::ListProblem& problem, ListFormat format) {
     using Words = std::pair<std::string, std::optional<std::string>>;
@@ -156,16 +161,16 @@ std::pair<std::string, std::optional<std::string>> OptionLists::words(const help
 }
 
 std::optional<OptionLists::Opened> OptionLists::open(const QString& helperId, const QString& optionId) const {
-    const content::HelperDefinition* helper = port_.catalog().helper(stdUtf8(helperId));
+    const content::HelperDefinition* helper = household_.helperCatalog().helper(stdUtf8(helperId));
     if (!helper) return std::nullopt;
     const std::string id = stdUtf8(optionId);
     const auto option = std::ranges::find(helper->options, id, &content::HelperOptionDefinition::id);
     if (option == helper->options.end() || option->kind != content::HelperOptionDefinition::Kind::list)
         return std::nullopt;
     const ListFormat format = formatOf(*option);
-    const helpers::HelperOptions values(*helper, port_.preferences().setting(helper->id).options);
+    const helpers::HelperOptions values(*helper, household_.preferences().setting(helper->id).options);
     return Opened{
-        helpers::OptionList(values.string(id), format, port_.now(), port_.calendar(), port_.readers()),
+        helpers::OptionList(values.string(id), format, clock_.now(), clock_.calendar(), desk_.readers()),
         format};
 }
 
@@ -198,10 +203,10 @@ std::optional<std::string> OptionLists::subtitle(const helpers::ListEntry& entry
     case ListFormat::links: return entry.value;
     case ListFormat::countdowns:
     case ListFormat::flights:
-        if (entry.date) return port_.dateText(*entry.date);
+        if (entry.date) return desk_.dateText(*entry.date);
         return std::nullopt;
     case ListFormat::checkins:
-        if (entry.minuteOfDay) return port_.timeOfDay(*entry.minuteOfDay / 60, *entry.minuteOfDay % 60);
+        if (entry.minuteOfDay) return desk_.timeOfDay(*entry.minuteOfDay / 60, *entry.minuteOfDay % 60);
         return std::nullopt;
     case ListFormat::rates: {
         const auto space = entry.id.find(' ');
@@ -241,7 +246,7 @@ QVariantMap OptionLists::list(const QString& helperId, const QString& optionId) 
     const FormatFace face = faceOf(format);
     const bool named = format == ListFormat::countdowns || format == ListFormat::checkins;
     const int used = std::min(cap, static_cast<int>(list.readable().size()));
-    const auto* option = &*std::ranges::find(port_.catalog().helper(stdUtf8(helperId))->options, stdUtf8(optionId),
+    const auto* option = &*std::ranges::find(household_.helperCatalog().helper(stdUtf8(helperId))->options, stdUtf8(optionId),
                                              &content::HelperOptionDefinition::id);
     return {{"format", qUtf8(core::enumId(format))},
             {"title", qUtf8(option->label)},
@@ -270,13 +275,18 @@ QVariantMap OptionLists::notice(bool success, const std::string& title, const st
 // so that the default applies again.
 void OptionLists::store(const QString& helper, const QString& option, const helpers::OptionList& list) {
     std::optional<std::string> text = list.stored();
-    const content::HelperDefinition* definition = port_.catalog().helper(stdUtf8(helper));
+    const content::HelperDefinition* definition = household_.helperCatalog().helper(stdUtf8(helper));
     const auto found =
         std::ranges::find(definition->options, stdUtf8(option), &content::HelperOptionDefinition::id);
     const helpers::OptionList defaults(found->defaultValue.stringValue().value_or(""), list.format,
-                                       port_.now(), port_.calendar(), port_.readers());
+                                       clock_.now(), clock_.calendar(), desk_.readers());
     if (text == defaults.stored()) text.reset();
-    port_.save(stdUtf8(helper), stdUtf8(option), std::move(text));
+    changeHelperSetting(household_, changes_, stdUtf8(helper), [&, name = stdUtf8(option)](helpers::HelperSetting& setting) {
+        if (text)
+            setting.options[name] = std::move(*text);
+        else
+            setting.options.erase(name);
+    });
     Q_EMIT changed();
 }
 
@@ -289,7 +299,7 @@ QVariantMap OptionLists::add(const QString& helper, const QString& option, const
                              .other = stdUtf8(input.value("other").toString())};
     if (input.contains("day")) typed.date = core::Date::fromSeconds(input.value("day").toDouble() / 1000);
     if (input.contains("minuteOfDay")) typed.minuteOfDay = input.value("minuteOfDay").toInt();
-    auto checked = list.check(typed, helpers::limit(format), port_.now(), port_.calendar(), port_.readers());
+    auto checked = list.check(typed, helpers::limit(format), clock_.now(), clock_.calendar(), desk_.readers());
     if (!checked) {
         const auto [said, detail] = words(checked.error(), format);
         QVariantMap refused = notice(false, said, detail, "", {});
@@ -333,8 +343,8 @@ QVariant OptionLists::undo(const QString& helper, const QString& option, const Q
         return notice(true, content::L("Took that back"), std::nullopt, "", {});
     }
     // The removed entry read again from its line, so it comes back as the list would read it now.
-    helpers::ListEntry entry = helpers::OptionList::entry(stdUtf8(what.value("line").toString()), format, port_.now(),
-                                                          port_.calendar(), port_.readers());
+    helpers::ListEntry entry = helpers::OptionList::entry(stdUtf8(what.value("line").toString()), format, clock_.now(),
+                                                          clock_.calendar(), desk_.readers());
     if (std::ranges::find(list.entries, entry.id, &helpers::ListEntry::id) != list.entries.end()) return {};
     const std::string id = entry.id;
     const std::string shownTitle = title(entry, format);
@@ -347,11 +357,11 @@ QString OptionLists::note(const QString& helper) const {
     const std::string id = stdUtf8(helper);
     const bool feeds = id == "follow";
     if (!feeds && id != "site") return {};
-    const auto options = port_.preferences().setting(id).options;
+    const auto options = household_.preferences().setting(id).options;
     const auto stored = options.find(feeds ? "feeds" : "urls");
     if (stored == options.end()) return {};
-    const helpers::OptionList list(stored->second, feeds ? ListFormat::feeds : ListFormat::sites, port_.now(), port_.calendar(),
-                                   port_.readers());
+    const helpers::OptionList list(stored->second, feeds ? ListFormat::feeds : ListFormat::sites, clock_.now(), clock_.calendar(),
+                                   desk_.readers());
     const auto readable = list.readable();
     if (feeds)
         return readable.empty() ? QString()
@@ -369,7 +379,7 @@ QVariantList OptionLists::currencies() const {
 }
 
 QVariantMap OptionLists::startingRates() const {
-    const std::string& local = port_.localCurrency;
+    const std::string local = desk_.localCurrency();
     return {{"from", local == "USD" ? "EUR" : "USD"}, {"to", qUtf8(local)}};
 }
 

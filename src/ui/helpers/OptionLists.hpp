@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "helpers/lists/ListFormat.hpp"
-#include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/helpers/HelperWindowsDesk.hpp"
 
 #include <QObject>
 #include <QString>
@@ -9,21 +10,12 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
-namespace kobble::content {
-struct HelperCatalog;
-}
-namespace kobble::core {
-class Calendar;
-struct Date;
-} // namespace kobble::core
 namespace kobble::helpers {
 struct ListEntry;
-struct ListReaders;
 struct OptionList;
 } // namespace kobble::helpers
 
@@ -38,26 +30,9 @@ class OptionLists final : public QObject {
     Q_OBJECT
 
 public:
-    struct Port {
-        std::function<const content::HelperCatalog&()> catalog;
-        std::function<helpers::HelperPreferences()> preferences;
-        // Stores the option's new text, or with none removes it so that the default applies; the
-        // sources follow.
-        std::function<void(const std::string& helper, const std::string& option,
-                           std::optional<std::string> text)>
-            save;
-        // How the lines read, as the sources and rules read them.
-        std::function<const helpers::ListReaders&()> readers;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        // The locale's abbreviated date, its short time of day and its currency ("USD" when it
-        // has none).
-        std::function<std::string(core::Date)> dateText;
-        std::function<std::string(int hour, int minute)> timeOfDay;
-        std::string localCurrency = "USD";
-    };
-
-    explicit OptionLists(Port port, QObject* parent = nullptr);
+    // Reads and stores through `doors` and writes days, times and money through `desk`, which
+    // outlive it.
+    OptionLists(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
 
     // {format, title, rows, limit, emptyText, chips, removeOnly, fields ("nameValue", "value",
     // "nameDay", "nameTime", "rates" or "none"), namePlaceholder, nameLabel, valuePlaceholder}.
@@ -92,7 +67,10 @@ private:
                        const std::string& highlight, QVariantMap undo);
     void store(const QString& helper, const QString& option, const helpers::OptionList& list);
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    HelperWindowsDesk& desk_;
     int notices_ = 0;
 };
 

@@ -1,6 +1,12 @@
 #include "ui/helpers/ParcelsModel.hpp"
 
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/helpers/SourceSettings.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
@@ -10,6 +16,7 @@
 #include "helpers/lists/ParcelAllowance.hpp"
 #include "helpers/lists/ParcelCarrier.hpp"
 #include "helpers/lists/ParcelEntry.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "signals/web/ParcelStatus.hpp"
 #include "ui/kit/Utf8.hpp"
 
@@ -73,19 +80,23 @@ helpers::HelperPreferences saving(const content::HelperCatalog& catalog, const h
 
 } // namespace
 
-ParcelsModel::ParcelsModel(Port port, QObject* parent) : RevisionModel(parent), port_(std::move(port)) {}
+ParcelsModel::ParcelsModel(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent)
+    : RevisionModel(parent), household_(doors.household), changes_(doors.changes), clock_(doors.clock), online_(doors.online),
+      desktop_(doors.desktop), desk_(desk) {}
+
+std::vector<signals::ParcelStatus> ParcelsModel::lookups() const { return desktop_.snapshot().parcels; }
 
 void ParcelsModel::store(helpers::HelperPreferences preferences) {
-    port_.setPreferences(std::move(preferences));
+    changes_.setPreferences(std::move(preferences));
     Q_EMIT stored();
     refresh();
 }
 
-std::string ParcelsModel::today() const { return helpers::OptionList::day(port_.now(), port_.calendar()); }
+std::string ParcelsModel::today() const { return helpers::OptionList::day(clock_.now(), clock_.calendar()); }
 
 QVariantMap ParcelsModel::page() const {
-    const auto entries = entriesIn(port_.catalog(), port_.preferences());
-    const auto statuses = port_.statuses();
+    const auto entries = entriesIn(household_.helperCatalog(), household_.preferences());
+    const auto statuses = lookups();
     const std::string day = today();
     QVariantList rows;
     bool delivered = false;
@@ -94,7 +105,7 @@ QVariantMap ParcelsModel::page() const {
         const bool known = status != statuses.end();
         delivered = delivered || (known && stageOf(*status) == ParcelStage::delivered);
         std::string line;
-        if (helpers::ParcelEntry::tracked(helpers::ParcelEntry::encode({entry}), day, port_.calendar()).size() != 1) {
+        if (helpers::ParcelEntry::tracked(helpers::ParcelEntry::encode({entry}), day, clock_.calendar()).size() != 1) {
             line = content::L("Not followed any more: added over 60 days ago");
         } else {
             std::vector<std::string> parts;
@@ -110,7 +121,7 @@ QVariantMap ParcelsModel::page() const {
                                 {"number", qUtf8(entry.number)},
                                 {"status", qUtf8(line)}});
     }
-    const auto left = port_.allowance().left(std::string_view(day).substr(0, 7));
+    const auto left = household_.settings().parcelAllowance.left(std::string_view(day).substr(0, 7));
     return {{"rows", rows},
             {"hasDelivered", delivered},
             {"full", entries.size() >= helpers::ParcelEntry::limit},
@@ -118,7 +129,7 @@ QVariantMap ParcelsModel::page() const {
             {"leftNote", qUtf8(content::L("Only the tracking number and the carrier go to the service. You can follow up to {most} new parcels a month; {left} left this month.",
                                           {{"most", std::to_string(helpers::ParcelAllowance::monthlyLimit)}, {"left", std::to_string(left)}}))},
             {"limitNote", qUtf8(entries.size() >= helpers::ParcelEntry::limit ? limitNote() : monthNote())},
-            {"online", port_.online()}};
+            {"online", online_.online()}};
 }
 
 QVariantList ParcelsModel::carriers() const {
@@ -129,10 +140,10 @@ QVariantList ParcelsModel::carriers() const {
 }
 
 QString ParcelsModel::add(const QString& number, const QString& carrier, const QString& who) {
-    const auto prefs = port_.preferences();
+    const auto prefs = household_.preferences();
     const auto added = helpers::ParcelEntry::adding(stdUtf8(number), carrier.isEmpty() ? std::nullopt : std::optional(stdUtf8(carrier)),
                                                     who.isEmpty() ? std::nullopt : std::optional(stdUtf8(who)), today(),
-                                                    entriesIn(port_.catalog(), prefs), port_.allowance(), port_.newId());
+                                                    entriesIn(household_.helperCatalog(), prefs), household_.settings().parcelAllowance, desk_.newId());
     if (!added) {
         switch (added.error()) {
         case helpers::ParcelEntry::Problem::notANumber:
@@ -145,27 +156,29 @@ QString ParcelsModel::add(const QString& number, const QString& carrier, const Q
     // Newest first: the new parcel leads the list.
     auto entries = added->entries;
     std::ranges::rotate(entries, entries.end() - 1);
-    port_.setAllowance(added->allowance);
-    store(saving(port_.catalog(), prefs, entries));
+    app::AppSettings settings = household_.settings();
+    settings.parcelAllowance = added->allowance;
+    changes_.setSettings(std::move(settings));
+    store(saving(household_.helperCatalog(), prefs, entries));
     return {};
 }
 
 void ParcelsModel::remove(const QString& id) {
-    const auto prefs = port_.preferences();
-    auto entries = entriesIn(port_.catalog(), prefs);
+    const auto prefs = household_.preferences();
+    auto entries = entriesIn(household_.helperCatalog(), prefs);
     if (std::erase_if(entries, [&](const auto& entry) { return entry.id.text() == stdUtf8(id); }) == 0) return;
-    store(saving(port_.catalog(), prefs, entries));
+    store(saving(household_.helperCatalog(), prefs, entries));
 }
 
 void ParcelsModel::clearDelivered() {
-    const auto prefs = port_.preferences();
-    const auto statuses = port_.statuses();
-    auto entries = entriesIn(port_.catalog(), prefs);
+    const auto prefs = household_.preferences();
+    const auto statuses = lookups();
+    auto entries = entriesIn(household_.helperCatalog(), prefs);
     std::erase_if(entries, [&](const auto& entry) {
         const auto status = std::ranges::find(statuses, entry.number, &signals::ParcelStatus::number);
         return status != statuses.end() && stageOf(*status) == ParcelStage::delivered;
     });
-    store(saving(port_.catalog(), prefs, entries));
+    store(saving(household_.helperCatalog(), prefs, entries));
 }
 
 } // namespace kobble::ui

@@ -1,27 +1,17 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/helpers/HelperWindowsDesk.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-namespace kobble::content {
-struct HelperCatalog;
-}
-namespace kobble::core {
-class Calendar;
-class Uuid;
-struct Date;
-} // namespace kobble::core
-namespace kobble::helpers {
-struct ParcelAllowance;
-}
 namespace kobble::signals {
 struct ParcelStatus;
 }
@@ -36,23 +26,8 @@ class ParcelsModel final : public RevisionModel {
     Q_OBJECT
 
 public:
-    struct Port {
-        std::function<const content::HelperCatalog&()> catalog;
-        std::function<helpers::HelperPreferences()> preferences;
-        // Stores the preferences, hands them to the helper centre; the sources follow.
-        std::function<void(helpers::HelperPreferences)> setPreferences;
-        // The latest lookups of the signal snapshot.
-        std::function<std::vector<signals::ParcelStatus>()> statuses;
-        std::function<helpers::ParcelAllowance()> allowance;
-        std::function<void(helpers::ParcelAllowance)> setAllowance;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        std::function<bool()> online = [] { return true; };
-        std::function<core::Uuid()> newId;
-    };
-
-    explicit ParcelsModel(Port port, QObject* parent = nullptr);
-
+    // Reads and stores through `doors` and takes new ids from `desk`, which outlive it.
+    ParcelsModel(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
 
     // {rows: [{id, title, number, status}], hasDelivered, full, left, leftNote, limitNote, online}.
     Q_INVOKABLE QVariantMap page() const;
@@ -65,9 +40,16 @@ public:
 
 private:
     std::string today() const;
+    // The latest lookups of the signal snapshot.
+    std::vector<signals::ParcelStatus> lookups() const;
     void store(helpers::HelperPreferences preferences);
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    const app::OnlineState& online_;
+    const app::DesktopSituation& desktop_;
+    HelperWindowsDesk& desk_;
 };
 
 } // namespace kobble::ui

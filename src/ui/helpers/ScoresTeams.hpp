@@ -1,21 +1,17 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "ui/helpers/HelperWindowsDesk.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-#include <string>
 #include <vector>
 
-namespace kobble::app {
-struct LeagueTeams;
-}
 namespace kobble::helpers {
 struct FollowedTeam;
-struct ScoreLeague;
-} // namespace kobble::helpers
+}
 
 namespace kobble::ui {
 
@@ -26,18 +22,13 @@ class ScoresTeams final : public RevisionModel {
     Q_OBJECT
 
 public:
-    struct Port {
-        std::function<std::vector<helpers::ScoreLeague>()> leagues;
-        std::function<app::LeagueTeams(const std::string& league)> teams;
-        // Asks the service for a league's teams; the list redraws when they come.
-        std::function<void(const std::string& league)> load = [](const std::string&) {};
-        std::function<std::vector<helpers::FollowedTeam>()> followed;
-        std::function<void(const std::vector<helpers::FollowedTeam>&)> saveFollowed;
-    };
     // The league a picker opens on.
     static constexpr const char* firstLeague = "PL";
 
-    explicit ScoresTeams(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
+    // Reads and stores the followed teams through `doors` and the leagues' teams through `desk`,
+    // which outlive it.
+    ScoresTeams(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr)
+        : RevisionModel(parent), household_(doors.household), changes_(doors.changes), desk_(desk) {}
 
 
     // {leagues: [{value, label}], teams: [{id, name, followed}], loading, problem}; the league's
@@ -47,7 +38,12 @@ public:
     Q_INVOKABLE void toggle(const QString& league, const QString& team);
 
 private:
-    Port port_;
+    std::vector<helpers::FollowedTeam> followedTeams() const;
+    void saveFollowed(const std::vector<helpers::FollowedTeam>& teams);
+
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    HelperWindowsDesk& desk_;
 };
 
 } // namespace kobble::ui

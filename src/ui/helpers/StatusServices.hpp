@@ -1,25 +1,11 @@
 #pragma once
 
-#include "helpers/prefs/HelperPreferences.hpp"
+#include "app/doors/Doors.hpp"
+#include "ui/helpers/HelperWindowsDesk.hpp"
 #include "ui/helpers/RevisionModel.hpp"
 
 #include <QString>
 #include <QVariantMap>
-
-#include <functional>
-#include <string>
-
-namespace kobble::content {
-struct HelperCatalog;
-struct ServiceCatalog;
-} // namespace kobble::content
-namespace kobble::core {
-class Calendar;
-struct Date;
-} // namespace kobble::core
-namespace kobble::signals {
-struct SignalSnapshot;
-}
 
 namespace kobble::ui {
 
@@ -30,21 +16,8 @@ class StatusServices final : public RevisionModel {
     Q_OBJECT
 
 public:
-    struct Port {
-        std::function<const content::HelperCatalog&()> catalog;
-        std::function<const content::ServiceCatalog&()> services;
-        std::function<helpers::HelperPreferences()> preferences;
-        std::function<void(helpers::HelperPreferences)> setPreferences;
-        std::function<signals::SignalSnapshot()> snapshot;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        std::string locale = "en";
-        // Opens a web page in the browser.
-        std::function<void(const std::string& address)> openPage = [](const std::string&) {};
-    };
-
-    explicit StatusServices(Port port, QObject* parent = nullptr) : RevisionModel(parent), port_(std::move(port)) {}
-
+    // Reads and stores through `doors` and opens pages through `desk`, which outlive it.
+    StatusServices(const app::Doors& doors, HelperWindowsDesk& desk, QObject* parent = nullptr);
 
     // {chips: [{id, name, selected}], rows: [{id, name, mood, words}], unreachable}: the rows of
     // the followed services in catalogue order; `unreachable` when the feed failed after an answer.
@@ -54,7 +27,11 @@ public:
     Q_INVOKABLE void openPage(const QString& service) const;
 
 private:
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    const app::DesktopSituation& desktop_;
+    HelperWindowsDesk& desk_;
 };
 
 } // namespace kobble::ui

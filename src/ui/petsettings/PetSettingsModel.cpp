@@ -1,5 +1,8 @@
 #include "ui/petsettings/PetSettingsModel.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 
@@ -28,6 +31,11 @@ bool app::AppSettings::*switchOf(const QString& field) {
 
 } // namespace
 
+PetSettingsSurroundings::~PetSettingsSurroundings() = default;
+
+PetSettingsModel::PetSettingsModel(const app::Doors& doors, PetSettingsSurroundings& surroundings, QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), surroundings_(surroundings) {}
+
 void PetSettingsModel::refresh() {
     ++revision_;
     Q_EMIT changed();
@@ -36,15 +44,14 @@ void PetSettingsModel::refresh() {
 QString PetSettingsModel::text(const QString& english) const { return settingsText(content::L(english.toStdString())); }
 
 void PetSettingsModel::edit(const std::function<void(app::AppSettings&)>& change) {
-    app::AppSettings settings = port_.settings();
+    app::AppSettings settings = household_.settings();
     change(settings);
-    port_.store(std::move(settings));
+    changes_.setSettings(std::move(settings));
     refresh();
 }
 
 QVariantList PetSettingsModel::onScreenOptions() const {
-    const brain::Brain* brain = port_.brain();
-    const auto counted = brain ? static_cast<int>(brain->household.countedZida().size()) : 0;
+    const auto counted = static_cast<int>(household_.brain().household.countedZida().size());
     const int bound = std::clamp(counted, 1, brain::Household::petLimit);
     QVariantList options{option(0, content::L("Everyone I bring out"))};
     for (int n = 1; n <= bound; ++n) options.append(option(n, std::to_string(n)));
@@ -63,9 +70,7 @@ QVariantList PetSettingsModel::dropInOptions() const {
 
 QVariantList PetSettingsModel::comfortPetOptions() const {
     QVariantList options{option("", content::L("Nobody"))};
-    const brain::Brain* brain = port_.brain();
-    if (!brain) return options;
-    for (const auto& pet : brain->household.zida) {
+    for (const auto& pet : household_.brain().household.zida) {
         if (pet.status.is<brain::PetStatus::InBox>()) continue;
         options.append(option(settingsText(pet.id.text()), pet.name));
     }
@@ -81,24 +86,21 @@ QVariantList PetSettingsModel::dramaOptions() const {
 }
 
 brain::ComfortDrama PetSettingsModel::drama() const {
-    const brain::Brain* brain = port_.brain();
-    return brain ? brain->household.comfortDrama.value_or(brain::ComfortDrama::light) : brain::ComfortDrama::light;
+    return household_.brain().household.comfortDrama.value_or(brain::ComfortDrama::light);
 }
 
 bool PetSettingsModel::hasComfortPet() const {
-    const brain::Brain* brain = port_.brain();
-    return brain && brain->household.comfortPetID.has_value();
+    return household_.brain().household.comfortPetID.has_value();
 }
 
 QVariant PetSettingsModel::value(const QString& field) const {
-    const app::AppSettings settings = port_.settings();
+    const app::AppSettings& settings = household_.settings();
     if (field == "onScreenAtOnce") return static_cast<int>(settings.onScreenAtOnce);
     if (field == "buildRate") return settingsText(std::string(core::enumId(settings.buildRate)));
     if (field == "dropIns") return settingsText(std::string(core::enumId(settings.dropIns)));
     if (field == "drama") return settingsText(std::string(core::enumId(drama())));
     if (field == "comfortPet") {
-        const brain::Brain* brain = port_.brain();
-        const auto pet = brain ? brain->household.comfortPetID : std::nullopt;
+        const auto& pet = household_.brain().household.comfortPetID;
         return pet ? settingsText(pet->text()) : QString();
     }
     if (const auto flag = switchOf(field)) return settings.*flag;
@@ -120,16 +122,16 @@ void PetSettingsModel::choose(const QString& field, const QVariant& value) {
         }
         return;
     }
-    if (field == "comfortPet") return port_.setComfortPet(core::Uuid::parse(chosen));
+    if (field == "comfortPet") return surroundings_.setComfortPet(core::Uuid::parse(chosen));
     if (field == "drama") {
-        if (const auto level = core::enumFromId<brain::ComfortDrama>(chosen)) port_.setComfortDrama(*level);
+        if (const auto level = core::enumFromId<brain::ComfortDrama>(chosen)) surroundings_.setComfortDrama(*level);
         return;
     }
     if (const auto flag = switchOf(field)) edit([&](app::AppSettings& s) { s.*flag = value.toBool(); });
 }
 
 void PetSettingsModel::clearTaps() {
-    const auto cleared = port_.clearMoodTaps();
+    const auto cleared = surroundings_.clearMoodTaps();
     notice_ = cleared ? QString() : settingsText(cleared.error());
     refresh();
 }

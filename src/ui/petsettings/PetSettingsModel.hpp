@@ -2,7 +2,6 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/ComfortDrama.hpp"
-#include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
 
 #include <QObject>
@@ -11,11 +10,30 @@
 
 #include <expected>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
+namespace kobble::app {
+class HouseholdChanges;
+class HouseholdReads;
+struct Doors;
+} // namespace kobble::app
+
 namespace kobble::ui {
+
+// What the pet settings page changes beyond the household's doors: the comfort pet and how much
+// drama it makes, and forgetting the taps on the pets' moods, which the household's life keeps.
+// Each change lands in the brain's copy once the brain has run it.
+class PetSettingsSurroundings {
+public:
+    virtual ~PetSettingsSurroundings();
+
+    // None: nobody is the comfort pet.
+    virtual void setComfortPet(const std::optional<core::Uuid>& pet) = 0;
+    virtual void setComfortDrama(brain::ComfortDrama drama) = 0;
+    // Else the sentence saying why the taps are still kept.
+    virtual std::expected<void, std::string> clearMoodTaps() = 0;
+};
 
 // The panel's pet settings page (the context property `petSettings`): how many pets may be out
 // and how they behave, and the comfort pet. It keeps nothing: every control reads the model and
@@ -26,16 +44,8 @@ class PetSettingsModel final : public QObject {
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<app::AppSettings()> settings = [] { return app::AppSettings(); };
-        std::function<void(app::AppSettings)> store = [](app::AppSettings) {};
-        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        std::function<void(const std::optional<core::Uuid>&)> setComfortPet = [](const std::optional<core::Uuid>&) {};
-        std::function<void(brain::ComfortDrama)> setComfortDrama = [](brain::ComfortDrama) {};
-        std::function<std::expected<void, std::string>()> clearMoodTaps = [] { return std::expected<void, std::string>(); };
-    };
-
-    explicit PetSettingsModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // Reads and stores the settings and reads the household through `doors`.
+    PetSettingsModel(const app::Doors& doors, PetSettingsSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     // What the clear button found, when it could not clear; empty otherwise.
@@ -66,7 +76,9 @@ private:
     void edit(const std::function<void(app::AppSettings&)>& change);
     brain::ComfortDrama drama() const;
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    PetSettingsSurroundings& surroundings_;
     int revision_ = 0;
     QString notice_;
 };

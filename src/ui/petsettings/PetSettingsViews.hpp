@@ -18,15 +18,21 @@ class WindowRouter;
 class PetSettingsViews {
 public:
     PetSettingsViews(WindowRouter& router, app::AppModel& model);
+    ~PetSettingsViews();
+    PetSettingsViews(const PetSettingsViews&) = delete;
+    PetSettingsViews& operator=(const PetSettingsViews&) = delete;
+
     PetSettingsModel& model() { return model_; }
     static void registerWith(WindowRouter& router, PetSettingsModel& model);
 
 private:
+    // The comfort changes over the household's life as the model runs it.
+    class ModelSurroundings;
+
+    std::unique_ptr<ModelSurroundings> surroundings_;
     PetSettingsModel model_;
     // A settings change made elsewhere, or a new copy of the household, redraws the open page.
     std::shared_ptr<const std::function<void()>> watch_;
 };
-
-PetSettingsModel::Port petSettingsPortOf(app::AppModel& model);
 
 } // namespace kobble::ui

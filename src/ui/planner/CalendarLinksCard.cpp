@@ -1,12 +1,18 @@
 #include "ui/planner/CalendarLinksCard.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/plans/LivePlanner.hpp"
+#include "app/plans/Planner.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "app/settings/CalendarLink.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "core/text/Graphemes.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/options/TextCuts.hpp"
+#include "helpers/plans/SchoolPlan.hpp"
 #include "ui/kit/Components.hpp"
 
 #include <algorithm>
@@ -30,8 +36,9 @@ struct CalendarLinksCard::State {
     std::optional<app::CalendarLink> disconnecting;
 };
 
-CalendarLinksCard::CalendarLinksCard(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), state_(std::make_unique<State>()) {}
+CalendarLinksCard::CalendarLinksCard(const app::Doors& doors, app::Planner& planner, PlannerDesktop& desktop, QObject* parent)
+    : QObject(parent), household_(doors.household), online_(doors.online), clock_(doors.clock), planner_(planner),
+      desktop_(desktop), state_(std::make_unique<State>()) {}
 
 CalendarLinksCard::~CalendarLinksCard() = default;
 
@@ -57,7 +64,7 @@ void CalendarLinksCard::setLink(const QString& link) {
 }
 
 QString CalendarLinksCard::paste() {
-    if (const auto text = port_.pastedText()) {
+    if (const auto text = desktop_.pastedText()) {
         link_ = *text;
         bump();
     }
@@ -76,13 +83,13 @@ void CalendarLinksCard::notify(std::string kind, std::string title, std::optiona
 }
 
 QVariantMap CalendarLinksCard::card() const {
-    const auto links = port_.links();
-    const bool online = port_.online();
-    const core::Date now = port_.now();
+    const auto links = household_.settings().calendarLinks;
+    const bool online = online_.online();
+    const core::Date now = clock_.now();
     QVariantList rows;
     for (const auto& link : links) {
-        const bool held = port_.linkHeld(link.id);
-        const std::string count = std::to_string(port_.feedCount(app::LivePlanner::sourceOf(link.id)));
+        const bool held = planner_.linkHeld(link.id);
+        const std::string count = std::to_string(planner_.plan().feedCount(app::LivePlanner::sourceOf(link.id)));
         const std::string read = link.syncedAt ? relativeDate(*link.syncedAt, now) : content::L("not yet");
         rows.push_back(QVariantMap{
             {"id", q(link.id.text())},
@@ -117,7 +124,7 @@ QVariantMap CalendarLinksCard::card() const {
 
 void CalendarLinksCard::connect() {
     std::set<core::Uuid> before;
-    for (const auto& link : port_.links()) before.insert(link.id);
+    for (const auto& link : household_.settings().calendarLinks) before.insert(link.id);
     notify("working", content::L("Connecting…"));
     const std::string name = helpers::trimWhite(name_);
     if (core::graphemeCount(name, longestName + 1) > longestName) {
@@ -125,47 +132,50 @@ void CalendarLinksCard::connect() {
         Q_EMIT addFinished();
         return;
     }
-    port_.connect(link_, name.empty() ? std::nullopt : std::optional(name),
-                  [this, alive = std::weak_ptr(alive_), before](std::optional<std::string> problem) {
-                      if (alive.expired()) return;
-                      Q_EMIT addFinished();
-                      // A refused link keeps what the user typed, to be put right.
-                      if (problem) return notify("failure", content::L("Couldn't connect that calendar"), *problem);
-                      link_.clear();
-                      name_.clear();
-                      Q_EMIT linkCleared();
-                      const auto links = port_.links();
-                      const auto made = std::ranges::find_if(links, [&](const auto& l) { return !before.contains(l.id); });
-                      if (made == links.end())
-                          return notify("success", content::L("Connected {tag}", {{"tag", content::L("the calendar")}}),
-                                        content::L("{count} assignments came in. It reads again every few hours; "
-                                                   "ticking one off here stays here.",
-                                                   {{"count", "0"}}));
-                      const std::string count = std::to_string(port_.feedCount(app::LivePlanner::sourceOf(made->id)));
-                      notify("success", content::L("Connected {tag}", {{"tag", app::LivePlanner::tagOf(*made)}}),
-                             content::L("{count} assignments came in. It reads again every few hours; ticking one "
-                                        "off here stays here.",
-                                        {{"count", count}}),
-                             made->id.text());
-                  });
+    planner_.connectCalendar(
+        link_, name.empty() ? std::nullopt : std::optional(name),
+        [this, alive = std::weak_ptr(alive_), before](std::optional<std::string> problem) {
+            if (alive.expired()) return;
+            Q_EMIT planChanged();
+            Q_EMIT addFinished();
+            // A refused link keeps what the user typed, to be put right.
+            if (problem) return notify("failure", content::L("Couldn't connect that calendar"), *problem);
+            link_.clear();
+            name_.clear();
+            Q_EMIT linkCleared();
+            const auto links = household_.settings().calendarLinks;
+            const auto made = std::ranges::find_if(links, [&](const auto& l) { return !before.contains(l.id); });
+            if (made == links.end())
+                return notify("success", content::L("Connected {tag}", {{"tag", content::L("the calendar")}}),
+                              content::L("{count} assignments came in. It reads again every few hours; "
+                                         "ticking one off here stays here.",
+                                         {{"count", "0"}}));
+            const std::string count = std::to_string(planner_.plan().feedCount(app::LivePlanner::sourceOf(made->id)));
+            notify("success", content::L("Connected {tag}", {{"tag", app::LivePlanner::tagOf(*made)}}),
+                   content::L("{count} assignments came in. It reads again every few hours; ticking one "
+                              "off here stays here.",
+                              {{"count", count}}),
+                   made->id.text());
+        });
 }
 
 void CalendarLinksCard::sync(const QString& id) {
-    const auto links = port_.links();
+    const auto links = household_.settings().calendarLinks;
     const auto uuid = core::Uuid::parse(id.toStdString());
     const auto link = std::ranges::find_if(links, [&](const auto& l) { return uuid && l.id == *uuid; });
     if (link == links.end()) return;
     const std::string tag = app::LivePlanner::tagOf(*link);
     notify("working", content::L("Reading {tag}…", {{"tag", tag}}));
-    port_.sync(link->id, [this, alive = std::weak_ptr(alive_), tag, row = link->id.text()](std::optional<std::string> problem) {
+    planner_.syncCalendar(link->id, [this, alive = std::weak_ptr(alive_), tag, row = link->id.text()](std::optional<std::string> problem) {
         if (alive.expired()) return;
+        Q_EMIT planChanged();
         if (problem) return notify("failure", content::L("Couldn't read {tag}", {{"tag", tag}}), *problem);
         notify("success", content::L("{tag} is up to date", {{"tag", tag}}), std::nullopt, row);
     });
 }
 
 void CalendarLinksCard::askDisconnect(const QString& id) {
-    const auto links = port_.links();
+    const auto links = household_.settings().calendarLinks;
     const auto found = std::ranges::find_if(links, [&](const auto& l) { return q(l.id.text()) == id; });
     state_->disconnecting = found != links.end() ? std::optional(*found) : std::nullopt;
     bump();
@@ -174,7 +184,8 @@ void CalendarLinksCard::askDisconnect(const QString& id) {
 void CalendarLinksCard::disconnect(bool keepRecord) {
     if (!state_->disconnecting) return;
     const app::CalendarLink link = *std::exchange(state_->disconnecting, std::nullopt);
-    port_.disconnect(link.id, keepRecord);
+    planner_.disconnectCalendar(link.id, keepRecord);
+    Q_EMIT planChanged();
     notify("success", content::L("Disconnected {tag}", {{"tag", app::LivePlanner::tagOf(link)}}),
            keepRecord ? content::L("Kobble forgot the link. The finished and past assignments stay as a record.")
                       : content::L("Kobble forgot the link and took its assignments out."));

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "ui/planner/PlannerDesktop.hpp"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 // Only named here: moc reads this header and stops at the standard library's concepts.
-namespace kobble::core {
-class Uuid;
-struct Date;
-} // namespace kobble::core
 namespace kobble::app {
 struct CalendarLink;
-}
+class Planner;
+} // namespace kobble::app
 
 namespace kobble::ui {
 
@@ -36,22 +34,9 @@ public:
     static constexpr int maxLinks = 15;
     static constexpr int longestName = 40; // characters
 
-    using Answer = std::function<void(std::optional<std::string>)>;
-    struct Port {
-        std::function<std::vector<app::CalendarLink>()> links;
-        std::function<bool()> online;
-        std::function<bool(const core::Uuid&)> linkHeld;
-        // The plan's assignments that came from that source.
-        std::function<int(const std::string&)> feedCount;
-        std::function<void(std::string, std::optional<std::string>, Answer)> connect;
-        std::function<void(const core::Uuid&, Answer)> sync;
-        std::function<void(const core::Uuid&, bool)> disconnect;
-        // The clipboard's plain text; none when it holds none.
-        std::function<std::optional<std::string>()> pastedText;
-        std::function<core::Date()> now;
-    };
-
-    explicit CalendarLinksCard(Port port, QObject* parent = nullptr);
+    // Reads the links and the network through `doors`, connects, reads and forgets them through
+    // `planner` and pastes through `desktop`; all outlive it.
+    CalendarLinksCard(const app::Doors& doors, app::Planner& planner, PlannerDesktop& desktop, QObject* parent = nullptr);
     ~CalendarLinksCard() override;
 
     int revision() const { return revision_; }
@@ -82,6 +67,8 @@ Q_SIGNALS:
     void addFinished();
     // The link field is cleared after a connect; the name field takes the focus.
     void linkCleared();
+    // The planner answered or forgot a link, which may have brought work into the plan or taken it out.
+    void planChanged();
 
 private:
     struct State;
@@ -89,7 +76,11 @@ private:
                 std::optional<std::string> highlight = std::nullopt);
     void bump();
 
-    Port port_;
+    const app::HouseholdReads& household_;
+    const app::OnlineState& online_;
+    const brain::BrainClock& clock_;
+    app::Planner& planner_;
+    PlannerDesktop& desktop_;
     std::unique_ptr<State> state_;
     std::string name_;
     std::string link_;

@@ -1,5 +1,7 @@
 #include "ui/planner/PlannerModel.hpp"
 
+#include "app/plans/Planner.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
@@ -60,8 +62,8 @@ struct PlannerModel::Draft {
     std::variant<std::monostate, SchoolPlan::SchoolClass, SchoolPlan::Assignment, SchoolPlan::Exam> record;
 };
 
-PlannerModel::PlannerModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), draft_(std::make_unique<Draft>()) {}
+PlannerModel::PlannerModel(const app::Doors& doors, app::Planner& planner, PlannerDesktop& desktop, QObject* parent)
+    : QObject(parent), clock_(doors.clock), planner_(planner), desktop_(desktop), draft_(std::make_unique<Draft>()) {}
 
 PlannerModel::~PlannerModel() = default;
 
@@ -73,7 +75,7 @@ void PlannerModel::bump() {
 void PlannerModel::refresh() { bump(); }
 
 void PlannerModel::store(SchoolPlan plan) {
-    port_.storePlan(std::move(plan));
+    planner_.setPlan(std::move(plan));
     bump();
 }
 
@@ -94,11 +96,11 @@ void PlannerModel::opened() {
 }
 
 QVariantMap PlannerModel::week(double width, double height) const {
-    const SchoolPlan plan = port_.plan();
-    const core::Calendar calendar = port_.calendar();
+    const SchoolPlan plan = planner_.plan();
+    const core::Calendar calendar = clock_.calendar();
     const PlannerTexts words = PlannerTexts::of(calendar);
     const PlannerWeek grid = PlannerWeek::of(plan.classes, words.firstWeekday());
-    const core::Date today = calendar.startOfDay(port_.now());
+    const core::Date today = calendar.startOfDay(clock_.now());
 
     QVariantList hours;
     for (const auto minutes : grid.hours) {
@@ -129,15 +131,15 @@ QVariantMap PlannerModel::week(double width, double height) const {
 }
 
 QVariantMap PlannerModel::assignments() const {
-    const SchoolPlan plan = port_.plan();
-    const core::Calendar calendar = port_.calendar();
+    const SchoolPlan plan = planner_.plan();
+    const core::Calendar calendar = clock_.calendar();
     const PlannerTexts words = PlannerTexts::of(calendar);
     QVariantList rows;
-    for (const auto& group : PlannerLists::dueGroups(plan, port_.now(), calendar)) {
+    for (const auto& group : PlannerLists::dueGroups(plan, clock_.now(), calendar)) {
         const QString title = said(group.title);
         for (const auto* a : group.members) {
             const SchoolPlan::SchoolClass* owner = plan.schoolClass(a->classID);
-            const auto tag = port_.calendarTag(a->source);
+            const auto tag = planner_.calendarTag(a->source);
             rows.push_back(QVariantMap{{"group", title},
                                        {"id", q(a->id.text())},
                                        {"title", q(a->title)},
@@ -157,10 +159,10 @@ QVariantMap PlannerModel::assignments() const {
 }
 
 QVariantMap PlannerModel::exams() const {
-    const SchoolPlan plan = port_.plan();
-    const core::Calendar calendar = port_.calendar();
+    const SchoolPlan plan = planner_.plan();
+    const core::Calendar calendar = clock_.calendar();
     const PlannerTexts words = PlannerTexts::of(calendar);
-    const core::Date now = port_.now();
+    const core::Date now = clock_.now();
     QVariantList rows;
     for (const auto* exam : PlannerLists::exams(plan)) {
         const auto countdown = PlannerLists::countdown(*exam, now, calendar);
@@ -178,10 +180,10 @@ QVariantMap PlannerModel::exams() const {
 }
 
 QVariantList PlannerModel::terms() const {
-    const core::Calendar calendar = port_.calendar();
+    const core::Calendar calendar = clock_.calendar();
     const PlannerTexts words = PlannerTexts::of(calendar);
     QVariantList rows;
-    for (const auto& term : port_.plan().terms)
+    for (const auto& term : planner_.plan().terms)
         rows.push_back(QVariantMap{
             {"id", q(term.id.text())},
             {"name", q(term.name)},
@@ -197,22 +199,22 @@ QVariantList PlannerModel::terms() const {
     return rows;
 }
 
-double PlannerModel::thisMonth() const { return millis(helpers::PlannerMonth::monthOf(port_.now(), port_.calendar())); }
+double PlannerModel::thisMonth() const { return millis(helpers::PlannerMonth::monthOf(clock_.now(), clock_.calendar())); }
 
-double PlannerModel::today() const { return millis(port_.calendar().startOfDay(port_.now())); }
+double PlannerModel::today() const { return millis(clock_.calendar().startOfDay(clock_.now())); }
 
 double PlannerModel::shiftMonth(double month, int months) const {
     const core::Date from = dateOf(month);
-    return millis(helpers::PlannerMonth::shifted(from, months, port_.calendar()).value_or(from));
+    return millis(helpers::PlannerMonth::shifted(from, months, clock_.calendar()).value_or(from));
 }
 
 QVariantMap PlannerModel::month(double monthMs, double selectedMs) const {
-    const SchoolPlan plan = port_.plan();
-    const core::Calendar calendar = port_.calendar();
+    const SchoolPlan plan = planner_.plan();
+    const core::Calendar calendar = clock_.calendar();
     const PlannerTexts words = PlannerTexts::of(calendar);
     const core::Date first = dateOf(monthMs);
     const core::Date selected = calendar.startOfDay(dateOf(selectedMs));
-    const core::Date today = calendar.startOfDay(port_.now());
+    const core::Date today = calendar.startOfDay(clock_.now());
     const auto grid = helpers::PlannerMonth::of(plan, first, words.firstWeekday(), calendar);
 
     QVariantList headers;
@@ -264,28 +266,28 @@ QVariantList PlannerModel::guide() const {
 }
 
 void PlannerModel::toggleDone(const QString& id) {
-    SchoolPlan plan = port_.plan();
+    SchoolPlan plan = planner_.plan();
     if (const auto uuid = idOf(id)) PlannerEdits::toggleDone(plan, *uuid);
     store(std::move(plan));
 }
 
 void PlannerModel::openLink(const QString& id) {
-    const SchoolPlan plan = port_.plan();
+    const SchoolPlan plan = planner_.plan();
     const auto uuid = idOf(id);
     const auto found = std::ranges::find(plan.assignments, uuid, [](const auto& a) { return std::optional(a.id); });
-    if (found == plan.assignments.end() || !found->link || !port_.calendarTag(found->source)) return;
-    port_.openLink(*found->link);
+    if (found == plan.assignments.end() || !found->link || !planner_.calendarTag(found->source)) return;
+    desktop_.openLink(*found->link);
 }
 
 void PlannerModel::addTerm(bool isBreak) {
-    SchoolPlan plan = port_.plan();
-    PlannerEdits::addTerm(plan, isBreak, port_.now(), port_.calendar());
+    SchoolPlan plan = planner_.plan();
+    PlannerEdits::addTerm(plan, isBreak, clock_.now(), clock_.calendar());
     store(std::move(plan));
 }
 
 void PlannerModel::changeTerm(const QString& id, const QString& field, const QVariant& value) {
-    SchoolPlan plan = port_.plan();
-    const core::Calendar calendar = port_.calendar();
+    SchoolPlan plan = planner_.plan();
+    const core::Calendar calendar = clock_.calendar();
     const auto uuid = idOf(id);
     const auto term = std::ranges::find(plan.terms, uuid, [](const auto& t) { return std::optional(t.id); });
     if (term != plan.terms.end()) {
@@ -302,13 +304,13 @@ void PlannerModel::changeTerm(const QString& id, const QString& field, const QVa
 }
 
 void PlannerModel::removeTerm(const QString& id) {
-    SchoolPlan plan = port_.plan();
+    SchoolPlan plan = planner_.plan();
     if (const auto uuid = idOf(id)) PlannerEdits::remove<SchoolPlan::Term>(plan, *uuid);
     store(std::move(plan));
 }
 
 void PlannerModel::edit(const QString& kind, const QString& id) {
-    const SchoolPlan plan = port_.plan();
+    const SchoolPlan plan = planner_.plan();
     const auto uuid = idOf(id);
     const auto pick = [&](const auto& list, auto made) -> decltype(Draft::record) {
         const auto found = std::ranges::find(list, uuid, [](const auto& r) { return std::optional(r.id); });
@@ -317,15 +319,15 @@ void PlannerModel::edit(const QString& kind, const QString& id) {
     };
     if (kind == QStringLiteral("class")) draft_->record = pick(plan.classes, [] { return PlannerEdits::newClass(); });
     else if (kind == QStringLiteral("assignment"))
-        draft_->record = pick(plan.assignments, [&] { return PlannerEdits::newAssignment(port_.now(), port_.calendar()); });
+        draft_->record = pick(plan.assignments, [&] { return PlannerEdits::newAssignment(clock_.now(), clock_.calendar()); });
     else if (kind == QStringLiteral("exam"))
-        draft_->record = pick(plan.exams, [&] { return PlannerEdits::newExam(port_.now(), port_.calendar()); });
+        draft_->record = pick(plan.exams, [&] { return PlannerEdits::newExam(clock_.now(), clock_.calendar()); });
     bump();
 }
 
 QVariantMap PlannerModel::draft() const {
-    const SchoolPlan plan = port_.plan();
-    const core::Calendar calendar = port_.calendar();
+    const SchoolPlan plan = planner_.plan();
+    const core::Calendar calendar = clock_.calendar();
     const PlannerTexts words = PlannerTexts::of(calendar);
     if (const auto* c = std::get_if<SchoolPlan::SchoolClass>(&draft_->record)) {
         const bool isNew = !PlannerEdits::holds<SchoolPlan::SchoolClass>(plan, c->id);
@@ -341,7 +343,7 @@ QVariantMap PlannerModel::draft() const {
         for (const auto& swatch : ClassEditor::palette)
             swatches.push_back(QVariantMap{{"color", q(swatch.color)}, {"name", said(swatch.name)},
                                            {"on", c->color == swatch.color}});
-        const core::Date now = port_.now();
+        const core::Date now = clock_.now();
         const core::Date start = helpers::SchoolPlanTime::date(c->start, now, calendar);
         const core::Date end = helpers::SchoolPlanTime::date(c->end, now, calendar);
         return {{"isNew", isNew}, {"title", said(isNew ? "New class" : "Edit class")}, {"canSave", saveable(*c)},
@@ -372,7 +374,7 @@ QVariantMap PlannerModel::draft() const {
 }
 
 void PlannerModel::setDraft(const QString& field, const QVariant& value) {
-    const core::Calendar calendar = port_.calendar();
+    const core::Calendar calendar = clock_.calendar();
     const std::string text = value.toString().toStdString();
     // A date moved by whole days, or set to a time of its day ("hh:mm").
     const auto moved = [&](core::Date& date) {
@@ -392,7 +394,7 @@ void PlannerModel::setDraft(const QString& field, const QVariant& value) {
         else if (field == QStringLiteral("day")) ClassEditor::toggleDay(*c, value.toInt());
         // A picked time is written in the stored form, whatever the locale's clock.
         else if (field == QStringLiteral("start") || field == QStringLiteral("end")) {
-            const core::Date now = port_.now();
+            const core::Date now = clock_.now();
             const std::string stored = helpers::SchoolPlanTime::string(helpers::SchoolPlanTime::date(text, now, calendar), calendar);
             (field == QStringLiteral("start") ? c->start : c->end) = stored;
         }
@@ -414,7 +416,7 @@ void PlannerModel::setDraft(const QString& field, const QVariant& value) {
 
 bool PlannerModel::save() {
     if (!std::visit([](const auto& record) { return saveable(record); }, draft_->record)) return false;
-    SchoolPlan plan = port_.plan();
+    SchoolPlan plan = planner_.plan();
     std::visit(
         [&](const auto& record) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(record)>, std::monostate>) PlannerEdits::save(plan, record);
@@ -427,7 +429,7 @@ bool PlannerModel::save() {
 
 void PlannerModel::removeEdited() {
     if (std::holds_alternative<std::monostate>(draft_->record)) return;
-    SchoolPlan plan = port_.plan();
+    SchoolPlan plan = planner_.plan();
     std::visit(
         [&](const auto& record) {
             using Record = std::decay_t<decltype(record)>;

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "ui/planner/PlannerDesktop.hpp"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 // Only named here: moc reads this header and stops at the standard library's concepts.
-namespace kobble::core {
-struct Date;
-class Calendar;
-} // namespace kobble::core
+namespace kobble::app {
+class Planner;
+}
 namespace kobble::helpers {
 struct SchoolPlan;
 }
@@ -34,19 +33,9 @@ class PlannerModel final : public QObject {
     Q_PROPERTY(QString editing READ editing NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<helpers::SchoolPlan()> plan;
-        // Stores the plan and refreshes the school helpers' signals.
-        std::function<void(helpers::SchoolPlan)> storePlan;
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        // The label of the link an assignment came from; none for work of no link.
-        std::function<std::optional<std::string>(const std::optional<std::string>&)> calendarTag;
-        // Opens an assignment's page with the desktop's handler.
-        std::function<void(const std::string&)> openLink;
-    };
-
-    explicit PlannerModel(Port port, QObject* parent = nullptr);
+    // Reads the time through `doors`, the plan through `planner` and opens pages through
+    // `desktop`; all outlive it.
+    PlannerModel(const app::Doors& doors, app::Planner& planner, PlannerDesktop& desktop, QObject* parent = nullptr);
     ~PlannerModel() override;
 
     int revision() const { return revision_; }
@@ -108,7 +97,9 @@ private:
     void store(helpers::SchoolPlan plan);
     void bump();
 
-    Port port_;
+    const brain::BrainClock& clock_;
+    app::Planner& planner_;
+    PlannerDesktop& desktop_;
     std::unique_ptr<Draft> draft_;
     int revision_ = 0;
 };

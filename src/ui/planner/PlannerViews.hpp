@@ -5,36 +5,44 @@
 
 #include <QTimer>
 
+#include <memory>
+
 namespace kobble::app {
-class AppModel;
-}
+class AppShell;
+class Planner;
+struct Doors;
+} // namespace kobble::app
 
 namespace kobble::ui {
 
 class WindowRouter;
 
-// The school planner window: its view model on the application model's planner, and its QML
-// registered with the router as "PlannerView". Made once the router and the model exist; lives as
-// long as they do.
+// The school planner window: its view model on the household's planner, and its QML registered
+// with the router as "PlannerView". Made once the router and the model exist; lives as long as
+// they do.
 class PlannerViews {
 public:
-    PlannerViews(WindowRouter& router, app::AppModel& model);
+    // The planner keeps and stores the plan and connects, reads and forgets the links the settings
+    // hold; the shell opens the assignments' pages.
+    PlannerViews(WindowRouter& router, const app::Doors& doors, app::Planner& planner, app::AppShell& shell);
+    ~PlannerViews();
+    PlannerViews(const PlannerViews&) = delete;
+    PlannerViews& operator=(const PlannerViews&) = delete;
+
     PlannerModel& model() { return model_; }
     // Registers the view and its models with `router`; tests do the same.
     static void registerWith(WindowRouter& router, PlannerModel& model, CalendarLinksCard& links);
 
 private:
+    // The desktop's clipboard and the shell's handler of web pages.
+    class ShellDesktop;
+
+    std::unique_ptr<ShellDesktop> desktop_;
     PlannerModel model_;
     CalendarLinksCard links_;
     // The plan also changes where the window does not see it (a link read every few hours): an
     // open window reads it again each minute.
     QTimer everyMinute_;
 };
-
-// The window's port on the application model: the planner service keeps and stores the plan.
-PlannerModel::Port plannerPortOf(app::AppModel& model);
-// The links card's: the settings hold the links, the planner connects, reads and forgets them.
-// `planChanged` hears every answer, which may have brought work into the plan.
-CalendarLinksCard::Port calendarLinksPortOf(app::AppModel& model, std::function<void()> planChanged);
 
 } // namespace kobble::ui

@@ -29,7 +29,8 @@ QString cloudNoteText(app::CloudBackupStatus status, bool online);
 
 // The chooser's question for an export to import.
 app::FileAsk importAsk();
-// The desktop's file chooser, opening in the documents folder where exports go.
-std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> documentsChooser(app::AppModel& model);
+// Asks through the desktop's file chooser, opening in the documents folder where exports go
+// unless `ask` names its own.
+void chooseInDocuments(app::AppModel& model, app::FileAsk ask, std::function<void(app::FileChosen)> done);
 
 } // namespace kobble::ui

@@ -1,22 +1,58 @@
 #include "ui/settings/BackupsModel.hpp"
 
+#include "app/backups/HouseholdBackups.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/OnlineState.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/settings/BackupLists.hpp"
 
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <algorithm>
 
 namespace kobble::ui {
 
-BackupsModel::BackupsModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
+namespace {
+
+// Where the tab looks for exports to import when the desktop has no chooser: the user's documents
+// and downloads folders.
+std::vector<std::filesystem::path> exportFolders() {
+    std::vector<std::filesystem::path> folders;
+    for (const auto where : {QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation}) {
+        const QString folder = QStandardPaths::writableLocation(where);
+        if (!folder.isEmpty()) folders.emplace_back(folder.toStdString());
+    }
+    return folders;
+}
+
+} // namespace
+
+BackupsSurroundings::~BackupsSurroundings() = default;
+
+BackupsModel::BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, BackupsSurroundings& surroundings,
+                           QObject* parent)
+    : QObject(parent), backups_(backups), household_(doors.household), changes_(doors.changes), online_(doors.online),
+      surroundings_(surroundings), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
+
+bool BackupsModel::replacing() const { return backups_.replacementInProgress(); }
+
+bool BackupsModel::cloudCopies() const { return household_.settings().iCloudBackups; }
+
+QString BackupsModel::cloudFolder() const {
+    return QString::fromStdString(household_.settings().cloudBackupFolder.value_or(""));
+}
+
+bool BackupsModel::online() const { return online_.online(); }
 
 void BackupsModel::backupsChanged() {
-    listed_ = port_.backups();
-    if (restoreAsked_ && !port_.replacing()) {
+    listed_ = backups_.backups();
+    if (restoreAsked_ && !replacing()) {
         restoreAsked_ = false;
-        if (const auto problem = port_.storageError()) message_ = QString::fromStdString(*problem);
+        if (const auto problem = surroundings_.storageError()) message_ = QString::fromStdString(*problem);
     }
     update();
 }
@@ -28,7 +64,7 @@ QString BackupsModel::confirming() const {
 }
 
 QString BackupsModel::protection() const {
-    switch (port_.protection()) {
+    switch (backups_.protection()) {
     case app::BackupProtection::off: return QStringLiteral("off");
     case app::BackupProtection::on: return QStringLiteral("on");
     case app::BackupProtection::paused: return QStringLiteral("paused");
@@ -40,9 +76,9 @@ int BackupsModel::unprotectedCount() const {
     return static_cast<int>(std::ranges::count(listed_, false, &persistence::BackupFile::encrypted));
 }
 
-QString BackupsModel::cloudStatus() const { return cloudStatusName(port_.cloudStatus()); }
+QString BackupsModel::cloudStatus() const { return cloudStatusName(backups_.cloudStatus()); }
 
-QString BackupsModel::cloudNote() const { return cloudNoteText(port_.cloudStatus(), online()); }
+QString BackupsModel::cloudNote() const { return cloudNoteText(backups_.cloudStatus(), online()); }
 
 void BackupsModel::reset() {
     offered_.clear();
@@ -50,10 +86,10 @@ void BackupsModel::reset() {
     importing_.reset();
     message_.clear();
     exportNote_.clear();
-    listed_ = port_.backups();
+    listed_ = backups_.backups();
     // Watched from the first showing: the program hands the model its backups after the views exist.
-    port_.watch(watch_);
-    port_.refresh();
+    backups_.watch(watch_);
+    backups_.refreshBackups();
     update();
 }
 
@@ -66,10 +102,10 @@ QVariantList BackupsModel::backups() const {
 }
 
 void BackupsModel::backupNow() {
-    port_.backupNow([self = QPointer(this)](bool made) {
+    backups_.backupNow([self = QPointer(this)](bool made) {
         if (!self) return;
         self->message_ = QString::fromStdString(content::L(made ? "Backed up." : "Couldn't make a backup."));
-        self->listed_ = self->port_.backups();
+        self->listed_ = self->backups_.backups();
         self->update();
     });
 }
@@ -82,9 +118,9 @@ void BackupsModel::askRestore(int index) {
 }
 
 void BackupsModel::exportData() {
-    if (port_.protection() != app::BackupProtection::paused) return chooseExport();
+    if (backups_.protection() != app::BackupProtection::paused) return chooseExport();
     // The export could only be plain without the password: it is asked for first.
-    port_.reenter([self = QPointer(this)](bool taken, std::optional<std::string> refused) {
+    backups_.reenterAsking([self = QPointer(this)](bool taken, std::optional<std::string> refused) {
         if (!self) return;
         if (taken) return self->chooseExport();
         self->exportNote_ = QString::fromStdString(refused.value_or(
@@ -101,15 +137,15 @@ void BackupsModel::chooseExport() {
                      .suggestedName = content::L("Kobble data.json"),
                      .filters = {{content::L("Kobble export"), {"*.json"}}}};
     // While protection is on the export can only be the locked kind.
-    if (port_.protection() == app::BackupProtection::on) {
+    if (backups_.protection() == app::BackupProtection::on) {
         std::string& name = *ask.suggestedName;
         if (name.ends_with(".json")) name.replace(name.size() - 5, 5, ".kobbleexport");
         ask.filters = {{content::L("Kobble export locked with your backup password"), {"*.kobbleexport"}}};
     }
-    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
+    surroundings_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || (chosen && !*chosen)) return;
         const auto target = chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt;
-        self->port_.exportData(target, [self](std::string said) {
+        self->surroundings_.exportData(target, [self](std::string said) {
             if (!self) return;
             self->exportNote_ = QString::fromStdString(said);
             self->update();
@@ -119,10 +155,10 @@ void BackupsModel::chooseExport() {
 
 void BackupsModel::chooseImport() {
     if (replacing()) return;
-    port_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
+    surroundings_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || self->replacing()) return;
         if (!chosen) {
-            self->port_.importFiles([self](std::vector<std::filesystem::path> found) {
+            self->backups_.findExports(exportFolders(), [self](std::vector<std::filesystem::path> found) {
                 if (!self) return;
                 self->offered_ = std::move(found);
                 Q_EMIT self->exportsListed();
@@ -160,10 +196,10 @@ void BackupsModel::answer(bool yes) {
     const auto file = std::exchange(importing_, std::nullopt);
     const QString asked = std::exchange(asking_, QString());
     if (yes && asked == QStringLiteral("protectionOff")) {
-        port_.turnOffProtection();
+        backups_.turnOffProtection();
         note(QString::fromStdString(content::L("New backups and exports are plain files again.")));
     } else if (yes && asked == QStringLiteral("removeUnprotected")) {
-        port_.removeUnprotected([self = QPointer(this)](int removed) {
+        backups_.removeUnprotected([self = QPointer(this)](int removed) {
             if (!self) return;
             self->note(QString::fromStdString(
                 content::L("Removed {count, plural, one {# backup} other {# backups}} that weren't protected.", {{"count", std::to_string(removed)}})));
@@ -174,9 +210,9 @@ void BackupsModel::answer(bool yes) {
         // The household is replaced at the next start; until the program quits nothing more may start.
         if (backup) {
             restoreAsked_ = true;
-            port_.restore(*backup);
+            backups_.restore(*backup);
         } else {
-            port_.importHousehold(*file, [self = QPointer(this)](std::optional<std::string> refused) {
+            backups_.importHousehold(*file, [self = QPointer(this)](std::optional<std::string> refused) {
                 if (!self) return;
                 if (refused) self->message_ = QString::fromStdString(*refused);
                 self->update();
@@ -187,9 +223,9 @@ void BackupsModel::answer(bool yes) {
 }
 
 void BackupsModel::setPassword() {
-    port_.askNewPassword([self = QPointer(this)](std::optional<std::string> password) {
+    backups_.askNewPassword([self = QPointer(this)](std::optional<std::string> password) {
         if (!self || !password) return;
-        self->port_.protect(*password, [self](std::optional<std::string> refused) {
+        self->backups_.protectBackups(*password, [self](std::optional<std::string> refused) {
             if (!self) return;
             self->note(QString::fromStdString(
                 refused ? *refused : content::L("Backups and exports are now locked with your password.")));
@@ -198,7 +234,7 @@ void BackupsModel::setPassword() {
 }
 
 void BackupsModel::reenterPassword() {
-    port_.reenter([self = QPointer(this)](bool taken, std::optional<std::string> refused) {
+    backups_.reenterAsking([self = QPointer(this)](bool taken, std::optional<std::string> refused) {
         if (!self) return;
         if (taken) self->note(QString::fromStdString(content::L("Backups are protected again.")));
         else if (refused) self->note(QString::fromStdString(*refused));
@@ -219,11 +255,13 @@ void BackupsModel::askRemoveUnprotected() {
     update();
 }
 
-void BackupsModel::lookInCloud() { port_.lookInCloud(); }
+void BackupsModel::lookInCloud() { backups_.lookInCloud(); }
 
 void BackupsModel::setCloudCopies(bool on) {
-    port_.setCloudCopies(on);
-    port_.refresh();
+    app::AppSettings settings = household_.settings();
+    settings.iCloudBackups = on;
+    changes_.setSettings(std::move(settings));
+    backups_.refreshBackups();
     update();
 }
 
@@ -231,13 +269,15 @@ void BackupsModel::chooseCloudFolder() {
     const app::FileAsk ask{.kind = app::FileAsk::Kind::folder,
                            .title = content::L("Choose the folder your sync client keeps in the cloud"),
                            .acceptLabel = content::L("Choose"),
-                           .startFolder = port_.cloudFolder(),
+                           .startFolder = household_.settings().cloudBackupFolder,
                            .suggestedName = std::nullopt,
                            .filters = {}};
-    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
+    surroundings_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || !chosen || !*chosen) return;
-        self->port_.setCloudFolder(**chosen);
-        self->port_.refresh();
+        app::AppSettings settings = self->household_.settings();
+        settings.cloudBackupFolder = **chosen;
+        self->changes_.setSettings(std::move(settings));
+        self->backups_.refreshBackups();
         self->update();
     });
 }

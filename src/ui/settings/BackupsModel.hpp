@@ -18,7 +18,31 @@
 #include <string>
 #include <vector>
 
+namespace kobble::app {
+class HouseholdBackups;
+class HouseholdChanges;
+class HouseholdReads;
+class OnlineState;
+struct Doors;
+} // namespace kobble::app
+
 namespace kobble::ui {
+
+// What the Backups tab reaches beyond the household's backups and the model's doors: the model's
+// storage problem, the desktop's file chooser and the household's export written where the user
+// asked.
+class BackupsSurroundings {
+public:
+    virtual ~BackupsSurroundings();
+
+    // The model's latest storage problem; none while the household's storage is sound.
+    virtual std::optional<std::string> storageError() const = 0;
+    // Asks the user for a file; `done` gets the answer on the main thread.
+    virtual void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) = 0;
+    // Writes the export where the user chose (none: into the documents folder under a fresh
+    // name) and then says where it went, or why it could not.
+    virtual void exportData(const std::optional<std::filesystem::path>& target, std::function<void(std::string said)> said) = 0;
+};
 
 // The Backups tab's view model (the context property `backupsModel`): the backup list, making a
 // backup, restoring one or importing an export after a confirmation, and exporting the household.
@@ -44,77 +68,24 @@ class BackupsModel final : public QObject {
     Q_PROPERTY(bool online READ online NOTIFY changed)
 
 public:
-    struct Port {
-        // Lists the backups again; the watchers hear when the list is in.
-        std::function<void()> refresh = [] {};
-        // Newest first, those on this computer and any cloud copies.
-        std::function<std::vector<persistence::BackupFile>()> backups = [] { return std::vector<persistence::BackupFile>(); };
-        // Whether a backup was written.
-        std::function<void(std::function<void(bool)>)> backupNow = [](const std::function<void(bool)>& done) { done(false); };
-        // Restores at the next start and starts again; a problem shows in the storage error.
-        std::function<void(const persistence::BackupFile&)> restore = [](const persistence::BackupFile&) {};
-        std::function<std::optional<std::string>()> storageError = [] { return std::optional<std::string>(); };
-        // A backup, a restore or an import is under way.
-        std::function<bool()> replacing = [] { return false; };
-        // Told after each change of the backups, the list or the lock.
-        std::function<void(std::weak_ptr<const std::function<void()>>)> watch =
-            [](const std::weak_ptr<const std::function<void()>>&) {};
-        // Asks the user for a file through the desktop's chooser.
-        std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> chooseFile =
-            [](const app::FileAsk&, const std::function<void(app::FileChosen)>& done) {
-                done(std::unexpected(app::FileChooserError::unavailable));
-            };
-        // Writes the export where the user chose (none: into the documents folder under a fresh
-        // name) and then says where it went, or why it could not.
-        std::function<void(const std::optional<std::filesystem::path>& target, std::function<void(std::string)> said)>
-            exportData = [](const std::optional<std::filesystem::path>&, const std::function<void(std::string)>& said) {
-                said(std::string());
-            };
-        std::function<app::BackupProtection()> protection = [] { return app::BackupProtection::off; };
-        // A new password asked for; none: cancelled.
-        std::function<void(std::function<void(std::optional<std::string>)>)> askNewPassword =
-            [](const std::function<void(std::optional<std::string>)>& done) { done(std::nullopt); };
-        std::function<void(const std::string&, std::function<void(std::optional<std::string>)>)> protect =
-            [](const std::string&, const std::function<void(std::optional<std::string>)>& done) { done(std::nullopt); };
-        // The password asked for again until one is taken: whether it was, and the last refusal.
-        std::function<void(std::function<void(bool, std::optional<std::string>)>)> reenter =
-            [](const std::function<void(bool, std::optional<std::string>)>& done) { done(false, std::nullopt); };
-        std::function<void()> turnOffProtection = [] {};
-        std::function<void(std::function<void(int)>)> removeUnprotected = [](const std::function<void(int)>& done) { done(0); };
-        std::function<app::CloudBackupStatus()> cloudStatus = [] { return app::CloudBackupStatus::unsupported; };
-        std::function<bool()> online = [] { return false; };
-        std::function<void()> lookInCloud = [] {};
-        std::function<bool()> cloudCopies = [] { return false; };
-        std::function<void(bool)> setCloudCopies = [](bool) {};
-        std::function<std::optional<std::string>()> cloudFolder = [] { return std::optional<std::string>(); };
-        std::function<void(const std::string&)> setCloudFolder = [](const std::string&) {};
-        // Then the export files the user may import, newest first.
-        std::function<void(std::function<void(std::vector<std::filesystem::path>)>)> importFiles =
-            [](const std::function<void(std::vector<std::filesystem::path>)>& found) { found({}); };
-        // Imports at the next start and starts again; else the sentence saying why not (none:
-        // the user cancelled, or the program starts anew).
-        std::function<void(const std::filesystem::path&, std::function<void(std::optional<std::string>)>)> importHousehold =
-            [](const std::filesystem::path&, const std::function<void(std::optional<std::string>)>& done) {
-                done(std::nullopt);
-            };
-    };
-
     static constexpr int shownBackups = 14;
 
-    explicit BackupsModel(Port port, QObject* parent = nullptr);
+    // Reads and stores the cloud copies' settings and reads the network's state through `doors`.
+    BackupsModel(app::HouseholdBackups& backups, const app::Doors& doors, BackupsSurroundings& surroundings,
+                 QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
     QString exportNote() const { return exportNote_; }
     QString confirming() const;
-    bool replacing() const { return port_.replacing(); }
+    bool replacing() const;
     QString protection() const;
     int unprotectedCount() const;
     QString cloudStatus() const;
     QString cloudNote() const;
-    bool cloudCopies() const { return port_.cloudCopies(); }
-    QString cloudFolder() const { return QString::fromStdString(port_.cloudFolder().value_or("")); }
-    bool online() const { return port_.online(); }
+    bool cloudCopies() const;
+    QString cloudFolder() const;
+    bool online() const;
 
     // The tab is shown: its state starts over and the list is read again.
     Q_INVOKABLE void reset();
@@ -157,7 +128,11 @@ private:
     void note(QString text);
     void chooseExport();
 
-    Port port_;
+    app::HouseholdBackups& backups_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    const app::OnlineState& online_;
+    BackupsSurroundings& surroundings_;
     std::vector<persistence::BackupFile> listed_;
     std::optional<persistence::BackupFile> restoring_;
     std::optional<std::filesystem::path> importing_;

@@ -1,5 +1,7 @@
 #include "ui/settings/RecoveryModel.hpp"
 
+#include "app/backups/HouseholdBackups.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/settings/BackupLists.hpp"
 
@@ -7,14 +9,18 @@
 
 namespace kobble::ui {
 
-RecoveryModel::RecoveryModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), seenError_(port_.storageError()),
+RecoverySurroundings::~RecoverySurroundings() = default;
+
+RecoveryModel::RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online,
+                             RecoverySurroundings& surroundings, std::optional<std::string> supportPage, QObject* parent)
+    : QObject(parent), backups_(backups), online_(online), surroundings_(surroundings),
+      supportPage_(std::move(supportPage)), seenError_(surroundings_.storageError()),
       watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
 
 void RecoveryModel::backupsChanged() {
-    listed_ = port_.backups();
+    listed_ = backups_.backups();
     // A new problem becomes the note; one that went leaves the note as it was.
-    auto error = port_.storageError();
+    auto error = surroundings_.storageError();
     if (error && error != seenError_) message_ = QString::fromStdString(*error);
     seenError_ = std::move(error);
     update();
@@ -30,11 +36,11 @@ void RecoveryModel::reset() {
     restoring_.reset();
     importing_.reset();
     message_.clear();
-    seenError_ = port_.storageError();
-    listed_ = port_.backups();
+    seenError_ = surroundings_.storageError();
+    listed_ = backups_.backups();
     // Watched from the first showing: the program hands the model its backups after the views exist.
-    port_.watch(watch_);
-    port_.refresh();
+    backups_.watch(watch_);
+    backups_.refreshBackups();
     update();
 }
 
@@ -53,7 +59,7 @@ void RecoveryModel::askRestore(int index) {
 
 void RecoveryModel::chooseImport() {
     if (replacing()) return;
-    port_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
+    surroundings_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || self->replacing() || !chosen || !*chosen) return;
         self->restoring_.reset();
         self->importing_ = std::filesystem::path(**chosen);
@@ -67,9 +73,9 @@ void RecoveryModel::answer(bool yes) {
     if (yes && !replacing() && (backup || file)) {
         message_.clear();
         if (backup) {
-            port_.restore(*backup);
+            backups_.restore(*backup);
         } else {
-            port_.importHousehold(*file, [self = QPointer(this)](std::optional<std::string> refused) {
+            backups_.importHousehold(*file, [self = QPointer(this)](std::optional<std::string> refused) {
                 if (!self) return;
                 self->message_ = refused ? QString::fromStdString(*refused) : QString();
                 self->update();
@@ -82,17 +88,21 @@ void RecoveryModel::answer(bool yes) {
 void RecoveryModel::keepCurrent() {
     if (replacing()) return;
     message_.clear();
-    port_.keepCurrent();
-    if (const auto problem = port_.storageError()) message_ = QString::fromStdString(*problem);
+    backups_.cancelPendingRestore();
+    if (const auto problem = surroundings_.storageError()) message_ = QString::fromStdString(*problem);
     update();
 }
 
-QString RecoveryModel::cloudStatus() const { return cloudStatusName(port_.cloudStatus()); }
+bool RecoveryModel::replacing() const { return backups_.replacementInProgress(); }
 
-QString RecoveryModel::cloudNote() const { return cloudNoteText(port_.cloudStatus(), port_.online()); }
+QString RecoveryModel::cloudStatus() const { return cloudStatusName(backups_.cloudStatus()); }
+
+QString RecoveryModel::cloudNote() const { return cloudNoteText(backups_.cloudStatus(), online_.online()); }
+
+void RecoveryModel::lookInCloud() { backups_.lookInCloud(); }
 
 void RecoveryModel::contactSupport() {
-    if (port_.supportPage) port_.openURL(*port_.supportPage);
+    if (supportPage_) surroundings_.openURL(*supportPage_);
 }
 
 void RecoveryModel::update() {

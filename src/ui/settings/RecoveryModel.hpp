@@ -18,7 +18,28 @@
 #include <string>
 #include <vector>
 
+namespace kobble::app {
+class HouseholdBackups;
+class OnlineState;
+} // namespace kobble::app
+
 namespace kobble::ui {
+
+// What the windows that put a household in place reach beyond the household's backups and the
+// network's state: the model's storage problem, the restore waiting for the next start, the
+// desktop's file chooser and its browser.
+class RecoverySurroundings {
+public:
+    virtual ~RecoverySurroundings();
+
+    // The model's latest storage problem; none while the household's storage is sound.
+    virtual std::optional<std::string> storageError() const = 0;
+    // A restore waits for the next start.
+    virtual bool restorePending() const = 0;
+    // Asks the user for a file; `done` gets the answer on the main thread.
+    virtual void chooseFile(const app::FileAsk& ask, std::function<void(app::FileChosen)> done) = 0;
+    virtual void openURL(const std::string& url) = 0;
+};
 
 // The view model (the context property `recoveryModel`) of the two windows that put a household
 // in place of this one: the storage recovery window, the only one a household that cannot be
@@ -41,42 +62,19 @@ class RecoveryModel final : public QObject {
     Q_PROPERTY(bool hasSupport READ hasSupport CONSTANT)
 
 public:
-    using Answer = std::function<void(std::optional<std::string>)>;
-    struct Port {
-        std::function<void()> refresh = [] {};
-        std::function<std::vector<persistence::BackupFile>()> backups = [] { return std::vector<persistence::BackupFile>(); };
-        std::function<void(const persistence::BackupFile&)> restore = [](const persistence::BackupFile&) {};
-        std::function<void(const std::filesystem::path&, Answer)> importHousehold =
-            [](const std::filesystem::path&, const Answer& done) { done(std::nullopt); };
-        std::function<void()> keepCurrent = [] {};
-        std::function<bool()> restorePending = [] { return false; };
-        std::function<bool()> replacing = [] { return false; };
-        std::function<std::optional<std::string>()> storageError = [] { return std::optional<std::string>(); };
-        std::function<void(std::weak_ptr<const std::function<void()>>)> watch =
-            [](const std::weak_ptr<const std::function<void()>>&) {};
-        std::function<app::CloudBackupStatus()> cloudStatus = [] { return app::CloudBackupStatus::unsupported; };
-        std::function<bool()> online = [] { return false; };
-        std::function<void()> lookInCloud = [] {};
-        // Our website's support page; none when no website is configured.
-        std::optional<std::string> supportPage;
-        std::function<void(const std::string&)> openURL = [](const std::string&) {};
-        std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> chooseFile =
-            [](const app::FileAsk&, const std::function<void(app::FileChosen)>& done) {
-                done(std::unexpected(app::FileChooserError::unavailable));
-            };
-    };
-
-    explicit RecoveryModel(Port port, QObject* parent = nullptr);
+    // `supportPage`: our website's support page, none when no website is configured.
+    RecoveryModel(app::HouseholdBackups& backups, const app::OnlineState& online, RecoverySurroundings& surroundings,
+                  std::optional<std::string> supportPage, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString message() const { return message_; }
-    QString storageError() const { return QString::fromStdString(port_.storageError().value_or("")); }
+    QString storageError() const { return QString::fromStdString(surroundings_.storageError().value_or("")); }
     QString confirming() const;
-    bool replacing() const { return port_.replacing(); }
-    bool restorePending() const { return port_.restorePending(); }
+    bool replacing() const;
+    bool restorePending() const { return surroundings_.restorePending(); }
     QString cloudStatus() const;
     QString cloudNote() const;
-    bool hasSupport() const { return port_.supportPage.has_value(); }
+    bool hasSupport() const { return supportPage_.has_value(); }
 
     // A window opened: the note starts over and the list is read again.
     Q_INVOKABLE void reset();
@@ -89,7 +87,7 @@ public:
     Q_INVOKABLE void answer(bool yes);
     // Lets a restore waiting for the next start go and starts anew with the kept household.
     Q_INVOKABLE void keepCurrent();
-    Q_INVOKABLE void lookInCloud() { port_.lookInCloud(); }
+    Q_INVOKABLE void lookInCloud();
     Q_INVOKABLE void contactSupport();
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
 
@@ -100,7 +98,10 @@ private:
     void backupsChanged();
     void update();
 
-    Port port_;
+    app::HouseholdBackups& backups_;
+    const app::OnlineState& online_;
+    RecoverySurroundings& surroundings_;
+    std::optional<std::string> supportPage_;
     std::vector<persistence::BackupFile> listed_;
     std::optional<persistence::BackupFile> restoring_;
     std::optional<std::filesystem::path> importing_;

@@ -2,6 +2,7 @@
 
 #include "ui/settings/RecoveryModel.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +26,18 @@ public:
     // `domain`: our website's, none when there is none.
     RecoveryViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
                   const std::optional<std::string>& domain);
+    ~RecoveryViews();
+    RecoveryViews(const RecoveryViews&) = delete;
+    RecoveryViews& operator=(const RecoveryViews&) = delete;
 
     RecoveryModel& model() { return model_; }
     static void registerWith(WindowRouter& router, RecoveryModel& model);
-    static RecoveryModel::Port portOf(app::AppModel& model, app::HouseholdBackups& backups,
-                                      const std::optional<std::string>& domain);
 
 private:
+    // The storage problem, the chooser and the browser over the application model.
+    class ModelSurroundings;
+
+    std::unique_ptr<ModelSurroundings> surroundings_;
     RecoveryModel model_;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/settings/SettingsModel.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/HouseholdReads.hpp"
 #include "app/hotkeys/HotkeyTitles.hpp"
 #include "app/language/LanguageOption.hpp"
 #include "app/services/shell/WindowDoor.hpp"
@@ -101,11 +104,12 @@ std::uint32_t storedModifiers(int modifiers) {
 }
 
 // Two changes, in this order: each is stored and applied on its own.
-void storeEach(const SettingsModel::Port& port, std::initializer_list<std::function<void(app::AppSettings&)>> edits) {
+void storeEach(const app::HouseholdReads& household, app::HouseholdChanges& changes,
+               std::initializer_list<std::function<void(app::AppSettings&)>> edits) {
     for (const auto& edit : edits) {
-        app::AppSettings settings = port.settings();
+        app::AppSettings settings = household.settings();
         edit(settings);
-        if (settings != port.settings()) port.store(std::move(settings));
+        if (settings != household.settings()) changes.setSettings(std::move(settings));
     }
 }
 
@@ -158,10 +162,13 @@ const std::map<QString, Field>& fields() {
 
 } // namespace
 
-SettingsModel::SettingsModel(Port port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {}
+SettingsSurroundings::~SettingsSurroundings() = default;
 
-QString SettingsModel::version() const { return q(port_.version); }
+SettingsModel::SettingsModel(const app::Doors& doors, SettingsSurroundings& surroundings, WindowRouter& router,
+                             QObject* parent)
+    : QObject(parent), household_(doors.household), changes_(doors.changes), surroundings_(surroundings), router_(router) {}
+
+QString SettingsModel::version() const { return q(surroundings_.version()); }
 
 QString SettingsModel::text(const QString& english, const QVariantMap& values) const {
     content::TextValues filled;
@@ -184,15 +191,15 @@ void SettingsModel::showTab(const QString& tab) {
 
 QVariant SettingsModel::value(const QString& field) const {
     const auto found = fields().find(field);
-    return found == fields().end() ? QVariant() : found->second.read(port_.settings());
+    return found == fields().end() ? QVariant() : found->second.read(household_.settings());
 }
 
 void SettingsModel::set(const QString& field, const QVariant& value) {
     const auto found = fields().find(field);
     if (found == fields().end()) return;
-    app::AppSettings settings = port_.settings();
-    if (!found->second.write(settings, value) || settings == port_.settings()) return;
-    port_.store(std::move(settings));
+    app::AppSettings settings = household_.settings();
+    if (!found->second.write(settings, value) || settings == household_.settings()) return;
+    changes_.setSettings(std::move(settings));
     refresh();
 }
 
@@ -202,17 +209,17 @@ QVariantList SettingsModel::options(const QString& field) const {
 }
 
 QString SettingsModel::detail(const QString& field) const {
-    const app::AppSettings settings = port_.settings();
+    const app::AppSettings settings = household_.settings();
     if (field == "motionQuality") {
         std::string line = app::detail(settings.motionQuality);
-        if (port_.lowPower()) line += " " + content::L("Low Power Mode is on, so pets move lightly for now.");
+        if (surroundings_.lowPower()) line += " " + content::L("Low Power Mode is on, so pets move lightly for now.");
         return q(line);
     }
     if (field == "activity") return q(app::detail(settings.activity));
     if (field == "speechLevel") return q(app::detail(settings.speechLevel));
     if (field == "visitorMarks") return q(app::detail(settings.visitorMarks));
     if (field == "zidaCanTalk") {
-        return q(content::L(port_.aiAvailable()
+        return q(content::L(surroundings_.aiAvailable()
                                 ? "Their lines are written on this computer by an on-device model. Nothing is sent anywhere."
                                 : "Needs an on-device language model. Using scripted lines for now."));
     }
@@ -222,13 +229,13 @@ QString SettingsModel::detail(const QString& field) const {
     }
     if (field == "petsOut") {
         return q(content::L("Out on the desktop now: {out} of {limit}. Click pets in the panel to bring them out or send them home.",
-                            {{"out", std::to_string(port_.petsOut())}, {"limit", std::to_string(brain::Household::petLimit)}}));
+                            {{"out", std::to_string(surroundings_.petsOut())}, {"limit", std::to_string(brain::Household::petLimit)}}));
     }
     return {};
 }
 
 QString SettingsModel::hotkeySummary() const {
-    const app::AppSettings settings = port_.settings();
+    const app::AppSettings settings = household_.settings();
     std::string summary;
     for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
         const auto action = *core::enumFromId<app::HotkeyAction>(id);
@@ -241,8 +248,8 @@ QString SettingsModel::hotkeySummary() const {
 }
 
 QVariantList SettingsModel::hotkeys() const {
-    const app::AppSettings settings = port_.settings();
-    const std::set<std::string> taken = port_.hotkeysTaken();
+    const app::AppSettings settings = household_.settings();
+    const std::set<std::string> taken = surroundings_.hotkeysTaken();
     QVariantList list;
     for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
         const auto action = *core::enumFromId<app::HotkeyAction>(id);
@@ -259,7 +266,7 @@ void SettingsModel::resetHotkey(const QString& action) {
     const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
     if (!chosen) return;
     const std::string id(core::enumId(*chosen));
-    storeEach(port_, {[&](app::AppSettings& settings) { settings.hotkeys.erase(id); },
+    storeEach(household_, changes_, {[&](app::AppSettings& settings) { settings.hotkeys.erase(id); },
                       [&](app::AppSettings& settings) { settings.hotkeysOff.erase(id); }});
     refresh();
 }
@@ -271,10 +278,10 @@ QString SettingsModel::recordHotkey(const QString& action, int keysym, int key, 
     if ((mask & (app::KeyCombo::control | app::KeyCombo::option | app::KeyCombo::command)) == 0) {
         return q(content::L("Hold Ctrl, Alt or Super with the key."));
     }
-    const auto code = keysym > 0 ? port_.storedKey(static_cast<std::uint32_t>(keysym)) : std::nullopt;
+    const auto code = keysym > 0 ? surroundings_.storedKey(static_cast<std::uint32_t>(keysym)) : std::nullopt;
     if (!code) return q(content::L("That key cannot be a hot key."));
     const app::KeyCombo combo{*code, mask, keyName(key)};
-    const app::AppSettings settings = port_.settings();
+    const app::AppSettings settings = household_.settings();
     for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
         const auto other = *core::enumFromId<app::HotkeyAction>(id);
         const auto keys = settings.combo(other);
@@ -283,7 +290,7 @@ QString SettingsModel::recordHotkey(const QString& action, int keysym, int key, 
         }
     }
     const std::string id(core::enumId(*chosen));
-    storeEach(port_, {[&](app::AppSettings& now) { now.hotkeys[id] = combo; },
+    storeEach(household_, changes_, {[&](app::AppSettings& now) { now.hotkeys[id] = combo; },
                       [&](app::AppSettings& now) { now.hotkeysOff.erase(id); }});
     refresh();
     return {};
@@ -292,7 +299,7 @@ QString SettingsModel::recordHotkey(const QString& action, int keysym, int key, 
 void SettingsModel::switchOffHotkey(const QString& action) {
     const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
     if (!chosen) return;
-    storeEach(port_, {[&](app::AppSettings& settings) { settings.hotkeysOff.insert(std::string(core::enumId(*chosen))); }});
+    storeEach(household_, changes_, {[&](app::AppSettings& settings) { settings.hotkeysOff.insert(std::string(core::enumId(*chosen))); }});
     refresh();
 }
 
@@ -307,8 +314,9 @@ QVariantList SettingsModel::snippets(const QString& kind) const {
 void SettingsModel::copy(const QString& text) const { QGuiApplication::clipboard()->setText(text); }
 
 QString SettingsModel::page(const QString& path) const {
-    if (port_.domain.empty()) return {};
-    return q("https://" + port_.domain + "/") + path;
+    const std::string domain = surroundings_.domain();
+    if (domain.empty()) return {};
+    return q("https://" + domain + "/") + path;
 }
 
 QVariantList SettingsModel::languages(bool pets) const {
@@ -320,7 +328,7 @@ QVariantList SettingsModel::languages(bool pets) const {
     return list;
 }
 
-QString SettingsModel::language(bool pets) const { return q((pets ? port_.petLanguage() : port_.appLanguage()).value_or("")); }
+QString SettingsModel::language(bool pets) const { return q((pets ? surroundings_.petLanguage() : surroundings_.appLanguage()).value_or("")); }
 
 bool SettingsModel::chooseLanguage(bool pets, const QString& code) {
     std::optional<std::string> chosen;
@@ -329,16 +337,17 @@ bool SettingsModel::chooseLanguage(bool pets, const QString& code) {
         if (!option || (!pets && option->status == app::LanguageOption::Status::soon)) return false;
         chosen = std::string(option->code);
     }
-    (pets ? port_.choosePetLanguage : port_.chooseAppLanguage)(std::move(chosen));
+    if (pets) surroundings_.choosePetLanguage(std::move(chosen));
+    else surroundings_.chooseAppLanguage(std::move(chosen));
     refresh();
     return true;
 }
 
 QVariantList SettingsModel::permissions(bool pendingOnly) const {
-    const auto states = port_.permissions();
+    const auto states = surroundings_.permissions();
     std::vector<app::PermissionNeed> shown;
     if (pendingOnly) {
-        shown = port_.pendingPermissions();
+        shown = surroundings_.pendingPermissions();
     } else {
         for (const auto& [need, status] : states) shown.push_back(need);
     }
@@ -364,48 +373,48 @@ QVariantList SettingsModel::permissions(bool pendingOnly) const {
 }
 
 void SettingsModel::requestPermission(const QString& id) {
-    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.requestPermission(*need);
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) surroundings_.requestPermission(*need);
     // After the press: the card that asked may leave the list.
     QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
 }
 
 void SettingsModel::dismissPermission(const QString& id) {
-    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.dismissPermission(*need);
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) surroundings_.dismissPermission(*need);
     QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
 }
 
 void SettingsModel::openPermissionSettings(const QString& id) {
-    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.openPermissionSettings(*need);
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) surroundings_.openPermissionSettings(*need);
 }
 
 void SettingsModel::hearIt() {
-    const auto pet = port_.samplePet();
+    const auto pet = surroundings_.samplePet();
     // Two decimals, half away from zero, as the pet's own voice is keyed.
     const double pitch = pet ? std::round(pet->pitch * 100) / 100 : 1.0;
     const auto voice = audio::PetVoice::fromCall(pet ? pet->kind : core::Kind::cat, audio::VoiceCall::happy, pitch);
-    if (port_.soundsAllowedNow()) port_.playTalk(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
+    if (surroundings_.soundsAllowedNow()) surroundings_.playTalk(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
 }
 
 void SettingsModel::volumeReleased() {
-    if (!port_.settings().soundsOn) return;
-    port_.recordEffect(audio::SoundEffect::pop);
-    if (port_.soundsAllowedNow()) port_.playEffect(audio::SoundEffect::pop);
+    if (!household_.settings().soundsOn) return;
+    surroundings_.recordEffect(audio::SoundEffect::pop);
+    if (surroundings_.soundsAllowedNow()) surroundings_.playEffect(audio::SoundEffect::pop);
 }
 
 bool SettingsModel::showsHomeDisplays() const {
-    return port_.displays().size() >= 2 && !port_.settings().onlyMainDisplay;
+    return surroundings_.displays().size() >= 2 && !household_.settings().onlyMainDisplay;
 }
 
 QVariantList SettingsModel::displays() const {
     QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L("Every display"))}}};
-    for (const auto& [id, name] : port_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
+    for (const auto& [id, name] : surroundings_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
     return list;
 }
 
 QVariantList SettingsModel::petHomes() const {
-    const app::AppSettings settings = port_.settings();
+    const app::AppSettings settings = household_.settings();
     QVariantList list;
-    for (const auto& [id, name] : port_.pets()) {
+    for (const auto& [id, name] : surroundings_.pets()) {
         const auto choice = settings.petHomeDisplays.find(id);
         list.append(QVariantMap{{"id", q(id)}, {"name", q(name)},
                                 {"choice", choice == settings.petHomeDisplays.end() ? QString() : q(choice->second)}});
@@ -416,12 +425,12 @@ QVariantList SettingsModel::petHomes() const {
 QVariantList SettingsModel::petHomeOptions() const {
     QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L("Same as everyone"))}},
                       QVariantMap{{"value", QStringLiteral("*")}, {"label", q(content::L("Every display"))}}};
-    for (const auto& [id, name] : port_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
+    for (const auto& [id, name] : surroundings_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
     return list;
 }
 
 void SettingsModel::setPetHome(const QString& pet, const QString& choice) {
-    port_.setPetHome(s(pet), choice.isEmpty() ? std::nullopt : std::optional(s(choice)));
+    surroundings_.setPetHome(s(pet), choice.isEmpty() ? std::nullopt : std::optional(s(choice)));
     refresh();
 }
 
@@ -435,12 +444,12 @@ QStringList SettingsModel::actionNames() const {
 }
 
 QString SettingsModel::holdKeys() const {
-    const auto combo = port_.settings().combo(app::HotkeyAction::holdCopied);
+    const auto combo = household_.settings().combo(app::HotkeyAction::holdCopied);
     return combo ? q(combo->display()) : QString();
 }
 
 QVariantMap SettingsModel::sendAgentTest() {
-    const auto sent = port_.sendAgentTest();
+    const auto sent = surroundings_.sendAgentTest();
     return {{"refused", sent ? QString() : q(sent.error())},
             {"held", sent ? q(sent->value_or("")) : QString()}};
 }
@@ -449,11 +458,11 @@ void SettingsModel::agentOptions() { router_.door().open(app::windows::HelperOpt
 
 QString SettingsModel::packsLine() const {
     std::string line;
-    for (const std::string& pack : port_.appliedPacks()) line += (line.empty() ? "" : " · ") + pack;
+    for (const std::string& pack : surroundings_.appliedPacks()) line += (line.empty() ? "" : " · ") + pack;
     return q(line);
 }
 
-QString SettingsModel::licences() const { return q(port_.licences().value_or("")); }
+QString SettingsModel::licences() const { return q(surroundings_.licences().value_or("")); }
 
 std::string SettingsModel::trailEvent(std::string_view line) {
     // Blanks at the start would make an empty first piece, which does not count.
@@ -466,13 +475,13 @@ std::string SettingsModel::trailEvent(std::string_view line) {
 }
 
 void SettingsModel::exportDiagnostics() {
-    port_.exportDiagnostics([self = QPointer(this)](std::string note) {
+    surroundings_.exportDiagnostics([self = QPointer(this)](std::string note) {
         if (self) Q_EMIT self->diagnosticsExported(QString::fromStdString(note));
     });
 }
 
 QString SettingsModel::unexpectedNotice() const {
-    const auto trail = port_.unexpectedTrail();
+    const auto trail = surroundings_.unexpectedTrail();
     if (!trail) return {};
     const std::string during =
         trail->empty() ? std::string() : content::L(", while: {event}", {{"event", trailEvent(trail->back())}});
@@ -483,7 +492,7 @@ QString SettingsModel::unexpectedNotice() const {
 
 void SettingsModel::openFriends() { router_.openApp(PanelApp::friends); }
 
-void SettingsModel::setOpensAtLogin(bool open) { port_.setOpensAtLogin(open); }
+void SettingsModel::setOpensAtLogin(bool open) { surroundings_.setOpensAtLogin(open); }
 
 void SettingsModel::refresh() {
     ++revision_;

@@ -23,16 +23,97 @@
 #include <vector>
 
 namespace kobble::app {
+class HouseholdChanges;
+class HouseholdReads;
 struct AppSettings;
-}
+struct Doors;
+} // namespace kobble::app
 
 namespace kobble::ui {
 
 class WindowRouter;
 
+// What the settings window reaches beyond the household's settings: the household as the window
+// shows it, the desktop's own settings and sounds, the hot keys' keyboard, the languages of the
+// next start, the permissions, the displays, the content packs, the diagnostics and the program's
+// own links. Made over the model and the desktop where the window is composed. Main thread only.
+class SettingsSurroundings {
+public:
+    // The first pet out or at home, as the sound previews voice it.
+    struct SamplePet {
+        core::Kind kind;
+        double pitch;
+    };
+
+    virtual ~SettingsSurroundings();
+
+    virtual int petsOut() const = 0;
+    // The household's pets that are not strays {id, name}.
+    virtual std::vector<std::pair<std::string, std::string>> pets() const = 0;
+    virtual std::optional<SamplePet> samplePet() const = 0;
+    virtual bool lowPower() const = 0;
+    virtual bool aiAvailable() const = 0;
+    // The session's autostart entry, the only record of opening at login.
+    virtual bool opensAtLogin() const = 0;
+    virtual void setOpensAtLogin(bool open) = 0;
+    // The actions whose keys another program holds, by id.
+    virtual std::set<std::string> hotkeysTaken() const = 0;
+    // The stored key code of an X keysym; none for a key a hot key cannot use.
+    virtual std::optional<std::uint32_t> storedKey(std::uint32_t keysym) const = 0;
+    // The languages chosen for the next start (none follows the desktop, or the app), and
+    // starting again in them.
+    virtual std::optional<std::string> appLanguage() const = 0;
+    virtual void chooseAppLanguage(std::optional<std::string> code) = 0;
+    virtual std::optional<std::string> petLanguage() const = 0;
+    virtual void choosePetLanguage(std::optional<std::string> code) = 0;
+    virtual void relaunch() = 0;
+    // The system permissions helpers use: each one's state as the signal sources see it,
+    // those the chosen helpers still wait for, asking for one and putting it off.
+    virtual std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> permissions() const = 0;
+    virtual std::vector<app::PermissionNeed> pendingPermissions() const = 0;
+    virtual void requestPermission(app::PermissionNeed need) = 0;
+    virtual void dismissPermission(app::PermissionNeed need) = 0;
+    // The desktop's own page for a permission; only location has one here.
+    virtual void openPermissionSettings(app::PermissionNeed need) = 0;
+    // The sound previews: whether sounds may play now (no call, no full screen, no quiet hours),
+    // and playing.
+    virtual bool soundsAllowedNow() const = 0;
+    virtual void playTalk(const audio::PetTalk& talk) = 0;
+    virtual void playEffect(audio::SoundEffect effect) = 0;
+    // Into the stage's replay, whether or not it plays.
+    virtual void recordEffect(audio::SoundEffect effect) = 0;
+    // Home displays: the connected displays {id, name}, and each pet's own choice (none follows
+    // everyone's).
+    virtual std::vector<std::pair<std::string, std::string>> displays() const = 0;
+    virtual void setPetHome(const std::string& pet, std::optional<std::string> display) = 0;
+    // About: the content packs applied at this start and whether others wait for the next, the
+    // notices of what the program is built from, and the diagnostics: the trail of a run that
+    // ended unexpectedly (none when the last run quit), exporting them and showing them in the
+    // file manager.
+    virtual std::vector<std::string> appliedPacks() const = 0;
+    virtual bool packsChanged() const = 0;
+    virtual std::optional<std::string> licences() const = 0;
+    virtual std::optional<std::vector<std::string>> unexpectedTrail() const = 0;
+    // Writes the diagnostics where the user chooses; `done` gets the sentence saying where they
+    // went or why not, and is never called when the user cancelled.
+    virtual void exportDiagnostics(std::function<void(std::string note)> done) = 0;
+    virtual void showDiagnostics() = 0;
+    // Integrations: a waiting update from a made-up agent, handed on as an agent's link is (until
+    // when quiet hours hold it, or why it shows nothing, when it would not), and the desktop's
+    // keyboard settings, where a key can be bound to a kobble verb.
+    virtual std::expected<std::optional<std::string>, std::string> sendAgentTest() = 0;
+    virtual void openKeyboardSettings() = 0;
+    // Forgets the time recap's history, stored and today's.
+    virtual void clearTimeRecap() = 0;
+    // "Version 1.2 (build 7)".
+    virtual std::string version() const = 0;
+    // Of our website; empty without a configured service.
+    virtual std::string domain() const = 0;
+};
+
 // The settings window's view model (the context property `settingsModel`): each row reads one
-// field of the settings record by its stored name and writes it back through the port, one
-// change per write, so the application stores and applies it. Bindings name `revision`, which
+// field of the settings record by its stored name and writes it back through the model's doors,
+// one change per write, so the application stores and applies it. Bindings name `revision`, which
 // moves on every change. Main thread only.
 class SettingsModel final : public QObject {
     Q_OBJECT
@@ -40,89 +121,8 @@ class SettingsModel final : public QObject {
     Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
-    struct SamplePet {
-        core::Kind kind;
-        double pitch;
-    };
-    struct Port {
-        std::function<app::AppSettings()> settings;
-        std::function<void(app::AppSettings)> store;
-        std::function<int()> petsOut = [] { return 0; };
-        std::function<bool()> lowPower = [] { return false; };
-        std::function<bool()> aiAvailable = [] { return false; };
-        // The session's autostart entry, the only record of opening at login.
-        std::function<bool()> opensAtLogin = [] { return false; };
-        std::function<void(bool)> setOpensAtLogin = [](bool) {};
-        // The actions whose keys another program holds, by id.
-        std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
-        // The stored key code of an X keysym; none for a key a hot key cannot use.
-        std::function<std::optional<std::uint32_t>(std::uint32_t keysym)> storedKey = [](std::uint32_t) {
-            return std::nullopt;
-        };
-        // The languages chosen for the next start (none follows the desktop, or the app), and
-        // starting again in them.
-        std::function<std::optional<std::string>()> appLanguage = [] { return std::nullopt; };
-        std::function<void(std::optional<std::string>)> chooseAppLanguage = [](std::optional<std::string>) {};
-        std::function<std::optional<std::string>()> petLanguage = [] { return std::nullopt; };
-        std::function<void(std::optional<std::string>)> choosePetLanguage = [](std::optional<std::string>) {};
-        std::function<void()> relaunch = [] {};
-        // The system permissions helpers use: each one's state as the signal sources see it,
-        // those the chosen helpers still wait for, asking for one and putting it off.
-        std::function<std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>>()> permissions = [] {
-            return std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>>();
-        };
-        std::function<std::vector<app::PermissionNeed>()> pendingPermissions = [] { return std::vector<app::PermissionNeed>(); };
-        std::function<void(app::PermissionNeed)> requestPermission = [](app::PermissionNeed) {};
-        std::function<void(app::PermissionNeed)> dismissPermission = [](app::PermissionNeed) {};
-        // The desktop's own page for a permission; only location has one here.
-        std::function<void(app::PermissionNeed)> openPermissionSettings = [](app::PermissionNeed) {};
-        // The sound previews: whether sounds may play now (no call, no full screen, no quiet
-        // hours), the first pet out or at home (its kind and pitch), and playing.
-        std::function<bool()> soundsAllowedNow = [] { return false; };
-        std::function<std::optional<SamplePet>()> samplePet = [] { return std::nullopt; };
-        std::function<void(const audio::PetTalk&)> playTalk = [](const audio::PetTalk&) {};
-        std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
-        // Into the stage's replay, whether or not it plays.
-        std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
-        // Home displays: the connected displays {id, name}, the household's pets that are not
-        // strays {id, name}, and each pet's own choice (none follows everyone's).
-        std::function<std::vector<std::pair<std::string, std::string>>()> displays = [] {
-            return std::vector<std::pair<std::string, std::string>>();
-        };
-        std::function<std::vector<std::pair<std::string, std::string>>()> pets = [] {
-            return std::vector<std::pair<std::string, std::string>>();
-        };
-        std::function<void(const std::string& pet, std::optional<std::string> display)> setPetHome =
-            [](const std::string&, std::optional<std::string>) {};
-        // About: the content packs applied at this start and whether others wait for the next,
-        // the notices of what the program is built from, and the diagnostics: the trail of a run
-        // that ended unexpectedly (none when the last run quit), exporting them (the sentence
-        // saying where they went) and showing them in the file manager.
-        std::function<std::vector<std::string>()> appliedPacks = [] { return std::vector<std::string>(); };
-        std::function<bool()> packsChanged = [] { return false; };
-        std::function<std::optional<std::string>()> licences = [] { return std::nullopt; };
-        std::function<std::optional<std::vector<std::string>>()> unexpectedTrail = [] {
-            return std::optional<std::vector<std::string>>();
-        };
-        // Writes the diagnostics where the user chooses; `done` gets where they went or why not,
-        // and is never called when the user cancelled.
-        std::function<void(std::function<void(std::string note)> done)> exportDiagnostics =
-            [](const std::function<void(std::string)>&) {};
-        std::function<void()> showDiagnostics = [] {};
-        // Integrations: a waiting update from a made-up agent, handed on as an agent's link is (until
-        // when quiet hours hold it, or why it shows nothing, when it would not), and the desktop's
-        // keyboard settings, where a key can be bound to a kobble verb.
-        std::function<std::expected<std::optional<std::string>, std::string>()> sendAgentTest = [] {
-            return std::optional<std::string>();
-        };
-        std::function<void()> openKeyboardSettings = [] {};
-        // Forgets the time recap's history, stored and today's.
-        std::function<void()> clearTimeRecap = [] {};
-        std::string version;
-        std::string domain; // of our website; empty without a configured service
-    };
-
-    SettingsModel(Port port, WindowRouter& router, QObject* parent = nullptr);
+    SettingsModel(const app::Doors& doors, SettingsSurroundings& surroundings, WindowRouter& router,
+                  QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString version() const;
@@ -170,7 +170,7 @@ public:
     // Stores the choice for the next start ("" follows again); false, storing nothing, for a
     // language not ready to be the application's.
     Q_INVOKABLE bool chooseLanguage(bool pets, const QString& code);
-    Q_INVOKABLE void relaunch() { port_.relaunch(); }
+    Q_INVOKABLE void relaunch() { surroundings_.relaunch(); }
 
     // Every permission (`pendingOnly` false) or those still waited for: {id, title, why,
     // status, statusText}; status is "notDetermined", "granted" or "denied".
@@ -200,26 +200,26 @@ public:
     // {refused: why no pet would show it, held: until when quiet hours hold it}, each empty when not so.
     Q_INVOKABLE QVariantMap sendAgentTest();
     Q_INVOKABLE void agentOptions();
-    Q_INVOKABLE void openKeyboardSettings() { port_.openKeyboardSettings(); }
+    Q_INVOKABLE void openKeyboardSettings() { surroundings_.openKeyboardSettings(); }
 
     // About: the packs applied ("" for none) joined by " · ", whether others wait for a restart,
     // the notices ("" when they cannot be read) and the note of a run that ended unexpectedly ("").
     Q_INVOKABLE QString packsLine() const;
-    Q_INVOKABLE bool packsChanged() const { return port_.packsChanged(); }
+    Q_INVOKABLE bool packsChanged() const { return surroundings_.packsChanged(); }
     Q_INVOKABLE QString licences() const;
     Q_INVOKABLE QString unexpectedNotice() const;
     // Its note comes with `diagnosticsExported`.
     Q_INVOKABLE void exportDiagnostics();
-    Q_INVOKABLE void showDiagnostics() { port_.showDiagnostics(); }
+    Q_INVOKABLE void showDiagnostics() { surroundings_.showDiagnostics(); }
     // The event of a trail line, "2026-12-19T07:42:06Z chase started" giving "chase started": the
     // text after the first blank; a line without one is the event whole.
     static std::string trailEvent(std::string_view line);
 
     // Privacy's ways on: the Friends app in the panel, and forgetting the time recap.
     Q_INVOKABLE void openFriends();
-    Q_INVOKABLE void clearTimeRecap() { port_.clearTimeRecap(); }
+    Q_INVOKABLE void clearTimeRecap() { surroundings_.clearTimeRecap(); }
 
-    Q_INVOKABLE bool opensAtLogin() const { return port_.opensAtLogin(); }
+    Q_INVOKABLE bool opensAtLogin() const { return surroundings_.opensAtLogin(); }
     Q_INVOKABLE void setOpensAtLogin(bool open);
 
     Q_INVOKABLE void refresh();
@@ -229,7 +229,9 @@ Q_SIGNALS:
     void diagnosticsExported(const QString& note);
 
 private:
-    Port port_;
+    const app::HouseholdReads& household_;
+    app::HouseholdChanges& changes_;
+    SettingsSurroundings& surroundings_;
     WindowRouter& router_;
     int revision_ = 0;
 };

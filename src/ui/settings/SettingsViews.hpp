@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "ui/settings/BackupsModel.hpp"
+#include "ui/settings/ModelBackupsSurroundings.hpp"
 #include "ui/settings/SettingsModel.hpp"
 #include "ui/settings/UpdatePortrait.hpp"
 
@@ -10,17 +11,13 @@
 #include <filesystem>
 
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kobble::app {
-class AppLanguage;
 class AppModel;
 class HouseholdBackups;
-class ContentPacks;
 } // namespace kobble::app
 
 namespace kobble::ui {
@@ -33,36 +30,9 @@ class WindowRouter;
 // they do.
 class SettingsViews {
 public:
-    // What the window reads outside the model: the session's autostart entry, Low Power Mode.
-    struct Desktop {
-        std::function<bool()> opensAtLogin = [] { return false; };
-        std::function<void(bool)> setOpensAtLogin = [](bool) {};
-        std::function<bool()> lowPower = [] { return false; };
-        std::optional<std::string> domain; // of our website
-        // The languages for the next start; none where the settings folder is missing.
-        std::shared_ptr<app::AppLanguage> language;
-        std::function<void()> relaunch = [] {};
-        std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
-        std::function<std::optional<std::uint32_t>(std::uint32_t keysym)> storedKey = [](std::uint32_t) {
-            return std::nullopt;
-        };
-        std::function<void(const audio::PetTalk&)> playTalk = [](const audio::PetTalk&) {};
-        std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
-        std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
-        // About's notices and the diagnostics folder.
-        std::function<std::optional<std::string>()> licences = [] { return std::nullopt; };
-        std::function<std::optional<std::vector<std::string>>()> unexpectedTrail = [] {
-            return std::optional<std::vector<std::string>>();
-        };
-        // Writes the diagnostics archive where the user chose (none: into the documents folder
-        // under a fresh name) and says where it went, or why it could not.
-        std::function<std::string(const std::optional<std::filesystem::path>& target)> exportDiagnostics =
-            [](const std::optional<std::filesystem::path>&) { return std::string(); };
-        std::function<void()> showDiagnostics = [] {};
-    };
-
+    // The window reads what it shows beyond the settings from `surroundings`.
     SettingsViews(WindowRouter& router, app::AppModel& model, app::HouseholdBackups& backups,
-                  const app::ContentPacks& packs, Desktop desktop);
+                  SettingsSurroundings& surroundings);
 
     SettingsModel& model() { return model_; }
 
@@ -72,16 +42,11 @@ public:
 
 private:
     SettingsModel model_;
+    ModelBackupsSurroundings backupsSurroundings_;
     BackupsModel backups_;
     // A change made elsewhere (the command line, the panel, a card) redraws the open window.
     std::shared_ptr<const std::function<void()>> settingsWatch_;
 };
-
-// The window's port on the application model and the content packs.
-SettingsModel::Port settingsPortOf(app::AppModel& model, const app::ContentPacks& packs,
-                                   SettingsViews::Desktop desktop);
-// The Backups tab's port: the household's backups and its export.
-BackupsModel::Port backupsPortOf(app::AppModel& model, app::HouseholdBackups& backups);
 
 // The local day of `date` as "2026-12-18", for the names of files the user asked for.
 std::string localDay(core::Date date);

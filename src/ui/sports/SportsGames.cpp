@@ -1,6 +1,7 @@
 #include "ui/sports/SportsModel.hpp"
 
 #include "app/scores/ScoresModel.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
 
@@ -37,7 +38,7 @@ QVariantMap followButton(bool following) {
 QVariantList SportsModel::days(const std::vector<signals::ScoreGame>& games, core::Date now,
                                const std::set<std::string>& mine, const std::set<std::string>& skipped,
                                const std::set<std::string>& picked) const {
-    const core::Calendar& calendar = port_.clock.calendar;
+    const core::Calendar& calendar = clock_.calendar;
     std::map<double, std::vector<const signals::ScoreGame*>> byDay;
     for (const auto& game : games) byDay[calendar.startOfDay(game.startDate()).secondsSince1970].push_back(&game);
     QVariantList days;
@@ -59,35 +60,34 @@ QVariantList SportsModel::days(const std::vector<signals::ScoreGame>& games, cor
             rows.push_back(r);
         }
         const core::Date date = core::Date::fromSeconds(day);
-        days.push_back(QVariantMap{{"key", day}, {"label", qUtf8(port_.clock.dayLabel(date, now))}, {"games", rows}});
+        days.push_back(QVariantMap{{"key", day}, {"label", qUtf8(clock_.dayLabel(date, now))}, {"games", rows}});
     }
     return days;
 }
 
 QVariantMap SportsModel::games(bool showsLive, const QString& moreLeague) const {
-    const app::ScoresModel& scores = port_.scores();
-    const core::Date now = port_.now();
+    const core::Date now = householdClock_.now();
     const std::string more = stdUtf8(moreLeague);
 
-    const std::vector<signals::ScoreGame> on = scores.gamesOn(now);
+    const std::vector<signals::ScoreGame> on = scores_.gamesOn(now);
     const std::set<std::string> liveIDs = showsLive ? idsOf(on) : std::set<std::string>{};
-    const std::set<std::string> mine = idsOf(scores.followedTeamsNow());
-    const std::set<std::string> leagues = followedLeagues(scores);
-    const std::vector<signals::ScoreGame> upcoming = scores.upcomingScoreGames();
+    const std::set<std::string> mine = idsOf(scores_.followedTeamsNow());
+    const std::set<std::string> leagues = followedLeagues(scores_);
+    const std::vector<signals::ScoreGame> upcoming = scores_.upcomingScoreGames();
     const std::set<std::string> upcomingIDs = idsOf(upcoming);
-    const std::set<std::string> skipped = idsOf(scores.skippedScoreGames());
-    const std::set<std::string> picked = idsOf(scores.pickedScoreGames());
+    const std::set<std::string> skipped = idsOf(scores_.skippedScoreGames());
+    const std::set<std::string> picked = idsOf(scores_.pickedScoreGames());
 
     std::vector<signals::ScoreGame> coming;
     for (const auto& game : upcoming) {
-        signals::ScoreGame latest = scores.latest(game);
+        signals::ScoreGame latest = scores_.latest(game);
         if (!liveIDs.contains(latest.id)) coming.push_back(std::move(latest));
     }
-    const auto& loading = scores.scoreFixturesLoading();
+    const auto& loading = scores_.scoreFixturesLoading();
     const bool comingLoading = std::ranges::any_of(leagues, [&loading](const std::string& l) { return loading.contains(l); });
 
     std::vector<signals::ScoreGame> moreGames;
-    const auto& fixtures = scores.scoreFixtures();
+    const auto& fixtures = scores_.scoreFixtures();
     const auto held = fixtures.find(more);
     if (held != fixtures.end())
         for (const auto& game : held->second)
@@ -99,16 +99,16 @@ QVariantMap SportsModel::games(bool showsLive, const QString& moreLeague) const 
         for (const auto& game : on) onNow.push_back(QVariantMap{{"id", qUtf8(game.id)}});
 
     QVariantList big;
-    for (const auto& game : scores.featuredGames()) {
+    for (const auto& game : scores_.featuredGames()) {
         const core::Date start = core::Date::fromSeconds(game.start);
         big.push_back(QVariantMap{{"id", qUtf8(game.id)},
                                   {"title", qUtf8(game.title)},
-                                  {"when", qUtf8(port_.clock.shortDateTime(start))},
+                                  {"when", qUtf8(clock_.shortDateTime(start))},
                                   {"league", league(qUtf8(game.league))},
-                                  {"follow", followButton(scores.isFollowing(game))}});
+                                  {"follow", followButton(scores_.isFollowing(game))}});
     }
 
-    const auto problem = scores.scoreFixturesProblem();
+    const auto problem = scores_.scoreFixturesProblem();
     return {
         {"onNow", onNow},
         {"hasTeams", !mine.empty()},
@@ -116,7 +116,7 @@ QVariantMap SportsModel::games(bool showsLive, const QString& moreLeague) const 
         {"comingLoading", comingLoading},
         {"comingProblem", problem ? qUtf8(*problem) : QString()},
         // Without a service the problems say so, and trying again cannot help.
-        {"unserved", !scores.served()},
+        {"unserved", !scores_.served()},
         {"picked", static_cast<int>(picked.size())},
         {"pickLimit", pickLimit},
         {"more", days(moreGames, now, {}, {}, picked)},
@@ -128,64 +128,59 @@ QVariantMap SportsModel::games(bool showsLive, const QString& moreLeague) const 
 
 QString SportsModel::followedLeaguesKey() const {
     QStringList codes;
-    for (const std::string& code : followedLeagues(port_.scores())) codes.push_back(qUtf8(code));
+    for (const std::string& code : followedLeagues(scores_)) codes.push_back(qUtf8(code));
     return codes.join(QLatin1Char(','));
 }
 
 void SportsModel::loadComing() {
-    app::ScoresModel& scores = port_.scores();
-    const std::set<std::string> loading = scores.scoreFixturesLoading();
-    const std::optional<std::string> problem = scores.scoreFixturesProblem();
+    const std::set<std::string> loading = scores_.scoreFixturesLoading();
+    const std::optional<std::string> problem = scores_.scoreFixturesProblem();
     auto answeredLater = std::make_shared<bool>(false);
-    scores.loadUpcomingScoreGames(false, [answeredLater, refresh = refresher()] {
+    scores_.loadUpcomingScoreGames(false, [answeredLater, refresh = refresher()] {
         if (*answeredLater) refresh();
     });
     *answeredLater = true;
     // With every league held nothing changed, and the page is not read again for nothing.
-    if (scores.scoreFixturesLoading() != loading || scores.scoreFixturesProblem() != problem) refresh();
+    if (scores_.scoreFixturesLoading() != loading || scores_.scoreFixturesProblem() != problem) refresh();
 }
 
 void SportsModel::retryComing() {
-    port_.scores().loadUpcomingScoreGames(true, refresher());
+    scores_.loadUpcomingScoreGames(true, refresher());
     refresh();
 }
 
 void SportsModel::loadMore(const QString& league) {
-    app::ScoresModel& scores = port_.scores();
-    if (scores.scoreFixtures().contains(stdUtf8(league))) return;
+    if (scores_.scoreFixtures().contains(stdUtf8(league))) return;
     retryMore(league);
 }
 
 void SportsModel::retryMore(const QString& league) {
-    port_.scores().loadScoreFixtures(stdUtf8(league), refresher());
+    scores_.loadScoreFixtures(stdUtf8(league), refresher());
     refresh();
 }
 
 std::optional<signals::ScoreGame> SportsModel::upcomingOrFixture(const std::string& id) const {
-    const app::ScoresModel& scores = port_.scores();
-    for (const auto& game : scores.upcomingScoreGames())
-        if (game.id == id) return scores.latest(game);
-    return scores.game(id);
+    for (const auto& game : scores_.upcomingScoreGames())
+        if (game.id == id) return scores_.latest(game);
+    return scores_.game(id);
 }
 
 void SportsModel::setSkipped(const QString& id, bool skipped) {
-    if (const auto game = upcomingOrFixture(stdUtf8(id))) port_.scores().setScoreGameSkipped(*game, skipped);
+    if (const auto game = upcomingOrFixture(stdUtf8(id))) scores_.setScoreGameSkipped(*game, skipped);
     refresh();
 }
 
 void SportsModel::togglePick(const QString& id) {
-    app::ScoresModel& scores = port_.scores();
     const std::string key = stdUtf8(id);
-    const auto picked = scores.pickedScoreGames();
-    if (std::ranges::find(picked, key, &helpers::FollowedGame::id) != picked.end()) scores.unpickScoreGame(key);
-    else if (const auto game = scores.game(key)) (void)scores.pickScoreGame(*game); // a refused pick changes nothing
+    const auto picked = scores_.pickedScoreGames();
+    if (std::ranges::find(picked, key, &helpers::FollowedGame::id) != picked.end()) scores_.unpickScoreGame(key);
+    else if (const auto game = scores_.game(key)) (void)scores_.pickScoreGame(*game); // a refused pick changes nothing
     refresh();
 }
 
 void SportsModel::toggleBig(const QString& id) {
-    app::ScoresModel& scores = port_.scores();
-    for (const auto& game : scores.featuredGames())
-        if (game.id == stdUtf8(id)) scores.toggleFollow(game);
+    for (const auto& game : scores_.featuredGames())
+        if (game.id == stdUtf8(id)) scores_.toggleFollow(game);
     refresh();
 }
 

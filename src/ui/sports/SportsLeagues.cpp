@@ -29,7 +29,7 @@ std::optional<std::string> subtitle(const helpers::ScoreLeague& league) {
 } // namespace
 
 const helpers::LeagueSearch& SportsModel::leagueSearch() const {
-    const auto& list = port_.scores().scoreLeagueList();
+    const auto& list = scores_.scoreLeagueList();
     if (!leagueCache_ || leagueCache_->list != list) leagueCache_ = std::make_unique<LeagueCache>(list, helpers::LeagueSearch(list));
     return leagueCache_->search;
 }
@@ -62,14 +62,14 @@ QVariantMap SportsModel::leagues(const QString& query, const QString& selected, 
             {"expanded", expanded},
             {"leagues", rows}});
     }
-    const auto region = LeagueGrouping::region(chosen, port_.scores().scoreLeagueList());
+    const auto region = LeagueGrouping::region(chosen, scores_.scoreLeagueList());
     return {{"searching", isSearching},
             {"sections", sections},
             {"scrollTo", region ? qUtf8(*region + "/" + chosen) : QString()}};
 }
 
 QStringList SportsModel::openedAtFirst(const QString& selected) const {
-    const auto& list = port_.scores().scoreLeagueList();
+    const auto& list = scores_.scoreLeagueList();
     const auto groups = leagueSearch().groups("");
     QStringList opened;
     if (!groups.empty() && groups.front().isPopular()) opened.push_back(qUtf8(LeagueGrouping::popularID));

@@ -1,6 +1,7 @@
 #include "ui/sports/SportsModel.hpp"
 
 #include "app/scores/ScoresModel.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
@@ -63,7 +64,7 @@ QVariantMap SportsModel::league(const QString& code) const {
 
 QVariantMap SportsModel::row(const signals::ScoreGame& game, core::Date now, const std::set<std::string>& mine) const {
     const Phase phase = game.phase(now);
-    const std::string detail = MatchFacts::rowDetail(game, phase, now, port_.clock);
+    const std::string detail = MatchFacts::rowDetail(game, phase, now, clock_);
     const auto badge = MatchFacts::rowBadge(phase, detail);
     return {{"id", qUtf8(game.id)},
             {"title", qUtf8(MatchFacts::rowTitle(game, phase))},
@@ -99,7 +100,7 @@ QVariantMap SportsModel::scoreboard(const signals::ScoreGame& game, core::Date n
     const bool score = MatchFacts::showsScore(phase);
     const std::string centre =
         score ? std::to_string(game.score.home) + " \u2013 " + std::to_string(game.score.away)
-              : phase == Phase::underway ? std::string("v") : port_.clock.time(game.startDate());
+              : phase == Phase::underway ? std::string("v") : clock_.time(game.startDate());
     return {{"large", large},
             {"badge", badgeMap(MatchFacts::badge(phase))},
             {"league", league(qUtf8(game.league))},
@@ -117,10 +118,10 @@ QVariantMap SportsModel::scoreboard(const signals::ScoreGame& game, core::Date n
 }
 
 QVariantMap SportsModel::card(const QString& id) const {
-    const auto found = port_.scores().game(stdUtf8(id));
+    const auto found = scores_.game(stdUtf8(id));
     if (!found) return {};
     const signals::ScoreGame& game = *found;
-    const core::Date now = port_.now();
+    const core::Date now = householdClock_.now();
     const Phase phase = game.phase(now);
     const std::vector<signals::ScoreEvent> events = MatchFacts::sortedEvents(game);
     QVariantList last;
@@ -137,14 +138,13 @@ QVariantMap SportsModel::card(const QString& id) const {
 }
 
 QVariantMap SportsModel::match(const QString& id) const {
-    const app::ScoresModel& scores = port_.scores();
-    const auto found = scores.game(stdUtf8(id));
+    const auto found = scores_.game(stdUtf8(id));
     if (!found) return {{"missing", true}};
     const signals::ScoreGame& game = *found;
-    const core::Date now = port_.now();
+    const core::Date now = householdClock_.now();
     const Phase phase = game.phase(now);
     const std::vector<signals::ScoreEvent> events = MatchFacts::sortedEvents(game);
-    const std::string kickoff = port_.clock.time(game.startDate());
+    const std::string kickoff = clock_.time(game.startDate());
 
     QVariant note;
     if (footballFeedWithoutEvents(game, phase))
@@ -170,7 +170,7 @@ QVariantMap SportsModel::match(const QString& id) const {
     QVariantList facts{
         QVariantMap{{"label", qUtf8(L("Competition"))}, {"value", qUtf8(helpers::ScoreLeagues::name(game.league))}},
         QVariantMap{{"label", qUtf8(L("Sport"))}, {"value", qUtf8(SportLabel::name(game.sport))}},
-        QVariantMap{{"label", qUtf8(L("Kick-off"))}, {"value", qUtf8(port_.clock.dateTime(game.startDate()))}},
+        QVariantMap{{"label", qUtf8(L("Kick-off"))}, {"value", qUtf8(clock_.dateTime(game.startDate()))}},
     };
     if (age)
         facts.push_back(QVariantMap{{"label", qUtf8(L("Score updated"))},
@@ -181,11 +181,11 @@ QVariantMap SportsModel::match(const QString& id) const {
     // A game the user skipped still counts as followed here.
     signals::ScoreDiff::Keys teamIDs;
     signals::ScoreDiff::Keys names;
-    for (const auto& team : scores.followedTeamsNow()) {
+    for (const auto& team : scores_.followedTeamsNow()) {
         teamIDs.insert(team.id);
         names.insert(signals::ScoreDiff::nameKey(team.name));
     }
-    const auto picked = scores.pickedScoreGames();
+    const auto picked = scores_.pickedScoreGames();
     const bool isPicked = std::ranges::find(picked, game.id, &helpers::FollowedGame::id) != picked.end();
     const char* follow = signals::ScoreDiff::follows(teamIDs, game, names, {}) ? "team" : isPicked ? "picked" : "none";
 

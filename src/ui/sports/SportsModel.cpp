@@ -1,35 +1,33 @@
 #include "ui/sports/SportsModel.hpp"
 
+#include "app/doors/Doors.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/scores/ScoresModel.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/panel/ServicePause.hpp"
 #include "ui/sports/LeagueCache.hpp"
+#include "ui/sports/SportsDesk.hpp"
 #include "ui/sports/TeamsScreenState.hpp"
 
 namespace kobble::ui {
 
-SportsModel::SportsModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)), teams_(newState()) {}
+SportsModel::SportsModel(const app::Doors& doors, app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk,
+                         SportsClock clock, QObject* parent)
+    : QObject(parent),
+      householdClock_(doors.clock),
+      online_(doors.online),
+      scores_(scores),
+      scoreTeams_(teams),
+      desk_(desk),
+      clock_(std::move(clock)),
+      teams_(newState()) {}
 
 SportsModel::~SportsModel() = default;
 
 std::unique_ptr<TeamsScreenState> SportsModel::newState() {
-    return std::make_unique<TeamsScreenState>(TeamsScreenState::Port{
-        .followed = [this] { return port_.scores().allFollowedTeams(); },
-        .save = port_.saveTeams,
-        .cheeringZida = [this] { return port_.scores().cheeringZida(); },
-        .toggleCheerer = [this](const brain::Pet& pet, const std::string& team) {
-            return port_.scores().toggleCheerer(pet, team);
-        },
-        .loadTeams = port_.loadTeams,
-        .heldTeams = [this](const std::string& league) -> std::optional<std::size_t> {
-            const auto& held = port_.teams().teams();
-            const auto found = held.find(league);
-            return found == held.end() ? std::nullopt : std::optional(found->second.size());
-        },
-        .joinNames = port_.joinNames,
-        .changed = [this] { refresh(); },
-    });
+    return std::make_unique<TeamsScreenState>(scores_, scoreTeams_, desk_, clock_.locale, [this] { refresh(); });
 }
 
 std::function<void()> SportsModel::refresher() {
@@ -44,8 +42,7 @@ void SportsModel::refresh() {
 }
 
 QVariantMap SportsModel::shell() const {
-    const app::ScoresModel& scores = port_.scores();
-    const auto status = scores.liveScoresStatus();
+    const auto status = scores_.liveScoresStatus();
     using Status = app::ScoresModel::LiveScoresStatus;
     const char* named = status == Status::off        ? "off"
                         : status == Status::offline  ? "offline"
@@ -53,14 +50,18 @@ QVariantMap SportsModel::shell() const {
                                                      : "ok";
     return {{"status", named},
             {"unserved", status == Status::unserved ? qUtf8(content::L(app::ScoresModel::unservedText)) : QString()},
-            {"justTurnedOn", scores.liveScoresJustTurnedOn()},
-            {"pause", servicePause(port_.switches(), "scores")}};
+            {"justTurnedOn", scores_.liveScoresJustTurnedOn()},
+            {"pause", servicePause(desk_.switches(), "scores")}};
 }
 
 void SportsModel::turnOnScores() {
-    port_.turnOnScores();
+    desk_.turnOnScores();
     refresh();
 }
+
+void SportsModel::openPrivacy() { desk_.openPrivacy(); }
+
+void SportsModel::openGame(const QString& id) { desk_.openGame(id.toStdString()); }
 
 void SportsModel::newPage() {
     ++leagueTask_;

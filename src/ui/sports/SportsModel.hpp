@@ -28,11 +28,14 @@ namespace kobble::protocol {
 struct ServiceSwitches;
 } // namespace kobble::protocol
 namespace kobble::app {
+class OnlineState;
 class ScoresModel;
 class ScoreTeams;
-enum class ScoreTeamsLoad;
-using ServiceSwitches = protocol::ServiceSwitches;
+struct Doors;
 } // namespace kobble::app
+namespace kobble::brain {
+class BrainClock;
+} // namespace kobble::brain
 namespace kobble::signals {
 struct ScoreEvent;
 struct ScoreGame;
@@ -40,6 +43,7 @@ struct ScoreGame;
 
 namespace kobble::ui {
 
+class SportsDesk;
 class TeamsScreenState;
 struct LeagueCache;
 
@@ -55,22 +59,11 @@ public:
     static constexpr int mostMoreGames = 30;
     static constexpr int pickLimit = 10;
 
-    struct Port {
-        std::function<core::Date()> now;
-        SportsClock clock;
-        std::function<app::ScoresModel&()> scores;
-        std::function<app::ScoreTeams&()> teams;
-        std::function<bool()> isOnline;
-        std::function<const app::ServiceSwitches&()> switches;
-        std::function<void()> turnOnScores;
-        std::function<void()> openPrivacy;
-        std::function<void(const std::string& game)> openGame;
-        std::function<void(const std::vector<helpers::FollowedTeam>&)> saveTeams;
-        std::function<void(const std::string& league, bool force, std::function<void(app::ScoreTeamsLoad)>)> loadTeams;
-        std::function<std::string(const std::vector<std::string>&)> joinNames;
-    };
-
-    explicit SportsModel(Port port, QObject* parent = nullptr);
+    // The household's clock and the network's state through the model's doors, the household's
+    // sport (`scores`, `teams`) and the rest through `desk`, all outliving this; dates, days and
+    // names are written as `clock` writes them.
+    SportsModel(const app::Doors& doors, app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk,
+                SportsClock clock, QObject* parent = nullptr);
     ~SportsModel() override;
 
     int revision() const { return revision_; }
@@ -82,7 +75,7 @@ public:
     // pause card (ServicePause).
     Q_INVOKABLE QVariantMap shell() const;
     Q_INVOKABLE void turnOnScores();
-    Q_INVOKABLE void openPrivacy() { port_.openPrivacy(); }
+    Q_INVOKABLE void openPrivacy();
     // A new page of the app: a new teams screen state.
     Q_INVOKABLE void newPage();
 
@@ -97,7 +90,7 @@ public:
     Q_INVOKABLE void retryComing();
     Q_INVOKABLE void loadMore(const QString& league);
     Q_INVOKABLE void retryMore(const QString& league);
-    Q_INVOKABLE void openGame(const QString& id) { port_.openGame(id.toStdString()); }
+    Q_INVOKABLE void openGame(const QString& id);
     Q_INVOKABLE void setSkipped(const QString& id, bool skipped);
     Q_INVOKABLE void togglePick(const QString& id);
     Q_INVOKABLE void toggleBig(const QString& id);
@@ -149,7 +142,12 @@ private:
                       const std::set<std::string>& skipped, const std::set<std::string>& picked) const;
     QVariantMap event(const signals::ScoreEvent& event, const signals::ScoreGame& game) const;
 
-    Port port_;
+    const brain::BrainClock& householdClock_;
+    const app::OnlineState& online_;
+    app::ScoresModel& scores_;
+    app::ScoreTeams& scoreTeams_;
+    SportsDesk& desk_;
+    SportsClock clock_;
     std::unique_ptr<TeamsScreenState> teams_;
     int revision_ = 0;
     bool teamsShown_ = false;

@@ -1,5 +1,7 @@
 #include "ui/sports/SportsModel.hpp"
 
+#include "app/doors/OnlineState.hpp"
+#include "app/scores/ScoreTeams.hpp"
 #include "app/scores/ScoresModel.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/scores/LeagueGrouping.hpp"
@@ -31,14 +33,14 @@ const FollowedTeam* withID(const std::vector<FollowedTeam>& teams, const std::st
 
 QVariantMap SportsModel::teams() const {
     const TeamsScreenState& state = *teams_;
-    const app::ScoreTeams& held = port_.teams();
+    const app::ScoreTeams& held = scoreTeams_;
     const std::string& code = state.league();
     const std::string leagueName = helpers::ScoreLeagues::name(code);
     const auto entry = held.teams().find(code);
     const std::vector<FollowedTeam> all = entry == held.teams().end() ? std::vector<FollowedTeam>{} : entry->second;
     const std::vector<FollowedTeam> matches = helpers::TeamFinder::matches(all, state.query());
     const std::vector<FollowedTeam> followed = state.followed();
-    const std::vector<FollowedTeam> counting = port_.scores().followedTeamsNow();
+    const std::vector<FollowedTeam> counting = scores_.followedTeamsNow();
 
     QVariantList found;
     for (const auto& team : matches)
@@ -50,9 +52,9 @@ QVariantMap SportsModel::teams() const {
     const bool bannerRetries = state.outcome() && state.outcome()->kind == ActionOutcome::Kind::failure && state.outcome()->retryable;
     if (held.problem() && (!problemLeague || *problemLeague == code) && !bannerRetries)
         // Online and served, another try may load; otherwise the problem only tells why not.
-        problem = QVariantMap{{"text", qUtf8(*held.problem())}, {"online", port_.isOnline() && port_.scores().served()}};
+        problem = QVariantMap{{"text", qUtf8(*held.problem())}, {"online", online_.online() && scores_.served()}};
 
-    const std::vector<brain::Pet> cheering = port_.scores().cheeringZida();
+    const std::vector<brain::Pet> cheering = scores_.cheeringZida();
     QVariantList rows;
     QVariantList chips;
     for (const auto& team : followed) {
@@ -121,7 +123,7 @@ void SportsModel::setLeague(const QString& league) {
 void SportsModel::setQuery(const QString& query) { teams_->setQuery(stdUtf8(query)); }
 
 void SportsModel::pickTeam(const QString& id) {
-    const auto& held = port_.teams().teams();
+    const auto& held = scoreTeams_.teams();
     const auto entry = held.find(teams_->league());
     const FollowedTeam* team = entry == held.end() ? nullptr : withID(entry->second, stdUtf8(id));
     if (team) teams_->pick(*team);
@@ -136,7 +138,7 @@ void SportsModel::toggleCheerer(const QString& pet, const QString& team) {
     const auto followed = teams_->followed();
     const FollowedTeam* found = withID(followed, stdUtf8(team));
     if (!found) return;
-    for (const brain::Pet& cheering : port_.scores().cheeringZida())
+    for (const brain::Pet& cheering : scores_.cheeringZida())
         if (cheering.id.text() == stdUtf8(pet)) return teams_->toggleCheerer(cheering, *found);
 }
 
@@ -145,13 +147,13 @@ void SportsModel::dismissOutcome() { teams_->setOutcome(std::nullopt); }
 void SportsModel::retryTeams() { teams_->retry(); }
 
 void SportsModel::retryLeagueLoad() {
-    port_.loadTeams(teams_->league(), true, [refresh = refresher()](app::ScoreTeamsLoad) { refresh(); });
+    scoreTeams_.load(teams_->league(), true, [refresh = refresher()](app::ScoreTeamsLoad) { refresh(); });
     refresh();
 }
 
 void SportsModel::showTeams() {
     teamsShown_ = true;
-    port_.scores().ensureCheerers();
+    scores_.ensureCheerers();
     startLeagueTask();
 }
 

@@ -38,32 +38,24 @@ std::string joinedNames(const std::vector<std::string>& names, const std::string
     return joined.toUTF8String(utf8);
 }
 
-SportsModel::Port sportsPortOf(app::AppModel& model, app::HouseholdSport& scores, WindowRouter& router) {
-    SportsClock clock = SportsClock::local();
-    return {
-        .now = [&model] { return model.clock()->now(); },
-        .clock = clock,
-        .scores = [&scores]() -> app::ScoresModel& { return scores.scores; },
-        .teams = [&scores]() -> app::ScoreTeams& { return scores.teams; },
-        .isOnline = [&model] { return model.isOnline(); },
-        .switches = [&model]() -> const app::ServiceSwitches& { return model.serviceSwitches(); },
-        .turnOnScores = [&model] {
-            model.setHelper(std::string(scoresHelper), true);
-            model.updateSources();
-        },
-        .openPrivacy = [&router] { router.door().open(app::windows::Settings{"privacy"}); },
-        .openGame = [&router](const std::string& game) { router.openSportsGame(game); },
-        .saveTeams = [&model, &sports = scores.scores](const std::vector<helpers::FollowedTeam>& teams) {
-            if (const auto setting = helpers::ScoresFollows(sports.setting()).withTeams(sports.withCheerers(teams)))
-                model.updateHelper(std::string(scoresHelper), [&setting](helpers::HelperSetting& stored) { stored = *setting; });
-            if (!teams.empty()) sports.ensureLiveScoresOn();
-            model.updateSources();
-        },
-        .loadTeams = [&teams = scores.teams](const std::string& league, bool force, std::function<void(app::ScoreTeamsLoad)> done) {
-                teams.load(league, force, std::move(done));
-        },
-        .joinNames = [locale = clock.locale](const std::vector<std::string>& names) { return joinedNames(names, locale); },
-    };
+SportsDesk::~SportsDesk() = default;
+
+const protocol::ServiceSwitches& ModelSportsDesk::switches() const { return model_.serviceSwitches(); }
+
+void ModelSportsDesk::turnOnScores() {
+    model_.setHelper(std::string(scoresHelper), true);
+    model_.updateSources();
+}
+
+void ModelSportsDesk::openPrivacy() { router_.door().open(app::windows::Settings{"privacy"}); }
+
+void ModelSportsDesk::openGame(const std::string& game) { router_.openSportsGame(game); }
+
+void ModelSportsDesk::saveTeams(const std::vector<helpers::FollowedTeam>& teams) {
+    if (const auto setting = helpers::ScoresFollows(scores_.setting()).withTeams(scores_.withCheerers(teams)))
+        model_.updateHelper(std::string(scoresHelper), [&setting](helpers::HelperSetting& stored) { stored = *setting; });
+    if (!teams.empty()) scores_.ensureLiveScoresOn();
+    model_.updateSources();
 }
 
 void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
@@ -73,7 +65,8 @@ void SportsViews::registerWith(WindowRouter& router, SportsModel& sports) {
 }
 
 SportsViews::SportsViews(WindowRouter& router, app::AppModel& model, app::HouseholdSport& scores)
-    : sports_(sportsPortOf(model, scores, router)),
+    : desk_(model, scores.scores, router),
+      sports_(model.doors(), scores.scores, scores.teams, desk_, SportsClock::local()),
       // Queued: a load may answer inside the read that started it.
       watch_(router.inSight().watch([this] {
           QMetaObject::invokeMethod(&sports_, [this] { sports_.refresh(); }, Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/sports/SportsDesk.hpp"
 #include "ui/sports/SportsModel.hpp"
 
 #include <functional>
@@ -10,11 +11,31 @@
 namespace kobble::app {
 class AppModel;
 class HouseholdSport;
-}
+class ScoresModel;
+} // namespace kobble::app
 
 namespace kobble::ui {
 
 class WindowRouter;
+
+// The sports app's desk over the running model, the household's sport and the router: the
+// model's switches and helpers, the router's windows.
+class ModelSportsDesk final : public SportsDesk {
+public:
+    ModelSportsDesk(app::AppModel& model, app::ScoresModel& scores, WindowRouter& router)
+        : model_(model), scores_(scores), router_(router) {}
+
+    const protocol::ServiceSwitches& switches() const override;
+    void turnOnScores() override;
+    void openPrivacy() override;
+    void openGame(const std::string& game) override;
+    void saveTeams(const std::vector<helpers::FollowedTeam>& teams) override;
+
+private:
+    app::AppModel& model_;
+    app::ScoresModel& scores_;
+    WindowRouter& router_;
+};
 
 // The panel's sports app ("SportsApp") and its view model on the application model and the
 // household's sport. Lives as long as the router and the model.
@@ -24,13 +45,13 @@ public:
     static void registerWith(WindowRouter& router, SportsModel& sports);
 
 private:
+    ModelSportsDesk desk_;
     SportsModel sports_;
     // The household (the cheering pets, the snapshot's games), the settings and the teams' loads
     // all redraw the page.
     std::shared_ptr<const std::function<void()>> watch_;
 };
 
-SportsModel::Port sportsPortOf(app::AppModel& model, app::HouseholdSport& scores, WindowRouter& router);
 // Names joined as the locale lists them ("Bo and Pip" in English).
 std::string joinedNames(const std::vector<std::string>& names, const std::string& locale);
 

@@ -1,8 +1,11 @@
 #include "ui/sports/TeamsScreenState.hpp"
 
+#include "app/scores/ScoresModel.hpp"
 #include "content/text/Localization.hpp"
 #include "core/text/Graphemes.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
+#include "ui/sports/SportsDesk.hpp"
+#include "ui/sports/SportsViews.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +21,13 @@ std::string leagueName(const std::string& code) { return helpers::ScoreLeagues::
 bool cheersFor(const helpers::FollowedTeam& team, const brain::Pet& pet) {
     const auto& zida = team.zida;
     return zida && std::ranges::find(*zida, pet.id.text()) != zida->end();
+}
+
+// How many teams are held for the league; none when it holds no entry.
+std::optional<std::size_t> heldCount(const app::ScoreTeams& teams, const std::string& league) {
+    const auto& held = teams.teams();
+    const auto found = held.find(league);
+    return found == held.end() ? std::nullopt : std::optional(found->second.size());
 }
 
 } // namespace
@@ -42,6 +52,8 @@ void TeamsScreenState::setOutcome(std::optional<ActionOutcome> outcome) {
     changed();
 }
 
+std::vector<helpers::FollowedTeam> TeamsScreenState::followed() const { return scores_.allFollowedTeams(); }
+
 bool TeamsScreenState::isFollowed(const std::string& teamID) const { return stored(teamID).has_value(); }
 
 std::optional<helpers::FollowedTeam> TeamsScreenState::stored(const std::string& teamID) const {
@@ -59,7 +71,7 @@ void TeamsScreenState::pick(const helpers::FollowedTeam& team) {
         return changed();
     }
     teams.push_back(team);
-    port_.save(teams);
+    desk_.saveTeams(teams);
     std::string detail = leagueName(team.league);
     if (const auto sentence = cheerersSentence(stored(team.id))) detail += " \u00B7 " + *sentence;
     outcome_ = ActionOutcome::success(L("Following {team}", {{"team", team.name}}), detail);
@@ -70,7 +82,7 @@ void TeamsScreenState::remove(const helpers::FollowedTeam& team) {
     auto teams = followed();
     std::erase_if(teams, [&team](const helpers::FollowedTeam& t) { return t.id == team.id; });
     atLimit_ = false;
-    port_.save(teams);
+    desk_.saveTeams(teams);
     outcome_ = ActionOutcome::success(L("Stopped following {team}", {{"team", team.name}}), leagueName(team.league));
     changed();
 }
@@ -78,7 +90,7 @@ void TeamsScreenState::remove(const helpers::FollowedTeam& team) {
 void TeamsScreenState::toggleCheerer(const brain::Pet& pet, const helpers::FollowedTeam& team) {
     const bool wasCheering = cheersFor(team, pet);
     const content::TextValues names{{"pet", pet.name}, {"team", team.name}};
-    if (port_.toggleCheerer(pet, team.id)) {
+    if (scores_.toggleCheerer(pet, team.id)) {
         fullTeam_.reset();
         outcome_ = ActionOutcome::success(
             wasCheering ? L("{pet} stopped cheering for {team}", names) : L("{pet} cheers for {team}", names),
@@ -103,7 +115,7 @@ void TeamsScreenState::showLeague(bool force, std::function<bool()> cancelled) {
     }
     // A load that answers after this state is gone finds nothing to tell.
     const std::weak_ptr<char> alive = alive_;
-    port_.loadTeams(league, force, [this, alive, league, reported, cancelled = std::move(cancelled)](app::ScoreTeamsLoad load) {
+    teams_.load(league, force, [this, alive, league, reported, cancelled = std::move(cancelled)](app::ScoreTeamsLoad load) {
         if (alive.expired()) return;
         // Unreported, the screen still shows what the load brought.
         if (!reported) return changed();
@@ -111,7 +123,7 @@ void TeamsScreenState::showLeague(bool force, std::function<bool()> cancelled) {
             if (outcome_ && outcome_->kind == ActionOutcome::Kind::working) setOutcome(std::nullopt);
             return;
         }
-        report(league, load, port_.heldTeams(league));
+        report(league, load, heldCount(teams_, league));
     });
 }
 
@@ -149,7 +161,7 @@ ActionOutcome TeamsScreenState::leagueShown(const std::string& leagueName, std::
 }
 
 std::vector<brain::Pet> TeamsScreenState::cheerers(const helpers::FollowedTeam& team) const {
-    std::vector<brain::Pet> pets = port_.cheeringZida();
+    std::vector<brain::Pet> pets = scores_.cheeringZida();
     std::erase_if(pets, [&team](const brain::Pet& pet) { return !cheersFor(team, pet); });
     return pets;
 }
@@ -160,7 +172,7 @@ std::optional<std::string> TeamsScreenState::cheerersSentence(const std::optiona
     if (pets.empty()) return std::nullopt;
     std::vector<std::string> names;
     for (const brain::Pet& pet : pets) names.push_back(pet.name);
-    const content::TextValues values{{"names", port_.joinNames(names)}};
+    const content::TextValues values{{"names", joinedNames(names, locale_)}};
     return pets.size() == 1 ? L("{names} cheers for it.", values) : L("{names} cheer for it.", values);
 }
 

@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
+namespace kobble::app {
+class ScoresModel;
+}
+
 namespace kobble::ui {
+
+class SportsDesk;
 
 // The teams screen's state and logic: the league the finder shows, the team search, the message
 // of the last action, and following, unfollowing and choosing a team's cheering pets. The
@@ -25,25 +31,12 @@ public:
     static constexpr std::int64_t queryLimit = 64; // user-perceived characters
     static constexpr std::string_view defaultLeague = "PL";
 
-    struct Port {
-        // The stored followed teams, decoded, all of them.
-        std::function<std::vector<helpers::FollowedTeam>()> followed;
-        // Stores a new list with its cheering pets filled in; a list that is not empty turns live
-        // scores on.
-        std::function<void(const std::vector<helpers::FollowedTeam>&)> save;
-        std::function<std::vector<brain::Pet>()> cheeringZida;
-        // The model's toggle: false when it refuses (the last cheerer, a fourth).
-        std::function<bool(const brain::Pet&, const std::string& teamID)> toggleCheerer;
-        std::function<void(const std::string& league, bool force, std::function<void(app::ScoreTeamsLoad)>)> loadTeams;
-        // How many teams the model holds for the league; none when it holds no entry.
-        std::function<std::optional<std::size_t>(const std::string& league)> heldTeams;
-        // Names joined as the locale lists them: "Bo and Pip".
-        std::function<std::string(const std::vector<std::string>&)> joinNames;
-        // Told after every change of the state.
-        std::function<void()> changed = [] {};
-    };
-
-    explicit TeamsScreenState(Port port) : port_(std::move(port)) {}
+    // The followed teams and their cheering pets come from the household's sport (`scores`), the
+    // leagues' teams from `teams`; a new list is stored through `desk`; names are joined as
+    // `locale` lists them ("Bo and Pip"); `changed` is told after every change of the state.
+    TeamsScreenState(app::ScoresModel& scores, app::ScoreTeams& teams, SportsDesk& desk, std::string locale,
+                     std::function<void()> changed)
+        : scores_(scores), teams_(teams), desk_(desk), locale_(std::move(locale)), changed_(std::move(changed)) {}
 
     const std::string& league() const { return league_; }
     // A different code is announced: its load reports in `outcome`.
@@ -56,7 +49,8 @@ public:
     const std::optional<ActionOutcome>& outcome() const { return outcome_; }
     void setOutcome(std::optional<ActionOutcome> outcome);
 
-    std::vector<helpers::FollowedTeam> followed() const { return port_.followed(); }
+    // The stored followed teams, all of them.
+    std::vector<helpers::FollowedTeam> followed() const;
     bool isFollowed(const std::string& teamID) const;
     // Follows the team, or stops following it when it is followed already.
     void pick(const helpers::FollowedTeam& team);
@@ -74,9 +68,13 @@ public:
 private:
     std::optional<helpers::FollowedTeam> stored(const std::string& teamID) const;
     void report(const std::string& league, app::ScoreTeamsLoad load, std::optional<std::size_t> count);
-    void changed() { port_.changed(); }
+    void changed() { changed_(); }
 
-    Port port_;
+    app::ScoresModel& scores_;
+    app::ScoreTeams& teams_;
+    SportsDesk& desk_;
+    std::string locale_;
+    std::function<void()> changed_;
     std::string league_{defaultLeague};
     std::string query_;
     bool atLimit_ = false;

@@ -47,16 +47,22 @@ brain::GuestStay stayOf(double warmth, std::vector<brain::GuestBond> bonds = {},
             .wantsHome = wantsHome};
 }
 
-// Notes the effects the glue shows on the stage.
-struct GuestsRig : FriendsRig {
+// The effects the stage was asked to show over pets.
+struct NotedEffects final : stage::StageBubbles {
     std::vector<std::pair<core::Uuid, brain::StageEffect>> effects;
+    void effect(const core::Uuid& pet, brain::StageEffect effect) override { effects.emplace_back(pet, effect); }
+};
+
+// Notes the effects the glue shows on the stage; the trips and guests follow the syncs.
+struct GuestsRig : FriendsRig {
+    NotedEffects bubbles;
+    std::vector<std::pair<core::Uuid, brain::StageEffect>>& effects = bubbles.effects;
     explicit GuestsRig(FriendsSetup setup) : FriendsRig(std::move(setup)) {
-        auto port = LiveFriends::portOf(*model, clipboard, sockets);
-        port.effect = [this](const core::Uuid& pet, brain::StageEffect effect) { effects.emplace_back(pet, effect); };
-        friends = std::make_shared<LiveFriends>(std::move(port), calls);
-        model->setFriends(friends);
+        followTrips();
+        modelHooks->install(bubbles);
         stage->lines.clear();
     }
+    ~GuestsRig() { modelHooks->remove(bubbles); }
     std::optional<brain::GuestStay> stay() const { return brain::travel::guest(model->engine()->brain, "v1"); }
 };
 

@@ -1,4 +1,7 @@
+#include "app/deliveries/DeliveryReceiving.hpp"
+#include "app/deliveries/ReceivingDesk.hpp"
 #include "app/fixtures/FriendsRig.hpp"
+#include "app/friends/FriendsSurroundings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +41,15 @@ TEST(LiveFriendsParting, TheModelsLanModeForgetsTheNotesAndLookAroundStops) {
     f.model->setLanMode(lan);
     f.model->setLookAround(look);
     // The glue as the program makes it, its parting reaching the model's services.
-    f.friends = std::make_shared<LiveFriends>(LiveFriends::portOf(*f.model, f.clipboard, f.sockets), f.calls);
+    // No delivery inbox: the syncs here bring no deliveries.
+    f.followTrips();
+    FriendsInbox inbox({}, std::make_shared<DeliveryReceiving>(f.model->doors(),
+                                                               std::make_unique<ModelReceivingDesk>(*f.model, nullptr, f.calls)),
+                       std::nullopt);
+    f.friends = std::make_shared<LiveFriends>(
+        f.model->doors(), std::make_unique<ModelFriendsSurroundings>(*f.model, f.clipboard),
+        std::make_unique<test::ModelFollowersWithoutLan>(*f.model, f.trips, std::move(inbox)), f.calls,
+        f.sockets);
     f.model->setFriends(f.friends);
 
     run(f, [&] { f.friends->removeFriend(friendNamed("ana", "Ana"), [](FriendsOutcome) {}); });

@@ -138,13 +138,8 @@ struct TripsFixture {
 
 // The friends glue of a model with the trips and guests built in, as the program wires them.
 struct TripsRig : FriendsRig {
-    std::shared_ptr<FriendTrips> trips;
     explicit TripsRig(const Household& household) : FriendsRig({.household = household}) {
-        auto port = LiveFriends::portOf(*model, clipboard, sockets);
-        trips = std::make_shared<FriendTrips>(model->doors(), std::make_unique<ModelTripsSurroundings>(*model));
-        port.later = withTrips({}, trips);
-        friends = std::make_shared<LiveFriends>(std::move(port), calls);
-        model->setFriends(friends);
+        followTrips();
         stage->spoken.clear();
     }
     const brain::Brain& brain() const { return model->engine()->brain; }

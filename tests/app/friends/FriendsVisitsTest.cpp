@@ -37,13 +37,11 @@ struct NotedBubbles final : stage::StageBubbles {
     }
 };
 
-// Pip out on the desktop (and Lu, when asked), with `edit` applied to Pip; the errands and the
-// guests on the desktop are the test's.
+// Pip out on the desktop (and Lu, when asked), with `edit` applied to Pip, and the trips and
+// guests following the syncs.
 struct VisitsRig : FriendsRig {
     inline static core::Uuid pip;
-    std::set<core::Uuid> onErrand;
-    std::map<std::string, core::Uuid> guests;
-    std::vector<std::string> announced;
+    std::vector<std::string>& announced = shell->announced;
     NotedBubbles bubbles;
 
     explicit VisitsRig(std::function<void(brain::testing::BrainFixture&, brain::Pet&)> edit = {},
@@ -54,15 +52,7 @@ struct VisitsRig : FriendsRig {
                                           if (edit) edit(f, f.pet(pip));
                                       },
                                   .online = online}) {
-        auto port = LiveFriends::portOf(*model, clipboard, sockets);
-        port.visits.onErrand = [this](const core::Uuid& pet) { return onErrand.contains(pet); };
-        port.visits.guestOnStage = [this](const std::string& visit) -> std::optional<core::Uuid> {
-            const auto found = guests.find(visit);
-            return found == guests.end() ? std::nullopt : std::optional(found->second);
-        };
-        port.visits.announce = [this](const std::string& text) { announced.push_back(text); };
-        friends = std::make_shared<LiveFriends>(std::move(port), calls);
-        model->setFriends(friends);
+        followTrips();
         modelHooks->install(bubbles);
         delayed.clear();
     }

@@ -95,7 +95,7 @@ TEST(HeldFetching, WhatIsNotWantedOrAlreadyGoneIsNotFetched) {
     EXPECT_TRUE(t.held->fetchQueue().empty()) << "a file already gone is dropped without a word";
     EXPECT_TRUE(t.rig.stage.said.empty());
 
-    t.rig.fetchScreenshots = true;
+    t.rig.doors.settings.screenshotsFolder = t.folder.string();
     t.held->fetchIfWanted(signals::event::ScreenshotReady{.name = "shot.png", .url = "file://" + t.file("shot.png")});
     ASSERT_NE(t.item(), nullptr);
     EXPECT_EQ(t.item()->source, HeldSource::screenshot);

@@ -1,5 +1,6 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/doors/MainTimer.hpp"
 #include "app/fixtures/HeldRig.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
@@ -299,15 +300,15 @@ TEST(HeldHelp, AStrainedPetAsksOnItsOwnNowAndThen) {
     EXPECT_TRUE(light.rig.delayed.empty());
 }
 
-TEST(HeldHelpPort, TheHouseholdAnswersOnTheBrainThreadAndShowsItsAnswer) {
+TEST(ModelHeldSurroundings, TheHouseholdAnswersOnTheBrainThreadAndShowsItsAnswer) {
     test::ModelFixture f;
     f.store(2);
     auto& model = f.make();
     const auto pets = model.engine()->brain.household.outZida();
     ASSERT_EQ(pets.size(), 2u);
-    const auto port = heldHelpPortOf(model);
+    ModelHeldSurroundings around(model);
     std::vector<std::optional<bool>> answers;
-    port.answer(pets[0].id, pets[1].id, [&](std::optional<bool> accepted) { answers.push_back(accepted); });
+    around.answerHoldRequest(pets[0].id, pets[1].id, [&](std::optional<bool> accepted) { answers.push_back(accepted); });
     EXPECT_TRUE(answers.empty());
     f.settle();
     ASSERT_EQ(answers.size(), 1u);
@@ -323,7 +324,7 @@ TEST(HeldHelpPort, TheHouseholdAnswersOnTheBrainThreadAndShowsItsAnswer) {
     });
     EXPECT_TRUE(spoken) << "the helper's own answer is shown";
 
-    port.later(LiveHeldItems::answerDelay, [] {});
+    model.doors().timer.later(LiveHeldItems::answerDelay, [] {});
     EXPECT_EQ(f.runDelayed(), std::vector{LiveHeldItems::answerDelay});
 }
 

@@ -42,11 +42,11 @@ TEST(LiveBringBack, BringsItBackWhenDueWithACardAndAChime) {
     t.rig.stage.sounds.clear(); // the pop of taking it
     t.rig.f.advance(3599);
     t.tick();
-    EXPECT_TRUE(t.rig.cards.empty());
+    EXPECT_TRUE(t.rig.cards().empty());
     t.rig.f.advance(1);
     t.tick();
-    ASSERT_EQ(t.rig.cards.size(), 1u);
-    const auto& card = t.rig.cards.front();
+    ASSERT_EQ(t.rig.cards().size(), 1u);
+    const auto card = t.rig.cards().front();
     EXPECT_EQ(card.card.title, "Miso brought back flight confirmation 4471");
     EXPECT_EQ(card.card.tag, "BROUGHT BACK");
     ASSERT_EQ(card.card.actions.size(), 2u);
@@ -62,7 +62,7 @@ TEST(LiveBringBack, BringsItBackWhenDueWithACardAndAChime) {
 
     t.rig.f.advance(60);
     t.tick();
-    EXPECT_EQ(t.rig.cards.size(), 1u);
+    EXPECT_EQ(t.rig.cards().size(), 1u);
     t.held->bringBackLater(id, t.now().adding(3600)); // the card's "In an hour"
     EXPECT_EQ(t.item(t.miso).returnAt, t.now().adding(3600));
 }
@@ -74,17 +74,17 @@ TEST(LiveBringBack, APetAwayBringsItWhenItComesBackOut) {
     t.setStatus(t.miso, brain::PetStatus(brain::PetStatus::InBox{}));
     t.rig.f.advance(900);
     t.tick();
-    EXPECT_TRUE(t.rig.cards.empty());
+    EXPECT_TRUE(t.rig.cards().empty());
     EXPECT_TRUE(t.item(t.miso).scheduled()) << "the promise waits for the pet";
     EXPECT_TRUE(t.rig.start()->items().front().returnAt) << "and is still stored";
 
     t.rig.f.advance(3 * 3600);
     t.tick();
-    EXPECT_TRUE(t.rig.cards.empty());
+    EXPECT_TRUE(t.rig.cards().empty());
     t.setStatus(t.miso, brain::PetStatus(brain::PetStatus::Out{}));
     t.tick();
-    ASSERT_EQ(t.rig.cards.size(), 1u);
-    EXPECT_EQ(t.rig.cards.front().params.at("held"), id.text());
+    ASSERT_EQ(t.rig.cards().size(), 1u);
+    EXPECT_EQ(t.rig.cards().front().params.at("held"), id.text());
 }
 
 TEST(LiveBringBack, WaitsWhileThePetsKeepQuietAndBringsOneATick) {
@@ -99,14 +99,14 @@ TEST(LiveBringBack, WaitsWhileThePetsKeepQuietAndBringsOneATick) {
     t.rig.quiet = false;
     t.rig.stage.hidden = true;
     t.tick();
-    EXPECT_TRUE(t.rig.cards.empty());
+    EXPECT_TRUE(t.rig.cards().empty());
     t.rig.stage.hidden = false;
     t.tick();
-    ASSERT_EQ(t.rig.cards.size(), 1u);
-    EXPECT_EQ(t.rig.cards[0].params.at("held"), first.text());
+    ASSERT_EQ(t.rig.cards().size(), 1u);
+    EXPECT_EQ(t.rig.cards()[0].params.at("held"), first.text());
     t.tick();
-    ASSERT_EQ(t.rig.cards.size(), 2u);
-    EXPECT_EQ(t.rig.cards[1].params.at("held"), second.text());
+    ASSERT_EQ(t.rig.cards().size(), 2u);
+    EXPECT_EQ(t.rig.cards()[1].params.at("held"), second.text());
 }
 
 TEST(LiveBringBack, AnAppComingToTheFrontOrTheEndOfFocusMakesItDue) {
@@ -121,19 +121,19 @@ TEST(LiveBringBack, AnAppComingToTheFrontOrTheEndOfFocusMakesItDue) {
     t.held->scheduleBringBackAtFocusEnd(byFocus);
 
     t.tick();
-    EXPECT_TRUE(t.rig.cards.empty()) << "the promised app stayed in front: no change seen";
+    EXPECT_TRUE(t.rig.cards().empty()) << "the promised app stayed in front: no change seen";
     t.snapshot.frontAppDesktopId = "firefox";
     t.tick();
     t.snapshot.frontAppDesktopId = "org.gnome.TextEditor";
     t.tick();
-    ASSERT_EQ(t.rig.cards.size(), 1u);
-    EXPECT_EQ(t.rig.cards[0].params.at("held"), byApp.text());
+    ASSERT_EQ(t.rig.cards().size(), 1u);
+    EXPECT_EQ(t.rig.cards()[0].params.at("held"), byApp.text());
     EXPECT_TRUE(t.item(t.tofu).scheduled());
 
     t.rig.focus = false;
     t.tick();
-    ASSERT_EQ(t.rig.cards.size(), 2u);
-    EXPECT_EQ(t.rig.cards[1].params.at("held"), byFocus.text());
+    ASSERT_EQ(t.rig.cards().size(), 2u);
+    EXPECT_EQ(t.rig.cards()[1].params.at("held"), byFocus.text());
 }
 
 TEST(LiveBringBack, MenuRowsPromiseAndCancel) {
@@ -243,7 +243,7 @@ TEST(LiveBringBack, TheWindowPromisesAnAppsOpeningOrATimeOfDay) {
     held->bringBackTick(snapshot, rig.f.clock->now());
     snapshot.frontAppDesktopId = "firefox";
     held->bringBackTick(snapshot, rig.f.clock->now());
-    EXPECT_EQ(rig.cards.size(), 1u) << "opening Firefox brings it back";
+    EXPECT_EQ(rig.cards().size(), 1u) << "opening Firefox brings it back";
 
     const auto [_, atTime] = ask();
     atTime({.button = 0, .choice = ready + 1, .hour = 7, .minute = 45});

@@ -34,7 +34,7 @@ struct HandedBack final : HelpersGlue {
 };
 
 // The scenes over a fake stage, with a clock of their own that a test moves on by hand.
-struct Flights {
+struct Flights final : CardStage {
     FakeAirport airport;
     test::FakeDoors doors;
     HandedBack cards;
@@ -42,16 +42,23 @@ struct Flights {
     std::vector<double> calledOut;
     double now = 0;
     std::vector<std::pair<double, std::function<void()>>> waiting;
-    CardStage stage{.towerLine =
-                        [this](const brain::LineRequest& request) {
-                            towerAsked.push_back(request);
-                            return std::optional<std::string>(request.key + " " + request.params.at("number"));
-                        },
-                    .callEveryoneIn = [this](double seconds) { calledOut.push_back(seconds); },
-                    .later = [this](double seconds, std::function<void()> job) { waiting.emplace_back(now + seconds, std::move(job)); }};
-    FlightScenes scenes{doors.doors(), stage, cards};
+    FlightScenes scenes{doors.doors(), *this, cards};
 
     Flights() { doors.stageHooks.install(airport); }
+
+    // The stage of the cards: the tower answers with its key and the flight's number; nothing
+    // else of a card is played here.
+    std::optional<std::string> towerLine(const brain::LineRequest& request) override {
+        towerAsked.push_back(request);
+        return request.key + " " + request.params.at("number");
+    }
+    void callEveryoneIn(double seconds) override { calledOut.push_back(seconds); }
+    void later(double seconds, std::function<void()> job) override { waiting.emplace_back(now + seconds, std::move(job)); }
+    std::optional<std::string> line(const brain::Pet&, const brain::LineRequest&) override { return std::nullopt; }
+    void voice(const core::Uuid&) override {}
+    stage::StagePet stagePet(const brain::Pet& pet) const override { return {.id = pet.id, .name = pet.name}; }
+    void showCard(const helpers::HelperAlert&, std::string_view) override {}
+    bool scoreScene(const helpers::HelperAlert&) override { return false; }
 
     void advance(double seconds) {
         now += seconds;

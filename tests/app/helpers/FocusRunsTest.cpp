@@ -63,7 +63,7 @@ struct DeskAndShortcuts final : FocusSurroundings {
 
 // Runs over the fake doors' household, which the test fills and whose day the runs' changes
 // write, with a clock the test moves and the helpers' options it sets.
-struct Runs {
+struct Runs final : FocusCentre {
     test::FakeDoors doors;
     Desk desk;
     Cheers cheers;
@@ -74,17 +74,22 @@ struct Runs {
         {"study", {{"rhythm", "25/5"}, {"rounds", "3"}}}};
     std::vector<std::string> opened;
     int passes = 0;
-    FocusRuns runs{doors.doors(), std::make_unique<DeskAndShortcuts>(desk, opened),
-                   {.state = state,
-                    .options = [this](std::string_view id) { return helpers::HelperOptions(options[std::string(id)]); },
-                    .now = [this] { return clock; },
-                    .evaluate = [this] { ++passes; }}};
+    FocusRuns runs{doors.doors(), std::make_unique<DeskAndShortcuts>(desk, opened), *this};
 
     Runs() {
         doors.settings.comfortSoftNudges = true;
         doors.runChanges = true;
         doors.stageHooks.install(cheers);
     }
+    // The centre the runs are lent: the test's state, options and clock, its passes counted.
+    helpers::HelperState& runState() override { return state; }
+    helpers::HelperOptions optionsOf(std::string_view id) const override {
+        const auto found = options.find(std::string(id));
+        return helpers::HelperOptions(found == options.end() ? std::map<std::string, content::JSONValue>{} : found->second);
+    }
+    core::Date now() const override { return clock; }
+    void evaluate() override { ++passes; }
+
     brain::Household& household() { return doors.f.brain.household; }
     // What the runs noted of the user's day.
     brain::DayActivity today() const {

@@ -49,9 +49,7 @@ struct Centre {
     test::FakeHelperSurroundings* around = nullptr; // of the centre made last
 
     HelperParts parts() {
-        return {.runs = [this](FocusRuns::Centre centre) {
-            return std::make_unique<FocusRuns>(doors.doors(), std::make_unique<NoDesk>(), std::move(centre));
-        }};
+        return {.focus = std::make_unique<NoDesk>()};
     }
     std::unique_ptr<LiveHelpers> make(content::HelperCatalog catalog = helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
                                       helpers::RuleMap rules = {}, std::optional<HelperParts> made = std::nullopt,
@@ -443,10 +441,8 @@ struct HeldLock final : signals::SleepBlocking {
 TEST(LiveHelpers, ThePetSittingUpIsTheAwakePet) {
     Centre centre;
     HelperParts parts = centre.parts();
-    parts.sitUp = [&centre](const AgentRuns& agents) {
-        return std::make_unique<SitUp>(centre.doors.doors(), std::make_unique<test::CalmSitUp>(), std::make_shared<HeldLock>(),
-                                       agents);
-    };
+    parts.sitUp = std::make_unique<test::CalmSitUp>();
+    parts.sleepLock = std::make_shared<HeldLock>();
     const auto live = centre.make(helpers::test::catalogOf({}), {}, std::move(parts));
     EXPECT_EQ(live->awakePet(), std::nullopt);
     ASSERT_TRUE(live->startSitUp(30, false));

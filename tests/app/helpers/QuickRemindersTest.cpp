@@ -1,4 +1,6 @@
 #include "app/helpers/runs/QuickReminders.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "core/time/ClockStyle.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/phrases/ReminderPhrase.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -26,44 +28,45 @@ struct Scheduled {
     bool operator==(const Scheduled&) const = default;
 };
 
-// The reminders over a clock the test moves, with every outlet written down and the delayed
-// jobs kept until the test runs them.
-struct Desk {
-    std::shared_ptr<persistence::AppDatabase> db = *persistence::AppDatabase::inMemory();
-    core::Date clock = at();
-    bool mayWrite = true;
-    bool alsoToTasks = false;
+// The reminders over the fake doors, whose clock the test moves, with every outlet written down
+// and the delayed jobs kept until the test runs them.
+struct Desk final : ReminderOutlets {
+    test::FakeDoors doors;
+    std::shared_ptr<persistence::AppDatabase>& db = doors.database;
+    bool& mayWrite = doors.writable;
     std::vector<helpers::HelperState::QuickReminder> list;
     std::vector<Scheduled> scheduled;
     std::vector<std::string> withdrawn;
-    std::vector<std::pair<double, std::function<void()>>> waiting;
+    std::vector<std::pair<double, std::function<void()>>>& waiting = doors.waiting;
     std::vector<std::string> confirmed;
     std::vector<std::string> tasks;
     int starters = 0;
-    std::unique_ptr<QuickReminders> reminders = make();
+    std::unique_ptr<QuickReminders> reminders;
 
+    Desk() {
+        db = *persistence::AppDatabase::inMemory();
+        setClock(at());
+        reminders = make();
+    }
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+
+    void setClock(core::Date date) { doors.f.clock->set(date); }
     std::unique_ptr<QuickReminders> make() {
-        QuickReminders::Outlets outlets{
-            .schedule = [this](const std::string& id, const std::string& title, const std::string& body,
-                               core::Date when) { scheduled.push_back({id, title, body, when}); },
-            .withdraw = [this](const std::string& id) { withdrawn.push_back(id); },
-            .later = [this](double seconds, std::function<void()> job) { waiting.emplace_back(seconds, std::move(job)); },
-            .confirm = [this](const std::string& when) { confirmed.push_back(when); },
-            .started = [this] { ++starters; },
-            .copyToTasks = [this](const std::string& title, core::Date) { tasks.push_back(title); }};
-        return std::make_unique<QuickReminders>(
-            QuickReminders::Port{.database = db,
-                                 .now = [this] { return clock; },
-                                 .calendar = [] { return utc(); },
-                                 .mayWrite = [this] { return mayWrite; },
-                                 .alsoToTasks = [this] { return alsoToTasks; },
-                                 .outlets = std::move(outlets)},
-            list);
+        return std::make_unique<QuickReminders>(doors.doors(), *this, core::ClockStyle::current().locale, list);
     }
     void runWaiting() {
         auto jobs = std::exchange(waiting, {});
         for (auto& job : jobs) job.second();
     }
+
+    void schedule(const std::string& id, const std::string& title, const std::string& body, core::Date when) override {
+        scheduled.push_back({id, title, body, when});
+    }
+    void withdraw(const std::string& id) override { withdrawn.push_back(id); }
+    void confirm(const std::string& when) override { confirmed.push_back(when); }
+    void started() override { ++starters; }
+    void copyToTasks(const std::string& title, core::Date) override { tasks.push_back(title); }
 };
 
 // The database as on a full disk: it may not grow by a page, and the reminder table's pages are
@@ -164,11 +167,11 @@ TEST(QuickReminders, ARepeatMovesOnAfterItsDeliveryToTheNextDateAhead) {
     };
     for (const auto& c : cases) {
         Desk desk;
-        desk.clock = c.due.adding(-3600);
+        desk.setClock(c.due.adding(-3600));
         ASSERT_TRUE(desk.reminders->add("stretch", c.due, std::string(c.rule))) << c.name;
         const auto id = desk.list.front().id;
         desk.scheduled.clear();
-        desk.clock = c.delivered;
+        desk.setClock(c.delivered);
         desk.reminders->delivered(id.text());
         EXPECT_EQ(desk.withdrawn, std::vector{id.text()}) << c.name << ": the pet has told it";
         ASSERT_EQ(desk.waiting.size(), 1U) << c.name;
@@ -244,9 +247,8 @@ TEST(QuickReminders, APhraseLongerThanALineIsRefusedUnread) {
 
 TEST(QuickReminders, ANotificationWaitsForAReminderAheadAndGoesWhenItIsDone) {
     Desk desk;
-    desk.alsoToTasks = true;
-    ASSERT_TRUE(desk.reminders->add("stretch", at(1800), std::nullopt));
-    ASSERT_TRUE(desk.reminders->add("now", at(1), std::nullopt));
+    ASSERT_TRUE(desk.reminders->add("stretch", at(1800), std::nullopt, true));
+    ASSERT_TRUE(desk.reminders->add("now", at(1), std::nullopt, true));
     const auto id = desk.list.front().id.text();
     EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id, "stretch", "You asked me at 10:00\u202FAM", at(1810)}}))
         << "ten seconds late, for a pet to bring it first; one a second away gets none";
@@ -273,7 +275,7 @@ TEST(QuickReminders, PendingRemindersSurviveEitherKindOfExitWithTheirNotificatio
         if (!killed) first.reset();
 
         Desk again;
-        again.clock = at(1500); // "stretch" came due while Kobble was away
+        again.setClock(at(1500)); // "stretch" came due while Kobble was away
         again.db = *persistence::AppDatabase::open(file);
         again.reminders = again.make();
         again.reminders->load();

@@ -53,6 +53,15 @@ struct Service {
     void index(const json& packs) { answers["v1/packs"] = {200, json{{"packs", packs}}.dump()}; }
 };
 
+// The sync's downloads, asked of the test's service.
+struct Line final : PackDownloads {
+    explicit Line(Service& service) : service(service) {}
+    Service& service;
+    void get(const std::string& url, std::function<void(std::optional<PackReply>)> done) override {
+        service.get(url, std::move(done));
+    }
+};
+
 struct Syncing {
     QTemporaryDir folder;
     content::test::PackSigner signer;
@@ -66,8 +75,8 @@ struct Syncing {
                      .domain = "kobble.test",
                      .serviceBase = base,
                      .store = store,
-                     .trial = [] { return shipped(); },
-                     .get = [this](const std::string& url, auto done) { service.get(url, std::move(done)); }},
+                     .trial = [] { return shipped(); }},
+                    std::make_unique<Line>(service),
                     {}};
 
     void offer(const std::string& id, std::int64_t version, const std::string& innerId = "") {
@@ -199,11 +208,10 @@ TEST(LivePacks, AnIndexThatCannotBeReadChangesNothing) {
 TEST(LivePacks, NothingRunsWithoutAKeyAServiceOrARealDomain) {
     Syncing s;
     s.service.index(json::array());
-    for (auto port : {LivePacks::Port{.key = std::nullopt, .domain = "kobble.test", .serviceBase = base},
-                      LivePacks::Port{.key = s.signer.keys.publicKey, .domain = "kobble.test"},
-                      LivePacks::Port{.key = s.signer.keys.publicKey, .domain = "example.com", .serviceBase = base}}) {
-        port.get = [&s](const std::string& url, auto done) { s.service.get(url, std::move(done)); };
-        LivePacks packs(s.doors.doors().online, std::move(port), {});
+    for (auto setup : {LivePacks::Setup{.key = std::nullopt, .domain = "kobble.test", .serviceBase = base},
+                       LivePacks::Setup{.key = s.signer.keys.publicKey, .domain = "kobble.test"},
+                       LivePacks::Setup{.key = s.signer.keys.publicKey, .domain = "example.com", .serviceBase = base}}) {
+        LivePacks packs(s.doors.doors().online, std::move(setup), std::make_unique<Line>(s.service), {});
         EXPECT_FALSE(packs.configured());
         packs.syncPacks();
     }

@@ -17,7 +17,7 @@ TEST(MatchDay, DressesTheHouseholdOnceForAFollowedGameWithinTheHour) {
     const auto fan = rig.addPet("Fan", brain::PetStatus{brain::petstatus::Out{}}, "yours");
     const auto rival = rig.addPet("Rival", brain::PetStatus{brain::petstatus::Out{}}, "rival");
     rig.follow({{.id = "Harbour-id", .tla = "HAR", .name = "Harbour", .league = "PL"}});
-    const double now = rig.now.secondsSince1970;
+    const double now = rig.now().secondsSince1970;
     rig.games = {test::scoreGame("postponed", now + 60, Status::postponed),
                  test::scoreGame("later", now + 3600, Status::scheduled),
                  test::scoreGame("soon", now + 3540, Status::scheduled, "Hill", "Harbour")};
@@ -43,7 +43,7 @@ TEST(MatchDay, DressesTheHouseholdOnceForAFollowedGameWithinTheHour) {
 TEST(MatchDay, SendsTheKitsEvenWhenNobodyCheersAndFallsBackWithoutColours) {
     test::ScoresRig rig;
     rig.follow({{.id = "Harbour-id", .tla = "HAR", .name = "Harbour", .league = "PL"}});
-    rig.games = {test::scoreGame("g", rig.now.secondsSince1970 - 60, Status::live)};
+    rig.games = {test::scoreGame("g", rig.now().secondsSince1970 - 60, Status::live)};
     rig.scores.matchDayTick();
     rig.service.answer(ScoresReply{500, ""});
     ASSERT_EQ(rig.acted.size(), 1U);

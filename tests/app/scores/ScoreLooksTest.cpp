@@ -11,7 +11,7 @@ using Kind = stage::SportsMoment::Kind;
 TEST(ScoreLooks, CountsDownTheLastHalfHourBeforeAKickOff) {
     test::ScoresRig rig;
     rig.follow({});
-    const double now = rig.now.secondsSince1970;
+    const double now = rig.now().secondsSince1970;
     const struct {
         double ahead;
         std::optional<std::string> time;
@@ -36,8 +36,8 @@ TEST(ScoreLooks, CountsDownTheLastHalfHourBeforeAKickOff) {
 TEST(ScoreLooks, TurnsThroughTheLiveGamesEveryEightSeconds) {
     test::ScoresRig rig;
     rig.follow({});
-    rig.now = core::Date{1'800'000'000}; // a multiple of 8 and of 24
-    const double start = rig.now.secondsSince1970 - 600;
+    rig.f.clock->set(core::Date{1'800'000'000}); // a multiple of 8 and of 24
+    const double start = rig.now().secondsSince1970 - 600;
     rig.games = {test::scoreGame("c", start + 2, Status::live, "Cedar", "Dune"),
                  test::scoreGame("a", start, Status::halftime, "Alder", "Birch"),
                  test::scoreGame("b", start + 1, Status::live, "Elm", "Fir"),
@@ -50,7 +50,7 @@ TEST(ScoreLooks, TurnsThroughTheLiveGamesEveryEightSeconds) {
         if (turn == 1) {
             EXPECT_EQ(island->detail, "Premier League · 2/3");
         }
-        rig.now = core::Date{rig.now.secondsSince1970 + 8};
+        rig.f.clock->set(core::Date{rig.now().secondsSince1970 + 8});
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"ALD", "ELM", "CED"}));
 }

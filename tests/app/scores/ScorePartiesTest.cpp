@@ -37,7 +37,7 @@ TEST(ScoreParties, AComebackThenAStreakButNeverASecondComeback) {
                  {alert("final", 4, 1, "home"), Kind::final, "BIG WIN!"}};
     for (const auto& step : steps) {
         EXPECT_EQ(word(rig, step.params, step.kind), step.word) << step.params.at("scoreline");
-        rig.now = core::Date{rig.now.secondsSince1970 + 900};
+        rig.f.clock->set(core::Date{rig.now().secondsSince1970 + 900});
     }
     EXPECT_EQ(rig.scores.partyTracks().at("g1").worstMargin, -1);
 }
@@ -63,7 +63,7 @@ TEST(ScoreParties, FinalsAndQuickGoalsOfAFreshGame) {
         std::optional<std::string> last;
         for (const auto& [params, kind] : c.alerts) {
             last = word(rig, params, kind);
-            rig.now = core::Date{rig.now.secondsSince1970 + c.apart};
+            rig.f.clock->set(core::Date{rig.now().secondsSince1970 + c.apart});
         }
         EXPECT_EQ(last, c.last) << c.alerts.back().first.at("scoreline") << " after " << c.alerts.size();
     }

@@ -1,5 +1,6 @@
 #include "app/scores/ScoreScenes.hpp"
 #include "app/fixtures/ScoresRig.hpp"
+#include "app/glue/cast/CastPresence.hpp"
 #include "helpers/scores/TeamPalette.hpp"
 #include "stage/hooks/StageScenes.hpp"
 
@@ -32,33 +33,39 @@ struct Stage final : stage::StageScenes {
     }
 };
 
-struct Scenes {
-    test::ScoresRig rig;
-    Stage stage;
+// The cast as the score scenes meet it: the household's pets out are on the stage, and each call
+// that brings the rest out is noted.
+struct Cast final : CastPresence {
+    const brain::Household& household;
     std::vector<double> calls;
-    std::vector<std::string> announced;
-    bool cardShowing = false;
-    ScoreScenes scenes{
-        {.scores = rig.scores,
-         .household = [this]() -> const brain::Household& { return rig.household; },
-         .act = [this](brain::BrainInput input) { rig.acted.push_back(std::move(input)); },
-         .callEveryoneIn = [this](double seconds) { calls.push_back(seconds); },
-         .onStage = [this] { return rig.household.outZida(); },
-         .stage = [this]() -> stage::StageScenes& { return stage; },
-         .helperCardShowing = [this] { return cardShowing; },
-         .isOnStage = [](const core::Uuid&) { return true; },
-         .later = [this](double seconds,
-                         std::function<void()> job) { rig.timers.emplace_back(seconds, std::move(job)); },
-         .announce = [this](const std::string& text) { announced.push_back(text); },
-         .pick = [](std::size_t) { return std::size_t{0}; }}};
+    explicit Cast(const brain::Household& household) : household(household) {}
+    std::vector<brain::Pet> onStageZida() const override { return household.outZida(); }
+    stage::StagePet stagePet(const brain::Pet& pet) const override { return {.id = pet.id, .name = pet.name}; }
+    void callEveryoneIn(double seconds) override { calls.push_back(seconds); }
+    void endCallIn() override {}
+};
+
+struct Scenes {
+    Stage stage; // first: it outlives the hooks it is installed in
+    test::ScoresRig rig;
+    Cast cast{rig.household};
+    std::vector<double>& calls = cast.calls;
+    std::vector<std::string>& announced = rig.announced;
+    bool& cardShowing = rig.showingCard;
+    // Every style left to chance is the first of its choices.
+    ScoreScenes scenes{rig.doors(), rig.scores, cast, UniformDraw([] { return 0.0; })};
     core::Uuid fan = rig.addPet("Fan", brain::PetStatus{brain::petstatus::Out{}}, "yours");
     core::Uuid rival = rig.addPet("Rival", brain::PetStatus{brain::petstatus::Out{}}, "rival");
 
-    Scenes() { rig.follow({{.id = "h1", .tla = "HAR", .name = "Harbour", .league = "PL"}}); }
+    Scenes() {
+        rig.stageHooks.install(stage);
+        rig.follow({{.id = "h1", .tla = "HAR", .name = "Harbour", .league = "PL"}});
+    }
 
     bool play(std::map<std::string, std::string> params) {
+        const core::Date now = rig.now();
         helpers::HelperAlert alert = helpers::HelperAlert::make("scores", "k", helpers::Urgency::normal,
-                                                                {.title = "GOAL", .body = "Harbour 1–0"}, rig.now, rig.now);
+                                                                {.title = "GOAL", .body = "Harbour 1–0"}, now, now);
         alert.params = std::move(params);
         return scenes.playScoreScene(alert);
     }

@@ -1,8 +1,10 @@
 #include "app/scores/ScoreTeams.hpp"
 
+#include "app/fixtures/FakeDoors.hpp"
+#include "app/fixtures/ScoresRig.hpp"
+
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,20 +15,14 @@ const std::string twoTeams =
     R"({"teams":[{"id":"57","name":"Harbour City FC","short":"Harbour","tla":"HAR"},)"
     R"({"id":"61","name":"Hill Rovers","short":"Rovers","tla":"HIL","colors":"Blue / White"}]})";
 
-// The scores service as the teams see it: the leagues asked for, answered when the test says.
+// The teams over the scores service, the leagues asked for answered when the test says, and the
+// network's state of the fake doors.
 struct Service {
-    bool online = true;
-    bool served = true;
-    std::vector<std::string> asked;
-    std::deque<std::function<void(std::optional<ScoresReply>)>> waiting;
+    test::FakeDoors doors;
+    test::HeldScores scores;
     int told = 0;
     std::shared_ptr<const std::function<void()>> watcher = std::make_shared<const std::function<void()>>([this] { ++told; });
-    ScoreTeams teams{{.isOnline = [this] { return online; },
-                      .served = [this] { return served; },
-                      .fetch = [this](const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
-                          asked.push_back(league);
-                          waiting.push_back(std::move(done));
-                      }}};
+    ScoreTeams teams{doors.doors().online, scores};
 
     Service() { teams.watch(watcher); }
 
@@ -38,12 +34,7 @@ struct Service {
         teams.load(league, force, [this](ScoreTeamsLoad load) { ended = load; });
         return ended;
     }
-    // Answers the oldest request.
-    void answer(std::optional<ScoresReply> reply) {
-        auto done = std::move(waiting.front());
-        waiting.pop_front();
-        done(std::move(reply));
-    }
+    void answer(std::optional<ScoresReply> reply) { scores.answerTeams(std::move(reply)); }
 };
 
 TEST(ScoreTeams, ALoadStoresTheTeamsOnceAndAFailureSaysWhyAndKeepsThem) {
@@ -68,7 +59,7 @@ TEST(ScoreTeams, ALoadStoresTheTeamsOnceAndAFailureSaysWhyAndKeepsThem) {
         service.teams.load("PL", false, [&ended](ScoreTeamsLoad load) { ended = load; });
         EXPECT_EQ(service.teams.of("PL").loading, true) << c.what;
         EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::kept) << c.what << ": one request at a time";
-        EXPECT_EQ(service.asked, std::vector<std::string>{"PL"}) << c.what;
+        EXPECT_EQ(service.scores.teamsAsked, std::vector<std::string>{"PL"}) << c.what;
         service.answer(c.reply);
         EXPECT_EQ(ended, c.load) << c.what;
         const LeagueTeams shown = service.teams.of("PL");
@@ -89,7 +80,7 @@ TEST(ScoreTeams, ALoadStoresTheTeamsOnceAndAFailureSaysWhyAndKeepsThem) {
     EXPECT_EQ(held.teams[1].name, "Rovers");
     EXPECT_EQ(held.teams[1].league, "PL");
     EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::kept) << "held: nothing is asked";
-    EXPECT_EQ(service.asked.size(), 1u);
+    EXPECT_EQ(service.scores.teamsAsked.size(), 1u);
     // Forced, it asks again; a failure keeps what was held.
     (void)service.load("PL", true);
     service.answer(ScoresReply{500, ""});
@@ -103,9 +94,9 @@ TEST(ScoreTeams, ALoadStoresTheTeamsOnceAndAFailureSaysWhyAndKeepsThem) {
 
 TEST(ScoreTeams, OfflineOnlySaysWhyAndAskingAgainChangesNothing) {
     Service service;
-    service.online = false;
+    service.doors.online = false;
     EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::offline);
-    EXPECT_TRUE(service.asked.empty());
+    EXPECT_TRUE(service.scores.teamsAsked.empty());
     EXPECT_EQ(service.teams.of("PL").problem, std::string(ScoreTeams::offlineText));
     EXPECT_FALSE(service.teams.of("PL").canRetry) << "asking again offline cannot help";
     EXPECT_EQ(service.told, 1);
@@ -117,36 +108,34 @@ TEST(ScoreTeams, OfflineOnlySaysWhyAndAskingAgainChangesNothing) {
     Service held;
     (void)held.load("PL");
     held.answer(ScoresReply{200, twoTeams});
-    held.online = false;
+    held.doors.online = false;
     EXPECT_EQ(held.load("PL"), ScoreTeamsLoad::kept);
     EXPECT_FALSE(held.teams.problem());
 }
 
 TEST(ScoreTeams, AnAnswerAfterTheTeamsAreGoneChangesNothing) {
-    std::function<void(std::optional<ScoresReply>)> late;
+    test::FakeDoors doors;
+    test::HeldScores scores;
     bool ended = false;
     {
-        ScoreTeams teams{{.isOnline = [] { return true; },
-                          .fetch = [&late](const std::string&, std::function<void(std::optional<ScoresReply>)> done) {
-                              late = std::move(done);
-                          }}};
+        ScoreTeams teams{doors.doors().online, scores};
         teams.load("PL", false, [&ended](ScoreTeamsLoad) { ended = true; });
     }
-    ASSERT_TRUE(late);
-    late(ScoresReply{200, twoTeams});
+    ASSERT_EQ(scores.teamsWaiting.size(), 1u);
+    scores.answerTeams(ScoresReply{200, twoTeams});
     EXPECT_FALSE(ended);
 }
 
 TEST(ScoreTeams, WithoutAServiceNothingIsAskedAndTheProblemSaysSoWithoutATry) {
     Service service;
-    service.served = false;
+    service.scores.served = false;
     EXPECT_EQ(service.load("PL", true), ScoreTeamsLoad::unserved);
-    EXPECT_TRUE(service.asked.empty());
+    EXPECT_TRUE(service.scores.teamsAsked.empty());
     const LeagueTeams pl = service.teams.of("PL");
     EXPECT_EQ(pl.problem, std::string(ScoreTeams::unservedText));
     EXPECT_FALSE(pl.canRetry) << "trying again cannot help";
     EXPECT_EQ(service.told, 1);
-    service.online = false;
+    service.doors.online = false;
     EXPECT_EQ(service.load("PL", true), ScoreTeamsLoad::unserved) << "going online would not help either";
     EXPECT_EQ(service.told, 1) << "the same problem is not told again";
 }

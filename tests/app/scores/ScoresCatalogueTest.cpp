@@ -53,7 +53,7 @@ TEST(ScoresCatalogue, ANewerRefreshLeavesTheOlderOneBeforeItsFeaturedGames) {
 TEST(ScoresCatalogue, FixturesKeepWhatCameBeforeAFailureAndSayWhy) {
     test::ScoresRig rig;
     rig.follow({{.id = "h1", .tla = "HAR", .name = "Harbour", .league = "PL"}});
-    const double now = rig.now.secondsSince1970;
+    const double now = rig.now().secondsSince1970;
     rig.scores.loadScoreFixtures("PL");
     rig.scores.loadScoreFixtures("PL");
     EXPECT_EQ(rig.service.asked.size(), 1U) << "one request while one is under way";
@@ -125,7 +125,7 @@ TEST(ScoresCatalogue, LoadsTheFollowedLeaguesOneAfterTheOtherOnce) {
 TEST(ScoresCatalogue, ListsTheFourteenNextGamesOfTheFollowedTeams) {
     test::ScoresRig rig;
     rig.follow({{.id = "other-id", .tla = "HAR", .name = "Harbour FC", .league = "PL"}});
-    const double now = rig.now.secondsSince1970;
+    const double now = rig.now().secondsSince1970;
     std::vector<std::pair<std::string, double>> games{{"two-hours-ago", now - 7200}, {"three-hours-ago", now - 10'801}};
     for (int i = 20; i > 0; --i) games.emplace_back("g" + std::to_string(i), now + i * 3600.0);
     rig.scores.loadScoreFixtures("PL");
@@ -145,13 +145,13 @@ TEST(ScoresLiveState, SaysWhetherLiveScoresRunAndWhichGamesAreCurrent) {
     rig.follow({});
     EXPECT_EQ(rig.scores.liveScoresStatus(), ScoresModel::LiveScoresStatus::ok);
 
-    const double now = rig.now.secondsSince1970;
+    const double now = rig.now().secondsSince1970;
     rig.games = {test::scoreGame("final-earlier", now - 17'940, Status::final),
                  test::scoreGame("final-old", now - 18'000, Status::final),
                  test::scoreGame("live-later", now - 600, Status::live),
                  test::scoreGame("upcoming", now + 600, Status::scheduled)};
     std::vector<std::string> ids;
-    for (const auto& game : rig.scores.gamesOn(rig.now)) ids.push_back(game.id);
+    for (const auto& game : rig.scores.gamesOn(rig.now())) ids.push_back(game.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"live-later", "final-earlier"}));
     EXPECT_EQ(rig.scores.game("live-later")->status, Status::live);
     EXPECT_EQ(rig.scores.game("none"), std::nullopt);
@@ -159,7 +159,7 @@ TEST(ScoresLiveState, SaysWhetherLiveScoresRunAndWhichGamesAreCurrent) {
 
 TEST(ScoresLiveState, PickingAGameSwitchesLiveScoresOnForAWhile) {
     test::ScoresRig rig;
-    EXPECT_TRUE(rig.scores.pickScoreGame(test::scoreGame("g", rig.now.secondsSince1970 + 60, Status::scheduled)));
+    EXPECT_TRUE(rig.scores.pickScoreGame(test::scoreGame("g", rig.now().secondsSince1970 + 60, Status::scheduled)));
     EXPECT_TRUE(rig.scores.scoresOn());
     EXPECT_TRUE(rig.scores.liveScoresJustTurnedOn());
     EXPECT_EQ(rig.sourcesUpdated, 1);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace kobble::friends {
 namespace KOBBLE_TEST_UNIT {
 
@@ -34,6 +38,62 @@ TEST(HouseholdIdentity, RegisteringKeepsAValidStoredKeyAndReplacesAnythingElse) 
         std::ranges::copy(*store.key, written.begin());
         EXPECT_EQ(core::ed25519::publicKeyOf(written), *publicKey) << "the key registered is the key stored";
     }
+}
+
+// A keyring in memory whose first read of the key, once begun, waits until the test lets it go:
+// the moment another thread may look for the key too.
+class HeldFirstRead final : public IdentityStore {
+public:
+    std::optional<core::Bytes> loadKey() const override {
+        std::unique_lock lock(mutex_);
+        const bool first = reads_++ == 0;
+        changed_.notify_all();
+        if (first) changed_.wait(lock, [this] { return released_; });
+        return key_;
+    }
+    void saveKey(const std::optional<core::Bytes>& key) override {
+        const std::scoped_lock lock(mutex_);
+        key_ = key;
+    }
+    std::optional<std::string> loadHouseholdID() const override { return std::nullopt; }
+    void saveHouseholdID(const std::optional<std::string>&) override {}
+
+    void awaitFirstRead() const {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return reads_ > 0; });
+    }
+    void release() {
+        const std::scoped_lock lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable int reads_ = 0;
+    bool released_ = false;
+    std::optional<core::Bytes> key_;
+};
+
+// A join and the helpers' first registration, each on a thread of its own, find no key at once:
+// both register the one key that is stored.
+TEST(HouseholdIdentity, TwoThreadsMakingTheFirstKeyKeepOne) {
+    HeldFirstRead store;
+    std::optional<core::ed25519::PublicKey> joined, helpers;
+    std::thread join([&] { joined = household::keepKey(store).value(); });
+    store.awaitFirstRead();
+    std::thread helper([&] { helpers = household::keepKey(store).value(); });
+    store.release();
+    join.join();
+    helper.join();
+    ASSERT_TRUE(joined && helpers);
+    EXPECT_EQ(*joined, *helpers);
+    const auto stored = store.loadKey();
+    ASSERT_TRUE(stored && stored->size() == 32u);
+    core::ed25519::PrivateKey written{};
+    std::ranges::copy(*stored, written.begin());
+    EXPECT_EQ(core::ed25519::publicKeyOf(written), *joined) << "the key registered is the key stored";
 }
 
 TEST(HouseholdIdentity, AnUnreadableOrRefusingKeyringStopsRegistration) {

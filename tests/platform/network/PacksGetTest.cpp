@@ -1,6 +1,7 @@
 #include "platform/network/PacksGet.hpp"
 
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/packs/LivePacks.hpp"
 #include "content/fixtures/SignedPacks.hpp"
 #include "content/text/Translations.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
@@ -36,11 +37,11 @@ struct Service {
          .trial = [] {
              return content::ContentBundle::load(content::ContentBundle::repoContentDirectory(__FILE__),
                                                  content::Translations::english(), nullptr);
-         },
-         .get = packsGet(std::make_shared<QtHttpTransport>(
-             QtHttpTransport::Options{.bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes),
-                                      .timeoutMs = kobble::test::patienceMs,
-                                      .trusted = {authority.certificate()}}))},
+         }},
+        std::make_unique<HttpPackDownloads>(std::make_shared<QtHttpTransport>(
+            QtHttpTransport::Options{.bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes),
+                                     .timeoutMs = kobble::test::patienceMs,
+                                     .trusted = {authority.certificate()}})),
         {}};
 
     void serve(const QString& path, int status, const std::string& body) {

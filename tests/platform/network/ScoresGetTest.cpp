@@ -1,5 +1,6 @@
 #include "platform/network/ScoresGet.hpp"
 
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/scores/ScoreTeams.hpp"
 #include "app/scores/ScoreTeamsAnswer.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
@@ -26,8 +27,8 @@ struct Loading {
                               QtHttpTransport::Options{.bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = kobble::test::patienceMs}),
                                     nullptr),
                           server.base()};
-    app::ScoreTeams teams{{.isOnline = [] { return true; },
-                           .fetch = [this](const std::string& league, auto done) { scores.fetchTeams(league, std::move(done)); }}};
+    app::test::FakeDoors doors;
+    app::ScoreTeams teams{doors.doors().online, scores};
 
     ScoreTeamsLoad load(const std::string& league) {
         std::optional<ScoreTeamsLoad> ended;

@@ -126,7 +126,7 @@ TEST(ScoresLists, DressingAsksTheLeaguesColoursOnce) {
     Loopback l;
     l.answer("/v1/scores/teams?league=PL", {.status = 200, .body = recorded("score-teams-pl.json")});
     l.rig.addPet("Fan", brain::PetStatus{brain::petstatus::Out{}}, "yours");
-    const double now = l.rig.now.secondsSince1970;
+    const double now = l.rig.now().secondsSince1970;
     l.rig.games = {app::test::scoreGame("g1", now + 1200, Status::scheduled, "Harbour City FC", "Fen United")};
     l.rig.games[0].home.id = "57";
     l.rig.games[0].away.id = "73";

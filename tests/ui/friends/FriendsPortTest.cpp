@@ -11,7 +11,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The Friends app's port on a model of the shipped content, a friends service of the test's and a
+// The Friends app's surroundings on a model of the shipped content, a friends service of the test's and a
 // router whose door the test hears.
 struct OnModel {
     OnModel() {
@@ -31,7 +31,8 @@ struct OnModel {
 
 TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
     OnModel m;
-    FriendsScreen screen(friendsPortOf(*m.model, m.router));
+    ModelFriendsAppSurroundings surroundings(*m.model, m.router);
+    FriendsScreen screen(surroundings);
     m.friends->identity = true;
     EXPECT_FALSE(screen.page()["joined"].toBool()) << "an identity without a display name is not joined";
     m.f.setSettings([](app::AppSettings& settings) { settings.friendsDisplayName = "Sam"; });
@@ -41,9 +42,9 @@ TEST(FriendsPort, JoiningReadsTheSettingsAndTheServicesIdentity) {
 
 TEST(FriendsPort, VisitsAreTheHouseholdsPetsAwayOnTheModelsClock) {
     OnModel m;
-    const FriendsScreen::Port port = friendsPortOf(*m.model, m.router);
+    ModelFriendsAppSurroundings surroundings(*m.model, m.router);
     m.friends->outgoing = {friends::Visit{.id = "out", .from = "me", .to = "host"}};
-    const friendsapp::FriendsAround around = port.around();
+    const friendsapp::FriendsAround around = surroundings.around();
     ASSERT_EQ(around.outgoing.size(), 1u);
     EXPECT_EQ(around.outgoing[0].id, "out");
     EXPECT_EQ(around.now, m.f.clock->now());
@@ -52,10 +53,10 @@ TEST(FriendsPort, VisitsAreTheHouseholdsPetsAwayOnTheModelsClock) {
 
 TEST(FriendsPort, TheMenuOpensTheFriendsDeskAndNotes) {
     OnModel m;
-    const FriendsScreen::Port port = friendsPortOf(*m.model, m.router);
-    port.openDesk("sam");
+    ModelFriendsAppSurroundings surroundings(*m.model, m.router);
+    surroundings.openDesk("sam");
     EXPECT_EQ(m.desks, std::vector<std::optional<std::string>>{"sam"});
-    port.openNotes("sam");
+    surroundings.openNotes("sam");
     EXPECT_EQ(m.router.state().notesFriend(), "sam");
 }
 

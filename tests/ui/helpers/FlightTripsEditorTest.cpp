@@ -51,10 +51,9 @@ TEST_F(Flights, AFlightIsFollowedOnceADayAndReplacedByANewerEntry) {
 
 TEST_F(Flights, YesterdayIsTheCalendarsDayBefore) {
     // 00:30 on 30 March 2026 in Berlin, after a night of 23 hours: 24 hours back is the 28th.
-    auto port = w.flightsPort();
-    port.now = [] { return core::Date::fromSeconds(1774823400); };
-    port.calendar = [] { return *core::Calendar::inTimeZone("Europe/Berlin"); };
-    const FlightTrips flights(std::move(port));
+    w.now = core::Date::fromSeconds(1774823400);
+    w.calendar = *core::Calendar::inTimeZone("Europe/Berlin");
+    const FlightTrips flights(w.doors(), w.desk);
     EXPECT_EQ(flights.page().value("today"), "2026-03-30");
     EXPECT_EQ(flights.page().value("earliest"), "2026-03-29");
 }

@@ -1,17 +1,19 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "ui/fixtures/KeptHelpers.hpp"
-#include "ui/helpers/HelperViews.hpp"
+#include "ui/helpers/HelperSettingsModel.hpp"
+#include "ui/helpers/ModelHelperSettingsDesk.hpp"
 
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The views' port on a real model: each action lands where the model keeps it.
+// The views on a real model's doors and desk: each action lands where the model keeps it.
 TEST(HelperSettingsOnModel, TheViewsChangesReachTheModel) {
     test::HelpersOnModel on;
     auto& [centre, f, model] = on;
-    HelperSettingsModel views(helperSettingsPortOf(model));
+    ModelHelperSettingsDesk desk(model);
+    HelperSettingsModel views(model.doors(), desk);
 
     const auto state = [&] { return views.row("weather").value("state").toMap().value("text").toString().toStdString(); };
     views.setHelper("weather", true);

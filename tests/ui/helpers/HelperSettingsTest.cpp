@@ -271,7 +271,9 @@ TEST_P(HelperWindows, TheFinishedCommandsHelperShowsTheLinesThatLoadTheShellHook
 }
 
 TEST_P(HelperWindows, CalendarsAreChosenOneByOneAndAppsAdded) {
-    w.calendars = {{"a", "Work"}, {"b", "Home"}, {"c", "Football"}, {"d", "Birthdays"}, {"e", "School"}};
+    // The calendars the sources read are those of the snapshot's events.
+    for (const auto& [id, title] : {std::pair{"a", "Work"}, {"b", "Home"}, {"c", "Football"}, {"d", "Birthdays"}, {"e", "School"}})
+        w.events.push_back({.calendarID = id, .calendarTitle = title});
     ASSERT_TRUE(options("time"));
     ASSERT_TRUE(click("source:c"));
     EXPECT_EQ(w.prefs.setting("time").options.at("calendars"), R"(["a","b","d","e"])");

@@ -1,4 +1,5 @@
-#include "brain/fixtures/BrainFixture.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "ui/fixtures/FakePetSettingsSurroundings.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 
@@ -52,12 +53,10 @@ class LinuxWords : public ::testing::TestWithParam<render::AppearanceChoice> {};
 // pet settings, each looked through for a word of the other platform and kept as a picture.
 TEST_P(LinuxWords, ThePanelAndPetSettingsSayItTheLinuxWay) {
     const std::string tone = GetParam() == render::AppearanceChoice::dark ? "dark" : "light";
-    brain::testing::BrainFixture f;
-    f.add("Miso");
-    app::AppSettings settings;
-    PetSettingsModel pets{{.settings = [&] { return settings; },
-                           .store = [&](app::AppSettings s) { settings = std::move(s); },
-                           .brain = [&] { return &f.brain; }}};
+    app::test::FakeDoors doors;
+    doors.f.add("Miso");
+    test::FakePetSettingsSurroundings surroundings(doors.f.brain);
+    PetSettingsModel pets(doors.doors(), surroundings);
     test::PanelOnScreen screen(GetParam());
     screen.world.cards.quick.hasNotch = true;
     PetSettingsViews::registerWith(screen.router, pets);

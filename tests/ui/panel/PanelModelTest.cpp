@@ -1,5 +1,7 @@
 #include "app/glue/putaway/ZidaReturn.hpp"
 #include "app/helpers/LiveHelpers.hpp"
+#include "app/services/shell/AppShell.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "core/fixtures/HeldClockStyle.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
@@ -213,8 +215,17 @@ TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
         void putAway() override { putAwayFlag = true; }
         void poofAway() override { putAwayFlag = true; }
     } stage(m.world.putAway);
-    app::ZidaReturn zidaReturn(
-        stage, clock, {.bringBack = [&] { m.world.putAway = false; }, .refreshIcon = [&] { ++icons; }});
+    struct WorldGlue final : app::StageGlue {
+        bool& putAwayFlag;
+        explicit WorldGlue(bool& flag) : putAwayFlag(flag) {}
+        void bringBack() override { putAwayFlag = false; }
+    } glue(m.world.putAway);
+    struct IconShell final : app::AppShell {
+        int& icons;
+        explicit IconShell(int& count) : icons(count) {}
+        void refreshStatusIcon() override { ++icons; }
+    } shell(icons);
+    app::ZidaReturn zidaReturn(stage, clock, glue, shell);
     PanelModel::Port port = m.world.port();
     port.residentStatus = [] { return std::string("Biscuit is napping"); };
     port.backAt = [&] { return zidaReturn.backAt(); };

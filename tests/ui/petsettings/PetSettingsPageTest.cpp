@@ -1,4 +1,5 @@
-#include "brain/fixtures/BrainFixture.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "ui/fixtures/FakePetSettingsSurroundings.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 
@@ -7,23 +8,16 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The page's model over a brain of the brain tests and settings the test holds; the comfort pet
+// The page's model over the fake doors, whose brain and settings the test holds; the comfort pet
 // and drama land at once, as the model's do once the brain has run them.
 struct PetSettings {
-    brain::testing::BrainFixture f;
-    app::AppSettings settings;
-    std::optional<std::string> clearFails;
-    int cleared = 0;
-    PetSettingsModel model{{.settings = [this] { return settings; },
-                            .store = [this](app::AppSettings s) { settings = std::move(s); },
-                            .brain = [this] { return &f.brain; },
-                            .setComfortPet = [this](const std::optional<core::Uuid>& pet) { f.brain.household.comfortPetID = pet; },
-                            .setComfortDrama = [this](brain::ComfortDrama drama) { f.brain.household.comfortDrama = drama; },
-                            .clearMoodTaps = [this]() -> std::expected<void, std::string> {
-                                ++cleared;
-                                if (clearFails) return std::unexpected(*clearFails);
-                                return {};
-                            }}};
+    app::test::FakeDoors doors;
+    brain::testing::BrainFixture& f = doors.f;
+    app::AppSettings& settings = doors.settings;
+    test::FakePetSettingsSurroundings surroundings{f.brain};
+    std::optional<std::string>& clearFails = surroundings.clearFails;
+    int& cleared = surroundings.cleared;
+    PetSettingsModel model{doors.doors(), surroundings};
     std::vector<std::string> labels(const QVariantList& options) const {
         std::vector<std::string> out;
         for (const auto& o : options) out.push_back(o.toMap()["label"].toString().toStdString());

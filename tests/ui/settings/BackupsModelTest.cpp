@@ -1,3 +1,6 @@
+#include "app/fixtures/FakeDoors.hpp"
+#include "ui/fixtures/FakeBackups.hpp"
+#include "ui/fixtures/FakeBackupsSurroundings.hpp"
 #include "ui/settings/BackupsModel.hpp"
 
 #include <gtest/gtest.h>
@@ -10,70 +13,36 @@ namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
 
-// A folder of backups as the tab sees it, with what the tab asked to be replaced.
+// A folder of backups as the tab sees it, on the fake service and surroundings, offline, with
+// what the tab asked to be replaced. A backup asked for is made, and an export says where it went.
 struct Folder {
-    std::vector<persistence::BackupFile> files;
-    std::vector<fs::path> exports;
-    std::vector<fs::path> restored;
-    std::vector<fs::path> imported;
-    bool makes = true;
-    std::optional<std::string> refusal;
-    app::FileChosen chosen = std::unexpected(app::FileChooserError::unavailable);
-    std::vector<app::FileAsk> asked;
-    std::vector<std::optional<fs::path>> exportedTo;
-    app::BackupProtection protection = app::BackupProtection::off;
-    // How entering the password again ends: taken (protection is on again), or not, with the last
-    // refusal before the cancel.
-    bool reentryTaken = false;
-    std::optional<std::string> reentryRefusal;
-    int reentries = 0;
-
-    bool replacing = false;
-    std::weak_ptr<const std::function<void()>> watcher; // the model's
-
     // The service as it is after a restore: refused, its lock released with the storage error
-    // set; else holding the lock while the program starts anew.
-    void restore(const persistence::BackupFile& backup) {
-        restored.push_back(backup.url);
-        replacing = !refusal;
-        if (const auto told = watcher.lock()) (*told)();
-    }
+    // set; else holding the lock while the program starts anew. Either way the tab is told.
+    struct Service final : test::FakeBackups {
+        explicit Service(const test::FakeBackupsSurroundings& around) : around(around) {}
+        const test::FakeBackupsSurroundings& around;
+        void restore(const persistence::BackupFile& backup) override {
+            restored.push_back(backup.url);
+            replacing = !around.problem;
+            tell();
+        }
+    };
 
-    BackupsModel model() {
-        return BackupsModel(
-            {.backups = [this] { return files; },
-             .backupNow = [this](const std::function<void(bool)>& done) { done(makes); },
-             .restore = [this](const persistence::BackupFile& backup) { restore(backup); },
-             .storageError = [this] { return refusal; },
-             .replacing = [this] { return replacing; },
-             .watch =
-                 [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
-             .chooseFile =
-                 [this](const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
-                     asked.push_back(ask);
-                     done(chosen);
-                 },
-             .exportData =
-                 [this](const std::optional<fs::path>& target, const std::function<void(std::string)>& said) {
-                     exportedTo.push_back(target);
-                     said("Saved “Kobble export.json” in Documents.");
-                 },
-             .protection = [this] { return protection; },
-             .reenter =
-                 [this](const std::function<void(bool, std::optional<std::string>)>& done) {
-                     ++reentries;
-                     if (reentryTaken) protection = app::BackupProtection::on;
-                     done(reentryTaken, reentryRefusal);
-                 },
-             .importFiles =
-                 [this](const std::function<void(std::vector<fs::path>)>& found) { found(exports); },
-             .importHousehold =
-                 [this](const fs::path& file, const std::function<void(std::optional<std::string>)>& done) {
-                     imported.push_back(file);
-                     replacing = !refusal;
-                     done(refusal);
-                 }});
+    Folder() {
+        doors.online = false;
+        service.makes = true;
+        around.exportNote = "Saved “Kobble export.json” in Documents.";
     }
+    app::test::FakeDoors doors;
+    test::FakeBackupsSurroundings around;
+    Service service{around};
+
+    // What a restore leaves as the storage's problem, and what an import answers.
+    void refuse(const std::string& why) {
+        around.problem = why;
+        service.importRefusal = why;
+    }
+    BackupsModel model() { return BackupsModel(service, doors.doors(), around); }
 };
 
 std::vector<persistence::BackupFile> backups(int count) {
@@ -86,7 +55,8 @@ std::vector<persistence::BackupFile> backups(int count) {
 
 TEST(BackupsModel, ListsAtMostFourteenInTheFoldersOrder) {
     for (const auto& [count, shown] : {std::pair{0, 0}, {1, 1}, {14, 14}, {20, 14}}) {
-        Folder folder{.files = backups(count)};
+        Folder folder;
+        folder.service.files = backups(count);
         auto model = folder.model();
         model.reset();
         const QVariantList rows = model.backups();
@@ -102,7 +72,8 @@ TEST(BackupsModel, ListsAtMostFourteenInTheFoldersOrder) {
 TEST(BackupsModel, SizesReadAsTheProgramsOtherSizes) {
     for (const auto& [bytes, shown] : {std::pair<std::int64_t, const char*>{532, "532 bytes"}, {172'032, "172 KB"},
                                        {3'400'000, "3.4 MB"}}) {
-        Folder folder{.files = {{.url = "/b/zida.sqlite", .bytes = bytes}}};
+        Folder folder;
+        folder.service.files = {{.url = "/b/zida.sqlite", .bytes = bytes}};
         auto model = folder.model();
         model.reset();
         const QVariantList rows = model.backups();
@@ -112,19 +83,20 @@ TEST(BackupsModel, SizesReadAsTheProgramsOtherSizes) {
 }
 
 TEST(BackupsModel, ARestoreWaitsForAYesAndAskingTwiceKeepsTheLatest) {
-    Folder folder{.files = backups(3)};
+    Folder folder;
+    folder.service.files = backups(3);
     auto model = folder.model();
     model.reset();
     model.askRestore(2);
     EXPECT_EQ(model.confirming(), "restore");
     model.answer(false);
     EXPECT_EQ(model.confirming(), "");
-    EXPECT_TRUE(folder.restored.empty()) << "no restores nothing";
+    EXPECT_TRUE(folder.service.restored.empty()) << "no restores nothing";
 
     model.askRestore(0);
     model.askRestore(1);
     model.answer(true);
-    EXPECT_EQ(folder.restored, std::vector<fs::path>{"/b/zida-1.sqlite"});
+    EXPECT_EQ(folder.service.restored, std::vector<fs::path>{"/b/zida-1.sqlite"});
     EXPECT_TRUE(model.replacing());
     EXPECT_EQ(model.message(), "");
 
@@ -132,11 +104,13 @@ TEST(BackupsModel, ARestoreWaitsForAYesAndAskingTwiceKeepsTheLatest) {
     model.askRestore(0);
     EXPECT_EQ(model.confirming(), "");
     model.answer(true);
-    EXPECT_EQ(folder.restored.size(), 1u);
+    EXPECT_EQ(folder.service.restored.size(), 1u);
 }
 
 TEST(BackupsModel, RowsOutsideTheListAndFilesNotOfferedAreIgnored) {
-    Folder folder{.files = backups(20), .exports = {"/home/u/Documents/Kobble export.json"}};
+    Folder folder;
+    folder.service.files = backups(20);
+    folder.service.exports = {"/home/u/Documents/Kobble export.json"};
     auto model = folder.model();
     model.reset();
     for (const int index : {-1, 14, 20}) {
@@ -152,29 +126,32 @@ TEST(BackupsModel, RowsOutsideTheListAndFilesNotOfferedAreIgnored) {
     model.askImport("/home/u/Documents/Kobble export.json");
     EXPECT_EQ(model.confirming(), "import");
     model.answer(true);
-    EXPECT_EQ(folder.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
-    EXPECT_TRUE(folder.restored.empty());
+    EXPECT_EQ(folder.service.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
+    EXPECT_TRUE(folder.service.restored.empty());
 }
 
 TEST(BackupsModel, RefusalsAndResultsShowAsTheLastNote) {
-    Folder folder{.files = backups(1), .exports = {"/d/e.json"}, .makes = false,
-                  .refusal = "This backup can't be restored: it doesn't hold a household Kobble can open."};
+    Folder folder;
+    folder.service.files = backups(1);
+    folder.service.exports = {"/d/e.json"};
+    folder.service.makes = false;
+    folder.refuse("This backup can't be restored: it doesn't hold a household Kobble can open.");
     auto model = folder.model();
     model.reset();
     model.backupNow();
     EXPECT_EQ(model.message(), "Couldn't make a backup.");
-    folder.makes = true;
+    folder.service.makes = true;
     model.backupNow();
     EXPECT_EQ(model.message(), "Backed up.");
 
     model.askRestore(0);
     model.answer(true);
-    EXPECT_EQ(model.message(), QString::fromStdString(*folder.refusal));
+    EXPECT_EQ(model.message(), QString::fromStdString(*folder.around.problem));
     EXPECT_FALSE(model.replacing()) << "a refused restore leaves the tab usable";
 
     model.exportData();
     EXPECT_EQ(model.exportNote(), "Saved “Kobble export.json” in Documents.") << "beside the export's button";
-    EXPECT_EQ(model.message(), QString::fromStdString(*folder.refusal));
+    EXPECT_EQ(model.message(), QString::fromStdString(*folder.around.problem));
     model.reset();
     EXPECT_EQ(model.message(), "") << "the tab shown again starts over";
     EXPECT_EQ(model.exportNote(), "");
@@ -196,25 +173,26 @@ TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImporte
         {"no chooser", none, {std::nullopt}, "", 1},
     };
     for (const Case& c : cases) {
-        Folder folder{.chosen = c.chosen};
+        Folder folder;
+        folder.around.chosen = c.chosen;
         auto model = folder.model();
         int listed = 0;
         QObject::connect(&model, &BackupsModel::exportsListed, [&listed] { ++listed; });
         model.reset();
         model.exportData();
-        EXPECT_EQ(folder.exportedTo, c.exportedTo) << c.what;
+        EXPECT_EQ(folder.around.exportedTo, c.exportedTo) << c.what;
         EXPECT_EQ(model.exportNote().isEmpty(), c.exportedTo.empty())
             << c.what << ": a cancelled export says nothing";
         model.chooseImport();
         EXPECT_EQ(model.confirming(), c.confirming) << c.what;
         EXPECT_EQ(listed, c.listed) << c.what;
-        ASSERT_EQ(folder.asked.size(), 2u);
-        EXPECT_EQ(folder.asked[0].kind, app::FileAsk::Kind::saveFile);
-        EXPECT_EQ(folder.asked[0].suggestedName, "Kobble data.json");
-        EXPECT_EQ(folder.asked[1].kind, app::FileAsk::Kind::openFile);
+        ASSERT_EQ(folder.around.asked.size(), 2u);
+        EXPECT_EQ(folder.around.asked[0].kind, app::FileAsk::Kind::saveFile);
+        EXPECT_EQ(folder.around.asked[0].suggestedName, "Kobble data.json");
+        EXPECT_EQ(folder.around.asked[1].kind, app::FileAsk::Kind::openFile);
         if (c.confirming.isEmpty()) continue;
         model.answer(true);
-        EXPECT_EQ(folder.imported, std::vector<fs::path>{"/media/usb/Kobble data.json"}) << c.what;
+        EXPECT_EQ(folder.service.imported, std::vector<fs::path>{"/media/usb/Kobble data.json"}) << c.what;
     }
 }
 
@@ -252,23 +230,24 @@ TEST(BackupsModel, WhileProtectionIsOnTheExportChooserOffersOnlyALockedExport) {
         {"paused, a wrong password then a cancel", Protection::paused, false, wrong, std::nullopt, {}, wrong},
     };
     for (const Case& c : cases) {
-        Folder folder{.chosen = app::FileChosen(std::nullopt),
-                      .protection = c.protection,
-                      .reentryTaken = c.taken,
-                      .reentryRefusal = c.refusal};
+        Folder folder;
+        folder.around.chosen = app::FileChosen(std::nullopt);
+        folder.service.protectionState = c.protection;
+        folder.service.reentryTaken = c.taken;
+        folder.service.reentryRefusal = c.refusal;
         auto model = folder.model();
         model.exportData();
-        EXPECT_EQ(folder.reentries, c.protection == Protection::paused ? 1 : 0) << c.what;
-        EXPECT_TRUE(folder.exportedTo.empty()) << c.what;
+        EXPECT_EQ(folder.service.reentries, c.protection == Protection::paused ? 1 : 0) << c.what;
+        EXPECT_TRUE(folder.around.exportedTo.empty()) << c.what;
         EXPECT_EQ(model.exportNote().toStdString(), c.note) << c.what;
         if (!c.suggested) {
-            EXPECT_TRUE(folder.asked.empty()) << c.what;
+            EXPECT_TRUE(folder.around.asked.empty()) << c.what;
             continue;
         }
-        ASSERT_EQ(folder.asked.size(), 1u) << c.what;
-        EXPECT_EQ(folder.asked[0].suggestedName, c.suggested) << c.what;
+        ASSERT_EQ(folder.around.asked.size(), 1u) << c.what;
+        EXPECT_EQ(folder.around.asked[0].suggestedName, c.suggested) << c.what;
         std::vector<std::vector<std::string>> offered;
-        for (const auto& filter : folder.asked[0].filters) offered.push_back(filter.patterns);
+        for (const auto& filter : folder.around.asked[0].filters) offered.push_back(filter.patterns);
         EXPECT_EQ(offered, c.patterns) << c.what;
     }
 }

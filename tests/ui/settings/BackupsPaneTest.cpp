@@ -66,8 +66,8 @@ TEST(BackupsPane, EachProtectionStateOffersItsOwnButtons) {
               {"changePassword", "setPassword", "unprotectedCount"}},
          }) {
         BackupsTab tab;
-        tab.settings.protection = protection;
-        tab.settings.backupFiles = mixed(plain);
+        tab.settings.backupService.protectionState = protection;
+        tab.settings.backupService.files = mixed(plain);
         ASSERT_TRUE(tab.open()) << what;
         for (const char* name : shownButtons) EXPECT_TRUE(tab.shown(name)) << what << ": " << name;
         for (const char* name : hidden) EXPECT_FALSE(tab.shown(name)) << what << ": " << name;
@@ -80,41 +80,41 @@ TEST(BackupsPane, EachProtectionStateOffersItsOwnButtons) {
 TEST(BackupsPane, APasswordSetTurnedOffOrEnteredAgainSaysSo) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         BackupsTab tab(look);
-        tab.settings.backupFiles = mixed(2);
+        tab.settings.backupService.files = mixed(2);
         ASSERT_TRUE(tab.open());
         ASSERT_TRUE(tab.click("setPassword"));
-        EXPECT_TRUE(tab.settings.protectedWith.empty()) << "a cancelled prompt changes nothing";
+        EXPECT_TRUE(tab.settings.backupService.protectedWith.empty()) << "a cancelled prompt changes nothing";
         EXPECT_EQ(tab.note(), "");
 
-        tab.settings.newPassword = "correct horse";
+        tab.settings.backupService.newPassword = "correct horse";
         ASSERT_TRUE(tab.click("setPassword"));
-        EXPECT_EQ(tab.settings.protectedWith, std::vector<std::string>{"correct horse"});
+        EXPECT_EQ(tab.settings.backupService.protectedWith, std::vector<std::string>{"correct horse"});
         EXPECT_EQ(tab.note(), "Backups and exports are now locked with your password.");
         EXPECT_TRUE(tab.shown("removeUnprotected"));
         tab.settings.screen.keep(look == render::AppearanceChoice::light ? "backups-protected" : "backups-protected-dark");
 
         ASSERT_TRUE(tab.click("removeUnprotected"));
-        EXPECT_EQ(tab.settings.unprotectedRemoved, 0) << "it asks first";
+        EXPECT_EQ(tab.settings.backupService.unprotectedRemoved, 0) << "it asks first";
         ASSERT_TRUE(tab.click("confirmYes"));
-        EXPECT_EQ(tab.settings.unprotectedRemoved, 2);
+        EXPECT_EQ(tab.settings.backupService.unprotectedRemoved, 2);
         EXPECT_EQ(tab.note(), "Removed 2 backups that weren't protected.");
 
         ASSERT_TRUE(tab.click("protectionOff"));
-        EXPECT_EQ(tab.settings.protection, BackupProtection::on) << "it asks first";
+        EXPECT_EQ(tab.settings.backupService.protectionState, BackupProtection::on) << "it asks first";
         ASSERT_TRUE(tab.click("confirmYes"));
-        EXPECT_EQ(tab.settings.protection, BackupProtection::off);
+        EXPECT_EQ(tab.settings.backupService.protectionState, BackupProtection::off);
         EXPECT_EQ(tab.note(), "New backups and exports are plain files again.");
     }
 
     BackupsTab tab;
-    tab.settings.protection = BackupProtection::paused;
-    tab.settings.reenterTaken = false;
-    tab.settings.reenterRefusal = "That password doesn't open your latest protected backup. Try again.";
+    tab.settings.backupService.protectionState = BackupProtection::paused;
+    tab.settings.backupService.reentryTaken = false;
+    tab.settings.backupService.reentryRefusal = "That password doesn't open your latest protected backup. Try again.";
     ASSERT_TRUE(tab.open());
     tab.settings.screen.keep("backups-paused");
     ASSERT_TRUE(tab.click("enterPassword"));
     EXPECT_EQ(tab.note(), "That password doesn't open your latest protected backup. Try again.") << "the last refusal stays";
-    tab.settings.reenterTaken = true;
+    tab.settings.backupService.reentryTaken = true;
     ASSERT_TRUE(tab.click("enterPassword"));
     EXPECT_EQ(tab.note(), "Backups are protected again.");
 }
@@ -123,8 +123,8 @@ TEST(BackupsPane, APasswordSetTurnedOffOrEnteredAgainSaysSo) {
 // without it the word is beside the button the user pressed.
 TEST(BackupsPane, APausedLockAsksForThePasswordBeforeAnExport) {
     BackupsTab tab;
-    tab.settings.protection = BackupProtection::paused;
-    tab.settings.reenterTaken = false;
+    tab.settings.backupService.protectionState = BackupProtection::paused;
+    tab.settings.backupService.reentryTaken = false;
     ASSERT_TRUE(tab.open());
     ASSERT_TRUE(tab.click("exportData"));
     EXPECT_TRUE(tab.shown("exportNote"));
@@ -132,9 +132,9 @@ TEST(BackupsPane, APausedLockAsksForThePasswordBeforeAnExport) {
     EXPECT_EQ(tab.note(), "");
     tab.settings.screen.keep("backups-export-refused");
 
-    tab.settings.reenterTaken = true;
+    tab.settings.backupService.reentryTaken = true;
     ASSERT_TRUE(tab.click("exportData"));
-    EXPECT_EQ(tab.settings.protection, BackupProtection::on);
+    EXPECT_EQ(tab.settings.backupService.protectionState, BackupProtection::on);
     EXPECT_EQ(tab.text("exportNote"), "Saved.");
 }
 
@@ -156,23 +156,23 @@ TEST(BackupsPane, TheCloudSwitchWorksOnlyWithAReachableFolderOnline) {
              {Status::ready, true, true, false, "The cloud folder is ready. Backups found there are listed with a cloud."},
          }) {
         BackupsTab tab;
-        tab.settings.cloudStatus = status;
-        tab.settings.online = online;
+        tab.settings.backupService.cloud = status;
+        tab.settings.doors.online = online;
         ASSERT_TRUE(tab.open());
         EXPECT_EQ(tab.text("cloudNote"), note);
         EXPECT_EQ(tab.settings.screen.find("cloudCopies")->isEnabled(), switchable) << note;
         EXPECT_EQ(tab.shown("lookInCloud"), look) << note;
         if (look) {
             ASSERT_TRUE(tab.click("lookInCloud"));
-            EXPECT_EQ(tab.settings.cloudLooks, 1);
+            EXPECT_EQ(tab.settings.backupService.cloudLooks, 1);
         }
     }
 
     BackupsTab tab;
-    tab.settings.chosenFile = std::optional<std::string>("/home/u/Nextcloud/Kobble");
+    tab.settings.backupSurroundings.chosen = std::optional<std::string>("/home/u/Nextcloud/Kobble");
     ASSERT_TRUE(tab.open());
     ASSERT_TRUE(tab.click("chooseCloudFolder"));
-    EXPECT_EQ(tab.settings.cloudFolder, "/home/u/Nextcloud/Kobble");
+    EXPECT_EQ(tab.settings.doors.settings.cloudBackupFolder, "/home/u/Nextcloud/Kobble");
     EXPECT_EQ(tab.text("cloudFolder"), "/home/u/Nextcloud/Kobble");
 }
 

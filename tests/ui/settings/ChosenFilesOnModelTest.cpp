@@ -3,7 +3,8 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/packs/ContentPacks.hpp"
 #include "core/time/Calendar.hpp"
-#include "ui/settings/SettingsViews.hpp"
+#include "ui/fixtures/DesktopLessSettings.hpp"
+#include "ui/settings/ModelBackupsSurroundings.hpp"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -46,17 +47,12 @@ TEST(ChosenFilesOnModel, DiagnosticsGoWhereTheUserSavesThem) {
         app::test::ModelFixture f(day);
         f.store(1);
         app::AppModel& model = f.make({.files = chooser});
-        std::vector<std::optional<fs::path>> written;
-        SettingsViews::Desktop desktop;
-        desktop.exportDiagnostics = [&written](const std::optional<fs::path>& target) {
-            written.push_back(target);
-            return std::string("Saved.");
-        };
-        std::vector<std::string> notes;
         const app::ContentPacks packs;
-        settingsPortOf(model, packs, std::move(desktop)).exportDiagnostics([&notes](std::string note) {
-            notes.push_back(note);
-        });
+        test::DesktopLessSettings surroundings(model, packs);
+        surroundings.said = "Saved.";
+        std::vector<std::string> notes;
+        surroundings.exportDiagnostics([&notes](std::string note) { notes.push_back(note); });
+        const auto& written = surroundings.written;
         EXPECT_EQ(written, c.written) << c.what;
         EXPECT_EQ(notes.size(), c.written.size()) << c.what << ": a cancelled export says nothing";
         ASSERT_EQ(chooser->asked.size(), 1u);
@@ -83,9 +79,8 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::test::NotedRun run(model);
         app::LiveBackups live(model.doors(), run, f.main, nullptr, {});
         std::string said;
-        backupsPortOf(model, live).exportData(std::nullopt, [&said](std::string text) {
-            said = std::move(text);
-        });
+        ModelBackupsSurroundings surroundings(model, live);
+        surroundings.exportData(std::nullopt, [&said](std::string text) { said = std::move(text); });
         EXPECT_EQ(said, "") << "written on the backups' worker, told on the main queue";
         live.drain();
         f.main.runPending();

@@ -33,7 +33,7 @@ Shown listed(const SettingsOnScreen& settings, int index) {
 TEST(ConnectionChooser, TheChosenModeSaysWhatItAddsOrWhatWaitsForIt) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         SettingsOnScreen settings(look);
-        settings.screen.world.settings.networkMode = app::NetworkMode::online;
+        settings.doors.settings.networkMode = app::NetworkMode::online;
         ASSERT_NE(settings.show(SettingsTab::privacy), nullptr);
         const std::string appearance = look == render::AppearanceChoice::dark ? "-dark" : "";
         settings.screen.keep("connection-online" + appearance);
@@ -48,11 +48,11 @@ TEST(ConnectionChooser, TheChosenModeSaysWhatItAddsOrWhatWaitsForIt) {
 
         ASSERT_TRUE(settings.click(QStringLiteral("mode-offline")));
         settings.screen.settle();
-        EXPECT_EQ(settings.screen.world.settings.networkMode, app::NetworkMode::offline);
+        EXPECT_EQ(settings.doors.settings.networkMode, app::NetworkMode::offline);
         EXPECT_EQ(listed(settings, 1).title, "Waits for Online mode");
         settings.screen.keep("connection-offline" + appearance);
         ASSERT_TRUE(settings.click(QStringLiteral("mode-offline")));
-        EXPECT_EQ(settings.screen.world.settings.networkMode, app::NetworkMode::offline) << "the chosen card keeps its mode";
+        EXPECT_EQ(settings.doors.settings.networkMode, app::NetworkMode::offline) << "the chosen card keeps its mode";
     }
 }
 

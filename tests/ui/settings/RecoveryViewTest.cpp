@@ -1,3 +1,6 @@
+#include "app/fixtures/FakeDoors.hpp"
+#include "ui/fixtures/FakeBackups.hpp"
+#include "ui/fixtures/FakeRecoverySurroundings.hpp"
 #include "ui/fixtures/SettingsOnScreen.hpp"
 #include "ui/router/ApplicationWindows.hpp"
 #include "ui/settings/RecoveryViews.hpp"
@@ -17,13 +20,15 @@ namespace fs = std::filesystem;
 
 // The recovery window and the bring-over window on the real router, over backups the test lists:
 // what they asked of the model's backups is noted, and the lock and the storage problem are the
-// test's to set.
+// test's to set. The network is off.
 struct Recovering {
     static constexpr const char* website = "https://kobble.example/support";
 
     explicit Recovering(render::AppearanceChoice look = render::AppearanceChoice::light,
                         std::optional<std::string> supportPage = website)
-        : settings(look), support(std::move(supportPage)) {
+        : settings(look), model(backups, doors.doors().online, surroundings, std::move(supportPage)) {
+        doors.online = false;
+        backups.importRefusal = "That file isn't a Kobble export.";
         RecoveryViews::registerWith(settings.screen.router, model);
     }
     // The windows go before the view model their bindings read.
@@ -34,37 +39,19 @@ struct Recovering {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     test::SettingsOnScreen settings;
-    std::optional<std::string> support;
-    std::vector<std::string> opened;
-    app::CloudBackupStatus cloud = app::CloudBackupStatus::unsupported;
-    int cloudLooks = 0;
-    std::vector<persistence::BackupFile> files;
-    std::optional<std::string> storageError = "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an export to recover it.";
-    bool replacing = false;
-    bool pending = false;
-    std::vector<fs::path> restored;
-    std::vector<fs::path> imported;
-    int kept = 0;
-    app::FileChosen chosen = std::optional<std::string>("/home/u/Documents/Kobble export.json");
-    std::weak_ptr<const std::function<void()>> watcher;
-    RecoveryModel model{{
-        .backups = [this] { return files; },
-        .restore = [this](const persistence::BackupFile& backup) { restored.push_back(backup.url); },
-        .importHousehold = [this](const fs::path& file, const RecoveryModel::Answer& done) {
-            imported.push_back(file);
-            done("That file isn't a Kobble export.");
-        },
-        .keepCurrent = [this] { ++kept; },
-        .restorePending = [this] { return pending; },
-        .replacing = [this] { return replacing; },
-        .storageError = [this] { return storageError; },
-        .watch = [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
-        .cloudStatus = [this] { return cloud; },
-        .lookInCloud = [this] { ++cloudLooks; },
-        .supportPage = support,
-        .openURL = [this](const std::string& url) { opened.push_back(url); },
-        .chooseFile = [this](const app::FileAsk&, std::function<void(app::FileChosen)> done) { done(chosen); },
-    }};
+    app::test::FakeDoors doors;
+    test::FakeBackups backups;
+    test::FakeRecoverySurroundings surroundings = unopened();
+    RecoveryModel model;
+
+    // The household could not be opened, and the chooser picks an export.
+    static test::FakeRecoverySurroundings unopened() {
+        test::FakeRecoverySurroundings around;
+        around.problem = "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an "
+                         "export to recover it.";
+        around.chosen = std::optional<std::string>("/home/u/Documents/Kobble export.json");
+        return around;
+    }
 
     QQuickWindow* show(std::string_view window) {
         settings.screen.router.present(*windows::fixed(window));
@@ -74,7 +61,7 @@ struct Recovering {
     }
     // The backups changed as the model's service tells it.
     void told() {
-        if (const auto tell = watcher.lock()) (*tell)();
+        backups.tell();
         settings.screen.settle();
     }
     QString problem() const {
@@ -119,12 +106,12 @@ void walkRows(Recovering& r, const QQuickItem& scroll, int count) {
 TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         Recovering r(look);
-        r.files = backups(30);
-        r.pending = true;
+        r.backups.files = backups(30);
+        r.surroundings.pending = true;
         ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
         r.settings.screen.keep(look == render::AppearanceChoice::light ? "recovery-30-backups" : "recovery-30-backups-dark");
         EXPECT_NE(r.settings.screen.find(QStringLiteral("backup-29")), nullptr) << "no cap as in the settings pane";
-        EXPECT_EQ(r.problem(), QString::fromStdString(*r.storageError)) << "the model's problem until the window has its own";
+        EXPECT_EQ(r.problem(), QString::fromStdString(*r.surroundings.problem)) << "the model's problem until the window has its own";
         EXPECT_NE(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr);
         for (const auto& [name, symbol] : {std::pair{"backup-2", "cloud"}, std::pair{"backup-3", "externaldrive"}}) {
             const QQuickItem* where = r.settings.screen.find(QStringLiteral("where"), r.settings.screen.find(QString::fromLatin1(name)));
@@ -136,11 +123,11 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("restore"), Qt::LeftButton, row));
         EXPECT_EQ(r.model.confirming(), "restore");
-        EXPECT_TRUE(r.restored.empty()) << "the row waits for a yes";
+        EXPECT_TRUE(r.backups.restored.empty()) << "the row waits for a yes";
         r.settings.screen.settle();
         r.settings.screen.keep(look == render::AppearanceChoice::light ? "recovery-confirm" : "recovery-confirm-dark");
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("confirmYes")));
-        EXPECT_EQ(r.restored, std::vector<fs::path>{"/b/zida-3.sqlite"});
+        EXPECT_EQ(r.backups.restored, std::vector<fs::path>{"/b/zida-3.sqlite"});
     }
 }
 
@@ -150,7 +137,7 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
 TEST(StorageRecoveryView, TabWalksEveryRowIntoSightAndGoesOnToSupport) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         Recovering r(look);
-        r.files = backups(30);
+        r.backups.files = backups(30);
         QQuickWindow* window = r.show(RecoveryViews::recoveryWindow);
         ASSERT_NE(window, nullptr);
         auto& screen = r.settings.screen;
@@ -161,14 +148,14 @@ TEST(StorageRecoveryView, TabWalksEveryRowIntoSightAndGoesOnToSupport) {
         screen.key(Qt::Key_Space);
         EXPECT_EQ(r.model.confirming(), "restore");
         ASSERT_TRUE(screen.click(QStringLiteral("confirmCancel")));
-        EXPECT_TRUE(r.restored.empty()) << "a no restores nothing";
+        EXPECT_TRUE(r.backups.restored.empty()) << "a no restores nothing";
 
         const QQuickItem* link = screen.find(QStringLiteral("contactSupport"));
         ASSERT_NE(link, nullptr);
         ASSERT_TRUE(tabTo(r, link, 40)) << "Tab reaches the link";
         screen.keep(look == render::AppearanceChoice::light ? "recovery-support" : "recovery-support-dark");
         screen.key(Qt::Key_Return);
-        EXPECT_EQ(r.opened, std::vector<std::string>{Recovering::website});
+        EXPECT_EQ(r.surroundings.opened, std::vector<std::string>{Recovering::website});
     }
 }
 
@@ -177,11 +164,11 @@ TEST(StorageRecoveryView, TabWalksEveryRowIntoSightAndGoesOnToSupport) {
 TEST(StorageRecoveryView, SupportIsReachableWhileReplacingAndOnlyWithAWebsite) {
     {
         Recovering r;
-        r.replacing = true;
+        r.backups.replacing = true;
         ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
         EXPECT_FALSE(r.settings.screen.find(QStringLiteral("importHousehold"))->isEnabled());
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("contactSupport")));
-        EXPECT_EQ(r.opened, std::vector<std::string>{Recovering::website});
+        EXPECT_EQ(r.surroundings.opened, std::vector<std::string>{Recovering::website});
     }
     Recovering r(render::AppearanceChoice::light, std::nullopt);
     ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
@@ -194,15 +181,15 @@ TEST(StorageRecoveryView, ANewProblemBecomesTheNoteAndStaysWhenTheModelsGoes) {
     ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
     EXPECT_NE(r.settings.screen.find(QStringLiteral("noBackups")), nullptr);
     EXPECT_EQ(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr) << "no restore waits";
-    r.storageError = "That backup does not contain a readable Kobble household. Nothing was replaced.";
+    r.surroundings.problem = "That backup does not contain a readable Kobble household. Nothing was replaced.";
     r.told();
-    EXPECT_EQ(r.problem(), QString::fromStdString(*r.storageError));
-    r.storageError.reset();
+    EXPECT_EQ(r.problem(), QString::fromStdString(*r.surroundings.problem));
+    r.surroundings.problem.reset();
     r.told();
     EXPECT_EQ(r.problem(), "That backup does not contain a readable Kobble household. Nothing was replaced.");
 
     // While a household is being put in place nothing else may start.
-    r.replacing = true;
+    r.backups.replacing = true;
     r.told();
     EXPECT_NE(r.settings.screen.find(QStringLiteral("preparing")), nullptr);
     EXPECT_FALSE(r.settings.screen.find(QStringLiteral("importHousehold"))->isEnabled());
@@ -211,8 +198,8 @@ TEST(StorageRecoveryView, ANewProblemBecomesTheNoteAndStaysWhenTheModelsGoes) {
 TEST(BringHouseholdSheet, AnExportIsImportedAfterAYesAndItsProblemShows) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         Recovering r(look);
-        r.storageError.reset();
-        r.files = backups(10);
+        r.surroundings.problem.reset();
+        r.backups.files = backups(10);
         ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
         r.settings.screen.keep(look == render::AppearanceChoice::light ? "bring-household" : "bring-household-dark");
         const QQuickItem* list = r.settings.screen.find(QStringLiteral("bringBackups"));
@@ -225,7 +212,7 @@ TEST(BringHouseholdSheet, AnExportIsImportedAfterAYesAndItsProblemShows) {
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("chooseExport")));
         EXPECT_EQ(r.model.confirming(), "import");
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("confirmYes")));
-        EXPECT_EQ(r.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
+        EXPECT_EQ(r.backups.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
         r.settings.screen.settle();
         EXPECT_EQ(r.problem(), "That file isn't a Kobble export.");
     }
@@ -241,7 +228,7 @@ TEST(BringHouseholdSheet, TheCloudNoteShowsOnceAFolderIsPicked) {
     qreal bare = 0;
     {
         Recovering r;
-        r.storageError.reset();
+        r.surroundings.problem.reset();
         ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
         EXPECT_EQ(r.settings.screen.find(QStringLiteral("bringCloud")), nullptr);
         bare = columnHeight(r);
@@ -254,8 +241,8 @@ TEST(BringHouseholdSheet, TheCloudNoteShowsOnceAFolderIsPicked) {
                                        Case{Status::unreachable, false}, Case{Status::ready, false}}) {
         for (const auto appearance : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
             Recovering r(appearance);
-            r.storageError.reset();
-            r.cloud = status;
+            r.surroundings.problem.reset();
+            r.backups.cloud = status;
             ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
             const QQuickItem* note = r.settings.screen.find(QStringLiteral("bringCloud"));
             ASSERT_NE(note, nullptr) << static_cast<int>(status);
@@ -266,14 +253,14 @@ TEST(BringHouseholdSheet, TheCloudNoteShowsOnceAFolderIsPicked) {
             r.settings.screen.keep(appearance == render::AppearanceChoice::light ? "bring-household-cloud"
                                                                                  : "bring-household-cloud-dark");
             ASSERT_TRUE(r.settings.screen.click(QStringLiteral("lookInCloud")));
-            EXPECT_EQ(r.cloudLooks, 1);
+            EXPECT_EQ(r.backups.cloudLooks, 1);
         }
     }
 }
 
 TEST(BringHouseholdSheet, WithoutBackupsOrAChosenFileNothingIsAsked) {
     Recovering r;
-    r.chosen = std::optional<std::string>();
+    r.surroundings.chosen = std::optional<std::string>();
     ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
     EXPECT_EQ(r.settings.screen.find(QStringLiteral("bringBackups")), nullptr) << "no list without backups";
     ASSERT_TRUE(r.settings.screen.click(QStringLiteral("chooseExport")));

@@ -2,6 +2,7 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/FakeSettingsSurroundings.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -16,49 +17,31 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
+// The window's rows over the fake doors and surroundings: three pets out, sounds allowed.
 struct Rows : ::testing::Test {
+    Rows() {
+        around.outNow = 3;
+        around.allowed = true;
+    }
     bool applicationReady = (render::test::ensureGuiApplication(), true);
-    app::AppSettings settings;
-    int stores = 0;
-    bool lowPower = false;
-    std::optional<std::string> appLanguage;
-    std::optional<std::string> petLanguage;
-    int languageWrites = 0;
-    std::set<std::string> taken;
-    bool allowed = true;
-    std::optional<SettingsModel::SamplePet> pet;
-    std::vector<audio::PetTalk> talks;
-    std::vector<std::string> effects; // "played pop", "recorded pop"
-    std::vector<std::string> packs;
-    std::optional<std::vector<std::string>> trail;
+    app::test::FakeDoors doors;
+    test::FakeSettingsSurroundings around{doors};
+    app::AppSettings& settings = doors.settings;
+    int& stores = doors.settingsStored;
+    bool& lowPower = around.lowPowerOn;
+    std::optional<std::string>& appLanguage = around.appChoice;
+    std::optional<std::string>& petLanguage = around.petChoice;
+    int& languageWrites = around.languageWrites;
+    std::set<std::string>& taken = around.taken;
+    bool& allowed = around.allowed;
+    std::optional<SettingsSurroundings::SamplePet>& pet = around.pet;
+    std::vector<audio::PetTalk>& talks = around.talks;
+    std::vector<std::string>& effects = around.effects; // "played pop", "recorded pop"
+    std::vector<std::string>& packs = around.packs;
+    std::optional<std::vector<std::string>>& trail = around.trail;
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    SettingsModel model{{.settings = [this] { return settings; },
-                         .store = [this](app::AppSettings now) {
-                             settings = std::move(now);
-                             ++stores;
-                         },
-                         .petsOut = [] { return 3; },
-                         .lowPower = [this] { return lowPower; },
-                         .hotkeysTaken = [this] { return taken; },
-                         .appLanguage = [this] { return appLanguage; },
-                         .chooseAppLanguage = [this](std::optional<std::string> code) {
-                             appLanguage = std::move(code);
-                             ++languageWrites;
-                         },
-                         .petLanguage = [this] { return petLanguage; },
-                         .choosePetLanguage = [this](std::optional<std::string> code) {
-                             petLanguage = std::move(code);
-                             ++languageWrites;
-                         },
-                         .soundsAllowedNow = [this] { return allowed; },
-                         .samplePet = [this] { return pet; },
-                         .playTalk = [this](const audio::PetTalk& talk) { talks.push_back(talk); },
-                         .playEffect = [this](audio::SoundEffect e) { effects.push_back("played " + std::string(core::enumId(e))); },
-                         .recordEffect = [this](audio::SoundEffect e) { effects.push_back("recorded " + std::string(core::enumId(e))); },
-                         .appliedPacks = [this] { return packs; },
-                         .unexpectedTrail = [this] { return trail; }},
-                        router};
+    SettingsModel model{doors.doors(), around, router};
 };
 
 TEST_F(Rows, EachRowWritesItsFieldOnceAndReadsItBack) {
@@ -173,7 +156,7 @@ TEST_F(Rows, HearItBabblesTheSamplePetsVoiceOnlyWhileSoundsMayPlay) {
     EXPECT_EQ(talks[0].voice, audio::PetVoice::fromCall(core::Kind::cat, audio::VoiceCall::happy, 1.0)) << "no pets: a cat";
     EXPECT_EQ(talks[0].text, "hi there! it's me, your pet!");
 
-    pet = SettingsModel::SamplePet{core::Kind::dog, 1.0449};
+    pet = SettingsSurroundings::SamplePet{core::Kind::dog, 1.0449};
     settings.talkingSounds = false; // the preview plays whatever that says
     model.hearIt();
     ASSERT_EQ(talks.size(), 2u);

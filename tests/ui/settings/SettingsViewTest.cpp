@@ -47,13 +47,13 @@ TEST_F(SettingsWindow, TabsSwitchThePaneInTheSameWindow) {
 TEST_F(SettingsWindow, RowsChangeTheSettingsRecord) {
     settings.show(SettingsTab::general);
     ASSERT_TRUE(click("switch-hideInFullScreen"));
-    EXPECT_FALSE(settings.screen.world.settings.hideInFullScreen);
-    EXPECT_EQ(settings.screen.world.stores, 1);
+    EXPECT_FALSE(settings.doors.settings.hideInFullScreen);
+    EXPECT_EQ(settings.doors.settingsStored, 1);
 
     QQuickItem* sizes = find("choice-petSize");
     ASSERT_NE(sizes, nullptr);
     ASSERT_TRUE(settings.click("segment-2", sizes));
-    EXPECT_EQ(settings.screen.world.settings.petSize, stage::PetSize::large);
+    EXPECT_EQ(settings.doors.settings.petSize, stage::PetSize::large);
     EXPECT_EQ(sizes->property("selection").toString(), "large") << "the control shows what is stored";
 }
 
@@ -64,8 +64,8 @@ TEST_F(SettingsWindow, AnOpenPaneFollowsASettingChangedElsewhere) {
     QQuickItem* sizes = find("choice-petSize");
     ASSERT_NE(sizes, nullptr);
     EXPECT_TRUE(find("switch-showHints")->property("checked").toBool());
-    settings.screen.world.settings.showHints = false;
-    settings.screen.world.settings.petSize = stage::PetSize::small;
+    settings.doors.settings.showHints = false;
+    settings.doors.settings.petSize = stage::PetSize::small;
     settings.model.refresh();
     settings.screen.settle();
     EXPECT_FALSE(find("switch-showHints")->property("checked").toBool());
@@ -73,7 +73,7 @@ TEST_F(SettingsWindow, AnOpenPaneFollowsASettingChangedElsewhere) {
 
     settings.show(SettingsTab::backups);
     EXPECT_TRUE(find("switch-dailyBackups")->property("checked").toBool());
-    settings.screen.world.settings.dailyBackups = false;
+    settings.doors.settings.dailyBackups = false;
     settings.model.refresh();
     settings.screen.settle();
     EXPECT_FALSE(find("switch-dailyBackups")->property("checked").toBool());
@@ -85,7 +85,7 @@ TEST_F(SettingsWindow, TheVisitingPetsMenuStoresThePickedMark) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(settings.click("menuButton", menu));
     ASSERT_TRUE(click("menuItem-pin"));
-    EXPECT_EQ(settings.screen.world.settings.visitorMarks, stage::VisitorMarkStyle::pin);
+    EXPECT_EQ(settings.doors.settings.visitorMarks, stage::VisitorMarkStyle::pin);
     EXPECT_EQ(find("menuItem-dots"), nullptr) << "the menu closes";
 }
 
@@ -96,34 +96,34 @@ TEST_F(SettingsWindow, AChangedLanguageOffersToStartAgain) {
     EXPECT_EQ(find("restartNow"), nullptr);
     ASSERT_TRUE(settings.click("languageButton", menu));
     ASSERT_TRUE(click("languageItem-ak"));
-    EXPECT_EQ(settings.appLanguage, std::nullopt) << "Akan is coming soon";
+    EXPECT_EQ(settings.around.appChoice, std::nullopt) << "Akan is coming soon";
     EXPECT_EQ(find("restartNow"), nullptr);
 
     ASSERT_TRUE(settings.click("languageButton", menu));
     ASSERT_TRUE(click("languageItem-de"));
-    EXPECT_EQ(settings.appLanguage, "de");
-    EXPECT_EQ(settings.relaunches, 0) << "the row waits to be asked";
+    EXPECT_EQ(settings.around.appChoice, "de");
+    EXPECT_EQ(settings.around.relaunches, 0) << "the row waits to be asked";
     settings.screen.keep("settings-language-row");
     ASSERT_TRUE(click("restartNow"));
-    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_EQ(settings.around.relaunches, 1);
 }
 
 TEST_F(SettingsWindow, HomeDisplaysShowWithTwoDisplaysAndStoreEveryonesAndEachPetsHome) {
-    settings.displays = {{"D1", "Built-in screen"}};
-    settings.pets = {{"P1", "Momo"}, {"P2", "Pip"}};
+    settings.around.screens = {{"D1", "Built-in screen"}};
+    settings.around.namedPets = {{"P1", "Momo"}, {"P2", "Pip"}};
     settings.show(SettingsTab::general);
     EXPECT_EQ(find("homeDisplays"), nullptr) << "one display: nothing to choose";
 
-    settings.displays.emplace_back("D2", "Dell U2720");
+    settings.around.screens.emplace_back("D2", "Dell U2720");
     settings.show(SettingsTab::general);
     QQuickItem* everyone = find("homeDisplay");
     ASSERT_NE(everyone, nullptr);
     ASSERT_TRUE(settings.click("menuButton", everyone));
     ASSERT_TRUE(click("menuItem-D2"));
-    EXPECT_EQ(settings.screen.world.settings.homeDisplay, "D2");
+    EXPECT_EQ(settings.doors.settings.homeDisplay, "D2");
     ASSERT_TRUE(settings.click("menuButton", everyone));
     ASSERT_TRUE(click("menuItem-"));
-    EXPECT_EQ(settings.screen.world.settings.homeDisplay, std::nullopt) << "every display";
+    EXPECT_EQ(settings.doors.settings.homeDisplay, std::nullopt) << "every display";
 
     EXPECT_EQ(find("petHome-Pip"), nullptr) << "the list starts folded";
     ASSERT_TRUE(click("perPet"));
@@ -131,10 +131,10 @@ TEST_F(SettingsWindow, HomeDisplaysShowWithTwoDisplaysAndStoreEveryonesAndEachPe
     ASSERT_NE(pip, nullptr);
     ASSERT_TRUE(settings.click("menuButton", pip));
     ASSERT_TRUE(click("menuItem-*"));
-    EXPECT_EQ(settings.screen.world.settings.petHomeDisplays, (std::map<std::string, std::string>{{"P2", "*"}}));
+    EXPECT_EQ(settings.doors.settings.petHomeDisplays, (std::map<std::string, std::string>{{"P2", "*"}}));
     ASSERT_TRUE(settings.click("menuButton", pip));
     ASSERT_TRUE(click("menuItem-"));
-    EXPECT_TRUE(settings.screen.world.settings.petHomeDisplays.empty()) << "same as everyone";
+    EXPECT_TRUE(settings.doors.settings.petHomeDisplays.empty()) << "same as everyone";
 
     ASSERT_TRUE(click("switch-onlyMainDisplay"));
     EXPECT_EQ(find("homeDisplays"), nullptr);
@@ -151,7 +151,7 @@ TEST_F(SettingsWindow, SoundsOffDimsAndDisablesTheSoundRowsBelowIt) {
     EXPECT_EQ(row->opacity(), 0.5);
     EXPECT_FALSE(row->isEnabled());
     ASSERT_TRUE(click("switch-talkingSounds"));
-    EXPECT_FALSE(settings.screen.world.settings.talkingSounds) << "a dimmed switch does not flip";
+    EXPECT_FALSE(settings.doors.settings.talkingSounds) << "a dimmed switch does not flip";
 
     ASSERT_TRUE(click("switch-soundsOn"));
     EXPECT_EQ(row->opacity(), 1.0);
@@ -161,10 +161,10 @@ TEST_F(SettingsWindow, SoundsOffDimsAndDisablesTheSoundRowsBelowIt) {
 TEST_F(SettingsWindow, OpenAtLoginAsksTheSessionAndKeepsNothingInTheSettings) {
     settings.show(SettingsTab::general);
     ASSERT_TRUE(click("switch-openAtLogin"));
-    EXPECT_TRUE(settings.opensAtLogin);
-    EXPECT_EQ(settings.screen.world.stores, 0);
+    EXPECT_TRUE(settings.around.atLogin);
+    EXPECT_EQ(settings.doors.settingsStored, 0);
 
-    settings.opensAtLogin = false; // the session refused: the next pane shows it
+    settings.around.atLogin = false; // the session refused: the next pane shows it
     settings.show(SettingsTab::about);
     settings.show(SettingsTab::general);
     EXPECT_FALSE(find("switch-openAtLogin")->property("checked").toBool());
@@ -237,7 +237,7 @@ TEST(UpdatePortrait, TheFirstPetOutSitsForItElseTheOrangeCat) {
 
 TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
     using enum signals::PermissionStatus;
-    settings.permissions = {{app::PermissionNeed::calendar, granted}, {app::PermissionNeed::location, denied},
+    settings.around.states = {{app::PermissionNeed::calendar, granted}, {app::PermissionNeed::location, denied},
                             {app::PermissionNeed::downloads, denied}};
     settings.show(SettingsTab::privacy);
     const auto row = [&](const char* id) { return find(QString("permission-") + id); };
@@ -256,7 +256,7 @@ TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
               "Can't be read on this computer. Helpers that need it stay off.");
 
     ASSERT_TRUE(click("switch-shareUsage"));
-    EXPECT_TRUE(settings.screen.world.settings.shareUsage);
+    EXPECT_TRUE(settings.doors.settings.shareUsage);
     ASSERT_TRUE(click("toBackups"));
     EXPECT_NE(find("pane-backups"), nullptr);
 }
@@ -266,7 +266,7 @@ TEST(SettingsPictures, ThePermissionRowsLightAndDark) {
     using enum signals::PermissionStatus;
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         SettingsOnScreen settings(look);
-        settings.permissions = {{app::PermissionNeed::location, denied}, {app::PermissionNeed::downloads, granted}};
+        settings.around.states = {{app::PermissionNeed::location, denied}, {app::PermissionNeed::downloads, granted}};
         settings.show(SettingsTab::privacy);
         QQuickItem* rows = settings.screen.find("permissionRows");
         ASSERT_NE(rows, nullptr);
@@ -281,8 +281,8 @@ TEST(SettingsPictures, ThePermissionRowsLightAndDark) {
 
 TEST_F(SettingsWindow, ThePermissionsWindowEmptiesAsPermissionsArePutOff) {
     using enum signals::PermissionStatus;
-    settings.pending = {app::PermissionNeed::calendar, app::PermissionNeed::downloads};
-    settings.permissions = {{app::PermissionNeed::calendar, denied}};
+    settings.around.pending = {app::PermissionNeed::calendar, app::PermissionNeed::downloads};
+    settings.around.states = {{app::PermissionNeed::calendar, denied}};
     settings.screen.router.door().open(app::windows::Screen{"permissions"});
     QQuickWindow* window = settings.screen.router.window("permissions");
     ASSERT_NE(window, nullptr);
@@ -298,11 +298,11 @@ TEST_F(SettingsWindow, ThePermissionsWindowEmptiesAsPermissionsArePutOff) {
     settings.screen.keep("permissions-window");
 
     ASSERT_TRUE(settings.screen.click("allow", Qt::LeftButton, calendar));
-    EXPECT_EQ(settings.requested, std::vector{app::PermissionNeed::calendar});
+    EXPECT_EQ(settings.around.requested, std::vector{app::PermissionNeed::calendar});
     ASSERT_TRUE(settings.screen.click("notNow", Qt::LeftButton, find("need-downloads")));
     settings.screen.settle();
     EXPECT_EQ(find("need-downloads"), nullptr);
-    settings.pending.clear();
+    settings.around.pending.clear();
     settings.model.refresh();
     settings.screen.settle();
     EXPECT_NE(find("allSet"), nullptr);
@@ -318,26 +318,26 @@ TEST_F(SettingsWindow, TheAgentTestSaysSentAndSendsAgainAndOptionsOpenTheAgentHe
     ASSERT_TRUE(click("sendTest"));
     EXPECT_EQ(send->property("text").toString(), "Sent");
     ASSERT_TRUE(click("sendTest"));
-    EXPECT_EQ(settings.agentTests, 2);
+    EXPECT_EQ(settings.around.agentTests, 2);
     EXPECT_EQ(find("testRefused"), nullptr) << "shown only for a refusal";
 
     // One that quiet hours hold says until when, on the button itself.
-    settings.agentTestHeld = "Held until 08:00 (quiet hours)";
+    settings.around.agentTestHeld = "Held until 08:00 (quiet hours)";
     ASSERT_TRUE(click("sendTest"));
-    EXPECT_EQ(send->property("text").toString().toStdString(), *settings.agentTestHeld);
+    EXPECT_EQ(send->property("text").toString().toStdString(), *settings.around.agentTestHeld);
     EXPECT_EQ(find("testRefused"), nullptr);
-    settings.agentTestHeld.reset();
+    settings.around.agentTestHeld.reset();
     ASSERT_TRUE(click("sendTest"));
     EXPECT_EQ(send->property("text").toString(), "Sent");
 
     // A test no pet would show says why, and the button never says it went.
-    settings.agentTestRefusal = "The helper \u201cCoding agents\u201d is off, so no pet would tell it.";
+    settings.around.agentTestRefusal = "The helper \u201cCoding agents\u201d is off, so no pet would tell it.";
     ASSERT_TRUE(click("sendTest"));
     EXPECT_EQ(send->property("text").toString(), "Send a test");
     ASSERT_NE(find("testRefused"), nullptr);
-    EXPECT_EQ(find("testRefused")->property("text").toString().toStdString(), *settings.agentTestRefusal);
+    EXPECT_EQ(find("testRefused")->property("text").toString().toStdString(), *settings.around.agentTestRefusal);
     settings.screen.keep("settings-agent-test-refused");
-    settings.agentTestRefusal.reset();
+    settings.around.agentTestRefusal.reset();
 
     ASSERT_TRUE(click("agentOptions"));
     EXPECT_EQ(settings.screen.router.state().helperOptions(), "agent");
@@ -346,13 +346,13 @@ TEST_F(SettingsWindow, TheAgentTestSaysSentAndSendsAgainAndOptionsOpenTheAgentHe
 }
 
 TEST_F(SettingsWindow, PrivacyClearsTheRecapAndOpensFriends) {
-    settings.screen.world.settings.recapKeepDays = 14;
+    settings.doors.settings.recapKeepDays = 14;
     settings.show(SettingsTab::privacy);
     EXPECT_EQ(find("recapKept")->property("text").toString(),
               "When Time recap is on, time per app (app names only) is kept on this computer for 14 days.");
     EXPECT_EQ(find("privacyMessage"), nullptr);
     ASSERT_TRUE(click("clearRecap"));
-    EXPECT_EQ(settings.recapsCleared, 1);
+    EXPECT_EQ(settings.around.recapsCleared, 1);
     EXPECT_EQ(find("privacyMessage")->property("text").toString(), "Cleared.");
     settings.show(SettingsTab::about);
     settings.show(SettingsTab::privacy);
@@ -373,16 +373,16 @@ TEST_F(SettingsWindow, AboutShowsPacksNoticesAndDiagnosticsOnlyWhenThereIsSometh
     ASSERT_TRUE(click("licences"));
     EXPECT_EQ(find("licenceText"), nullptr) << "a second press folds it away";
     ASSERT_TRUE(click("exportDiagnostics"));
-    EXPECT_EQ(settings.diagnosticsExported, 1);
+    EXPECT_EQ(settings.around.diagnosticsExported, 1);
     EXPECT_EQ(find("diagnosticsNote")->property("text").toString(), "Saved “Kobble diagnostics.zip” in Documents.");
 
-    settings.packsWaiting = true;
-    settings.trail = std::vector<std::string>{"07:42:06 chase started"};
+    settings.around.packsWaiting = true;
+    settings.around.trail = std::vector<std::string>{"07:42:06 chase started"};
     settings.show(SettingsTab::about);
     ASSERT_NE(find("packsSection"), nullptr);
     EXPECT_EQ(find("packsLine"), nullptr) << "only the restart row";
     ASSERT_TRUE(click("packsRestart"));
-    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_EQ(settings.around.relaunches, 1);
     EXPECT_TRUE(find("unexpectedEnd")->property("text").toString().contains(", while: chase started."));
 }
 
@@ -395,7 +395,7 @@ TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
     EXPECT_EQ(find("backupsMessage")->property("text").toString(), "Backed up.");
     ASSERT_NE(find("backup-0"), nullptr);
 
-    settings.backupFiles.push_back({.url = "/backups/older.sqlite", .bytes = 2048});
+    settings.backupService.files.push_back({.url = "/backups/older.sqlite", .bytes = 2048});
     settings.show(SettingsTab::backups);
     EXPECT_EQ(find("backupsMessage"), nullptr) << "shown again, the tab starts over";
     ASSERT_TRUE(settings.click("restore", find("backup-1")));
@@ -403,7 +403,7 @@ TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
     ASSERT_NE(find("confirmYes"), nullptr) << "asked first";
     ASSERT_TRUE(click("confirmCancel"));
     settings.screen.settle();
-    EXPECT_TRUE(settings.replacedFrom.empty());
+    EXPECT_TRUE(settings.backupService.restored.empty());
 
     ASSERT_TRUE(settings.click("restore", find("backup-1")));
     settings.screen.settle();
@@ -411,12 +411,12 @@ TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
     ASSERT_NE(find("confirmYes"), nullptr);
     ASSERT_TRUE(click("confirmYes"));
     settings.screen.settle();
-    EXPECT_EQ(settings.replacedFrom, std::vector<std::filesystem::path>{"/backups/older.sqlite"});
-    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_EQ(settings.backupService.restored, std::vector<std::filesystem::path>{"/backups/older.sqlite"});
+    EXPECT_EQ(settings.backupService.startedAnew, 1);
     EXPECT_FALSE(settings.screen.find("restore", find("backup-0"))->isEnabled()) << "nothing more while the household is replaced";
 
     ASSERT_TRUE(click("switch-dailyBackups"));
-    EXPECT_FALSE(settings.screen.world.settings.dailyBackups);
+    EXPECT_FALSE(settings.doors.settings.dailyBackups);
 }
 
 TEST_F(SettingsWindow, AnExportFoundInDocumentsIsImportedAfterAYes) {
@@ -426,29 +426,29 @@ TEST_F(SettingsWindow, AnExportFoundInDocumentsIsImportedAfterAYes) {
     EXPECT_NE(find("noExports"), nullptr);
     settings.screen.key(Qt::Key_Escape);
 
-    settings.exports = {"/home/u/Documents/Kobble export 2026-12-19.json"};
+    settings.backupService.exports = {"/home/u/Documents/Kobble export 2026-12-19.json"};
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     ASSERT_TRUE(settings.screen.click("exportFile-0"));
     settings.screen.settle();
     ASSERT_TRUE(click("confirmYes"));
-    EXPECT_EQ(settings.replacedFrom, settings.exports);
-    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_EQ(settings.backupService.imported, settings.backupService.exports);
+    EXPECT_EQ(settings.backupService.startedAnew, 1);
 }
 
 TEST_F(SettingsWindow, AnExportChosenInTheDesktopsChooserIsImportedAfterAYes) {
     settings.show(SettingsTab::backups);
-    settings.chosenFile = std::nullopt;
+    settings.backupSurroundings.chosen = std::nullopt;
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     EXPECT_EQ(settings.backups.confirming(), "") << "a cancelled chooser asks nothing";
     EXPECT_EQ(find("noExports"), nullptr) << "nor lists what it finds";
 
-    settings.chosenFile = std::string("/media/usb/Kobble data.json");
+    settings.backupSurroundings.chosen = std::string("/media/usb/Kobble data.json");
     ASSERT_TRUE(click("importHousehold"));
     settings.screen.settle();
     ASSERT_TRUE(click("confirmYes"));
-    EXPECT_EQ(settings.replacedFrom, std::vector<std::filesystem::path>{"/media/usb/Kobble data.json"});
+    EXPECT_EQ(settings.backupService.imported, std::vector<std::filesystem::path>{"/media/usb/Kobble data.json"});
 }
 
 // A key as the X server reports it: Qt's key, the modifiers held and the keysym.
@@ -482,11 +482,11 @@ TEST_F(SettingsWindow, TheRecorderStoresTypedKeysAndRefusesWhatCannotBeAHotKey) 
         EXPECT_TRUE(recorder->property("recording").toBool()) << why;
         EXPECT_EQ(settings.screen.find("refusal", brb)->property("text").toString(), why);
     }
-    EXPECT_EQ(settings.screen.world.stores, 0);
+    EXPECT_EQ(settings.doors.settingsStored, 0);
 
     press(window, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, 0x6b);
     EXPECT_FALSE(recorder->property("recording").toBool());
-    EXPECT_EQ(settings.screen.world.settings.hotkeys.at("brb"),
+    EXPECT_EQ(settings.doors.settings.hotkeys.at("brb"),
               (app::KeyCombo{40, app::KeyCombo::control | app::KeyCombo::option, "K"}));
     brb = find("hotkey-brb");
     EXPECT_EQ(settings.screen.find("keys", brb)->property("text").toString(), "Ctrl+Alt+K");
@@ -494,13 +494,13 @@ TEST_F(SettingsWindow, TheRecorderStoresTypedKeysAndRefusesWhatCannotBeAHotKey) 
     // Backspace switches it off and keeps the keys; Escape leaves everything as it was.
     ASSERT_TRUE(settings.click("recorder", brb));
     press(window, Qt::Key_Backspace, Qt::ControlModifier, 0xff08);
-    EXPECT_TRUE(settings.screen.world.settings.hotkeysOff.contains("brb"));
-    EXPECT_TRUE(settings.screen.world.settings.hotkeys.contains("brb"));
+    EXPECT_TRUE(settings.doors.settings.hotkeysOff.contains("brb"));
+    EXPECT_TRUE(settings.doors.settings.hotkeys.contains("brb"));
     brb = find("hotkey-brb");
     ASSERT_TRUE(settings.click("recorder", brb));
-    const int stores = settings.screen.world.stores;
+    const int stores = settings.doors.settingsStored;
     press(window, Qt::Key_Escape, Qt::ControlModifier, 0xff1b);
-    EXPECT_EQ(settings.screen.world.stores, stores);
+    EXPECT_EQ(settings.doors.settingsStored, stores);
     EXPECT_FALSE(settings.screen.find("recorder", brb)->property("recording").toBool());
 }
 
@@ -508,14 +508,14 @@ TEST_F(SettingsWindow, TheRecorderStoresTypedKeysAndRefusesWhatCannotBeAHotKey) 
 TEST(SettingsPictures, EveryTabLightAndDark) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         SettingsOnScreen settings(look);
-        settings.petsOut = 3;
-        settings.displays = {{"D1", "Built-in screen"}, {"D2", "Dell U2720"}};
-        settings.permissions = {{app::PermissionNeed::calendar, signals::PermissionStatus::granted}};
-        settings.backupFiles = {{.url = "/b/zida-2026-12-19-0930.sqlite", .date = core::Date::fromSeconds(1797672600), .bytes = 5'400'000},
+        settings.around.outNow = 3;
+        settings.around.screens = {{"D1", "Built-in screen"}, {"D2", "Dell U2720"}};
+        settings.around.states = {{app::PermissionNeed::calendar, signals::PermissionStatus::granted}};
+        settings.backupService.files = {{.url = "/b/zida-2026-12-19-0930.sqlite", .date = core::Date::fromSeconds(1797672600), .bytes = 5'400'000},
                                 {.url = "/b/zida-2026-12-18.kobblebak", .date = core::Date::fromSeconds(1797552000), .bytes = 5'100'000, .encrypted = true}};
-        settings.packs = {"Winter coats 2", "Sea pets 1"};
-        settings.packsWaiting = true;
-        settings.trail = std::vector<std::string>{"2026-12-18T21:04:11Z chase started"};
+        settings.around.packs = {"Winter coats 2", "Sea pets 1"};
+        settings.around.packsWaiting = true;
+        settings.around.trail = std::vector<std::string>{"2026-12-18T21:04:11Z chase started"};
         const std::string appearance = look == render::AppearanceChoice::dark ? "-dark" : "-light";
         for (const auto id : core::EnumIds<SettingsTab>::ids) {
             ASSERT_NE(settings.show(*core::enumFromId<SettingsTab>(id)), nullptr);

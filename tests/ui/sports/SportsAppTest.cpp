@@ -21,7 +21,7 @@ using Status = ScoreGame::Status;
 struct SportsApp : ::testing::TestWithParam<test::ScreenLook> {
     test::SportsWorld world;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    double now = world.rig.now.secondsSince1970;
+    double now = world.rig.now().secondsSince1970;
 
     SportsApp() {
         SportsViews::registerWith(screen.router, world.sports);
@@ -92,7 +92,7 @@ TEST_P(SportsApp, WithoutAServiceSaysSoRatherThanOfferToTurnOnOrTryAgain) {
     screen.keep("sports-games-unserved-" + look());
 
     ASSERT_TRUE(click("segment-1"));
-    EXPECT_TRUE(world.teamsAsked.empty());
+    EXPECT_TRUE(world.rig.service.teamsAsked.empty());
     QQuickItem* teams = screen.find("teamsProblem");
     ASSERT_TRUE(teams);
     EXPECT_EQ(teams->property("text").toString(), QString::fromUtf8(app::ScoreTeams::unservedText));
@@ -104,7 +104,7 @@ TEST_P(SportsApp, WithoutAServiceSaysSoRatherThanOfferToTurnOnOrTryAgain) {
 TEST_P(SportsApp, FollowingATeamListsItsGamesUnderGames) {
     ASSERT_TRUE(openSports());
     ASSERT_TRUE(click("segment-1"));
-    ASSERT_EQ(world.teamsAsked, std::vector<std::string>{"PL"});
+    ASSERT_EQ(world.rig.service.teamsAsked, std::vector<std::string>{"PL"});
     EXPECT_TRUE(screen.find("teamSkeleton")) << "while the league loads";
     world.answerTeams({"57:Harbour", "61:Hill Rovers", "62:Dock United"});
     screen.settle();

@@ -16,7 +16,7 @@ using test::team;
 struct SportsPages : ::testing::Test {
     test::SportsWorld world;
     SportsModel& sports = world.sports;
-    double now = world.rig.now.secondsSince1970;
+    double now = world.rig.now().secondsSince1970;
 
     SportsPages() { world.rig.follow({{.id = "Harbour-id", .tla = "HAR", .name = "Harbour", .league = "PL"}}); }
     ScoreGame game(const std::string& id, double minutes, Status status = Status::scheduled, std::string home = "Harbour",

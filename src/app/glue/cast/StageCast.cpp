@@ -6,9 +6,10 @@
 
 namespace kobble::app {
 
-StageCast::StageCast(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
-                     stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content)
-    : doors_(doors), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock),
+StageCast::StageCast(const Doors& doors, std::unique_ptr<CastSurroundings> around, stage::StageController& stage,
+                     stage::StageHooks& hooks, stage::StageClock& clock,
+                     std::shared_ptr<const content::ContentBundle> content)
+    : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), clock_(clock),
       looks_(std::move(content)) {}
 
 StageCast::~StageCast() = default;

@@ -2,6 +2,7 @@
 
 #include "app/doors/Doors.hpp"
 #include "app/glue/cast/CastPresence.hpp"
+#include "app/glue/cast/CastSurroundings.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/services/household/Friends.hpp"
@@ -26,9 +27,7 @@
 
 namespace kobble::app {
 
-class AppModel;
 struct AppSettings;
-struct Services;
 
 // Who stands on the desktop: the household's pets that are out or called in, the guests that
 // are not the household's, and the pet in the box. The only caller of the stage's setZida.
@@ -64,19 +63,11 @@ public:
     static constexpr double calledInLinger = 2;
     static constexpr double strayGoodbyeSeconds = 4.2;
 
-    // What the cast reaches in the model besides the model's doors. Each member is called on the main
-    // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
-    // the running model's.
-    struct Port {
-        // The model's services: friends, deliveries, borrowed pets and the stage's speech.
-        std::function<const Services&()> services;
-        // The road into the engine, for the stray's send-away.
-        std::function<void(episodes::EngineInput input)> actOnEngine;
-    };
-    static Port portOf(AppModel& model);
-
-    StageCast(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
-              stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content);
+    // Reads the household, the settings and the clock and speaks through the model's doors; the
+    // guests' services and the engine through `around`. Sets the stage's pets on `stage`, and runs
+    // its follow-ups on the stage's `clock`.
+    StageCast(const Doors& doors, std::unique_ptr<CastSurroundings> around, stage::StageController& stage,
+              stage::StageHooks& hooks, stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content);
     ~StageCast() override;
     StageCast(const StageCast&) = delete;
     StageCast& operator=(const StageCast&) = delete;
@@ -133,7 +124,7 @@ private:
     void sendHomeAndBringOut(std::vector<core::Uuid> home, std::optional<core::Uuid> out);
 
     Doors doors_;
-    Port port_;
+    std::unique_ptr<CastSurroundings> around_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

@@ -3,7 +3,8 @@
 #include "app/doors/HouseholdReads.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
-#include "app/services/Services.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/life/justice/OfficerPet.hpp"
 #include "brain/random/Seed.hpp"
@@ -52,7 +53,7 @@ void StageCast::sendStrayAway() {
     if (!stray || strayFarewell) return;
     strayFarewell = StrayFarewell{stray->stray.id, now().adding(strayGoodbyeSeconds)};
     hooks_.extras().waveGoodbye(stray->id);
-    port_.actOnEngine(episodes::EngineInput{episodes::input::ShooStray{}});
+    around_->actOnEngine(episodes::EngineInput{episodes::input::ShooStray{}});
     later(strayGoodbyeSeconds, [](StageCast& cast) {
         cast.strayFarewell.reset();
         cast.refreshStageZida();
@@ -60,7 +61,7 @@ void StageCast::sendStrayAway() {
 }
 
 std::vector<StageCast::VisitorGuest> StageCast::visitorGuests() const {
-    const auto& friends = *port_.services().friends;
+    const auto& friends = around_->friends();
     const core::Date at = now();
     const auto exits = friends.guestExit();
     const auto settled = friends.settledGuests();
@@ -96,7 +97,7 @@ std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
         const auto& pet = visitor->visit.pet;
         return make(pet.name, pet.kind, pet.coat, pet.traits);
     }
-    if (const auto note = port_.services().lanMode->nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
+    if (const auto note = around_->lanMode().nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
         return make(note->from.pet.name, note->from.pet.kind, note->from.pet.coat, {});
     return std::nullopt;
 }
@@ -106,7 +107,7 @@ std::map<core::Uuid, std::string> StageCast::allNames() const {
     names.merge(brain::justice::crewNames(doors_.household.brain())); // the household's own names stay
     if (const auto stray = strayGuest()) names[stray->id] = stray->stray.name;
     for (const auto& visitor : visitorGuests()) names[visitor.id] = visitor.visit.pet.name;
-    if (const auto note = port_.services().lanMode->nearbyCourier())
+    if (const auto note = around_->lanMode().nearbyCourier())
         names[guestID(nearbyKey(*note))] = note->from.pet.name;
     return names;
 }

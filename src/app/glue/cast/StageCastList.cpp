@@ -1,7 +1,10 @@
 #include "app/glue/cast/StageCast.hpp"
 
 #include "app/doors/HouseholdReads.hpp"
-#include "app/services/Services.hpp"
+#include "app/services/household/Deliveries.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -20,7 +23,7 @@ stage::StagePet guestBase(const core::Uuid& id, std::string name, core::Kind kin
 } // namespace
 
 std::vector<stage::StagePet> StageCast::stagePetList() const {
-    auto& friends = *port_.services().friends;
+    auto& friends = around_->friends();
     friends.refreshBadgeSlots(); // the badges below read the slots it settles
     std::vector<stage::StagePet> list;
     for (const auto& pet : onStageZida()) list.push_back(stagePet(pet));
@@ -49,8 +52,8 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
                                          .inkHex = badge.inkHex};
         list.push_back(std::move(pet));
     }
-    if (auto courier = port_.services().lanMode->nearbyCourierPet()) list.push_back(std::move(*courier));
-    if (auto delivery = port_.services().deliveries->deliveryGuestPet()) list.push_back(std::move(*delivery));
+    if (auto courier = around_->lanMode().nearbyCourierPet()) list.push_back(std::move(*courier));
+    if (auto delivery = around_->deliveries().deliveryGuestPet()) list.push_back(std::move(*delivery));
     if (const auto* boxed = household().petInBox()) list.push_back(stagePet(*boxed));
     return list;
 }
@@ -58,7 +61,7 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
 void StageCast::refreshStageZida() {
     if (!doors_.household.started()) return;
     stage_.setZida(stagePetList());
-    port_.services().life->syncBorrowed();
+    around_->life().syncBorrowed();
     if (const auto* boxed = household().petInBox()) hooks_.moments().showBox(stagePet(*boxed));
 }
 

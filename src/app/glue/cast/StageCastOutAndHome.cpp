@@ -1,7 +1,7 @@
 #include "app/glue/cast/StageCast.hpp"
 
 #include "app/doors/HouseholdChanges.hpp"
-#include "app/services/Services.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/BrainInput.hpp"
 
@@ -22,7 +22,7 @@ void StageCast::toggleOut(const core::Uuid& id) {
 void StageCast::sendHomeForAWhile(const core::Uuid& id, double seconds, bool announce) {
     const auto* pet = household().pet(id);
     if (!pet || !pet->status.is<brain::PetStatus::Out>()) return;
-    if (announce) port_.services().stage->speak(id, "send.home");
+    if (announce) doors_.voice.speak(id, "send.home");
     later(announce ? announcedSendHomeDelay : 0,
           [id](StageCast& cast) { cast.doors_.changes.act(brain::BrainInput{brain::input::SendHome{id}}); });
     // Counted from now, not from the send-home; a pet brought back meanwhile is left alone.

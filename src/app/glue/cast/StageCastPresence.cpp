@@ -2,7 +2,7 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
-#include "app/services/Services.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
@@ -22,7 +22,7 @@ std::vector<brain::Pet> StageCast::visitingHomeZida() const {
 std::vector<brain::Pet> StageCast::onStageZida() const {
     std::vector<brain::Pet> pets = household().outZida();
     std::ranges::move(visitingHomeZida(), std::back_inserter(pets));
-    const auto& life = *port_.services().life;
+    const auto& life = around_->life();
     std::erase_if(pets, [&](const brain::Pet& pet) { return life.onErrand(pet.id); });
     return pets;
 }

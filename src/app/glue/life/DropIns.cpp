@@ -58,9 +58,9 @@ std::vector<brain::Pet> homeZida(const brain::Household& household) {
 
 } // namespace
 
-DropIns::DropIns(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
-                 stage::StageClock& clock, StageCast& cast, Options options)
-    : doors_(doors), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
+DropIns::DropIns(const Doors& doors, std::unique_ptr<DropInSurroundings> around, stage::StageController& stage,
+                 stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, Options options)
+    : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
       options_(std::move(options)), lastDropIn_(doors_.clock.now()) {
     // Of the helper cards' buttons, only the drop-in's question to stay is answered so far.
     hearings_.push_back(stage.reports.on<stage::report::CardAction>(
@@ -98,8 +98,12 @@ bool DropIns::mayStart() const {
     const core::Date current = now();
     return doors_.household.settings().dropIns != AppSettings::DropInRate::off && cast_.dropIns.empty() &&
            (!cast_.calledInUntil || *cast_.calledInUntil < current) &&
-           doors_.desktop.snapshot().idleSeconds < idleLimit && !stage_.isHidden() && !port_.busy() &&
-           !hooks_.surprises().surpriseRunning();
+           !stage_.isHidden() && !hooks_.surprises().surpriseRunning() && userFree();
+}
+
+bool DropIns::userFree() const {
+    const signals::SignalSnapshot snapshot = doors_.desktop.snapshot();
+    return snapshot.idleSeconds < idleLimit && !doors_.desktop.keepQuiet(snapshot) && !doors_.household.gentleDayOn();
 }
 
 void DropIns::presenceTick() {

@@ -3,6 +3,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
+#include "app/glue/life/DropInSurroundings.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/household/ChaosLevel.hpp"
@@ -31,20 +32,6 @@ namespace kobble::app {
 // while the cast holds its record. Main thread only.
 class DropIns {
 public:
-    // What drop-ins read of the user and reach in the model besides the model's doors. Each member
-    // is called on the main thread and reads the model anew, so the port stays good while the model
-    // lives; `portOf` gives the running model's.
-    struct Port {
-        // The screen is locked, the user is in a call, full screen, focus or quiet hours, or a
-        // gentle day is on.
-        std::function<bool()> busy;
-        // Hands a pet's helper card, with its spoken line if any, to the stage.
-        std::function<void(const helpers::HelperAlert& alert, const core::Uuid& pet,
-                           const std::optional<std::string>& line)>
-            deliverCard;
-    };
-    static Port portOf(AppModel& model);
-
     // The voice road of the speech gates: the pet's voice with its gain, as an alert.
     using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
     // The line the dialogue has for the pet and key, if any.
@@ -70,8 +57,11 @@ public:
     static constexpr std::string_view stayYes = "stayYes";
     static constexpr std::string_view stayNo = "stayNo";
 
-    DropIns(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
-            stage::StageClock& clock, StageCast& cast, Options options);
+    // Reads the settings, the household, the clock and the desktop's situation (a locked screen, a
+    // call, full screen, focus, quiet hours or a gentle day hold drop-ins back) from the model's
+    // doors, and hands the question's card to the stage through `around`.
+    DropIns(const Doors& doors, std::unique_ptr<DropInSurroundings> around, stage::StageController& stage,
+            stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, Options options);
 
     // --- the minute job and the visit (DropIns.cpp) ---
     void presenceTick();
@@ -102,12 +92,14 @@ private:
     const brain::Household& household() const;
     core::Date now() const { return doors_.clock.now(); }
     bool mayStart() const;
+    // The user is at the desktop, not idle past the limit, and nothing asks the pets to keep quiet.
+    bool userFree() const;
     void leave(const core::Uuid& pet, StageCast::DropIn record);
     void later(double seconds, std::function<void(DropIns&)> body);
     void forceTrouble(const core::Uuid& visitor, const core::Uuid& target);
 
     Doors doors_;
-    Port port_;
+    std::unique_ptr<DropInSurroundings> around_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

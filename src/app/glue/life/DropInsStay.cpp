@@ -31,7 +31,7 @@ helpers::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
 
 void DropIns::askToStay(const brain::Pet& pet) {
     const auto line = options_.line ? options_.line(pet, "stay.ask") : std::nullopt;
-    port_.deliverCard(stayAlert(pet, now()), pet.id, line);
+    around_->deliverPetCard(stayAlert(pet, now()), pet.id, line);
     if (stage_.isHidden() || !options_.voice) return;
     options_.voice(pet.id, audio::PetVoice::fromMood(pet.kind, pet.mood, std::round(audio::PetVoice::pitchFor(pet.id) * 100) / 100, false));
 }

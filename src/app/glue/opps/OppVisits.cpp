@@ -1,7 +1,10 @@
 #include "app/glue/opps/OppVisits.hpp"
 
 #include "app/doors/HouseholdChanges.hpp"
+#include "app/doors/DesktopSituation.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -10,6 +13,9 @@
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "render/rig/Fur.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
@@ -29,10 +35,11 @@ bool hasAny(const brain::Pet& pet, const auto& traits) {
 }
 } // namespace
 
-OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
-                     core::PCG32& behaviorRNG, Gate gate, Roads roads)
-    : stage_(stage), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
-      roads_(std::move(roads)) {
+OppVisits::OppVisits(const Doors& doors, stage::StageOpps& stage, stage::StageReports& reports,
+                     core::PCG32& behaviorRNG, CastPresence& cast, UniformDraw draw,
+                     std::unique_ptr<OppSurroundings> around)
+    : doors_(doors), stage_(stage), behaviorRNG_(behaviorRNG), cast_(cast), draw_(std::move(draw)),
+      around_(std::move(around)) {
     hearings_.push_back(reports.on<stage::report::OppRevealed>([this](const auto& r) { stageOppRevealed(r.kind); }));
     hearings_.push_back(reports.on<stage::report::OppEnded>([this](const auto& r) { oppEnded(r.result); }));
     hearings_.push_back(reports.answer<stage::ask::OppMenu>([this](const auto&) { return oppMenu(); }));
@@ -41,7 +48,7 @@ OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
 
 std::optional<brain::OppScarePlan> OppVisits::scarePlan(content::OppKind kind, const std::vector<core::Uuid>& pets,
                                                         std::optional<int> group, std::optional<int> victims) {
-    const auto& brain = roads_.doors.household.brain();
+    const auto& brain = doors_.household.brain();
     if (brain.household.zida.empty() || pets.size() < 2) return std::nullopt;
     return brain::opps::oppGroupScare(brain, kind, pets, group, victims, behaviorRNG_);
 }
@@ -59,30 +66,44 @@ double OppVisits::meanHours(brain::ChaosLevel chaos) {
 }
 
 bool OppVisits::mayVisit() const {
-    const auto& household = roads_.doors.household.brain().household;
-    if (!gate_.oppsOn() || stage_.oppOnScreen() || household.outZida().empty() || household.day < 2) return false;
-    if (!gate_.free()) return false;
+    const auto& household = doors_.household.brain().household;
+    if (!doors_.household.settings().opps || stage_.oppOnScreen() || household.outZida().empty() ||
+        household.day < 2)
+        return false;
+    if (!free()) return false;
     // A third of the mean gap stays quiet after a visitor; none yet counts as long ago.
     const double hours = meanHours(household.chaos);
-    const auto last = gate_.lastOppAt();
-    return !last || roads_.doors.clock.now().since(*last) / 3600 >= hours / 3;
+    const auto last = doors_.household.settings().lastOppAt;
+    return !last || doors_.clock.now().since(*last) / 3600 >= hours / 3;
+}
+
+bool OppVisits::free() const {
+    const signals::SignalSnapshot snapshot = doors_.desktop.snapshot();
+    return snapshot.idleSeconds < busyIdleSeconds && !doors_.desktop.keepQuiet(snapshot) &&
+           !doors_.household.gentleDayOn() && !doors_.stage.surprises().surpriseRunning() && !around_->troubleOn();
+}
+
+void OppVisits::storeLastOppAt(core::Date at) {
+    AppSettings settings = doors_.household.settings();
+    settings.lastOppAt = at;
+    doors_.changes.setSettings(std::move(settings));
 }
 
 void OppVisits::oppTick() {
     if (!mayVisit()) return;
     // Per minute after the quiet time, so that visitors come `hours` apart on average.
-    const double hours = meanHours(roads_.doors.household.brain().household.chaos);
-    if (roads_.draw() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
+    const double hours = meanHours(doors_.household.brain().household.chaos);
+    if (draw_() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
 }
 
 void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stage::OppTrick> trick,
                         std::optional<std::string> kit, std::optional<int> group,
                         std::optional<int> victims) {
-    const auto onStage = roads_.cast.onStageZida();
+    const auto onStage = cast_.onStageZida();
     stage::OppPlan plan;
     plan.kind = kind.value_or(
-        static_cast<content::OppKind>(roads_.draw.pick(core::EnumIds<content::OppKind>::ids.size())));
-    plan.trick = trick.value_or(trickSlots[roads_.draw.pick(trickSlots.size())]);
+        static_cast<content::OppKind>(draw_.pick(core::EnumIds<content::OppKind>::ids.size())));
+    plan.trick = trick.value_or(trickSlots[draw_.pick(trickSlots.size())]);
     plan.kit = std::move(kit);
 
     std::optional<brain::Pet> target;
@@ -98,7 +119,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stag
     }
     if (!target) {
         if (onStage.empty()) return;
-        target = onStage[roads_.draw.pick(onStage.size())];
+        target = onStage[draw_.pick(onStage.size())];
     }
     plan.target = target->id;
     if (plan.trick == stage::OppTrick::imposter) plan.disguise = imposterCostume();
@@ -110,10 +131,10 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stag
             plan.timid.insert(pet.id);
     }
     // Written now, so the quiet time restarts even when the stage turns the visitor away.
-    roads_.storeLastOppAt(roads_.doors.clock.now());
+    storeLastOppAt(doors_.clock.now());
 
     const auto line = [&](std::string key, std::map<std::string, std::string> params = {}) {
-        return roads_.line(brain::LineRequest{std::move(key), std::move(params)});
+        return around_->line(brain::LineRequest{std::move(key), std::move(params)});
     };
     plan.arriveLine = line(plan.disguise ? "imposter.hello" : "opp.arrive." + std::string(core::enumId(plan.kind)));
     plan.leaveLine = line("opp.leave");
@@ -126,23 +147,23 @@ void OppVisits::arrived(const stage::OppPlan& plan) { stageOppRevealed(plan.kind
 
 void OppVisits::stageOppRevealed(content::OppKind kind) {
     oppHere_ = kind;
-    roads_.roar();
+    around_->roar();
 }
 
 stage::StagePet OppVisits::imposterCostume() {
     std::vector<brain::Pet> candidates;
-    for (const auto& pet : roads_.doors.household.brain().household.zida)
+    for (const auto& pet : doors_.household.brain().household.zida)
         if (pet.status.is<brain::petstatus::Home>() && !pet.isStray) candidates.push_back(pet);
-    if (!candidates.empty()) return roads_.cast.stagePet(candidates[roads_.draw.pick(candidates.size())]);
+    if (!candidates.empty()) return cast_.stagePet(candidates[draw_.pick(candidates.size())]);
 
     const auto kinds = core::allCases<core::Kind>();
     stage::StagePet stranger;
     stranger.id = core::Uuid::random();
-    stranger.kind = kinds[roads_.draw.pick(kinds.size())];
-    stranger.name = std::string(strangerNames[roads_.draw.pick(strangerNames.size())]);
+    stranger.kind = kinds[draw_.pick(kinds.size())];
+    stranger.name = std::string(strangerNames[draw_.pick(strangerNames.size())]);
     const auto fur = render::Fur::defaults(stranger.kind);
     stranger.look = {.kind = stranger.kind, .fur = std::string(fur.empty() ? strangerFur : fur)};
-    const auto* species = roads_.content->species.kind(core::enumId(stranger.kind));
+    const auto* species = doors_.household.content().species.kind(core::enumId(stranger.kind));
     stranger.walkSpeed = species ? species->walkSpeed : strangerSpeed;
     stranger.mood = core::Mood::happy;
     return stranger;
@@ -156,13 +177,13 @@ void OppVisits::oppEnded(const stage::OppResult& result) {
         std::optional<core::Uuid> speaker;
         if (!result.stoodUp.empty()) {
             speaker = result.stoodUp.front();
-        } else if (const auto out = roads_.doors.household.brain().household.outZida(); !out.empty()) {
+        } else if (const auto out = doors_.household.brain().household.outZida(); !out.empty()) {
             speaker = out.front().id;
         }
         if (speaker) {
             std::weak_ptr<char> alive = alive_;
-            roads_.later(goneLineDelay, [this, alive, pet = *speaker] {
-                if (!alive.expired()) roads_.speak(pet, "opp.gone");
+            around_->later(goneLineDelay, [this, alive, pet = *speaker] {
+                if (!alive.expired()) doors_.voice.speak(pet, "opp.gone");
             });
         }
     }
@@ -174,10 +195,10 @@ void OppVisits::oppEnded(const stage::OppResult& result) {
                                 .outcome = result.outcome,
                                 .disguise = result.disguise};
     if (const auto& scare = result.scare) {
-        roads_.doors.changes.act(brain::BrainInput{brain::input::OppScare{brain::OppScareReport{
+        doors_.changes.act(brain::BrainInput{brain::input::OppScare{brain::OppScareReport{
             visit, scare->roles, scare->police, scare->rescuers, scare->victims, scare->companions}}});
     } else {
-        roads_.doors.changes.act(brain::BrainInput{brain::input::OppVisit{visit}});
+        doors_.changes.act(brain::BrainInput{brain::input::OppVisit{visit}});
     }
 }
 

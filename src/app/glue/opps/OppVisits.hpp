@@ -3,9 +3,9 @@
 #include "app/doors/Doors.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/CastPresence.hpp"
+#include "app/glue/opps/OppSurroundings.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/BrainFwd.hpp"
-#include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentFwd.hpp"
 #include "core/PCG32.hpp"
 #include "core/time/Date.hpp"
@@ -14,7 +14,6 @@
 #include "stage/types/OppPlan.hpp"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,28 +39,11 @@ public:
     static constexpr std::array<std::string_view, 6> strangerNames{"Biscuit", "Noodle", "Pebbles",
                                                                    "Muffin",  "Bean",   "Waffles"};
 
-    // Whatever else holds visitors back, read when the minute comes.
-    struct Gate {
-        std::function<bool()> oppsOn;
-        std::function<std::optional<core::Date>()> lastOppAt;
-        // The user is here and may be disturbed: idle below five minutes, stage shown, screen
-        // unlocked, not blocked, no gentle day, no surprise playing, no drop-in bringing trouble.
-        std::function<bool()> free;
-    };
-    struct Roads {
-        Doors doors;
-        CastPresence& cast; // who is out, and how the stage draws a costume
-        std::function<void(core::Date)> storeLastOppAt;
-        UniformDraw draw; // when to send one and what it brings
-        std::function<std::optional<std::string>(const brain::LineRequest&)> line;
-        std::function<void(const core::Uuid& pet, std::string_view key)> speak;
-        std::function<void(double seconds, std::function<void()>)> later;
-        std::function<void()> roar; // through the sound gates, as an alert
-        std::shared_ptr<const content::ContentBundle> content;
-    };
-
-    OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
-              core::PCG32& behaviorRNG, Gate gate, Roads roads);
+    // Reads the household, whether visitors are on and when the last came, and the desktop's
+    // situation from the model's doors, stores when one came, and has a pet speak once it is gone;
+    // `cast` says who is out and how a costume is drawn, `draw` when to send one and what it brings.
+    OppVisits(const Doors& doors, stage::StageOpps& stage, stage::StageReports& reports, core::PCG32& behaviorRNG,
+              CastPresence& cast, UniformDraw draw, std::unique_ptr<OppSurroundings> around);
 
     // Mean hours between visitors at the household's chaos level.
     static double meanHours(brain::ChaosLevel chaos);
@@ -84,10 +66,17 @@ private:
     std::optional<brain::OppScarePlan> scarePlan(content::OppKind kind, const std::vector<core::Uuid>& pets,
                                                  std::optional<int> group, std::optional<int> victims);
 
+    // The user is here and may be disturbed: idle below five minutes, stage shown, screen unlocked,
+    // not blocked, no gentle day, no surprise playing, no drop-in bringing trouble.
+    bool free() const;
+    void storeLastOppAt(core::Date at);
+
+    Doors doors_;
     stage::StageOpps& stage_;
     core::PCG32& behaviorRNG_;
-    Gate gate_;
-    Roads roads_;
+    CastPresence& cast_;
+    UniformDraw draw_;
+    std::unique_ptr<OppSurroundings> around_;
     std::optional<content::OppKind> oppHere_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::vector<stage::Hearing> hearings_; // last: let go first

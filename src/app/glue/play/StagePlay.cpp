@@ -24,9 +24,9 @@ std::uint64_t systemSeed() {
 
 const brain::Household& StagePlay::household() const { return doors_.household.brain().household; }
 
-StagePlay::StagePlay(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks,
-                     StageCast& cast, Options options)
-    : doors_(doors), port_(std::move(port)), stage_(stage), hooks_(hooks), cast_(cast),
+StagePlay::StagePlay(const Doors& doors, std::unique_ptr<PlaySurroundings> around, stage::StageController& stage,
+                     stage::StageHooks& hooks, StageCast& cast, Options options)
+    : doors_(doors), around_(std::move(around)), stage_(stage), hooks_(hooks), cast_(cast),
       voice_(std::move(options.voice)), roll_(options.roll ? std::move(options.roll) : Roll(&systemRoll)),
       behaviorRNG_(core::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {
     auto& reports = stage.reports;

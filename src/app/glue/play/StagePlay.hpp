@@ -2,6 +2,7 @@
 
 #include "app/doors/Doors.hpp"
 #include "app/glue/cast/StageCast.hpp"
+#include "app/glue/play/PlaySurroundings.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
@@ -18,13 +19,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kobble::app {
-
-struct Services;
 
 // The user's hands and the pets' own loop on the desktop: clicks, pick-ups and throws become
 // brain inputs, a pet's menu is built, and the next desktop action is chosen and reacted to.
@@ -41,19 +41,6 @@ public:
     // Where a touched pet's voice goes: the voice gate of the speech road.
     using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
 
-    // What the play reaches in the model besides the model's doors. Each member is called on the main
-    // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
-    // the running model's.
-    struct Port {
-        // The model's services; the stage glue among them is installed after the play is made.
-        std::function<const Services&()> services;
-        // The road into the engine, for inputs beyond the brain's.
-        std::function<void(episodes::EngineInput input)> actOnEngine;
-        // The rows of the pet's rooms for its menu.
-        std::function<std::vector<scene::PetMenuItem>(const brain::Pet& pet)> roomMenuItems;
-    };
-    static Port portOf(AppModel& model);
-
     struct Options {
         VoiceRoad voice;
         Roll roll;                                 // the system's random source when empty
@@ -62,8 +49,10 @@ public:
 
     static constexpr double sendHomeSeconds = 3600;
 
-    StagePlay(const Doors& doors, Port port, stage::StageController& stage, stage::StageHooks& hooks, StageCast& cast,
-              Options options = {});
+    // Reads the household and the clock, speaks and opens the pet's windows through the model's
+    // doors; what else a touch, a menu or an action reaches goes through `around`.
+    StagePlay(const Doors& doors, std::unique_ptr<PlaySurroundings> around, stage::StageController& stage,
+              stage::StageHooks& hooks, StageCast& cast, Options options = {});
 
     // --- the user's hands (StagePlayTouch.cpp) ---
     void stagePetClicked(const core::Uuid& pet);
@@ -103,7 +92,7 @@ private:
                            std::function<void(StagePlay&)> run);
 
     Doors doors_;
-    Port port_;
+    std::unique_ptr<PlaySurroundings> around_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     StageCast& cast_;

@@ -2,7 +2,8 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
-#include "app/services/Services.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
@@ -58,13 +59,13 @@ void StagePlay::stageBehaviorStarted(const core::Uuid& id, const brain::Behavior
             return episodes::EngineEvents{};
         },
         {});
-    auto& life = *port_.services().life;
+    auto& life = around_->life();
     if (const auto* visit = action.as<brain::action::Visit>(); visit && household().comfortPetID == visit->pet)
         life.comfortVisitStarted(id, visit->pet);
     life.farewellMissLine(id);
     // The household may have moved on inside the calls above; the pet's own record still holds.
     if (const auto* still = household().pet(id))
-        if (const auto line = startLine(*still, action)) port_.services().stage->speak(id, *line);
+        if (const auto line = startLine(*still, action)) doors_.voice.speak(id, *line);
 }
 
 std::optional<std::string> StagePlay::startLine(const brain::Pet& pet, const brain::BehaviorAction& action) {
@@ -79,7 +80,7 @@ std::optional<std::string> StagePlay::startLine(const brain::Pet& pet, const bra
         return doors_.clock.calendar().hour(at) < nightEndsAtHour ? "odd.night" : "idle";
     }
     if (action.is<brain::action::Nap>()) return rolls(napLineChance) ? std::optional<std::string>("nap.start") : std::nullopt;
-    if (action.is<brain::action::SitOnWindowCorner>() && port_.services().helpers->focusRunning())
+    if (action.is<brain::action::SitOnWindowCorner>() && around_->focusRunning())
         return rolls(focusLineChance) ? std::optional<std::string>("focus.start") : std::nullopt;
     return std::nullopt;
 }

@@ -2,7 +2,10 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
-#include "app/services/Services.hpp"
+#include "app/held/HeldItems.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -28,17 +31,16 @@ scene::PetMenuItem StagePlay::row(std::string id, std::string title, std::string
 }
 
 std::optional<scene::PetMenu> StagePlay::stagePetMenu(const core::Uuid& id) {
-    auto& friends = *port_.services().friends;
+    auto& friends = around_->friends();
     if (const auto visitor = cast_.visitorGuest(id)) return friends.guestMenu(visitor->id, visitor->visit);
     if (const auto stray = cast_.strayGuest(); stray && stray->id == id) return friends.strayMenu(stray->id, stray->stray);
     const auto* pet = household().pet(id);
     if (!pet || pet->status.isAway()) return std::nullopt; // in the box or at a friend's
-    const auto& services = port_.services();
-    std::vector<scene::PetMenuItem> hands = services.heldItems->heldMenuItems(id);
-    append(hands, services.helpersGlue->awakeMenuItems(id));
+    std::vector<scene::PetMenuItem> hands = around_->held().heldMenuItems(id);
+    append(hands, around_->awakeMenuItems(id));
     std::vector<scene::PetMenuItem> housekeeping = housekeepingMenuItems(id);
-    append(housekeeping, services.life->farewellMenuItems(id));
-    return scene::PetMenu(pet->name, {coreMenuItems(*pet), std::move(hands), services.life->comfortMenuItems(*pet),
+    append(housekeeping, around_->life().farewellMenuItems(id));
+    return scene::PetMenu(pet->name, {coreMenuItems(*pet), std::move(hands), around_->life().comfortMenuItems(*pet),
                                       std::move(housekeeping)});
 }
 
@@ -54,13 +56,13 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
     rows.push_back(row("treat", content::L("Give a treat"), "fork.knife", Tone::normal,
                        [id](StagePlay& play) { play.doors_.changes.act(brain::BrainInput{brain::input::Treat{id}}); }));
     rows.push_back(row("outfit", content::L("Change outfit…"), "tshirt", Tone::normal,
-                       [id](StagePlay& play) { play.port_.services().windows->open(windows::Wardrobe{id}); }));
+                       [id](StagePlay& play) { play.doors_.windows.open(windows::Wardrobe{id}); }));
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
-                       [id](StagePlay& play) { play.port_.services().windows->open(windows::Profile{id}); }));
-    append(rows, port_.roomMenuItems(pet));
+                       [id](StagePlay& play) { play.doors_.windows.open(windows::Profile{id}); }));
+    append(rows, around_->roomMenuItems(pet));
     if (doors_.household.settings().petPhones)
         rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
-                           [id](StagePlay& play) { play.port_.services().windows->open(windows::Phones{id}); }));
+                           [id](StagePlay& play) { play.doors_.windows.open(windows::Phones{id}); }));
     return rows;
 }
 

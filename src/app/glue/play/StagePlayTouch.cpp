@@ -2,7 +2,11 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
-#include "app/services/Services.hpp"
+#include "app/doors/HouseholdVoice.hpp"
+#include "app/services/household/Deliveries.hpp"
+#include "app/services/household/Friends.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/household/LanMode.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/EngineInput.hpp"
 #include "stage/hooks/StageBubbles.hpp"
@@ -22,27 +26,26 @@ void StagePlay::touchVoice(const core::Uuid& id, core::Mood mood, audio::VoiceCa
 }
 
 void StagePlay::stagePetClicked(const core::Uuid& id) {
-    const auto& services = port_.services();
-    if (services.deliveries->deliveryClicked(id)) return;
+    if (around_->deliveries().deliveryClicked(id)) return;
     lastInteraction_ = Interaction{id, now()};
-    services.life->completeStarter(StarterTask::pet);
+    around_->life().completeStarter(StarterTask::pet);
 
     if (const auto stray = cast_.strayGuest(); stray && stray->id == id) {
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
-        port_.actOnEngine(episodes::EngineInput{episodes::input::FeedStray{}});
+        around_->actOnEngine(episodes::EngineInput{episodes::input::FeedStray{}});
         return;
     }
     if (const auto visitor = cast_.visitorGuest(id)) {
         hooks_.bubbles().effect(id, brain::StageEffect::hearts); // also while the stage is hidden
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
-        services.stage->speak(id, "visitor.hi");
-        services.friends->guestPetted(visitor->visit);
+        doors_.voice.speak(id, "visitor.hi");
+        around_->friends().guestPetted(visitor->visit);
         return;
     }
-    if (const auto note = services.lanMode->nearbyCourier();
+    if (const auto note = around_->lanMode().nearbyCourier();
         note && StageCast::guestID("nearby." + note->id.text()) == id) {
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
-        services.lanMode->nearbyCourierClicked();
+        around_->lanMode().nearbyCourierClicked();
         return;
     }
     // Saved on every such click, so the count survives a quit right after the first hints.
@@ -60,7 +63,7 @@ void StagePlay::stagePetPickedUp(const core::Uuid& id) {
 void StagePlay::stagePetThrown(const core::Uuid& id) {
     if (!household().pet(id)) return;
     lastInteraction_ = Interaction{id, now()};
-    port_.services().life->completeStarter(StarterTask::toss);
+    around_->life().completeStarter(StarterTask::toss);
     touchVoice(id, core::Mood::sad, audio::VoiceCall::startled);
     doors_.changes.act(brain::BrainInput{brain::input::Thrown{id}});
 }

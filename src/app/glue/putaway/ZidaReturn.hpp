@@ -4,10 +4,12 @@
 #include "core/time/Date.hpp"
 #include "stage/hooks/StageControls.hpp"
 
-#include <functional>
 #include <optional>
 
 namespace kobble::app {
+
+class AppShell;
+class StageGlue;
 
 // When pets put away for a while come back by themselves. The hide-a-while hot key plans the
 // return; the model's second tick checks it; bringing the pets back by any other way forgets it.
@@ -16,14 +18,10 @@ class ZidaReturn {
 public:
     static constexpr double awhile = 1800; // seconds
 
-    struct Port {
-        std::function<void()> bringBack;
-        std::function<void()> refreshIcon; // the tray icon's put-away look
-    };
-
-    // The pets are put away on `stage`; their return is timed on `clock`.
-    ZidaReturn(stage::StageControls& stage, const brain::BrainClock& clock, Port port)
-        : stage_(stage), clock_(clock), port_(std::move(port)) {}
+    // The pets are put away on `stage` and brought back through `glue`; their return is timed on
+    // `clock`, and the tray icon of `shell` shows whether they are away.
+    ZidaReturn(stage::StageControls& stage, const brain::BrainClock& clock, StageGlue& glue, AppShell& shell)
+        : stage_(stage), clock_(clock), glue_(glue), shell_(shell) {}
 
     // The pause hot key: puts the pets away, or brings them back and forgets their return.
     void togglePutAway();
@@ -37,7 +35,8 @@ public:
 private:
     stage::StageControls& stage_;
     const brain::BrainClock& clock_;
-    Port port_;
+    StageGlue& glue_;
+    AppShell& shell_;
     std::optional<core::Date> backAt_;
 };
 

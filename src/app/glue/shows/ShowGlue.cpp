@@ -2,52 +2,59 @@
 
 #include "app/doors/HouseholdChanges.hpp"
 #include "app/doors/HouseholdReads.hpp"
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/shows/ShowLearning.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/time/BrainClock.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "persistence/database/AppDatabase.hpp"
 #include "stage/shows/ShowReports.hpp"
 
 #include <utility>
 
 namespace kobble::app {
 
-ShowGlue::ShowGlue(Port port, stage::StageReports& reports) : port_(std::move(port)) {
+ShowGlue::ShowGlue(const Doors& doors, std::unique_ptr<ShowSurroundings> around, stage::StageReports& reports)
+    : household_(doors.household), changes_(doors.changes), clock_(doors.clock), voice_(doors.voice),
+      around_(std::move(around)) {
     hearings_.push_back(reports.on<stage::report::ShowEnded>(
         [this](const stage::report::ShowEnded& ended) { showEnded(ended.outcome); }));
 }
 
 void ShowGlue::showEnded(const brain::ShowOutcome& outcome) {
     // Taken whatever show ended, so no later show reads them.
-    const std::vector<int> picks = port_.picks();
-    port_.endCallIn();
-    port_.doors.changes.act(brain::BrainInput{brain::input::ShowPlayed{outcome}});
+    const std::vector<int> picks = around_->takePicks();
+    around_->endCallIn();
+    changes_.act(brain::BrainInput{brain::input::ShowPlayed{outcome}});
     cheer(outcome);
     learn(outcome, picks);
-    port_.updateNextShow();
+    around_->updateNextShow();
 }
 
 void ShowGlue::learn(const brain::ShowOutcome& outcome, const std::vector<int>& picks) {
     // A show no longer in the catalogue still counts for the brain, but teaches nothing.
-    const content::ShowDefinition* show = port_.catalog().show(outcome.show);
+    const content::ShowDefinition* show = household_.content().shows.show(outcome.show);
     if (!show || !show->isLearning()) return;
     const auto results = ShowLearning::results(*show, outcome, picks);
     if (!results.empty()) {
-        AppSettings settings = port_.settings();
+        AppSettings settings = household_.settings();
         settings.learnHistory = ShowLearning::remembered(std::move(settings.learnHistory), results);
-        port_.store(std::move(settings));
+        changes_.setSettings(std::move(settings));
     }
     if (!outcome.finished) return;
-    const core::Date now = port_.doors.clock.now();
+    const core::Date now = clock_.now();
     auto alert = helpers::HelperAlert::make("showtime", "learned-" + show->id + "-" + core::Uuid::random().text(),
                                             helpers::Urgency::low, ShowLearning::learnedCard(*show, outcome), now,
                                             now.adding(cardValidSeconds));
-    port_.later(cardSeconds, [keep = port_.keep, deliver = port_.deliver, alert = std::move(alert)] {
-        keep(alert);
-        deliver(alert);
+    around_->later(cardSeconds, [this, alert = std::move(alert)] {
+        // The card is shown all the same when the history cannot take it.
+        if (const auto db = household_.database())
+            (void)db->addHistory(alert.helper, alert.createdAt, alert.card.title, alert.card.body);
+        voice_.deliverStraight(alert, false);
     });
 }
 
@@ -57,10 +64,10 @@ void ShowGlue::cheer(const brain::ShowOutcome& outcome) {
     std::optional<core::Uuid> speaker;
     if (!outcome.winners.empty()) {
         speaker = outcome.winners.front();
-    } else if (const auto out = port_.doors.household.brain().household.outZida(); !out.empty()) {
+    } else if (const auto out = household_.brain().household.outZida(); !out.empty()) {
         speaker = out.front().id;
     }
-    if (speaker) port_.later(cheerSeconds, [speak = port_.speak, pet = *speaker] { speak(pet, "show.youGotIt"); });
+    if (speaker) around_->later(cheerSeconds, [this, pet = *speaker] { voice_.speak(pet, "show.youGotIt"); });
 }
 
 } // namespace kobble::app

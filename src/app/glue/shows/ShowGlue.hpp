@@ -1,28 +1,17 @@
 #pragma once
 
 #include "app/doors/Doors.hpp"
-#include "brain/mind/BrainFwd.hpp"
-#include "core/Uuid.hpp"
+#include "app/glue/shows/ShowSurroundings.hpp"
 #include "stage/reports/StageReports.hpp"
 
-#include <functional>
-#include <string_view>
+#include <memory>
 #include <vector>
 
 namespace kobble::brain {
 struct ShowOutcome;
 }
-namespace kobble::content {
-struct ShowCatalog;
-}
-namespace kobble::helpers {
-struct HelperAlert;
-}
 
 namespace kobble::app {
-
-class AppModel;
-struct AppSettings;
 
 // The household's side of the pets' shows. Once a show is over the pets called in for it go back
 // home; what the stage played goes to the brain, finished or stopped; a pet cheers the user's right
@@ -36,30 +25,10 @@ public:
     // How long the learned card waits to be seen.
     static constexpr double cardValidSeconds = 600;
 
-    struct Port {
-        Doors doors;
-        std::function<const content::ShowCatalog&()> catalog;
-        std::function<const AppSettings&()> settings;
-        std::function<void(AppSettings)> store;
-        // The question numbers the show that ended had planned to ask, handed over once; empty
-        // when it had none.
-        std::function<std::vector<int>()> picks = [] { return std::vector<int>(); };
-        std::function<void(const core::Uuid& pet, std::string_view line)> speak;
-        // Runs the job after `seconds` while the glue's owner lives.
-        std::function<void(double seconds, std::function<void()> job)> later;
-        // Hands the card straight to the stage, brought by a pet out when one can.
-        std::function<void(const helpers::HelperAlert&)> deliver;
-        // Keeps the card in the helpers' history, where the household keeps one.
-        std::function<void(const helpers::HelperAlert&)> keep = [](const helpers::HelperAlert&) {};
-        // The pets called onto the stage for the show go back home.
-        std::function<void()> endCallIn = [] {};
-        // The next show night is worked out again.
-        std::function<void()> updateNextShow = [] {};
-    };
-    static Port portOf(AppModel& model, std::function<void(double, std::function<void()>)> later,
-                       std::function<void(const core::Uuid&, std::string_view)> speak);
-
-    ShowGlue(Port port, stage::StageReports& reports);
+    // From the model's doors it reads the brain, the shows' catalogue and the settings, stores the
+    // quizzes' results, tells the brain what was played, has a pet cheer, keeps the learned card in
+    // the helpers' history and hands it straight to the stage.
+    ShowGlue(const Doors& doors, std::unique_ptr<ShowSurroundings> around, stage::StageReports& reports);
 
     void showEnded(const brain::ShowOutcome& outcome);
 
@@ -67,7 +36,11 @@ private:
     void cheer(const brain::ShowOutcome& outcome);
     void learn(const brain::ShowOutcome& outcome, const std::vector<int>& picks);
 
-    Port port_;
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const brain::BrainClock& clock_;
+    HouseholdVoice& voice_;
+    std::unique_ptr<ShowSurroundings> around_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };
 

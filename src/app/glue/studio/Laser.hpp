@@ -1,14 +1,12 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
 #include "app/glue/cast/CastPresence.hpp"
 #include "app/hotkeys/KeyCombo.hpp"
 #include "app/services/shell/AppShell.hpp"
-#include "content/catalogs/pets/SpeciesCatalog.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/reports/StageReports.hpp"
 
-#include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,14 +22,10 @@ public:
     static constexpr double toggledSeconds = 20;
     static constexpr double heldSeconds = 60;
 
-    struct Roads {
-        const CastPresence& cast; // the pets out, who may chase the dot
-        std::function<const std::optional<std::vector<content::KindRelation>>&()> relations;
-        std::function<std::optional<KeyCombo>()> combo; // the laser hot key, none when off
-        std::function<bool()> stageHidden;
-    };
-
-    Laser(stage::StageChases& stage, stage::StageReports& reports, AppShell& shell, Roads roads);
+    // Reads the kinds that chase in the content, the laser hot key in the settings and whether the
+    // stage is hidden through the model's doors; `cast` says who is out and may chase the dot.
+    Laser(const Doors& doors, stage::StageChases& stage, stage::StageReports& reports, AppShell& shell,
+          const CastPresence& cast);
 
     void toggleLaser();
     // The hot key pressed (true) or let go (false).
@@ -42,9 +36,11 @@ public:
     static std::set<stage::HeldKey> heldKeys(const KeyCombo& combo);
 
 private:
+    const HouseholdReads& household_;
+    const DesktopSituation& desktop_;
     stage::StageChases& stage_;
     AppShell& shell_;
-    Roads roads_;
+    const CastPresence& cast_;
     bool laserOn_ = false;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/hotkeys/KeyCombo.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/glue/studio/StudioSurroundings.hpp"
 #include "app/services/shell/AppShell.hpp"
 #include "scene/art/Backdrop.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/StageReports.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,19 +22,11 @@ class Studio {
 public:
     static constexpr double helpersAfter = 0.5;
 
-    struct Roads {
-        std::function<scene::Backdrop()> backdrop; // the stored choice
-        std::function<void(scene::Backdrop)> storeBackdrop;
-        std::function<std::optional<KeyCombo>()> combo; // the studio hot key, none when off
-        // Stage hidden, a call, or a full-screen application in front.
-        std::function<bool()> unseen;
-        std::function<void()> clearDesktop; // the moment toast, a waiting courier, the panel
-        std::function<void()> stirThingsUp; // may be empty: the countdown then ends quietly
-        std::function<void()> evaluateHelpers;
-        std::function<void(double seconds, std::function<void()>)> later;
-    };
-
-    Studio(stage::StageExtras& stage, stage::StageReports& reports, AppShell& shell, Roads roads);
+    // Reads and stores the backdrop and reads the hot key in the settings through the model's doors,
+    // and whether the user would see the studio in the desktop's situation; `shell` beeps at a
+    // refused start and announces the change.
+    Studio(const Doors& doors, stage::StageExtras& stage, stage::StageReports& reports, AppShell& shell,
+           std::unique_ptr<StudioSurroundings> around);
 
     // None: start with the stored backdrop, or end. A backdrop: start with it, switch the running
     // studio to it, or end when it already runs.
@@ -44,9 +36,15 @@ public:
     bool studioOn() const { return studioOn_; }
 
 private:
+    // Stage hidden, a call, or a full-screen application in front.
+    bool unseen() const;
+
+    const HouseholdReads& household_;
+    HouseholdChanges& changes_;
+    const DesktopSituation& desktop_;
     stage::StageExtras& stage_;
     AppShell& shell_;
-    Roads roads_;
+    std::unique_ptr<StudioSurroundings> around_;
     bool studioOn_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::vector<stage::Hearing> hearings_; // last: let go first

@@ -29,8 +29,9 @@ int minutesBefore(core::Date end, core::Date now) {
 
 } // namespace
 
-VisitorCards::VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports, Port port)
-    : doors_(doors), cast_(cast), port_(std::move(port)) {
+VisitorCards::VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports,
+                           std::unique_ptr<VisitorSurroundings> around, VisitorCardWords::Clock clock)
+    : doors_(doors), cast_(cast), around_(std::move(around)), clock_(std::move(clock)) {
     hearings_.push_back(reports.answer<stage::ask::VisitorCard>([this](const auto& asked) { return card(asked.pet); }));
 }
 
@@ -39,7 +40,7 @@ std::optional<stage::VisitorCard> VisitorCards::card(const core::Uuid& pet) {
     const auto& visit = doors_.household.brain().household.stray;
     if (stray && stray->id == pet && visit) {
         return VisitorCardWords::stray(stray->stray.name, visit->arrivesAt, visit->askedToMoveIn,
-                                       strayCardActions(visit->askedToMoveIn), port_.clock);
+                                       strayCardActions(visit->askedToMoveIn), clock_);
     }
     if (const auto guest = cast_.visitorGuest(pet)) return guestCard(*guest);
     return std::nullopt;
@@ -47,18 +48,22 @@ std::optional<stage::VisitorCard> VisitorCards::card(const core::Uuid& pet) {
 
 stage::VisitorCard VisitorCards::guestCard(const StageCast::VisitorGuest& guest) {
     const friends::Visit& visit = guest.visit;
-    const HouseholdMark badge = port_.friends().badge(visit.from, visit.fromName);
+    const HouseholdMark badge = around_->friends().badge(visit.from, visit.fromName);
     const int minutesLeft = minutesBefore(visit.end, doors_.clock.now());
-    const auto& clock = port_.clock;
+    const auto& clock = clock_;
     const std::string origin = L("From {household}", {{"household", visit.fromName}});
     const std::string arrived = L("Arrived {time}", {{"time", VisitorCardWords::time(visit.start, clock)}});
     const std::string leaves = L("Leaves {time} · {left}", {{"time", VisitorCardWords::time(visit.end, clock)},
                                                             {"left", VisitorCardWords::left(minutesLeft)}});
     std::vector<scene::PetMenuItem> actions{
         button("guest.treat", L("Give a treat"), "fork.knife", Tone::normal,
-               [visit](VisitorCards& cards) { cards.port_.friends().sendTreatBack(visit, cards.announceOutcome()); }),
+               [visit](VisitorCards& cards) {
+                   cards.around_->friends().sendTreatBack(visit, cards.announceOutcome());
+               }),
         button("guest.home", L("Send home"), "house", Tone::quiet,
-               [visit](VisitorCards& cards) { cards.port_.friends().sendGuestHome(visit, cards.announceOutcome()); })};
+               [visit](VisitorCards& cards) {
+                   cards.around_->friends().sendGuestHome(visit, cards.announceOutcome());
+               })};
     std::string revision = "guest|" + std::to_string(minutesLeft) + "|" + VisitorCardWords::revisionSeconds(visit.start) +
                            "|" + VisitorCardWords::revisionSeconds(visit.end) + "|" +
                            VisitorCardWords::actionIDs(actions);
@@ -79,7 +84,7 @@ std::vector<scene::PetMenuItem> VisitorCards::strayCardActions(bool asked) {
     std::vector<scene::PetMenuItem> actions;
     if (asked) {
         actions.push_back(button("stray.stay", L("Let it stay"), "house.fill", Tone::normal, [](VisitorCards& cards) {
-            cards.port_.actOnEngine(episodes::EngineInput{episodes::input::AcceptStray{}});
+            cards.around_->actOnEngine(episodes::EngineInput{episodes::input::AcceptStray{}});
         }));
     }
     actions.push_back(button("stray.away", L("Send away"), "hand.wave", asked ? Tone::quiet : Tone::normal,

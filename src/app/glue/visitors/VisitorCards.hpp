@@ -3,8 +3,8 @@
 #include "app/doors/Doors.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/visitors/VisitorCardWords.hpp"
+#include "app/glue/visitors/VisitorSurroundings.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/engine/EngineInput.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/reports/StageReports.hpp"
 #include "stage/types/VisitorCard.hpp"
@@ -16,21 +16,17 @@
 
 namespace kobble::app {
 
-class Friends;
 struct FriendsOutcome;
 
 // The hover cards of the pets from outside the household (the stray and friends' guests), which it
 // answers the stage with. Main thread only; the cards' buttons do nothing once it is gone.
 class VisitorCards {
 public:
-    struct Port {
-        std::function<Friends&()> friends;
-        // The road into the engine, for letting the stray stay.
-        std::function<void(episodes::EngineInput input)> actOnEngine;
-        VisitorCardWords::Clock clock;
-    };
-
-    VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports, Port port);
+    // Reads the brain, the clock and the screen reader's voice from the model's doors, the guests
+    // and the stray from the cast, and reaches the friends glue and the engine through `around`;
+    // the times on the cards are written on `clock`.
+    VisitorCards(const Doors& doors, StageCast& cast, stage::StageReports& reports,
+                 std::unique_ptr<VisitorSurroundings> around, VisitorCardWords::Clock clock = {});
 
     // The stray's card while its visit runs, a guest's card, none for any other pet.
     std::optional<stage::VisitorCard> card(const core::Uuid& pet);
@@ -47,7 +43,8 @@ private:
 
     Doors doors_;
     StageCast& cast_;
-    Port port_;
+    std::unique_ptr<VisitorSurroundings> around_;
+    VisitorCardWords::Clock clock_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

@@ -6,6 +6,7 @@
 #include "stage/types/StagePet.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,24 +16,27 @@ namespace kobble::app {
 // The stage's side of the helper cards, as the stage bridge plays it: the pet's line and voice
 // through the speech gates, how the stage draws a household pet, the show night's and the scores'
 // scenes, a flight's tower and the stage's own waits.
-struct CardStage {
-    std::function<std::optional<std::string>(const brain::Pet&, const brain::LineRequest&)> line;
-    std::function<void(const core::Uuid& pet)> voice;
-    std::function<stage::StagePet(const brain::Pet&)> stagePet;
+class CardStage {
+public:
+    virtual ~CardStage();
+
+    // The pet's line for the request, without saying it.
+    virtual std::optional<std::string> line(const brain::Pet& pet, const brain::LineRequest& request) = 0;
+    virtual void voice(const core::Uuid& pet) = 0;
+    virtual stage::StagePet stagePet(const brain::Pet& pet) const = 0;
     // The show night card's Watch and Not tonight ("showWatch", "showSkip").
-    std::function<void(const helpers::HelperAlert&, std::string_view action)> showCard =
-        [](const helpers::HelperAlert&, std::string_view) {};
+    virtual void showCard(const helpers::HelperAlert& alert, std::string_view action) = 0;
     // Plays a score alert as a scene on the stage; true when it played, and no card follows.
-    std::function<bool(const helpers::HelperAlert&)> scoreScene = [](const helpers::HelperAlert&) { return false; };
+    virtual bool scoreScene(const helpers::HelperAlert& alert) = 0;
     // A flight's scene: the tower's line, said by no pet, the pets at home called out for that
     // many seconds, and its waits on the stage's clock.
-    std::function<std::optional<std::string>(const brain::LineRequest&)> towerLine =
-        [](const brain::LineRequest&) { return std::optional<std::string>(); };
-    std::function<void(double)> callEveryoneIn = [](double) {};
-    std::function<void(double, std::function<void()>)> later = [](double, std::function<void()> job) { job(); };
+    virtual std::optional<std::string> towerLine(const brain::LineRequest& request) = 0;
+    virtual void callEveryoneIn(double seconds) = 0;
+    virtual void later(double seconds, std::function<void()> job) = 0;
 
-    // Where no stage runs: no lines or voices, and a pet as its id and name.
-    static CardStage offstage();
+    // Where no stage runs: no lines, voices or scenes, a pet as its id and name, and every wait
+    // over at once.
+    static std::unique_ptr<CardStage> offstage();
 };
 
 } // namespace kobble::app

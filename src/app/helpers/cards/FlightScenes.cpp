@@ -63,7 +63,7 @@ std::optional<Kind> kindOfStage(const helpers::HelperAlert& alert) {
 
 } // namespace
 
-FlightScenes::FlightScenes(const Doors& doors, const CardStage& stage, HelpersGlue& cards)
+FlightScenes::FlightScenes(const Doors& doors, CardStage& stage, HelpersGlue& cards)
     : household_(doors.household), voice_(doors.voice), hooks_(doors.stage), stage_(stage), cards_(cards) {}
 
 std::optional<Kind> FlightScenes::kindOf(const helpers::HelperAlert& alert) {

@@ -17,7 +17,7 @@ class StageHooks;
 namespace kobble::app {
 
 class HelpersGlue;
-struct CardStage;
+class CardStage;
 
 // A followed flight's take-off, landing or cruise plays on the stage before its card: the pets at
 // home come out to watch, the tower speaks, and the card follows as a peek once the scene has
@@ -32,7 +32,7 @@ public:
 
     // It plays its scenes on the stage's hooks, with the tower, the call-out and the waits of the
     // cards' stage, and hands the card that follows back to `cards`.
-    FlightScenes(const Doors& doors, const CardStage& stage, HelpersGlue& cards);
+    FlightScenes(const Doors& doors, CardStage& stage, HelpersGlue& cards);
 
     // True when the alert's scene started; the alert then comes back by itself, marked "scene".
     bool playFlightScene(const helpers::HelperAlert& alert);
@@ -55,7 +55,7 @@ private:
     const HouseholdReads& household_;
     HouseholdVoice& voice_;
     stage::StageHooks& hooks_;
-    const CardStage& stage_;
+    CardStage& stage_;
     HelpersGlue& cards_;
     // What waits on the clock holds this weakly: once the scenes are gone it does nothing.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

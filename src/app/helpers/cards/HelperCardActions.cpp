@@ -37,7 +37,7 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
     } else if (opensLink(id)) {
         if (action.url) around_->shell().openURL(*action.url);
     } else if (id == "showWatch" || id == "showSkip") {
-        stage_.showCard(alert, id);
+        stage_->showCard(alert, id);
     } else if (id == "take5") {
         helpers.startBreak();
     } else if (id == "start") {

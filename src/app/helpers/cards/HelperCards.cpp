@@ -46,17 +46,11 @@ constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parce
 
 } // namespace
 
-CardStage CardStage::offstage() {
-    return {.line = [](const brain::Pet&, const brain::LineRequest&) { return std::optional<std::string>(); },
-            .voice = [](const core::Uuid&) {},
-            .stagePet = [](const brain::Pet& pet) { return stage::StagePet{.id = pet.id, .name = pet.name}; }};
-}
-
-HelperCards::HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, CardStage stage,
+HelperCards::HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, std::unique_ptr<CardStage> stage,
                          stage::StageReports& reports)
     : household_(doors.household), clock_(doors.clock), voice_(doors.voice), hooks_(doors.stage),
       windows_(doors.windows), around_(std::move(around)), stage_(std::move(stage)), table_(doors, *around_, *this),
-      flights_(doors, stage_, *this) {
+      flights_(doors, *stage_, *this) {
     hearings_.push_back(reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { cardAction(r.alert, r.action); }));
     hearings_.push_back(reports.on<stage::report::CardClosed>(
@@ -91,7 +85,7 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     // Studio mode holds every card: the alert goes back in line and comes again after it.
     if (studio()) return around_->helpers().hold(alert);
     // A followed team's score plays as a scene before any card; one already played passes on.
-    if (alert.helper == "scores" && !alert.params.contains("scene") && stage_.scoreScene(alert)) {
+    if (alert.helper == "scores" && !alert.params.contains("scene") && stage_->scoreScene(alert)) {
         around_->delivering();
         record(alert);
         around_->helpers().dismissed(alert.id);
@@ -133,11 +127,11 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
             if (const auto value = alert.params.find(std::string(name)); value != alert.params.end())
                 request.params.insert(*value);
         }
-        line = stage_.line(*pet, request);
+        line = stage_->line(*pet, request);
     }
     const stage::CardDelivery delivery{
         .pet = out ? std::optional(pet->id) : std::nullopt,
-        .peekLook = pet ? std::optional(stage_.stagePet(*pet)) : std::nullopt,
+        .peekLook = pet ? std::optional(stage_->stagePet(*pet)) : std::nullopt,
         .line = std::move(line),
         .nearPet = around_->helpers().preferences().alertSpot == helpers::AlertSpot::nearPet,
         .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)};
@@ -148,7 +142,7 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
 
 void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
     // The pets at home come out to watch it fly by; the banner is the whole delivery, no card follows.
-    stage_.callEveryoneIn(bannerCallIn);
+    stage_->callEveryoneIn(bannerCallIn);
     const std::string text = alert.card.bannerText().value_or(alert.card.title);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     const auto route = FlightScenes::bannerRoute(alert);
@@ -158,7 +152,7 @@ void HelperCards::flyBanner(const helpers::HelperAlert& alert, const std::option
         accent = std::string(FlightScenes::bannerAccent);
     else if (look && !look->accent.empty())
         accent = look->accent;
-    hooks_.banners().flyBanner(text, out ? std::optional(stage_.stagePet(*pet)) : std::nullopt,
+    hooks_.banners().flyBanner(text, out ? std::optional(stage_->stagePet(*pet)) : std::nullopt,
                                std::nullopt, accent, route);
     if (alert.sound) voice_.alertSound(audio::SoundEffect::whoosh);
     around_->helpers().dismissed(alert.id);
@@ -189,7 +183,7 @@ bool HelperCards::peekInIsland(const helpers::HelperAlert& alert, const std::opt
         .title = alert.card.title,
         .detail = alert.card.body.empty() ? std::nullopt : std::optional(alert.card.body),
         .symbol = card.icon,
-        .pet = pet ? std::optional(stage_.stagePet(*pet).look) : std::nullopt,
+        .pet = pet ? std::optional(stage_->stagePet(*pet).look) : std::nullopt,
         .mood = pet ? pet->mood : core::Mood::neutral,
         .accent = card.style ? std::optional(card.style->accent) : std::nullopt};
     const auto seconds = helpers::stays(helpers::DeliveryStyle::peek, alert.urgency);
@@ -203,7 +197,7 @@ bool HelperCards::peekInIsland(const helpers::HelperAlert& alert, const std::opt
 void HelperCards::playArrival(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
     if (!alert.sound || studio()) return;
     const bool walks = pet && pet->status.is<brain::PetStatus::Out>() && alert.delivery != helpers::DeliveryStyle::peek;
-    if (walks) return stage_.voice(pet->id);
+    if (walks) return stage_->voice(pet->id);
     voice_.alertSound(audio::SoundEffect::pop);
 }
 
@@ -223,7 +217,7 @@ void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nea
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     (void)present(alert, pet, std::nullopt,
                   {.pet = out ? std::optional(pet->id) : std::nullopt,
-                   .peekLook = pet ? std::optional(stage_.stagePet(*pet)) : std::nullopt,
+                   .peekLook = pet ? std::optional(stage_->stagePet(*pet)) : std::nullopt,
                    .nearPet = nearPet,
                    .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
 }
@@ -269,7 +263,7 @@ void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::
     const std::optional<brain::Pet> bringer = record ? std::optional(*record) : std::nullopt;
     present(alert, bringer, std::nullopt,
             {.pet = pet,
-             .peekLook = bringer ? std::optional(stage_.stagePet(*bringer)) : std::nullopt,
+             .peekLook = bringer ? std::optional(stage_->stagePet(*bringer)) : std::nullopt,
              .line = line,
              .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
 }

@@ -39,7 +39,7 @@ public:
     // shows the cards on the stage's hooks and asks through the window door; the helper centre and
     // the rest it reaches through `around`, and the pet's line, voice and look through `stage`.
     // The stage's reports bring the buttons pressed and the cards closed.
-    HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, CardStage stage,
+    HelperCards(const Doors& doors, std::unique_ptr<CardsSurroundings> around, std::unique_ptr<CardStage> stage,
                 stage::StageReports& reports);
     HelperCards(const HelperCards&) = delete;
     HelperCards& operator=(const HelperCards&) = delete;
@@ -96,7 +96,7 @@ private:
     stage::StageHooks& hooks_;
     WindowDoor& windows_;
     std::unique_ptr<CardsSurroundings> around_;
-    CardStage stage_;
+    std::unique_ptr<CardStage> stage_;
     CardActionTable table_;
     FlightScenes flights_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // menu rows hold it weakly

@@ -19,7 +19,7 @@ void HelperCards::presentOutsideCentre(const helpers::HelperAlert& alert, const 
     if (!around_->mayShow()) return;
     (void)present(alert, pet, std::nullopt,
                   {.pet = pet ? std::optional(pet->id) : std::nullopt,
-                   .peekLook = pet ? std::optional(stage_.stagePet(*pet)) : std::nullopt,
+                   .peekLook = pet ? std::optional(stage_->stagePet(*pet)) : std::nullopt,
                    .look = CardContentFactory::look(alert, household_.content().alerts, household_.content().motions)});
 }
 

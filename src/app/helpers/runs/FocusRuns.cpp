@@ -27,23 +27,25 @@ constexpr std::size_t mostCheering = 3;
 
 } // namespace
 
-FocusRuns::FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, Centre centre)
+FocusCentre::~FocusCentre() = default;
+
+FocusRuns::FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, FocusCentre& centre)
     : household_(doors.household), changes_(doors.changes), voice_(doors.voice), hooks_(doors.stage),
-      around_(std::move(around)), centre_(std::move(centre)) {}
+      around_(std::move(around)), centre_(centre) {}
 
 void FocusRuns::startFocus(const std::string& task, int minutes) {
-    const auto options = centre_.options("focus");
+    const auto options = centre_.optionsOf("focus");
     // An unreadable length gives a run that ends at the next step, as the option says nothing.
     const double seconds =
         minutes > 0 ? minutes * 60.0 : helpers::HelperOptions::parseDuration(options.string("length")).value_or(0);
-    centre_.state.focus = helpers::focusRun(task.empty() ? content::L("Focus") : task, seconds, centre_.now());
+    centre_.runState().focus = helpers::focusRun(task.empty() ? content::L("Focus") : task, seconds, centre_.now());
     runShortcut(options.string("startShortcut"));
     begin();
 }
 
 void FocusRuns::startStudy() {
-    const auto options = centre_.options("study");
-    centre_.state.focus = helpers::studyRun(helpers::StudyRhythm::of(options.string("rhythm")),
+    const auto options = centre_.optionsOf("study");
+    centre_.runState().focus = helpers::studyRun(helpers::StudyRhythm::of(options.string("rhythm")),
                                             helpers::studyRounds(options.string("rounds")), centre_.now());
     begin();
 }
@@ -56,18 +58,18 @@ void FocusRuns::begin() {
 }
 
 void FocusRuns::togglePause() {
-    if (helpers::togglePause(centre_.state, centre_.now()) != helpers::FocusPause::paused) return;
+    if (helpers::togglePause(centre_.runState(), centre_.now()) != helpers::FocusPause::paused) return;
     const auto out = household_.brain().household.outZida();
     if (!out.empty()) voice_.speak(out.front().id, "focus.pause");
 }
 
 void FocusRuns::update() {
-    const auto& run = centre_.state.focus;
+    const auto& run = centre_.runState().focus;
     if (!run) return;
     const bool study = run->isStudy;
     // The rhythm is read at each step: a change of the option counts from the next stretch.
-    const auto rhythm = study ? helpers::StudyRhythm::of(centre_.options("study").string("rhythm")) : helpers::StudyRhythm{};
-    switch (helpers::stepFocus(centre_.state, centre_.now(), rhythm)) {
+    const auto rhythm = study ? helpers::StudyRhythm::of(centre_.optionsOf("study").string("rhythm")) : helpers::StudyRhythm{};
+    switch (helpers::stepFocus(centre_.runState(), centre_.now(), rhythm)) {
         case helpers::FocusStep::none:
             return;
         case helpers::FocusStep::breakBegan:
@@ -83,8 +85,8 @@ void FocusRuns::update() {
 }
 
 void FocusRuns::end(bool early) {
-    if (!centre_.state.focus) return;
-    const auto run = *std::exchange(centre_.state.focus, std::nullopt);
+    if (!centre_.runState().focus) return;
+    const auto run = *std::exchange(centre_.runState().focus, std::nullopt);
     auto& life = around_->life();
     // Asked before the desk stops: the desk pet says its own closing line.
     const auto desk = life.deskPet();
@@ -92,7 +94,7 @@ void FocusRuns::end(bool early) {
     life.stopDesk(early);
     life.phonesOutOfTheBasket(run.startedAt);
     if (!early) record(brain::fact::FocusSessionCompleted{});
-    if (!run.isStudy) runShortcut(centre_.options("focus").string("endShortcut"));
+    if (!run.isStudy) runShortcut(centre_.optionsOf("focus").string("endShortcut"));
     speakAtTheEnd(run.isStudy, early, desk.has_value(), deskPetComforts);
 }
 
@@ -114,7 +116,7 @@ void FocusRuns::speakAtTheEnd(bool study, bool early, bool deskPet, bool deskPet
 }
 
 void FocusRuns::startBreak() {
-    centre_.state.onBreakUntil = centre_.now().adding(cardBreakSeconds);
+    centre_.runState().onBreakUntil = centre_.now().adding(cardBreakSeconds);
     record(brain::fact::BreakAccepted{});
     const auto out = household_.brain().household.outZida();
     auto& controls = hooks_.controls();

@@ -7,13 +7,23 @@
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/state/HelperState.hpp"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace kobble::app {
+
+// What the helper centre lends its focus and study runs: its state, the options of a helper by
+// id, its clock and a pass of its rules.
+class FocusCentre {
+public:
+    virtual ~FocusCentre();
+
+    virtual helpers::HelperState& runState() = 0;
+    virtual helpers::HelperOptions optionsOf(std::string_view helper) const = 0;
+    virtual core::Date now() const = 0;
+    virtual void evaluate() = 0;
+};
 
 // Focus and study runs: the run in the helper state with its start, pause, second steps and end,
 // and what the household does around it. While a run lasts one pet works at its desk and the out
@@ -22,19 +32,10 @@ namespace kobble::app {
 // break a card offers cheers the first out pets up. Main thread only.
 class FocusRuns {
 public:
-    // What the helper centre lends the runs: its state, the options of a helper by id, its clock
-    // and a pass of its rules.
-    struct Centre {
-        helpers::HelperState& state;
-        std::function<helpers::HelperOptions(std::string_view helper)> options;
-        std::function<core::Date()> now;
-        std::function<void()> evaluate;
-    };
-
     // From the model's doors it reads the household, notes what the user did in the brain's day,
     // speaks and cheers on the stage's hooks; `around` reaches the household life and the
     // shortcuts, `centre` lends the helper centre's state, options, clock and rules.
-    FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, Centre centre);
+    FocusRuns(const Doors& doors, std::unique_ptr<FocusSurroundings> around, FocusCentre& centre);
 
     // Both replace a run in progress without ending it. `minutes` of 0 or less takes the focus
     // helper's "length"; an empty task is called "Focus".
@@ -59,7 +60,7 @@ private:
     HouseholdVoice& voice_;
     stage::StageHooks& hooks_;
     std::unique_ptr<FocusSurroundings> around_;
-    Centre centre_;
+    FocusCentre& centre_;
 };
 
 } // namespace kobble::app

@@ -1,5 +1,8 @@
 #include "app/helpers/runs/QuickReminders.hpp"
 
+#include "app/doors/HouseholdReads.hpp"
+#include "app/doors/MainTimer.hpp"
+#include "brain/time/BrainClock.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "core/time/ClockTexts.hpp"
@@ -24,12 +27,14 @@ std::optional<std::string> repeatRule(const std::optional<std::string>& repeats)
 
 } // namespace
 
-QuickReminders::QuickReminders(Port port, std::vector<Reminder>& list) : port_(std::move(port)), list_(list) {}
+QuickReminders::QuickReminders(const Doors& doors, ReminderOutlets& outlets, std::string locale, std::vector<Reminder>& list)
+    : database_(doors.household.database()), household_(doors.household), clock_(doors.clock), timer_(doors.timer),
+      outlets_(outlets), locale_(std::move(locale)), list_(list) {}
 
 void QuickReminders::load() {
     list_.clear();
-    if (!port_.database) return;
-    auto pending = port_.database->pendingReminders();
+    if (!database_) return;
+    auto pending = database_->pendingReminders();
     if (!pending) {
         core::log(core::LogLevel::error, reminderLog, "The reminders could not be read: " + pending.error().describe());
         return;
@@ -39,79 +44,80 @@ void QuickReminders::load() {
             {.id = record.id, .text = record.text, .dueAt = record.dueAt, .askedAt = record.createdAt, .repeats = record.repeats});
     }
     // The desktop keeps no notification for later: the ones of the last run went with it.
-    for (const auto& reminder : list_) scheduleNotification(reminder, port_.now());
+    for (const auto& reminder : list_) scheduleNotification(reminder, clock_.now());
 }
 
-bool QuickReminders::add(std::string_view phrase) {
-    if (!port_.mayWrite() || phrase.size() > helpers::ReminderPhrase::longestPhrase) return false;
-    const auto parsed = helpers::ReminderPhrase::parse(phrase, port_.now(), port_.calendar(), port_.locale);
-    return parsed && add(parsed->text, parsed->due, std::nullopt);
+bool QuickReminders::add(std::string_view phrase, bool toTasks) {
+    if (!household_.writable() || phrase.size() > helpers::ReminderPhrase::longestPhrase) return false;
+    const auto parsed = helpers::ReminderPhrase::parse(phrase, clock_.now(), clock_.calendar(), locale_);
+    return parsed && add(parsed->text, parsed->due, std::nullopt, toTasks);
 }
 
-bool QuickReminders::add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
-    if (!port_.mayWrite()) return false;
-    port_.outlets.started();
-    const core::Date now = port_.now();
+bool QuickReminders::add(const std::string& text, core::Date due, const std::optional<std::string>& repeats,
+                         bool toTasks) {
+    if (!household_.writable()) return false;
+    outlets_.started();
+    const core::Date now = clock_.now();
     const Reminder reminder{
         .id = core::Uuid::random(), .text = text, .dueAt = due, .askedAt = now, .repeats = repeatRule(repeats)};
     list_.push_back(reminder);
     store(reminder, false);
     scheduleNotification(reminder, now);
-    if (port_.alsoToTasks()) port_.outlets.copyToTasks(text, due);
-    port_.outlets.confirm(when(due, now, port_.calendar(), port_.locale));
+    if (toTasks) outlets_.copyToTasks(text, due);
+    outlets_.confirm(when(due, now, clock_.calendar(), locale_));
     return true;
 }
 
 void QuickReminders::scheduleNotification(const Reminder& reminder, core::Date now) {
     if (reminder.dueAt.since(now) <= soonest) return;
-    const core::ClockTexts texts{.calendar = port_.calendar(), .locale = port_.locale};
-    port_.outlets.schedule(reminder.id.text(), reminder.text,
+    const core::ClockTexts texts{.calendar = clock_.calendar(), .locale = locale_};
+    outlets_.schedule(reminder.id.text(), reminder.text,
                            content::L("You asked me at {time}", {{"time", texts.time(reminder.askedAt)}}),
                            reminder.dueAt.adding(petsFirst));
 }
 
 void QuickReminders::markDone(const core::Uuid& id) {
-    if (!port_.mayWrite()) return;
+    if (!household_.writable()) return;
     const auto found = std::ranges::find(list_, id, &Reminder::id);
     if (found == list_.end()) return;
     // A copy: `id` may be the one in the list.
     const Reminder reminder = *found;
     std::erase_if(list_, [&reminder](const Reminder& r) { return r.id == reminder.id; });
     store(reminder, true);
-    port_.outlets.withdraw(reminder.id.text());
+    outlets_.withdraw(reminder.id.text());
 }
 
 void QuickReminders::delivered(const std::string& id) {
     // The pet has told it: the desktop need not tell it again.
-    port_.outlets.withdraw(id);
+    outlets_.withdraw(id);
     if (const auto reminder = core::Uuid::parse(id)) advance(*reminder);
 }
 
 void QuickReminders::advance(const core::Uuid& id) {
-    if (!port_.mayWrite()) return;
+    if (!household_.writable()) return;
     const auto found = std::ranges::find(list_, id, &Reminder::id);
     if (found == list_.end()) return;
-    const auto next = Reminder::next(found->dueAt, found->repeats, port_.now(), port_.calendar());
+    const auto next = Reminder::next(found->dueAt, found->repeats, clock_.now(), clock_.calendar());
     if (!next) return;
-    port_.outlets.later(advanceDelay, [alive = std::weak_ptr(alive_), this, id, next = *next] {
+    timer_.later(advanceDelay, [alive = std::weak_ptr(alive_), this, id, next = *next] {
         if (!alive.expired()) moveOn(id, next);
     });
 }
 
 void QuickReminders::moveOn(const core::Uuid& id, core::Date next) {
-    if (!port_.mayWrite()) return;
+    if (!household_.writable()) return;
     const auto found = std::ranges::find(list_, id, &Reminder::id);
     if (found == list_.end()) return;
     found->dueAt = next;
     store(*found, false);
-    if (next.since(port_.now()) > soonest)
-        port_.outlets.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next.adding(petsFirst));
+    if (next.since(clock_.now()) > soonest)
+        outlets_.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next.adding(petsFirst));
 }
 
 // A reminder that cannot be stored still comes in this run, and is stored once the database takes
 // it; only its latest state waits.
 void QuickReminders::store(const Reminder& reminder, bool done) {
-    if (!port_.database) return;
+    if (!database_) return;
     std::erase_if(unsaved_, [&reminder](const persistence::ReminderRecord& record) {
         return record.id == reminder.id;
     });
@@ -127,7 +133,7 @@ void QuickReminders::store(const Reminder& reminder, bool done) {
 void QuickReminders::saveUnsaved() {
     std::string refusal;
     std::erase_if(unsaved_, [this, &refusal](const persistence::ReminderRecord& record) {
-        const auto saved = port_.database->saveReminder(record);
+        const auto saved = database_->saveReminder(record);
         if (!saved) refusal = saved.error().describe();
         return saved.has_value();
     });
@@ -146,11 +152,11 @@ void QuickReminders::saveUnsaved() {
 void QuickReminders::retryLater() {
     if (retryWaiting_) return;
     retryWaiting_ = true;
-    port_.outlets.later(retry_.failed(), [alive = std::weak_ptr(alive_), this] {
+    timer_.later(retry_.failed(), [alive = std::weak_ptr(alive_), this] {
         if (alive.expired()) return;
         retryWaiting_ = false;
         // While the storage is being replaced or recovered nothing is written; the reminders wait.
-        if (!port_.mayWrite()) return retryLater();
+        if (!household_.writable()) return retryLater();
         saveUnsaved();
     });
 }

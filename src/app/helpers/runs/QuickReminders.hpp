@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/doors/Doors.hpp"
+#include "app/helpers/runs/ReminderOutlets.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Backoff.hpp"
 #include "core/time/Calendar.hpp"
-#include "core/time/ClockStyle.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/state/HelperState.hpp"
 #include "persistence/stores/ReminderRecord.hpp"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,34 +31,6 @@ class QuickReminders {
 public:
     using Reminder = helpers::HelperState::QuickReminder;
 
-    // Where a reminder is told besides the list; each does nothing until the program gives it.
-    struct Outlets {
-        // A desktop notification shown at `at` under the reminder's id, replacing one waiting.
-        std::function<void(const std::string& id, const std::string& title, const std::string& body, core::Date at)>
-            schedule = [](const std::string&, const std::string&, const std::string&, core::Date) {};
-        std::function<void(const std::string& id)> withdraw = [](const std::string&) {};
-        // Runs the job on the main thread `seconds` from now, unless the program is gone by then.
-        std::function<void(double seconds, std::function<void()> job)> later = [](double, std::function<void()>) {};
-        // A pet says that the reminder is set, with the line's "when".
-        std::function<void(const std::string& when)> confirm = [](const std::string&) {};
-        // The first-run checklist's reminder task is done.
-        std::function<void()> started = [] {};
-        // A copy in the desktop's task list, when the user asked for one.
-        std::function<void(const std::string& title, core::Date due)> copyToTasks = [](const std::string&, core::Date) {};
-    };
-
-    struct Port {
-        std::shared_ptr<persistence::AppDatabase> database; // none: nothing is stored
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        // No storage recovery runs and saves are not suppressed.
-        std::function<bool()> mayWrite;
-        // The remind helper's "alsoReminders" option.
-        std::function<bool()> alsoToTasks;
-        std::string locale = core::ClockStyle::current().locale;
-        Outlets outlets;
-    };
-
     // How long a delivered repeating reminder waits before it moves on, so that its card is
     // up before the list changes under it.
     static constexpr double advanceDelay = 5;
@@ -73,17 +45,21 @@ public:
     static constexpr double firstRetry = 5;
     static constexpr double longestRetry = 60;
 
-    QuickReminders(Port port, std::vector<Reminder>& list);
+    // From the model's doors it keeps the household's database open when it is made, reads the
+    // clock and whether the household may be written, and waits on the main thread; `outlets`
+    // tells the reminders beyond the list, and `locale` writes their times.
+    QuickReminders(const Doors& doors, ReminderOutlets& outlets, std::string locale, std::vector<Reminder>& list);
     QuickReminders(const QuickReminders&) = delete;
     QuickReminders& operator=(const QuickReminders&) = delete;
 
     // The pending reminders of the table replace the list, and those still ahead get their
     // notifications again; an unreadable table leaves the list empty.
     void load();
-    // A typed phrase ("in 20 minutes stretch"); false when it cannot be read or kept.
-    bool add(std::string_view phrase);
+    // A typed phrase ("in 20 minutes stretch"); false when it cannot be read or kept. With
+    // `toTasks` (the remind helper's "alsoReminders" option) a copy goes to the desktop's tasks.
+    bool add(std::string_view phrase, bool toTasks = false);
     // False when nothing may be written.
-    bool add(const std::string& text, core::Date due, const std::optional<std::string>& repeats);
+    bool add(const std::string& text, core::Date due, const std::optional<std::string>& repeats, bool toTasks = false);
     // The reminder leaves the list and its notification goes; a repeating one stops for good.
     void markDone(const core::Uuid& id);
     // A pet brought the reminder with this id (as its text): its notification goes, and a
@@ -103,7 +79,12 @@ private:
     void saveUnsaved();
     void retryLater();
 
-    Port port_;
+    std::shared_ptr<persistence::AppDatabase> database_; // none: nothing is stored
+    const HouseholdReads& household_;
+    const brain::BrainClock& clock_;
+    MainTimer& timer_;
+    ReminderOutlets& outlets_;
+    std::string locale_;
     std::vector<Reminder>& list_;
     std::vector<persistence::ReminderRecord> unsaved_; // the latest state of each refused reminder
     core::Backoff retry_{firstRetry, longestRetry};

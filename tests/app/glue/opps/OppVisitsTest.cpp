@@ -30,32 +30,44 @@ struct HouseholdCast final : CastPresence {
     void endCallIn() override {}
 };
 
+// The drop-ins, the dialogue, the sound gates and the stage's time as the visitors reach them:
+// every line is its key with "!", and the jobs asked for wait until the test runs them.
+struct VisitNotes {
+    bool trouble = false;
+    std::vector<std::pair<double, std::function<void()>>> later;
+    int roars = 0;
+};
+
+struct NotedOppSurroundings final : OppSurroundings {
+    explicit NotedOppSurroundings(VisitNotes& notes) : notes(notes) {}
+    bool troubleOn() const override { return notes.trouble; }
+    std::optional<std::string> line(const brain::LineRequest& line) override { return line.key + "!"; }
+    void roar() override { ++notes.roars; }
+    void later(double seconds, std::function<void()> job) override { notes.later.emplace_back(seconds, std::move(job)); }
+
+    VisitNotes& notes;
+};
+
 struct Visits {
     FakeDoors doors;
     brain::testing::BrainFixture& f = doors.f;
     VisitorStage stage;
     core::PCG32 rng = core::PCG32::seeded(1, 0);
-    bool oppsOn = true, free = true;
-    std::optional<core::Date> lastOppAt;
+    bool& oppsOn = doors.settings.opps;
+    bool& busy = doors.busy; // the user may not be disturbed
+    std::optional<core::Date>& lastOppAt = doors.settings.lastOppAt;
     double draw = 0;
     std::vector<brain::BrainInput>& acted = doors.acted;
-    std::vector<std::pair<core::Uuid, std::string>> spoken;
-    std::vector<std::pair<double, std::function<void()>>> later;
-    int roars = 0;
+    std::vector<std::pair<core::Uuid, std::string>>& spoken = doors.spoken;
+    VisitNotes notes;
+    std::vector<std::pair<double, std::function<void()>>>& later = notes.later;
+    int& roars = notes.roars;
     stage::StageReports reports;
     HouseholdCast cast{f.brain.household};
-    OppVisits visits{stage, reports, rng,
-                     {.oppsOn = [this] { return oppsOn; }, .lastOppAt = [this] { return lastOppAt; },
-                      .free = [this] { return free; }},
-                     {.doors = doors.doors(),
-                      .cast = cast,
-                      .storeLastOppAt = [this](core::Date at) { lastOppAt = at; },
-                      .draw = UniformDraw([this] { return draw; }),
-                      .line = [](const brain::LineRequest& line) { return std::optional(line.key + "!"); },
-                      .speak = [this](const core::Uuid& pet, std::string_view key) { spoken.emplace_back(pet, key); },
-                      .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); },
-                      .roar = [this] { ++roars; },
-                      .content = brain::testing::testContent()}};
+    OppVisits visits{doors.doors(), stage,
+                     reports,       rng,
+                     cast,          UniformDraw([this] { return draw; }),
+                     std::make_unique<NotedOppSurroundings>(notes)};
 
     Visits() { f.brain.household.day = 2; }
 };
@@ -70,9 +82,9 @@ TEST(OppVisits, TheMinuteJobWaitsForItsConditions) {
     v.f.brain.household.day = 1;
     EXPECT_FALSE(v.visits.mayVisit());
     v.f.brain.household.day = 2;
-    v.free = false;
+    v.busy = true;
     EXPECT_FALSE(v.visits.mayVisit());
-    v.free = true;
+    v.busy = false;
 
     // Normal chaos: two quiet hours.
     v.lastOppAt = v.f.clock->now().adding(-(2 * 3600 - 60));

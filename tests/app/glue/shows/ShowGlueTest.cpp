@@ -4,8 +4,10 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "persistence/database/AppDatabase.hpp"
 #include "stage/shows/ShowReports.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,33 @@ namespace KOBBLE_TEST_UNIT {
 
 core::Uuid numbered(int n) { return *core::Uuid::parse("00000000-0000-0000-0000-00000000000" + std::to_string(n)); }
 
+// Show night and the cast as the glue reaches them: the questions it hands over, what it was
+// asked, and the jobs asked for on the stage's time, which wait until the test runs them.
+struct ShowNightNotes {
+    std::vector<int> picks;
+    std::vector<std::pair<double, std::function<void()>>> jobs;
+    int callInsEnded = 0;
+    // How many inputs had reached the brain as the picks were taken and as the next show night
+    // was worked out, each time.
+    std::vector<std::size_t> picksTaken;
+    std::vector<std::size_t> nextShows;
+};
+
+struct NotedShowSurroundings final : ShowSurroundings {
+    NotedShowSurroundings(ShowNightNotes& notes, const std::vector<brain::BrainInput>& acted)
+        : notes(notes), acted(acted) {}
+    std::vector<int> takePicks() override {
+        notes.picksTaken.push_back(acted.size());
+        return notes.picks;
+    }
+    void endCallIn() override { ++notes.callInsEnded; }
+    void updateNextShow() override { notes.nextShows.push_back(acted.size()); }
+    void later(double seconds, std::function<void()> job) override { notes.jobs.emplace_back(seconds, std::move(job)); }
+
+    ShowNightNotes& notes;
+    const std::vector<brain::BrainInput>& acted;
+};
+
 // The glue on the brain itself, with a learning quiz and a game in its catalogue; what it asked
 // for later waits in `jobs` until the test runs it, and what it said and showed is noted.
 struct ShowDesk {
@@ -22,37 +51,24 @@ struct ShowDesk {
     brain::testing::BrainFixture& f = doors.f;
     core::Uuid star = f.add("Star");
     core::Uuid pip = f.add("Pip");
-    content::ShowCatalog catalog;
-    AppSettings settings;
-    std::vector<int> picks;
+    AppSettings& settings = doors.settings;
+    ShowNightNotes notes;
+    std::vector<int>& picks = notes.picks;
     std::vector<brain::BrainInput>& acted = doors.acted;
-    std::vector<std::pair<double, std::function<void()>>> jobs;
-    std::vector<std::string> said;
-    std::vector<helpers::HelperAlert> shown;
-    int kept = 0;
-    int callInsEnded = 0;
+    std::vector<std::pair<double, std::function<void()>>>& jobs = notes.jobs;
+    int& callInsEnded = notes.callInsEnded;
     stage::StageReports reports;
 
     ShowDesk() {
         doors.runInputs = true;
-        catalog.shows = {{.id = "contest.bake", .name = "Bake Off", .category = "food", .piece = "contest"},
-                         {.id = "learn.bees", .name = "Buzz School", .category = "learn", .piece = "quiz",
-                          .text = {{"learned", content::JSONValue(std::string("Bees dance."))}}}};
+        doors.database = *persistence::AppDatabase::inMemory();
+        f.editContent([](content::ContentBundle& content) {
+            content.shows.shows = {{.id = "contest.bake", .name = "Bake Off", .category = "food", .piece = "contest"},
+                                   {.id = "learn.bees", .name = "Buzz School", .category = "learn", .piece = "quiz",
+                                    .text = {{"learned", content::JSONValue(std::string("Bees dance."))}}}};
+        });
     }
-    ShowGlue::Port port() {
-        return {.doors = doors.doors(),
-                .catalog = [this]() -> const content::ShowCatalog& { return catalog; },
-                .settings = [this]() -> const AppSettings& { return settings; },
-                .store = [this](AppSettings stored) { settings = std::move(stored); },
-                .picks = [this] { return picks; },
-                .speak = [this](const core::Uuid& pet, std::string_view line) {
-                    said.push_back(f.pet(pet).name + ": " + std::string(line));
-                },
-                .later = [this](double seconds, std::function<void()> job) { jobs.emplace_back(seconds, std::move(job)); },
-                .deliver = [this](const helpers::HelperAlert& alert) { shown.push_back(alert); },
-                .keep = [this](const helpers::HelperAlert&) { ++kept; },
-                .endCallIn = [this] { ++callInsEnded; }};
-    }
+    std::unique_ptr<ShowSurroundings> around() { return std::make_unique<NotedShowSurroundings>(notes, acted); }
     std::vector<double> waits() const {
         std::vector<double> seconds;
         for (const auto& job : jobs) seconds.push_back(job.first);
@@ -62,12 +78,26 @@ struct ShowDesk {
         for (auto& job : jobs) job.second();
         jobs.clear();
     }
+    // Who said what: "Name: key".
+    std::vector<std::string> said() const {
+        std::vector<std::string> lines;
+        for (const auto& [pet, key] : doors.spoken) lines.push_back(f.pet(pet).name + ": " + key);
+        return lines;
+    }
+    // The cards handed straight to the stage.
+    std::vector<helpers::HelperAlert> shown() const {
+        std::vector<helpers::HelperAlert> cards;
+        for (const auto& [card, nearPet] : doors.cards) cards.push_back(card);
+        return cards;
+    }
+    // The cards kept in the helpers' history.
+    std::size_t kept() const { return doors.database->history(10).value().size(); }
 };
 
 TEST(ShowGlue, WhatTheStagePlayedIsRecordedAndAStoppedShowIsHandedOnToo) {
     ShowDesk d;
     {
-        ShowGlue glue(d.port(), d.reports);
+        ShowGlue glue(d.doors.doors(), d.around(), d.reports);
         const brain::ShowOutcome won{.show = "contest.bake", .name = "Bake Off", .winners = {d.star}, .finished = true};
         d.reports.send(stage::report::ShowEnded{won});
         brain::ShowOutcome stopped = won;
@@ -104,28 +134,28 @@ TEST(ShowGlue, ARightPickIsCheeredByTheWinnerElseTheFirstPetOut) {
         ShowDesk d;
         std::vector<core::Uuid> winners;
         for (const auto& winner : row.winners) winners.push_back(winner == numbered(2) ? d.pip : winner);
-        ShowGlue glue(d.port(), d.reports);
+        ShowGlue glue(d.doors.doors(), d.around(), d.reports);
         glue.showEnded({.show = "contest.bake", .winners = winners, .finished = row.finished, .youGotIt = row.youGotIt});
         EXPECT_EQ(d.waits(), row.said.empty() ? std::vector<double>{} : std::vector<double>{1.5}) << row.what;
-        EXPECT_TRUE(d.said.empty()) << "not before its time";
+        EXPECT_TRUE(d.said().empty()) << "not before its time";
         d.runJobs();
-        EXPECT_EQ(d.said, row.said) << row.what;
+        EXPECT_EQ(d.said(), row.said) << row.what;
     }
 }
 
 TEST(ShowGlue, ALearningQuizKeepsItsResultsAndAFinishedOneShowsWhatWasLearned) {
     ShowDesk d;
-    ShowGlue glue(d.port(), d.reports);
+    ShowGlue glue(d.doors.doors(), d.around(), d.reports);
     d.picks = {0, 2, -1};
     d.settings.learnHistory = {{"learn.bees#0", 2}};
     glue.showEnded({.show = "learn.bees", .finished = true, .answers = std::map<int, bool>{{0, false}, {2, true}}});
     EXPECT_EQ(d.settings.learnHistory, (std::map<std::string, std::int64_t>{{"learn.bees#0", 0}, {"learn.bees#2", 2}}));
     EXPECT_EQ(d.waits(), std::vector<double>{3});
-    EXPECT_TRUE(d.shown.empty());
+    EXPECT_TRUE(d.shown().empty());
     d.runJobs();
-    ASSERT_EQ(d.shown.size(), 1u);
-    EXPECT_EQ(d.kept, 1);
-    const helpers::HelperAlert& card = d.shown[0];
+    ASSERT_EQ(d.shown().size(), 1u);
+    EXPECT_EQ(d.kept(), 1u);
+    const helpers::HelperAlert card = d.shown()[0];
     EXPECT_EQ(card.helper, "showtime");
     EXPECT_TRUE(card.dedupeKey.starts_with("learned-learn.bees-"));
     EXPECT_EQ(card.urgency, helpers::Urgency::low);
@@ -147,16 +177,11 @@ TEST(ShowGlue, EveryShowEndTakesThePlannedQuestionsAndWorksOutTheNextShowNight) 
                                               brain::ShowOutcome{.show = "learn.bees"},
                                               brain::ShowOutcome{.show = "learn.gone", .finished = true}}) {
         ShowDesk d;
-        std::vector<std::string> steps;
-        ShowGlue::Port port = d.port();
-        port.picks = [&steps, &d] {
-            steps.emplace_back(d.acted.empty() ? "picks" : "picks after the brain");
-            return std::vector<int>{1};
-        };
-        port.updateNextShow = [&steps, &d] { steps.emplace_back(d.acted.empty() ? "next before the brain" : "next"); };
-        ShowGlue glue(std::move(port), d.reports);
+        d.picks = {1};
+        ShowGlue glue(d.doors.doors(), d.around(), d.reports);
         d.reports.send(stage::report::ShowEnded{outcome});
-        EXPECT_EQ(steps, (std::vector<std::string>{"picks", "next"})) << outcome.show;
+        EXPECT_EQ(d.notes.picksTaken, std::vector<std::size_t>{0}) << outcome.show << ": before the brain hears";
+        EXPECT_EQ(d.notes.nextShows, std::vector<std::size_t>{1}) << outcome.show << ": once the brain has it";
         EXPECT_EQ(d.acted.size(), 1u) << outcome.show;
     }
 }

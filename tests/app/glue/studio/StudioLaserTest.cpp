@@ -1,5 +1,8 @@
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +31,39 @@ struct DeskShell : AppShell {
     void announce(const std::string& text, int /*priority*/) override { announced.push_back(text); }
 };
 
-struct StudioDesk : DeskShell {
-    StudioStage stage;
-    scene::Backdrop stored = scene::Backdrop::meadow;
-    bool unseen = false;
+// The desktop's clearing, the chases and the helpers as studio mode reaches them, and the jobs it
+// asked for on the stage's time.
+struct StudioNotes {
     int cleared = 0, stirred = 0, evaluated = 0;
     std::vector<std::pair<double, std::function<void()>>> later;
+};
+
+struct NotedStudioSurroundings final : StudioSurroundings {
+    explicit NotedStudioSurroundings(StudioNotes& notes) : notes(notes) {}
+    void clearDesktop() override { ++notes.cleared; }
+    void stirThingsUp() override { ++notes.stirred; }
+    void evaluateHelpers() override { ++notes.evaluated; }
+    void later(double seconds, std::function<void()> job) override { notes.later.emplace_back(seconds, std::move(job)); }
+
+    StudioNotes& notes;
+};
+
+struct StudioDesk : DeskShell {
+    FakeDoors doors;
+    StudioStage stage;
+    scene::Backdrop& stored = doors.settings.backdrop;
+    bool& unseen = doors.hidden;
+    StudioNotes notes;
+    int &cleared = notes.cleared, &stirred = notes.stirred, &evaluated = notes.evaluated;
+    std::vector<std::pair<double, std::function<void()>>>& later = notes.later;
     stage::StageReports reports;
-    Studio studio{stage, reports, *this,
-                  {.backdrop = [this] { return stored; },
-                   .storeBackdrop = [this](scene::Backdrop b) { stored = b; },
-                   .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "S"}); },
-                   .unseen = [this] { return unseen; },
-                   .clearDesktop = [this] { ++cleared; },
-                   .stirThingsUp = [this] { ++stirred; },
-                   .evaluateHelpers = [this] { ++evaluated; },
-                   .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); }}};
+    Studio studio{doors.doors(), stage, reports, *this, std::make_unique<NotedStudioSurroundings>(notes)};
+
+    StudioDesk() {
+        stored = scene::Backdrop::meadow;
+        doors.settings.hotkeys[std::string(core::enumId(HotkeyAction::studio))] =
+            KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "S"};
+    }
 };
 
 TEST(Studio, StartClearsTheDesktopAnnouncesAndStirsAfterTheCountdown) {
@@ -119,17 +139,22 @@ struct ListedCast final : CastPresence {
 };
 
 struct LaserDesk : DeskShell {
+    FakeDoors doors;
     LaserStage stage;
-    bool hidden = false;
+    bool& hidden = doors.hidden;
     ListedCast cast;
-    std::optional<std::vector<content::KindRelation>> relations =
-        std::vector<content::KindRelation>{{.a = "cat", .b = "mouse", .chase = true}, {.a = "dog", .b = "cat"}};
     stage::StageReports reports;
-    Laser laser{stage, reports, *this,
-                {.cast = cast,
-                 .relations = [this]() -> const auto& { return relations; },
-                 .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "L"}); },
-                 .stageHidden = [this] { return hidden; }}};
+    Laser laser{doors.doors(), stage, reports, *this, cast};
+
+    LaserDesk() {
+        relate(std::vector<content::KindRelation>{{.a = "cat", .b = "mouse", .chase = true}, {.a = "dog", .b = "cat"}});
+        doors.settings.hotkeys[std::string(core::enumId(HotkeyAction::laser))] =
+            KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "L"};
+    }
+    // The kinds' relations in the content the laser reads.
+    void relate(std::optional<std::vector<content::KindRelation>> relations) {
+        doors.f.editContent([&](content::ContentBundle& content) { content.species.relations = std::move(relations); });
+    }
 
     core::Uuid add(core::Kind kind) {
         brain::Pet pet;
@@ -145,7 +170,7 @@ TEST(Laser, OnlyKindsThatChaseRunAfterTheDot) {
     const auto cat = d.add(core::Kind::cat);
     d.add(core::Kind::dog); // its relation does not chase
     EXPECT_EQ(d.laser.laserChasers(), std::set<core::Uuid>{cat});
-    d.relations.reset();
+    d.relate(std::nullopt);
     EXPECT_TRUE(d.laser.laserChasers().empty());
 }
 

@@ -16,10 +16,7 @@ const words::Clock utc{[] { return core::ClockTexts{.calendar = *core::Calendar:
 // The glue's stage and model, with a stray in the content, and the cards answering the stage.
 struct CardsFixture : GlueFixture {
     std::unique_ptr<VisitorCards> cards = std::make_unique<VisitorCards>(
-        model->doors(), *cast, controller->reports,
-        VisitorCards::Port{.friends = [this]() -> Friends& { return *friends; },
-                           .actOnEngine = [this](episodes::EngineInput input) { model->act(std::move(input)); },
-                           .clock = utc});
+        model->doors(), *cast, controller->reports, std::make_unique<ModelVisitorSurroundings>(*model), utc);
 
     CardsFixture()
         : GlueFixture(1, [](content::ContentBundle& content) {

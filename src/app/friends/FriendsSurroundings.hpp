@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/glue/UniformDraw.hpp"
+#include "audio/names/VoiceCall.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::app {
+
+class AppModel;
+class HeldClipboard;
+
+// What the friends glue reaches on the desktop beyond the model's doors: the program's mode, the
+// pets' friends news, the cast, the model's poll, the clipboard and the errands.
+class FriendsSurroundings {
+public:
+    virtual ~FriendsSurroundings();
+
+    // The program runs without windows and stage: no live link, no news told.
+    virtual bool headless() const = 0;
+    // The pet tells friends news in its own voice, heard as an alert.
+    virtual void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) = 0;
+    // A uniform pick below `count`, from the system's random source.
+    virtual std::size_t pick(std::size_t count) = 0;
+    // The stage's pets afresh from the household: a guest come or gone shows at once.
+    virtual void refreshStageZida() = 0;
+    // The stray on the desktop waves goodbye and goes.
+    virtual void sendStrayAway() = 0;
+    // Tells the model's poll that the service has just answered.
+    virtual void serviceAnswered(core::Date at) = 0;
+    // An invitation's link, for the user to paste.
+    virtual void copyText(const std::string& text) = 0;
+    virtual bool onErrand(const core::Uuid& pet) const = 0;
+    // The stage id of the visit's guest while it is on the desktop.
+    virtual std::optional<core::Uuid> guestOnStage(const std::string& visitID) const = 0;
+};
+
+// The surroundings of the running model; each call reads the model's services anew. Invitation
+// links go to `clipboard`.
+class ModelFriendsSurroundings final : public FriendsSurroundings {
+public:
+    ModelFriendsSurroundings(AppModel& model, std::shared_ptr<HeldClipboard> clipboard);
+
+    bool headless() const override;
+    void tellNews(const core::Uuid& pet, std::string_view line, audio::VoiceCall call) override;
+    std::size_t pick(std::size_t count) override;
+    void refreshStageZida() override;
+    void sendStrayAway() override;
+    void serviceAnswered(core::Date at) override;
+    void copyText(const std::string& text) override;
+    bool onErrand(const core::Uuid& pet) const override;
+    std::optional<core::Uuid> guestOnStage(const std::string& visitID) const override;
+
+private:
+    AppModel& model_;
+    std::shared_ptr<HeldClipboard> clipboard_;
+    UniformDraw draw_;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+
+#include <optional>
+#include <string>
+
+namespace kobble::helpers {
+struct HelperAlert;
+}
+
+namespace kobble::app {
+
+class AppModel;
+
+// What the drop-ins reach beyond the model's doors: the helper cards, which a pet asking to stay
+// walks in with.
+class DropInSurroundings {
+public:
+    virtual ~DropInSurroundings();
+
+    // Hands a pet's helper card, with its spoken line if any, to the stage.
+    virtual void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
+                                const std::optional<std::string>& line) = 0;
+};
+
+// The surroundings of the running model; each call reads the model's services anew.
+class ModelDropInSurroundings final : public DropInSurroundings {
+public:
+    explicit ModelDropInSurroundings(AppModel& model) : model_(model) {}
+
+    void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
+                        const std::optional<std::string>& line) override;
+
+private:
+    AppModel& model_;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,15 @@
+#include "app/glue/visitors/VisitorSurroundings.hpp"
+
+#include "app/model/AppModel.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+VisitorSurroundings::~VisitorSurroundings() = default;
+
+Friends& ModelVisitorSurroundings::friends() { return *model_.services().friends; }
+
+void ModelVisitorSurroundings::actOnEngine(episodes::EngineInput input) { model_.act(std::move(input)); }
+
+} // namespace kobble::app

@@ -1,0 +1,52 @@
+#include "app/held/HeldSurroundings.hpp"
+
+#include "app/doors/DesktopSituation.hpp"
+#include "app/helpers/Helpers.hpp"
+#include "app/links/InstalledApps.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
+
+#include <memory>
+
+namespace kobble::app {
+
+HeldSurroundings::~HeldSurroundings() = default;
+
+StageGlue& ModelHeldSurroundings::stage() { return *model_.services().stage; }
+
+AppShell& ModelHeldSurroundings::shell() { return *model_.services().shell; }
+
+bool ModelHeldSurroundings::onErrand(const core::Uuid& pet) const { return model_.services().life->onErrand(pet); }
+
+bool ModelHeldSurroundings::keepQuiet() const { return model_.blocked(model_.doors().desktop.snapshot()); }
+
+bool ModelHeldSurroundings::focusActive() const { return model_.services().helpers->focusRunning(); }
+
+void ModelHeldSurroundings::completeStarter(StarterTask task) { model_.services().life->completeStarter(task); }
+
+bool ModelHeldSurroundings::mayShow() const {
+    return !model_.headless() && !model_.storageRecoveryRequired() && !model_.suppressSaves();
+}
+
+std::vector<AppChoice> ModelHeldSurroundings::apps() const {
+    return applicationChoices(installedApplications(xdgDataDirs()), model_.doors().desktop.snapshot().runningApps,
+                              "kobble");
+}
+
+void ModelHeldSurroundings::answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) {
+    // Written on the brain thread, read once the change is back on the main thread.
+    auto decided = std::make_shared<std::optional<bool>>();
+    model_.perform(
+        [asker, helper, decided](episodes::HouseholdEngine& engine) {
+            auto [accepted, brainEvents] = engine.brain.answerHoldRequest(asker, helper);
+            *decided = accepted;
+            episodes::EngineEvents events;
+            episodes::appendBrainEvents(events, brainEvents);
+            return events;
+        },
+        [decided, answered = std::move(answered)](const episodes::EngineEvents&) { answered(*decided); });
+}
+
+} // namespace kobble::app

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/links/ApplicationList.hpp"
+#include "brain/time/DisplayLocale.hpp"
+#include "core/Uuid.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kobble::app {
+
+class AppModel;
+class AppShell;
+class StageGlue;
+enum class StarterTask;
+
+// What the held items reach beyond the model's doors: the stage's lines and sounds, the shell
+// that opens files, the pets on errands, the helpers' focus and quiet, the first-run checklist,
+// the applications that may bring a thing back, and the household's answer when a pet asks a
+// housemate to hold its load.
+class HeldSurroundings {
+public:
+    // Hears yes or no, or none when no decision was made (the household's storage is being
+    // recovered or replaced).
+    using Answered = std::function<void(std::optional<bool> accepted)>;
+
+    virtual ~HeldSurroundings();
+
+    // The pets' lines and the sounds of the stage.
+    virtual StageGlue& stage() = 0;
+    // Where held files, folders and links open.
+    virtual AppShell& shell() = 0;
+    virtual bool onErrand(const core::Uuid& pet) const = 0;
+    // The pets must keep quiet now (a call, a full screen, focus, quiet hours).
+    virtual bool keepQuiet() const = 0;
+    // A focus session of the helpers is under way.
+    virtual bool focusActive() const = 0;
+    // The user's language and calendar, for the times a promise names.
+    virtual brain::DisplayLocale locale() const = 0;
+    virtual void completeStarter(StarterTask task) = 0;
+    // Whether anything may be shown at all (not headless, storage sound).
+    virtual bool mayShow() const = 0;
+    // The user is asked in windows of the program's own. Without them nothing is asked, no note
+    // is prompted for and the held menu offers the ready-made times itself.
+    virtual bool asksInWindows() const = 0;
+    // The applications whose opening may bring a thing back, the running ones first.
+    virtual std::vector<AppChoice> apps() const = 0;
+    // The helper's answer when `asker` asks `helper` to hold its load, decided by the household
+    // on the brain thread and shown like every engine change.
+    virtual void answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) = 0;
+};
+
+// The surroundings of the running model; each call reads the model's services anew.
+class ModelHeldSurroundings final : public HeldSurroundings {
+public:
+    explicit ModelHeldSurroundings(AppModel& model) : model_(model) {}
+
+    StageGlue& stage() override;
+    AppShell& shell() override;
+    bool onErrand(const core::Uuid& pet) const override;
+    bool keepQuiet() const override;
+    bool focusActive() const override;
+    brain::DisplayLocale locale() const override { return brain::DisplayLocale::current(); }
+    void completeStarter(StarterTask task) override;
+    bool mayShow() const override;
+    bool asksInWindows() const override { return true; }
+    std::vector<AppChoice> apps() const override;
+    void answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper, Answered answered) override;
+
+private:
+    AppModel& model_;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,40 @@
+#include "app/scores/ScoresSurroundings.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "app/services/stage/Cast.hpp"
+#include "core/codec/Json.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+namespace kobble::app {
+
+namespace {
+constexpr std::string_view leaguesKey = "scoreLeagues";
+}
+
+ScoresSurroundings::~ScoresSurroundings() = default;
+
+Scores& ModelScoresSurroundings::service() { return *model_.services().scores; }
+
+bool ModelScoresSurroundings::headless() const { return model_.headless(); }
+
+std::string ModelScoresSurroundings::domain() const { return model_.serviceDomain().value_or(""); }
+
+void ModelScoresSurroundings::turnOn(const std::string& helper) { model_.setHelper(helper, true); }
+
+void ModelScoresSurroundings::updateSources() { model_.updateSources(); }
+
+std::optional<std::vector<helpers::ScoreLeague>> ModelScoresSurroundings::storedLeagues() const {
+    if (!model_.database()) return std::nullopt;
+    auto stored = model_.database()->codable<std::vector<helpers::ScoreLeague>>(leaguesKey);
+    return stored ? *std::move(stored) : std::nullopt;
+}
+
+void ModelScoresSurroundings::storeLeagues(const std::vector<helpers::ScoreLeague>& leagues) {
+    if (model_.database()) (void)model_.database()->setCodable(std::optional(leagues), leaguesKey);
+}
+
+std::optional<render::PetLook> ModelScoresSurroundings::look(const core::Uuid& pet) const {
+    return model_.services().cast->look(pet);
+}
+
+} // namespace kobble::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/age/AgeGate.hpp"
+#include "core/Kind.hpp"
+#include "ui/friends/FriendGroups.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::app {
+class Friends;
+}
+
+namespace kobble::ui {
+
+// What the Friends app reads and opens around it: the friends service, the network, the user's
+// name in Friends and age, who is around, the sync, the friend's notes and delivery desk, and the
+// pets' coat colours.
+class FriendsAppSurroundings {
+public:
+    virtual ~FriendsAppSurroundings();
+
+    virtual app::Friends& friends() = 0;
+    virtual bool isOnline() const = 0;
+    virtual std::optional<std::string> displayName() const = 0;
+    virtual app::AgeGate::Status ageStatus() const = 0;
+    // Who is on this network, who is being visited, and the time now.
+    virtual friendsapp::FriendsAround around() const = 0;
+    // The friends sync; `done` once it has answered.
+    virtual void sync(std::function<void()> done) = 0;
+    virtual void openNotes(const std::string& friendID) = 0;
+    virtual void openDesk(const std::string& friendID) = 0;
+    // The colour a pet of that kind and coat is drawn in, for a household's peek.
+    virtual std::string furOf(std::string_view coat, core::Kind kind) const = 0;
+};
+
+} // namespace kobble::ui

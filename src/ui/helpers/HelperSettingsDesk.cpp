@@ -1,0 +1,7 @@
+#include "ui/helpers/HelperSettingsDesk.hpp"
+
+namespace kobble::ui {
+
+HelperSettingsDesk::~HelperSettingsDesk() = default;
+
+} // namespace kobble::ui

@@ -1,0 +1,7 @@
+#include "ui/helpers/HelperWindowsDesk.hpp"
+
+namespace kobble::ui {
+
+HelperWindowsDesk::~HelperWindowsDesk() = default;
+
+} // namespace kobble::ui

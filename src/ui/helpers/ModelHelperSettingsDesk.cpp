@@ -1,0 +1,99 @@
+#include "ui/helpers/ModelHelperSettingsDesk.hpp"
+
+#include "app/links/InstalledApps.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/usage/DesktopApps.hpp"
+#include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/kit/LocaleClock.hpp"
+#include "ui/panel/HelperSetup.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTime>
+#include <QTimeZone>
+
+namespace kobble::ui {
+
+namespace {
+
+std::optional<std::string> localeCountry() {
+    const QLocale locale;
+    if (locale.territory() == QLocale::AnyTerritory) return std::nullopt;
+    return QLocale::territoryToCode(locale.territory()).toStdString();
+}
+
+} // namespace
+
+ModelHelperSettingsDesk::ModelHelperSettingsDesk(app::AppModel& model)
+    : model_(model), dataDirs_(app::xdgDataDirs()), country_(localeCountry()),
+      zone_(QTimeZone::systemTimeZoneId().toStdString()) {}
+
+void ModelHelperSettingsDesk::setHelper(const std::string& helperId, bool on) { model_.setHelper(helperId, on); }
+
+void ModelHelperSettingsDesk::pickExportFolder(std::function<void()> picked) { model_.pickExportFolder(std::move(picked)); }
+
+std::vector<HelperSettingsDesk::Pet> ModelHelperSettingsDesk::pets() const {
+    std::vector<Pet> pets;
+    if (const auto& engine = model_.engine()) {
+        for (const brain::Pet& pet : engine->brain.household.zida)
+            pets.push_back({pet.id.text(), pet.name, pet.templateID.value_or(""), pet.status.is<brain::PetStatus::Vacation>()});
+    }
+    return pets;
+}
+
+std::optional<std::string> ModelHelperSettingsDesk::previewPet(const content::HelperDefinition& helper) const {
+    const auto pet = model_.deliveringPetPreview(helper);
+    return pet ? std::optional(pet->id.text()) : std::nullopt;
+}
+
+std::optional<std::string> ModelHelperSettingsDesk::missingNeed(const content::HelperDefinition& helper) const {
+    return model_.missingNeed(helper);
+}
+
+void ModelHelperSettingsDesk::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
+    model_.grantNeed(helper, std::move(picked));
+}
+
+ActionOutcome ModelHelperSettingsDesk::pickGroup(const std::string& groupId) {
+    return helperSetup::pickGroup(*model_.services().helpers, groupId);
+}
+
+ActionOutcome ModelHelperSettingsDesk::resetChanges() { return helperSetup::resetChanges(*model_.services().helpers); }
+
+void ModelHelperSettingsDesk::copy(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+std::string ModelHelperSettingsDesk::appName(const std::string& id) const { return app::appDisplayName(id, dataDirs_); }
+
+void ModelHelperSettingsDesk::chooseApps(std::function<void(std::vector<std::string>)> chosen) {
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
+                           .title = content::L("Choose an application"),
+                           .acceptLabel = content::L("Add"),
+                           .startFolder = "/usr/share/applications",
+                           .suggestedName = std::nullopt,
+                           .filters = {{content::L("Applications"), {"*.desktop"}}}};
+    model_.services().files->choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
+        if (!answer || !*answer) return;
+        // An application is known by its desktop entry's name without ".desktop".
+        const std::filesystem::path entry(**answer);
+        if (entry.extension() == ".desktop") chosen({entry.stem().string()});
+    });
+}
+
+std::string ModelHelperSettingsDesk::timeOfDay(int hour, int minute) const {
+    return LocaleClock{}.time(QTime(hour, minute)).toStdString();
+}
+
+std::string ModelHelperSettingsDesk::timeAt(core::Date date) const {
+    return LocaleClock{}.time(date, LocaleClock::zoneOf(model_.clock()->calendar())).toStdString();
+}
+
+std::vector<std::string> ModelHelperSettingsDesk::zones() const {
+    std::vector<std::string> zones;
+    for (const auto& id : QTimeZone::availableTimeZoneIds()) zones.push_back(id.toStdString());
+    return zones;
+}
+
+} // namespace kobble::ui

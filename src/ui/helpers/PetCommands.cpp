@@ -1,0 +1,7 @@
+#include "ui/helpers/PetCommands.hpp"
+
+namespace kobble::ui {
+
+PetCommands::~PetCommands() = default;
+
+} // namespace kobble::ui

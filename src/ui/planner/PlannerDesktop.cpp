@@ -1,0 +1,7 @@
+#include "ui/planner/PlannerDesktop.hpp"
+
+namespace kobble::ui {
+
+PlannerDesktop::~PlannerDesktop() = default;
+
+} // namespace kobble::ui

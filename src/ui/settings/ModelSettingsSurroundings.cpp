@@ -1,0 +1,149 @@
+#include "ui/settings/ModelSettingsSurroundings.hpp"
+
+#include "app/doors/DesktopSituation.hpp"
+#include "app/doors/Doors.hpp"
+#include "app/language/AppLanguage.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/packs/ContentPacks.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "content/text/Localization.hpp"
+#include "core/Log.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "signals/payload/AgentUpdate.hpp"
+#include "ui/settings/SettingsViews.hpp"
+
+#include <QStandardPaths>
+
+namespace kobble::ui {
+
+namespace {
+
+// The downloads folder and the contacts are the user's own files, which no permission guards on
+// this desktop; whether they can be read is the sources' answer, not yet known before they run.
+std::optional<signals::PermissionStatus> sourcesSee(app::PermissionNeed need, const signals::SignalSnapshot& snapshot) {
+    switch (need) {
+    case app::PermissionNeed::downloads: return snapshot.downloadsAccess;
+    case app::PermissionNeed::contacts: return snapshot.contactsAccess;
+    default: return std::nullopt;
+    }
+}
+
+void stored(const std::expected<void, std::string>& done) {
+    if (!done) core::log(core::LogLevel::info, "settings", done.error());
+}
+
+} // namespace
+
+ModelSettingsSurroundings::ModelSettingsSurroundings(app::AppModel& model, const app::ContentPacks& packs,
+                                                     std::shared_ptr<app::AppLanguage> language,
+                                                     std::optional<std::string> domain)
+    : model_(model), packs_(packs), language_(std::move(language)), domain_(std::move(domain)) {}
+
+int ModelSettingsSurroundings::petsOut() const {
+    const auto& engine = model_.engine();
+    return engine ? static_cast<int>(engine->brain.household.outZida().size()) : 0;
+}
+
+std::vector<std::pair<std::string, std::string>> ModelSettingsSurroundings::pets() const {
+    std::vector<std::pair<std::string, std::string>> pets;
+    if (const auto& engine = model_.engine()) {
+        for (const brain::Pet& pet : engine->brain.household.zida) {
+            if (!pet.isStray) pets.emplace_back(pet.id.text(), pet.name);
+        }
+    }
+    return pets;
+}
+
+std::optional<SettingsSurroundings::SamplePet> ModelSettingsSurroundings::samplePet() const {
+    const auto& engine = model_.engine();
+    if (!engine) return std::nullopt;
+    const brain::Household& household = engine->brain.household;
+    const auto out = household.outZida();
+    const brain::Pet* pet = !out.empty() ? household.pet(out.front().id) : !household.zida.empty() ? &household.zida.front() : nullptr;
+    if (pet == nullptr) return std::nullopt;
+    return SamplePet{pet->kind, audio::PetVoice::pitchFor(pet->id)};
+}
+
+bool ModelSettingsSurroundings::aiAvailable() const { return model_.aiAvailable(); }
+
+std::optional<std::string> ModelSettingsSurroundings::appLanguage() const {
+    return language_ ? language_->chosen() : std::nullopt;
+}
+
+void ModelSettingsSurroundings::chooseAppLanguage(std::optional<std::string> code) {
+    if (language_) stored(language_->choose(std::move(code)));
+}
+
+std::optional<std::string> ModelSettingsSurroundings::petLanguage() const {
+    return language_ ? language_->petChosen() : std::nullopt;
+}
+
+void ModelSettingsSurroundings::choosePetLanguage(std::optional<std::string> code) {
+    if (language_) stored(language_->chooseZida(std::move(code)));
+}
+
+std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> ModelSettingsSurroundings::permissions() const {
+    const signals::SignalSnapshot snapshot = model_.doors().desktop.snapshot();
+    std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> states;
+    for (const auto id : core::EnumIds<app::PermissionNeed>::ids) {
+        const auto need = *core::enumFromId<app::PermissionNeed>(id);
+        states.emplace_back(need, sourcesSee(need, snapshot).value_or(model_.permissionStatus(need)));
+    }
+    return states;
+}
+
+std::vector<app::PermissionNeed> ModelSettingsSurroundings::pendingPermissions() const { return model_.pendingPermissions(); }
+
+void ModelSettingsSurroundings::requestPermission(app::PermissionNeed need) { model_.requestPermission(need); }
+
+void ModelSettingsSurroundings::dismissPermission(app::PermissionNeed need) { model_.dismissPermission(need); }
+
+void ModelSettingsSurroundings::openPermissionSettings(app::PermissionNeed need) { model_.openPrivacySettings(need); }
+
+bool ModelSettingsSurroundings::soundsAllowedNow() const { return model_.services().stage->soundsAllowedNow(); }
+
+std::vector<std::pair<std::string, std::string>> ModelSettingsSurroundings::displays() const { return namedDisplays(model_); }
+
+void ModelSettingsSurroundings::setPetHome(const std::string& pet, std::optional<std::string> display) {
+    if (const auto id = core::Uuid::parse(pet)) model_.setHomeChoice(std::move(display), *id);
+}
+
+std::vector<std::string> ModelSettingsSurroundings::appliedPacks() const { return packs_.applied(); }
+
+bool ModelSettingsSurroundings::packsChanged() const { return packs_.changedSinceStart(); }
+
+void ModelSettingsSurroundings::exportDiagnostics(std::function<void(std::string note)> done) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
+                           .title = content::L("Export diagnostics"),
+                           .acceptLabel = content::L("Export"),
+                           .startFolder = documents.isEmpty() ? std::nullopt : std::optional(documents.toStdString()),
+                           .suggestedName = "Kobble diagnostics " + localDay(model_.clock()->now()) + ".zip",
+                           .filters = {{content::L("Zip archive"), {"*.zip"}}}};
+    model_.services().files->choose(ask, [this, alive = std::weak_ptr(alive_), done = std::move(done)](app::FileChosen chosen) {
+        if (alive.expired() || (chosen && !*chosen)) return;
+        done(writeDiagnostics(chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt));
+    });
+}
+
+std::expected<std::optional<std::string>, std::string> ModelSettingsSurroundings::sendAgentTest() {
+    return app::ShellActions(model_).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
+                                                 content::L("Wants a yes or a no"));
+}
+
+void ModelSettingsSurroundings::openKeyboardSettings() {
+    // GNOME's, KDE's, Xfce's and MATE's keyboard settings, the first one installed.
+    model_.services().shell->openApplication(
+        {"gnome-keyboard-panel.desktop", "kcm_keys.desktop", "xfce-keyboard-settings.desktop", "mate-keybinding.desktop"});
+}
+
+void ModelSettingsSurroundings::clearTimeRecap() { model_.clearTimeRecap(); }
+
+std::string ModelSettingsSurroundings::version() const {
+    return content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}});
+}
+
+std::string ModelSettingsSurroundings::domain() const { return domain_.value_or(""); }
+
+} // namespace kobble::ui
