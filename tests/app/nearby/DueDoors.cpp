@@ -8,18 +8,7 @@ void DueDoors::Timer::later(double seconds, std::function<void()> job) {
     jobs.emplace(clock.now().secondsSince1970 + seconds, std::move(job));
 }
 
-Doors DueDoors::doors() {
-    const Doors given = FakeDoors::doors();
-    return {.household = given.household,
-            .changes = given.changes,
-            .clock = given.clock,
-            .timer = timer,
-            .voice = given.voice,
-            .online = given.online,
-            .desktop = given.desktop,
-            .stage = given.stage,
-            .windows = given.windows};
-}
+Doors DueDoors::doors() { return doorsWith(FakeDoors::doors(), {.timer = &timer}); }
 
 core::Date DueDoors::now() const { return f.clock->now(); }
 
