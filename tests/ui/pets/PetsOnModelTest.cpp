@@ -31,7 +31,8 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     app::AppModel& model = f.started(8);
     ASSERT_TRUE(model.engine());
     app::Vacations vacations;
-    AdoptModel adoption(petsPortOf(model, vacations, {}));
+    ModelPets pets(model, vacations, {});
+    AdoptModel adoption(pets);
 
     EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
     f.settle();
@@ -41,7 +42,7 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     EXPECT_TRUE(bo->status.is<brain::PetStatus::Out>()) << "a new pet comes straight out";
 
     const content::DefaultPetDefinition starter{.id = "zida.pip", .name = "Pip", .kind = "cat", .coat = "", .traits = {}, .line = ""};
-    petsPortOf(model, vacations, {}).adoptTemplate(starter);
+    pets.adoptTemplate(starter);
     f.settle();
     const brain::Pet* joined = named(model, "Pip");
     ASSERT_NE(joined, nullptr);
@@ -63,7 +64,8 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     app::Vacations vacations;
-    ProfileModel profiles(petsPortOf(*l.f.model, vacations, {}), router);
+    ModelPets pets(*l.f.model, vacations, {});
+    ProfileModel profiles(pets, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
         profiles.refresh();
