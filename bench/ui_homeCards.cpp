@@ -1,7 +1,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
-#include "ui/panel/PanelViews.hpp"
+#include "ui/panel/ModelHomeCards.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@ using namespace kobble;
 struct BusyHome {
     app::test::ModelFixture fixture;
     std::unique_ptr<ui::WindowRouter> router;
+    std::unique_ptr<ui::ModelHomeCards> homeCards;
     std::unique_ptr<ui::HomeCardsModel> cards;
 
     BusyHome() {
@@ -57,7 +58,8 @@ struct BusyHome {
         model.start();
         fixture.settle();
         router = std::make_unique<ui::WindowRouter>(*model.services().windows);
-        cards = std::make_unique<ui::HomeCardsModel>(ui::homeCardsPortOf(model), *router);
+        homeCards = std::make_unique<ui::ModelHomeCards>(model);
+        cards = std::make_unique<ui::HomeCardsModel>(*homeCards, *router);
     }
 };
 

@@ -4,8 +4,6 @@
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
-#include "audio/names/SoundEffect.hpp"
-#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "ui/home/HomeReads.hpp"
 #include "ui/panel/IconImages.hpp"
@@ -70,40 +68,6 @@ PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& score
     };
 }
 
-HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage) {
-    const auto services = [&model]() -> const app::Services& { return model.services(); };
-    HomeCardsModel::Port port{
-        .reads = [&model, home = stage.home] { return homeCardReads(model, home, model.clock()->now(), HomeClock::local()); },
-        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .act = [&model](brain::BrainInput input) { model.act(std::move(input)); },
-        .actEngine = [&model](episodes::EngineInput input) { model.act(std::move(input)); },
-        .letOut = [services](const core::Uuid& pet) { services().cases->letOut(pet); },
-        .takeBack = [services](const core::Uuid& held) { services().heldItems->takeBack(held); },
-        .openHeld = [services](const core::Uuid& held) { services().heldItems->openHeld(held); },
-        .reveal = [services](const core::Uuid& held) { services().heldItems->reveal(held); },
-        .letGo = [services](const core::Uuid& held) { services().heldItems->letGo(held); },
-        .showHint = [services](const core::Uuid& pet) { services().stageHooks->bubbles().showHint(pet); },
-        .sayGoodbye = [services](const core::Uuid& pet) { services().life->sayGoodbyeAgain(pet); },
-        .letStay = [services](const core::Uuid& pet) { services().life->letThemStay(pet); },
-        .readPostcard = [services] { services().life->openPostcard(); },
-        .letItSleep = [services] { services().helpers->letComputerSleep(); },
-        .sendStrayAway = [services] { services().cast->sendStrayAway(); },
-        .askForNote = [services] { services().heldItems->askForNote(); },
-        .surprise = [&model] { model.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); }); },
-        .previewVolume = [services] { services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); },
-        .completeStarter = [services](app::StarterTask task) { services().life->completeStarter(task); },
-        .answerLoan = [services](const core::Uuid& thing, brain::LoanChoice choice) { services().life->answerLoan(thing, choice); },
-    };
-    // The stage's features, where the program has a stage.
-    if (stage.respondToOpp) port.respondToOpp = std::move(stage.respondToOpp);
-    if (stage.saveMoment) port.saveMoment = std::move(stage.saveMoment);
-    if (stage.dismissMoment) port.dismissMoment = std::move(stage.dismissMoment);
-    if (stage.packAway) port.packAway = std::move(stage.packAway);
-    if (stage.toggleOut) port.toggleOut = std::move(stage.toggleOut);
-    if (stage.quiet) port.quiet = std::move(stage.quiet);
-    return port;
-}
-
 HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router) {
     return {.items = [&model] { return model.services().heldItems->heldItems(); },
             .petName = [&model](const core::Uuid& pet) {
@@ -133,7 +97,7 @@ PanelViews::PanelViews(Parts parts)
       model_(
           panelPortOf(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage),
           parts.router),
-      cards_(homeCardsPortOf(parts.model, std::move(parts.stage)), parts.router),
+      homeCards_(parts.model, std::move(parts.stage)), cards_(homeCards_, parts.router),
       peek_(heldPeekPortOf(parts.model, parts.router)) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);

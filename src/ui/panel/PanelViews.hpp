@@ -3,6 +3,7 @@
 #include "ui/home/cards/HomeCardReadsOf.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
+#include "ui/panel/ModelHomeCards.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelStageReads.hpp"
 #include "ui/panel/PanelTheme.hpp"
@@ -58,6 +59,7 @@ public:
 private:
     PanelTheme theme_;
     PanelModel model_;
+    ModelHomeCards homeCards_;
     HomeCardsModel cards_;
     HeldPeekModel peek_;
     // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.
@@ -72,7 +74,5 @@ PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& score
                              PanelStageReads stage = {});
 // The held-item peek's port on the application model.
 HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router);
-// The home cards' port on the application model.
-HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage = {});
 
 } // namespace kobble::ui

@@ -32,7 +32,8 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(homeCardsPortOf(model), router);
+    ModelHomeCards home(model);
+    HomeCardsModel cards(home, router);
     cards.refresh();
     EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Default"));
 
@@ -79,7 +80,8 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     const QString id = QString::fromStdString(l.leaver.text());
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(homeCardsPortOf(*l.f.model), router);
+    ModelHomeCards home(*l.f.model);
+    HomeCardsModel cards(home, router);
     const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
     EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.");
     ASSERT_TRUE(card().value("canSayGoodbye").toBool());
@@ -147,7 +149,7 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     world.cards.pets = {{miso, "Miso", HomePet::Where::out}};
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(world.cardsPort(), router);
+    HomeCardsModel cards(world.homeCards(), router);
     cards.refresh();
 
     cards.starterTask(QStringLiteral("pet"));
