@@ -4,29 +4,12 @@
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
-#include "stage/hooks/StageControls.hpp"
-#include "ui/home/HomeReads.hpp"
 #include "ui/panel/IconImages.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QLocale>
 
 namespace kobble::ui {
-
-namespace {
-
-std::optional<PanelModel::Resident> residentOf(const app::AppModel& model) {
-    const auto& engine = model.engine();
-    if (!engine) return std::nullopt;
-    const brain::Household& household = engine->brain.household;
-    const brain::Pet* pet = household.residentPetID ? household.pet(*household.residentPetID) : nullptr;
-    const auto out = household.outZida();
-    if (pet == nullptr && !out.empty()) pet = &out.front();
-    if (pet == nullptr) return std::nullopt;
-    return PanelModel::Resident{pet->id.text(), pet->name, render::Theme::tint(pet->templateID, core::enumId(pet->kind)).hex()};
-}
-
-} // namespace
 
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId) {
     const auto& engine = model.engine();
@@ -37,35 +20,6 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
     // The model outlives the panel: its content is borrowed, not shared.
     const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
     return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
-}
-
-PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& scores,
-                             std::optional<std::string> domain, std::function<void()> quit,
-                             PanelStageReads stage) {
-    return {
-        .reads = [&model, &scores] { return homeReads(model, scores); },
-        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .resident = [&model] { return residentOf(model); },
-        .residentStatus = std::move(stage.residentStatus),
-        .backAt = std::move(stage.backAt),
-        .forgetReturn = std::move(stage.forgetReturn),
-        .storageError =
-            [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
-        .saveNow = [&model] { model.save(true); },
-        .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
-        .isPutAway = [&model] { return model.services().stageHooks->controls().isPutAway(); },
-        .setPutAway =
-            [&model](bool away) {
-                if (away) return model.services().stageHooks->controls().putAway();
-                model.services().stage->bringBack();
-            },
-        .quit = std::move(quit),
-        .announce = [&model](const std::string& text,
-                             int priority) { model.services().shell->announce(text, priority); },
-        .domain = domain.value_or(""),
-        .version = KOBBLE_VERSION,
-        .build = KOBBLE_BUILD,
-    };
 }
 
 HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router) {
@@ -94,9 +48,7 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCards
 PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
-      model_(
-          panelPortOf(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage),
-          parts.router),
+      panel_(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage), model_(panel_, parts.router),
       homeCards_(parts.model, std::move(parts.stage)), cards_(homeCards_, parts.router),
       peek_(heldPeekPortOf(parts.model, parts.router)) {
     // The cards read again whenever the page does, and the peek with them.

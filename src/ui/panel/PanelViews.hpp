@@ -4,6 +4,7 @@
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
 #include "ui/panel/ModelHomeCards.hpp"
+#include "ui/panel/ModelPanel.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelStageReads.hpp"
 #include "ui/panel/PanelTheme.hpp"
@@ -58,6 +59,7 @@ public:
 
 private:
     PanelTheme theme_;
+    ModelPanel panel_;
     PanelModel model_;
     ModelHomeCards homeCards_;
     HomeCardsModel cards_;
@@ -68,10 +70,6 @@ private:
 
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
-// The panel's port on the application model.
-PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& scores,
-                             std::optional<std::string> domain, std::function<void()> quit,
-                             PanelStageReads stage = {});
 // The held-item peek's port on the application model.
 HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router);
 
