@@ -1,4 +1,5 @@
 #include "app/nearby/NearbyRig.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
 #include "ui/nearby/NoteWindowModel.hpp"
 
@@ -19,10 +20,16 @@ QStringList namesIn(const QVariantList& rows) {
 TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     app::test::NearbyRig rig;
     const auto lanMode = [&rig]() -> app::LanMode& { return *rig.nearby; };
-    ui::NearbyScreen screen{{.lanMode = lanMode,
-                             .now = [&rig] { return rig.now(); },
-                             .joined = [] { return true; },
-                             .oldEnough = [] { return true; }}};
+    // Joined and old enough, on the rig's clock.
+    struct OnTheRig final : ui::test::FakeNearby {
+        app::test::NearbyRig& rig;
+        explicit OnTheRig(app::test::NearbyRig& on) : FakeNearby(*on.nearby, on.now()), rig(on) {
+            member = true;
+            grownUp = true;
+        }
+        core::Date now() const override { return rig.now(); }
+    } nearbyAround(rig);
+    ui::NearbyScreen screen{nearbyAround};
     ui::NoteWindowModel note{{.lanMode = lanMode, .now = [&rig] { return rig.now(); }}};
     const auto redraw = std::make_shared<const std::function<void()>>([&] {
         screen.refresh();

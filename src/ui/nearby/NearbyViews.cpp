@@ -1,10 +1,13 @@
 #include "ui/nearby/NearbyViews.hpp"
 
 #include "app/glue/cast/NearbyLook.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/ClockTexts.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
+#include "ui/nearby/NotesSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -18,35 +21,42 @@ namespace kobble::ui {
 
 namespace {
 
-bool joinedFriends(const app::AppModel& model) {
-    return model.settings().friendsDisplayName.has_value() && model.services().friends->identityPresent();
-}
-
 nearbytexts::LookOf lookOf(const app::AppModel& model) {
     return [&model](const app::SenderPet& pet) { return app::nearbyLook(pet, model.content()); };
 }
 
 } // namespace
 
-NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
-            .friendsList = [&model] { return model.services().friends->friendsList(); },
-            .now = [&model] { return model.clock()->now(); },
-            .joined = [&model] { return joinedFriends(model); },
-            .oldEnough = [&model] { return model.ageStatus() == app::AgeGate::Status::oldEnough; },
-            .copy = [](const std::string& text) {
-                QClipboard* clipboard = QGuiApplication::clipboard();
-                if (!clipboard) return false;
-                clipboard->clear();
-                clipboard->setText(QString::fromStdString(text));
-                return clipboard->text() == QString::fromStdString(text);
-            },
-            .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); },
-            .timeOfDay = [&model](core::Date at) {
-                return core::ClockTexts{.calendar = model.clock()->calendar()}.time(at);
-            },
-            .lookOf = lookOf(model)};
-}
+// The Nearby app over the application model's LAN Mode and friends, the desktop's clipboard and
+// the router.
+class NearbyViews::ModelNearby final : public NearbySurroundings {
+public:
+    ModelNearby(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+
+    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
+    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
+    core::Date now() const override { return model_.clock()->now(); }
+    bool joined() const override { return model_.doors().online.joined(); }
+    bool oldEnough() const override { return model_.doors().online.oldEnough(); }
+    bool copy(const std::string& text) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard) return false;
+        clipboard->clear();
+        clipboard->setText(QString::fromStdString(text));
+        return clipboard->text() == QString::fromStdString(text);
+    }
+    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
+    std::string timeOfDay(core::Date at) const override {
+        return core::ClockTexts{.calendar = model_.clock()->calendar()}.time(at);
+    }
+    std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
+        return app::nearbyLook(pet, model_.content());
+    }
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
 
 NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router) {
     return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
@@ -62,20 +72,28 @@ NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& route
             .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); }};
 }
 
-NotesScreen::Port notesPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
-            .friendsList = [&model] { return model.services().friends->friendsList(); },
-            .badge = [&model](const std::string& household, const std::string& name) {
-                return model.services().friends->badge(household, name);
-            },
-            .now = [&model] { return model.clock()->now(); },
-            .calendar = [&model] { return model.clock()->calendar(); },
-            .joined = [&model] { return joinedFriends(model); },
-            .openFriend = [&router] { return router.state().notesFriend(); },
-            .setOpenFriend = [&router](std::optional<std::string> friendID) { router.state().setNotesFriend(std::move(friendID)); },
-            .openNotes = [&router] { router.openApp(PanelApp::notes); },
-            .openNearby = [&router] { router.openApp(PanelApp::nearby); }};
-}
+// The Notes app over the application model's LAN Mode and friends, and the router.
+class NearbyViews::ModelNotes final : public NotesSurroundings {
+public:
+    ModelNotes(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+
+    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
+    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
+    app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
+        return model_.services().friends->badge(household, name);
+    }
+    core::Date now() const override { return model_.clock()->now(); }
+    core::Calendar calendar() const override { return model_.clock()->calendar(); }
+    bool joined() const override { return model_.doors().online.joined(); }
+    std::optional<std::string> openFriend() const override { return router_.state().notesFriend(); }
+    void setOpenFriend(std::optional<std::string> friendID) override { router_.state().setNotesFriend(std::move(friendID)); }
+    void openNotes() override { router_.openApp(PanelApp::notes); }
+    void openNearby() override { router_.openApp(PanelApp::nearby); }
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
 
 social::PartyReport nearbyReportOf(app::AppModel& model) {
     return [&model](const QVariantMap& party, const std::string& reason, OutcomeFeedback::Done done) {
@@ -90,8 +108,9 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
 }
 
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
-    : nearby_(nearbyPortOf(model, router)), note_(noteWindowPortOf(model, router)), notes_(notesPortOf(model, router)),
-      look_(lookPortOf(model, router)) {
+    : nearbySurroundings_(std::make_unique<ModelNearby>(model, router)),
+      notesSurroundings_(std::make_unique<ModelNotes>(model, router)), nearby_(*nearbySurroundings_),
+      note_(noteWindowPortOf(model, router)), notes_(*notesSurroundings_), look_(lookPortOf(model, router)) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {
@@ -106,6 +125,8 @@ NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
     model.watchSettings(watch_);
     notesFriend_ = QObject::connect(&router.state(), &RouterState::notesFriendChanged, &notes_, [this] { notes_.refresh(); });
 }
+
+NearbyViews::~NearbyViews() = default;
 
 void NearbyViews::registerWith(WindowRouter& router, Models models) {
     router.provide(QStringLiteral("nearbyScreen"), &models.nearby);

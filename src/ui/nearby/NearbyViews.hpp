@@ -23,6 +23,9 @@ class WindowRouter;
 class NearbyViews {
 public:
     NearbyViews(WindowRouter& router, app::AppModel& model);
+    ~NearbyViews();
+    NearbyViews(const NearbyViews&) = delete;
+    NearbyViews& operator=(const NearbyViews&) = delete;
 
     struct Models {
         NearbyScreen& nearby;
@@ -32,6 +35,11 @@ public:
     static void registerWith(WindowRouter& router, Models models);
 
 private:
+    class ModelNearby;
+    class ModelNotes;
+
+    std::unique_ptr<ModelNearby> nearbySurroundings_;
+    std::unique_ptr<ModelNotes> notesSurroundings_;
     NearbyScreen nearby_;
     NoteWindowModel note_;
     NotesScreen notes_;
@@ -42,9 +50,7 @@ private:
     QMetaObject::Connection notesFriend_;
 };
 
-NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router);
 NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router);
-NotesScreen::Port notesPortOf(app::AppModel& model, WindowRouter& router);
 LookScreen::Port lookPortOf(app::AppModel& model, WindowRouter& router);
 // The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
 // reported, by the friends service.

@@ -2,6 +2,8 @@
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -37,7 +39,8 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     // The Friends and LAN Mode beside look around do nothing.
     app::Friends household;
     app::LanMode lanMode;
-    bool joined = true;
+    test::FakeNearby lanAround{lanMode, now};
+    bool& joined = lanAround.member;
     bool online = true;
     // The invitations handed to the Friends app, which each opened.
     std::vector<std::string> invitesTaken;
@@ -54,14 +57,11 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
                            return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, *test::shippedContent());
                        }},
                       time.clock()};
-    NearbyScreen lan{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                      .now = [] { return now; },
-                      .joined = [this] { return joined; }}};
+    NearbyScreen lan{lanAround};
     NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
                           .now = [] { return now; }}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                       .now = [] { return now; },
-                       .calendar = [] { return core::Calendar::current(); }}};
+    test::FakeNotes notesAround{lanMode, now};
+    NotesScreen notes{notesAround};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
                                   .answer = [this](int, int year) {
                                       age = year <= 2010 ? app::AgeGate::Status::oldEnough : app::AgeGate::Status::tooYoung;
@@ -74,6 +74,7 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     LookAround() {
+        joined = true;
         NearbyViews::registerWith(panel.router, {lan, note, notes});
         LookScreen::registerWith(panel.router, screen);
         panel.router.provide(QStringLiteral("ageGate"), &ageGate);

@@ -3,6 +3,8 @@
 #include "core/time/Calendar.hpp"
 #include "app/glue/cast/NearbyLook.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -31,9 +33,8 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
     bool online = true;
     std::vector<std::string> invitesTaken;
     std::vector<std::string> notesOpened;
-    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; },
-                         .friendsList = [this] { return service.list; },
-                         .now = [] { return now; }}};
+    test::FakeNearby nearbyAround{service, now, &service.list};
+    NearbyScreen nearby{nearbyAround};
     NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
                           .friendsList = [this] { return service.list; },
                           .now = [] { return now; },
@@ -43,11 +44,8 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
                           .takeInvite = [this](const std::string& code, const std::string& from) { invitesTaken.push_back(code + " from " + from); },
                           .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },
                           .clock = time.clock()}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
-                       .friendsList = [this] { return service.list; },
-                       .badge = test::FakeLanMode::badge,
-                       .now = [] { return now; },
-                       .calendar = [] { return core::Calendar::current(); }}};
+    test::FakeNotes notesAround{service, now, &service.list};
+    NotesScreen notes{notesAround};
 
     NoteWindow() {
         NearbyViews::registerWith(screen.router, {nearby, note, notes});
