@@ -1,5 +1,6 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/StillStage.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/ModelHomeCards.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -16,6 +17,7 @@ using namespace kobble;
 // (parcels, flights, games) for the home page to rank.
 struct BusyHome {
     app::test::ModelFixture fixture;
+    ui::test::StillStage offstage;
     std::unique_ptr<ui::WindowRouter> router;
     std::unique_ptr<ui::ModelHomeCards> homeCards;
     std::unique_ptr<ui::HomeCardsModel> cards;
@@ -58,7 +60,7 @@ struct BusyHome {
         model.start();
         fixture.settle();
         router = std::make_unique<ui::WindowRouter>(*model.services().windows);
-        homeCards = std::make_unique<ui::ModelHomeCards>(model);
+        homeCards = std::make_unique<ui::ModelHomeCards>(model, offstage);
         cards = std::make_unique<ui::HomeCardsModel>(*homeCards, *router);
     }
 };

@@ -229,7 +229,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
     : panel({.router = router, .model = wiring.model, .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .quit = [] { QCoreApplication::quit(); },
              .reduceMotion = std::move(wiring.reduceMotion),
-             .stage = std::move(wiring.stage)}),
+             .stage = wiring.stage}),
       settings(router, wiring.model, wiring.backups, wiring.packs,
                settingsDesktop(wiring.signals, wiring.domain, wiring.relaunch,
                                std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),

@@ -5,23 +5,14 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "ui/home/cards/HomeCardReadsOf.hpp"
+#include "ui/panel/PanelStage.hpp"
 
 namespace kobble::ui {
 
-namespace {
-
-// Runs the stage's button, where the program's stage lent one.
-template <typename Button, typename... Args>
-void press(const Button& button, Args&&... args) {
-    if (button) button(std::forward<Args>(args)...);
-}
-
-} // namespace
-
-ModelHomeCards::ModelHomeCards(app::AppModel& model, PanelStageReads stage) : model_(model), stage_(std::move(stage)) {}
+ModelHomeCards::ModelHomeCards(app::AppModel& model, PanelStage& stage) : model_(model), stage_(stage) {}
 
 HomeCardReads ModelHomeCards::reads() const {
-    return homeCardReads(model_, stage_.home, model_.clock()->now(), HomeClock::local());
+    return homeCardReads(model_, stage_, model_.clock()->now(), HomeClock::local());
 }
 void ModelHomeCards::store(app::AppSettings settings) { model_.setSettings(std::move(settings)); }
 void ModelHomeCards::act(brain::BrainInput input) { model_.act(std::move(input)); }
@@ -32,17 +23,17 @@ void ModelHomeCards::takeBack(const core::Uuid& held) { model_.services().heldIt
 void ModelHomeCards::openHeld(const core::Uuid& held) { model_.services().heldItems->openHeld(held); }
 void ModelHomeCards::reveal(const core::Uuid& held) { model_.services().heldItems->reveal(held); }
 void ModelHomeCards::letGo(const core::Uuid& held) { model_.services().heldItems->letGo(held); }
-void ModelHomeCards::toggleOut(const core::Uuid& pet) { press(stage_.toggleOut, pet); }
+void ModelHomeCards::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
 void ModelHomeCards::showHint(const core::Uuid& pet) { model_.services().stageHooks->bubbles().showHint(pet); }
 void ModelHomeCards::sayGoodbye(const core::Uuid& pet) { model_.services().life->sayGoodbyeAgain(pet); }
 void ModelHomeCards::letStay(const core::Uuid& pet) { model_.services().life->letThemStay(pet); }
 void ModelHomeCards::readPostcard() { model_.services().life->openPostcard(); }
 void ModelHomeCards::letItSleep() { model_.services().helpers->letComputerSleep(); }
 void ModelHomeCards::sendStrayAway() { model_.services().cast->sendStrayAway(); }
-void ModelHomeCards::packAway() { press(stage_.packAway); }
-void ModelHomeCards::saveMoment() { press(stage_.saveMoment); }
-void ModelHomeCards::dismissMoment() { press(stage_.dismissMoment); }
-void ModelHomeCards::quiet() { press(stage_.quiet); }
+void ModelHomeCards::packAway() { stage_.packAway(); }
+void ModelHomeCards::saveMoment() { stage_.saveMoment(); }
+void ModelHomeCards::dismissMoment() { stage_.dismissMoment(); }
+void ModelHomeCards::quiet() { stage_.quiet(); }
 void ModelHomeCards::askForNote() { model_.services().heldItems->askForNote(); }
 void ModelHomeCards::surprise() {
     model_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); });
@@ -50,7 +41,7 @@ void ModelHomeCards::surprise() {
 void ModelHomeCards::previewVolume() {
     model_.services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction);
 }
-void ModelHomeCards::respondToOpp(int response) { press(stage_.respondToOpp, response); }
+void ModelHomeCards::respondToOpp(int response) { stage_.respondToOpp(response); }
 void ModelHomeCards::completeStarter(app::StarterTask task) { model_.services().life->completeStarter(task); }
 void ModelHomeCards::answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) {
     model_.services().life->answerLoan(belonging, choice);

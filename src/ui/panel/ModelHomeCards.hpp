@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/home/cards/HomeCardsSurroundings.hpp"
-#include "ui/panel/PanelStageReads.hpp"
 
 namespace kobble::app {
 class AppModel;
@@ -9,11 +8,12 @@ class AppModel;
 
 namespace kobble::ui {
 
-// The home cards over the application model and what the program's stage lends them; the
-// stage's buttons do nothing where it lends none.
+class PanelStage;
+
+// The home cards over the application model and the program's stage.
 class ModelHomeCards final : public HomeCardsSurroundings {
 public:
-    explicit ModelHomeCards(app::AppModel& model, PanelStageReads stage = {});
+    ModelHomeCards(app::AppModel& model, PanelStage& stage);
 
     HomeCardReads reads() const override;
     void store(app::AppSettings settings) override;
@@ -45,7 +45,7 @@ public:
 
 private:
     app::AppModel& model_;
-    PanelStageReads stage_;
+    PanelStage& stage_;
 };
 
 } // namespace kobble::ui

@@ -8,13 +8,13 @@
 #include "render/theme/Theme.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "ui/home/HomeReads.hpp"
+#include "ui/panel/PanelStage.hpp"
 
 namespace kobble::ui {
 
 ModelPanel::ModelPanel(app::AppModel& model, const app::ScoresModel& scores, std::optional<std::string> domain,
-                       std::function<void()> quit, PanelStageReads stage)
-    : model_(model), scores_(scores), domain_(std::move(domain).value_or("")), quit_(std::move(quit)),
-      stage_(std::move(stage)) {}
+                       std::function<void()> quit, PanelStage& stage)
+    : model_(model), scores_(scores), domain_(std::move(domain).value_or("")), quit_(std::move(quit)), stage_(stage) {}
 
 HomeReads ModelPanel::reads() const { return homeReads(model_, scores_); }
 
@@ -31,13 +31,11 @@ std::optional<PanelResident> ModelPanel::resident() const {
     return PanelResident{pet->id.text(), pet->name, render::Theme::tint(pet->templateID, core::enumId(pet->kind)).hex()};
 }
 
-std::string ModelPanel::residentStatus() const { return stage_.residentStatus ? stage_.residentStatus() : std::string(); }
+std::string ModelPanel::residentStatus() const { return stage_.residentStatus(); }
 
-std::optional<core::Date> ModelPanel::backAt() const { return stage_.backAt ? stage_.backAt() : std::nullopt; }
+std::optional<core::Date> ModelPanel::backAt() const { return stage_.backAt(); }
 
-void ModelPanel::forgetReturn() {
-    if (stage_.forgetReturn) stage_.forgetReturn();
-}
+void ModelPanel::forgetReturn() { stage_.forgetReturn(); }
 
 std::optional<std::string> ModelPanel::storageError() const {
     return model_.storageRecoveryRequired() ? std::nullopt : model_.storageError();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/panel/PanelStageReads.hpp"
 #include "ui/panel/PanelSurroundings.hpp"
 
 #include <functional>
@@ -14,12 +13,14 @@ class ScoresModel;
 
 namespace kobble::ui {
 
+class PanelStage;
+
 // The panel over the application model, the scores (the home grid's sports tile) and what the
 // program's stage lends it; `quit` ends the program.
 class ModelPanel final : public PanelSurroundings {
 public:
     ModelPanel(app::AppModel& model, const app::ScoresModel& scores, std::optional<std::string> domain,
-               std::function<void()> quit, PanelStageReads stage = {});
+               std::function<void()> quit, PanelStage& stage);
 
     HomeReads reads() const override;
     void store(app::AppSettings settings) override;
@@ -43,7 +44,7 @@ private:
     const app::ScoresModel& scores_;
     std::string domain_;
     std::function<void()> quit_;
-    PanelStageReads stage_;
+    PanelStage& stage_;
 };
 
 } // namespace kobble::ui

@@ -49,7 +49,7 @@ PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
       panel_(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage), model_(panel_, parts.router),
-      homeCards_(parts.model, std::move(parts.stage)), cards_(homeCards_, parts.router),
+      homeCards_(parts.model, parts.stage), cards_(homeCards_, parts.router),
       peek_(heldPeekPortOf(parts.model, parts.router)) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);

@@ -6,7 +6,6 @@
 #include "ui/panel/ModelHomeCards.hpp"
 #include "ui/panel/ModelPanel.hpp"
 #include "ui/panel/PanelModel.hpp"
-#include "ui/panel/PanelStageReads.hpp"
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
@@ -25,6 +24,7 @@ class Theme;
 
 namespace kobble::ui {
 
+class PanelStage;
 class WindowRouter;
 
 // The tray panel's views, put together: its view model on the application model, the theme and
@@ -40,7 +40,7 @@ public:
         std::optional<std::string> domain; // of our feedback page
         std::function<void()> quit;
         std::function<bool()> reduceMotion; // the desktop asks for less motion
-        PanelStageReads stage;
+        PanelStage& stage;
     };
 
     explicit PanelViews(Parts parts);
