@@ -8,6 +8,7 @@
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -34,16 +35,15 @@ struct NearbyWorld {
     ui::test::PanelOnScreen screen;
     ui::test::FakeNearby nearbyAround{service, now, &service.list};
     ui::NearbyScreen nearby{nearbyAround};
-    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
-                              .friendsList = [this] { return service.list; },
-                              .now = [] { return now; },
-                              .isOnline = [] { return true; }}};
+    ui::test::FakeNoteWindow noteAround{service, now, &service.list};
+    ui::NoteWindowModel note{noteAround};
     ui::test::FakeNotes notesAround{service, now, &service.list};
     ui::NotesScreen notes{notesAround};
     ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return household; }}};
 
     NearbyWorld() {
         notesAround.member = true;
+        noteAround.online = true;
         notesAround.router = &screen.router;
         service.on = true;
         const auto mo = ui::test::peer("Mo", true);
@@ -138,8 +138,8 @@ struct LookWorld {
                          }}};
     ui::test::FakeNearby nearbyAround{lanMode, now};
     ui::NearbyScreen nearby{nearbyAround};
-    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                              .now = [] { return now; }}};
+    ui::test::FakeNoteWindow noteAround{lanMode, now};
+    ui::NoteWindowModel note{noteAround};
     ui::test::FakeNotes notesAround{lanMode, now};
     ui::NotesScreen notes{notesAround};
 

@@ -1,5 +1,6 @@
 #include "app/nearby/NearbyRig.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
 #include "ui/nearby/NoteWindowModel.hpp"
 
@@ -19,7 +20,6 @@ QStringList namesIn(const QVariantList& rows) {
 // of LAN Mode's watch, and on nothing else.
 TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     app::test::NearbyRig rig;
-    const auto lanMode = [&rig]() -> app::LanMode& { return *rig.nearby; };
     // Joined and old enough, on the rig's clock.
     struct OnTheRig final : ui::test::FakeNearby {
         app::test::NearbyRig& rig;
@@ -30,7 +30,13 @@ TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
         core::Date now() const override { return rig.now(); }
     } nearbyAround(rig);
     ui::NearbyScreen screen{nearbyAround};
-    ui::NoteWindowModel note{{.lanMode = lanMode, .now = [&rig] { return rig.now(); }}};
+    // On the rig's clock.
+    struct NoteOnTheRig final : ui::test::FakeNoteWindow {
+        app::test::NearbyRig& rig;
+        explicit NoteOnTheRig(app::test::NearbyRig& on) : FakeNoteWindow(*on.nearby, on.now()), rig(on) {}
+        core::Date now() const override { return rig.now(); }
+    } noteAround(rig);
+    ui::NoteWindowModel note{noteAround};
     const auto redraw = std::make_shared<const std::function<void()>>([&] {
         screen.refresh();
         note.refresh();

@@ -27,16 +27,13 @@ QString spoken(const std::string& code) {
     return letters;
 }
 
-// A pet's portrait where pets are drawn; none elsewhere.
-QString portraitOf(const std::optional<render::PetLook>& look) { return look ? nearbytexts::portrait(*look) : QString(); }
-
 } // namespace
 
 QVariantMap NearbyScreen::peerRow(const app::NearbyPeer& peer) const {
     const auto limit = surroundings_.lanMode().lanLimitLine(peer.key, peer.name, surroundings_.now());
     return {{"key", qUtf8(peerKeyText(peer.key))},
             {"name", qUtf8(peer.name)},
-            {"portrait", portraitOf(surroundings_.look(peer.pet))},
+            {"portrait", nearbytexts::portrait(surroundings_.look(peer.pet))},
             {"isFriend", peer.isFriend},
             {"more", qUtf8(L("More for {name}", {{"name", peer.name}}))},
             {"limitLine", qUtf8(limit.value_or(""))}};

@@ -7,6 +7,7 @@
 #include "app/services/household/LanMode.hpp"
 #include "core/time/ClockTexts.hpp"
 #include "ui/nearby/NearbySurroundings.hpp"
+#include "ui/nearby/NoteWindowSurroundings.hpp"
 #include "ui/nearby/NotesSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
@@ -18,14 +19,6 @@
 #include <QUrl>
 
 namespace kobble::ui {
-
-namespace {
-
-nearbytexts::LookOf lookOf(const app::AppModel& model) {
-    return [&model](const app::SenderPet& pet) { return app::nearbyLook(pet, model.content()); };
-}
-
-} // namespace
 
 // The Nearby app over the application model's LAN Mode and friends, the desktop's clipboard and
 // the router.
@@ -58,19 +51,29 @@ private:
     WindowRouter& router_;
 };
 
-NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
-            .friendsList = [&model] { return model.services().friends->friendsList(); },
-            .now = [&model] { return model.clock()->now(); },
-            .isOnline = [&model] { return model.isOnline(); },
-            .lookOf = lookOf(model),
-            .closeWindow = [&router] { router.close(std::string(NoteWindowModel::window)); },
-            .takeInvite = [&model, &router](const std::string& code, const std::string& from) {
-                model.services().friends->receiveInvite({.code = code, .from = from});
-                router.openApp(PanelApp::friends);
-            },
-            .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); }};
-}
+// The note window over the application model's LAN Mode and friends, and the router.
+class NearbyViews::ModelNoteWindow final : public NoteWindowSurroundings {
+public:
+    ModelNoteWindow(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+
+    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
+    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
+    core::Date now() const override { return model_.clock()->now(); }
+    bool isOnline() const override { return model_.doors().online.online(); }
+    std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
+        return app::nearbyLook(pet, model_.content());
+    }
+    void closeWindow() override { router_.close(std::string(NoteWindowModel::window)); }
+    void takeInvite(const std::string& code, const std::string& from) override {
+        model_.services().friends->receiveInvite({.code = code, .from = from});
+        router_.openApp(PanelApp::friends);
+    }
+    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
 
 // The Notes app over the application model's LAN Mode and friends, and the router.
 class NearbyViews::ModelNotes final : public NotesSurroundings {
@@ -109,8 +112,9 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
 
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
     : nearbySurroundings_(std::make_unique<ModelNearby>(model, router)),
+      noteSurroundings_(std::make_unique<ModelNoteWindow>(model, router)),
       notesSurroundings_(std::make_unique<ModelNotes>(model, router)), nearby_(*nearbySurroundings_),
-      note_(noteWindowPortOf(model, router)), notes_(*notesSurroundings_), look_(lookPortOf(model, router)) {
+      note_(*noteSurroundings_), notes_(*notesSurroundings_), look_(lookPortOf(model, router)) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {

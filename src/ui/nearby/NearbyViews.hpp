@@ -36,9 +36,11 @@ public:
 
 private:
     class ModelNearby;
+    class ModelNoteWindow;
     class ModelNotes;
 
     std::unique_ptr<ModelNearby> nearbySurroundings_;
+    std::unique_ptr<ModelNoteWindow> noteSurroundings_;
     std::unique_ptr<ModelNotes> notesSurroundings_;
     NearbyScreen nearby_;
     NoteWindowModel note_;
@@ -50,7 +52,6 @@ private:
     QMetaObject::Connection notesFriend_;
 };
 
-NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router);
 LookScreen::Port lookPortOf(app::AppModel& model, WindowRouter& router);
 // The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
 // reported, by the friends service.

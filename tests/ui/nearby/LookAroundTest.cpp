@@ -3,6 +3,7 @@
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -58,8 +59,8 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
                        }},
                       time.clock()};
     NearbyScreen lan{lanAround};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                          .now = [] { return now; }}};
+    test::FakeNoteWindow noteAround{lanMode, now};
+    NoteWindowModel note{noteAround};
     test::FakeNotes notesAround{lanMode, now};
     NotesScreen notes{notesAround};
     social::AgeGateModel ageGate{{.status = [this] { return age; },

@@ -3,6 +3,7 @@
 #include "app/services/household/LookAround.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -47,9 +48,8 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     // The look-around section under LAN Mode's, off.
     LookScreen lookAround{{.look = [this]() -> app::LookAround& { return noLook; },
                            .now = [] { return now; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
-                          .friendsList = [this] { return service.list; },
-                          .now = [] { return now; }}};
+    test::FakeNoteWindow noteAround{service, now, &service.list};
+    NoteWindowModel note{noteAround};
     test::FakeNotes notesAround{service, now, &service.list};
     NotesScreen notes{notesAround};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
