@@ -1,12 +1,12 @@
 #include "AppOpening.hpp"
 #include "FirstFrame.hpp"
 #include "ResidentMemory.hpp"
-#include "app/glue/cast/NearbyLook.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
+#include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/fixtures/FakeNotes.hpp"
@@ -128,14 +128,8 @@ struct LookWorld {
     ui::test::FakeLookAround service;
     app::LanMode lanMode;
     ui::test::PanelOnScreen screen;
-    ui::LookScreen look{{.look = [this]() -> app::LookAround& { return service; },
-                         .now = [] { return now; },
-                         .joined = [] { return true; },
-                         .online = [] { return true; },
-                         .lookOf = [](const app::LookPet& pet) {
-                             return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit},
-                                                    *ui::test::shippedContent());
-                         }}};
+    ui::test::FakeLookSection section{service, now};
+    ui::LookScreen look{section};
     ui::test::FakeNearby nearbyAround{lanMode, now};
     ui::NearbyScreen nearby{nearbyAround};
     ui::test::FakeNoteWindow noteAround{lanMode, now};
@@ -145,6 +139,9 @@ struct LookWorld {
 
     LookWorld() {
         nearbyAround.member = true;
+        section.member = true;
+        section.connected = true;
+        section.looks = ui::test::shippedContent().get();
         service.on = true;
         service.deadline = now.adding(600);
         for (int i = 0; i < 30; ++i) service.people.push_back(ui::test::lookPerson("Person " + std::to_string(i), i % 2 == 0));

@@ -5,7 +5,9 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/LanMode.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "core/time/ClockTexts.hpp"
+#include "ui/nearby/LookSurroundings.hpp"
 #include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/nearby/NoteWindowSurroundings.hpp"
 #include "ui/nearby/NotesSurroundings.hpp"
@@ -75,6 +77,30 @@ private:
     WindowRouter& router_;
 };
 
+// The look-around section over the application model's look around and friends, and the router.
+class NearbyViews::ModelLook final : public LookSurroundings {
+public:
+    ModelLook(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+
+    app::LookAround& look() const override { return *model_.services().lookAround; }
+    core::Date now() const override { return model_.clock()->now(); }
+    bool joined() const override { return model_.doors().online.joined(); }
+    bool oldEnough() const override { return model_.doors().online.oldEnough(); }
+    bool online() const override { return model_.doors().online.online(); }
+    void takeInvite(const std::string& code, const std::string& from) override {
+        model_.services().friends->receiveInvite({.code = code, .from = from});
+        router_.openApp(PanelApp::friends);
+    }
+    // A stranger's pet is drawn as a nearby pet is: only from this household's content.
+    std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
+        return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model_.content());
+    }
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
+
 // The Notes app over the application model's LAN Mode and friends, and the router.
 class NearbyViews::ModelNotes final : public NotesSurroundings {
 public:
@@ -113,8 +139,9 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
     : nearbySurroundings_(std::make_unique<ModelNearby>(model, router)),
       noteSurroundings_(std::make_unique<ModelNoteWindow>(model, router)),
-      notesSurroundings_(std::make_unique<ModelNotes>(model, router)), nearby_(*nearbySurroundings_),
-      note_(*noteSurroundings_), notes_(*notesSurroundings_), look_(lookPortOf(model, router)) {
+      notesSurroundings_(std::make_unique<ModelNotes>(model, router)),
+      lookSurroundings_(std::make_unique<ModelLook>(model, router)), nearby_(*nearbySurroundings_),
+      note_(*noteSurroundings_), notes_(*notesSurroundings_), look_(*lookSurroundings_) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {

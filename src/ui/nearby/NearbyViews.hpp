@@ -38,10 +38,12 @@ private:
     class ModelNearby;
     class ModelNoteWindow;
     class ModelNotes;
+    class ModelLook;
 
     std::unique_ptr<ModelNearby> nearbySurroundings_;
     std::unique_ptr<ModelNoteWindow> noteSurroundings_;
     std::unique_ptr<ModelNotes> notesSurroundings_;
+    std::unique_ptr<ModelLook> lookSurroundings_;
     NearbyScreen nearby_;
     NoteWindowModel note_;
     NotesScreen notes_;
@@ -52,7 +54,6 @@ private:
     QMetaObject::Connection notesFriend_;
 };
 
-LookScreen::Port lookPortOf(app::AppModel& model, WindowRouter& router);
 // The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
 // reported, by the friends service.
 social::PartyReport nearbyReportOf(app::AppModel& model);

@@ -1,7 +1,7 @@
 #include "core/time/Calendar.hpp"
-#include "app/glue/cast/NearbyLook.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
+#include "ui/fixtures/FakeLookSection.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/fixtures/FakeNotes.hpp"
@@ -46,8 +46,8 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     std::vector<std::string>& notesOpened = nearbyAround.notesOpened;
     NearbyScreen screen{nearbyAround, time.clock()};
     // The look-around section under LAN Mode's, off.
-    LookScreen lookAround{{.look = [this]() -> app::LookAround& { return noLook; },
-                           .now = [] { return now; }}};
+    test::FakeLookSection lookSection{noLook, now};
+    LookScreen lookAround{lookSection};
     test::FakeNoteWindow noteAround{service, now, &service.list};
     NoteWindowModel note{noteAround};
     test::FakeNotes notesAround{service, now, &service.list};

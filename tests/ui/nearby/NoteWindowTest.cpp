@@ -1,7 +1,6 @@
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
-#include "app/glue/cast/NearbyLook.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeNearby.hpp"
 #include "ui/fixtures/FakeNoteWindow.hpp"
