@@ -4,6 +4,7 @@
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
+#include "ui/panel/HeldPeekSurroundings.hpp"
 #include "ui/panel/IconImages.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -22,18 +23,28 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
     return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
 }
 
-HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.items = [&model] { return model.services().heldItems->heldItems(); },
-            .petName = [&model](const core::Uuid& pet) {
-                const auto& engine = model.engine();
-                const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
-                return found ? found->name : std::string();
-            },
-            .takeBack = [&model](const core::Uuid& held) { model.services().heldItems->takeBack(held); },
-            .close = [&router] { router.close(std::string(HeldPeekModel::window)); }};
-}
+// The peek window over the application model's held items and the router.
+class PanelViews::ModelHeldPeek final : public HeldPeekSurroundings {
+public:
+    ModelHeldPeek(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+
+    std::vector<app::HeldItem> items() const override { return model_.services().heldItems->heldItems(); }
+    std::string petName(const core::Uuid& pet) const override {
+        const auto& engine = model_.engine();
+        const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
+        return found ? found->name : std::string();
+    }
+    void takeBack(const core::Uuid& held) override { model_.services().heldItems->takeBack(held); }
+    void close() override { router_.close(std::string(HeldPeekModel::window)); }
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
 
 QUrl PanelViews::view(const QString& file) { return QUrl(QStringLiteral("qrc:/kobble/qml/") + file); }
+
+PanelViews::~PanelViews() = default;
 
 void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCardsModel& cards, PanelTheme& theme,
                               PetAvatars::Find avatars) {
@@ -50,7 +61,7 @@ PanelViews::PanelViews(Parts parts)
              std::move(parts.reduceMotion)),
       panel_(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage), model_(panel_, parts.router),
       homeCards_(parts.model, parts.stage), cards_(homeCards_, parts.router),
-      peek_(heldPeekPortOf(parts.model, parts.router)) {
+      peekSurroundings_(std::make_unique<ModelHeldPeek>(parts.model, parts.router)), peek_(*peekSurroundings_) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);
     QObject::connect(&cards_, &HomeCardsModel::changed, &peek_, &HeldPeekModel::refresh);

@@ -44,6 +44,9 @@ public:
     };
 
     explicit PanelViews(Parts parts);
+    ~PanelViews();
+    PanelViews(const PanelViews&) = delete;
+    PanelViews& operator=(const PanelViews&) = delete;
 
     PanelModel& model() { return model_; }
     HomeCardsModel& cards() { return cards_; }
@@ -58,11 +61,14 @@ public:
                              PetAvatars::Find avatars);
 
 private:
+    class ModelHeldPeek;
+
     PanelTheme theme_;
     ModelPanel panel_;
     PanelModel model_;
     ModelHomeCards homeCards_;
     HomeCardsModel cards_;
+    std::unique_ptr<ModelHeldPeek> peekSurroundings_;
     HeldPeekModel peek_;
     // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.
     std::shared_ptr<const std::function<void()>> engineWatch_;
@@ -70,7 +76,5 @@ private:
 
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
-// The held-item peek's port on the application model.
-HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router);
 
 } // namespace kobble::ui
