@@ -22,17 +22,32 @@
 
 namespace kobble::ui {
 
-// The Nearby app over the application model's LAN Mode and friends, the desktop's clipboard and
-// the router.
-class NearbyViews::ModelNearby final : public NearbySurroundings {
+// The Nearby app's sections, the note window and the Notes app over the application model's LAN
+// Mode, look around and friends, the desktop's clipboard and the router: one object, as what they
+// read of the model is the same.
+class NearbyViews::ModelSurroundings final : public NearbySurroundings,
+                                             public NoteWindowSurroundings,
+                                             public NotesSurroundings,
+                                             public LookSurroundings {
 public:
-    ModelNearby(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+    ModelSurroundings(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
 
+    // --- read by more than one ---
     app::LanMode& lanMode() const override { return *model_.services().lanMode; }
     std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
     core::Date now() const override { return model_.clock()->now(); }
     bool joined() const override { return model_.doors().online.joined(); }
     bool oldEnough() const override { return model_.doors().online.oldEnough(); }
+    std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
+        return app::nearbyLook(pet, model_.content());
+    }
+    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
+    void takeInvite(const std::string& code, const std::string& from) override {
+        model_.services().friends->receiveInvite({.code = code, .from = from});
+        router_.openApp(PanelApp::friends);
+    }
+
+    // --- the Nearby app ---
     bool copy(const std::string& text) override {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard) return false;
@@ -40,84 +55,31 @@ public:
         clipboard->setText(QString::fromStdString(text));
         return clipboard->text() == QString::fromStdString(text);
     }
-    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
     std::string timeOfDay(core::Date at) const override {
         return core::ClockTexts{.calendar = model_.clock()->calendar()}.time(at);
     }
-    std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
-        return app::nearbyLook(pet, model_.content());
-    }
 
-private:
-    app::AppModel& model_;
-    WindowRouter& router_;
-};
-
-// The note window over the application model's LAN Mode and friends, and the router.
-class NearbyViews::ModelNoteWindow final : public NoteWindowSurroundings {
-public:
-    ModelNoteWindow(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
-
-    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
-    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
-    core::Date now() const override { return model_.clock()->now(); }
+    // --- the note window ---
     bool isOnline() const override { return model_.doors().online.online(); }
-    std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
-        return app::nearbyLook(pet, model_.content());
-    }
     void closeWindow() override { router_.close(std::string(NoteWindowModel::window)); }
-    void takeInvite(const std::string& code, const std::string& from) override {
-        model_.services().friends->receiveInvite({.code = code, .from = from});
-        router_.openApp(PanelApp::friends);
-    }
-    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
 
-private:
-    app::AppModel& model_;
-    WindowRouter& router_;
-};
-
-// The look-around section over the application model's look around and friends, and the router.
-class NearbyViews::ModelLook final : public LookSurroundings {
-public:
-    ModelLook(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
-
-    app::LookAround& look() const override { return *model_.services().lookAround; }
-    core::Date now() const override { return model_.clock()->now(); }
-    bool joined() const override { return model_.doors().online.joined(); }
-    bool oldEnough() const override { return model_.doors().online.oldEnough(); }
-    bool online() const override { return model_.doors().online.online(); }
-    void takeInvite(const std::string& code, const std::string& from) override {
-        model_.services().friends->receiveInvite({.code = code, .from = from});
-        router_.openApp(PanelApp::friends);
-    }
-    // A stranger's pet is drawn as a nearby pet is: only from this household's content.
-    std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
-        return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model_.content());
-    }
-
-private:
-    app::AppModel& model_;
-    WindowRouter& router_;
-};
-
-// The Notes app over the application model's LAN Mode and friends, and the router.
-class NearbyViews::ModelNotes final : public NotesSurroundings {
-public:
-    ModelNotes(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
-
-    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
-    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
+    // --- the Notes app ---
     app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
         return model_.services().friends->badge(household, name);
     }
-    core::Date now() const override { return model_.clock()->now(); }
     core::Calendar calendar() const override { return model_.clock()->calendar(); }
-    bool joined() const override { return model_.doors().online.joined(); }
     std::optional<std::string> openFriend() const override { return router_.state().notesFriend(); }
     void setOpenFriend(std::optional<std::string> friendID) override { router_.state().setNotesFriend(std::move(friendID)); }
     void openNotes() override { router_.openApp(PanelApp::notes); }
     void openNearby() override { router_.openApp(PanelApp::nearby); }
+
+    // --- the look-around section ---
+    app::LookAround& look() const override { return *model_.services().lookAround; }
+    bool online() const override { return model_.doors().online.online(); }
+    // A stranger's pet is drawn as a nearby pet is: only from this household's content.
+    std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
+        return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model_.content());
+    }
 
 private:
     app::AppModel& model_;
@@ -137,11 +99,8 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
 }
 
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
-    : nearbySurroundings_(std::make_unique<ModelNearby>(model, router)),
-      noteSurroundings_(std::make_unique<ModelNoteWindow>(model, router)),
-      notesSurroundings_(std::make_unique<ModelNotes>(model, router)),
-      lookSurroundings_(std::make_unique<ModelLook>(model, router)), nearby_(*nearbySurroundings_),
-      note_(*noteSurroundings_), notes_(*notesSurroundings_), look_(*lookSurroundings_) {
+    : surroundings_(std::make_unique<ModelSurroundings>(model, router)), nearby_(*surroundings_), note_(*surroundings_),
+      notes_(*surroundings_), look_(*surroundings_) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {

@@ -35,15 +35,9 @@ public:
     static void registerWith(WindowRouter& router, Models models);
 
 private:
-    class ModelNearby;
-    class ModelNoteWindow;
-    class ModelNotes;
-    class ModelLook;
+    class ModelSurroundings;
 
-    std::unique_ptr<ModelNearby> nearbySurroundings_;
-    std::unique_ptr<ModelNoteWindow> noteSurroundings_;
-    std::unique_ptr<ModelNotes> notesSurroundings_;
-    std::unique_ptr<ModelLook> lookSurroundings_;
+    std::unique_ptr<ModelSurroundings> surroundings_;
     NearbyScreen nearby_;
     NoteWindowModel note_;
     NotesScreen notes_;
