@@ -224,9 +224,6 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                     if (stage_) stage_->hooks().moments().recordSound(effect);
                 },
                 .reveal = [this](const std::string& url) { model_.services().shell->reveal(url); },
-                .toggleOut = [this](const core::Uuid& pet) {
-                    if (bridge_) bridge_->cast().toggleOut(pet);
-                },
                 .placeWindow = compositorPlacement(),
                 .stage = *panelStage_,
                 .entertainment = entertainmentStage(),

@@ -70,7 +70,6 @@ struct WindowsWiring {
     std::function<std::set<std::string>()> hotkeysTaken;
     std::function<void(audio::SoundEffect)> recordEffect;
     std::function<void(const std::string& fileUrl)> reveal;
-    std::function<void(const core::Uuid&)> toggleOut;
     // Puts a shown window where it is to stand, on a desktop that takes no position from the
     // window itself (sway); none where Qt's own placing works.
     std::function<void(const QWindow&, QRect)> placeWindow;

@@ -33,6 +33,7 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/openers/ModelLookups.hpp"
 #include "ui/openers/WindowOpeners.hpp"
+#include "ui/panel/PanelStage.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/pets/PetsViews.hpp"
@@ -235,7 +236,7 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
                                std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),
                                wiring.contentFolder, wiring.reveal)),
       onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
-      pets(router, wiring.model, wiring.vacations, {.toggleOut = std::move(wiring.toggleOut)}),
+      pets(router, wiring.model, wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
       entertainment(router, wiring.model, std::move(wiring.entertainment)),

@@ -70,16 +70,14 @@ void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::U
 
 PetsSurroundings::~PetsSurroundings() = default;
 
-ModelPets::ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage stage)
-    : model_(model), vacations_(vacations), stage_(std::move(stage)) {}
+ModelPets::ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage& stage)
+    : model_(model), vacations_(vacations), stage_(stage) {}
 
 const episodes::HouseholdEngine* ModelPets::engine() const { return model_.engine().get(); }
 const content::ContentBundle* ModelPets::content() const { return &model_.content(); }
 core::Date ModelPets::now() const { return model_.clock()->now(); }
 void ModelPets::act(episodes::EngineInput input) { model_.act(std::move(input)); }
-void ModelPets::toggleOut(const core::Uuid& pet) {
-    if (stage_.toggleOut) stage_.toggleOut(pet);
-}
+void ModelPets::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
 void ModelPets::sendStrayAway() { model_.services().cast->sendStrayAway(); }
 
 bool ModelPets::gentleDayOn() const { return model_.gentleDayOn(); }
@@ -152,8 +150,8 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
     router.registerView("AdoptView", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AdoptView.qml")));
 }
 
-PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage stage)
-    : pets_(model, vacations, std::move(stage)), zida_(pets_, router), profiles_(pets_, router),
+PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage& stage)
+    : pets_(model, vacations, stage), zida_(pets_, router), profiles_(pets_, router),
       household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });

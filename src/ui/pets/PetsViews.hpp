@@ -3,6 +3,7 @@
 #include "ui/household/HouseholdModel.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetPortraits.hpp"
+#include "ui/pets/PetsStage.hpp"
 #include "ui/pets/PetsSurroundings.hpp"
 #include "ui/pets/ZidaModel.hpp"
 #include "ui/profile/ProfileModel.hpp"
@@ -21,15 +22,11 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// What the pets' views reach on the desktop stage; nothing where no stage runs.
-struct PetsStage {
-    std::function<void(const core::Uuid&)> toggleOut;
-};
 
 // The pets' views over the application model, the pets' vacations and the stage.
 class ModelPets final : public PetsSurroundings {
 public:
-    ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage stage);
+    ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage& stage);
 
     const episodes::HouseholdEngine* engine() const override;
     const content::ContentBundle* content() const override;
@@ -71,7 +68,7 @@ private:
 
     app::AppModel& model_;
     app::Vacations& vacations_;
-    PetsStage stage_;
+    PetsStage& stage_;
 };
 
 // The pets app of the panel ("ZidaApp"), the profile windows ("ProfileView"), the household
@@ -81,7 +78,7 @@ private:
 // whenever the model has a new copy of the household.
 class PetsViews {
 public:
-    PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage stage);
+    PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage& stage);
 
     ZidaModel& zida() { return zida_; }
     ProfileModel& profiles() { return profiles_; }

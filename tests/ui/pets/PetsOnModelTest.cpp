@@ -5,6 +5,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/fixtures/StillStage.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/profile/ProfileModel.hpp"
@@ -31,7 +32,8 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     app::AppModel& model = f.started(8);
     ASSERT_TRUE(model.engine());
     app::Vacations vacations;
-    ModelPets pets(model, vacations, {});
+    test::StillStage offstage;
+    ModelPets pets(model, vacations, offstage);
     AdoptModel adoption(pets);
 
     EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
@@ -64,7 +66,8 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     app::Vacations vacations;
-    ModelPets pets(*l.f.model, vacations, {});
+    test::StillStage offstage;
+    ModelPets pets(*l.f.model, vacations, offstage);
     ProfileModel profiles(pets, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
