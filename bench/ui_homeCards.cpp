@@ -1,7 +1,8 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/StillStage.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
-#include "ui/panel/PanelViews.hpp"
+#include "ui/panel/ModelHomeCards.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,9 @@ using namespace kobble;
 // (parcels, flights, games) for the home page to rank.
 struct BusyHome {
     app::test::ModelFixture fixture;
+    ui::test::StillStage offstage;
     std::unique_ptr<ui::WindowRouter> router;
+    std::unique_ptr<ui::ModelHomeCards> homeCards;
     std::unique_ptr<ui::HomeCardsModel> cards;
 
     BusyHome() {
@@ -57,7 +60,8 @@ struct BusyHome {
         model.start();
         fixture.settle();
         router = std::make_unique<ui::WindowRouter>(*model.services().windows);
-        cards = std::make_unique<ui::HomeCardsModel>(ui::homeCardsPortOf(model), *router);
+        homeCards = std::make_unique<ui::ModelHomeCards>(model, offstage);
+        cards = std::make_unique<ui::HomeCardsModel>(*homeCards, *router);
     }
 };
 

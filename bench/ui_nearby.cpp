@@ -1,12 +1,15 @@
 #include "AppOpening.hpp"
 #include "FirstFrame.hpp"
 #include "ResidentMemory.hpp"
-#include "app/glue/cast/NearbyLook.hpp"
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
+#include "ui/fixtures/FakeLookSection.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
+#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/nearby/NearbyViews.hpp"
@@ -30,23 +33,18 @@ struct NearbyWorld {
     ui::test::FakeLanMode service;
     app::Friends household;
     ui::test::PanelOnScreen screen;
-    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; },
-                             .friendsList = [this] { return service.list; },
-                             .now = [] { return now; }}};
-    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
-                              .friendsList = [this] { return service.list; },
-                              .now = [] { return now; },
-                              .isOnline = [] { return true; }}};
-    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
-                           .friendsList = [this] { return service.list; },
-                           .badge = ui::test::FakeLanMode::badge,
-                           .now = [] { return now; },
-                           .calendar = [] { return core::Calendar::current(); },
-                           .joined = [] { return true; },
-                           .openFriend = [this] { return screen.router.state().notesFriend(); }}};
+    ui::test::FakeNearby nearbyAround{service, now, &service.list};
+    ui::NearbyScreen nearby{nearbyAround};
+    ui::test::FakeNoteWindow noteAround{service, now, &service.list};
+    ui::NoteWindowModel note{noteAround};
+    ui::test::FakeNotes notesAround{service, now, &service.list};
+    ui::NotesScreen notes{notesAround};
     ui::social::SocialModel social{{.friends = [this]() -> const app::Friends& { return household; }}};
 
     NearbyWorld() {
+        notesAround.member = true;
+        noteAround.online = true;
+        notesAround.router = &screen.router;
         service.on = true;
         const auto mo = ui::test::peer("Mo", true);
         service.peers = {mo};
@@ -130,24 +128,20 @@ struct LookWorld {
     ui::test::FakeLookAround service;
     app::LanMode lanMode;
     ui::test::PanelOnScreen screen;
-    ui::LookScreen look{{.look = [this]() -> app::LookAround& { return service; },
-                         .now = [] { return now; },
-                         .joined = [] { return true; },
-                         .online = [] { return true; },
-                         .lookOf = [](const app::LookPet& pet) {
-                             return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit},
-                                                    *ui::test::shippedContent());
-                         }}};
-    ui::NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                             .now = [] { return now; },
-                             .joined = [] { return true; }}};
-    ui::NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                              .now = [] { return now; }}};
-    ui::NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                           .now = [] { return now; },
-                           .calendar = [] { return core::Calendar::current(); }}};
+    ui::test::FakeLookSection section{service, now};
+    ui::LookScreen look{section};
+    ui::test::FakeNearby nearbyAround{lanMode, now};
+    ui::NearbyScreen nearby{nearbyAround};
+    ui::test::FakeNoteWindow noteAround{lanMode, now};
+    ui::NoteWindowModel note{noteAround};
+    ui::test::FakeNotes notesAround{lanMode, now};
+    ui::NotesScreen notes{notesAround};
 
     LookWorld() {
+        nearbyAround.member = true;
+        section.member = true;
+        section.connected = true;
+        section.looks = ui::test::shippedContent().get();
         service.on = true;
         service.deadline = now.adding(600);
         for (int i = 0; i < 30; ++i) service.people.push_back(ui::test::lookPerson("Person " + std::to_string(i), i % 2 == 0));

@@ -7,7 +7,7 @@
 #include "helpers/plans/CalendarFeed.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
-#include "ui/fixtures/DoorsWith.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/planner/PlannerViews.hpp"
 
@@ -54,7 +54,7 @@ struct Desk final : kobble::app::Planner, kobble::ui::PlannerDesktop {
 
     kobble::app::Doors doors() {
         const kobble::app::Doors doors = fake.doors();
-        return kobble::ui::test::doorsWith(doors, doors.household, clock);
+        return kobble::app::test::doorsWith(doors, {.clock = &clock});
     }
     const SchoolPlan& plan() const override { return kept; }
     void setPlan(SchoolPlan changed) override { kept = std::move(changed); }

@@ -1,9 +1,9 @@
-#include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "brain/household/Memory.hpp"
 #include "episodes/record/Episode.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/StoryDesk.hpp"
 #include "ui/story/StoryViews.hpp"
 
 #include <QCoreApplication>
@@ -19,19 +19,14 @@ using namespace kobble;
 // The recap of a six-beat episode of three pets on the offscreen screen, its clock moved by hand:
 // one benchmark iteration is one frame of the playback, at the 15 frames a second it is drawn.
 struct RecapOnScreen {
-    brain::testing::BrainFixture f;
-    std::vector<core::Uuid> pets{f.add("Miso"), f.add("Pip"), f.add("Bo")};
-    core::Date now = core::Date::fromSeconds(1'750'000'000);
-    ui::RecapModel recap{{.household = [this] { return &f.brain.household; },
-                          .now = [this] { return now; },
-                          .drawable = [](const core::Uuid&, const episodes::Episode&) { return true; },
-                          .time = [](core::Date) { return std::string("09:30"); }}};
-    ui::TalkModel talk{{}};
-    ui::StoryModel story{{}};
+    ui::test::StoryDesk desk;
+    std::vector<core::Uuid> pets{desk.miso, desk.pip, desk.f.add("Bo")};
+    core::Date& now = desk.now;
+    ui::RecapModel& recap = desk.recap;
     ui::test::PanelOnScreen screen;
 
     RecapOnScreen() {
-        ui::StoryViews::registerWith(screen.router, {story, recap, talk}, [](std::string_view) {
+        ui::StoryViews::registerWith(screen.router, {desk.story, desk.recap, desk.talk}, [](std::string_view) {
             return std::optional<render::PetLook>(render::PetLook{.kind = core::Kind::cat, .fur = "#9A8F86"});
         });
         episodes::Episode episode;

@@ -1,9 +1,9 @@
 #include "FirstFrame.hpp"
 
-#include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "ui/fixtures/FakeVisitors.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/visitors/VisitorsViews.hpp"
 
@@ -19,21 +19,18 @@ using namespace kobble;
 // The visitors window over a household of three pets out, a stray at the door and the everyday
 // week of check-ins, on the offscreen screen.
 struct VisitorsOnScreen {
-    brain::testing::BrainFixture f;
-    content::ContentBundle content = *brain::testing::testContent();
-    episodes::EventCalendar events{content::EventCatalog{.everyday = content::EventCatalog::defaultEveryday()},
-                                   episodes::EventCalendar::householdAnchor};
-    ui::VisitorsModel model{{.brain = [this] { return &f.brain; },
-                             .content = [this]() -> const content::ContentBundle& { return content; },
-                             .now = [this] { return f.brain.now(); },
-                             .eventCalendar = [this] { return &events; },
-                             .hasIcon = [](std::string_view) { return true; }}};
+    ui::test::FakeVisitors visitors;
+    ui::VisitorsModel model{visitors};
     ui::test::PanelOnScreen screen;
 
     VisitorsOnScreen() {
-        for (const char* name : {"Miso", "Pip", "Bo"}) f.add(name);
-        content.strays.strays = {{.id = "stray.fig", .name = "Fig", .kind = "dog", .fur = "#C8873A", .pronoun = "she"}};
-        f.brain.household.stray = brain::StrayVisit{.strayID = "stray.fig", .arrivesAt = f.brain.now(), .arrived = true};
+        for (const char* name : {"Miso", "Pip", "Bo"}) visitors.f.add(name);
+        visitors.shown.strays.strays = {{.id = "stray.fig", .name = "Fig", .kind = "dog", .fur = "#C8873A", .pronoun = "she"}};
+        visitors.f.brain.household.stray = brain::StrayVisit{.strayID = "stray.fig", .arrivesAt = visitors.f.brain.now(), .arrived = true};
+        visitors.events = episodes::EventCalendar{content::EventCatalog{.everyday = content::EventCatalog::defaultEveryday()},
+                                                   episodes::EventCalendar::householdAnchor};
+        visitors.at = visitors.f.brain.now();
+        visitors.ourIcons = true;
         ui::VisitorsViews::registerWith(screen.router, model,
                                         {.stray = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::dog, .fur = "#C8873A"}); },
                                          .pet = [](std::string_view) { return std::optional(render::PetLook{.kind = core::Kind::cat, .fur = "#9A8F86"}); }});

@@ -30,6 +30,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/replay/MomentOffers.hpp"
+#include "ui/panel/PanelStage.hpp"
 
 #ifdef KOBBLE_DEBUG_SCENES
 #include "app/glue/cases/debug/CaseDebugVerbs.hpp"
@@ -121,6 +122,73 @@ private:
     Composition& program_;
 };
 
+class Composition::ProgramPanelStage final : public ui::PanelStage {
+public:
+    explicit ProgramPanelStage(Composition& program) : program_(program) {}
+
+    std::string residentStatus() const override {
+        return program_.bridge_ ? program_.bridge_->play().residentStatus() : std::string();
+    }
+    std::optional<core::Date> backAt() const override {
+        return program_.features() ? program_.features()->zidaReturn.backAt() : std::nullopt;
+    }
+    void forgetReturn() override {
+        if (auto* live = program_.features()) live->zidaReturn.forget();
+    }
+    std::optional<std::string> oppHere() const override {
+        const auto here = program_.features() ? program_.features()->opps.oppHere() : std::nullopt;
+        if (!here) return std::nullopt;
+        return content::L(std::string(content::englishName(*here)));
+    }
+    std::optional<std::string> freshMoment() const override {
+        const auto* saved = moment();
+        if (!saved) return std::nullopt;
+        return stage::MomentOffers::momentTitle(saved->moment.kind);
+    }
+    int buildCount() const override { return program_.bridge_ ? program_.bridge_->projects().buildCount() : 0; }
+    std::optional<std::pair<core::Date, std::string>> showNight() const override {
+        const auto* next = program_.features() ? &program_.features()->showNights.nextShow() : nullptr;
+        if (!next || !*next) return std::nullopt;
+        return std::pair((*next)->around, (*next)->show);
+    }
+    void respondToOpp(int response) override {
+        if (auto* live = program_.features(); live && response >= 0 && response <= 2)
+            live->opps.respond(static_cast<stage::OppResponse>(response));
+    }
+    void saveMoment() override {
+        if (const auto* saved = moment()) program_.windowDoor_->open(app::windows::KeptMoment{saved->moment, saved->reel});
+    }
+    void dismissMoment() override {
+        if (auto* live = program_.features()) live->moments.dismiss();
+    }
+    void packAway() override { program_.model_.services().stageHooks->projects().clearAllProjects(); }
+    void toggleOut(const core::Uuid& pet) override {
+        if (program_.bridge_) program_.bridge_->cast().toggleOut(pet);
+    }
+    void quiet() override {
+        auto* live = program_.features();
+        if (!live) return;
+        auto& away = live->zidaReturn;
+        if (!program_.model_.services().stageHooks->controls().isPutAway()) return away.hideAWhile();
+        away.forget();
+        program_.model_.services().stage->bringBack();
+        program_.tray_.setMarks(platform::trayMarks(program_.model_));
+    }
+
+private:
+    // The moment the stage kept, while it may still be saved: ten minutes (the kept moment itself
+    // stays).
+    const app::SavedMoment* moment() const {
+        const auto* live = program_.features();
+        if (!live) return nullptr;
+        const auto& saved = live->moments.savedMoment();
+        if (!saved || program_.model_.clock()->now().since(saved->moment.at) >= 600) return nullptr;
+        return &*saved;
+    }
+
+    Composition& program_;
+};
+
 Composition::Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
                          std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
@@ -138,6 +206,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
       scores_(std::make_shared<app::HouseholdSport>(model_)),
       backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),
       vacations_(std::make_shared<app::LiveVacations>(model_.doors())),
+      panelStage_(std::make_unique<ProgramPanelStage>(*this)),
       windows_({.model = model_,
                 .backups = *backups_,
                 .packs = *packs_,
@@ -155,11 +224,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                     if (stage_) stage_->hooks().moments().recordSound(effect);
                 },
                 .reveal = [this](const std::string& url) { model_.services().shell->reveal(url); },
-                .toggleOut = [this](const core::Uuid& pet) {
-                    if (bridge_) bridge_->cast().toggleOut(pet);
-                },
                 .placeWindow = compositorPlacement(),
-                .stage = panelStage(),
+                .stage = *panelStage_,
                 .entertainment = entertainmentStage(),
 #ifdef KOBBLE_DEBUG_SCENES
                 .debugVerbs = &debugVerbs_,
@@ -279,62 +345,6 @@ void Composition::secondTick() {
     model_.secondTick();
     storageNotice_.update(model_.storageError());
     if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
-}
-
-ui::PanelStageReads Composition::panelStage() {
-    const auto moment = [this]() -> const app::SavedMoment* {
-        const auto* live = features();
-        if (!live) return nullptr;
-        const auto& saved = live->moments.savedMoment();
-        // Ten minutes to save it; the kept moment itself stays.
-        if (!saved || model_.clock()->now().since(saved->moment.at) >= 600) return nullptr;
-        return &*saved;
-    };
-    return {.residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); },
-            .backAt = [this] { return features() ? features()->zidaReturn.backAt() : std::nullopt; },
-            .forgetReturn = [this] {
-                if (auto* live = features()) live->zidaReturn.forget();
-            },
-            .home = {.oppHere = [this]() -> std::optional<std::string> {
-                         const auto here = features() ? features()->opps.oppHere() : std::nullopt;
-                         if (!here) return std::nullopt;
-                         return content::L(std::string(content::englishName(*here)));
-                     },
-                     .freshMoment = [moment]() -> std::optional<std::string> {
-                         const auto* saved = moment();
-                         if (!saved) return std::nullopt;
-                         return stage::MomentOffers::momentTitle(saved->moment.kind);
-                     },
-                     .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; },
-                     .showNight = [this]() -> std::optional<std::pair<core::Date, std::string>> {
-                         const auto* next = features() ? &features()->showNights.nextShow() : nullptr;
-                         if (!next || !*next) return std::nullopt;
-                         return std::pair((*next)->around, (*next)->show);
-                     }},
-            .respondToOpp = [this](int response) {
-                if (auto* live = features(); live && response >= 0 && response <= 2)
-                    live->opps.respond(static_cast<stage::OppResponse>(response));
-            },
-            .saveMoment = [this, moment] {
-                if (const auto* saved = moment())
-                    windowDoor_->open(app::windows::KeptMoment{saved->moment, saved->reel});
-            },
-            .dismissMoment = [this] {
-                if (auto* live = features()) live->moments.dismiss();
-            },
-            .packAway = [this] { model_.services().stageHooks->projects().clearAllProjects(); },
-            .toggleOut = [this](const core::Uuid& pet) {
-                if (bridge_) bridge_->cast().toggleOut(pet);
-            },
-            .quiet = [this] {
-                auto* live = features();
-                if (!live) return;
-                auto& away = live->zidaReturn;
-                if (!model_.services().stageHooks->controls().isPutAway()) return away.hideAWhile();
-                away.forget();
-                model_.services().stage->bringBack();
-                tray_.setMarks(platform::trayMarks(model_));
-            }};
 }
 
 ui::EntertainmentStage Composition::entertainmentStage() {

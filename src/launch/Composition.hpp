@@ -72,8 +72,8 @@ private:
     // and password prompt.
     class ProgramBackupsRun;
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
-    // What the panel reads of the stage's features, and its doors to them; none before the bridge.
-    ui::PanelStageReads panelStage();
+    // What the panel reads of the stage's features, and its buttons to them; none before the bridge.
+    class ProgramPanelStage;
     ui::EntertainmentStage entertainmentStage();
     void keepDamagedHouseholdAside();
     void notePetsPlaced();
@@ -125,6 +125,7 @@ private:
     std::shared_ptr<app::LiveVacations> vacations_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     platform::PortalMotion motion_;
+    std::unique_ptr<ProgramPanelStage> panelStage_;
     Windows windows_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/entertainment/EntertainmentStage.hpp"
-#include "ui/panel/PanelStageReads.hpp"
 
 #include <QPoint>
 #include <QRect>
@@ -41,6 +40,9 @@ class Theme;
 namespace kobble::stage {
 class PlainMenus;
 }
+namespace kobble::ui {
+class PanelStage;
+}
 
 // The program's windows live in a module of their own (kobble_windows), with Qt Quick, the QML
 // engine and every view: the pets walk for hours without a window opened, and those libraries
@@ -68,11 +70,10 @@ struct WindowsWiring {
     std::function<std::set<std::string>()> hotkeysTaken;
     std::function<void(audio::SoundEffect)> recordEffect;
     std::function<void(const std::string& fileUrl)> reveal;
-    std::function<void(const core::Uuid&)> toggleOut;
     // Puts a shown window where it is to stand, on a desktop that takes no position from the
     // window itself (sway); none where Qt's own placing works.
     std::function<void(const QWindow&, QRect)> placeWindow;
-    ui::PanelStageReads stage;
+    ui::PanelStage& stage;
     ui::EntertainmentStage entertainment;
     // The tests' build's debug verbs, to which the windows add theirs; none in any other build.
     core::debug::DebugVerbs* debugVerbs = nullptr;

@@ -1,4 +1,6 @@
 #include "app/nearby/NearbyRig.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
 #include "ui/nearby/NoteWindowModel.hpp"
 
@@ -18,12 +20,23 @@ QStringList namesIn(const QVariantList& rows) {
 // of LAN Mode's watch, and on nothing else.
 TEST(NearbyViewsOverLanMode, SeeANewPeerAndANewNoteAsTheyCome) {
     app::test::NearbyRig rig;
-    const auto lanMode = [&rig]() -> app::LanMode& { return *rig.nearby; };
-    ui::NearbyScreen screen{{.lanMode = lanMode,
-                             .now = [&rig] { return rig.now(); },
-                             .joined = [] { return true; },
-                             .oldEnough = [] { return true; }}};
-    ui::NoteWindowModel note{{.lanMode = lanMode, .now = [&rig] { return rig.now(); }}};
+    // Joined and old enough, on the rig's clock.
+    struct OnTheRig final : ui::test::FakeNearby {
+        app::test::NearbyRig& rig;
+        explicit OnTheRig(app::test::NearbyRig& on) : FakeNearby(*on.nearby, on.now()), rig(on) {
+            member = true;
+            grownUp = true;
+        }
+        core::Date now() const override { return rig.now(); }
+    } nearbyAround(rig);
+    ui::NearbyScreen screen{nearbyAround};
+    // On the rig's clock.
+    struct NoteOnTheRig final : ui::test::FakeNoteWindow {
+        app::test::NearbyRig& rig;
+        explicit NoteOnTheRig(app::test::NearbyRig& on) : FakeNoteWindow(*on.nearby, on.now()), rig(on) {}
+        core::Date now() const override { return rig.now(); }
+    } noteAround(rig);
+    ui::NoteWindowModel note{noteAround};
     const auto redraw = std::make_shared<const std::function<void()>>([&] {
         screen.refresh();
         note.refresh();

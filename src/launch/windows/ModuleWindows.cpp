@@ -34,6 +34,7 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/openers/ModelLookups.hpp"
 #include "ui/openers/WindowOpeners.hpp"
+#include "ui/panel/PanelStage.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/pets/PetsViews.hpp"
@@ -245,11 +246,11 @@ ModuleWindows::Views::Views(ui::WindowRouter& router, WindowsWiring& wiring)
     : panel({.router = router, .model = wiring.model, .scores = wiring.scores.scores, .theme = wiring.theme, .domain = wiring.domain,
              .quit = [] { QCoreApplication::quit(); },
              .reduceMotion = std::move(wiring.reduceMotion),
-             .stage = std::move(wiring.stage)}),
+             .stage = wiring.stage}),
       settingsSurroundings(wiring),
       settings(router, wiring.model, wiring.backups, settingsSurroundings),
       onboarding(router, wiring.model, wiring.scores.teams, onboardingDesktop(wiring.relaunch, wiring.sounds)),
-      pets(router, wiring.model, wiring.vacations, {.toggleOut = std::move(wiring.toggleOut)}),
+      pets(router, wiring.model, wiring.vacations, wiring.stage),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
       entertainment(router, wiring.model, std::move(wiring.entertainment)),

@@ -26,8 +26,8 @@ namespace {
 
 constexpr std::size_t feedLimit = 20;
 
-const brain::Brain* brainOf(const PetsPort& port) {
-    return app::brainIn(port.engine ? port.engine() : nullptr);
+const brain::Brain* brainOf(const PetsSurroundings& pets) {
+    return app::brainIn(pets.engine());
 }
 
 QVariantList flat(const std::vector<QPointF>& points) {
@@ -61,8 +61,8 @@ std::string_view feedTint(brain::MemoryKind kind) {
     }
 }
 
-HouseholdModel::HouseholdModel(PetsPort port, std::function<std::string()> youName, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), youName_(std::move(youName)), router_(router) {}
+HouseholdModel::HouseholdModel(PetsSurroundings& pets, std::function<std::string()> youName, WindowRouter& router, QObject* parent)
+    : QObject(parent), pets_(pets), youName_(std::move(youName)), router_(router) {}
 
 void HouseholdModel::refresh() {
     ++revision_;
@@ -70,7 +70,7 @@ void HouseholdModel::refresh() {
 }
 
 QVariantMap HouseholdModel::header() const {
-    const brain::Brain* brain = brainOf(port_);
+    const brain::Brain* brain = brainOf(pets_);
     if (brain == nullptr) return {};
     const brain::Household& household = brain->household;
     const auto labels = brain->pairLabels();
@@ -87,7 +87,7 @@ QVariantMap HouseholdModel::header() const {
 }
 
 QVariantMap HouseholdModel::map(double width, double height) const {
-    const brain::Brain* brain = brainOf(port_);
+    const brain::Brain* brain = brainOf(pets_);
     if (brain == nullptr) return {};
     const brain::Household& household = brain->household;
     const auto labels = brain->pairLabels();
@@ -141,9 +141,9 @@ QVariantMap HouseholdModel::map(double width, double height) const {
 }
 
 QVariantList HouseholdModel::feed() const {
-    const brain::Brain* brain = brainOf(port_);
+    const brain::Brain* brain = brainOf(pets_);
     if (brain == nullptr) return {};
-    const core::Date now = port_.now ? port_.now() : brain->now();
+    const core::Date now = pets_.now();
     static constexpr std::string_view keys[] = {"makeItUp", "splitTheDock", "stayOut", "giveTreat", "sayHi"};
     QVariantList items;
     for (const brain::FeedItem& item : brain->feed(feedLimit)) {
@@ -172,7 +172,7 @@ QColor HouseholdModel::lineColour(const QString& style) const {
 }
 
 void HouseholdModel::act(brain::BrainInput input) {
-    if (port_.act) port_.act(episodes::EngineInput(episodes::input::Brain{std::move(input)}));
+    pets_.act(episodes::EngineInput(episodes::input::Brain{std::move(input)}));
 }
 
 void HouseholdModel::groupHang() { act(brain::BrainInput{brain::input::GroupHang{}}); }
@@ -184,7 +184,7 @@ void HouseholdModel::openProfile(const QString& pet) {
 }
 
 void HouseholdModel::perform(const QString& memoryText, const QString& action) {
-    const brain::Brain* brain = brainOf(port_);
+    const brain::Brain* brain = brainOf(pets_);
     const auto id = core::Uuid::parse(memoryText.toStdString());
     if (brain == nullptr || !id) return;
     const auto& memories = brain->household.memories;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/household/MemoryKind.hpp"
-#include "ui/pets/PetsPort.hpp"
+#include "ui/pets/PetsSurroundings.hpp"
 
 #include <QColor>
 #include <QObject>
@@ -18,7 +18,7 @@ class WindowRouter;
 
 // The household window's view model (the context property `household`): its header, the
 // relationship map laid out for a size, and the memory feed, read afresh from the model through
-// the port. Bindings name `revision`, which moves whenever the household may have changed.
+// `PetsSurroundings`. Bindings name `revision`, which moves whenever the household may have changed.
 // Main thread only.
 class HouseholdModel final : public QObject {
     Q_OBJECT
@@ -26,7 +26,7 @@ class HouseholdModel final : public QObject {
 
 public:
     // `youName` is the name whose initial stands on the user's node.
-    HouseholdModel(PetsPort port, std::function<std::string()> youName, WindowRouter& router, QObject* parent = nullptr);
+    HouseholdModel(PetsSurroundings& pets, std::function<std::string()> youName, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -54,7 +54,7 @@ Q_SIGNALS:
 private:
     void act(brain::BrainInput input);
 
-    PetsPort port_;
+    PetsSurroundings& pets_;
     std::function<std::string()> youName_;
     WindowRouter& router_;
     int revision_ = 0;

@@ -5,6 +5,7 @@
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/nearby/LookSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -27,13 +28,15 @@ std::string lookTimeLeft(const std::optional<core::Date>& deadline, core::Date n
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-LookScreen::LookScreen(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<LookScreen*>(this)) {
+LookSurroundings::~LookSurroundings() = default;
+
+LookScreen::LookScreen(LookSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<LookScreen*>(this)) {
     retitleAsItSettles();
 }
 
-LookScreen::LookScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), feedback_(clock), self_(std::make_shared<LookScreen*>(this)) {
+LookScreen::LookScreen(LookSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), feedback_(clock), self_(std::make_shared<LookScreen*>(this)) {
     retitleAsItSettles();
 }
 
@@ -46,7 +49,7 @@ LookScreen::~LookScreen() = default;
 
 void LookScreen::refresh() {
     // Answered items the model let go of (a newer wave from the same person, a run that ended).
-    const auto items = port_.look().lookItems();
+    const auto items = surroundings_.look().lookItems();
     std::erase_if(wavedBack_, [&items](const core::Uuid& id) {
         return std::ranges::find(items, id, &app::LookItem::id) == items.end();
     });
@@ -59,7 +62,7 @@ void LookScreen::retitleWave() {
     const auto& outcome = feedback.outcome();
     if (!waved_ || feedback.source() != waved_->first || !outcome || outcome->kind != ActionOutcome::Kind::success)
         return;
-    app::LookAround& look = port_.look();
+    app::LookAround& look = surroundings_.look();
     for (const auto& person : look.lookPeople())
         if (person.id == waved_->second)
             feedback.retitle(content::L("Sent to {name}", {{"name", look.lookTitle(person)}}));
@@ -76,39 +79,39 @@ QString LookScreen::cut(const QString& nickname) const {
     return qUtf8(core::firstGraphemes(text, nicknameLimit));
 }
 
-QString LookScreen::savedNickname() const { return qUtf8(port_.look().lookAroundName().value_or("")); }
+QString LookScreen::savedNickname() const { return qUtf8(surroundings_.look().lookAroundName().value_or("")); }
 
 QString LookScreen::switchTo(bool on, const QString& nickname) {
     if (!on) {
         stop();
         return {};
     }
-    if (!port_.oldEnough()) return QStringLiteral("askAge");
+    if (!surroundings_.oldEnough()) return QStringLiteral("askAge");
     startNow(nickname);
     return {};
 }
 
 void LookScreen::startNow(const QString& nickname) {
     // The switch follows the service: it turns on only once look around has started.
-    port_.look().startLookAround(stdUtf8(nickname), [alive = std::weak_ptr(self_)](std::optional<std::string>) {
+    surroundings_.look().startLookAround(stdUtf8(nickname), [alive = std::weak_ptr(self_)](std::optional<std::string>) {
         if (const auto screen = alive.lock()) (*screen)->changedNow();
     });
 }
 
 void LookScreen::stop() {
-    port_.look().stopLook();
+    surroundings_.look().stopLook();
     changedNow();
 }
 
 void LookScreen::toggleHidden() {
-    app::LookAround& look = port_.look();
+    app::LookAround& look = surroundings_.look();
     look.setLookHidden(!look.lookHiddenByUser());
     changedNow();
 }
 
 std::optional<app::LookPerson> LookScreen::personOf(const QString& key) const {
     const std::string wanted = stdUtf8(key);
-    for (auto& person : port_.look().lookPeople())
+    for (auto& person : surroundings_.look().lookPeople())
         if (lookKeyText(person.id) == wanted) return person;
     return std::nullopt;
 }
@@ -116,13 +119,13 @@ std::optional<app::LookPerson> LookScreen::personOf(const QString& key) const {
 std::optional<app::LookItem> LookScreen::itemOf(const QString& id) const {
     const auto wanted = core::Uuid::parse(stdUtf8(id));
     if (!wanted) return std::nullopt;
-    for (auto& item : port_.look().lookItems())
+    for (auto& item : surroundings_.look().lookItems())
         if (item.id == *wanted) return item;
     return std::nullopt;
 }
 
 app::LookPerson LookScreen::currentOf(const app::LookItem& item) const {
-    for (auto& person : port_.look().lookPeople())
+    for (auto& person : surroundings_.look().lookPeople())
         if (person.id == item.from.id) return person;
     return item.from;
 }
@@ -132,7 +135,7 @@ void LookScreen::sendWave(const std::string& source, const app::LookPerson& to,
     if (feedback_.feedback().working()) return;
     waved_.emplace(source, to.id);
     (void)feedback_.feedback().run(source, [this, to, answering](OutcomeFeedback::Done done) {
-        port_.look().sendLook({.kind = app::LookEvent::Kind::wave}, to,
+        surroundings_.look().sendLook({.kind = app::LookEvent::Kind::wave}, to,
                               [alive = std::weak_ptr(self_), answering, done = std::move(done)](app::FriendsOutcome outcome) {
                                   const auto screen = alive.lock();
                                   if (screen && answering && outcome.kind == app::FriendsOutcome::Kind::success) {
@@ -153,14 +156,14 @@ void LookScreen::invite(const QString& person) {
     // Asked only of someone whose nickname both sides saw.
     if (!to || !to->nick) return;
     (void)feedback_.feedback().run("invite-" + lookKeyText(to->id), [this, to = *to](OutcomeFeedback::Done done) {
-        port_.look().inviteLook(to, [done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.look().inviteLook(to, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     });
 }
 
 void LookScreen::block(const QString& person) {
-    if (const auto who = personOf(person)) port_.look().blockLook(*who);
+    if (const auto who = personOf(person)) surroundings_.look().blockLook(*who);
     changedNow();
 }
 
@@ -175,16 +178,16 @@ void LookScreen::waveBack(const QString& item) {
 
 void LookScreen::befriend(const QString& item) {
     const auto found = itemOf(item);
-    if (!found || found->event.kind != app::LookEvent::Kind::invite || !port_.online()) return;
-    app::LookAround& look = port_.look();
+    if (!found || found->event.kind != app::LookEvent::Kind::invite || !surroundings_.online()) return;
+    app::LookAround& look = surroundings_.look();
     const std::string from = look.lookTitle(currentOf(*found));
     look.dismissLookItem(found->id);
     changedNow();
-    port_.takeInvite(found->event.code, from);
+    surroundings_.takeInvite(found->event.code, from);
 }
 
 void LookScreen::dismiss(const QString& item) {
-    if (const auto found = itemOf(item)) port_.look().dismissLookItem(found->id);
+    if (const auto found = itemOf(item)) surroundings_.look().dismissLookItem(found->id);
     changedNow();
 }
 

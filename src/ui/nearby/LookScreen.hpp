@@ -8,7 +8,6 @@
 #include <QVariantMap>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,18 +17,15 @@
 namespace kobble::core {
 struct Date;
 }
-namespace kobble::render {
-struct PetLook;
-}
 namespace kobble::app {
 class LookAround;
-struct LookPet;
 struct LookPerson;
 struct LookItem;
 }
 
 namespace kobble::ui {
 
+class LookSurroundings;
 class WindowRouter;
 
 // The Nearby app's look-around section ("lookScreen"): the switch and its nickname, the countdown,
@@ -42,25 +38,13 @@ class LookScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* feedback READ feedback CONSTANT)
 
 public:
-    struct Port {
-        std::function<app::LookAround&()> look;
-        std::function<core::Date()> now;
-        // A display name under Friends and a friends identity.
-        std::function<bool()> joined = [] { return false; };
-        std::function<bool()> oldEnough = [] { return false; };
-        std::function<bool()> online = [] { return false; };
-        // Leaves the invitation of `from` pending and opens the Friends app, which offers it.
-        std::function<void(const std::string& code, const std::string& from)> takeInvite =
-            [](const std::string&, const std::string&) {};
-        std::function<render::PetLook(const app::LookPet&)> lookOf;
-    };
-
     // Nicknames are cut to this many characters as they are typed.
     static constexpr std::int64_t nicknameLimit = 20;
 
-    explicit LookScreen(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit LookScreen(LookSurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for the runner (tests drive it by hand).
-    LookScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    LookScreen(LookSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~LookScreen() override;
 
     int revision() const { return revision_; }
@@ -109,7 +93,7 @@ private:
     void retitleWave();
     void changedNow();
 
-    Port port_;
+    LookSurroundings& surroundings_;
     OutcomeRunner feedback_;
     int revision_ = 0;
     // The last wave's run source and whom it went to (their id).

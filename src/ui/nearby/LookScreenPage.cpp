@@ -5,6 +5,7 @@
 #include "core/time/Date.hpp"
 #include "render/look/PetLook.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/nearby/LookSurroundings.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
 
 #include <algorithm>
@@ -21,14 +22,14 @@ constexpr std::string_view timeMark = "\x1F";
 } // namespace
 
 QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
-    const std::string title = port_.look().lookTitle(person);
+    const std::string title = surroundings_.look().lookTitle(person);
     // A proven friend's title is already the name they have in the friends list.
     const std::string subtitle = person.friendName  ? L("Your friend")
                                  : person.resembles ? L("Not your friend {name}", {{"name", *person.resembles}})
                                  : person.nick      ? L("Not a friend")
                                                     : L("Wave to see their nickname");
     return {{"key", qUtf8(lookKeyText(person.id))},
-            {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(person.look)) : QString()},
+            {"portrait", nearbytexts::portrait(surroundings_.lookOf(person.look))},
             {"title", qUtf8(title)},
             {"subtitle", qUtf8(subtitle)},
             {"warn", person.resembles.has_value()},
@@ -45,7 +46,7 @@ QVariantMap LookScreen::personRow(const app::LookPerson& person) const {
 QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
     const app::LookPerson current = currentOf(item);
     const bool invite = item.event.kind == app::LookEvent::Kind::invite;
-    const auto people = port_.look().lookPeople();
+    const auto people = surroundings_.look().lookPeople();
     const bool here = std::ranges::find(people, item.from.id, &app::LookPerson::id) != people.end();
     const bool answered = wavedBack_.contains(item.id);
     const QVariantMap person = personRow(current);
@@ -54,18 +55,18 @@ QVariantMap LookScreen::itemRow(const app::LookItem& item) const {
                                         : L("waved at you");
     return {{"id", qUtf8(item.id.text())},
             // The pet as it came with the item; the title as the list knows the person now.
-            {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(item.from.look)) : QString()},
+            {"portrait", nearbytexts::portrait(surroundings_.lookOf(item.from.look))},
             {"title", person.value("title")},
             {"text", qUtf8(text)},
             {"invite", invite},
-            {"canAccept", invite && port_.online()},
+            {"canAccept", invite && surroundings_.online()},
             {"canWaveBack", !invite && here && !answered},
             {"person", person}};
 }
 
 QVariantMap LookScreen::countdown() const {
-    const app::LookAround& look = port_.look();
-    const std::string time = lookTimeLeft(look.lookDeadline(), port_.now());
+    const app::LookAround& look = surroundings_.look();
+    const std::string time = lookTimeLeft(look.lookDeadline(), surroundings_.now());
     const std::string sentence = L("Switches off in {time}", {{"time", std::string(timeMark)}});
     const auto mark = sentence.find(timeMark);
     const std::string lead = mark == std::string::npos ? sentence : sentence.substr(0, mark);
@@ -78,14 +79,14 @@ QVariantMap LookScreen::countdown() const {
 }
 
 QVariantMap LookScreen::page(const QString& nickname) const {
-    const app::LookAround& look = port_.look();
+    const app::LookAround& look = surroundings_.look();
     const bool on = look.lookOn();
     const std::string typed = stdUtf8(nickname);
     const bool rejected = !typed.empty() && !look.lookNameIsValid(typed);
     QVariantMap page{
         {"on", on},
         // A run can always be stopped; an empty field takes the default nickname.
-        {"canSwitch", port_.joined() && (on || !rejected)},
+        {"canSwitch", surroundings_.joined() && (on || !rejected)},
         {"nameRejected", !on && rejected},
         {"placeholder", qUtf8(L("Nickname (optional): {name}", {{"name", look.lookDefaultNickname()}}))},
         {"status", qUtf8(look.lookStatus().value_or(""))},

@@ -1,4 +1,3 @@
-#include "app/glue/cast/NearbyLook.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/LookAround.hpp"
@@ -9,24 +8,6 @@
 #include <QByteArray>
 
 namespace kobble::ui {
-
-LookScreen::Port lookPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.look = [&model]() -> app::LookAround& { return *model.services().lookAround; },
-            .now = [&model] { return model.clock()->now(); },
-            .joined = [&model] {
-                return model.settings().friendsDisplayName.has_value() && model.services().friends->identityPresent();
-            },
-            .oldEnough = [&model] { return model.ageStatus() == app::AgeGate::Status::oldEnough; },
-            .online = [&model] { return model.isOnline(); },
-            .takeInvite = [&model, &router](const std::string& code, const std::string& from) {
-                model.services().friends->receiveInvite({.code = code, .from = from});
-                router.openApp(PanelApp::friends);
-            },
-            // A stranger's pet is drawn as a nearby pet is: only from this household's content.
-            .lookOf = [&model](const app::LookPet& pet) {
-                return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model.content());
-            }};
-}
 
 social::PartyReport lookReportOf(app::AppModel& model) {
     return [&model](const QVariantMap& person, const std::string& reason, OutcomeFeedback::Done done) {

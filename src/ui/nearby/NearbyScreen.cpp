@@ -6,6 +6,7 @@
 #include "friends/records/Friend.hpp"
 #include "nearby/rooms/NearbyRoom.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
 #include <QByteArray>
@@ -21,17 +22,19 @@ std::string peerKeyText(const std::string& key) {
     return QByteArray(key.data(), static_cast<qsizetype>(key.size())).toBase64().toStdString();
 }
 
-NearbyScreen::NearbyScreen(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<NearbyScreen*>(this)) {}
+NearbySurroundings::~NearbySurroundings() = default;
 
-NearbyScreen::NearbyScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), clock_(clock), room_(clock), self_(std::make_shared<NearbyScreen*>(this)) {}
+NearbyScreen::NearbyScreen(NearbySurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), self_(std::make_shared<NearbyScreen*>(this)) {}
+
+NearbyScreen::NearbyScreen(NearbySurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), clock_(clock), room_(clock), self_(std::make_shared<NearbyScreen*>(this)) {}
 
 NearbyScreen::~NearbyScreen() = default;
 
 void NearbyScreen::refresh() {
     std::set<std::string> here;
-    for (const auto& peer : port_.lanMode().nearbyPeers()) here.insert(peerKeyText(peer.key));
+    for (const auto& peer : surroundings_.lanMode().nearbyPeers()) here.insert(peerKeyText(peer.key));
     // A row that leaves its list and comes back starts with no outcome.
     for (auto entry = peerRunners_.begin(); entry != peerRunners_.end();) {
         if (here.contains(entry->first)) {
@@ -51,25 +54,25 @@ void NearbyScreen::changedNow() {
 
 QString NearbyScreen::switchTo(bool on) {
     if (!on) {
-        port_.lanMode().stopNearby();
+        surroundings_.lanMode().stopNearby();
         changedNow();
         return {};
     }
-    if (!port_.oldEnough()) return QStringLiteral("askAge");
+    if (!surroundings_.oldEnough()) return QStringLiteral("askAge");
     startNow();
     return {};
 }
 
 void NearbyScreen::startNow() {
     // The switch follows the service: it turns on only once LAN Mode has started.
-    port_.lanMode().startNearby([alive = std::weak_ptr(self_)](std::optional<std::string>) {
+    surroundings_.lanMode().startNearby([alive = std::weak_ptr(self_)](std::optional<std::string>) {
         if (const auto screen = alive.lock()) (*screen)->changedNow();
     });
 }
 
 std::optional<app::NearbyPeer> NearbyScreen::peerOf(const QString& key) const {
     const std::string wanted = stdUtf8(key);
-    for (auto& peer : port_.lanMode().nearbyPeers())
+    for (auto& peer : surroundings_.lanMode().nearbyPeers())
         if (peerKeyText(peer.key) == wanted) return peer;
     return std::nullopt;
 }
@@ -87,10 +90,10 @@ void NearbyScreen::send(const QString& key, const char* source, app::NearbySaid 
     const auto peer = peerOf(key);
     if (!peer) return;
     (void)runnerOf(stdUtf8(key)).feedback().run(source, [this, peer = *peer, said = std::move(said)](OutcomeFeedback::Done done) {
-        port_.lanMode().deliverNearby(said, peer, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.lanMode().deliverNearby(said, peer, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             // A refusal also shows in the section's status line; a success clears it in the service.
             if (alive.lock() && outcome.kind != app::FriendsOutcome::Kind::success) {
-                port_.lanMode().setNearbyStatus(outcome.detail);
+                surroundings_.lanMode().setNearbyStatus(outcome.detail);
                 changedNow();
             }
             done(social::actionOutcome(outcome));
@@ -110,7 +113,7 @@ void NearbyScreen::invite(const QString& key) {
     const auto peer = peerOf(key);
     if (!peer) return;
     (void)runnerOf(stdUtf8(key)).feedback().run("invite", [this, peer = *peer](OutcomeFeedback::Done done) {
-        port_.lanMode().inviteNearby(peer, [done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.lanMode().inviteNearby(peer, [done = std::move(done)](app::FriendsOutcome outcome) {
             done(social::actionOutcome(outcome));
         });
     });
@@ -120,46 +123,46 @@ void NearbyScreen::notesOf(const QString& key) {
     const auto peer = peerOf(key);
     if (!peer || !peer->isFriend) return;
     const std::string keyText = peerKeyText(peer->key);
-    for (const auto& friendHome : port_.friendsList()) {
+    for (const auto& friendHome : surroundings_.friendsList()) {
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == keyText)
-            return port_.openNotes(friendHome.id);
+            return surroundings_.openNotes(friendHome.id);
     }
 }
 
 void NearbyScreen::block(const QString& key) {
-    if (const auto peer = peerOf(key)) port_.lanMode().blockNearby(*peer);
+    if (const auto peer = peerOf(key)) surroundings_.lanMode().blockNearby(*peer);
     changedNow();
 }
 
 void NearbyScreen::openNote(const QString& note) {
-    if (const auto id = core::Uuid::parse(stdUtf8(note))) port_.lanMode().openNearbyNote(*id);
+    if (const auto id = core::Uuid::parse(stdUtf8(note))) surroundings_.lanMode().openNearbyNote(*id);
     changedNow();
 }
 
 void NearbyScreen::makeRoom() {
-    if (const auto code = nearby::NearbyRoom::newCode()) port_.lanMode().joinNearbyRoom(*code);
+    if (const auto code = nearby::NearbyRoom::newCode()) surroundings_.lanMode().joinNearbyRoom(*code);
     changedNow();
 }
 
 void NearbyScreen::join(const QString& typed) {
     // Asked as typed: the service refuses a code that is none, in the status line.
-    port_.lanMode().joinNearbyRoom(stdUtf8(typed));
+    surroundings_.lanMode().joinNearbyRoom(stdUtf8(typed));
     changedNow();
 }
 
 bool NearbyScreen::canJoin(const QString& typed) const { return nearby::NearbyRoom::normalize(stdUtf8(typed)).has_value(); }
 
 void NearbyScreen::copyCode() {
-    const auto room = port_.lanMode().nearbyRoom();
+    const auto room = surroundings_.lanMode().nearbyRoom();
     if (!room) return;
     (void)room_.feedback().run("copy", [this, code = room->code](OutcomeFeedback::Done done) {
-        if (port_.copy(code)) return done(ActionOutcome::success(L("Code copied")));
+        if (surroundings_.copy(code)) return done(ActionOutcome::success(L("Code copied")));
         done(ActionOutcome::failure(L("Not copied"), L("The clipboard didn't take it.")));
     });
 }
 
 void NearbyScreen::leave() {
-    port_.lanMode().leaveNearbyRoom();
+    surroundings_.lanMode().leaveNearbyRoom();
     changedNow();
 }
 

@@ -25,6 +25,8 @@ struct NearbySaid;
 
 namespace kobble::ui {
 
+class NearbySurroundings;
+
 // The Nearby app's view model ("nearbyScreen"): LAN Mode's switch, its notes, the friends on this
 // network, the room and each peer's row with its own runner. It keeps only screen state; LAN Mode
 // itself is the model's. Peers are named by their key in base64. Main thread only.
@@ -34,27 +36,10 @@ class NearbyScreen final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* room READ room CONSTANT)
 
 public:
-    struct Port {
-        std::function<app::LanMode&()> lanMode;
-        // Every friend and friend request of the last sync.
-        std::function<std::vector<friends::Friend>()> friendsList = [] {
-            return std::vector<friends::Friend>();
-        };
-        std::function<core::Date()> now;
-        // A display name under Friends and a friends identity.
-        std::function<bool()> joined = [] { return false; };
-        std::function<bool()> oldEnough = [] { return false; };
-        // Puts the text on the clipboard; false when the clipboard did not take it.
-        std::function<bool(const std::string&)> copy = [](const std::string&) { return false; };
-        std::function<void(const std::string& friendID)> openNotes = [](const std::string&) {};
-        // The time of day in the user's short style.
-        std::function<std::string(core::Date)> timeOfDay;
-        nearbytexts::LookOf lookOf;
-    };
-
-    explicit NearbyScreen(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit NearbyScreen(NearbySurroundings& surroundings, QObject* parent = nullptr);
     // On a clock of the caller's for every runner (tests drive it by hand).
-    NearbyScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    NearbyScreen(NearbySurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~NearbyScreen() override;
 
     int revision() const { return revision_; }
@@ -99,7 +84,7 @@ private:
     OutcomeRunner& runnerOf(const std::string& key);
     void changedNow();
 
-    Port port_;
+    NearbySurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     OutcomeRunner room_;
     std::map<std::string, std::unique_ptr<OutcomeRunner>> peerRunners_;

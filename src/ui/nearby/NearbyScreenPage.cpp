@@ -5,6 +5,7 @@
 #include "render/look/PetLook.hpp"
 #include "ui/kit/Components.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
 
 #include <algorithm>
 
@@ -29,20 +30,20 @@ QString spoken(const std::string& code) {
 } // namespace
 
 QVariantMap NearbyScreen::peerRow(const app::NearbyPeer& peer) const {
-    const auto limit = port_.lanMode().lanLimitLine(peer.key, peer.name, port_.now());
+    const auto limit = surroundings_.lanMode().lanLimitLine(peer.key, peer.name, surroundings_.now());
     return {{"key", qUtf8(peerKeyText(peer.key))},
             {"name", qUtf8(peer.name)},
-            {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(peer.pet)) : QString()},
+            {"portrait", nearbytexts::portrait(surroundings_.look(peer.pet))},
             {"isFriend", peer.isFriend},
             {"more", qUtf8(L("More for {name}", {{"name", peer.name}}))},
             {"limitLine", qUtf8(limit.value_or(""))}};
 }
 
 QVariantMap NearbyScreen::notesBlock() const {
-    const auto notes = port_.lanMode().nearbyNotes();
+    const auto notes = surroundings_.lanMode().nearbyNotes();
     const auto unread = std::ranges::count(notes, false, &app::NearbyNote::read);
     QVariantList rows;
-    const core::Date now = port_.now();
+    const core::Date now = surroundings_.now();
     for (const auto& note : notes) {
         const std::string text = nearbytexts::said(note.said);
         rows.push_back(QVariantMap{{"id", qUtf8(note.id.text())},
@@ -57,20 +58,20 @@ QVariantMap NearbyScreen::notesBlock() const {
 }
 
 QVariant NearbyScreen::roomBlock() const {
-    const auto room = port_.lanMode().nearbyRoom();
+    const auto room = surroundings_.lanMode().nearbyRoom();
     if (!room) return {};
-    const std::string closes = port_.timeOfDay ? port_.timeOfDay(room->until) : std::string();
+    const std::string closes = surroundings_.timeOfDay(room->until);
     return QVariantMap{{"code", qUtf8(room->code)},
                        {"spoken", spoken(room->code)},
                        {"closes", qUtf8(L("closes at {time}", {{"time", closes}}))}};
 }
 
 QVariantMap NearbyScreen::page() const {
-    const app::LanMode& lan = port_.lanMode();
+    const app::LanMode& lan = surroundings_.lanMode();
     const bool on = lan.nearbyOn();
     QVariantMap page{
         {"on", on},
-        {"canSwitch", port_.joined()},
+        {"canSwitch", surroundings_.joined()},
         {"hint", qUtf8(on ? L("Friends on this Wi-Fi, and anyone with your room code, can see you're here. It switches "
                               "itself off after two hours.")
                           : L("Zida carry notes to friends on the same Wi-Fi, and to people who share a room code."))},

@@ -69,6 +69,8 @@ QString portrait(const render::PetLook& look) {
     return qUtf8("look/" + std::string(core::enumId(look.kind)) + "/" + fur + "/happy");
 }
 
+QString portrait(const std::optional<render::PetLook>& look) { return look ? portrait(*look) : QString(); }
+
 QString cutDraft(const QString& draft) {
     const std::string text = stdUtf8(draft);
     if (core::graphemeCount(text, draftLimit + 1) <= draftLimit) return draft;

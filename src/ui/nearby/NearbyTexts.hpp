@@ -4,14 +4,13 @@
 #include <QVariantList>
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 
 namespace kobble::render {
 struct PetLook;
 }
 namespace kobble::app {
-struct SenderPet;
 struct NearbySaid;
 }
 
@@ -24,10 +23,9 @@ std::string said(const app::NearbySaid& said);
 bool isGesture(const app::NearbySaid& said);
 // The preset phrases in the order they are offered: [{id, label}].
 QVariantList presets();
-// How a nearby pet is drawn with this household's content.
-using LookOf = std::function<render::PetLook(const app::SenderPet&)>;
-// The portrait image of a look, sitting happy.
+// The portrait image of a look, sitting happy; none without a look.
 QString portrait(const render::PetLook& look);
+QString portrait(const std::optional<render::PetLook>& look);
 
 // Notes are cut to this many characters as they are typed.
 inline constexpr std::int64_t draftLimit = 140;

@@ -1,10 +1,16 @@
 #include "ui/nearby/NearbyViews.hpp"
 
 #include "app/glue/cast/NearbyLook.hpp"
+#include "app/doors/OnlineState.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/LanMode.hpp"
+#include "app/services/household/LookAround.hpp"
 #include "core/time/ClockTexts.hpp"
+#include "ui/nearby/LookSurroundings.hpp"
+#include "ui/nearby/NearbySurroundings.hpp"
+#include "ui/nearby/NoteWindowSurroundings.hpp"
+#include "ui/nearby/NotesSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -16,66 +22,69 @@
 
 namespace kobble::ui {
 
-namespace {
+// The Nearby app's sections, the note window and the Notes app over the application model's LAN
+// Mode, look around and friends, the desktop's clipboard and the router: one object, as what they
+// read of the model is the same.
+class NearbyViews::ModelSurroundings final : public NearbySurroundings,
+                                             public NoteWindowSurroundings,
+                                             public NotesSurroundings,
+                                             public LookSurroundings {
+public:
+    ModelSurroundings(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
 
-bool joinedFriends(const app::AppModel& model) {
-    return model.settings().friendsDisplayName.has_value() && model.services().friends->identityPresent();
-}
+    // --- read by more than one ---
+    app::LanMode& lanMode() const override { return *model_.services().lanMode; }
+    std::vector<friends::Friend> friendsList() const override { return model_.services().friends->friendsList(); }
+    core::Date now() const override { return model_.clock()->now(); }
+    bool joined() const override { return model_.doors().online.joined(); }
+    bool oldEnough() const override { return model_.doors().online.oldEnough(); }
+    std::optional<render::PetLook> look(const app::SenderPet& pet) const override {
+        return app::nearbyLook(pet, model_.content());
+    }
+    void openNotes(const std::string& friendID) override { router_.openNotes(friendID); }
+    void takeInvite(const std::string& code, const std::string& from) override {
+        model_.services().friends->receiveInvite({.code = code, .from = from});
+        router_.openApp(PanelApp::friends);
+    }
 
-nearbytexts::LookOf lookOf(const app::AppModel& model) {
-    return [&model](const app::SenderPet& pet) { return app::nearbyLook(pet, model.content()); };
-}
+    // --- the Nearby app ---
+    bool copy(const std::string& text) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard) return false;
+        clipboard->clear();
+        clipboard->setText(QString::fromStdString(text));
+        return clipboard->text() == QString::fromStdString(text);
+    }
+    std::string timeOfDay(core::Date at) const override {
+        return core::ClockTexts{.calendar = model_.clock()->calendar()}.time(at);
+    }
 
-} // namespace
+    // --- the note window ---
+    bool isOnline() const override { return model_.doors().online.online(); }
+    void closeWindow() override { router_.close(std::string(NoteWindowModel::window)); }
 
-NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
-            .friendsList = [&model] { return model.services().friends->friendsList(); },
-            .now = [&model] { return model.clock()->now(); },
-            .joined = [&model] { return joinedFriends(model); },
-            .oldEnough = [&model] { return model.ageStatus() == app::AgeGate::Status::oldEnough; },
-            .copy = [](const std::string& text) {
-                QClipboard* clipboard = QGuiApplication::clipboard();
-                if (!clipboard) return false;
-                clipboard->clear();
-                clipboard->setText(QString::fromStdString(text));
-                return clipboard->text() == QString::fromStdString(text);
-            },
-            .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); },
-            .timeOfDay = [&model](core::Date at) {
-                return core::ClockTexts{.calendar = model.clock()->calendar()}.time(at);
-            },
-            .lookOf = lookOf(model)};
-}
+    // --- the Notes app ---
+    app::HouseholdMark badge(const std::string& household, const std::string& name) const override {
+        return model_.services().friends->badge(household, name);
+    }
+    core::Calendar calendar() const override { return model_.clock()->calendar(); }
+    std::optional<std::string> openFriend() const override { return router_.state().notesFriend(); }
+    void setOpenFriend(std::optional<std::string> friendID) override { router_.state().setNotesFriend(std::move(friendID)); }
+    void openNotes() override { router_.openApp(PanelApp::notes); }
+    void openNearby() override { router_.openApp(PanelApp::nearby); }
 
-NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
-            .friendsList = [&model] { return model.services().friends->friendsList(); },
-            .now = [&model] { return model.clock()->now(); },
-            .isOnline = [&model] { return model.isOnline(); },
-            .lookOf = lookOf(model),
-            .closeWindow = [&router] { router.close(std::string(NoteWindowModel::window)); },
-            .takeInvite = [&model, &router](const std::string& code, const std::string& from) {
-                model.services().friends->receiveInvite({.code = code, .from = from});
-                router.openApp(PanelApp::friends);
-            },
-            .openNotes = [&router](const std::string& friendID) { router.openNotes(friendID); }};
-}
+    // --- the look-around section ---
+    app::LookAround& look() const override { return *model_.services().lookAround; }
+    bool online() const override { return model_.doors().online.online(); }
+    // A stranger's pet is drawn as a nearby pet is: only from this household's content.
+    std::optional<render::PetLook> lookOf(const app::LookPet& pet) const override {
+        return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, model_.content());
+    }
 
-NotesScreen::Port notesPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.lanMode = [&model]() -> app::LanMode& { return *model.services().lanMode; },
-            .friendsList = [&model] { return model.services().friends->friendsList(); },
-            .badge = [&model](const std::string& household, const std::string& name) {
-                return model.services().friends->badge(household, name);
-            },
-            .now = [&model] { return model.clock()->now(); },
-            .calendar = [&model] { return model.clock()->calendar(); },
-            .joined = [&model] { return joinedFriends(model); },
-            .openFriend = [&router] { return router.state().notesFriend(); },
-            .setOpenFriend = [&router](std::optional<std::string> friendID) { router.state().setNotesFriend(std::move(friendID)); },
-            .openNotes = [&router] { router.openApp(PanelApp::notes); },
-            .openNearby = [&router] { router.openApp(PanelApp::nearby); }};
-}
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
 
 social::PartyReport nearbyReportOf(app::AppModel& model) {
     return [&model](const QVariantMap& party, const std::string& reason, OutcomeFeedback::Done done) {
@@ -90,8 +99,8 @@ social::PartyReport nearbyReportOf(app::AppModel& model) {
 }
 
 NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
-    : nearby_(nearbyPortOf(model, router)), note_(noteWindowPortOf(model, router)), notes_(notesPortOf(model, router)),
-      look_(lookPortOf(model, router)) {
+    : surroundings_(std::make_unique<ModelSurroundings>(model, router)), nearby_(*surroundings_), note_(*surroundings_),
+      notes_(*surroundings_), look_(*surroundings_) {
     registerWith(router, {nearby_, note_, notes_});
     LookScreen::registerWith(router, look_);
     watch_ = std::make_shared<const std::function<void()>>([this] {
@@ -106,6 +115,8 @@ NearbyViews::NearbyViews(WindowRouter& router, app::AppModel& model)
     model.watchSettings(watch_);
     notesFriend_ = QObject::connect(&router.state(), &RouterState::notesFriendChanged, &notes_, [this] { notes_.refresh(); });
 }
+
+NearbyViews::~NearbyViews() = default;
 
 void NearbyViews::registerWith(WindowRouter& router, Models models) {
     router.provide(QStringLiteral("nearbyScreen"), &models.nearby);

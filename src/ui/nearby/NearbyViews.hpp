@@ -23,6 +23,9 @@ class WindowRouter;
 class NearbyViews {
 public:
     NearbyViews(WindowRouter& router, app::AppModel& model);
+    ~NearbyViews();
+    NearbyViews(const NearbyViews&) = delete;
+    NearbyViews& operator=(const NearbyViews&) = delete;
 
     struct Models {
         NearbyScreen& nearby;
@@ -32,6 +35,9 @@ public:
     static void registerWith(WindowRouter& router, Models models);
 
 private:
+    class ModelSurroundings;
+
+    std::unique_ptr<ModelSurroundings> surroundings_;
     NearbyScreen nearby_;
     NoteWindowModel note_;
     NotesScreen notes_;
@@ -42,10 +48,6 @@ private:
     QMetaObject::Connection notesFriend_;
 };
 
-NearbyScreen::Port nearbyPortOf(app::AppModel& model, WindowRouter& router);
-NoteWindowModel::Port noteWindowPortOf(app::AppModel& model, WindowRouter& router);
-NotesScreen::Port notesPortOf(app::AppModel& model, WindowRouter& router);
-LookScreen::Port lookPortOf(app::AppModel& model, WindowRouter& router);
 // The report sheets' report of a peer as LAN Mode's rows name it ({key, name}): blocked first, then
 // reported, by the friends service.
 social::PartyReport nearbyReportOf(app::AppModel& model);

@@ -11,6 +11,7 @@
 #include "ui/kit/Components.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/nearby/NearbyScreen.hpp"
+#include "ui/nearby/NoteWindowSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
 
@@ -21,8 +22,11 @@ namespace kobble::ui {
 using content::L;
 using Kind = app::NearbySaid::Kind;
 
-NoteWindowModel::NoteWindowModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), self_(std::make_shared<NoteWindowModel*>(this)) {}
+NoteWindowSurroundings::~NoteWindowSurroundings() = default;
+
+NoteWindowModel::NoteWindowModel(NoteWindowSurroundings& surroundings, std::optional<OutcomeFeedback::Clock> clock,
+                                 QObject* parent)
+    : QObject(parent), surroundings_(surroundings), clock_(std::move(clock)), self_(std::make_shared<NoteWindowModel*>(this)) {}
 
 NoteWindowModel::~NoteWindowModel() = default;
 
@@ -33,13 +37,13 @@ void NoteWindowModel::refresh() {
 
 OutcomeRunner* NoteWindowModel::runner() const {
     // Without a parent, the window's QML owns it.
-    return port_.clock ? new OutcomeRunner(*port_.clock) : new OutcomeRunner();
+    return clock_ ? new OutcomeRunner(*clock_) : new OutcomeRunner();
 }
 
 std::optional<app::NearbyNote> NoteWindowModel::noteOf(const QString& id) const {
     const auto wanted = core::Uuid::parse(stdUtf8(id));
     if (!wanted) return std::nullopt;
-    const auto notes = port_.lanMode().nearbyNotes();
+    const auto notes = surroundings_.lanMode().nearbyNotes();
     const auto found = std::ranges::find(notes, *wanted, &app::NearbyNote::id);
     if (found == notes.end()) return std::nullopt;
     return *found;
@@ -48,7 +52,7 @@ std::optional<app::NearbyNote> NoteWindowModel::noteOf(const QString& id) const 
 std::optional<friends::Friend> NoteWindowModel::friendOf(const app::NearbyNote& note) const {
     if (!note.from.isFriend) return std::nullopt;
     const std::string key = peerKeyText(note.from.key);
-    for (auto& friendHome : port_.friendsList())
+    for (auto& friendHome : surroundings_.friendsList())
         if (friendHome.status == friends::Friend::Status::accepted && friendHome.publicKey == key) return friendHome;
     return std::nullopt;
 }
@@ -56,21 +60,21 @@ std::optional<friends::Friend> NoteWindowModel::friendOf(const app::NearbyNote& 
 QVariantMap NoteWindowModel::note(const QString& id) const {
     const auto note = noteOf(id);
     if (!note) return {{"gone", true}};
-    const auto peers = port_.lanMode().nearbyPeers();
+    const auto peers = surroundings_.lanMode().nearbyPeers();
     const bool present = std::ranges::any_of(peers, [&](const auto& peer) { return peer.key == note->from.key; });
     const bool invite = note->said.kind == Kind::invite;
     return {{"gone", false},
             {"name", qUtf8(note->from.name)},
             {"from", qUtf8(note->from.isFriend ? L("A friend on this network") : L("From your room"))},
-            {"age", qUtf8(relativeAge(note->at, port_.now()))},
+            {"age", qUtf8(relativeAge(note->at, surroundings_.now()))},
             {"text", qUtf8(nearbytexts::said(note->said))},
             {"gesture", nearbytexts::isGesture(note->said)},
             {"invite", invite},
             {"isFriend", note->from.isFriend},
             {"present", present},
             {"conversation", friendOf(*note).has_value()},
-            {"canBefriend", port_.isOnline()},
-            {"portrait", port_.lookOf ? nearbytexts::portrait(port_.lookOf(note->from.pet)) : QString()},
+            {"canBefriend", surroundings_.isOnline()},
+            {"portrait", nearbytexts::portrait(surroundings_.look(note->from.pet))},
             {"presets", nearbytexts::presets()},
             {"peer", QVariantMap{{"name", qUtf8(note->from.name)}, {"key", qUtf8(peerKeyText(note->from.key))}}}};
 }
@@ -84,9 +88,9 @@ void NoteWindowModel::deliver(OutcomeRunner* runner, const QString& id, const ch
     if (!runner || !note) return;
     const app::NearbyPeer to{.key = note->from.key, .name = note->from.name, .pet = note->from.pet, .isFriend = note->from.isFriend};
     (void)runner->feedback().run(source, [this, to, said = std::move(said)](OutcomeFeedback::Done done) {
-        port_.lanMode().deliverNearby(said, to, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.lanMode().deliverNearby(said, to, [this, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             // A refusal also goes to LAN Mode's status line; a success clears it in the service.
-            if (alive.lock() && outcome.kind != app::FriendsOutcome::Kind::success) port_.lanMode().setNearbyStatus(outcome.detail);
+            if (alive.lock() && outcome.kind != app::FriendsOutcome::Kind::success) surroundings_.lanMode().setNearbyStatus(outcome.detail);
             done(social::actionOutcome(outcome));
         });
     });
@@ -115,33 +119,33 @@ void NoteWindowModel::reply(OutcomeRunner* runner, const QString& id, const QStr
     const auto friendHome = friendOf(*note);
     if (!friendHome) return deliver(runner, id, "reply", {.kind = Kind::note, .text = *nearby::NearbyText::note(text)});
     (void)runner->feedback().run("reply", [this, id, text, friendID = friendHome->id](OutcomeFeedback::Done done) {
-        port_.lanMode().sendNote(text, friendID, [this, id, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.lanMode().sendNote(text, friendID, [this, id, alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             if (alive.lock() && outcome.kind == app::FriendsOutcome::Kind::success) Q_EMIT replied(id);
             done(social::actionOutcome(outcome));
         });
     });
 }
 
-void NoteWindowModel::notNow() { port_.closeWindow(); }
+void NoteWindowModel::notNow() { surroundings_.closeWindow(); }
 
 void NoteWindowModel::befriend(const QString& id) {
     const auto note = noteOf(id);
     if (!note || note->said.kind != Kind::invite) return;
-    port_.closeWindow();
-    port_.takeInvite(note->said.text, note->from.name);
+    surroundings_.closeWindow();
+    surroundings_.takeInvite(note->said.text, note->from.name);
 }
 
 void NoteWindowModel::block(const QString& id) {
     const auto note = noteOf(id);
     if (!note) return;
-    port_.lanMode().blockNearby({.key = note->from.key, .name = note->from.name, .pet = note->from.pet, .isFriend = note->from.isFriend});
-    port_.closeWindow();
+    surroundings_.lanMode().blockNearby({.key = note->from.key, .name = note->from.name, .pet = note->from.pet, .isFriend = note->from.isFriend});
+    surroundings_.closeWindow();
 }
 
 void NoteWindowModel::seeConversation(const QString& id) {
     const auto note = noteOf(id);
     if (!note) return;
-    if (const auto friendHome = friendOf(*note)) port_.openNotes(friendHome->id);
+    if (const auto friendHome = friendOf(*note)) surroundings_.openNotes(friendHome->id);
 }
 
 void NoteWindowModel::registerOpener(app::WindowDoor& door, WindowRouter& router) {

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QVariantMap>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@ struct NearbySaid;
 
 namespace kobble::ui {
 
+class NoteWindowSurroundings;
 class WindowRouter;
 
 // What the note window ("nearbyNote", qml/nearby/NearbyNoteView.qml) reads and does for the note
@@ -37,25 +37,9 @@ class NoteWindowModel final : public QObject {
 
 public:
     static constexpr std::string_view window = "nearby-note";
-    struct Port {
-        std::function<app::LanMode&()> lanMode;
-        // Every friend and friend request of the last sync.
-        std::function<std::vector<friends::Friend>()> friendsList = [] {
-            return std::vector<friends::Friend>();
-        };
-        std::function<core::Date()> now;
-        std::function<bool()> isOnline = [] { return false; };
-        nearbytexts::LookOf lookOf;
-        std::function<void()> closeWindow = [] {};
-        // The Friends app, offering the invite's code.
-        // The invitation's code and the name of the one who sent it.
-        std::function<void(const std::string& code, const std::string& from)> takeInvite = [](const std::string&, const std::string&) {};
-        std::function<void(const std::string& friendID)> openNotes = [](const std::string&) {};
-        // The runners' clock; Qt's timers when none.
-        std::optional<OutcomeFeedback::Clock> clock;
-    };
-
-    explicit NoteWindowModel(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model; the runners run on `clock`, else on Qt's timers.
+    explicit NoteWindowModel(NoteWindowSurroundings& surroundings, std::optional<OutcomeFeedback::Clock> clock = std::nullopt,
+                             QObject* parent = nullptr);
     ~NoteWindowModel() override;
 
     int revision() const { return revision_; }
@@ -94,7 +78,8 @@ private:
     std::optional<friends::Friend> friendOf(const app::NearbyNote& note) const;
     void deliver(OutcomeRunner* runner, const QString& id, const char* source, app::NearbySaid said);
 
-    Port port_;
+    NoteWindowSurroundings& surroundings_;
+    std::optional<OutcomeFeedback::Clock> clock_;
     int revision_ = 0;
     std::shared_ptr<NoteWindowModel*> self_;
 };

@@ -10,18 +10,21 @@
 #include "persistence/stores/NoteRecord.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/nearby/NearbyTexts.hpp"
+#include "ui/nearby/NotesSurroundings.hpp"
 #include "ui/social/FriendsOutcomes.hpp"
-
 
 #include <algorithm>
 
 namespace kobble::ui {
 
-NotesScreen::NotesScreen(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}
+NotesSurroundings::~NotesSurroundings() = default;
 
-NotesScreen::NotesScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), clock_(clock), send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}
+NotesScreen::NotesScreen(NotesSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), send_(newRunner()), self_(std::make_shared<NotesScreen*>(this)) {}
+
+NotesScreen::NotesScreen(NotesSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), clock_(clock), send_(newRunner()),
+      self_(std::make_shared<NotesScreen*>(this)) {}
 
 NotesScreen::~NotesScreen() = default;
 
@@ -32,8 +35,8 @@ std::unique_ptr<OutcomeRunner> NotesScreen::newRunner() {
 
 void NotesScreen::refresh() {
     // A conversation opened afresh starts with no outcome.
-    if (port_.openFriend() != sendFor_) {
-        sendFor_ = port_.openFriend();
+    if (surroundings_.openFriend() != sendFor_) {
+        sendFor_ = surroundings_.openFriend();
         send_.release()->deleteLater();
         send_ = newRunner();
         for (auto& [note, runner] : retries_) runner.release()->deleteLater();
@@ -48,25 +51,27 @@ void NotesScreen::changedNow() {
 }
 
 std::optional<friends::Friend> NotesScreen::openFriend() const {
-    const auto id = port_.openFriend();
+    const auto id = surroundings_.openFriend();
     if (!id) return std::nullopt;
-    for (auto& friendHome : port_.friendsList())
+    for (auto& friendHome : surroundings_.friendsList())
         if (friendHome.id == *id) return friendHome;
     return std::nullopt;
 }
 
 void NotesScreen::open(const QString& friendID) {
-    port_.setOpenFriend(stdUtf8(friendID));
-    port_.openNotes();
+    surroundings_.setOpenFriend(stdUtf8(friendID));
+    surroundings_.openNotes();
     refresh();
 }
 
 void NotesScreen::back() {
-    port_.setOpenFriend(std::nullopt);
+    surroundings_.setOpenFriend(std::nullopt);
     refresh();
 }
 
-void NotesScreen::markRead(const QString& friendID) { port_.lanMode().markThreadRead(stdUtf8(friendID)); }
+void NotesScreen::openNearby() { surroundings_.openNearby(); }
+
+void NotesScreen::markRead(const QString& friendID) { surroundings_.lanMode().markThreadRead(stdUtf8(friendID)); }
 
 QString NotesScreen::cut(const QString& draft) const { return nearbytexts::cutDraft(draft); }
 
@@ -76,9 +81,9 @@ int NotesScreen::count(const QString& draft) const { return static_cast<int>(cor
 
 void NotesScreen::sendNote(const QString& draft) {
     const auto friendHome = openFriend();
-    if (!friendHome || nearbytexts::isBlank(draft) || !port_.lanMode().notePeer(friendHome->id)) return;
+    if (!friendHome || nearbytexts::isBlank(draft) || !surroundings_.lanMode().notePeer(friendHome->id)) return;
     (void)send_->feedback().run("send", [this, text = stdUtf8(draft), friendID = friendHome->id](OutcomeFeedback::Done done) {
-        port_.lanMode().sendNote(text, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.lanMode().sendNote(text, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             if (const auto screen = alive.lock(); screen && outcome.kind == app::FriendsOutcome::Kind::success) {
                 Q_EMIT (*screen)->sent();
                 (*screen)->changedNow();
@@ -99,7 +104,7 @@ void NotesScreen::resend(const QString& note) {
     const auto id = core::Uuid::parse(stdUtf8(note));
     if (!friendHome || !id) return;
     (void)retryRunner(note)->feedback().run(std::nullopt, [this, id = *id, friendID = friendHome->id](OutcomeFeedback::Done done) {
-        port_.lanMode().resendNote(id, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
+        surroundings_.lanMode().resendNote(id, friendID, [alive = std::weak_ptr(self_), done = std::move(done)](app::FriendsOutcome outcome) {
             if (const auto screen = alive.lock()) (*screen)->changedNow();
             done(social::actionOutcome(outcome));
         });

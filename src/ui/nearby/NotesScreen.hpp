@@ -1,23 +1,17 @@
 #pragma once
 
-#include "app/services/household/Friends.hpp"
-#include "app/services/household/LanMode.hpp"
 #include "friends/records/Friend.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
 
 #include <QObject>
 #include <QVariantMap>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace kobble::app {
-class LanMode;
-}
 namespace kobble::core {
 struct Date;
 class Calendar;
@@ -27,6 +21,8 @@ struct NoteRecord;
 }
 
 namespace kobble::ui {
+
+class NotesSurroundings;
 
 // The Notes app's view model ("notesScreen"): the conversations with friends and one open
 // conversation, which the router's state names. Notes are LAN Mode's; this keeps only
@@ -41,26 +37,9 @@ public:
     static constexpr int firstShown = 15;
     static constexpr int mostShown = 30;
 
-    struct Port {
-        std::function<app::LanMode&()> lanMode;
-        // Every friend and friend request of the last sync.
-        std::function<std::vector<friends::Friend>()> friendsList = [] {
-            return std::vector<friends::Friend>();
-        };
-        // A household's colour badge.
-        std::function<app::HouseholdMark(const std::string& household, const std::string& name)> badge =
-            [](const std::string&, const std::string&) { return app::HouseholdMark(); };
-        std::function<core::Date()> now;
-        std::function<core::Calendar()> calendar;
-        std::function<bool()> joined = [] { return false; };
-        std::function<std::optional<std::string>()> openFriend = [] { return std::optional<std::string>(); };
-        std::function<void(std::optional<std::string>)> setOpenFriend = [](std::optional<std::string>) {};
-        std::function<void()> openNotes = [] {};
-        std::function<void()> openNearby = [] {};
-    };
-
-    explicit NotesScreen(Port port, QObject* parent = nullptr);
-    NotesScreen(Port port, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit NotesScreen(NotesSurroundings& surroundings, QObject* parent = nullptr);
+    NotesScreen(NotesSurroundings& surroundings, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
     ~NotesScreen() override;
 
     int revision() const { return revision_; }
@@ -72,7 +51,7 @@ public:
     Q_INVOKABLE QVariantMap page(const QString& search) const;
     Q_INVOKABLE void open(const QString& friendID);
     Q_INVOKABLE void back();
-    Q_INVOKABLE void openNearby() { port_.openNearby(); }
+    Q_INVOKABLE void openNearby();
     Q_INVOKABLE void markRead(const QString& friendID);
     Q_INVOKABLE QString cut(const QString& draft) const;
     Q_INVOKABLE bool canSend(const QString& draft) const;
@@ -99,7 +78,7 @@ private:
     std::unique_ptr<OutcomeRunner> newRunner();
     void changedNow();
 
-    Port port_;
+    NotesSurroundings& surroundings_;
     std::optional<OutcomeFeedback::Clock> clock_;
     // A new runner with every conversation opened.
     std::unique_ptr<OutcomeRunner> send_;

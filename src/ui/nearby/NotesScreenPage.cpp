@@ -7,6 +7,7 @@
 #include "friends/records/Friend.hpp"
 #include "persistence/stores/NoteRecord.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/nearby/NotesSurroundings.hpp"
 
 #include <QLocale>
 
@@ -37,13 +38,13 @@ bool named(const friends::Friend& friendHome, const QString& search) {
 } // namespace
 
 QVariantMap NotesScreen::page(const QString& search) const {
-    if (!port_.joined()) return {{"state", "setup"}};
+    if (!surroundings_.joined()) return {{"state", "setup"}};
     if (const auto friendHome = openFriend()) return {{"state", "thread"}, {"thread", threadPage(*friendHome)}};
     return {{"state", "list"}, {"list", listPage(search)}};
 }
 
 QVariantMap NotesScreen::listPage(const QString& search) const {
-    const app::LanMode& lan = port_.lanMode();
+    const app::LanMode& lan = surroundings_.lanMode();
     const auto all = lan.noteFriends();
     QVariantList rows;
     for (const auto& friendHome : all) {
@@ -58,7 +59,7 @@ QVariantMap NotesScreen::listPage(const QString& search) const {
 }
 
 QVariantMap NotesScreen::row(const friends::Friend& friendHome) const {
-    const app::LanMode& lan = port_.lanMode();
+    const app::LanMode& lan = surroundings_.lanMode();
     const auto thread = lan.noteThread(friendHome.id);
     const int unread = lan.unreadNotes(friendHome.id);
     std::string preview = L("No notes yet");
@@ -66,7 +67,7 @@ QVariantMap NotesScreen::row(const friends::Friend& friendHome) const {
     if (!thread.empty()) {
         const auto& last = thread.back();
         preview = last.mine ? L("You: {text}", {{"text", last.text}}) : last.text;
-        when = qUtf8(stamp(last.at, port_.now(), port_.calendar()));
+        when = qUtf8(stamp(last.at, surroundings_.now(), surroundings_.calendar()));
     }
     return {{"id", qUtf8(friendHome.id)},
             {"name", qUtf8(friendHome.displayName)},
@@ -82,14 +83,14 @@ QVariantMap NotesScreen::bubble(const persistence::NoteRecord& note, const frien
     return {{"id", qUtf8(note.id.text())},
             {"mine", note.mine},
             {"text", qUtf8(note.text)},
-            {"stamp", qUtf8(stamp(note.at, port_.now(), port_.calendar()))},
+            {"stamp", qUtf8(stamp(note.at, surroundings_.now(), surroundings_.calendar()))},
             {"state", qUtf8(core::enumId(note.state))},
             {"label", qUtf8(sender + ": " + note.text)},
             {"value", note.mine ? qUtf8(stateWords(note.state)) : QString()}};
 }
 
 QVariantMap NotesScreen::threadPage(const friends::Friend& friendHome) const {
-    const app::LanMode& lan = port_.lanMode();
+    const app::LanMode& lan = surroundings_.lanMode();
     const auto peer = lan.notePeer(friendHome.id);
     const auto thread = lan.noteThread(friendHome.id);
     QVariantList notes;
@@ -97,8 +98,8 @@ QVariantMap NotesScreen::threadPage(const friends::Friend& friendHome) const {
     const std::string status = peer ? L("On this network now")
                                : lan.nearbyOn() ? L("Not on this network right now")
                                                     : L("LAN Mode is off");
-    const auto limit = peer ? lan.lanLimitLine(peer->key, friendHome.displayName, port_.now()) : std::nullopt;
-    const auto badge = port_.badge(friendHome.id, friendHome.displayName);
+    const auto limit = peer ? lan.lanLimitLine(peer->key, friendHome.displayName, surroundings_.now()) : std::nullopt;
+    const auto badge = surroundings_.badge(friendHome.id, friendHome.displayName);
     return {{"id", qUtf8(friendHome.id)},
             {"name", qUtf8(friendHome.displayName)},
             {"tint", qUtf8(badge.hex)},

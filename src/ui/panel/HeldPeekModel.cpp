@@ -1,12 +1,16 @@
 #include "ui/panel/HeldPeekModel.hpp"
 
 #include "ui/kit/HeldPeek.hpp"
+#include "ui/panel/HeldPeekSurroundings.hpp"
 
 #include <QByteArray>
 
 namespace kobble::ui {
 
-HeldPeekModel::HeldPeekModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+HeldPeekSurroundings::~HeldPeekSurroundings() = default;
+
+HeldPeekModel::HeldPeekModel(HeldPeekSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings) {}
 
 void HeldPeekModel::refresh() {
     ++revision_;
@@ -16,7 +20,8 @@ void HeldPeekModel::refresh() {
 QVariantMap HeldPeekModel::view(const QString& item) const {
     const auto id = core::Uuid::parse(item.toStdString());
     if (!id) return {{QStringLiteral("found"), false}};
-    const HeldPeek peek = heldPeek(port_.items(), *id, port_.petName);
+    const HeldPeek peek =
+        heldPeek(surroundings_.items(), *id, [this](const core::Uuid& pet) { return surroundings_.petName(pet); });
     if (!peek.found) return {{QStringLiteral("found"), false}};
     static constexpr const char* contents[] = {"secret", "image", "text"};
     QVariantMap map{{QStringLiteral("found"), true},
@@ -33,11 +38,11 @@ QVariantMap HeldPeekModel::view(const QString& item) const {
 }
 
 void HeldPeekModel::copyBack(const QString& item) {
-    if (const auto id = core::Uuid::parse(item.toStdString())) port_.takeBack(*id);
-    port_.close();
+    if (const auto id = core::Uuid::parse(item.toStdString())) surroundings_.takeBack(*id);
+    surroundings_.close();
 }
 
-void HeldPeekModel::done() { port_.close(); }
+void HeldPeekModel::done() { surroundings_.close(); }
 
 } // namespace kobble::ui
 

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "app/held/HeldItem.hpp"
-
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-#include <optional>
-#include <vector>
+#include <string_view>
 
 namespace kobble::ui {
+
+class HeldPeekSurroundings;
 
 // The peek window's view model (the context property `heldPeek`): the held item the window names,
 // followed live, so the window turns to "It's not held any more." once the item goes. "Copy it
@@ -20,15 +18,10 @@ class HeldPeekModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        std::function<std::vector<app::HeldItem>()> items;
-        std::function<std::string(const core::Uuid&)> petName;
-        std::function<void(const core::Uuid&)> takeBack;
-        std::function<void()> close; // the "heldpeek" window
-    };
     static constexpr std::string_view window = "heldpeek";
 
-    explicit HeldPeekModel(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit HeldPeekModel(HeldPeekSurroundings& surroundings, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     // The held items changed: the view reads again.
@@ -43,7 +36,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Port port_;
+    HeldPeekSurroundings& surroundings_;
     int revision_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/helpers/HelperInnerScreen.hpp"
 #include "ui/kit/AppVersionLine.hpp"
 #include "ui/kit/LocaleClock.hpp"
+#include "ui/panel/PanelSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QDateTime>
@@ -29,8 +30,10 @@ std::string appViewName(PanelApp app) { return capitalisedId(core::enumId(app)) 
 
 } // namespace
 
-PanelModel::PanelModel(Port port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {
+PanelSurroundings::~PanelSurroundings() = default;
+
+PanelModel::PanelModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), router_(router) {
     connect(&router_.state(), &RouterState::helperScreenChanged, this, &PanelModel::refresh);
 }
 
@@ -46,26 +49,28 @@ void PanelModel::refresh() {
 }
 
 void PanelModel::change(const std::function<void(app::AppSettings&)>& edit) {
-    app::AppSettings settings = port_.reads().settings;
+    app::AppSettings settings = surroundings_.reads().settings;
     edit(settings);
-    port_.store(std::move(settings));
+    surroundings_.store(std::move(settings));
     refresh();
 }
 
 QString PanelModel::title() const { return QStringLiteral("Kobble"); }
 
+bool PanelModel::putAway() const { return surroundings_.isPutAway(); }
+
 QString PanelModel::subtitle() const {
-    if (const auto back = port_.backAt ? port_.backAt() : std::nullopt) {
+    if (const auto back = surroundings_.backAt()) {
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(std::llround(back->secondsSince1970 * 1000));
         return text(QStringLiteral("Back at {time}"),
                     {{QStringLiteral("time"), LocaleClock{}.time(at.time())}});
     }
-    const std::string status = port_.residentStatus ? port_.residentStatus() : std::string();
+    const std::string status = surroundings_.residentStatus();
     return status.empty() ? q(content::L("Your pets are settling in")) : q(status);
 }
 
 QVariantMap PanelModel::resident() const {
-    const auto pet = port_.resident();
+    const auto pet = surroundings_.resident();
     if (!pet) return {};
     return {{QStringLiteral("id"), q(pet->id)},
             {QStringLiteral("name"), q(pet->name)},
@@ -73,18 +78,18 @@ QVariantMap PanelModel::resident() const {
             {QStringLiteral("initial"), q(pet->name).left(1)}};
 }
 
-int PanelModel::pendingPermissions() const { return port_.reads().pendingPermissions; }
+int PanelModel::pendingPermissions() const { return surroundings_.reads().pendingPermissions; }
 
-QString PanelModel::storageError() const { return q(port_.storageError().value_or("")); }
+QString PanelModel::storageError() const { return q(surroundings_.storageError().value_or("")); }
 
-QString PanelModel::layout() const { return q(core::enumId(port_.reads().settings.homeLayout)); }
+QString PanelModel::layout() const { return q(core::enumId(surroundings_.reads().settings.homeLayout)); }
 
-bool PanelModel::layoutChosen() const { return port_.reads().settings.homeLayoutChosen; }
+bool PanelModel::layoutChosen() const { return surroundings_.reads().settings.homeLayoutChosen; }
 
-bool PanelModel::canPin() const { return port_.reads().settings.pinnedTiles.size() < homeGrid::mostPins; }
+bool PanelModel::canPin() const { return surroundings_.reads().settings.pinnedTiles.size() < homeGrid::mostPins; }
 
 QString PanelModel::versionLine() const {
-    return q(appVersionLine(QVariantMap{{QStringLiteral("version"), q(port_.version)}, {QStringLiteral("build"), q(port_.build)}}, false));
+    return q(appVersionLine(QVariantMap{{QStringLiteral("version"), q(surroundings_.version())}, {QStringLiteral("build"), q(surroundings_.build())}}, false));
 }
 
 QVariantMap PanelModel::tileMap(const HomeReads& reads, const PlacedTile& placed) const {
@@ -113,7 +118,7 @@ QVariantMap PanelModel::tileMap(const HomeReads& reads, const PlacedTile& placed
 }
 
 QVariantList PanelModel::sections() const {
-    const HomeReads reads = port_.reads();
+    const HomeReads reads = surroundings_.reads();
     QVariantList list;
     for (const HomeSection section : allHomeSections) {
         list.append(QVariantMap{{QStringLiteral("id"), q(core::enumId(section))},
@@ -128,21 +133,21 @@ QVariantList PanelModel::sections() const {
 QVariantList PanelModel::tiles(const QString& section) const {
     const auto found = core::enumFromId<HomeSection>(s(section));
     if (!found) return {};
-    const HomeReads reads = port_.reads();
+    const HomeReads reads = surroundings_.reads();
     QVariantList list;
     for (const PlacedTile& placed : homeGrid::placed(reads, *found)) list.append(tileMap(reads, placed));
     return list;
 }
 
 QVariantList PanelModel::pinnedTiles() const {
-    const HomeReads reads = port_.reads();
+    const HomeReads reads = surroundings_.reads();
     QVariantList list;
     for (const PlacedTile& placed : homeGrid::pinned(reads)) list.append(tileMap(reads, placed));
     return list;
 }
 
 QVariantList PanelModel::pinChoices() const {
-    const HomeReads reads = port_.reads();
+    const HomeReads reads = surroundings_.reads();
     QVariantList list;
     for (const HomeSection section : allHomeSections) {
         QVariantList choices;
@@ -161,7 +166,7 @@ QVariantList PanelModel::pinChoices() const {
 void PanelModel::togglePin(const QString& tileId) {
     const auto tile = HomeTile::fromId(s(tileId));
     if (!tile) return;
-    const auto pins = homeGrid::togglePin(port_.reads().settings.pinnedTiles, *tile);
+    const auto pins = homeGrid::togglePin(surroundings_.reads().settings.pinnedTiles, *tile);
     if (!pins) return; // the eleventh pin: refused without a word, the menu entry is disabled
     change([&](app::AppSettings& settings) { settings.pinnedTiles = *pins; });
 }
@@ -206,7 +211,7 @@ QVariantList PanelModel::tabs() const {
     return list;
 }
 
-QString PanelModel::selectedTab() const { return q(core::enumId(homeGrid::selectedTab(port_.reads()))); }
+QString PanelModel::selectedTab() const { return q(core::enumId(homeGrid::selectedTab(surroundings_.reads()))); }
 
 QStringList PanelModel::tabSections(const QString& tab) const {
     QStringList list;
@@ -222,7 +227,7 @@ void PanelModel::selectTab(const QString& tab) {
     change([&](app::AppSettings& settings) { settings.homeTab = std::string(core::enumId(*found)); });
 }
 
-QString PanelModel::pickedCategory() const { return q(core::enumId(homeGrid::pickedCategory(port_.reads()))); }
+QString PanelModel::pickedCategory() const { return q(core::enumId(homeGrid::pickedCategory(surroundings_.reads()))); }
 
 void PanelModel::selectCategory(const QString& section) {
     const auto found = core::enumFromId<HomeSection>(s(section));
@@ -240,14 +245,14 @@ QVariantMap PanelModel::app(const QString& app) const {
             {QStringLiteral("symbol"), q(face.symbol)},
             {QStringLiteral("tint"), q(face.tint)},
             {QStringLiteral("view"), router_.hasView(view) ? q(view) : QString()},
-            {QStringLiteral("help"), q(homeGrid::appHelp(port_.reads(), *found))},
-            {QStringLiteral("trailing"), *found == PanelApp::helpers ? q(HelperInnerScreen::hubTrailing(port_.reads())) : QString()}};
+            {QStringLiteral("help"), q(homeGrid::appHelp(surroundings_.reads(), *found))},
+            {QStringLiteral("trailing"), *found == PanelApp::helpers ? q(HelperInnerScreen::hubTrailing(surroundings_.reads())) : QString()}};
 }
 
 QVariantMap PanelModel::inner(const QString& app) const {
     const auto& screen = router_.state().helperScreen();
     if (app != q(core::enumId(PanelApp::helpers)) || !screen) return {};
-    const HelperInnerScreen face = HelperInnerScreen::of(*screen, router_.state().helperScreenFromHub(), port_.reads());
+    const HelperInnerScreen face = HelperInnerScreen::of(*screen, router_.state().helperScreenFromHub(), surroundings_.reads());
     return {{QStringLiteral("kind"), q(core::enumId(screen->kind))},
             {QStringLiteral("tile"), screen->tile ? q(core::enumId(*screen->tile)) : QString()},
             {QStringLiteral("title"), q(face.title)},
@@ -264,22 +269,22 @@ void PanelModel::innerBack(const QString& app) {
 
 void PanelModel::goHome() { router_.goHome(); }
 
-void PanelModel::announce(const QString& text, int priority) const { port_.announce(s(text), priority); }
+void PanelModel::announce(const QString& text, int priority) const { surroundings_.announce(s(text), priority); }
 
-void PanelModel::brb() { port_.brb(); }
+void PanelModel::brb() { surroundings_.brb(); }
 
 void PanelModel::togglePutAway() {
-    const bool away = port_.isPutAway();
+    const bool away = surroundings_.isPutAway();
     // Shown by hand: the planned return is over, before the pets come back.
-    if (away && port_.forgetReturn) port_.forgetReturn();
-    port_.setPutAway(!away);
+    if (away) surroundings_.forgetReturn();
+    surroundings_.setPutAway(!away);
     refresh();
 }
 
 void PanelModel::openSettings() { router_.door().open(app::windows::Settings{"general"}); }
 
 void PanelModel::saveNow() {
-    port_.saveNow();
+    surroundings_.saveNow();
     refresh();
 }
 
@@ -288,14 +293,14 @@ void PanelModel::openBackups() { router_.door().open(app::windows::Settings{"bac
 QVariantList PanelModel::feedbackLinks() const {
     QVariantList list;
     for (const FeedbackLink link : allFeedbackLinks) {
-        const auto url = feedbackUrl(link, port_.domain, port_.version, port_.build);
+        const auto url = feedbackUrl(link, surroundings_.domain(), surroundings_.version(), surroundings_.build());
         if (!url) continue;
         list.append(QVariantMap{{QStringLiteral("title"), q(feedbackTitle(link))}, {QStringLiteral("url"), *url}});
     }
     return list;
 }
 
-void PanelModel::quit() { port_.quit(); }
+void PanelModel::quit() { surroundings_.quit(); }
 
 } // namespace kobble::ui
 

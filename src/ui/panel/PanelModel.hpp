@@ -20,11 +20,12 @@ struct Date;
 
 namespace kobble::ui {
 
+class PanelSurroundings;
 class WindowRouter;
 
 // The panel's view model (the context property `panel`): its home page (header, home grid, pins,
-// layouts, footer) and the page of each app, read from the model through a port and changed
-// through it. QML bindings that read it name `revision`, which moves on every change, so they
+// layouts, footer) and the page of each app, read from the model through `PanelSurroundings` and
+// changed through it. QML bindings that read it name `revision`, which moves on every change, so they
 // read again. Main thread only.
 class PanelModel final : public QObject {
     Q_OBJECT
@@ -41,43 +42,15 @@ class PanelModel final : public QObject {
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
 
 public:
-    // The resident pet as the header shows it.
-    struct Resident {
-        std::string id; // the pet's, for its avatar
-        std::string name;
-        std::string tint; // "#RRGGBB", the pale disc behind the pet
-    };
-    // What the panel reads of the application and how it changes it.
-    struct Port {
-        std::function<HomeReads()> reads;
-        std::function<void(app::AppSettings)> store;
-        std::function<std::optional<Resident>()> resident = [] { return std::nullopt; };
-        // "Miso is napping"; empty (or not given) before the resident's first behaviour.
-        std::function<std::string()> residentStatus;
-        // When pets put away for a while come back by themselves, and forgetting it; not given
-        // where the model keeps no such time.
-        std::function<std::optional<core::Date>()> backAt;
-        std::function<void()> forgetReturn;
-        std::function<std::optional<std::string>()> storageError = [] { return std::nullopt; };
-        std::function<void()> saveNow = [] {};
-        std::function<void()> brb = [] {};
-        std::function<bool()> isPutAway = [] { return false; };
-        std::function<void(bool)> setPutAway = [](bool) {};
-        std::function<void()> quit = [] {};
-        std::function<void(const std::string& text, int priority)> announce = [](const std::string&, int) {};
-        std::string domain;
-        std::string version;
-        std::string build;
-    };
-
-    PanelModel(Port port, WindowRouter& router, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    PanelModel(PanelSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     QString title() const;
     QVariantMap resident() const;
     // Under the title: when the pets come back ("Back at 14:30"), else the resident pet's status.
     QString subtitle() const;
-    bool putAway() const { return port_.isPutAway(); }
+    bool putAway() const;
     int pendingPermissions() const;
     QString storageError() const;
     QString layout() const;
@@ -140,7 +113,7 @@ private:
     void change(const std::function<void(app::AppSettings&)>& edit);
     QVariantMap tileMap(const HomeReads& reads, const PlacedTile& placed) const;
 
-    Port port_;
+    PanelSurroundings& surroundings_;
     WindowRouter& router_;
     int revision_ = 0;
 };

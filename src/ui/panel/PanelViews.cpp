@@ -4,31 +4,13 @@
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
-#include "audio/names/SoundEffect.hpp"
-#include "stage/hooks/StageBubbles.hpp"
-#include "stage/hooks/StageControls.hpp"
-#include "ui/home/HomeReads.hpp"
+#include "ui/panel/HeldPeekSurroundings.hpp"
 #include "ui/panel/IconImages.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QLocale>
 
 namespace kobble::ui {
-
-namespace {
-
-std::optional<PanelModel::Resident> residentOf(const app::AppModel& model) {
-    const auto& engine = model.engine();
-    if (!engine) return std::nullopt;
-    const brain::Household& household = engine->brain.household;
-    const brain::Pet* pet = household.residentPetID ? household.pet(*household.residentPetID) : nullptr;
-    const auto out = household.outZida();
-    if (pet == nullptr && !out.empty()) pet = &out.front();
-    if (pet == nullptr) return std::nullopt;
-    return PanelModel::Resident{pet->id.text(), pet->name, render::Theme::tint(pet->templateID, core::enumId(pet->kind)).hex()};
-}
-
-} // namespace
 
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId) {
     const auto& engine = model.engine();
@@ -41,81 +23,28 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
     return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
 }
 
-PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& scores,
-                             std::optional<std::string> domain, std::function<void()> quit,
-                             PanelStageReads stage) {
-    return {
-        .reads = [&model, &scores] { return homeReads(model, scores); },
-        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .resident = [&model] { return residentOf(model); },
-        .residentStatus = std::move(stage.residentStatus),
-        .backAt = std::move(stage.backAt),
-        .forgetReturn = std::move(stage.forgetReturn),
-        .storageError =
-            [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
-        .saveNow = [&model] { model.save(true); },
-        .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
-        .isPutAway = [&model] { return model.services().stageHooks->controls().isPutAway(); },
-        .setPutAway =
-            [&model](bool away) {
-                if (away) return model.services().stageHooks->controls().putAway();
-                model.services().stage->bringBack();
-            },
-        .quit = std::move(quit),
-        .announce = [&model](const std::string& text,
-                             int priority) { model.services().shell->announce(text, priority); },
-        .domain = domain.value_or(""),
-        .version = KOBBLE_VERSION,
-        .build = KOBBLE_BUILD,
-    };
-}
+// The peek window over the application model's held items and the router.
+class PanelViews::ModelHeldPeek final : public HeldPeekSurroundings {
+public:
+    ModelHeldPeek(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
 
-HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage) {
-    const auto services = [&model]() -> const app::Services& { return model.services(); };
-    HomeCardsModel::Port port{
-        .reads = [&model, home = stage.home] { return homeCardReads(model, home, model.clock()->now(), HomeClock::local()); },
-        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .act = [&model](brain::BrainInput input) { model.act(std::move(input)); },
-        .actEngine = [&model](episodes::EngineInput input) { model.act(std::move(input)); },
-        .letOut = [services](const core::Uuid& pet) { services().cases->letOut(pet); },
-        .takeBack = [services](const core::Uuid& held) { services().heldItems->takeBack(held); },
-        .openHeld = [services](const core::Uuid& held) { services().heldItems->openHeld(held); },
-        .reveal = [services](const core::Uuid& held) { services().heldItems->reveal(held); },
-        .letGo = [services](const core::Uuid& held) { services().heldItems->letGo(held); },
-        .showHint = [services](const core::Uuid& pet) { services().stageHooks->bubbles().showHint(pet); },
-        .sayGoodbye = [services](const core::Uuid& pet) { services().life->sayGoodbyeAgain(pet); },
-        .letStay = [services](const core::Uuid& pet) { services().life->letThemStay(pet); },
-        .readPostcard = [services] { services().life->openPostcard(); },
-        .letItSleep = [services] { services().helpers->letComputerSleep(); },
-        .sendStrayAway = [services] { services().cast->sendStrayAway(); },
-        .askForNote = [services] { services().heldItems->askForNote(); },
-        .surprise = [&model] { model.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); }); },
-        .previewVolume = [services] { services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); },
-        .completeStarter = [services](app::StarterTask task) { services().life->completeStarter(task); },
-        .answerLoan = [services](const core::Uuid& thing, brain::LoanChoice choice) { services().life->answerLoan(thing, choice); },
-    };
-    // The stage's features, where the program has a stage.
-    if (stage.respondToOpp) port.respondToOpp = std::move(stage.respondToOpp);
-    if (stage.saveMoment) port.saveMoment = std::move(stage.saveMoment);
-    if (stage.dismissMoment) port.dismissMoment = std::move(stage.dismissMoment);
-    if (stage.packAway) port.packAway = std::move(stage.packAway);
-    if (stage.toggleOut) port.toggleOut = std::move(stage.toggleOut);
-    if (stage.quiet) port.quiet = std::move(stage.quiet);
-    return port;
-}
+    std::vector<app::HeldItem> items() const override { return model_.services().heldItems->heldItems(); }
+    std::string petName(const core::Uuid& pet) const override {
+        const auto& engine = model_.engine();
+        const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
+        return found ? found->name : std::string();
+    }
+    void takeBack(const core::Uuid& held) override { model_.services().heldItems->takeBack(held); }
+    void close() override { router_.close(std::string(HeldPeekModel::window)); }
 
-HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router) {
-    return {.items = [&model] { return model.services().heldItems->heldItems(); },
-            .petName = [&model](const core::Uuid& pet) {
-                const auto& engine = model.engine();
-                const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
-                return found ? found->name : std::string();
-            },
-            .takeBack = [&model](const core::Uuid& held) { model.services().heldItems->takeBack(held); },
-            .close = [&router] { router.close(std::string(HeldPeekModel::window)); }};
-}
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
 
 QUrl PanelViews::view(const QString& file) { return QUrl(QStringLiteral("qrc:/kobble/qml/") + file); }
+
+PanelViews::~PanelViews() = default;
 
 void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCardsModel& cards, PanelTheme& theme,
                               PetAvatars::Find avatars) {
@@ -130,11 +59,9 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCards
 PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()),
              std::move(parts.reduceMotion)),
-      model_(
-          panelPortOf(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage),
-          parts.router),
-      cards_(homeCardsPortOf(parts.model, std::move(parts.stage)), parts.router),
-      peek_(heldPeekPortOf(parts.model, parts.router)) {
+      panel_(parts.model, parts.scores, std::move(parts.domain), std::move(parts.quit), parts.stage), model_(panel_, parts.router),
+      homeCards_(parts.model, parts.stage), cards_(homeCards_, parts.router),
+      peekSurroundings_(std::make_unique<ModelHeldPeek>(parts.model, parts.router)), peek_(*peekSurroundings_) {
     // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);
     QObject::connect(&cards_, &HomeCardsModel::changed, &peek_, &HeldPeekModel::refresh);

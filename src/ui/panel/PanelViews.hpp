@@ -3,8 +3,9 @@
 #include "ui/home/cards/HomeCardReadsOf.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
+#include "ui/panel/ModelHomeCards.hpp"
+#include "ui/panel/ModelPanel.hpp"
 #include "ui/panel/PanelModel.hpp"
-#include "ui/panel/PanelStageReads.hpp"
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
@@ -23,6 +24,7 @@ class Theme;
 
 namespace kobble::ui {
 
+class PanelStage;
 class WindowRouter;
 
 // The tray panel's views, put together: its view model on the application model, the theme and
@@ -38,10 +40,13 @@ public:
         std::optional<std::string> domain; // of our feedback page
         std::function<void()> quit;
         std::function<bool()> reduceMotion; // the desktop asks for less motion
-        PanelStageReads stage;
+        PanelStage& stage;
     };
 
     explicit PanelViews(Parts parts);
+    ~PanelViews();
+    PanelViews(const PanelViews&) = delete;
+    PanelViews& operator=(const PanelViews&) = delete;
 
     PanelModel& model() { return model_; }
     HomeCardsModel& cards() { return cards_; }
@@ -56,9 +61,14 @@ public:
                              PetAvatars::Find avatars);
 
 private:
+    class ModelHeldPeek;
+
     PanelTheme theme_;
+    ModelPanel panel_;
     PanelModel model_;
+    ModelHomeCards homeCards_;
     HomeCardsModel cards_;
+    std::unique_ptr<ModelHeldPeek> peekSurroundings_;
     HeldPeekModel peek_;
     // The cards read again with each new copy of the engine: a goodbye called off, a postcard read.
     std::shared_ptr<const std::function<void()>> engineWatch_;
@@ -66,13 +76,5 @@ private:
 
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
-// The panel's port on the application model.
-PanelModel::Port panelPortOf(app::AppModel& model, const app::ScoresModel& scores,
-                             std::optional<std::string> domain, std::function<void()> quit,
-                             PanelStageReads stage = {});
-// The held-item peek's port on the application model.
-HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router);
-// The home cards' port on the application model.
-HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage = {});
 
 } // namespace kobble::ui

@@ -18,8 +18,6 @@ namespace kobble::ui {
 
 namespace {
 
-const content::ContentBundle* contentOf(const PetsPort& port) { return port.content ? port.content() : nullptr; }
-
 // The model outlives the window: its content is borrowed, not shared.
 std::string furOf(const content::ContentBundle& content, std::string_view coat, core::Kind kind) {
     return app::PetLooks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &content)).fur(coat, kind);
@@ -45,7 +43,7 @@ std::string trimmedName(const std::string& name) {
     return text.mid(from, to - from).toStdString();
 }
 
-AdoptModel::AdoptModel(PetsPort port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+AdoptModel::AdoptModel(PetsSurroundings& pets, QObject* parent) : QObject(parent), pets_(pets) {}
 
 void AdoptModel::refresh() {
     ++revision_;
@@ -53,7 +51,7 @@ void AdoptModel::refresh() {
 }
 
 QVariantMap AdoptModel::header() const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
     if (engine == nullptr) return {};
     const brain::Household& household = engine->brain.household;
     return {{"count", pets::qText(content::L("{count} of {limit} in your household",
@@ -63,8 +61,8 @@ QVariantMap AdoptModel::header() const {
 }
 
 QVariantList AdoptModel::cast() const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
-    const content::ContentBundle* content = contentOf(port_);
+    const episodes::HouseholdEngine* engine = pets_.engine();
+    const content::ContentBundle* content = pets_.content();
     if (engine == nullptr || content == nullptr) return {};
     const auto& zida = engine->brain.household.zida;
     QVariantList cards;
@@ -82,7 +80,7 @@ QVariantList AdoptModel::cast() const {
 }
 
 QVariantList AdoptModel::kinds() const {
-    const content::ContentBundle* content = contentOf(port_);
+    const content::ContentBundle* content = pets_.content();
     if (content == nullptr) return {};
     QVariantList tiles;
     for (const std::string_view id : core::EnumIds<core::Kind>::ids) {
@@ -96,13 +94,13 @@ QVariantList AdoptModel::kinds() const {
 }
 
 QString AdoptModel::firstCoat(const QString& kind) const {
-    const content::ContentBundle* content = contentOf(port_);
+    const content::ContentBundle* content = pets_.content();
     const content::KindDefinition* found = content ? content->species.kind(kind.toStdString()) : nullptr;
     return found && !found->coats.empty() ? pets::qText(found->coats.front().id) : QString();
 }
 
 QVariantList AdoptModel::coats(const QString& kindText) const {
-    const content::ContentBundle* content = contentOf(port_);
+    const content::ContentBundle* content = pets_.content();
     const content::KindDefinition* found = content ? content->species.kind(kindText.toStdString()) : nullptr;
     if (found == nullptr) return {};
     const core::Kind kind = kindOr(kindText, core::Kind::cat);
@@ -116,26 +114,26 @@ QVariantList AdoptModel::coats(const QString& kindText) const {
 }
 
 QString AdoptModel::portrait(const QString& kindText, const QString& coat, const QString& mood) const {
-    const content::ContentBundle* content = contentOf(port_);
+    const content::ContentBundle* content = pets_.content();
     if (content == nullptr) return {};
     const core::Kind kind = kindOr(kindText, core::Kind::cat);
     return portraitPath(kind, furOf(*content, coat.toStdString(), kind), mood.toStdString());
 }
 
 QString AdoptModel::adoptTemplate(const QString& id) {
-    const content::ContentBundle* content = contentOf(port_);
+    const content::ContentBundle* content = pets_.content();
     if (content == nullptr) return {};
     const auto& cast = content->zida.zida;
     const auto pet = std::ranges::find(cast, id.toStdString(), &content::DefaultPetDefinition::id);
     if (pet == cast.end()) return {};
-    if (port_.adoptTemplate) port_.adoptTemplate(*pet);
+    pets_.adoptTemplate(*pet);
     return pets::qText(pet->name);
 }
 
 QString AdoptModel::adopt(const QString& kindText, const QString& coat, const QString& name) {
     const core::Kind kind = kindOr(kindText, core::Kind::cat);
     const std::string trimmed = trimmedName(name.toStdString());
-    if (port_.adopt) port_.adopt(kind, coat.toStdString(), trimmed);
+    pets_.adopt(kind, coat.toStdString(), trimmed);
     return pets::qText(trimmed.empty() ? brain::displayName(kind) : trimmed);
 }
 

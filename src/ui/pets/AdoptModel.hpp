@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pets/PetsPort.hpp"
+#include "ui/pets/PetsSurroundings.hpp"
 
 #include <QObject>
 #include <QVariantList>
@@ -17,7 +17,7 @@ class AdoptModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    explicit AdoptModel(PetsPort port, QObject* parent = nullptr);
+    explicit AdoptModel(PetsSurroundings& pets, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -43,7 +43,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    PetsPort port_;
+    PetsSurroundings& pets_;
     int revision_ = 0;
 };
 

@@ -68,65 +68,71 @@ void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::U
     });
 }
 
-PetsPort petsPortOf(app::AppModel& model, app::Vacations& vacations, PetsStage stage) {
-    return {
-        .engine = [&model] { return model.engine().get(); },
-        .content = [&model] { return &model.content(); },
-        .now = [&model] { return model.clock()->now(); },
-        .look = [&model](const brain::Pet& pet) { return lookOf(model, pet); },
-        .act = [&model](episodes::EngineInput input) { model.act(std::move(input)); },
-        .toggleOut = std::move(stage.toggleOut),
-        .sendStrayAway = [&model] { model.services().cast->sendStrayAway(); },
-        .gentleDayOn = [&model] { return model.gentleDayOn(); },
-        .breathingPet = [&model]() -> std::optional<core::Uuid> {
-            const app::LiveLife* life = liveLife(model);
-            return life ? life->breathingPet() : std::nullopt;
-        },
-        .askHowsToday = [&model](const brain::Pet& pet) { model.services().life->askHowsToday(pet, true); },
-        .startBreathing = [&model](const core::Uuid& pet) { model.services().life->startBreathing(pet); },
-        .finishBreathing = [&model](bool natural) { model.services().life->finishBreathing(natural); },
-        .startGentleDay = [&model] { model.services().life->startGentleDay(); },
-        .endGentleDay = [&model] { model.services().life->endGentleDay(); },
-        .setComfortPet = [&model](std::optional<core::Uuid> pet) { model.services().life->setComfortPet(pet); },
-        .moodWeekDays = [&model] {
-            std::vector<MoodDay> days;
-            if (const app::LiveLife* life = liveLife(model)) {
-                for (const auto& day : life->moodWeekDays()) days.push_back({day.key, day.date, day.chip});
-            }
-            return days;
-        },
-        .clearMoodTaps = [&model] { return model.services().life->clearMoodTaps(); },
-        .farewellBlock = [&model](const brain::Pet& pet) -> std::optional<std::string> {
-            const auto block = model.services().life->farewellBlock(pet.id);
-            return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;
-        },
-        .sendAwayForGood = [&model](const core::Uuid& pet) { model.services().life->sendAwayForGood(pet); },
-        .letThemStay = [&model](const core::Uuid& pet) { model.services().life->letThemStay(pet); },
-        .sayGoodbyeAgain = [&model](const core::Uuid& pet) { model.services().life->sayGoodbyeAgain(pet); },
-        .playingFarewell = [&model] { return model.services().stageHooks->farewell().farewellRunning(); },
-        .adoptTemplate = [&model](const content::DefaultPetDefinition& pet) { model.adoptTemplate(pet, std::nullopt); },
-        .adopt = [&model](core::Kind kind, const std::string& coat, const std::string& name) { model.adopt(kind, coat, name); },
-        .swapVacation = [&model](const core::Uuid& bringBack, const core::Uuid& sendAway) {
-            app::swapVacation(model, bringBack, sendAway);
-        },
-        .callBack = [&model, &vacations](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
-            callBackAway(model, vacations, pet, std::move(done));
-        },
-        .displays = [&model] {
-            std::vector<std::pair<std::string, std::string>> displays;
-            for (const auto& display : model.connectedDisplays()) {
-                if (!display.id.empty()) displays.emplace_back(display.id, display.name);
-            }
-            return displays;
-        },
-        .onlyMainDisplay = [&model] { return model.settings().onlyMainDisplay; },
-        .homeChoice = [&model](const core::Uuid& pet) { return model.homeChoice(pet); },
-        .roomName = [&model](const core::Uuid& pet) { return model.roomName(pet); },
-        .setHomeChoice = [&model](std::optional<std::string> display, const core::Uuid& pet) {
-            model.setHomeChoice(std::move(display), pet);
-        },
-    };
+PetsSurroundings::~PetsSurroundings() = default;
+
+ModelPets::ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage& stage)
+    : model_(model), vacations_(vacations), stage_(stage) {}
+
+const episodes::HouseholdEngine* ModelPets::engine() const { return model_.engine().get(); }
+const content::ContentBundle* ModelPets::content() const { return &model_.content(); }
+core::Date ModelPets::now() const { return model_.clock()->now(); }
+void ModelPets::act(episodes::EngineInput input) { model_.act(std::move(input)); }
+void ModelPets::toggleOut(const core::Uuid& pet) { stage_.toggleOut(pet); }
+void ModelPets::sendStrayAway() { model_.services().cast->sendStrayAway(); }
+
+bool ModelPets::gentleDayOn() const { return model_.gentleDayOn(); }
+std::optional<core::Uuid> ModelPets::breathingPet() const {
+    const app::LiveLife* life = liveLife(model_);
+    return life ? life->breathingPet() : std::nullopt;
 }
+void ModelPets::askHowsToday(const brain::Pet& pet) { life().askHowsToday(pet, true); }
+void ModelPets::startBreathing(const core::Uuid& pet) { life().startBreathing(pet); }
+void ModelPets::finishBreathing(bool natural) { life().finishBreathing(natural); }
+void ModelPets::startGentleDay() { life().startGentleDay(); }
+void ModelPets::endGentleDay() { life().endGentleDay(); }
+void ModelPets::setComfortPet(std::optional<core::Uuid> pet) { life().setComfortPet(pet); }
+std::vector<MoodDay> ModelPets::moodWeekDays() const {
+    std::vector<MoodDay> days;
+    if (const app::LiveLife* life = liveLife(model_)) {
+        for (const auto& day : life->moodWeekDays()) days.push_back({day.key, day.date, day.chip});
+    }
+    return days;
+}
+std::expected<void, std::string> ModelPets::clearMoodTaps() { return life().clearMoodTaps(); }
+
+std::optional<std::string> ModelPets::farewellBlock(const brain::Pet& pet) const {
+    const auto block = model_.services().life->farewellBlock(pet.id);
+    return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;
+}
+void ModelPets::sendAwayForGood(const core::Uuid& pet) { life().sendAwayForGood(pet); }
+void ModelPets::letThemStay(const core::Uuid& pet) { life().letThemStay(pet); }
+void ModelPets::sayGoodbyeAgain(const core::Uuid& pet) { life().sayGoodbyeAgain(pet); }
+bool ModelPets::playingFarewell() const { return model_.services().stageHooks->farewell().farewellRunning(); }
+
+void ModelPets::adoptTemplate(const content::DefaultPetDefinition& pet) { model_.adoptTemplate(pet, std::nullopt); }
+void ModelPets::adopt(core::Kind kind, const std::string& coat, const std::string& name) { model_.adopt(kind, coat, name); }
+void ModelPets::swapVacation(const core::Uuid& bringBack, const core::Uuid& sendAway) {
+    app::swapVacation(model_, bringBack, sendAway);
+}
+void ModelPets::callBack(const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
+    callBackAway(model_, vacations_, pet, std::move(done));
+}
+
+std::vector<std::pair<std::string, std::string>> ModelPets::displays() const {
+    std::vector<std::pair<std::string, std::string>> displays;
+    for (const auto& display : model_.connectedDisplays()) {
+        if (!display.id.empty()) displays.emplace_back(display.id, display.name);
+    }
+    return displays;
+}
+bool ModelPets::onlyMainDisplay() const { return model_.settings().onlyMainDisplay; }
+std::optional<std::string> ModelPets::homeChoice(const core::Uuid& pet) const { return model_.homeChoice(pet); }
+std::optional<std::string> ModelPets::roomName(const core::Uuid& pet) const { return model_.roomName(pet); }
+void ModelPets::setHomeChoice(std::optional<std::string> display, const core::Uuid& pet) {
+    model_.setHomeChoice(std::move(display), pet);
+}
+
+app::HouseholdLife& ModelPets::life() { return *model_.services().life; }
 
 void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::Find portraits) {
     qmlRegisterType<FlowLayout>("Kobble.Views", 1, 0, "FlowLayout");
@@ -144,10 +150,9 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
     router.registerView("AdoptView", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AdoptView.qml")));
 }
 
-PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage stage)
-    : zida_(petsPortOf(model, vacations, stage), router), profiles_(petsPortOf(model, vacations, stage), router),
-      household_(petsPortOf(model, vacations, stage), [&model] { return youName(model); }, router),
-      adoption_(petsPortOf(model, vacations, std::move(stage))) {
+PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage& stage)
+    : pets_(model, vacations, stage), zida_(pets_, router), profiles_(pets_, router),
+      household_(pets_, [&model] { return youName(model); }, router), adoption_(pets_) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
     engineWatch_ = router.inSight().watch([this] { refresh(); });
     model.watchEngine(engineWatch_);

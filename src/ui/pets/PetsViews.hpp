@@ -3,7 +3,8 @@
 #include "ui/household/HouseholdModel.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetPortraits.hpp"
-#include "ui/pets/PetsPort.hpp"
+#include "ui/pets/PetsStage.hpp"
+#include "ui/pets/PetsSurroundings.hpp"
 #include "ui/pets/ZidaModel.hpp"
 #include "ui/profile/ProfileModel.hpp"
 
@@ -13,6 +14,7 @@
 
 namespace kobble::app {
 class AppModel;
+class HouseholdLife;
 class Vacations;
 }
 
@@ -20,9 +22,53 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// What the pets' views reach on the desktop stage; nothing where no stage runs.
-struct PetsStage {
-    std::function<void(const core::Uuid&)> toggleOut;
+
+// The pets' views over the application model, the pets' vacations and the stage.
+class ModelPets final : public PetsSurroundings {
+public:
+    ModelPets(app::AppModel& model, app::Vacations& vacations, PetsStage& stage);
+
+    const episodes::HouseholdEngine* engine() const override;
+    const content::ContentBundle* content() const override;
+    core::Date now() const override;
+    void act(episodes::EngineInput input) override;
+    void toggleOut(const core::Uuid& pet) override;
+    void sendStrayAway() override;
+
+    bool gentleDayOn() const override;
+    std::optional<core::Uuid> breathingPet() const override;
+    void askHowsToday(const brain::Pet& pet) override;
+    void startBreathing(const core::Uuid& pet) override;
+    void finishBreathing(bool natural) override;
+    void startGentleDay() override;
+    void endGentleDay() override;
+    void setComfortPet(std::optional<core::Uuid> pet) override;
+    std::vector<MoodDay> moodWeekDays() const override;
+    std::expected<void, std::string> clearMoodTaps() override;
+
+    std::optional<std::string> farewellBlock(const brain::Pet& pet) const override;
+    void sendAwayForGood(const core::Uuid& pet) override;
+    void letThemStay(const core::Uuid& pet) override;
+    void sayGoodbyeAgain(const core::Uuid& pet) override;
+    bool playingFarewell() const override;
+
+    void adoptTemplate(const content::DefaultPetDefinition& pet) override;
+    void adopt(core::Kind kind, const std::string& coat, const std::string& name) override;
+    void swapVacation(const core::Uuid& bringBack, const core::Uuid& sendAway) override;
+    void callBack(const core::Uuid& pet, std::function<void(ActionOutcome)> done) override;
+
+    std::vector<std::pair<std::string, std::string>> displays() const override;
+    bool onlyMainDisplay() const override;
+    std::optional<std::string> homeChoice(const core::Uuid& pet) const override;
+    std::optional<std::string> roomName(const core::Uuid& pet) const override;
+    void setHomeChoice(std::optional<std::string> display, const core::Uuid& pet) override;
+
+private:
+    app::HouseholdLife& life();
+
+    app::AppModel& model_;
+    app::Vacations& vacations_;
+    PetsStage& stage_;
 };
 
 // The pets app of the panel ("ZidaApp"), the profile windows ("ProfileView"), the household
@@ -32,7 +78,7 @@ struct PetsStage {
 // whenever the model has a new copy of the household.
 class PetsViews {
 public:
-    PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage stage);
+    PetsViews(WindowRouter& router, app::AppModel& model, app::Vacations& vacations, PetsStage& stage);
 
     ZidaModel& zida() { return zida_; }
     ProfileModel& profiles() { return profiles_; }
@@ -50,6 +96,7 @@ public:
     static void registerWith(WindowRouter& router, Models models, PetPortraits::Find portraits);
 
 private:
+    ModelPets pets_;
     ZidaModel zida_;
     ProfileModel profiles_;
     HouseholdModel household_;
@@ -58,8 +105,6 @@ private:
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
 
-// The views' port on the application model and the pets' vacations.
-PetsPort petsPortOf(app::AppModel& model, app::Vacations& vacations, PetsStage stage);
 // Calls an away pet home: from a vacation through `vacations`, from a friend's through the friends
 // client; `done` gets how it went.
 void callBackAway(app::AppModel& model, app::Vacations& vacations, const core::Uuid& pet,

@@ -41,11 +41,11 @@ bool isLeaving(const brain::Household& household, const core::Uuid& pet) {
     return household.farewell && household.farewell->pet == pet;
 }
 
-ZidaModel::ZidaModel(PetsPort port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {}
+ZidaModel::ZidaModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent)
+    : QObject(parent), pets_(pets), router_(router) {}
 
-ZidaModel::ZidaModel(PetsPort port, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router), calling_(std::move(clock)) {}
+ZidaModel::ZidaModel(PetsSurroundings& pets, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent)
+    : QObject(parent), pets_(pets), router_(router), calling_(std::move(clock)) {}
 
 void ZidaModel::refresh() {
     ++revision_;
@@ -53,8 +53,8 @@ void ZidaModel::refresh() {
 }
 
 QVariantMap ZidaModel::roster() const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
-    const content::ContentBundle* content = port_.content ? port_.content() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
+    const content::ContentBundle* content = pets_.content();
     if (engine == nullptr) return {};
     const brain::Household& household = engine->brain.household;
     const zida::Roster roster = zida::roster(household, content ? content->species.collection.total : 0);
@@ -99,7 +99,7 @@ QVariantMap ZidaModel::roster() const {
 }
 
 QVariantList ZidaModel::away() const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
     if (engine == nullptr) return {};
     QVariantList rows;
     for (const zida::AwayInfo& away : zida::awayZida(engine->brain.household)) {
@@ -113,7 +113,7 @@ QVariantList ZidaModel::away() const {
 }
 
 QVariantList ZidaModel::vacation() const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
     if (engine == nullptr) return {};
     QVariantList rows;
     for (const zida::VacationRow& row : zida::vacationZida(engine->brain.household)) {
@@ -132,8 +132,8 @@ QVariantList ZidaModel::vacation() const {
 }
 
 QVariantMap ZidaModel::visitors() const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
-    const content::ContentBundle* content = port_.content ? port_.content() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
+    const content::ContentBundle* content = pets_.content();
     if (engine == nullptr) return {};
     const brain::Brain& brain = engine->brain;
     QVariantMap made;
@@ -157,7 +157,7 @@ QVariantMap ZidaModel::visitors() const {
         }
     }
 
-    const core::Date now = port_.now ? port_.now() : brain.now();
+    const core::Date now = pets_.now();
     const core::Calendar calendar = brain.calendar();
     const episodes::CheckInService checkIn;
     const auto event = engine->events().active(now, calendar);
@@ -175,7 +175,7 @@ QVariantMap ZidaModel::visitors() const {
 }
 
 const brain::Pet* ZidaModel::comfortPet() const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
     if (engine == nullptr) return nullptr;
     const brain::Household& household = engine->brain.household;
     return household.comfortPetID ? household.pet(*household.comfortPetID) : nullptr;
@@ -184,8 +184,8 @@ const brain::Pet* ZidaModel::comfortPet() const {
 QVariantMap ZidaModel::comfort() const {
     const brain::Pet* pet = comfortPet();
     if (pet == nullptr) return {};
-    const bool gentle = port_.gentleDayOn && port_.gentleDayOn();
-    const auto breathing = port_.breathingPet ? port_.breathingPet() : std::nullopt;
+    const bool gentle = pets_.gentleDayOn();
+    const auto breathing = pets_.breathingPet();
     return {{"id", pets::qText(pet->id.text())},
             {"name", pets::qText(pet->name)},
             {"subtitle", pets::qText(gentle ? content::L("Gentle day: the others are keeping it calm until tomorrow.")
@@ -196,11 +196,11 @@ QVariantMap ZidaModel::comfort() const {
 }
 
 void ZidaModel::act(episodes::EngineInput input) {
-    if (port_.act) port_.act(std::move(input));
+    pets_.act(std::move(input));
 }
 
 void ZidaModel::toggleOut(const QString& pet) {
-    if (const auto id = petId(pet); id && port_.toggleOut) port_.toggleOut(*id);
+    if (const auto id = petId(pet); id) pets_.toggleOut(*id);
 }
 
 void ZidaModel::treat(const QString& pet) {
@@ -214,12 +214,12 @@ void ZidaModel::openProfile(const QString& pet) {
 // Reads the farewell afresh, so an accessibility action named before a change still does right.
 void ZidaModel::farewell(const QString& pet) {
     const auto id = petId(pet);
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
     if (!id || engine == nullptr) return;
     if (isLeaving(engine->brain.household, *id)) {
-        if (port_.letThemStay) port_.letThemStay(*id);
-    } else if (port_.sendAwayForGood) {
-        port_.sendAwayForGood(*id);
+        pets_.letThemStay(*id);
+    } else {
+        pets_.sendAwayForGood(*id);
     }
 }
 
@@ -228,20 +228,20 @@ void ZidaModel::adopt() { router_.door().open(app::windows::Adopt{}); }
 void ZidaModel::swapVacation(const QString& bringBack, const QString& sendAway) {
     const auto back = petId(bringBack);
     const auto away = petId(sendAway);
-    if (back && away && *back != *away && port_.swapVacation) port_.swapVacation(*back, *away);
+    if (back && away && *back != *away) pets_.swapVacation(*back, *away);
 }
 
 void ZidaModel::callBack(const QString& pet) {
     const auto id = petId(pet);
-    if (!id || !port_.callBack) return;
-    calling_.feedback().run(id->text(), [this, id = *id](OutcomeFeedback::Done done) { port_.callBack(id, std::move(done)); });
+    if (!id) return;
+    calling_.feedback().run(id->text(), [this, id = *id](OutcomeFeedback::Done done) { pets_.callBack(id, std::move(done)); });
 }
 
 void ZidaModel::feedStray() { act(episodes::EngineInput(episodes::input::FeedStray{})); }
 
 // The stray leaves at once: its goodbye wave on the desktop is not in this build.
 void ZidaModel::shooStray() {
-    if (port_.sendStrayAway) port_.sendStrayAway();
+    pets_.sendStrayAway();
 }
 
 void ZidaModel::acceptStray() { act(episodes::EngineInput(episodes::input::AcceptStray{})); }
@@ -252,27 +252,27 @@ void ZidaModel::openVisitors() { router_.door().open(app::windows::Visitors{}); 
 
 void ZidaModel::askHowsToday() {
     const brain::Pet* pet = comfortPet();
-    if (pet != nullptr && pet->status.is<brain::PetStatus::Out>() && port_.askHowsToday) port_.askHowsToday(*pet);
+    if (pet != nullptr && pet->status.is<brain::PetStatus::Out>()) pets_.askHowsToday(*pet);
 }
 
 void ZidaModel::breathe() {
     const brain::Pet* pet = comfortPet();
     if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>()) return;
-    const auto breathing = port_.breathingPet ? port_.breathingPet() : std::nullopt;
+    const auto breathing = pets_.breathingPet();
     if (breathing == pet->id) {
-        if (port_.finishBreathing) port_.finishBreathing(false);
-    } else if (port_.startBreathing) {
-        port_.startBreathing(pet->id);
+        pets_.finishBreathing(false);
+    } else {
+        pets_.startBreathing(pet->id);
     }
     refresh(); // the breathing pet is not a value the model announces
 }
 
 void ZidaModel::gentleDay() {
     if (comfortPet() == nullptr) return;
-    if (port_.gentleDayOn && port_.gentleDayOn()) {
-        if (port_.endGentleDay) port_.endGentleDay();
-    } else if (port_.startGentleDay) {
-        port_.startGentleDay();
+    if (pets_.gentleDayOn()) {
+        pets_.endGentleDay();
+    } else {
+        pets_.startGentleDay();
     }
     refresh();
 }

@@ -2,7 +2,7 @@
 
 #include "brain/household/Household.hpp"
 #include "ui/kit/OutcomeRunner.hpp"
-#include "ui/pets/PetsPort.hpp"
+#include "ui/pets/PetsSurroundings.hpp"
 
 #include <QObject>
 #include <QVariantList>
@@ -14,7 +14,7 @@ class WindowRouter;
 
 // The pets app's view model (the context property `zida`): the roster, the pets away with their
 // call-back, today's stray and check-in, and the comfort pet's card, read afresh from the model
-// through the port; bindings name `revision`, which moves whenever the household may have
+// through `PetsSurroundings`; bindings name `revision`, which moves whenever the household may have
 // changed. Pet ids cross to QML as UUID text. Main thread only.
 class ZidaModel final : public QObject {
     Q_OBJECT
@@ -23,9 +23,9 @@ class ZidaModel final : public QObject {
     Q_PROPERTY(kobble::ui::OutcomeRunner* calling READ calling CONSTANT)
 
 public:
-    ZidaModel(PetsPort port, WindowRouter& router, QObject* parent = nullptr);
+    ZidaModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
     // On the runner's clock of the caller's (tests move it by hand).
-    ZidaModel(PetsPort port, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
+    ZidaModel(PetsSurroundings& pets, WindowRouter& router, OutcomeFeedback::Clock clock, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -67,7 +67,7 @@ private:
     const brain::Pet* comfortPet() const;
     void act(episodes::EngineInput input);
 
-    PetsPort port_;
+    PetsSurroundings& pets_;
     WindowRouter& router_;
     OutcomeRunner calling_;
     int revision_ = 0;

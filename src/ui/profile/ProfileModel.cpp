@@ -51,8 +51,8 @@ bool present(const brain::Pet& pet) { return !pet.status.isInBox() && !pet.statu
 
 } // namespace
 
-ProfileModel::ProfileModel(PetsPort port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {}
+ProfileModel::ProfileModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent)
+    : QObject(parent), pets_(pets), router_(router) {}
 
 void ProfileModel::refresh() {
     ++revision_;
@@ -60,7 +60,7 @@ void ProfileModel::refresh() {
 }
 
 QVariantMap ProfileModel::profile(const QString& petText, bool allPages) const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
     const auto id = core::Uuid::parse(petText.toStdString());
     const brain::Pet* pet = engine && id ? engine->brain.household.pet(*id) : nullptr;
     if (pet == nullptr) return {{"found", false}};
@@ -95,25 +95,25 @@ QVariantMap ProfileModel::header(const brain::Brain& brain, const brain::Pet& pe
         {"comfort", comfort},
         {"makeComfort", pets::qText(content::L("Make {name} my comfort pet", {{"name", pet.name}}))},
         {"leaving", isLeaving(household, pet.id)},
-        {"playingFarewell", port_.playingFarewell && port_.playingFarewell()},
+        {"playingFarewell", pets_.playingFarewell()},
     };
     if (const auto away = zida::awayInfo(household, pet.id)) made["awayLine"] = pets::qText(zida::profileLine(*away));
     if (const auto outcome = callBacks_.find(pet.id.text()); outcome != callBacks_.end()) {
         made["callBack"] = outcomeMap(outcome->second);
     }
-    const auto block = port_.farewellBlock ? port_.farewellBlock(pet) : std::nullopt;
+    const auto block = pets_.farewellBlock(pet);
     made["farewellBlock"] = block ? pets::qText(*block) : QString();
 
-    const auto displays = port_.displays ? port_.displays() : std::vector<std::pair<std::string, std::string>>{};
-    const bool onlyMain = port_.onlyMainDisplay && port_.onlyMainDisplay();
+    const auto displays = pets_.displays();
+    const bool onlyMain = pets_.onlyMainDisplay();
     made["room"] = displays.size() >= 2 && !onlyMain;
     if (displays.size() >= 2 && !onlyMain) {
         QVariantList entries{QVariantMap{{"value", QString()}, {"name", pets::qText(content::L("Same as everyone"))}},
                              QVariantMap{{"value", QStringLiteral("*")}, {"name", pets::qText(content::L("Every display"))}}};
         for (const auto& [displayId, name] : displays) entries.push_back(QVariantMap{{"value", pets::qText(displayId)}, {"name", pets::qText(name)}});
         made["roomChoices"] = entries;
-        made["roomChoice"] = pets::qText(port_.homeChoice ? port_.homeChoice(pet.id).value_or("") : std::string());
-        const auto room = port_.roomName ? port_.roomName(pet.id) : std::nullopt;
+        made["roomChoice"] = pets::qText(pets_.homeChoice(pet.id).value_or(""));
+        const auto room = pets_.roomName(pet.id);
         made["roomCaption"] = pets::qText(room ? content::L("Mostly on {name}. Still visits the other screens.", {{"name", *room}})
                                      : content::L("Roams every screen."));
         made["roomLabel"] = pets::qText(content::L("Home display for {name}", {{"name", pet.name}}));
@@ -123,7 +123,7 @@ QVariantMap ProfileModel::header(const brain::Brain& brain, const brain::Pet& pe
 
 QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& pet, bool allPages) const {
     const brain::Household& household = brain.household;
-    const content::ContentBundle* content = port_.content ? port_.content() : nullptr;
+    const content::ContentBundle* content = pets_.content();
     const auto names = household.names();
     const auto locale = brain::DisplayLocale::current();
     const auto petTexts = content::Localizer::zida();
@@ -149,7 +149,7 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
     made["dislikes"] = texts(dislikes);
 
     // The comfort pet's week, only once it has tapped answers.
-    const auto days = household.comfortPetID == pet.id && port_.moodWeekDays ? port_.moodWeekDays() : std::vector<MoodDay>{};
+    const auto days = household.comfortPetID == pet.id ? pets_.moodWeekDays() : std::vector<MoodDay>{};
     if (std::ranges::any_of(days, [](const MoodDay& day) { return day.chip.has_value(); })) {
         QVariantList cells;
         const core::ClockTexts clock{.calendar = core::Calendar::current()};
@@ -249,15 +249,15 @@ void ProfileModel::caseFiles(QVariantMap& made, const brain::Brain& brain, const
 }
 
 std::optional<render::BelongingIcon> ProfileModel::belongingIcon(std::string_view belonging) const {
-    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const episodes::HouseholdEngine* engine = pets_.engine();
     const auto id = core::Uuid::parse(std::string(belonging));
     if (!engine || !id) return std::nullopt;
     return profile::belongingIcon(engine->brain, *id);
 }
 
 void ProfileModel::act(const QString& pet, const std::function<brain::BrainInput(const core::Uuid&)>& input) {
-    if (const auto id = core::Uuid::parse(pet.toStdString()); id && port_.act) {
-        port_.act(episodes::EngineInput(episodes::input::Brain{input(*id)}));
+    if (const auto id = core::Uuid::parse(pet.toStdString()); id) {
+        pets_.act(episodes::EngineInput(episodes::input::Brain{input(*id)}));
     }
 }
 
@@ -271,11 +271,11 @@ void ProfileModel::openWardrobe(const QString& pet) {
 
 void ProfileModel::callBack(const QString& pet) {
     const auto id = core::Uuid::parse(pet.toStdString());
-    if (!id || !port_.callBack) return;
+    if (!id) return;
     const std::string key = id->text();
     callBacks_.insert_or_assign(key, ActionOutcome::working(content::L("Calling…")));
     refresh();
-    port_.callBack(*id, [this, key](ActionOutcome outcome) {
+    pets_.callBack(*id, [this, key](ActionOutcome outcome) {
         const bool success = outcome.kind == ActionOutcome::Kind::success;
         callBacks_.insert_or_assign(key, outcome);
         refresh();
@@ -311,35 +311,32 @@ void ProfileModel::giveSpace(const QString& pet) {
 }
 
 void ProfileModel::setComfort(const QString& pet, bool on) {
-    if (!port_.setComfortPet) return;
-    if (!on) return port_.setComfortPet(std::nullopt);
-    if (const auto id = core::Uuid::parse(pet.toStdString())) port_.setComfortPet(*id);
+    if (!on) return pets_.setComfortPet(std::nullopt);
+    if (const auto id = core::Uuid::parse(pet.toStdString())) pets_.setComfortPet(*id);
 }
 
 void ProfileModel::clearMoodTaps() {
-    if (port_.clearMoodTaps) {
-        const auto cleared = port_.clearMoodTaps();
-        tapsNotice_ = cleared ? QString() : QString::fromStdString(cleared.error());
-    }
+    const auto cleared = pets_.clearMoodTaps();
+    tapsNotice_ = cleared ? QString() : QString::fromStdString(cleared.error());
     refresh();
 }
 
 void ProfileModel::sendAwayForGood(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString()); id && port_.sendAwayForGood) port_.sendAwayForGood(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString()); id) pets_.sendAwayForGood(*id);
 }
 
 void ProfileModel::sayGoodbyeAgain(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString()); id && port_.sayGoodbyeAgain) port_.sayGoodbyeAgain(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString()); id) pets_.sayGoodbyeAgain(*id);
 }
 
 void ProfileModel::letThemStay(const QString& pet) {
-    if (const auto id = core::Uuid::parse(pet.toStdString()); id && port_.letThemStay) port_.letThemStay(*id);
+    if (const auto id = core::Uuid::parse(pet.toStdString()); id) pets_.letThemStay(*id);
 }
 
 void ProfileModel::setRoom(const QString& pet, const QString& display) {
     const auto id = core::Uuid::parse(pet.toStdString());
-    if (!id || !port_.setHomeChoice) return;
-    port_.setHomeChoice(display.isEmpty() ? std::nullopt : std::optional(display.toStdString()), *id);
+    if (!id) return;
+    pets_.setHomeChoice(display.isEmpty() ? std::nullopt : std::optional(display.toStdString()), *id);
     refresh();
 }
 

@@ -2,7 +2,7 @@
 
 #include "brain/mind/BrainFwd.hpp"
 #include "render/belongings/BelongingIcon.hpp"
-#include "ui/pets/PetsPort.hpp"
+#include "ui/pets/PetsSurroundings.hpp"
 
 #include <QObject>
 #include <QVariantMap>
@@ -16,7 +16,7 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The profile windows' view model (the context property `profiles`): everything one pet's
-// window shows, read afresh from the model through the port, and the window's actions. Bindings
+// window shows, read afresh from the model through `PetsSurroundings`, and the window's actions. Bindings
 // name `revision`, which moves whenever the household may have changed. Pet ids are UUID text.
 // Main thread only.
 class ProfileModel final : public QObject {
@@ -24,7 +24,7 @@ class ProfileModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    ProfileModel(PetsPort port, WindowRouter& router, QObject* parent = nullptr);
+    ProfileModel(PetsSurroundings& pets, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     Q_INVOKABLE void refresh();
@@ -67,7 +67,7 @@ private:
     // accessible}}, left out when there is nothing on file.
     void caseFiles(QVariantMap& made, const brain::Brain& brain, const brain::Pet& pet) const;
 
-    PetsPort port_;
+    PetsSurroundings& pets_;
     WindowRouter& router_;
     std::map<std::string, ActionOutcome> callBacks_; // by pet id
     int revision_ = 0;

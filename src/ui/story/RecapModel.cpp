@@ -7,8 +7,11 @@
 #include "ui/kit/Utf8.hpp"
 #include "ui/story/BeatStyle.hpp"
 #include "ui/story/RecapPlayback.hpp"
+#include "ui/story/RecapSurroundings.hpp"
 
 #include <QVariantList>
+
+#include <functional>
 
 namespace kobble::ui {
 
@@ -39,7 +42,10 @@ QVariantList drawnPets(const episodes::EpisodeBeat& beat, const std::function<bo
 
 } // namespace
 
-RecapModel::RecapModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)), start_(port_.now()) {}
+RecapSurroundings::~RecapSurroundings() = default;
+
+RecapModel::RecapModel(RecapSurroundings& surroundings, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), start_(surroundings_.now()) {}
 
 RecapModel::~RecapModel() = default;
 
@@ -54,21 +60,21 @@ bool RecapModel::play(const QString& episode, const QVariant& kicker, const QVar
     episode_ = std::make_shared<const episodes::Episode>(std::move(*decoded));
     kicker_ = given(kicker);
     subtitle_ = given(subtitle);
-    start_ = port_.now();
+    start_ = surroundings_.now();
     sinceStart_ = 0;
     refresh();
     Q_EMIT frameChanged();
-    port_.pop();
+    surroundings_.pop();
     const brain::PetNames shownNames = names();
     std::string summary = episode_->title(shownNames) + ". ";
     for (std::size_t i = 0; i < episode_->beats.size(); ++i)
         summary += (i == 0 ? "" : " ") + episode_->beats[i].text(shownNames);
-    port_.announce(summary, announcePriority);
+    surroundings_.announce(summary, announcePriority);
     return true;
 }
 
 void RecapModel::tick() {
-    const double since = port_.now().since(start_);
+    const double since = surroundings_.now().since(start_);
     if (since == sinceStart_) return;
     sinceStart_ = since;
     Q_EMIT frameChanged();
@@ -76,7 +82,7 @@ void RecapModel::tick() {
 
 QVariantMap RecapModel::frame() const {
     const int beats = episode_ ? static_cast<int>(episode_->beats.size()) : 0;
-    const recap::PlaybackFrame shown = recap::frame(beats, sinceStart_, port_.reduceMotion());
+    const recap::PlaybackFrame shown = recap::frame(beats, sinceStart_, surroundings_.reduceMotion());
     QVariantList fractions;
     for (const double fraction : shown.fractions) fractions.append(fraction);
     return {{"revealed", shown.revealed},
@@ -86,18 +92,18 @@ QVariantMap RecapModel::frame() const {
 }
 
 brain::PetNames RecapModel::names() const {
-    const brain::Household* household = port_.household();
+    const brain::Household* household = surroundings_.household();
     const brain::PetNames current = household ? household->names() : brain::PetNames{};
     return episode_ ? episode_->names(current) : current;
 }
 
 QVariantList RecapModel::cards(const brain::PetNames& names) const {
     QVariantList cards;
-    const auto drawable = [this](const core::Uuid& pet) { return port_.drawable(pet, *episode_); };
+    const auto drawable = [this](const core::Uuid& pet) { return surroundings_.drawable(pet, *episode_); };
     for (const episodes::EpisodeBeat& beat : episode_->beats) {
         const recap::BeatColours colours = recap::beatColours(beat.tag);
         const std::string tag = content::L(beat.tag);
-        const std::string time = port_.time(beat.at);
+        const std::string time = surroundings_.time(beat.at);
         const std::string words = beat.text(names);
         cards.append(QVariantMap{{"id", qUtf8(beat.id.text())},
                                  {"tag", qUtf8(tag)},
@@ -124,7 +130,7 @@ QVariantMap RecapModel::page() const {
     // The talk button names the pet as the household calls it now, and only while its
     // cliffhanger is still the open one.
     std::string talkName;
-    const brain::Household* household = port_.household();
+    const brain::Household* household = surroundings_.household();
     if (household && episode_->cliffhangerPet && household->cliffhanger &&
         household->cliffhanger->pet == *episode_->cliffhangerPet) {
         const brain::PetNames current = household->names();
@@ -146,8 +152,12 @@ QString RecapModel::text(const QString& english, const QVariantMap& values) cons
     return qUtf8(content::L(stdUtf8(english), filled));
 }
 
+void RecapModel::close() { surroundings_.close(); }
+
+void RecapModel::talk() { surroundings_.talk(); }
+
 void RecapModel::share() {
-    if (episode_) port_.share(episode_->id);
+    if (episode_) surroundings_.share(episode_->id);
 }
 
 } // namespace kobble::ui

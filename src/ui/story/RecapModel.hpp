@@ -8,21 +8,19 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 // Declared only: moc cannot read the standard headers theirs include.
-namespace kobble::brain {
-struct Household;
-}
 namespace kobble::episodes {
 struct Episode;
 }
 
 namespace kobble::ui {
+
+class RecapSurroundings;
 
 // The recap window's view model (the context property `recap`): one episode played beat by beat
 // for 20 seconds. The playback keeps only its start: every frame is worked out afresh from the
@@ -34,28 +32,11 @@ class RecapModel final : public QObject {
     Q_PROPERTY(QVariantMap frame READ frame NOTIFY frameChanged)
 
 public:
-    struct Port {
-        // The model's household; null before there is one.
-        std::function<const brain::Household*()> household = [] { return static_cast<const brain::Household*>(nullptr); };
-        std::function<core::Date()> now = [] { return core::Date::now(); };
-        std::function<bool()> reduceMotion = [] { return false; };
-        // Whether the pet can be drawn: one of the household, or one the episode's cast remembers.
-        std::function<bool(const core::Uuid& pet, const episodes::Episode&)> drawable =
-            [](const core::Uuid&, const episodes::Episode&) { return false; };
-        // A time of day in the user's short style.
-        std::function<std::string(core::Date)> time = [](core::Date) { return std::string(); };
-        // The opening pop: kept in the stage's replay, heard when sounds may play.
-        std::function<void()> pop = [] {};
-        std::function<void(const std::string& text, int priority)> announce = [](const std::string&, int) {};
-        std::function<void()> close = [] {};
-        std::function<void(const core::Uuid& episode)> share = [](const core::Uuid&) {};
-        std::function<void()> talk = [] {};
-    };
-
     // The priority of the opening announcement: not an interruption.
     static constexpr int announcePriority = 50;
 
-    explicit RecapModel(Port port, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    explicit RecapModel(RecapSurroundings& surroundings, QObject* parent = nullptr);
     ~RecapModel() override;
 
     int revision() const { return revision_; }
@@ -78,9 +59,9 @@ public:
     Q_INVOKABLE QVariantMap page() const;
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
 
-    Q_INVOKABLE void close() { port_.close(); }
+    Q_INVOKABLE void close();
     Q_INVOKABLE void share();
-    Q_INVOKABLE void talk() { port_.talk(); }
+    Q_INVOKABLE void talk();
 
 Q_SIGNALS:
     void changed();
@@ -90,7 +71,7 @@ private:
     std::map<core::Uuid, std::string> names() const;
     QVariantList cards(const std::map<core::Uuid, std::string>& names) const;
 
-    Port port_;
+    RecapSurroundings& surroundings_;
     std::shared_ptr<const episodes::Episode> episode_;
     std::optional<std::string> kicker_;
     std::optional<std::string> subtitle_;

@@ -11,6 +11,7 @@
 #include "episodes/record/Episode.hpp"
 #include "render/theme/Theme.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/story/StorySurroundings.hpp"
 
 #include <algorithm>
 #include <array>
@@ -152,6 +153,8 @@ constexpr std::array loanButtons{LoanButton{brain::LoanChoice::askBack, content:
 
 } // namespace
 
+StorySurroundings::~StorySurroundings() = default;
+
 void StoryModel::refresh() {
     ++revision_;
     Q_EMIT changed();
@@ -164,15 +167,15 @@ QVariantList StoryModel::borrowed(const brain::Brain& brain) const {
     for (const content::Belonging& thing : *brain.household.belongings) {
         if (!thing.loan) continue;
         const bool waiting = thing.loan->awaitsAnswer();
-        const auto known = port_.itemName(thing.item);
-        const auto fact = waiting ? port_.loanFact(thing) : std::nullopt;
+        const auto known = surroundings_.itemName(thing.item);
+        const auto fact = waiting ? surroundings_.loanFact(thing) : std::nullopt;
         const std::string text = fact ? *fact
                                       : L("{borrower} has {owner}'s {item}", {{"borrower", nameIn(names, thing.holder())},
                                                                               {"owner", nameIn(names, thing.owner)},
                                                                               {"item", L(known.value_or(thing.item))}});
         QVariantList answers;
         if (waiting) {
-            const LoanCases cases = port_.loanCases(thing);
+            const LoanCases cases = surroundings_.loanCases(thing);
             for (const LoanButton& button : loanButtons) {
                 if (button.choice == brain::LoanChoice::officer && !cases.officer) continue;
                 if (button.choice == brain::LoanChoice::decide && !cases.judge) continue;
@@ -187,14 +190,14 @@ QVariantList StoryModel::borrowed(const brain::Brain& brain) const {
 }
 
 QVariantMap StoryModel::page() const {
-    const app::AppSettings& settings = port_.settings();
+    const app::AppSettings& settings = surroundings_.settings();
     QVariantList styles;
     for (const auto style : {app::AppSettings::EpisodeStyle::window, app::AppSettings::EpisodeStyle::card,
                              app::AppSettings::EpisodeStyle::off})
         styles.append(QVariantMap{{"value", qUtf8(core::enumId(style))}, {"label", qUtf8(styleLabel(style))}});
-    const auto shown = port_.episode();
+    const auto shown = surroundings_.episode();
     const bool episode = shown.has_value();
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     QVariantMap page{{"episode", QVariantMap{{"available", episode},
                                              {"title", qUtf8(shown && brain ? episodeTitle(*shown, *brain) : L("This morning's episode"))},
                                              {"text", qUtf8(L(episode ? "Watch it again, or share it as a card or a clip."
@@ -219,37 +222,44 @@ QString StoryModel::text(const QString& english, const QVariantMap& values) cons
     return qUtf8(L(stdUtf8(english), filled));
 }
 
+void StoryModel::openHousehold() { surroundings_.openHousehold(); }
+
 void StoryModel::talk(bool resolve) {
-    port_.act(brain::BrainInput{brain::input::Talk{resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss}});
+    surroundings_.act(brain::BrainInput{brain::input::Talk{resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss}});
 }
 
 void StoryModel::watch() {
-    if (const auto episode = port_.episode()) port_.watch(*episode);
+    if (const auto episode = surroundings_.episode()) surroundings_.watch(*episode);
 }
 
 void StoryModel::share() {
-    const auto episode = port_.episode();
-    port_.share(episode ? std::optional(episode->id) : std::nullopt);
+    const auto episode = surroundings_.episode();
+    surroundings_.share(episode ? std::optional(episode->id) : std::nullopt);
 }
 
 void StoryModel::setChaos(const QString& level) {
     if (const auto chosen = core::enumFromId<brain::ChaosLevel>(stdUtf8(level)))
-        port_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
+        surroundings_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
 }
 
 void StoryModel::answerLoan(const QString& belonging, const QString& choice) {
     const auto id = core::Uuid::parse(stdUtf8(belonging));
     const auto chosen = core::enumFromId<brain::LoanChoice>(stdUtf8(choice));
-    if (id && chosen) port_.answerLoan(*id, *chosen);
+    if (id && chosen) surroundings_.answerLoan(*id, *chosen);
 }
 
 void StoryModel::setStepIn(bool on) {
-    port_.changeSettings([on](app::AppSettings& settings) { settings.stepInOnDrama = on; });
+    app::AppSettings settings = surroundings_.settings();
+    settings.stepInOnDrama = on;
+    surroundings_.setSettings(std::move(settings));
 }
 
 void StoryModel::setEpisodeStyle(const QString& style) {
-    if (const auto chosen = core::enumFromId<app::AppSettings::EpisodeStyle>(stdUtf8(style)))
-        port_.changeSettings([&](app::AppSettings& settings) { settings.episodeStyle = *chosen; });
+    const auto chosen = core::enumFromId<app::AppSettings::EpisodeStyle>(stdUtf8(style));
+    if (!chosen) return;
+    app::AppSettings settings = surroundings_.settings();
+    settings.episodeStyle = *chosen;
+    surroundings_.setSettings(std::move(settings));
 }
 
 } // namespace kobble::ui

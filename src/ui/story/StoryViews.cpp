@@ -1,5 +1,6 @@
 #include "ui/story/StoryViews.hpp"
 
+#include "app/doors/HouseholdVoice.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/model/BrainReader.hpp"
@@ -13,6 +14,9 @@
 #include "ui/home/cards/HomeClock.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/story/RecapSurroundings.hpp"
+#include "ui/story/StorySurroundings.hpp"
+#include "ui/story/TalkSurroundings.hpp"
 
 #include <QUrl>
 
@@ -29,69 +33,87 @@ const episodes::EpisodeCast* castMember(const episodes::Episode& episode, const 
 
 } // namespace
 
-RecapModel::Port recapPortOf(app::AppModel& model, WindowRouter& router, std::function<bool()> reduceMotion) {
-    return {
-        .household = [&model]() -> const brain::Household* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain.household : nullptr;
-        },
-        .now = [&model] { return model.clock()->now(); },
-        .reduceMotion = std::move(reduceMotion),
-        .drawable = [&model](const core::Uuid& pet, const episodes::Episode& episode) {
-            const auto& engine = model.engine();
-            return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
-        },
-        .time = HomeClock::local().time,
-        .pop = [&model] { model.services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); },
-        .announce = [&model](const std::string& text, int priority) { model.services().shell->announce(text, priority); },
-        .close = [&router] { router.close("recap"); },
-        .share = [&router](const core::Uuid& episode) { router.door().open(app::windows::Share{episode}); },
-        .talk = [&router] { router.door().open(app::windows::Talk{}); },
-    };
-}
+// The recap window over the application model and the router.
+class StoryViews::ModelRecap final : public RecapSurroundings {
+public:
+    ModelRecap(app::AppModel& model, WindowRouter& router, std::function<bool()> reduceMotion)
+        : model_(model), router_(router), reduceMotion_(std::move(reduceMotion)) {}
 
-TalkModel::Port talkPortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        .brain = app::brainReader(model),
-        .answer = [&model](brain::TalkAnswer answer) { model.act(brain::BrainInput{brain::input::Talk{answer}}); },
-        .close = [&router] { router.close("talk"); },
-    };
-}
+    const brain::Household* household() const override {
+        const auto& engine = model_.engine();
+        return engine ? &engine->brain.household : nullptr;
+    }
+    core::Date now() const override { return model_.clock()->now(); }
+    bool reduceMotion() const override { return reduceMotion_ && reduceMotion_(); }
+    bool drawable(const core::Uuid& pet, const episodes::Episode& episode) const override {
+        const auto& engine = model_.engine();
+        return (engine && engine->brain.household.pet(pet)) || castMember(episode, pet);
+    }
+    std::string time(core::Date date) const override { return clock_.time(date); }
+    void pop() override { model_.services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); }
+    void announce(const std::string& text, int priority) override { model_.doors().voice.announce(text, priority); }
+    void close() override { router_.close("recap"); }
+    void share(const core::Uuid& episode) override { router_.door().open(app::windows::Share{episode}); }
+    void talk() override { router_.door().open(app::windows::Talk{}); }
 
-StoryModel::Port storyPortOf(app::AppModel& model, WindowRouter& router) {
-    const auto brain = app::brainReader(model);
-    return {
-        .brain = brain,
-        .episode = [&model]() -> std::optional<episodes::Episode> {
-            const auto& engine = model.engine();
-            return engine ? engine->replayEpisode() : std::nullopt;
-        },
-        .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
-        .changeSettings = [&model](const std::function<void(app::AppSettings&)>& edit) {
-            app::AppSettings settings = model.settings();
-            edit(settings);
-            model.setSettings(std::move(settings));
-        },
-        .act = [&model](const brain::BrainInput& input) { model.act(input); },
-        .watch = [&router](const episodes::Episode& episode) { router.door().open(app::windows::Recap{.episode = episode}); },
-        .share = [&router](std::optional<core::Uuid> episode) { router.door().open(app::windows::Share{episode}); },
-        .openHousehold = [&router] { router.openApp(PanelApp::household); },
-        .itemName = [&model](std::string_view item) -> std::optional<std::string> {
-            const auto* definition = model.content().belongings.item(item);
-            return definition ? std::optional(definition->name) : std::nullopt;
-        },
-        .loanFact = [&model](const content::Belonging& thing) { return model.services().life->loanFact(thing); },
-        .loanCases = [brain](const content::Belonging& thing) -> StoryModel::LoanCases {
-            const brain::Brain* now = brain();
-            if (!now) return {};
-            const auto open = app::CaseDesk::loanCaseOptions(*now, thing);
-            return {.officer = open.officer, .judge = open.judge};
-        },
-        .answerLoan = [&model](const core::Uuid& belonging, brain::LoanChoice choice) {
-            model.services().life->answerLoan(belonging, choice);
-        },
-    };
-}
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+    std::function<bool()> reduceMotion_;
+    HomeClock clock_ = HomeClock::local();
+};
+
+// The talk window over the application model and the router.
+class StoryViews::ModelTalk final : public TalkSurroundings {
+public:
+    ModelTalk(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+
+    const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
+    void answer(brain::TalkAnswer answer) override { model_.act(brain::BrainInput{brain::input::Talk{answer}}); }
+    void close() override { router_.close("talk"); }
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
+
+// The story app over the application model and the router.
+class StoryViews::ModelStory final : public StorySurroundings {
+public:
+    ModelStory(app::AppModel& model, WindowRouter& router) : model_(model), router_(router) {}
+
+    const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
+    std::optional<episodes::Episode> episode() const override {
+        const auto& engine = model_.engine();
+        return engine ? engine->replayEpisode() : std::nullopt;
+    }
+    const app::AppSettings& settings() const override { return model_.settings(); }
+    void setSettings(app::AppSettings settings) override { model_.setSettings(std::move(settings)); }
+    void act(const brain::BrainInput& input) override { model_.act(input); }
+    void watch(const episodes::Episode& episode) override { router_.door().open(app::windows::Recap{.episode = episode}); }
+    void share(std::optional<core::Uuid> episode) override { router_.door().open(app::windows::Share{episode}); }
+    void openHousehold() override { router_.openApp(PanelApp::household); }
+    std::optional<std::string> itemName(std::string_view item) const override {
+        const auto* definition = model_.content().belongings.item(item);
+        return definition ? std::optional(definition->name) : std::nullopt;
+    }
+    std::optional<std::string> loanFact(const content::Belonging& thing) const override {
+        return model_.services().life->loanFact(thing);
+    }
+    LoanCases loanCases(const content::Belonging& thing) const override {
+        const brain::Brain* now = brain();
+        if (!now) return {};
+        const auto open = app::CaseDesk::loanCaseOptions(*now, thing);
+        return {.officer = open.officer, .judge = open.judge};
+    }
+    void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override {
+        model_.services().life->answerLoan(belonging, choice);
+    }
+
+private:
+    app::AppModel& model_;
+    WindowRouter& router_;
+};
 
 BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& recap) {
     return [&model, &recap](std::string_view petId) -> std::optional<render::PetLook> {
@@ -107,8 +129,10 @@ BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& rec
 }
 
 StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
-    : story_(storyPortOf(model, router)), recap_(recapPortOf(model, router, std::move(reduceMotion))),
-      talk_(talkPortOf(model, router)) {
+    : storySurroundings_(std::make_unique<ModelStory>(model, router)),
+      recapSurroundings_(std::make_unique<ModelRecap>(model, router, std::move(reduceMotion))),
+      talkSurroundings_(std::make_unique<ModelTalk>(model, router)), story_(*storySurroundings_), recap_(*recapSurroundings_),
+      talk_(*talkSurroundings_) {
     registerWith(router, {story_, recap_, talk_}, beatLooksOf(model, recap_));
     engineWatch_ = router.inSight().watch([this] {
         story_.refresh();
@@ -117,6 +141,8 @@ StoryViews::StoryViews(WindowRouter& router, app::AppModel& model, std::function
     });
     model.watchEngine(engineWatch_);
 }
+
+StoryViews::~StoryViews() = default;
 
 void StoryViews::registerWith(WindowRouter& router, Models models, BeatPictures::Find pictures) {
     router.provide(QStringLiteral("story"), &models.story);

@@ -22,6 +22,9 @@ class WindowRouter;
 class StoryViews {
 public:
     StoryViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
+    ~StoryViews();
+    StoryViews(const StoryViews&) = delete;
+    StoryViews& operator=(const StoryViews&) = delete;
     // Registers the views, their models and the pictures with `router`; tests do the same.
     struct Models {
         StoryModel& story;
@@ -31,6 +34,13 @@ public:
     static void registerWith(WindowRouter& router, Models models, BeatPictures::Find pictures);
 
 private:
+    class ModelStory;
+    class ModelRecap;
+    class ModelTalk;
+
+    std::unique_ptr<ModelStory> storySurroundings_;
+    std::unique_ptr<ModelRecap> recapSurroundings_;
+    std::unique_ptr<ModelTalk> talkSurroundings_;
     StoryModel story_;
     RecapModel recap_;
     TalkModel talk_;
@@ -38,10 +48,6 @@ private:
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
 
-// The recap's and the talk window's ports on the application model and its router.
-RecapModel::Port recapPortOf(app::AppModel& model, WindowRouter& router, std::function<bool()> reduceMotion);
-TalkModel::Port talkPortOf(app::AppModel& model, WindowRouter& router);
-StoryModel::Port storyPortOf(app::AppModel& model, WindowRouter& router);
 // The beat cards' pets: the household's as they are drawn now, else as the episode's cast
 // remembers them.
 BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& recap);

@@ -3,8 +3,11 @@
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/kit/Utf8.hpp"
+#include "ui/story/TalkSurroundings.hpp"
 
 namespace kobble::ui {
+
+TalkSurroundings::~TalkSurroundings() = default;
 
 void TalkModel::refresh() {
     ++revision_;
@@ -12,7 +15,7 @@ void TalkModel::refresh() {
 }
 
 QVariantMap TalkModel::waiting() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = surroundings_.brain();
     if (!brain || !brain->household.cliffhanger) return {};
     const brain::Pet* pet = brain->household.pet(brain->household.cliffhanger->pet);
     const auto options = brain->talkOptions();
@@ -26,8 +29,8 @@ QVariantMap TalkModel::waiting() const {
 QString TalkModel::text(const QString& english) const { return qUtf8(content::L(english.toStdString())); }
 
 void TalkModel::answer(bool resolve) {
-    port_.answer(resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss);
-    port_.close();
+    surroundings_.answer(resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss);
+    surroundings_.close();
 }
 
 } // namespace kobble::ui

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "brain/mind/Answers.hpp"
-#include "brain/mind/BrainFwd.hpp"
-
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-
 namespace kobble::ui {
+
+class TalkSurroundings;
 
 // The talk window's view model (the context property `talk`): the pet an episode left on a
 // cliffhanger and the two answers the brain offers it, read afresh from the model's copy of the
@@ -19,14 +16,9 @@ class TalkModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    struct Port {
-        // The model's copy of the brain; null before there is a household.
-        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        std::function<void(brain::TalkAnswer)> answer = [](brain::TalkAnswer) {};
-        std::function<void()> close = [] {};
-    };
-
-    explicit TalkModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+    // `surroundings` outlives the view model.
+    explicit TalkModel(TalkSurroundings& surroundings, QObject* parent = nullptr)
+        : QObject(parent), surroundings_(surroundings) {}
 
     int revision() const { return revision_; }
     void refresh();
@@ -42,7 +34,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Port port_;
+    TalkSurroundings& surroundings_;
     int revision_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/visitors/CheckInDays.hpp"
 #include "ui/visitors/CheckInIcon.hpp"
 #include "ui/visitors/VisitorsReads.hpp"
+#include "ui/visitors/VisitorsSurroundings.hpp"
 
 #include <QVariantList>
 
@@ -49,6 +50,8 @@ QVariantMap finaleCard(const brain::Household& household, const episodes::EventC
 
 } // namespace
 
+VisitorsSurroundings::~VisitorsSurroundings() = default;
+
 void VisitorsModel::refresh() {
     ++revision_;
     Q_EMIT changed();
@@ -57,10 +60,10 @@ void VisitorsModel::refresh() {
 QString VisitorsModel::text(const QString& english) const { return qUtf8(content::L(stdUtf8(english))); }
 
 QVariantMap VisitorsModel::stray() const {
-    const brain::Brain* brain = port_.brain();
+    const brain::Brain* brain = visitors_.brain();
     if (!brain) return {{"atDoor", false}};
     const auto& household = brain->household;
-    const content::ContentBundle& content = port_.content();
+    const content::ContentBundle& content = visitors_.content();
     const auto door = visitors::atTheDoor(household, content.strays);
     if (!door) return {{"atDoor", false}};
     const brain::StrayVisit& visit = *door->visit;
@@ -72,7 +75,7 @@ QVariantMap VisitorsModel::stray() const {
             {"arrived", visit.arrived},
             {"line", visitorText(line.value_or(""))},
             {"hint", visitorText(visitors::strayHint(household, *door->stray))},
-            {"timeLeft", visitorText(visitors::timeLeft(visit, port_.now(), port_.calendar()))},
+            {"timeLeft", visitorText(visitors::timeLeft(visit, visitors_.now(), visitors_.calendar()))},
             {"feeds", visit.feeds},
             {"asked", visit.askedToMoveIn},
             {"canFeed", visit.arrived && visit.feeds < 3},
@@ -80,17 +83,16 @@ QVariantMap VisitorsModel::stray() const {
 }
 
 QVariantMap VisitorsModel::event() const {
-    const brain::Brain* brain = port_.brain();
-    auto event = port_.runningEvent();
+    const brain::Brain* brain = visitors_.brain();
+    auto event = visitors_.runningEvent();
     const bool running = event.has_value();
-    if (!event) event = port_.nextEvent();
+    if (!event) event = visitors_.nextEvent();
     if (!brain || !event) return {{"event", false}, {"title", visitorText(content::L("Next event"))}, {"range", QString()}};
     const auto& household = brain->household;
-    const core::Calendar calendar = port_.calendar();
-    const auto& dates = port_.dates;
+    const core::Calendar calendar = visitors_.calendar();
     const core::Date start = event->start;
     const core::Date showDate = calendar.addingDays(start, 5).value_or(start);
-    const std::string language = port_.language();
+    const std::string language = visitors_.language();
     const std::string finale = visitors::inSentence(content::L(event->event.finale.name), language);
 
     QVariantList performers;
@@ -102,11 +104,12 @@ QVariantMap VisitorsModel::event() const {
         {"event", true},
         {"running", running},
         {"title", visitorText(content::L(event->event.name))},
-        {"range", visitorText(dates.monthDay(start) + " \u2013 " + dates.day(calendar.addingDays(start, 7).value_or(start)))},
-        {"showChip", visitorText(content::L(event->event.finale.name) + " \u00B7 " + dates.weekdayDay(showDate))},
+        {"range", visitorText(visitors_.writtenDate(VisitorDate::monthDay, start) + " \u2013 " +
+                              visitors_.writtenDate(VisitorDate::day, calendar.addingDays(start, 7).value_or(start)))},
+        {"showChip", visitorText(content::L(event->event.finale.name) + " \u00B7 " + visitors_.writtenDate(VisitorDate::weekdayDay, showDate))},
         {"performers", performers}};
     if (!running) {
-        shown["heading"] = visitorText(content::L("Starts {date}", {{"date", dates.weekdayMonthDay(start)}}));
+        shown["heading"] = visitorText(content::L("Starts {date}", {{"date", visitors_.writtenDate(VisitorDate::weekdayMonthDay, start)}}));
         shown["body"] = visitorText(content::L("Eight days of rehearsals on your desktop, then {finale}, where you pick the winner.",
                                                {{"finale", finale}}));
         shown["line"] = QString();
@@ -114,45 +117,47 @@ QVariantMap VisitorsModel::event() const {
     }
     const brain::EventProgress* progress = progressOf(household, event->event.id);
     const bool reminded = progress && progress->remindShowNight;
-    shown["heading"] = visitorText(content::L("Rehearsals all week, show on {day}", {{"day", dates.weekday(showDate)}}));
+    shown["heading"] = visitorText(content::L("Rehearsals all week, show on {day}", {{"day", visitors_.writtenDate(VisitorDate::weekday, showDate)}}));
     shown["body"] = visitorText(content::L(
         "Zida practice their acts on your desktop. On {finale} you pick the winner, and everyone remembers who you picked.",
         {{"finale", finale}}));
     shown["reminded"] = reminded;
     shown["remindLabel"] = visitorText(content::L(reminded ? "Reminder set" : "Remind me"));
-    shown["line"] = performers.isEmpty() ? QString() : visitorText(visitors::rehearsalLine(household, port_.content().lines).value_or(""));
+    shown["line"] = performers.isEmpty() ? QString() : visitorText(visitors::rehearsalLine(household, visitors_.content().lines).value_or(""));
     if (progress && !progress->finalists.empty()) shown["finale"] = finaleCard(household, *event, *progress, language);
     return shown;
 }
 
 QVariantMap VisitorsModel::checkIn() const {
-    const brain::Brain* brain = port_.brain();
-    const episodes::EventCalendar* events = port_.eventCalendar();
+    const brain::Brain* brain = visitors_.brain();
+    const episodes::EventCalendar* events = visitors_.eventCalendar();
     if (!brain || !events) return {};
     const auto& household = brain->household;
     const episodes::CheckInService service;
     const bool claimedToday = service.claimedToday(*brain);
     const auto active = events->active(brain->now(), brain->calendar());
-    const core::Date now = port_.now();
-    const core::Calendar calendar = port_.calendar();
-    const std::string language = port_.language();
+    const core::Date now = visitors_.now();
+    const core::Calendar calendar = visitors_.calendar();
+    const std::string language = visitors_.language();
     const auto isRare = [](const std::string& item) { return item.starts_with(episodes::CheckInReward::rarePrefix); };
+    const auto drawn = [this](std::string_view symbol) { return visitors_.hasIcon(symbol); };
 
     QVariantList days;
     for (const auto& day : checkin::days(household, events->everyday(), active, now, calendar)) {
         const bool rare = isRare(day.item);
         const bool finale = active && day.item == active->event.finale.name;
-        const QString header = day.isToday ? visitorText(content::L("TODAY")) : visitorText(port_.dates.weekdayDay(day.date)).toUpper();
+        const QString header = day.isToday ? visitorText(content::L("TODAY"))
+                                           : visitorText(visitors_.writtenDate(VisitorDate::weekdayDay, day.date)).toUpper();
         const std::string label = rare ? content::L("Sparkle") : content::L(day.item);
         std::string frog;
         if (rare) {
-            frog = port_.frogFur(std::string_view(day.item).substr(episodes::CheckInReward::rarePrefix.size()));
+            frog = visitors_.frogFur(std::string_view(day.item).substr(episodes::CheckInReward::rarePrefix.size()));
             if (frog.starts_with('#')) frog.erase(0, 1);
         }
         days.append(QVariantMap{{"index", day.index},
                                 {"header", header},
                                 {"label", visitorText(label)},
-                                {"symbol", visitorText(finale ? "star.fill" : CheckInIcon::symbol(day.item, port_.hasIcon))},
+                                {"symbol", visitorText(finale ? "star.fill" : CheckInIcon::symbol(day.item, drawn))},
                                 {"frog", visitorText(frog)},
                                 {"rare", rare},
                                 {"finale", finale},
@@ -174,7 +179,7 @@ QVariantMap VisitorsModel::checkIn() const {
         const auto index = static_cast<int>(rareDay - items.begin());
         if (rareDay != items.end() && active->dayIndex < index)
             todayLine += content::L(" {day}: Sparkle, a rare golden frog who only visits this week.",
-                                    {{"day", port_.dates.weekday(calendar.addingDays(active->start, index).value_or(now))}});
+                                    {{"day", visitors_.writtenDate(VisitorDate::weekday, calendar.addingDays(active->start, index).value_or(now))}});
     }
 
     QVariantList extras;
@@ -192,23 +197,23 @@ QVariantMap VisitorsModel::checkIn() const {
             {"extrasOpen", household.checkIn.lostAndFoundClaimDay != household.day}};
 }
 
-void VisitorsModel::claimCheckIn() { port_.act(episodes::EngineInput(episodes::input::ClaimCheckIn{})); }
+void VisitorsModel::claimCheckIn() { visitors_.act(episodes::EngineInput(episodes::input::ClaimCheckIn{})); }
 
 void VisitorsModel::claimExtra(const QString& item, int eventIndex) {
-    port_.act(episodes::EngineInput(episodes::input::ClaimExtra{
+    visitors_.act(episodes::EngineInput(episodes::input::ClaimExtra{
         stdUtf8(item), eventIndex < 0 ? std::nullopt : std::optional<std::int64_t>(eventIndex)}));
 }
 
-void VisitorsModel::feed() { port_.act(episodes::EngineInput(episodes::input::FeedStray{})); }
+void VisitorsModel::feed() { visitors_.act(episodes::EngineInput(episodes::input::FeedStray{})); }
 
-void VisitorsModel::acceptStray() { port_.act(episodes::EngineInput(episodes::input::AcceptStray{})); }
+void VisitorsModel::acceptStray() { visitors_.act(episodes::EngineInput(episodes::input::AcceptStray{})); }
 
-void VisitorsModel::shoo() { port_.sendStrayAway(); }
+void VisitorsModel::shoo() { visitors_.sendStrayAway(); }
 
-void VisitorsModel::remindShowNight(bool on) { port_.act(episodes::EngineInput(episodes::input::RemindShowNight{on})); }
+void VisitorsModel::remindShowNight(bool on) { visitors_.act(episodes::EngineInput(episodes::input::RemindShowNight{on})); }
 
 void VisitorsModel::pickFinale(const QString& pet) {
-    if (const auto id = core::Uuid::parse(stdUtf8(pet))) port_.act(episodes::EngineInput(episodes::input::PickFinaleWinner{*id}));
+    if (const auto id = core::Uuid::parse(stdUtf8(pet))) visitors_.act(episodes::EngineInput(episodes::input::PickFinaleWinner{*id}));
 }
 
 } // namespace kobble::ui

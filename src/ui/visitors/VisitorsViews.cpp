@@ -10,6 +10,7 @@
 #include "render/theme/Icons.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/visitors/VisitorsSurroundings.hpp"
 
 #include <QDateTime>
 #include <QLocale>
@@ -23,48 +24,58 @@ namespace kobble::ui {
 namespace {
 
 // A date in the user's locale by a pattern of QLocale's.
-std::function<std::string(core::Date)> written(QString pattern) {
-    return [pattern = std::move(pattern)](core::Date date) {
-        const QDate day = QDateTime::fromMSecsSinceEpoch(std::llround(date.secondsSince1970 * 1000)).toLocalTime().date();
-        return QLocale().toString(day, pattern).toStdString();
-    };
+std::string written(core::Date date, const QString& pattern) {
+    const QDate day = QDateTime::fromMSecsSinceEpoch(std::llround(date.secondsSince1970 * 1000)).toLocalTime().date();
+    return QLocale().toString(day, pattern).toStdString();
+}
+
+QString patternOf(VisitorDate way) {
+    switch (way) {
+    case VisitorDate::monthDay: return QStringLiteral("MMM d");
+    case VisitorDate::day: return QStringLiteral("d");
+    case VisitorDate::weekdayDay: return QStringLiteral("ddd d");
+    case VisitorDate::weekday: return QStringLiteral("dddd");
+    case VisitorDate::weekdayMonthDay: return QStringLiteral("dddd, MMMM d");
+    }
+    return {};
 }
 
 } // namespace
 
-VisitorsModel::Port visitorsPortOf(app::AppModel& model) {
-    const auto brain = app::brainReader(model);
-    return {
-        .brain = brain,
-        .content = [&model]() -> const content::ContentBundle& { return model.content(); },
-        .runningEvent = [&model]() -> std::optional<episodes::EventCalendar::ActiveEvent> {
-            const auto& engine = model.engine();
-            if (!engine) return std::nullopt;
-            return engine->events().active(engine->brain.now(), engine->brain.calendar());
-        },
-        .nextEvent = [&model]() -> std::optional<episodes::EventCalendar::ActiveEvent> {
-            const auto& engine = model.engine();
-            if (!engine) return std::nullopt;
-            return engine->events().next(model.clock()->now(), core::Calendar::current());
-        },
-        .now = [&model] { return model.clock()->now(); },
-        .calendar = [] { return core::Calendar::current(); },
-        .language = [] { return content::Localizer::current()->language; },
-        .act = [&model](const episodes::EngineInput& input) { model.act(input); },
-        .sendStrayAway = [&model] { model.services().cast->sendStrayAway(); },
-        .eventCalendar = [&model]() -> const episodes::EventCalendar* {
-            const auto& engine = model.engine();
-            return engine ? &engine->events() : nullptr;
-        },
-        .frogFur = [&model](std::string_view coat) { return looksOf(model).fur(coat, core::Kind::frog); },
-        .hasIcon = [](std::string_view name) { return render::Icons::has(name); },
-        .dates = {.monthDay = written(QStringLiteral("MMM d")),
-                  .day = written(QStringLiteral("d")),
-                  .weekdayDay = written(QStringLiteral("ddd d")),
-                  .weekday = written(QStringLiteral("dddd")),
-                  .weekdayMonthDay = written(QStringLiteral("dddd, MMMM d"))},
-    };
-}
+// The window over the application model.
+class VisitorsViews::ModelVisitors final : public VisitorsSurroundings {
+public:
+    explicit ModelVisitors(app::AppModel& model) : model_(model) {}
+
+    const brain::Brain* brain() const override { return app::brainIn(model_.engine().get()); }
+    const content::ContentBundle& content() const override { return model_.content(); }
+    std::optional<episodes::EventCalendar::ActiveEvent> runningEvent() const override {
+        const auto& engine = model_.engine();
+        if (!engine) return std::nullopt;
+        return engine->events().active(engine->brain.now(), engine->brain.calendar());
+    }
+    std::optional<episodes::EventCalendar::ActiveEvent> nextEvent() const override {
+        const auto& engine = model_.engine();
+        if (!engine) return std::nullopt;
+        return engine->events().next(model_.clock()->now(), core::Calendar::current());
+    }
+    const episodes::EventCalendar* eventCalendar() const override {
+        const auto& engine = model_.engine();
+        return engine ? &engine->events() : nullptr;
+    }
+    core::Date now() const override { return model_.clock()->now(); }
+    core::Calendar calendar() const override { return core::Calendar::current(); }
+    std::string language() const override { return content::Localizer::current()->language; }
+    std::string writtenDate(VisitorDate way, core::Date date) const override { return written(date, patternOf(way)); }
+    std::string frogFur(std::string_view coat) const override { return looksOf(model_).fur(coat, core::Kind::frog); }
+    bool hasIcon(std::string_view name) const override { return render::Icons::has(name); }
+
+    void act(const episodes::EngineInput& input) override { model_.act(input); }
+    void sendStrayAway() override { model_.services().cast->sendStrayAway(); }
+
+private:
+    app::AppModel& model_;
+};
 
 VisitorPictures::Find visitorLooksOf(const app::AppModel& model) {
     return {.stray = [&model](std::string_view strayId) -> std::optional<render::PetLook> {
@@ -84,11 +95,14 @@ VisitorPictures::Find visitorLooksOf(const app::AppModel& model) {
             }};
 }
 
-VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model) : model_(visitorsPortOf(model)) {
+VisitorsViews::VisitorsViews(WindowRouter& router, app::AppModel& model)
+    : visitors_(std::make_unique<ModelVisitors>(model)), model_(*visitors_) {
     registerWith(router, model_, visitorLooksOf(model));
     engineWatch_ = router.inSight().watch([this] { model_.refresh(); });
     model.watchEngine(engineWatch_);
 }
+
+VisitorsViews::~VisitorsViews() = default;
 
 void VisitorsViews::registerWith(WindowRouter& router, VisitorsModel& model, VisitorPictures::Find pictures) {
     router.provide(QStringLiteral("visitors"), &model);

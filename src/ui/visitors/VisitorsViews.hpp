@@ -20,17 +20,22 @@ class WindowRouter;
 class VisitorsViews {
 public:
     VisitorsViews(WindowRouter& router, app::AppModel& model);
+    ~VisitorsViews();
+    VisitorsViews(const VisitorsViews&) = delete;
+    VisitorsViews& operator=(const VisitorsViews&) = delete;
     // Registers the view, its model and the pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, VisitorsModel& model, VisitorPictures::Find pictures);
 
 private:
+    class ModelVisitors;
+
+    std::unique_ptr<ModelVisitors> visitors_;
     VisitorsModel model_;
     // Every new copy of the household redraws the open window.
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
 
-// The window's port on the application model, and the looks its pictures draw.
-VisitorsModel::Port visitorsPortOf(app::AppModel& model);
+// The looks the window's pictures draw.
 VisitorPictures::Find visitorLooksOf(const app::AppModel& model);
 
 } // namespace kobble::ui

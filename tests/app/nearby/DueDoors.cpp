@@ -8,7 +8,7 @@ void DueDoors::Timer::later(double seconds, std::function<void()> job) {
     jobs.emplace(clock.now().secondsSince1970 + seconds, std::move(job));
 }
 
-Doors DueDoors::doors() { return FakeDoors::doors(*f.clock, timer); }
+Doors DueDoors::doors() { return doorsWith(FakeDoors::doors(), {.timer = &timer}); }
 
 core::Date DueDoors::now() const { return f.clock->now(); }
 

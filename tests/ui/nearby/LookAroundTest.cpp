@@ -1,7 +1,10 @@
-#include "app/glue/cast/NearbyLook.hpp"
 #include "app/services/household/LanMode.hpp"
 #include "core/time/Calendar.hpp"
 #include "ui/fixtures/FakeLookAround.hpp"
+#include "ui/fixtures/FakeLookSection.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
+#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
@@ -37,31 +40,31 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     // The Friends and LAN Mode beside look around do nothing.
     app::Friends household;
     app::LanMode lanMode;
-    bool joined = true;
-    bool online = true;
-    // The invitations handed to the Friends app, which each opened.
-    std::vector<std::string> invitesTaken;
+    test::FakeNearby lanAround{lanMode, now};
+    bool& joined = lanAround.member;
     app::AgeGate::Status age = app::AgeGate::Status::oldEnough;
-    LookScreen screen{{.look = [this]() -> app::LookAround& { return service; },
-                       .now = [] { return now; },
-                       .joined = [this] { return joined; },
-                       .oldEnough = [this] { return age == app::AgeGate::Status::oldEnough; },
-                       .online = [this] { return online; },
-                       .takeInvite = [this](const std::string& code, const std::string& from) {
-                           invitesTaken.push_back(code + " from " + from);
-                       },
-                       .lookOf = [](const app::LookPet& pet) {
-                           return app::nearbyLook({.kind = pet.kind, .coat = pet.coat, .outfit = pet.outfit}, *test::shippedContent());
-                       }},
-                      time.clock()};
-    NearbyScreen lan{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                      .now = [] { return now; },
-                      .joined = [this] { return joined; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                          .now = [] { return now; }}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return lanMode; },
-                       .now = [] { return now; },
-                       .calendar = [] { return core::Calendar::current(); }}};
+    // Joined as LAN Mode's section is, old enough as the age gate answered, online, and strangers'
+    // pets drawn with the shipped content.
+    struct Section final : test::FakeLookSection {
+        const bool& joinedNow;
+        const app::AgeGate::Status& age;
+        Section(app::LookAround& around, const bool& joined, const app::AgeGate::Status& answered)
+            : FakeLookSection(around, KOBBLE_TEST_UNIT::now), joinedNow(joined), age(answered) {
+            connected = true;
+            looks = test::shippedContent().get();
+        }
+        bool joined() const override { return joinedNow; }
+        bool oldEnough() const override { return age == app::AgeGate::Status::oldEnough; }
+    } section{service, joined, age};
+    bool& online = section.connected;
+    // The invitations handed to the Friends app, which each opened.
+    std::vector<std::string>& invitesTaken = section.invitesTaken;
+    LookScreen screen{section, time.clock()};
+    NearbyScreen lan{lanAround};
+    test::FakeNoteWindow noteAround{lanMode, now};
+    NoteWindowModel note{noteAround};
+    test::FakeNotes notesAround{lanMode, now};
+    NotesScreen notes{notesAround};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
                                   .answer = [this](int, int year) {
                                       age = year <= 2010 ? app::AgeGate::Status::oldEnough : app::AgeGate::Status::tooYoung;
@@ -74,6 +77,7 @@ struct LookAround : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen panel{GetParam().appearance, GetParam().rightToLeft};
 
     LookAround() {
+        joined = true;
         NearbyViews::registerWith(panel.router, {lan, note, notes});
         LookScreen::registerWith(panel.router, screen);
         panel.router.provide(QStringLiteral("ageGate"), &ageGate);

@@ -1,7 +1,10 @@
 #include "core/time/Calendar.hpp"
-#include "app/glue/cast/NearbyLook.hpp"
 #include "app/services/household/LookAround.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
+#include "ui/fixtures/FakeLookSection.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
+#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -23,35 +26,32 @@ struct NearbySection : ::testing::TestWithParam<test::ScreenLook> {
     test::HandClock time;
     // Look around beside LAN Mode does nothing.
     app::LookAround noLook;
-    bool joined = true;
     app::AgeGate::Status age = app::AgeGate::Status::oldEnough;
-    std::vector<std::string> copied;
-    bool clipboardTakes = true;
-    std::vector<std::string> notesOpened;
-    NearbyScreen screen{{.lanMode = [this]() -> app::LanMode& { return service; },
-                         .friendsList = [this] { return service.list; },
-                         .now = [] { return now; },
-                         .joined = [this] { return joined; },
-                         .oldEnough = [this] { return age == app::AgeGate::Status::oldEnough; },
-                         .copy = [this](const std::string& text) {
-                             copied.push_back(text);
-                             return clipboardTakes;
-                         },
-                         .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },
-                         .timeOfDay = [](core::Date) { return std::string("14:20"); },
-                         .lookOf = [](const app::SenderPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); }},
-                        time.clock()};
+    // Joined, old enough as the age gate answered, the clipboard taking the code and the room
+    // closing at 14:20.
+    struct SectionNearby final : test::FakeNearby {
+        const app::AgeGate::Status& age;
+        SectionNearby(test::FakeLanMode& lan, const app::AgeGate::Status& answered)
+            : FakeNearby(lan, KOBBLE_TEST_UNIT::now, &lan.list), age(answered) {
+            member = true;
+            clipboardTakes = true;
+            roomCloses = "14:20";
+            looks = test::shippedContent().get();
+        }
+        bool oldEnough() const override { return age == app::AgeGate::Status::oldEnough; }
+    } nearbyAround{service, age};
+    bool& joined = nearbyAround.member;
+    std::vector<std::string>& copied = nearbyAround.copied;
+    bool& clipboardTakes = nearbyAround.clipboardTakes;
+    std::vector<std::string>& notesOpened = nearbyAround.notesOpened;
+    NearbyScreen screen{nearbyAround, time.clock()};
     // The look-around section under LAN Mode's, off.
-    LookScreen lookAround{{.look = [this]() -> app::LookAround& { return noLook; },
-                           .now = [] { return now; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
-                          .friendsList = [this] { return service.list; },
-                          .now = [] { return now; }}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
-                       .friendsList = [this] { return service.list; },
-                       .badge = test::FakeLanMode::badge,
-                       .now = [] { return now; },
-                       .calendar = [] { return core::Calendar::current(); }}};
+    test::FakeLookSection lookSection{noLook, now};
+    LookScreen lookAround{lookSection};
+    test::FakeNoteWindow noteAround{service, now, &service.list};
+    NoteWindowModel note{noteAround};
+    test::FakeNotes notesAround{service, now, &service.list};
+    NotesScreen notes{notesAround};
     social::AgeGateModel ageGate{{.status = [this] { return age; },
                                   .answer = [this](int, int year) {
                                       age = year <= 2010 ? app::AgeGate::Status::oldEnough : app::AgeGate::Status::tooYoung;

@@ -1,8 +1,10 @@
 #include "app/services/household/NearbyNoteWindow.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "core/time/Calendar.hpp"
-#include "app/glue/cast/NearbyLook.hpp"
 #include "ui/fixtures/FakeLanMode.hpp"
+#include "ui/fixtures/FakeNearby.hpp"
+#include "ui/fixtures/FakeNoteWindow.hpp"
+#include "ui/fixtures/FakeNotes.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
@@ -28,28 +30,20 @@ struct NoteWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::HandClock time;
     test::FakeLanMode service;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    bool online = true;
-    std::vector<std::string> invitesTaken;
-    std::vector<std::string> notesOpened;
-    NearbyScreen nearby{{.lanMode = [this]() -> app::LanMode& { return service; },
-                         .friendsList = [this] { return service.list; },
-                         .now = [] { return now; }}};
-    NoteWindowModel note{{.lanMode = [this]() -> app::LanMode& { return service; },
-                          .friendsList = [this] { return service.list; },
-                          .now = [] { return now; },
-                          .isOnline = [this] { return online; },
-                          .lookOf = [](const app::SenderPet& pet) { return app::nearbyLook(pet, *test::shippedContent()); },
-                          .closeWindow = [this] { screen.router.close(std::string(NoteWindowModel::window)); },
-                          .takeInvite = [this](const std::string& code, const std::string& from) { invitesTaken.push_back(code + " from " + from); },
-                          .openNotes = [this](const std::string& friendID) { notesOpened.push_back(friendID); },
-                          .clock = time.clock()}};
-    NotesScreen notes{{.lanMode = [this]() -> app::LanMode& { return service; },
-                       .friendsList = [this] { return service.list; },
-                       .badge = test::FakeLanMode::badge,
-                       .now = [] { return now; },
-                       .calendar = [] { return core::Calendar::current(); }}};
+    test::FakeNearby nearbyAround{service, now, &service.list};
+    NearbyScreen nearby{nearbyAround};
+    test::FakeNoteWindow noteAround{service, now, &service.list};
+    bool& online = noteAround.online;
+    std::vector<std::string>& invitesTaken = noteAround.invitesTaken;
+    std::vector<std::string>& notesOpened = noteAround.notesOpened;
+    NoteWindowModel note{noteAround, time.clock()};
+    test::FakeNotes notesAround{service, now, &service.list};
+    NotesScreen notes{notesAround};
 
     NoteWindow() {
+        online = true;
+        noteAround.looks = test::shippedContent().get();
+        noteAround.router = &screen.router;
         NearbyViews::registerWith(screen.router, {nearby, note, notes});
         screen.router.provideImages(QLatin1String(PetPortraits::id), [] { return new PetPortraits([](std::string_view) { return std::nullopt; }); });
         service.on = true;

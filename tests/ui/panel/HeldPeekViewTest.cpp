@@ -1,3 +1,4 @@
+#include "ui/fixtures/FakeHeldPeek.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
@@ -21,16 +22,14 @@ TEST(HeldPeekView, ShowsTheItemUntilItIsNoLongerHeld) {
     note.title = "Shopping";
     note.text = "Oat milk, lemons, the good bread";
     note.detail = "6 words";
-    std::vector<app::HeldItem> held{note};
-    std::vector<core::Uuid> takenBack;
-    int closes = 0;
-    HeldPeekModel peek({.items = [&] { return held; },
-                        .petName = [](const core::Uuid&) { return std::string("Miso"); },
-                        .takeBack = [&](const core::Uuid& item) { takenBack.push_back(item); },
-                        .close = [&] {
-                            ++closes;
-                            p.router.close(std::string(HeldPeekModel::window));
-                        }});
+    test::FakeHeldPeek peekAround;
+    peekAround.held = {note};
+    peekAround.holder = "Miso";
+    peekAround.router = &p.router;
+    std::vector<app::HeldItem>& held = peekAround.held;
+    const std::vector<core::Uuid>& takenBack = peekAround.takenBack;
+    const int& closes = peekAround.closes;
+    HeldPeekModel peek(peekAround);
     p.router.provide(QStringLiteral("heldPeek"), &peek);
     p.router.registerView("HeldPeekView", PanelViews::view(QStringLiteral("panel/HeldPeek.qml")));
 

@@ -25,7 +25,7 @@ struct Modelled {
     test::HomeWorld world;
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    PanelModel model{world.port(), router};
+    PanelModel model{world.panel(), router};
 };
 
 QStringList titles(const QVariantList& list, const char* key = "title") {
@@ -226,11 +226,15 @@ TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
         void refreshStatusIcon() override { ++icons; }
     } shell(icons);
     app::ZidaReturn zidaReturn(stage, clock, glue, shell);
-    PanelModel::Port port = m.world.port();
-    port.residentStatus = [] { return std::string("Biscuit is napping"); };
-    port.backAt = [&] { return zidaReturn.backAt(); };
-    port.forgetReturn = [&] { zidaReturn.forget(); };
-    PanelModel model(std::move(port), m.router);
+    // The panel reads the return from the stage's ZidaReturn.
+    struct Returning final : test::WorldPanel {
+        app::ZidaReturn& zidaReturn;
+        Returning(test::HomeWorld& world, app::ZidaReturn& away) : WorldPanel(world), zidaReturn(away) {}
+        std::string residentStatus() const override { return "Biscuit is napping"; }
+        std::optional<core::Date> backAt() const override { return zidaReturn.backAt(); }
+        void forgetReturn() override { zidaReturn.forget(); }
+    } panel(m.world, zidaReturn);
+    PanelModel model(panel, m.router);
 
     zidaReturn.hideAWhile();
     EXPECT_TRUE(model.putAway());

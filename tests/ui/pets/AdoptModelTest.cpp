@@ -14,7 +14,7 @@ using test::PetsWorld;
 
 TEST(Adopt, TheCastLeavesOutEveryStartingPetThatLivesHere) {
     PetsWorld world;
-    AdoptModel model(world.port());
+    AdoptModel model(world.surroundings());
     const QVariantList cast = model.cast();
     const auto& starting = world.engine->brain.content->zida.zida;
     ASSERT_EQ(cast.size(), static_cast<qsizetype>(starting.size()) - 10) << "the pet on vacation is left out too";
@@ -33,7 +33,7 @@ TEST(Adopt, KindsAndCoatsAreNamedInTheChosenLanguage) {
     const test::ShippedLanguage german("de");
     const auto texts = content::Translations::load(KOBBLE_SOURCE_DIR "/content", "de");
     PetsWorld world;
-    AdoptModel model(world.port());
+    AdoptModel model(world.surroundings());
     EXPECT_EQ(model.kinds().front().toMap()["name"].toString().toStdString(), "Katze");
     const QVariantList coats = model.coats("cat");
     ASSERT_FALSE(coats.isEmpty());
@@ -44,7 +44,7 @@ TEST(Adopt, KindsAndCoatsAreNamedInTheChosenLanguage) {
 
 TEST(Adopt, KindsComeInTheirOrderWithTheirFirstCoat) {
     PetsWorld world;
-    AdoptModel model(world.port());
+    AdoptModel model(world.surroundings());
     const QVariantList kinds = model.kinds();
     ASSERT_EQ(kinds.size(), 18);
     EXPECT_EQ(kinds.front().toMap()["kind"].toString(), "cat");
@@ -57,7 +57,7 @@ TEST(Adopt, KindsComeInTheirOrderWithTheirFirstCoat) {
 
 TEST(Adopt, TheNoteNamesWhoMovedIn) {
     PetsWorld world;
-    AdoptModel model(world.port());
+    AdoptModel model(world.surroundings());
     const std::pair<std::string, std::string> trims[] = {{"  Bo  ", "Bo"}, {"\tBo\u00A0", "Bo"}, {"   ", ""}, {"Bo\n", "Bo\n"}};
     for (const auto& [typed, trimmed] : trims) EXPECT_EQ(trimmedName(typed), trimmed);
     EXPECT_EQ(model.adopt("cat", "", "   "), "Cat") << "no name: the kind's";

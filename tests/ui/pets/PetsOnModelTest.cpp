@@ -5,6 +5,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/fixtures/StillStage.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/profile/ProfileModel.hpp"
@@ -31,7 +32,9 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     app::AppModel& model = f.started(8);
     ASSERT_TRUE(model.engine());
     app::Vacations vacations;
-    AdoptModel adoption(petsPortOf(model, vacations, {}));
+    test::StillStage offstage;
+    ModelPets pets(model, vacations, offstage);
+    AdoptModel adoption(pets);
 
     EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
     f.settle();
@@ -41,7 +44,7 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     EXPECT_TRUE(bo->status.is<brain::PetStatus::Out>()) << "a new pet comes straight out";
 
     const content::DefaultPetDefinition starter{.id = "zida.pip", .name = "Pip", .kind = "cat", .coat = "", .traits = {}, .line = ""};
-    petsPortOf(model, vacations, {}).adoptTemplate(starter);
+    pets.adoptTemplate(starter);
     f.settle();
     const brain::Pet* joined = named(model, "Pip");
     ASSERT_NE(joined, nullptr);
@@ -63,7 +66,9 @@ TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
     app::Vacations vacations;
-    ProfileModel profiles(petsPortOf(*l.f.model, vacations, {}), router);
+    test::StillStage offstage;
+    ModelPets pets(*l.f.model, vacations, offstage);
+    ProfileModel profiles(pets, router);
     const QString leaver = QString::fromStdString(l.leaver.text());
     const auto row = [&](const core::Uuid& pet) {
         profiles.refresh();

@@ -7,6 +7,7 @@
 #include "ui/atlas/AtlasViews.hpp"
 #include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/fixtures/StillStage.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/pets/ModelLooks.hpp"
 #include "ui/phones/PhonesViews.hpp"
@@ -135,7 +136,8 @@ TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
     WindowRouter& router = routed.router;
     test::InSightWindow open(router);
     app::Vacations vacations;
-    PetsViews views(router, model, vacations, {});
+    test::StillStage offstage;
+    PetsViews views(router, model, vacations, offstage);
     const auto& zida = model.engine()->brain.household.zida;
     const QString away = QString::fromStdString(zida[0].id.text());
     const QString home = QString::fromStdString(zida[1].id.text());

@@ -4,6 +4,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "render/theme/Icons.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/fixtures/FakeVisitors.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/visitors/CheckInDays.hpp"
@@ -25,50 +26,28 @@ content::LineEntry line(std::string text) { return content::LineEntry{.text = st
 
 // A household whose stray and event the tests set by hand, over content with two strays and the
 // window's line pools; what the window asked of the model is noted.
-struct VisitorsDesk {
-    brain::testing::BrainFixture f;
+struct VisitorsDesk : test::FakeVisitors {
     core::Uuid miso = f.add("Miso");
     core::Uuid pip = f.add("Pip", {"sneaky"});
     core::Uuid bo = f.add("Bo", {"sneaky"});
-    content::ContentBundle content = *brain::testing::testContent();
-    core::Date now = inBerlin(2026, 3, 28, 18, 0, 1);
-    std::optional<episodes::EventCalendar::ActiveEvent> running;
-    std::optional<episodes::EventCalendar::ActiveEvent> next;
-    std::string language = "en";
-    std::vector<std::string> asked;
-    episodes::EventCalendar events{
-        content::EventCatalog{.everyday = {"Sunglasses", "Whisk", "Top hat", "Mystery guest", "Scarf", "Ribbon", "Treat pack"}},
-        episodes::EventCalendar::householdAnchor};
-    VisitorsModel model{port()};
+    VisitorsModel model{*this};
 
     VisitorsDesk() {
-        content.strays.strays = {{.id = "stray.fig", .name = "Fig", .kind = "dog", .fur = "#C8873A", .pronoun = "she"},
-                                 {.id = "stray.odd", .name = "Odd", .kind = "unicorn", .fur = "#9A8F86", .pronoun = "xe"}};
-        content.lines.pools["stray.arrive"] = {line("Hello? Anyone home?"), line("Is this the snack house?")};
-        content.lines.pools["stray.fed"] = {line("Crunchy.")};
-        content.lines.pools["rehearsal.practice"] = {line("Five, six, seven, eight!")};
+        shown.strays.strays = {{.id = "stray.fig", .name = "Fig", .kind = "dog", .fur = "#C8873A", .pronoun = "she"},
+                               {.id = "stray.odd", .name = "Odd", .kind = "unicorn", .fur = "#9A8F86", .pronoun = "xe"}};
+        shown.lines.pools["stray.arrive"] = {line("Hello? Anyone home?"), line("Is this the snack house?")};
+        shown.lines.pools["stray.fed"] = {line("Crunchy.")};
+        shown.lines.pools["rehearsal.practice"] = {line("Five, six, seven, eight!")};
         f.brain.household.day = 10;
-    }
-    VisitorsModel::Port port() {
-        return {.brain = [this] { return &f.brain; },
-                .content = [this]() -> const content::ContentBundle& { return content; },
-                .runningEvent = [this] { return running; },
-                .nextEvent = [this] { return next; },
-                .now = [this] { return now; },
-                .calendar = [] { return berlin(); },
-                .language = [this] { return language; },
-                .act = [this](const episodes::EngineInput& input) {
-                    asked.push_back(std::visit([](const auto& c) { return std::string(c.tag); }, input.asVariant()));
-                },
-                .sendStrayAway = [this] { asked.emplace_back("shoo"); },
-                .eventCalendar = [this] { return &events; },
-                .frogFur = [](std::string_view coat) { return std::string(coat == "frog.sparkle" ? "#E8C547" : "#000000"); },
-                .hasIcon = [](std::string_view name) { return render::Icons::has(name); },
-                .dates = {.monthDay = [](core::Date d) { return "M" + std::to_string(static_cast<int>(berlin().localSeconds(d) / 86400) % 1000); },
-                          .day = [](core::Date d) { return "D" + std::to_string(static_cast<int>(berlin().localSeconds(d) / 86400) % 1000); },
-                          .weekdayDay = [](core::Date) { return std::string("Thu 2"); },
-                          .weekday = [](core::Date) { return std::string("Thursday"); },
-                          .weekdayMonthDay = [](core::Date) { return std::string("Saturday, March 28"); }}};
+        events = episodes::EventCalendar{
+            content::EventCatalog{.everyday = {"Sunglasses", "Whisk", "Top hat", "Mystery guest", "Scarf", "Ribbon", "Treat pack"}},
+            episodes::EventCalendar::householdAnchor};
+        at = inBerlin(2026, 3, 28, 18, 0, 1);
+        zone = berlin();
+        ourIcons = true;
+        frogFurs = {{"frog.sparkle", "#E8C547"}};
+        dates = {{VisitorDate::weekdayDay, "Thu 2"}, {VisitorDate::weekday, "Thursday"},
+                 {VisitorDate::weekdayMonthDay, "Saturday, March 28"}};
     }
     brain::StrayVisit& visit(std::string stray = "stray.fig") {
         f.brain.household.stray = brain::StrayVisit{.strayID = std::move(stray), .arrivesAt = inBerlin(2026, 3, 28, 9, 0), .arrived = true};
@@ -166,9 +145,9 @@ TEST(VisitorsModel, TheEventShowsItsRehearsalsReminderAndFinaleOrTheNextToCome) 
     EXPECT_EQ(event["line"].toString(), "Five, six, seven, eight!");
     EXPECT_EQ(event["remindLabel"].toString(), "Remind me");
     EXPECT_FALSE(event.contains("finale")) << "no finalists yet";
-    d.language = "de";
+    d.languageCode = "de";
     EXPECT_NE(d.model.event()["body"].toString().indexOf("Grand Tasting"), -1) << "German keeps the capitals";
-    d.language = "en";
+    d.languageCode = "en";
 
     d.f.brain.household.events["bake"] = brain::EventProgress{.eventID = "bake", .finalists = {d.pip, d.miso}, .remindShowNight = true};
     event = d.model.event();
@@ -267,7 +246,7 @@ TEST(VisitorsModel, TheCheckInCardShowsTodaysRewardTheStreakAndTheLostAndFound) 
     const QVariantList extras = card["extras"].toList();
     ASSERT_EQ(extras.size(), 1);
     EXPECT_EQ(extras[0].toMap()["index"].toInt(), -1);
-    d.language = "de";
+    d.languageCode = "de";
     EXPECT_EQ(d.model.checkIn()["todayLine"].toString(), "Today: Treat pack.") << "German keeps the capitals";
     d.f.brain.household.checkIn.lostAndFoundClaimDay = d.f.brain.household.day;
     EXPECT_FALSE(d.model.checkIn()["extrasOpen"].toBool()) << "one extra claim a day";

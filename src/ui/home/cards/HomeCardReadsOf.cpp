@@ -76,7 +76,7 @@ std::optional<std::string> bringBackDescription(const app::HeldItem& item, const
     return std::nullopt;
 }
 
-HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& stage, core::Date now, HomeClock clock) {
+HomeCardReads homeCardReads(const app::AppModel& model, const HomeStage& stage, core::Date now, HomeClock clock) {
     const auto& services = model.services();
     const signals::SignalSnapshot snapshot = services.hub->snapshot();
     const app::Helpers::HomeGlance glance = services.helpers->homeGlance();
@@ -100,13 +100,13 @@ HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& st
         next.dueSoon = school->dueSoon;
     }
     next.nowShowing = services.stageHooks->shows().nowShowing();
-    if (stage.showNight) next.planned = showNightRow(model.content().shows, stage.showNight());
+    next.planned = showNightRow(model.content().shows, stage.showNight());
 
     auto& attention = reads.attention;
-    if (stage.oppHere) attention.oppName = stage.oppHere();
+    attention.oppName = stage.oppHere();
     for (const app::PermissionNeed need : model.pendingPermissions()) attention.pendingPermissions.push_back(app::title(need));
-    if (stage.freshMoment) attention.freshMoment = stage.freshMoment();
-    if (stage.buildCount) attention.buildCount = stage.buildCount();
+    attention.freshMoment = stage.freshMoment();
+    attention.buildCount = stage.buildCount();
 
     auto& holding = reads.holding;
     holding.awakeNote = services.helpers->awakeNote();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/home/cards/HomeCards.hpp"
-#include "ui/home/cards/HomeStageReads.hpp"
+#include "ui/home/cards/HomeStage.hpp"
 
 #include <functional>
 #include <optional>
@@ -14,7 +14,7 @@ class AppModel;
 namespace kobble::ui {
 
 // The home cards' reads of the model as it is at `now`.
-HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& stage, core::Date now, HomeClock clock);
+HomeCardReads homeCardReads(const app::AppModel& model, const HomeStage& stage, core::Date now, HomeClock clock);
 
 // When a held item comes back, in words ("at 15:00", "when your focus ends"); none without a rule.
 std::optional<std::string> bringBackDescription(const app::HeldItem& item, const HomeClock& clock);

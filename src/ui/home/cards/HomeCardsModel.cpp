@@ -5,6 +5,7 @@
 
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "ui/home/cards/HomeCardsSurroundings.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QVariantList>
@@ -34,19 +35,21 @@ QVariantMap pet(const HomePet& pet) { return {{"id", q(pet.id.text())}, {"name",
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(Port port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {}
+HomeCardsSurroundings::~HomeCardsSurroundings() = default;
+
+HomeCardsModel::HomeCardsModel(HomeCardsSurroundings& surroundings, WindowRouter& router, QObject* parent)
+    : QObject(parent), surroundings_(surroundings), router_(router) {}
 
 void HomeCardsModel::refresh() {
-    cards_ = homeCards(port_.reads());
+    cards_ = homeCards(surroundings_.reads());
     ++revision_;
     Q_EMIT changed();
 }
 
 void HomeCardsModel::change(const std::function<void(app::AppSettings&)>& edit) {
-    app::AppSettings settings = port_.reads().quick.settings;
+    app::AppSettings settings = surroundings_.reads().quick.settings;
     edit(settings);
-    port_.store(std::move(settings));
+    surroundings_.store(std::move(settings));
     refresh();
 }
 
@@ -175,19 +178,19 @@ void HomeCardsModel::openApp(const QString& app) {
     if (const auto found = core::enumFromId<PanelApp>(app.toStdString())) router_.openApp(*found);
 }
 
-void HomeCardsModel::respondToOpp(int response) { port_.respondToOpp(response); }
+void HomeCardsModel::respondToOpp(int response) { surroundings_.respondToOpp(response); }
 
 void HomeCardsModel::finishPermissions() { router_.door().open(app::windows::Permissions{}); }
 
-void HomeCardsModel::saveMoment() { port_.saveMoment(); }
+void HomeCardsModel::saveMoment() { surroundings_.saveMoment(); }
 
 void HomeCardsModel::dismissMoment() {
-    port_.dismissMoment();
+    surroundings_.dismissMoment();
     refresh();
 }
 
 void HomeCardsModel::packAway() {
-    port_.packAway();
+    surroundings_.packAway();
     refresh();
 }
 
@@ -196,52 +199,52 @@ void HomeCardsModel::letter(const QString& pet) {
 }
 
 void HomeCardsModel::letOut(const QString& pet) {
-    if (const auto id = uuid(pet)) port_.letOut(*id);
+    if (const auto id = uuid(pet)) surroundings_.letOut(*id);
 }
 
 void HomeCardsModel::sayGoodbye(const QString& pet) {
-    if (const auto id = uuid(pet)) port_.sayGoodbye(*id);
+    if (const auto id = uuid(pet)) surroundings_.sayGoodbye(*id);
     refresh();
 }
 
 void HomeCardsModel::letStay(const QString& pet) {
-    if (const auto id = uuid(pet)) port_.letStay(*id);
+    if (const auto id = uuid(pet)) surroundings_.letStay(*id);
     refresh();
 }
 
 void HomeCardsModel::readPostcard() {
-    port_.readPostcard();
+    surroundings_.readPostcard();
 }
 
-void HomeCardsModel::acceptStray() { port_.actEngine(episodes::EngineInput{episodes::input::AcceptStray{}}); }
+void HomeCardsModel::acceptStray() { surroundings_.actEngine(episodes::EngineInput{episodes::input::AcceptStray{}}); }
 
-void HomeCardsModel::sendStrayAway() { port_.sendStrayAway(); }
+void HomeCardsModel::sendStrayAway() { surroundings_.sendStrayAway(); }
 
 void HomeCardsModel::answerLoan(const QString& belonging, const QString& choice) {
     const auto id = uuid(belonging);
     const auto answer = core::enumFromId<brain::LoanChoice>(choice.toStdString());
-    if (id && answer) port_.answerLoan(*id, *answer);
+    if (id && answer) surroundings_.answerLoan(*id, *answer);
 }
 
 void HomeCardsModel::letItSleep() {
-    port_.letItSleep();
+    surroundings_.letItSleep();
     refresh();
 }
 
 void HomeCardsModel::held(const QString& action, const QString& item) {
     const auto id = uuid(item);
     if (!id) return;
-    if (action == QLatin1String("takeBack")) port_.takeBack(*id);
-    else if (action == QLatin1String("open")) port_.openHeld(*id);
-    else if (action == QLatin1String("reveal")) port_.reveal(*id);
-    else if (action == QLatin1String("letGo")) port_.letGo(*id);
+    if (action == QLatin1String("takeBack")) surroundings_.takeBack(*id);
+    else if (action == QLatin1String("open")) surroundings_.openHeld(*id);
+    else if (action == QLatin1String("reveal")) surroundings_.reveal(*id);
+    else if (action == QLatin1String("letGo")) surroundings_.letGo(*id);
     refresh();
 }
 
 void HomeCardsModel::setChaos(const QString& level) {
     // The household's own: the brain changes it and the dial follows the next engine copy.
     if (const auto chosen = core::enumFromId<brain::ChaosLevel>(level.toStdString())) {
-        port_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
+        surroundings_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
     }
 }
 
@@ -261,7 +264,7 @@ void HomeCardsModel::setVolume(double volume) {
 }
 
 void HomeCardsModel::volumeReleased() {
-    if (port_.reads().quick.settings.soundsOn) port_.previewVolume();
+    if (surroundings_.reads().quick.settings.soundsOn) surroundings_.previewVolume();
 }
 
 void HomeCardsModel::setTalking(bool on) {
@@ -289,33 +292,33 @@ void HomeCardsModel::setVisitors(const QString& style) {
 }
 
 void HomeCardsModel::quiet() {
-    port_.quiet();
+    surroundings_.quiet();
     refresh();
 }
 
 void HomeCardsModel::starterTask(const QString& task) {
     const auto chosen = core::enumFromId<app::StarterTask>(task.toStdString());
     if (!chosen) return;
-    const auto held = port_.reads().holding.held;
+    const auto held = surroundings_.reads().holding.held;
     switch (*chosen) {
     case app::StarterTask::pet:
     case app::StarterTask::toss:
-        if (const auto pet = firstOut()) port_.showHint(*pet);
+        if (const auto pet = firstOut()) surroundings_.showHint(*pet);
         break;
     case app::StarterTask::surprise:
-        port_.completeStarter(*chosen);
-        port_.surprise();
+        surroundings_.completeStarter(*chosen);
+        surroundings_.surprise();
         break;
     case app::StarterTask::remind: router_.door().open(app::windows::QuickInput{"remind"}); break;
-    case app::StarterTask::checkin: port_.actEngine(episodes::EngineInput{episodes::input::ClaimCheckIn{}}); break;
+    case app::StarterTask::checkin: surroundings_.actEngine(episodes::EngineInput{episodes::input::ClaimCheckIn{}}); break;
     case app::StarterTask::open:
         if (!held.empty()) {
-            port_.openHeld(held.front().id);
+            surroundings_.openHeld(held.front().id);
             break;
         }
         [[fallthrough]];
     case app::StarterTask::hold:
-    case app::StarterTask::later: port_.askForNote(); break;
+    case app::StarterTask::later: surroundings_.askForNote(); break;
     }
     refresh();
 }
@@ -342,7 +345,7 @@ void HomeCardsModel::showProfile(const QString& pet) {
 }
 
 void HomeCardsModel::bringOut(const QString& pet) {
-    if (const auto id = uuid(pet)) port_.toggleOut(*id);
+    if (const auto id = uuid(pet)) surroundings_.toggleOut(*id);
     refresh();
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "app/services/household/HouseholdLife.hpp"
-#include "brain/mind/BrainInput.hpp"
-#include "brain/mind/reports/LoanTerms.hpp"
-#include "episodes/engine/EngineInput.hpp"
 #include "ui/home/cards/HomeCards.hpp"
 
 #include <QObject>
@@ -14,53 +10,21 @@
 
 namespace kobble::ui {
 
+class HomeCardsSurroundings;
 class WindowRouter;
 
 // The home page's cards for QML (the context property `cards`): live now, up next, the cards that
 // ask for an answer, holding and staying awake, quick settings, getting started and out now, read
-// afresh at each refresh; their buttons go to the model through the port and to the windows
-// through the router. Bindings name `revision`, which moves at every refresh. Main thread only.
+// afresh at each refresh; their buttons go to the household and the stage through
+// `HomeCardsSurroundings` and to the windows through the router. Bindings name `revision`, which
+// moves at every refresh. Main thread only.
 class HomeCardsModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    using Pet = std::function<void(const core::Uuid&)>;
-    struct Port {
-        std::function<HomeCardReads()> reads;
-        std::function<void(app::AppSettings)> store;
-        std::function<void(brain::BrainInput)> act = [](brain::BrainInput) {};
-        std::function<void(episodes::EngineInput)> actEngine = [](episodes::EngineInput) {};
-        Pet letOut = [](const core::Uuid&) {};
-        Pet takeBack = [](const core::Uuid&) {};
-        Pet openHeld = [](const core::Uuid&) {};
-        Pet reveal = [](const core::Uuid&) {};
-        Pet letGo = [](const core::Uuid&) {};
-        Pet toggleOut = [](const core::Uuid&) {};
-        Pet showHint = [](const core::Uuid&) {};
-        // A farewell: played once more, or the pet stays after all.
-        Pet sayGoodbye = [](const core::Uuid&) {};
-        Pet letStay = [](const core::Uuid&) {};
-        // The due postcard shown, and marked so.
-        std::function<void()> readPostcard = [] {};
-        std::function<void()> letItSleep = [] {};
-        // The stray waves goodbye on the desktop and leaves.
-        std::function<void()> sendStrayAway = [] {};
-        std::function<void()> packAway = [] {};
-        std::function<void()> saveMoment = [] {};
-        std::function<void()> dismissMoment = [] {};
-        // The quiet chip: away for half an hour, or back at once.
-        std::function<void()> quiet = [] {};
-        std::function<void()> askForNote = [] {};
-        std::function<void()> surprise = [] {};
-        // The slider let go: a pop at the new volume, kept in the replay whether or not it sounds.
-        std::function<void()> previewVolume = [] {};
-        std::function<void(int)> respondToOpp = [](int) {}; // shoo, spray, call everyone
-        std::function<void(app::StarterTask)> completeStarter = [](app::StarterTask) {};
-        std::function<void(const core::Uuid&, brain::LoanChoice)> answerLoan = [](const core::Uuid&, brain::LoanChoice) {};
-    };
-
-    HomeCardsModel(Port port, WindowRouter& router, QObject* parent = nullptr);
+    // `surroundings` outlives the view model.
+    HomeCardsModel(HomeCardsSurroundings& surroundings, WindowRouter& router, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
     const HomeCards& current() const { return cards_; }
@@ -127,7 +91,7 @@ private:
     void change(const std::function<void(app::AppSettings&)>& edit);
     std::optional<core::Uuid> firstOut() const;
 
-    Port port_;
+    HomeCardsSurroundings& surroundings_;
     WindowRouter& router_;
     HomeCards cards_;
     int revision_ = 0;

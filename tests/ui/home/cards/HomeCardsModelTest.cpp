@@ -12,6 +12,7 @@
 #include "ui/fixtures/InSightWindow.hpp"
 #include "ui/fixtures/LeavingModel.hpp"
 #include "ui/fixtures/RoutedDoor.hpp"
+#include "ui/fixtures/StillStage.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -32,7 +33,9 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     ASSERT_TRUE(model.engine());
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(homeCardsPortOf(model), router);
+    test::StillStage offstage;
+    ModelHomeCards home(model, offstage);
+    HomeCardsModel cards(home, router);
     cards.refresh();
     EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Default"));
 
@@ -79,7 +82,9 @@ TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell
     const QString id = QString::fromStdString(l.leaver.text());
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(homeCardsPortOf(*l.f.model), router);
+    test::StillStage offstage;
+    ModelHomeCards home(*l.f.model, offstage);
+    HomeCardsModel cards(home, router);
     const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
     EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.");
     ASSERT_TRUE(card().value("canSayGoodbye").toBool());
@@ -123,9 +128,9 @@ TEST(HomeCardsModel, TheFarewellAndPostcardCardsGoOnceTheBrainHasAnswered) {
         render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en",
         nullptr, render::AppearanceChoice::light);
     const app::HouseholdSport sport(model);
-    PanelViews views(
-        {.router = router, .model = model,
-                      .scores = sport.scores, .theme = theme, .reduceMotion = [] { return false; }});
+    test::StillStage offstage;
+    PanelViews views({.router = router, .model = model, .scores = sport.scores, .theme = theme,
+                      .reduceMotion = [] { return false; }, .stage = offstage});
     HomeCardsModel& cards = views.cards();
     cards.refresh();
     ASSERT_TRUE(cards.attention().contains("farewell"));
@@ -147,7 +152,7 @@ TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
     world.cards.pets = {{miso, "Miso", HomePet::Where::out}};
     test::RoutedDoor routed;
     WindowRouter& router = routed.router;
-    HomeCardsModel cards(world.cardsPort(), router);
+    HomeCardsModel cards(world.homeCards(), router);
     cards.refresh();
 
     cards.starterTask(QStringLiteral("pet"));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/panel/PanelSurroundings.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+class AppModel;
+class ScoresModel;
+}
+
+namespace kobble::ui {
+
+class PanelStage;
+
+// The panel over the application model, the scores (the home grid's sports tile) and what the
+// program's stage lends it; `quit` ends the program.
+class ModelPanel final : public PanelSurroundings {
+public:
+    ModelPanel(app::AppModel& model, const app::ScoresModel& scores, std::optional<std::string> domain,
+               std::function<void()> quit, PanelStage& stage);
+
+    HomeReads reads() const override;
+    void store(app::AppSettings settings) override;
+    std::optional<PanelResident> resident() const override;
+    std::string residentStatus() const override;
+    std::optional<core::Date> backAt() const override;
+    void forgetReturn() override;
+    std::optional<std::string> storageError() const override;
+    void saveNow() override;
+    void brb() override;
+    bool isPutAway() const override;
+    void setPutAway(bool away) override;
+    void quit() override;
+    void announce(const std::string& text, int priority) override;
+    std::string domain() const override;
+    std::string version() const override;
+    std::string build() const override;
+
+private:
+    app::AppModel& model_;
+    const app::ScoresModel& scores_;
+    std::string domain_;
+    std::function<void()> quit_;
+    PanelStage& stage_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "brain/mind/BrainFwd.hpp"
+#include "core/Uuid.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::app {
+struct AppSettings;
+}
+namespace kobble::brain {
+enum class LoanChoice;
+}
+namespace kobble::content {
+struct Belonging;
+}
+namespace kobble::episodes {
+struct Episode;
+}
+
+namespace kobble::ui {
+
+// Which case answers a late loan offers.
+struct LoanCases {
+    bool officer = false;
+    bool judge = false;
+};
+
+// What the story app reads of the household and where its answers go. Each call is made on the
+// main thread and reads anew. The story's views fill it over the application model
+// (`StoryViews`).
+class StorySurroundings {
+public:
+    virtual ~StorySurroundings();
+
+    // The model's copy of the brain; null before there is a household.
+    virtual const brain::Brain* brain() const = 0;
+    // The last episode, else the sample cast from the present pets; none with neither.
+    virtual std::optional<episodes::Episode> episode() const = 0;
+    virtual const app::AppSettings& settings() const = 0;
+    // Stores the settings whole and applies what changed.
+    virtual void setSettings(app::AppSettings settings) = 0;
+    virtual void act(const brain::BrainInput& input) = 0;
+    // The episode's recap, its share sheet (the last episode's, or none) and the household window.
+    virtual void watch(const episodes::Episode& episode) = 0;
+    virtual void share(std::optional<core::Uuid> episode) = 0;
+    virtual void openHousehold() = 0;
+    // Whether the belongings catalogue knows the item, and its name in English.
+    virtual std::optional<std::string> itemName(std::string_view item) const = 0;
+    // The overdue sentence of a loan that waits for an answer; none when it cannot be made.
+    virtual std::optional<std::string> loanFact(const content::Belonging& thing) const = 0;
+    virtual LoanCases loanCases(const content::Belonging& thing) const = 0;
+    virtual void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) = 0;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/time/Calendar.hpp"
+#include "core/time/Date.hpp"
+#include "episodes/calendar/EventCalendar.hpp"
+#include "episodes/engine/EngineInput.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::brain {
+class Brain;
+}
+namespace kobble::content {
+struct ContentBundle;
+}
+
+namespace kobble::ui {
+
+// The ways the visitors window writes a date.
+enum class VisitorDate {
+    monthDay,        // "Mar 28"
+    day,             // "4"
+    weekdayDay,      // "Thu 2"
+    weekday,         // "Thursday"
+    weekdayMonthDay, // "Thursday, April 2"
+};
+
+// What the visitors window reads of the household and how it changes it. Each call is made on
+// the main thread and reads anew. The visitors' views fill it over the application model
+// (`VisitorsViews`).
+class VisitorsSurroundings {
+public:
+    virtual ~VisitorsSurroundings();
+
+    // The model's copy of the brain; null before there is a household.
+    virtual const brain::Brain* brain() const = 0;
+    virtual const content::ContentBundle& content() const = 0;
+    // The event running now, else the next one after the model's clock.
+    virtual std::optional<episodes::EventCalendar::ActiveEvent> runningEvent() const = 0;
+    virtual std::optional<episodes::EventCalendar::ActiveEvent> nextEvent() const = 0;
+    // The engine's event calendar (its everyday items and rewards); null before there is one.
+    virtual const episodes::EventCalendar* eventCalendar() const = 0;
+    virtual core::Date now() const = 0;
+    virtual core::Calendar calendar() const = 0;
+    // The language the texts are shown in ("en", "de", ...).
+    virtual std::string language() const = 0;
+    // The date as the user's locale writes it in that way.
+    virtual std::string writtenDate(VisitorDate way, core::Date date) const = 0;
+    // The fur of a coat of the frog kind, "#RRGGBB".
+    virtual std::string frogFur(std::string_view coat) const = 0;
+    // Whether our icon set draws a symbol of that name.
+    virtual bool hasIcon(std::string_view name) const = 0;
+
+    virtual void act(const episodes::EngineInput& input) = 0;
+    // The stray waves goodbye on the desktop and leaves.
+    virtual void sendStrayAway() = 0;
+};
+
+} // namespace kobble::ui
