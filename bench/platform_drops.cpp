@@ -22,6 +22,19 @@ xcb_atom_t atom(xcb_connection_t* c, std::string_view name) {
     return reply->atom;
 }
 
+// The left button held down all along, over the server's drag selection.
+class HeldOverSelection final : public stage::DragSource {
+public:
+    explicit HeldOverSelection(const X11DragSelection& selection) : selection_(selection) {}
+
+    unsigned buttons() const override { return 1u; }
+    std::int64_t changeCount() const override { return selection_.changeCount(); }
+    std::vector<std::string> types() const override { return selection_.types(); }
+
+private:
+    const X11DragSelection& selection_;
+};
+
 // From another program taking the drag selection to the drop targets chosen and placed: the X
 // server's report, the watch's thread, one pointer tick's watch step, reach and placement.
 void dropTargetsAfterADragStarts(benchmark::State& state) {
@@ -44,9 +57,7 @@ void dropTargetsAfterADragStarts(benchmark::State& state) {
     for (int i = 0; i < petCount; ++i)
         pets.push_back({kobble::core::Uuid::random(), QRectF(100 + i * 150, 980, 64, 70), true});
     const QRectF screen(0, 0, 1920, 1080);
-    const stage::DragSource dragSource{.buttons = [] { return 1u; },
-                                       .changeCount = [&] { return watch->changeCount(); },
-                                       .types = [&] { return watch->types(); }};
+    const HeldOverSelection dragSource(*watch);
     double totalMs = 0;
     for (auto _ : state) {
         stage::DragWatch dragWatch;

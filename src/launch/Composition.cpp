@@ -2,8 +2,10 @@
 
 #include "app/backups/BackupsRun.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
+#include "app/links/InstalledApps.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/services/shell/WindowRequests.hpp"
+#include "app/usage/DesktopApps.hpp"
 #include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
@@ -12,7 +14,9 @@
 #include "launch/LiveFeatures.hpp"
 #include "launch/ModelOptions.hpp"
 #include "launch/Program.hpp"
+#include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/hotkeys/Hotkeys.hpp"
+#include "platform/launch/LoginItem.hpp"
 #include "platform/launch/InstalledPacks.hpp"
 #include "platform/network/PacksGet.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
@@ -47,6 +51,7 @@
 #include "app/shows/debug/ShowNightDebugVerbs.hpp"
 #endif
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
@@ -54,6 +59,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -189,19 +195,40 @@ private:
     Composition& program_;
 };
 
+class Composition::ProgramDesktop final : public app::ModelDesktop {
+public:
+    explicit ProgramDesktop(Composition& program) : program_(program) {}
+
+    void startTicks() override { program_.startSecondTicks(); }
+    void later(double seconds, std::function<void()> job) override {
+        QTimer::singleShot(std::chrono::milliseconds(std::lround(seconds * 1000)), std::move(job));
+    }
+    void registerHotkeys() override { program_.bindHotkeys(); }
+    void breadcrumb(std::string_view line) override { platform::Diagnostics::shared().breadcrumb(line); }
+    std::string appName(std::string_view id) const override { return app::appDisplayName(id, dataDirs_); }
+    void setOpenAtLogin(bool open) override {
+        if (const auto set = login_.set(open); !set) core::log(core::LogLevel::info, "onboarding", set.error());
+    }
+
+private:
+    Composition& program_;
+    std::vector<std::filesystem::path> dataDirs_ = app::xdgDataDirs();
+    platform::LoginItem login_{platform::LoginItem::userFolder(), QCoreApplication::applicationFilePath().toStdString()};
+};
+
 Composition::Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
                          std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather,
                                                                  service.household)),
-      model_(onStage(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
+      model_(onStage(modelOptions(content_, mainQueue_, std::make_shared<ProgramDesktop>(*this),
                                   [this] { tray_.setMarks(platform::trayMarks(model_)); },
                                   [this] {
                                       if (auto* windows = windows_.loaded()) windows->closePanel();
                                   },
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, windowDoor_,
-                                  onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold)),
+                                  onboardingWindow_, service, std::move(storedHousehold)),
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),
       scores_(std::make_shared<app::HouseholdSport>(model_)),
       backupsRun_(std::make_unique<ProgramBackupsRun>(*this)), backups_(makeBackups()), packs_(makePacks(service)),

@@ -71,6 +71,9 @@ private:
     // The backups' run of the program: the model's half, and this composition's loop, start anew
     // and password prompt.
     class ProgramBackupsRun;
+    // The desktop the model runs on: this composition's second ticks and hot keys, Qt's timers,
+    // the diagnostics trail, the desktop entries' names and the login item.
+    class ProgramDesktop;
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
     // What the panel reads of the stage's features, and its buttons to them; none before the bridge.
     class ProgramPanelStage;

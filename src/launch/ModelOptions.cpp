@@ -3,13 +3,8 @@
 #include "app/scores/HubScores.hpp"
 #include "app/scores/ScoreTeamsAnswer.hpp"
 #include "app/life/LiveGroupLife.hpp"
-#include "app/links/InstalledApps.hpp"
 #include "app/services/shell/FallbackFileChooser.hpp"
 #include "app/services/shell/WindowDoor.hpp"
-#include "app/usage/DesktopApps.hpp"
-#include "core/Log.hpp"
-#include "platform/diagnostics/Diagnostics.hpp"
-#include "platform/launch/LoginItem.hpp"
 #include "platform/network/ScoresGet.hpp"
 #include "platform/notifications/DesktopShell.hpp"
 #include "platform/portal/PortalFileChooser.hpp"
@@ -17,24 +12,16 @@
 #include "platform/session/DesktopSystemEvents.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QTimer>
-
-#include <chrono>
-#include <cmath>
 
 namespace kobble {
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
-                                    std::function<void()> startTicks, std::function<void()> redrawIcon,
+                                    std::shared_ptr<app::ModelDesktop> desktop, std::function<void()> redrawIcon,
                                     std::function<void()> closePanel,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalSources> signals,
                                     std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
-                                    std::function<void()> registerHotkeys, ServiceParts service,
-                                    std::function<app::StoredHousehold()> storedHousehold) {
-    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
-                                                             QCoreApplication::applicationFilePath().toStdString());
+                                    ServiceParts service, std::function<app::StoredHousehold()> storedHousehold) {
     return {
         .services = {.hub = signals,
                      .dialogue = std::move(dialogue),
@@ -58,22 +45,13 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
         .content = content.bundle,
         .main = &main,
         .storedHousehold = std::move(storedHousehold),
-        .startTimer = std::move(startTicks),
-        .later = [](double after, std::function<void()> job) {
-            QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
-        },
+        .desktop = std::move(desktop),
         .systemEvents = std::make_shared<platform::DesktopSystemEvents>(std::make_unique<platform::LogindSession>(),
                                                                         std::make_unique<platform::ScreenSaverWatch>(),
                                                                         std::make_unique<platform::NetworkWatch>()),
-        .registerHotkeys = std::move(registerHotkeys),
-        .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
         .usagePingSender = std::move(service.usagePingSender),
         .serviceDomain = std::move(service.domain),
         .usagePingSystem = std::move(service.usagePingSystem),
-        .appName = [dirs = app::xdgDataDirs()](std::string_view id) { return app::appDisplayName(id, dirs); },
-        .setOpenAtLogin = [login](bool open) {
-            if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "onboarding", set.error());
-        },
     };
 }
 

@@ -11,14 +11,13 @@
 namespace kobble {
 
 // The model's services on this desktop: the shell, the scores, the file chooser, the backup
-// password's store, the session's events, the usage pings and the login item. The shell redraws
-// the tray's icon with `redrawIcon` and closes its panel with `closePanel`.
+// password's store, the session's events and the usage pings, beside the desktop it is handed. The
+// shell redraws the tray's icon with `redrawIcon` and closes its panel with `closePanel`.
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
-                                    std::function<void()> startTicks, std::function<void()> redrawIcon,
+                                    std::shared_ptr<app::ModelDesktop> desktop, std::function<void()> redrawIcon,
                                     std::function<void()> closePanel,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalSources> signals,
                                     std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
-                                    std::function<void()> registerHotkeys, ServiceParts service,
-                                    std::function<app::StoredHousehold()> storedHousehold);
+                                    ServiceParts service, std::function<app::StoredHousehold()> storedHousehold);
 
 } // namespace kobble

@@ -26,16 +26,11 @@ AppModel::AppModel(Options options)
       main_(*options.main),
       clock_(std::move(options.clock)),
       headless_(options.headless),
-      startTimer_(std::move(options.startTimer)),
-      later_(std::move(options.later)),
+      desktop_(std::move(options.desktop)),
       systemEvents_(std::move(options.systemEvents)),
-      registerHotkeys_(std::move(options.registerHotkeys)),
-      breadcrumb_(std::move(options.breadcrumb)),
       usagePingSender_(std::move(options.usagePingSender)),
       serviceDomain_(std::move(options.serviceDomain)),
       usagePingSystem_(std::move(options.usagePingSystem)),
-      appName_(std::move(options.appName)),
-      setOpenAtLogin_(std::move(options.setOpenAtLogin)),
       helperCatalog_(content_->helpers),
       lastActiveAt_(clock_->now()) {
     load(options.storedHousehold ? options.storedHousehold() : StoredHousehold::read(options.databaseFactory));
@@ -123,7 +118,7 @@ std::function<void()> AppModel::guarded(std::function<void()> job) const {
 void AppModel::soon(std::function<void()> job) { main_.post(guarded(std::move(job))); }
 
 void AppModel::later(double seconds, std::function<void()> job) {
-    if (later_) return later_(seconds, guarded(std::move(job)));
+    if (desktop_) return desktop_->later(seconds, guarded(std::move(job)));
     soon(std::move(job));
 }
 

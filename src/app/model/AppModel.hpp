@@ -4,6 +4,7 @@
 #include "app/doors/Doors.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
+#include "app/model/ModelDesktop.hpp"
 #include "app/model/ModelRounds.hpp"
 #include "app/network/NetworkUses.hpp"
 #include "app/onboarding/OnboardingAnswers.hpp"
@@ -77,25 +78,16 @@ public:
         std::function<StoredHousehold()> storedHousehold;
         std::shared_ptr<const brain::BrainClock> clock = std::make_shared<brain::OffsetClock>();
         bool headless = false;
-        // Started by the first successful startLive(): calls secondTick() every second.
-        std::function<void()> startTimer;
-        // Runs `job` on the main thread `seconds` from now. Without it the job waits for nothing.
-        std::function<void(double seconds, std::function<void()> job)> later;
+        // The second ticks, the timers, the hot keys, the diagnostics trail, the applications' names
+        // and the login item; without it a later job waits for nothing.
+        std::shared_ptr<ModelDesktop> desktop;
         // Sleep, wake and the screen lock; observed from the first startLive().
         std::shared_ptr<SystemEvents> systemEvents;
-        // Binds the hot keys afresh after their settings changed.
-        std::function<void()> registerHotkeys;
-        // The diagnostics trail the stage's events go to.
-        std::function<void(std::string_view)> breadcrumb;
         // The daily usage ping: its sender (none when no service is configured: nothing is sent),
         // the service's domain and what the ping says of the program.
         std::shared_ptr<UsagePingSender> usagePingSender;
         std::optional<std::string> serviceDomain;
         UsagePingSystem usagePingSystem;
-        // The name the desktop shows for an application's desktop entry id; without it, the id.
-        std::function<std::string(std::string_view)> appName;
-        // Registers the program to open at login, or removes it; a failure is only logged.
-        std::function<void(bool open)> setOpenAtLogin;
     };
 
     static constexpr std::string_view storageFailureText =
@@ -405,16 +397,11 @@ private:
     core::MainQueue& main_;
     std::shared_ptr<const brain::BrainClock> clock_;
     bool headless_;
-    std::function<void()> startTimer_;
-    std::function<void(double, std::function<void()>)> later_;
+    std::shared_ptr<ModelDesktop> desktop_;
     std::shared_ptr<SystemEvents> systemEvents_;
-    std::function<void()> registerHotkeys_;
-    std::function<void(std::string_view)> breadcrumb_;
     std::shared_ptr<UsagePingSender> usagePingSender_;
     std::optional<std::string> serviceDomain_;
     UsagePingSystem usagePingSystem_;
-    std::function<std::string(std::string_view)> appName_;
-    std::function<void(bool)> setOpenAtLogin_;
 
     Database db_;
     AppSettings settings_;

@@ -99,7 +99,7 @@ void AppModel::completeOnboarding(const OnboardingAnswers& answers) {
             AppSettings done = settings_;
             done.onboardingDone = true;
             setSettings(std::move(done));
-            if (setOpenAtLogin_) setOpenAtLogin_(answers.openAtLogin);
+            if (desktop_) desktop_->setOpenAtLogin(answers.openAtLogin);
             save(false);
             startLive();
             playArrival();

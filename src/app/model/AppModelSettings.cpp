@@ -48,7 +48,7 @@ void AppModel::settingsChanged(const AppSettings& old) {
             services_.life->stopDesk(true);
             break;
         case R::registerHotkeys:
-            if (registerHotkeys_) registerHotkeys_();
+            if (desktop_) desktop_->registerHotkeys();
             break;
         case R::setSoundsEnabled:
             services_.sounds->setEnabled(settings_.soundsOn);

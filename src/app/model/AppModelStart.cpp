@@ -58,8 +58,8 @@ void AppModel::startLive() {
     syncStepIn();
     if (headless_) return;
 
-    services_.stage->start([trail = breadcrumb_](std::string_view line) {
-        if (trail) trail(line);
+    services_.stage->start([desktop = desktop_](std::string_view line) {
+        if (desktop) desktop->breadcrumb(line);
     });
     services_.cast->refreshStageZida();
     services_.heldItems->syncHeld();
@@ -69,7 +69,7 @@ void AppModel::startLive() {
     services_.helpers->setLateNights(settings_.lateNights);
     updateSources();
     observeSystem();
-    if (startTimer_) startTimer_();
+    if (desktop_) desktop_->startTicks();
 
     perform([](episodes::HouseholdEngine& engine) { return engine.tick(); },
             [this](const episodes::EngineEvents&) {

@@ -52,7 +52,7 @@ void AppModel::trackUsage(const SignalSnapshot& snapshot) {
     // A failed write loses only the stored minute; today's count in memory keeps it.
     if (db_) (void)db_->addUsage(usage_.usageDay(), *counted.storeMinuteFor, UsageTracker::minute);
     std::vector<std::pair<std::string, double>> named;
-    for (auto& [id, seconds] : usage_.topApps()) named.emplace_back(appName_ ? appName_(id) : id, seconds);
+    for (auto& [id, seconds] : usage_.topApps()) named.emplace_back(desktop_ ? desktop_->appName(id) : id, seconds);
     helpers.setUsageToday(named);
 }
 

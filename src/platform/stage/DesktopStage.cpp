@@ -29,6 +29,20 @@ namespace {
 
 std::string refusal(std::string_view sentence) { return content::L(sentence); }
 
+// Other programs' drags on this server: the pointer's left button and the drag selection.
+class X11Drags final : public stage::DragSource {
+public:
+    X11Drags(const X11Pointer& pointer, const X11DragSelection& selection) : pointer_(pointer), selection_(selection) {}
+
+    unsigned buttons() const override { return pointer_.buttons() & 1u; }
+    std::int64_t changeCount() const override { return selection_.changeCount(); }
+    std::vector<std::string> types() const override { return selection_.types(); }
+
+private:
+    const X11Pointer& pointer_;
+    const X11DragSelection& selection_;
+};
+
 // Seconds of stage time between two givings back of an overlay's clear memory. A picture that
 // went (a card, a pet come down from a window) holds the pages of every row it spanned, the whole
 // width of the monitor, until then; a walking pet crosses about a hundred pixels meanwhile, so
@@ -85,12 +99,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
                     [this](stage::DisplayID display) { return core_->clickable(display); }),
       heldDrag_([this](stage::DisplayID display) -> QWindow* { return panels_.window(display); }),
       dragSelection_(X11DragSelection::open(options.display)) {
-    stage::DragSource drags;
-    if (dragSelection_) {
-        drags = {.buttons = [this] { return pointer_.buttons() & 1u; },
-                 .changeCount = [this] { return dragSelection_->changeCount(); },
-                 .types = [this] { return dragSelection_->types(); }};
-    }
+    if (dragSelection_) drags_ = std::make_unique<X11Drags>(pointer_, *dragSelection_);
     core_ = std::make_unique<StageCore>(
         StageCore::Options{.theme = options.theme, .petLanguage = options.petLanguage, .seed = options.seed},
         StageCore::Desktop{.displays = *displays_,
@@ -98,7 +107,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
                            .pointer = pointer_,
                            .clickThrough = clickThrough_,
                            .dragOut = &heldDrag_,
-                           .drags = std::move(drags)});
+                           .drags = drags_.get()});
     displays_->onChange([this] {
         controller().screensChanged();
         controller().panelsChanged();

@@ -124,6 +124,7 @@ private:
     X11ClickThrough clickThrough_;
     QtHeldDrag heldDrag_;
     std::unique_ptr<X11DragSelection> dragSelection_;
+    std::unique_ptr<stage::DragSource> drags_; // none without the drag selection
     std::unique_ptr<StageCore> core_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;

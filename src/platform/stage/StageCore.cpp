@@ -114,7 +114,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*banners_);
     drops_ = std::make_unique<stage::DropTargets>(
         parts, stage::DropTargets::Options{
-                   .source = std::move(desktop.drags),
+                   .source = desktop.drags,
                    .takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }});
     hooks_.install(*drops_);
     hooks_.install(*menus_);

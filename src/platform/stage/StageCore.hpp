@@ -81,8 +81,8 @@ public:
         stage::ClickThrough& clickThrough;
         // None: held things are not dragged out to other programs.
         stage::HeldDragOut* dragOut = nullptr;
-        // No buttons: other programs' drags are not seen.
-        stage::DragSource drags;
+        // None: other programs' drags are not seen.
+        const stage::DragSource* drags = nullptr;
     };
 
     StageCore(const Options& options, Desktop desktop);

@@ -54,7 +54,7 @@ struct VisitsRig : FriendsRig {
                                   .online = online}) {
         followTrips();
         modelHooks->install(bubbles);
-        delayed.clear();
+        desktop->delayed.clear();
     }
     ~VisitsRig() { modelHooks->remove(bubbles); }
 

@@ -49,7 +49,6 @@ struct Onboarding {
     std::shared_ptr<KeptHelpers> helpers = std::make_shared<KeptHelpers>();
     std::shared_ptr<FocusedShell> shell = std::make_shared<FocusedShell>();
     OpenedRecaps opened;
-    std::vector<bool> loginItem;
     AppModel* model = nullptr;
 
     // `beats`: the stories the household can tell, in place of the test content's.
@@ -64,7 +63,6 @@ struct Onboarding {
         }
         f.content = content;
         auto options = f.options({.helpers = helpers, .windows = opened.door, .shell = shell});
-        options.setOpenAtLogin = [this](bool open) { loginItem.push_back(open); };
         f.model = std::make_unique<AppModel>(std::move(options));
         model = f.model.get();
         model->start();
@@ -103,14 +101,14 @@ TEST(OnboardingCompletion, TheAnswersMakeTheHouseholdAndTheRestLandsWhereItBelon
     EXPECT_TRUE(o.helpers->prefs.setting("brk").on.value_or(false));
     EXPECT_TRUE(o.helpers->prefs.setting("water").on.value_or(false));
     EXPECT_TRUE(o.helpers->prefs.setting("news").options.contains("sources"));
-    EXPECT_EQ(o.loginItem, (std::vector<bool>{true}));
+    EXPECT_EQ(o.f.desktop->loginItem, (std::vector<bool>{true}));
     EXPECT_TRUE(o.model->started());
     EXPECT_TRUE(o.f.db->loadHousehold().value()) << "saved at once";
 
     // The arrival: each out pet introduces itself, 3 s after and 2.4 s apart.
     EXPECT_TRUE(s.onboardedAt);
     std::vector<double> delays;
-    for (const auto& [after, job] : o.f.delayed) delays.push_back(after);
+    for (const auto& [after, job] : o.f.desktop->delayed) delays.push_back(after);
     for (const double at : {3.0, 5.4, 7.8}) {
         EXPECT_TRUE(std::ranges::any_of(delays, [at](double d) { return std::abs(d - at) < 1e-9; })) << at;
     }
@@ -130,7 +128,7 @@ TEST(OnboardingCompletion, WithoutAComfortPetTheDramaAndTheNudgesStayAsTheyWere)
     o.f.settle();
     EXPECT_EQ(o.household().comfortPetID, std::nullopt);
     EXPECT_FALSE(o.helpers->prefs.setting("brk").on.has_value());
-    EXPECT_EQ(o.loginItem, (std::vector<bool>{false}));
+    EXPECT_EQ(o.f.desktop->loginItem, (std::vector<bool>{false}));
 }
 
 TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {

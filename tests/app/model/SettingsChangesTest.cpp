@@ -165,10 +165,7 @@ TEST(AppModelSettings, InStorageRecoveryAChangeStaysInMemoryAndIsNotApplied) {
 TEST(AppModelSettings, ChangesReachTheServicesThatAreNotOnTheStage) {
     ModelFixture f;
     NotingServices services;
-    int hotkeyBindings = 0;
-    auto options = f.options(services.services());
-    options.registerHotkeys = [&] { ++hotkeyBindings; };
-    f.model = std::make_unique<AppModel>(std::move(options));
+    f.model = std::make_unique<AppModel>(f.options(services.services()));
     auto& model = *f.model;
 
     applied(f, [](AppSettings& s) { s.petWorksAlongside = true; });
@@ -177,7 +174,7 @@ TEST(AppModelSettings, ChangesReachTheServicesThatAreNotOnTheStage) {
     EXPECT_EQ(services.life->desksStopped, 1);
 
     applied(f, [](AppSettings& s) { s.hotkeysOff.insert("laser"); });
-    EXPECT_EQ(hotkeyBindings, 1);
+    EXPECT_EQ(f.desktop->hotkeyBindings, 1);
 
     applied(f, [](AppSettings& s) { s.zidaCanTalk = false; });
     applied(f, [](AppSettings& s) { s.zidaCanTalk = true; });

@@ -14,9 +14,9 @@ TEST(AppModelStart, WithPetsTheLivePartsStartOnce) {
     auto& model = f.make();
     model.start();
     EXPECT_TRUE(model.started());
-    EXPECT_EQ(f.timersStarted, 1);
+    EXPECT_EQ(f.desktop->timersStarted, 1);
     model.startLive();
-    EXPECT_EQ(f.timersStarted, 1);
+    EXPECT_EQ(f.desktop->timersStarted, 1);
     EXPECT_EQ(f.views->onboardingShown, 0);
     f.settle();
     EXPECT_EQ(model.saveRevision(), 2u); // the step-in choices and the first engine tick
@@ -29,7 +29,7 @@ TEST(AppModelStart, OnboardingDoneWithoutPetsGoesThroughOnboardingAgain) {
     model.start();
     EXPECT_EQ(f.views->onboardingShown, 1);
     EXPECT_FALSE(model.started());
-    EXPECT_EQ(f.timersStarted, 0);
+    EXPECT_EQ(f.desktop->timersStarted, 0);
 }
 
 TEST(AppModelStart, SuppressedSavesKeepTheLivePartsOff) {

@@ -28,7 +28,7 @@ struct UsageFixture : ModelFixture {
         AppModel::Options opts = options({.helpers = helpers});
         opts.usagePingSender = ping;
         opts.serviceDomain = std::move(domain);
-        opts.appName = [](std::string_view id) { return id == "firefox" ? std::string("Firefox") : std::string(id); };
+        desktop->appNames = {{"firefox", "Firefox"}};
         model = std::make_unique<AppModel>(std::move(opts));
     }
     void minute(std::optional<std::string> app, double idle = 0, bool fullScreen = false) {

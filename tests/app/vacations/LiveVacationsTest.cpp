@@ -48,8 +48,8 @@ TEST(LiveVacations, AnOutPetSaysGoodbyeLeavesAMomentLaterAndComesBackWhenCalled)
     ASSERT_FALSE(f.stage->spoken.empty());
     EXPECT_EQ(f.stage->spoken.back(), (std::pair{f.momo, std::string("atlas.leave")}));
     EXPECT_EQ(f.vacations->vacationReady().size(), 1u) << "Momo is being sent: only Bo is offered";
-    ASSERT_EQ(f.delayed.size(), 1u);
-    EXPECT_EQ(f.delayed.front().first, LiveVacations::goodbyeSeconds);
+    ASSERT_EQ(f.desktop->delayed.size(), 1u);
+    EXPECT_EQ(f.desktop->delayed.front().first, LiveVacations::goodbyeSeconds);
     EXPECT_FALSE(brain::travel::vacation(f.brain(), f.momo).has_value()) << "still saying goodbye";
     f.runDelayed();
     f.settle();

@@ -1,25 +1,18 @@
 #include "stage/held/drags/DragWatch.hpp"
 
+#include "stage/fixtures/FakeDragSource.hpp"
+
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-// A drag selection a test moves by hand, counting how often its offers were read.
-struct Desk {
-    unsigned buttons = 0;
-    std::int64_t count = 7;
-    std::vector<std::string> offers;
-    int reads = 0;
-    DragSource source() {
-        return {.buttons = [this] { return buttons; },
-                .changeCount = [this] { return count; },
-                .types = [this] {
-                    ++reads;
-                    return offers;
-                }};
-    }
-};
+// Each test's drag selection has been taken seven times before.
+test::FakeDragSource takenBefore() {
+    test::FakeDragSource desk;
+    desk.count = 7;
+    return desk;
+}
 
 TEST(DragWatch, APressBecomesADragOnlyWhenSomethingHoldableIsDragged) {
     struct Case {
@@ -35,43 +28,41 @@ TEST(DragWatch, APressBecomesADragOnlyWhenSomethingHoldableIsDragged) {
         {"no offers at all", {}, true, DragWatch::Phase::other},
     };
     for (const auto& c : cases) {
-        Desk desk;
+        auto desk = takenBefore();
         desk.offers = c.offers;
-        const auto source = desk.source();
         DragWatch watch;
-        EXPECT_FALSE(watch.step(false, false, DragProbing::types, source));
+        EXPECT_FALSE(watch.step(false, false, DragProbing::types, desk));
         EXPECT_EQ(watch.baseline, 7);
-        EXPECT_FALSE(watch.step(true, false, DragProbing::types, source));
+        EXPECT_FALSE(watch.step(true, false, DragProbing::types, desk));
         if (c.dragged) ++desk.count;
         for (int tick = 0; tick < 3; ++tick) {
-            EXPECT_EQ(watch.step(true, true, DragProbing::types, source), c.phase == DragWatch::Phase::dragging)
+            EXPECT_EQ(watch.step(true, true, DragProbing::types, desk), c.phase == DragWatch::Phase::dragging)
                 << c.name;
         }
         EXPECT_EQ(watch.phase, c.phase) << c.name;
         EXPECT_EQ(desk.reads, c.dragged ? 1 : 0) << c.name << ": the offers are read once per drag";
         desk.count += 5;
-        EXPECT_FALSE(watch.step(false, false, DragProbing::types, source));
+        EXPECT_FALSE(watch.step(false, false, DragProbing::types, desk));
         EXPECT_EQ(watch, (DragWatch{.phase = DragWatch::Phase::idle, .baseline = desk.count})) << c.name;
     }
 }
 
 TEST(DragWatch, ADragRunningBeforeThePressWasSeenIsNotTaken) {
-    Desk desk;
+    auto desk = takenBefore();
     desk.offers = {"text/plain"};
     desk.count = 12;
     DragWatch watch; // no baseline yet: the stage saw the button down first
-    EXPECT_FALSE(watch.step(true, true, DragProbing::types, desk.source()));
+    EXPECT_FALSE(watch.step(true, true, DragProbing::types, desk));
     EXPECT_EQ(watch.phase, DragWatch::Phase::pressed);
     EXPECT_EQ(desk.reads, 0);
 }
 
 TEST(DragWatch, WithoutProbingOnlyMovingCounts) {
-    Desk desk;
+    auto desk = takenBefore();
     DragWatch watch;
-    const auto source = desk.source();
-    (void)watch.step(false, false, DragProbing::none, source);
-    EXPECT_FALSE(watch.step(true, false, DragProbing::none, source));
-    EXPECT_TRUE(watch.step(true, true, DragProbing::none, source));
+    (void)watch.step(false, false, DragProbing::none, desk);
+    EXPECT_FALSE(watch.step(true, false, DragProbing::none, desk));
+    EXPECT_TRUE(watch.step(true, true, DragProbing::none, desk));
     EXPECT_EQ(desk.reads, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/fixtures/FakeDragSource.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 
@@ -17,16 +18,13 @@ namespace KOBBLE_TEST_UNIT {
 
 struct Dropping {
     test::StageFixture f;
-    unsigned buttons = 0;
-    std::int64_t count = 0;
-    std::vector<std::string> offers{"text/uri-list"};
+    test::FakeDragSource desk;
     std::set<core::Uuid> busy;
     DropTargets drops{f.parts(),
-                      {.source = {.buttons = [this] { return buttons; },
-                                  .changeCount = [this] { return count; },
-                                  .types = [this] { return offers; }},
+                      {.source = &desk,
                        .takesDrops = [this](const core::Uuid& pet) { return !busy.contains(pet); }}};
     Dropping() {
+        desk.offers = {"text/uri-list"};
         test::ensureGui();
         f.stageHooks.install(drops);
         f.start();
@@ -45,11 +43,11 @@ struct Dropping {
     }
     // A press, then another program starts a drag.
     void startDrag(QPointF at) {
-        buttons = 0;
+        desk.held = 0;
         drops.updateDropTargets(at);
-        buttons = 1;
+        desk.held = 1;
         drops.updateDropTargets(at);
-        ++count;
+        ++desk.count;
         drops.updateDropTargets(at + QPointF(10, 0));
     }
 };
@@ -57,7 +55,7 @@ struct Dropping {
 TEST(DropTargets, AppearAroundPetsInReachOnceAHoldableDragStarts) {
     Dropping d;
     const auto first = d.f.actor(1).pet.id;
-    d.buttons = 1;
+    d.desk.held = 1;
     d.drops.updateDropTargets(d.near(1));
     d.drops.updateDropTargets(d.near(1));
     EXPECT_TRUE(d.drops.dropTargetItems().empty()) << "a press alone shows nothing";
@@ -71,7 +69,7 @@ TEST(DropTargets, AppearAroundPetsInReachOnceAHoldableDragStarts) {
     EXPECT_TRUE(item->frame.contains(d.near(1))) << "the ring stands around the pet";
     EXPECT_EQ(d.drops.dragOver(item->display, item->frame.center()), first);
 
-    d.buttons = 0;
+    d.desk.held = 0;
     d.drops.updateDropTargets(d.near(1));
     EXPECT_EQ(d.drops.dropTargetItems().size(), 1u) << "a release leaves the targets a moment";
     d.f.clock.advance(DropTargets::releaseGrace);
@@ -86,7 +84,7 @@ TEST(DropTargets, NoTargetForABusyPetOrAnUnholdableDrag) {
     EXPECT_TRUE(d.drops.dropTargetItems().empty());
 
     Dropping other;
-    other.offers = {"application/x-private"};
+    other.desk.offers = {"application/x-private"};
     other.startDrag(other.near(1));
     EXPECT_TRUE(other.drops.dropTargetItems().empty());
     EXPECT_EQ(other.drops.watch().phase, DragWatch::Phase::other);

@@ -6,7 +6,6 @@
 #include <QRectF>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,13 +18,15 @@ namespace kobble::stage {
 enum class DragProbing { types, none };
 
 // Where the watch reads the desktop, and nowhere else.
-struct DragSource {
+class DragSource {
+public:
+    virtual ~DragSource() = default;
     // The mouse buttons held down now; bit 0 is the left one.
-    std::function<unsigned()> buttons;
+    virtual unsigned buttons() const = 0;
     // Grows whenever a program starts a drag (takes the drag selection).
-    std::function<std::int64_t()> changeCount;
+    virtual std::int64_t changeCount() const = 0;
     // What the current drag offers, by MIME type and selection target name.
-    std::function<std::vector<std::string>()> types;
+    virtual std::vector<std::string> types() const = 0;
 };
 
 // Whether the left button's press has become a drag of something a pet can hold. Runs on every

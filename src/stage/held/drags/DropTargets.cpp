@@ -42,8 +42,8 @@ std::vector<const OverlayItem*> DropTargets::dropTargetItems() const {
 }
 
 void DropTargets::updateDropTargets(QPointF mouse) {
-    if (!options_.source.buttons) return; // nothing to watch on this desktop
-    const bool left = (options_.source.buttons() & 1u) != 0;
+    if (!options_.source) return; // nothing to watch on this desktop
+    const bool left = (options_.source->buttons() & 1u) != 0;
     bool moved = false;
     const core::Date now = parts_.clock.now();
     if (left) {
@@ -59,7 +59,7 @@ void DropTargets::updateDropTargets(QPointF mouse) {
             releasedAt_.reset();
         }
     }
-    if (!watch_.step(left, moved, options_.probing, options_.source)) return removeDropTargets();
+    if (!watch_.step(left, moved, options_.probing, *options_.source)) return removeDropTargets();
     if (parts_.controller.isHidden() || parts_.hooks.pointer().dragging() || parts_.hooks.menus().menuItem())
         return removeDropTargets();
     std::set<core::Uuid> current;

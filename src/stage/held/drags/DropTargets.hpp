@@ -20,7 +20,8 @@ public:
     static constexpr double releaseGrace = 1; // seconds the targets stay after a release without a drop
 
     struct Options {
-        DragSource source;
+        // None: other programs' drags are not watched.
+        const DragSource* source = nullptr;
         DragProbing probing = DragProbing::types;
         // Whether the application lets the pet take something now; none lets no pet take anything.
         std::function<bool(const core::Uuid&)> takesDrops;
