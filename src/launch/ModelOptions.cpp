@@ -27,8 +27,7 @@
 namespace kobble {
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
-                                    std::function<void()> startTicks, std::function<void()> redrawIcon,
-                                    std::function<void()> closePanel,
+                                    std::function<void()> startTicks, std::unique_ptr<platform::ShellTray> tray,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalSources> signals,
                                     std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
                                     std::function<void()> registerHotkeys, ServiceParts service,
@@ -41,9 +40,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .verdicts = std::move(service.verdicts),
                      .views = std::move(views),
                      .windows = std::move(windows),
-                     .shell = std::make_shared<platform::DesktopShell>(
-                         QDBusConnection::sessionBus(), std::move(redrawIcon), &core::Date::now,
-                         &platform::DesktopShell::programLinkHandlers, std::move(closePanel)),
+                     .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(), std::move(tray)),
                      .groupLife = std::make_shared<app::LiveGroupLife>(),
                      .scores = std::make_shared<app::HubScores>(
                          signals,
