@@ -110,6 +110,23 @@ std::function<void(const QWindow&, QRect)> compositorPlacement() {
     return [sway](const QWindow& window, QRect frame) { sway->place(window.title().toStdString(), frame.topLeft()); };
 }
 
+// The tray as the shell reaches it: the icon shows the model's marks, the panel is the windows'.
+class ProgramTray final : public platform::ShellTray {
+public:
+    ProgramTray(platform::StatusNotifierTray& tray, const app::AppModel& model, const Windows& windows)
+        : tray_(tray), model_(model), windows_(windows) {}
+
+    void redrawIcon() override { tray_.setMarks(platform::trayMarks(model_)); }
+    void closePanel() override {
+        if (auto* windows = windows_.loaded()) windows->closePanel();
+    }
+
+private:
+    platform::StatusNotifierTray& tray_;
+    const app::AppModel& model_;
+    const Windows& windows_;
+};
+
 } // namespace
 
 class Composition::ProgramBackupsRun final : public app::ModelBackupsRun {
@@ -223,10 +240,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather,
                                                                  service.household)),
       model_(onStage(modelOptions(content_, mainQueue_, std::make_shared<ProgramDesktop>(*this),
-                                  [this] { tray_.setMarks(platform::trayMarks(model_)); },
-                                  [this] {
-                                      if (auto* windows = windows_.loaded()) windows->closePanel();
-                                  },
+                                  std::make_unique<ProgramTray>(tray_, model_, windows_),
                                   std::make_shared<app::DialogueLink>(dialogue_), signals_, windowDoor_,
                                   onboardingWindow_, service, std::move(storedHousehold)),
                      stage_ ? stage_->hooks() : offstageHooks_, sounds_, modelClock_)),

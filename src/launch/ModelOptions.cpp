@@ -17,8 +17,7 @@
 namespace kobble {
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
-                                    std::shared_ptr<app::ModelDesktop> desktop, std::function<void()> redrawIcon,
-                                    std::function<void()> closePanel,
+                                    std::shared_ptr<app::ModelDesktop> desktop, std::unique_ptr<platform::ShellTray> tray,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalSources> signals,
                                     std::shared_ptr<app::WindowDoor> windows, std::shared_ptr<app::Views> views,
                                     ServiceParts service, std::function<app::StoredHousehold()> storedHousehold) {
@@ -28,9 +27,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .verdicts = std::move(service.verdicts),
                      .views = std::move(views),
                      .windows = std::move(windows),
-                     .shell = std::make_shared<platform::DesktopShell>(
-                         QDBusConnection::sessionBus(), std::move(redrawIcon), &core::Date::now,
-                         &platform::DesktopShell::programLinkHandlers, std::move(closePanel)),
+                     .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(), std::move(tray)),
                      .groupLife = std::make_shared<app::LiveGroupLife>(),
                      .scores = std::make_shared<app::HubScores>(
                          signals,

@@ -6,15 +6,24 @@
 #include "platform/notifications/Notifications.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kobble::platform {
+
+// The tray as the shell reaches it: its icon redrawn with what the model shows, its panel closed.
+class ShellTray {
+public:
+    virtual ~ShellTray() = default;
+    virtual void redrawIcon() = 0;
+    virtual void closePanel() = 0;
+};
 
 // The application shell on this desktop, as far as it is built: notifications through the
 // desktop's notification server, now or at their time, links opened in the user's browser, the
 // program's own links opened by the program the desktop has for their scheme, files shown in the
 // file manager, the desktop's own programs and settings pages started, and the X server's bell as
-// the system beep; the tray icon is redrawn by `redrawIcon` and its panel closed by `closePanel`.
+// the system beep; the tray's icon and panel through `tray`, none without a tray.
 class DesktopShell final : public app::AppShell {
 public:
     // The link handlers' module entry, none when it cannot be loaded.
@@ -22,11 +31,11 @@ public:
     // The module built with the program, loaded with the first own link and kept.
     static const links::Entry* programLinkHandlers();
 
-    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(), std::function<void()> redrawIcon = {},
-                          std::function<core::Date()> now = &core::Date::now,
-                          LinkHandlers linkHandlers = &programLinkHandlers, std::function<void()> closePanel = {})
+    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(),
+                          std::unique_ptr<ShellTray> tray = nullptr, std::function<core::Date()> now = &core::Date::now,
+                          LinkHandlers linkHandlers = &programLinkHandlers)
         : bus_(bus), notifications_(std::move(bus)), schedule_(notifications_, std::move(now)),
-          redrawIcon_(std::move(redrawIcon)), closePanel_(std::move(closePanel)), linkHandlers_(linkHandlers) {}
+          tray_(std::move(tray)), linkHandlers_(linkHandlers) {}
 
     void post(const std::string& title, const std::string& body) override { notifications_.post(title, body); }
     void postWithAction(const std::string& title, const std::string& body, const std::string& action,
@@ -38,7 +47,7 @@ public:
     }
     void withdraw(const std::string& id) override { schedule_.withdraw(id); }
     void refreshStatusIcon() override {
-        if (redrawIcon_) redrawIcon_();
+        if (tray_) tray_->redrawIcon();
     }
     void openURL(const std::string& url) override;
     void openOwnLink(const std::string& url) override;
@@ -51,7 +60,7 @@ public:
     // GNOME's location page, where the desktop has one.
     void openLocationSettings() override;
     void closePanel() override {
-        if (closePanel_) closePanel_();
+        if (tray_) tray_->closePanel();
     }
     // The stage's overlays never take the keyboard, so any window of the program that has it is
     // one the user works in.
@@ -69,8 +78,7 @@ private:
     QDBusConnection bus_;
     Notifications notifications_;
     NotificationSchedule schedule_; // after the notifications it posts through
-    std::function<void()> redrawIcon_;
-    std::function<void()> closePanel_;
+    std::unique_ptr<ShellTray> tray_;
     LinkHandlers linkHandlers_;
 };
 

@@ -95,8 +95,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
       windows_(std::move(windows)),
       pointer_(*connection_),
       panels_(*connection_, [](const std::string& text) { core::log(core::LogLevel::error, "stage", text); }),
-      clickThrough_([this](stage::DisplayID display) { return panels_.window(display); },
-                    [this](stage::DisplayID display) { return core_->clickable(display); }),
+      clickThrough_(*this),
       heldDrag_([this](stage::DisplayID display) -> QWindow* { return panels_.window(display); }),
       dragSelection_(X11DragSelection::open(options.display)) {
     if (dragSelection_) drags_ = std::make_unique<X11Drags>(pointer_, *dragSelection_);
@@ -270,42 +269,36 @@ void DesktopStage::syncOverlays() {
         canvas.window = window;
         canvas.renderer = std::move(renderer);
         window->canvas().reset(pixels);
-        listenToMouse(*window, display.id);
-        listenToDrops(*window, display.id);
+        if (!canvas.input) canvas.input = std::make_unique<DisplayInput>(*this, display.id);
+        window->listen(*canvas.input);
         makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {
             return stage::accessibilityElements(controller(), hooks(), id, view);
         });
     }
 }
 
-void DesktopStage::listenToDrops(OverlayWindow& window, stage::DisplayID display) {
-    // The window's points run down from its top; the stage's run up from the display's bottom.
-    window.setDrops({
-        .over = [this, display](QPointF point) {
-            const auto at = core_->onDisplay(display, point);
-            return at && core_->drops().dragOver(display, *at).has_value();
-        },
-        .dropped = [this, display](QPointF point, const QMimeData& data) {
-            return core_->dropped(display, point, data);
-        },
-    });
+void DesktopStage::DisplayInput::seen(QPointF at, Qt::MouseButtons buttons) {
+    const bool moved = at != std::exchange(owner_.seenAt_, at);
+    owner_.pointer_.saw({.location = at,
+                         .left = (buttons & Qt::LeftButton) != 0,
+                         .middle = (buttons & Qt::MiddleButton) != 0,
+                         .right = (buttons & Qt::RightButton) != 0});
+    if (moved) owner_.pointing().pointerMoved();
 }
 
-void DesktopStage::listenToMouse(OverlayWindow& window, stage::DisplayID display) {
-    window.setMouse({
-        .seen = [this](QPointF at, Qt::MouseButtons buttons) {
-            const bool moved = at != std::exchange(seenAt_, at);
-            pointer_.saw({.location = at,
-                          .left = (buttons & Qt::LeftButton) != 0,
-                          .middle = (buttons & Qt::MiddleButton) != 0,
-                          .right = (buttons & Qt::RightButton) != 0});
-            if (moved) pointing().pointerMoved();
-        },
-        .pressed = [this, display](int clicks) { pointing().mouseDown(display, clicks); },
-        .dragged = [this] { pointing().mouseDragged(); },
-        .released = [this] { pointing().mouseUp(); },
-        .rightPressed = [this, display] { pointing().rightMouseDown(display); },
-    });
+void DesktopStage::DisplayInput::pressed(int clicks) { owner_.pointing().mouseDown(display_, clicks); }
+void DesktopStage::DisplayInput::dragged() { owner_.pointing().mouseDragged(); }
+void DesktopStage::DisplayInput::released() { owner_.pointing().mouseUp(); }
+void DesktopStage::DisplayInput::rightPressed() { owner_.pointing().rightMouseDown(display_); }
+
+// The window's points run down from its top; the stage's run up from the display's bottom.
+bool DesktopStage::DisplayInput::dragOver(QPointF point) {
+    const auto at = owner_.core_->onDisplay(display_, point);
+    return at && owner_.core_->drops().dragOver(display_, *at).has_value();
+}
+
+bool DesktopStage::DisplayInput::dropped(QPointF point, const QMimeData& data) {
+    return owner_.core_->dropped(display_, point, data);
 }
 
 } // namespace kobble::platform

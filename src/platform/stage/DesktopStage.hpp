@@ -37,7 +37,7 @@ class XcbConnection;
 // tick the world while frames drive it), lets the overlays' input shapes follow the pets, and
 // repaints and shows only what changed; a frame in which nothing changed paints nothing.
 // Main thread only.
-class DesktopStage {
+class DesktopStage : private ClickableOverlays {
 public:
     struct Options {
         std::string display; // as in $DISPLAY; empty for $DISPLAY itself
@@ -75,7 +75,7 @@ public:
     // `shown` runs once, when the first pet is on the screen: what can wait for it does.
     void whenFirstPetShown(std::function<void()> shown) { core_->whenFirstPetShown(std::move(shown)); }
 
-    OverlayWindow* overlay(stage::DisplayID display) const { return panels_.window(display); }
+    OverlayWindow* overlay(stage::DisplayID display) const override { return panels_.window(display); }
     // Drops from other programs: which pets may take one now, and the drop on a pet.
     void takeDrops(std::function<bool(const core::Uuid&)> canTake,
                    std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
@@ -89,12 +89,30 @@ public:
     std::uint64_t pixelsSent() const { return core_->pixelsSent(); }
 
 private:
-    // One overlay: its window, what the renderer drew there last, and when (stage time) the
-    // memory of its clear parts next goes back.
+    // One overlay's mouse and drops, told to the stage for its display.
+    class DisplayInput final : public OverlayInput {
+    public:
+        DisplayInput(DesktopStage& owner, stage::DisplayID display) : owner_(owner), display_(display) {}
+        void seen(QPointF at, Qt::MouseButtons buttons) override;
+        void pressed(int clickCount) override;
+        void dragged() override;
+        void released() override;
+        void rightPressed() override;
+        bool dragOver(QPointF point) override;
+        bool dropped(QPointF point, const QMimeData& data) override;
+
+    private:
+        DesktopStage& owner_;
+        stage::DisplayID display_;
+    };
+
+    // One overlay: its window, what the renderer drew there last, when (stage time) the memory of
+    // its clear parts next goes back, and what hears its mouse and drops.
     struct Canvas {
         OverlayWindow* window = nullptr;
         scene::SceneRenderer renderer;
         double releaseAt = 0;
+        std::unique_ptr<DisplayInput> input;
     };
 
     DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
@@ -110,8 +128,7 @@ private:
     void tellPointerMoved();
     // One overlay per display of the controller, each with a canvas as large as its scene.
     void syncOverlays();
-    void listenToMouse(OverlayWindow& window, stage::DisplayID display);
-    void listenToDrops(OverlayWindow& window, stage::DisplayID display);
+    QRegion clickable(stage::DisplayID display) const override { return core_->clickable(display); }
 
     StageRoute route_;
     bool routeSaid_ = false;

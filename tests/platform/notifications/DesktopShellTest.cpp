@@ -1,4 +1,5 @@
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/FakeShellTray.hpp"
 #include "platform/fixtures/LogLines.hpp"
 #include "platform/fixtures/SavedVariables.hpp"
 #include "platform/notifications/DesktopShell.hpp"
@@ -42,11 +43,12 @@ TEST(DesktopShell, AnOwnLinkGoesNowhereWithoutTheLinkHandlersModule) {
 
 TEST(DesktopShell, ThePanelIsClosedWithWhatTheTrayGave) {
     test::ensureCoreApplication();
-    int closed = 0;
-    DesktopShell shell(QDBusConnection(QStringLiteral("kobble-no-bus")), {}, &core::Date::now, &noModule,
-                       [&closed] { ++closed; });
+    auto tray = std::make_unique<test::FakeShellTray>();
+    const test::FakeShellTray& seen = *tray;
+    DesktopShell shell(QDBusConnection(QStringLiteral("kobble-no-bus")), std::move(tray), &core::Date::now,
+                       &noModule);
     shell.closePanel();
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(seen.closed, 1);
 }
 
 // What a program the shell started wrote into the pipe, or none when nothing came in ten seconds.

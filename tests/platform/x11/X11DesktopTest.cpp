@@ -7,6 +7,7 @@
 #include "platform/x11/windows/X11WindowList.hpp"
 #include "platform/x11/XcbProperty.hpp"
 #include "platform/x11/fixtures/AppWindow.hpp"
+#include "platform/x11/fixtures/FakeOverlays.hpp"
 #include "platform/x11/fixtures/ManualClock.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
@@ -677,10 +678,12 @@ TEST(X11Desktop, oneOverlayPerMonitorAndNoneWithoutACompositor) {
 TEST(X11Desktop, inputShapesFollowThePetsAtOnceNearThePointerAndLaterFarFromIt) {
     NEED_DESKTOP();
     OverlayWindow overlay(x, QRect(100, 0, 960, 1080));
-    QRegion pets(200, 900, 64, 64);
-    X11ClickThrough clickThrough([&](stage::DisplayID) { return &overlay; }, [&](stage::DisplayID) { return pets; });
+    test::FakeOverlays overlays;
+    overlays.window = &overlay;
+    overlays.pets = QRegion(200, 900, 64, 64);
+    X11ClickThrough clickThrough(overlays);
     clickThrough.setTakesMouse(1, true);
-    EXPECT_EQ(overlay.inputRegion(), pets) << "taking the mouse shapes the overlay at once";
+    EXPECT_EQ(overlay.inputRegion(), overlays.pets) << "taking the mouse shapes the overlay at once";
 
     const QPointF farAway(900, 100); // desktop coordinates; the overlay starts at x 100
     struct Step {
@@ -701,7 +704,7 @@ TEST(X11Desktop, inputShapesFollowThePetsAtOnceNearThePointerAndLaterFarFromIt) 
         {walkedOn + underPointer, QPointF(820, 320), 0.27, walkedOn + underPointer, "a change near the pointer is sent at once"},
     };
     for (const Step& step : steps) {
-        pets = step.pets;
+        overlays.pets = step.pets;
         clickThrough.refresh([&] { return step.pointer; }, step.time);
         EXPECT_EQ(overlay.inputRegion(), step.shape) << step.why;
     }
@@ -715,7 +718,7 @@ TEST(X11Desktop, inputShapesFollowThePetsAtOnceNearThePointerAndLaterFarFromIt) 
     EXPECT_FALSE(clickThrough.waiting());
     clickThrough.refresh(pointer, 1);
     EXPECT_EQ(asked, 0);
-    pets = walked;
+    overlays.pets = walked;
     EXPECT_TRUE(clickThrough.waiting());
     clickThrough.refresh(pointer, 2);
     EXPECT_EQ(asked, 1);

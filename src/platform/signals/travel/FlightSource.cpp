@@ -25,8 +25,8 @@ std::string dayText(core::Date now, int days, const core::Calendar& calendar) {
 
 } // namespace
 
-FlightSource::FlightSource(std::shared_ptr<HttpTransport> transport, TimerClock& clock, WallTime wall)
-    : transport_(std::move(transport)), wall_(std::move(wall)), loop_("flights", clock) {}
+FlightSource::FlightSource(std::shared_ptr<HttpTransport> transport, TimerClock& clock, const WallTime& wall)
+    : transport_(std::move(transport)), wall_(wall), loop_("flights", clock) {}
 
 FlightSource::~FlightSource() {
     loop_.stop();

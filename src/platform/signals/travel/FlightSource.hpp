@@ -29,7 +29,7 @@ public:
     static constexpr double nearWithin = 3'600;  // a flight leaves or lands this close to now
 
     explicit FlightSource(std::shared_ptr<HttpTransport> transport, TimerClock& clock = TimerClock::shared(),
-                          WallTime wall = {});
+                          const WallTime& wall = WallTime::system());
     ~FlightSource() override;
 
     signals::SignalKinds kinds() const override;
@@ -44,7 +44,7 @@ private:
     void tick(SourceLoop::Ticket ticket);
 
     std::shared_ptr<HttpTransport> transport_;
-    WallTime wall_;
+    const WallTime& wall_; // outlives the source and its fetches
     std::mutex lock_;
     std::optional<std::string> address_;          // guarded by `lock_`
     std::vector<signals::TrackedFlight> flights_; // guarded by `lock_`

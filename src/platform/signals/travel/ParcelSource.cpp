@@ -45,8 +45,8 @@ bool applyAnswer(std::map<std::string, signals::ParcelStatus>& statuses, const s
 
 } // namespace
 
-ParcelSource::ParcelSource(std::shared_ptr<ParcelLookup> lookup, TimerClock& clock, WallTime wall)
-    : lookup_(std::move(lookup)), wall_(std::move(wall)), shared_(std::make_shared<Shared>()), loop_("parcels", clock) {}
+ParcelSource::ParcelSource(std::shared_ptr<ParcelLookup> lookup, TimerClock& clock, const WallTime& wall)
+    : lookup_(std::move(lookup)), wall_(wall), shared_(std::make_shared<Shared>()), loop_("parcels", clock) {}
 
 ParcelSource::~ParcelSource() {
     loop_.stop();
@@ -117,7 +117,7 @@ void ParcelSource::tick(SourceLoop::Ticket ticket) {
     auto ask = [lookup = lookup_, pending, address = *address](std::size_t i, ParcelLookup::Done answer) {
         lookup->answer(pending[i], address, std::move(answer));
     };
-    auto finish = [pending, parcels, statuses = std::move(statuses), shared = std::weak_ptr(shared_), wall = wall_,
+    auto finish = [pending, parcels, statuses = std::move(statuses), shared = std::weak_ptr(shared_), &wall = wall_,
                    writer = loop_.run().writer(ticket)](std::vector<signals::ParcelAnswer> answers) mutable {
         bool failed = false;
         for (std::size_t i = 0; i < answers.size(); ++i)

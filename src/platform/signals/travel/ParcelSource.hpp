@@ -26,7 +26,7 @@ public:
     static constexpr double retryWait = 300;    // after a failed lookup
 
     explicit ParcelSource(std::shared_ptr<ParcelLookup> lookup, TimerClock& clock = TimerClock::shared(),
-                          WallTime wall = {});
+                          const WallTime& wall = WallTime::system());
     ~ParcelSource() override;
 
     signals::SignalKinds kinds() const override;
@@ -44,7 +44,7 @@ private:
     void tick(SourceLoop::Ticket ticket);
 
     std::shared_ptr<ParcelLookup> lookup_;
-    WallTime wall_;
+    const WallTime& wall_; // outlives the source and its fetches
     std::shared_ptr<Shared> shared_;
     std::atomic<SourceLoop::Ticket> ticket_ = 0;
     SourceLoop loop_; // last: its queue stops before the fields its jobs use go

@@ -64,8 +64,8 @@ void OverlayWindow::describeToDesktop() {
 }
 
 bool OverlayWindow::setInputRegion(const QRegion& region) {
-    if (region == input_) return false;
-    input_ = region;
+    if (region == inputRegion_) return false;
+    inputRegion_ = region;
     sendInputShape();
     return true;
 }
@@ -74,7 +74,7 @@ void OverlayWindow::sendInputShape() {
     xcb_connection_t* c = connection_.get();
     const double ratio = devicePixelRatio();
     std::vector<xcb_rectangle_t> rects;
-    for (const QRect& r : input_) {
+    for (const QRect& r : inputRegion_) {
         const QRect device(QPoint(int(r.x() * ratio), int(r.y() * ratio)), QSize(int(r.width() * ratio), int(r.height() * ratio)));
         rects.push_back({std::int16_t(device.x()), std::int16_t(device.y()), std::uint16_t(device.width()),
                          std::uint16_t(device.height())});
@@ -94,13 +94,13 @@ void OverlayWindow::exposeEvent(QExposeEvent*) {
 }
 
 void OverlayWindow::see(const QMouseEvent& event) {
-    if (mouse_.seen) mouse_.seen(event.globalPosition() * devicePixelRatio(), event.buttons());
+    if (input_) input_->seen(event.globalPosition() * devicePixelRatio(), event.buttons());
 }
 
 void OverlayWindow::press(const QMouseEvent& event, int clickCount) {
     see(event);
-    if (event.button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(clickCount);
-    if (event.button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
+    if (event.button() == Qt::LeftButton && input_) input_->pressed(clickCount);
+    if (event.button() == Qt::RightButton && input_) input_->rightPressed();
 }
 
 void OverlayWindow::mousePressEvent(QMouseEvent* event) { press(*event, 1); }
@@ -110,7 +110,7 @@ bool OverlayWindow::event(QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* move = static_cast<QDragMoveEvent*>(event);
-        if (drops_.over && drops_.over(move->position())) {
+        if (input_ && input_->dragOver(move->position())) {
             move->setDropAction(Qt::CopyAction);
             move->accept();
         } else {
@@ -119,11 +119,11 @@ bool OverlayWindow::event(QEvent* event) {
         return true;
     }
     case QEvent::DragLeave:
-        if (drops_.over) (void)drops_.over(QPointF(-1, -1)); // nothing lit once the drag has gone
+        if (input_) (void)input_->dragOver(QPointF(-1, -1)); // nothing lit once the drag has gone
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const bool taken = drops_.dropped && drop->mimeData() && drops_.dropped(drop->position(), *drop->mimeData());
+        const bool taken = input_ && drop->mimeData() && input_->dropped(drop->position(), *drop->mimeData());
         if (taken) {
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
@@ -141,12 +141,12 @@ void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(*event, 2)
 
 void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
     see(*event);
-    if ((event->buttons() & Qt::LeftButton) && mouse_.dragged) mouse_.dragged();
+    if ((event->buttons() & Qt::LeftButton) && input_) input_->dragged();
 }
 
 void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
     see(*event);
-    if (event->button() == Qt::LeftButton && mouse_.released) mouse_.released();
+    if (event->button() == Qt::LeftButton && input_) input_->released();
 }
 
 } // namespace kobble::platform

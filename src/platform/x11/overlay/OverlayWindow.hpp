@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/x11/overlay/OverlayCanvas.hpp"
+#include "platform/x11/overlay/OverlayInput.hpp"
 #include "platform/x11/XcbConnection.hpp"
 
 #include <QImage>
@@ -8,10 +9,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <cstdint>
-#include <functional>
 #include <memory>
-
-class QMimeData;
 
 namespace kobble::platform {
 
@@ -23,18 +21,6 @@ namespace kobble::platform {
 // input shape goes at once.
 class OverlayWindow final : public QWindow {
 public:
-    // What the mouse does inside the input region. A press keeps the mouse until its release, so
-    // a drag goes on reaching this window outside the region too.
-    struct Mouse {
-        // Every press, move and release inside the window first tells where the pointer is (the
-        // desktop's pixels) and which buttons are down.
-        std::function<void(QPointF at, Qt::MouseButtons buttons)> seen;
-        std::function<void(int clickCount)> pressed;
-        std::function<void()> dragged;
-        std::function<void()> released;
-        std::function<void()> rightPressed;
-    };
-
     // `connection` sets the window's type and input shape and carries the
     // pixels; `frame` is the monitor's frame in desktop space.
     OverlayWindow(XcbConnection& connection, const QRect& frame);
@@ -44,20 +30,15 @@ public:
     // Sets the areas (window coordinates) that take clicks. Nothing is sent to the server when
     // they are the same as before; answers whether the shape was set.
     bool setInputRegion(const QRegion& region);
-    const QRegion& inputRegion() const { return input_; }
+    const QRegion& inputRegion() const { return inputRegion_; }
 
     // What the window shows; shown again whole when the window is exposed.
     OverlayCanvas& canvas() { return *canvas_; }
 
-    void setMouse(Mouse mouse) { mouse_ = std::move(mouse); }
-
-    // Drags of other programs over the window (window coordinates): whether the point lies on a
-    // drop target, and the drop there, answered with whether it was taken.
-    struct Drops {
-        std::function<bool(QPointF)> over;
-        std::function<bool(QPointF, const QMimeData&)> dropped;
-    };
-    void setDrops(Drops drops) { drops_ = std::move(drops); }
+    // Who hears the mouse inside the input region and the drags of other programs over the
+    // window; none at first. A press keeps the mouse until its release, so a drag goes on reaching
+    // this window outside the region too. `input` outlives the window or the next call.
+    void listen(OverlayInput& input) { input_ = &input; }
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
@@ -75,9 +56,8 @@ private:
 
     XcbConnection& connection_;
     std::unique_ptr<OverlayCanvas> canvas_;
-    QRegion input_;
-    Mouse mouse_;
-    Drops drops_;
+    QRegion inputRegion_;
+    OverlayInput* input_ = nullptr;
 };
 
 } // namespace kobble::platform

@@ -15,16 +15,16 @@ void X11ClickThrough::setTakesMouse(stage::DisplayID display, bool takes) {
 
 bool X11ClickThrough::waiting() const {
     return std::ranges::any_of(taking_, [this](stage::DisplayID display) {
-        const OverlayWindow* overlay = overlay_(display);
-        return overlay && clickable_(display) != overlay->inputRegion();
+        const OverlayWindow* overlay = overlays_.overlay(display);
+        return overlay && overlays_.clickable(display) != overlay->inputRegion();
     });
 }
 
 void X11ClickThrough::refresh(const std::function<QPointF()>& pointer, double now) {
     for (const stage::DisplayID display : taking_) {
-        OverlayWindow* overlay = overlay_(display);
+        OverlayWindow* overlay = overlays_.overlay(display);
         if (!overlay) continue;
-        const QRegion wanted = clickable_(display);
+        const QRegion wanted = overlays_.clickable(display);
         const QRegion& sent = overlay->inputRegion();
         if (wanted == sent) continue;
         const QPoint at = (pointer() - overlay->geometry().topLeft()).toPoint();
@@ -38,9 +38,9 @@ void X11ClickThrough::refresh(const std::function<QPointF()>& pointer, double no
 }
 
 void X11ClickThrough::apply(stage::DisplayID display) {
-    OverlayWindow* overlay = overlay_(display);
+    OverlayWindow* overlay = overlays_.overlay(display);
     if (!overlay) return;
-    overlay->setInputRegion(taking_.contains(display) ? clickable_(display) : QRegion());
+    overlay->setInputRegion(taking_.contains(display) ? overlays_.clickable(display) : QRegion());
 }
 
 } // namespace kobble::platform

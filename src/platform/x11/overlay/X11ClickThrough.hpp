@@ -11,6 +11,15 @@
 
 namespace kobble::platform {
 
+// The overlays whose shapes follow what takes clicks: a display's overlay (null when it has none),
+// and what takes clicks on it, in the overlay's window coordinates.
+class ClickableOverlays {
+public:
+    virtual ~ClickableOverlays() = default;
+    virtual OverlayWindow* overlay(stage::DisplayID display) const = 0;
+    virtual QRegion clickable(stage::DisplayID display) const = 0;
+};
+
 // Which overlay takes the mouse, as the overlays' input shapes. While a display takes it, its
 // overlay's shape covers only what there is to click there (pets, cards), so a click beside a pet
 // still reaches the window below; every other overlay's shape is empty. The shapes follow the
@@ -24,13 +33,8 @@ public:
     // How long, in seconds, a change far from the pointer may wait.
     static constexpr double settle = 0.25;
 
-    // The overlay of a display (null when it has none), and what takes clicks on it, in the
-    // overlay's window coordinates.
-    using OverlayOf = std::function<OverlayWindow*(stage::DisplayID)>;
-    using ClickableOn = std::function<QRegion(stage::DisplayID)>;
-
-    X11ClickThrough(OverlayOf overlay, ClickableOn clickable)
-        : overlay_(std::move(overlay)), clickable_(std::move(clickable)) {}
+    // `overlays` outlives the click-through.
+    explicit X11ClickThrough(const ClickableOverlays& overlays) : overlays_(overlays) {}
 
     void setTakesMouse(stage::DisplayID display, bool takes) override;
     // Whether a shape differs from what takes clicks on its overlay, so that the next refresh
@@ -44,8 +48,7 @@ public:
 private:
     void apply(stage::DisplayID display);
 
-    OverlayOf overlay_;
-    ClickableOn clickable_;
+    const ClickableOverlays& overlays_;
     std::set<stage::DisplayID> taking_;
     std::map<stage::DisplayID, double> sentAt_;
 };

@@ -9,6 +9,7 @@
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/signals/DesktopSignals.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/signals/fixtures/ClockWallTime.hpp"
 #include "platform/signals/fixtures/ManualTimerClock.hpp"
 #include "platform/signals/fixtures/RecordedServer.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
@@ -71,8 +72,7 @@ struct ServiceRig {
     test::RecordedServer server{500, "{}"};
     test::ManualTimerClock clock;
     std::shared_ptr<CountingTransport> transport = std::make_shared<CountingTransport>();
-    WallTime wall{.now = [this] { return core::Date{kStart + clock.now()}; },
-                  .calendar = [] { return *core::Calendar::inTimeZone("UTC"); }};
+    test::ClockWallTime wall{clock, kStart};
     signals::test::ManualScheduler scheduler;
     std::shared_ptr<Source> source;
     signals::SignalHub hub;
