@@ -25,7 +25,6 @@
 #include "platform/wayland/SwayPlacement.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
-#include "scene/art/Backdrop.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -160,7 +159,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 },
                 .placeWindow = compositorPlacement(),
                 .stage = panelStage(),
-                .entertainment = entertainmentStage(),
+                .entertainment = entertainment_,
 #ifdef KOBBLE_DEBUG_SCENES
                 .debugVerbs = &debugVerbs_,
 #endif
@@ -334,23 +333,6 @@ ui::PanelStageReads Composition::panelStage() {
                 away.forget();
                 model_.services().stage->bringBack();
                 tray_.setMarks(platform::trayMarks(model_));
-            }};
-}
-
-ui::EntertainmentStage Composition::entertainmentStage() {
-    return {.laserOn = [this] { return features() && features()->laser.laserOn(); },
-            .toggleLaser = [this] {
-                if (auto* live = features()) live->laser.toggleLaser();
-            },
-            .studioOn = [this] { return features() && features()->studio.studioOn(); },
-            .toggleStudio = [this](std::optional<std::string> backdrop) {
-                auto* live = features();
-                if (!live) return;
-                live->studio.toggleStudio(backdrop ? core::enumFromId<scene::Backdrop>(*backdrop) : std::nullopt);
-            },
-            .stirThingsUp = [this] {
-                // Nothing to tell when nothing could start: the tile stays as it was.
-                if (auto* live = features()) (void)live->stirThingsUp();
             }};
 }
 

@@ -16,6 +16,7 @@
 #include "launch/OnboardingWindow.hpp"
 #include "launch/ProgramStage.hpp"
 #include "launch/ServiceParts.hpp"
+#include "launch/StageEntertainment.hpp"
 #include "launch/Windows.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "platform/clock/QtPlayerClock.hpp"
@@ -74,7 +75,6 @@ private:
     std::shared_ptr<app::LivePacks> makePacks(const ServiceParts& service);
     // What the panel reads of the stage's features, and its doors to them; none before the bridge.
     ui::PanelStageReads panelStage();
-    ui::EntertainmentStage entertainmentStage();
     void keepDamagedHouseholdAside();
     void notePetsPlaced();
     void startSecondTicks();
@@ -124,6 +124,7 @@ private:
     std::shared_ptr<app::LivePacks> packs_;
     std::shared_ptr<app::LiveVacations> vacations_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
+    StageEntertainment entertainment_{model_, bridge_};
     platform::PortalMotion motion_;
     Windows windows_;
     platform::StatusNotifierTray tray_;

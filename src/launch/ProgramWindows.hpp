@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/entertainment/EntertainmentStage.hpp"
+#include "ui/entertainment/EntertainmentSurroundings.hpp"
 #include "ui/panel/PanelStageReads.hpp"
 
 #include <QPoint>
@@ -73,7 +73,7 @@ struct WindowsWiring {
     // window itself (sway); none where Qt's own placing works.
     std::function<void(const QWindow&, QRect)> placeWindow;
     ui::PanelStageReads stage;
-    ui::EntertainmentStage entertainment;
+    ui::EntertainmentSurroundings& entertainment;
     // The tests' build's debug verbs, to which the windows add theirs; none in any other build.
     core::debug::DebugVerbs* debugVerbs = nullptr;
 };

@@ -20,7 +20,7 @@ class WindowRouter;
 // router and the model.
 class EntertainmentViews {
 public:
-    EntertainmentViews(WindowRouter& router, app::AppModel& model, EntertainmentStage stage);
+    EntertainmentViews(WindowRouter& router, app::AppModel& model, EntertainmentSurroundings& surroundings);
     static void registerWith(WindowRouter& router, EntertainmentModel& entertainment, ShowListModel& shows);
 
 private:
@@ -30,8 +30,5 @@ private:
     // A new copy of the household may change the pets out.
     std::shared_ptr<const std::function<void()>> engineWatch_;
 };
-
-// The page's port on the application model and the stage's features.
-EntertainmentModel::Port entertainmentPortOf(app::AppModel& model, EntertainmentStage stage);
 
 } // namespace kobble::ui
