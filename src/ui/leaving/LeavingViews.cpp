@@ -32,20 +32,11 @@ reminders::SheetClock sheetClock() {
 
 } // namespace
 
-LetterModel::Port letterPortOf(app::AppModel& model) {
-    return {
-        .household = [&model]() -> const brain::Household* {
-            const auto& engine = model.engine();
-            return engine ? &engine->brain.household : nullptr;
-        },
-        .act = [&model](const brain::BrainInput& input) { model.act(input); },
-        .time = HomeClock::local().time,
-        .setSoundsEnabled = [&model](bool on) { model.services().sounds->setEnabled(on); },
-        .chime = [&model] { model.services().sounds->play(audio::SoundEffect::chime); },
-        .soundsOn = [&model] { return model.settings().soundsOn; },
-        .later = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
-    };
-}
+void ModelLetterSurroundings::setSoundsEnabled(bool on) { model_.services().sounds->setEnabled(on); }
+
+void ModelLetterSurroundings::chime() { model_.services().sounds->play(audio::SoundEffect::chime); }
+
+std::string ModelLetterSurroundings::time(core::Date date) const { return HomeClock::local().time(date); }
 
 TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router) {
     return {
@@ -110,7 +101,8 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
 }
 
 LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
-    : letter_(letterPortOf(model)), topThree_(topThreePortOf(model, router)), quickInput_(quickInputPortOf(model, router)),
+    : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_), topThree_(topThreePortOf(model, router)),
+      quickInput_(quickInputPortOf(model, router)),
       reminders_(reminderPortOf(model, router)), postcards_({.household = [&model]() -> const brain::Household* {
           const auto& engine = model.engine();
           return engine ? &engine->brain.household : nullptr;

@@ -1,7 +1,9 @@
 #include "brain/household/Household.hpp"
+#include "app/fixtures/FakeDoors.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
+#include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -68,7 +70,9 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     PostcardDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     app::AppSettings settings;
-    LetterModel letter{{}};
+    app::test::FakeDoors doors;
+    test::FakeLetterSurroundings letterSurroundings;
+    LetterModel letter{doors.doors(), letterSurroundings};
     TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
     QuickInputModel quickInput{{}};
     ReminderModel reminders{{}};

@@ -1,4 +1,6 @@
 #include "helpers/phrases/ReminderPhrase.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
@@ -212,7 +214,9 @@ struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
     SheetDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     app::AppSettings settings;
-    LetterModel letter{{}};
+    app::test::FakeDoors doors;
+    test::FakeLetterSurroundings letterSurroundings;
+    LetterModel letter{doors.doors(), letterSurroundings};
     TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
     QuickInputModel quickInput{{}};
     PostcardModel postcards{{}};

@@ -1,4 +1,6 @@
 #include "app/settings/TomorrowTop3.hpp"
+#include "app/fixtures/FakeDoors.hpp"
+#include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "core/codec/Codec.hpp"
@@ -89,7 +91,9 @@ TEST(TopThreeModel, TheFieldsShowTheFirstThreeStoredAndSavingStoresBothPlacesThe
 struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
     Desk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    LetterModel letter{{}};
+    app::test::FakeDoors doors;
+    test::FakeLetterSurroundings letterSurroundings;
+    LetterModel letter{doors.doors(), letterSurroundings};
     ReminderModel reminders{{}};
     PostcardModel postcards{{}};
     SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }
