@@ -38,16 +38,6 @@ void ModelLetterSurroundings::chime() { model_.services().sounds->play(audio::So
 
 std::string ModelLetterSurroundings::time(core::Date date) const { return HomeClock::local().time(date); }
 
-TopThreeModel::Port topThreePortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        .settings = [&model]() -> const app::AppSettings& { return model.settings(); },
-        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
-        .tellHelpers = [&model](std::vector<std::string> items) { model.services().helpers->setTomorrowTop3(std::move(items)); },
-        .close = [&router] { router.close(TopThreeModel::window); },
-        .open = [&router] { router.door().open(app::windows::Top3{}); },
-    };
-}
-
 QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& router) {
     return {
         // No minutes: the focus helper's length.
@@ -101,7 +91,8 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
 }
 
 LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
-    : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_), topThree_(topThreePortOf(model, router)),
+    : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_),
+      topThree_(model.doors(), *model.services().helpers),
       quickInput_(quickInputPortOf(model, router)),
       reminders_(reminderPortOf(model, router)), postcards_({.household = [&model]() -> const brain::Household* {
           const auto& engine = model.engine();

@@ -1,4 +1,5 @@
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
@@ -131,8 +132,8 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     // Before the screen, so the window goes first.
     LetterDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::AppSettings settings;
-    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
+    app::Helpers helpers;
+    TopThreeModel topThree{d.doors.doors(), helpers};
     QuickInputModel quickInput{{}};
     ReminderModel reminders{{}};
     PostcardModel postcards{{}};

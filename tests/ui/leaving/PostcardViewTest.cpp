@@ -1,5 +1,6 @@
 #include "brain/household/Household.hpp"
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
@@ -69,11 +70,11 @@ TEST(PostcardModel, APlaceTheAtlasDoesNotKnowIsFarAwayInGreenWithoutASymbol) {
 struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     PostcardDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::AppSettings settings;
     app::test::FakeDoors doors;
+    app::Helpers helpers;
     test::FakeLetterSurroundings letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
-    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
+    TopThreeModel topThree{doors.doors(), helpers};
     QuickInputModel quickInput{{}};
     ReminderModel reminders{{}};
     ~PostcardWindow() override {

@@ -1,5 +1,6 @@
 #include "helpers/phrases/ReminderPhrase.hpp"
 #include "app/fixtures/FakeDoors.hpp"
+#include "app/helpers/Helpers.hpp"
 #include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
@@ -213,11 +214,11 @@ TEST(ReminderModel, TheCalendarAndTheTimeNeverGoBeforeNow) {
 struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
     SheetDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::AppSettings settings;
     app::test::FakeDoors doors;
+    app::Helpers helpers;
     test::FakeLetterSurroundings letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
-    TopThreeModel topThree{{.settings = [this]() -> const app::AppSettings& { return settings; }}};
+    TopThreeModel topThree{doors.doors(), helpers};
     QuickInputModel quickInput{{}};
     PostcardModel postcards{{}};
     ReminderWindow() { LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, d.model, postcards}, {}, {}); }
