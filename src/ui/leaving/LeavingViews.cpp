@@ -38,14 +38,6 @@ void ModelLetterSurroundings::chime() { model_.services().sounds->play(audio::So
 
 std::string ModelLetterSurroundings::time(core::Date date) const { return HomeClock::local().time(date); }
 
-QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& router) {
-    return {
-        // No minutes: the focus helper's length.
-        .startFocus = [&model](const std::string& task) { model.services().helpers->startFocus(task, 0); },
-        .close = [&router] { router.close(QuickInputModel::window); },
-    };
-}
-
 ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router) {
     return {
         .now = [&model] { return model.clock()->now(); },
@@ -93,7 +85,7 @@ PetAvatars::Find postcardPetsOf(const app::AppModel& model) {
 LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
     : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_),
       topThree_(model.doors(), *model.services().helpers),
-      quickInput_(quickInputPortOf(model, router)),
+      quickInput_(model.doors(), *model.services().helpers),
       reminders_(reminderPortOf(model, router)), postcards_({.household = [&model]() -> const brain::Household* {
           const auto& engine = model.engine();
           return engine ? &engine->brain.household : nullptr;

@@ -65,7 +65,6 @@ private:
 };
 
 // The windows' ports on the application model and its router.
-QuickInputModel::Port quickInputPortOf(app::AppModel& model, WindowRouter& router);
 ReminderModel::Port reminderPortOf(app::AppModel& model, WindowRouter& router);
 // The household's pets as the letter draws them: sad, whatever their mood.
 PetAvatars::Find letterPetsOf(const app::AppModel& model);

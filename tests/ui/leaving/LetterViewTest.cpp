@@ -134,7 +134,7 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
     app::Helpers helpers;
     TopThreeModel topThree{d.doors.doors(), helpers};
-    QuickInputModel quickInput{{}};
+    QuickInputModel quickInput{d.doors.doors(), helpers};
     ReminderModel reminders{{}};
     PostcardModel postcards{{}};
     ~LetterWindow() override {

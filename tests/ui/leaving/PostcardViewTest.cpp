@@ -75,7 +75,7 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::FakeLetterSurroundings letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
     TopThreeModel topThree{doors.doors(), helpers};
-    QuickInputModel quickInput{{}};
+    QuickInputModel quickInput{doors.doors(), helpers};
     ReminderModel reminders{{}};
     ~PostcardWindow() override {
         screen.window = nullptr;

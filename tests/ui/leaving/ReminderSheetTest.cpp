@@ -219,7 +219,7 @@ struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::FakeLetterSurroundings letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
     TopThreeModel topThree{doors.doors(), helpers};
-    QuickInputModel quickInput{{}};
+    QuickInputModel quickInput{doors.doors(), helpers};
     PostcardModel postcards{{}};
     ReminderWindow() { LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, d.model, postcards}, {}, {}); }
     ~ReminderWindow() override {

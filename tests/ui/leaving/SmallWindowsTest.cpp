@@ -55,25 +55,26 @@ TEST(TomorrowTop3, LongItemsAreCutByWholeCharactersTypedAndRead) {
 
 // What the windows asked of the model, on the fake doors.
 struct Desk {
-    // The lists the helpers were told of.
+    // The lists the helpers were told of and the focus runs asked of them, by task.
     struct NotedHelpers final : app::Helpers {
         std::vector<Items> told;
+        std::vector<std::string> focus;
         void setTomorrowTop3(Items items) override { told.push_back(std::move(items)); }
+        void startFocus(const std::string& task, int) override { focus.push_back(task); }
     };
 
     app::test::FakeDoors doors;
     app::AppSettings& settings = doors.settings;
     NotedHelpers noted;
     std::vector<Items>& helpers = noted.told;
-    std::vector<std::string> focus;
+    std::vector<std::string>& focus = noted.focus;
     std::vector<std::string> closed;
     TopThreeModel topThree{doors.doors(), noted};
+    QuickInputModel quickInput{doors.doors(), noted};
 
     Desk() {
         doors.windows.onClose([this](std::string_view id) { closed.emplace_back(id); });
     }
-    QuickInputModel quickInput{{.startFocus = [this](const std::string& task) { focus.push_back(task); },
-                                .close = [this] { closed.emplace_back("quick"); }}};
 };
 
 TEST(TopThreeModel, TheFieldsShowTheFirstThreeStoredAndSavingStoresBothPlacesThenCloses) {
