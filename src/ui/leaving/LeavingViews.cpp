@@ -86,10 +86,7 @@ LeavingViews::LeavingViews(WindowRouter& router, app::AppModel& model)
     : letterSurroundings_(model), letter_(model.doors(), letterSurroundings_),
       topThree_(model.doors(), *model.services().helpers),
       quickInput_(model.doors(), *model.services().helpers),
-      reminders_(reminderPortOf(model, router)), postcards_({.household = [&model]() -> const brain::Household* {
-          const auto& engine = model.engine();
-          return engine ? &engine->brain.household : nullptr;
-      }}) {
+      reminders_(reminderPortOf(model, router)), postcards_(model.doors().household) {
     registerWith(router, {letter_, topThree_, quickInput_, reminders_, postcards_}, letterPetsOf(model), postcardPetsOf(model));
     engineWatch_ = router.inSight().watch([this] {
         letter_.refresh();

@@ -136,7 +136,7 @@ struct LetterWindow : ::testing::TestWithParam<test::ScreenLook> {
     TopThreeModel topThree{d.doors.doors(), helpers};
     QuickInputModel quickInput{d.doors.doors(), helpers};
     ReminderModel reminders{{}};
-    PostcardModel postcards{{}};
+    PostcardModel postcards{d.doors.doors().household};
     ~LetterWindow() override {
         screen.window = nullptr;
         screen.router.close("letter");

@@ -32,11 +32,12 @@ TEST(PostcardModel, TheMessageFollowsTheLinesRemainderByFourWithItsSign) {
 // A household that keeps two postcards: one from the first atlas place, one from a place the
 // atlas does not know.
 struct PostcardDesk {
-    brain::Household household;
+    app::test::FakeDoors doors;
+    brain::Household& household = doors.f.brain.household;
     core::Uuid known = *core::Uuid::parse("00000000-0000-4000-8000-0000000000C1");
     core::Uuid lost = *core::Uuid::parse("00000000-0000-4000-8000-0000000000C2");
     content::atlas::Place place = content::atlas::Place::all().front();
-    PostcardModel model{{.household = [this] { return &household; }}};
+    PostcardModel model{doors.doors().household};
     PostcardDesk() {
         household.farewellLog = brain::FarewellLog{
             .postcards = {{.id = known, .name = "Momo", .kind = core::Kind::cat, .place = std::string(place.id), .line = 5},

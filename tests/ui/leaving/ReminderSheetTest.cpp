@@ -220,7 +220,7 @@ struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
     LetterModel letter{doors.doors(), letterSurroundings};
     TopThreeModel topThree{doors.doors(), helpers};
     QuickInputModel quickInput{doors.doors(), helpers};
-    PostcardModel postcards{{}};
+    PostcardModel postcards{doors.doors().household};
     ReminderWindow() { LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, d.model, postcards}, {}, {}); }
     ~ReminderWindow() override {
         screen.window = nullptr;

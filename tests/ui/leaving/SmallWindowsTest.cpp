@@ -103,7 +103,7 @@ struct SmallWindow : ::testing::TestWithParam<test::ScreenLook> {
     test::FakeLetterSurroundings letterSurroundings;
     LetterModel letter{doors.doors(), letterSurroundings};
     ReminderModel reminders{{}};
-    PostcardModel postcards{{}};
+    PostcardModel postcards{doors.doors().household};
     SmallWindow() { LeavingViews::registerWith(screen.router, {letter, d.topThree, d.quickInput, reminders, postcards}, {}, {}); }
     ~SmallWindow() override {
         screen.window = nullptr;
