@@ -1,10 +1,9 @@
 #include "brain/household/Household.hpp"
 #include "app/fixtures/FakeDoors.hpp"
-#include "app/helpers/Helpers.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "content/atlas/AtlasPlaces.hpp"
-#include "ui/fixtures/FakeLetterSurroundings.hpp"
+#include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -71,12 +70,7 @@ TEST(PostcardModel, APlaceTheAtlasDoesNotKnowIsFarAwayInGreenWithoutASymbol) {
 struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
     PostcardDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::test::FakeDoors doors;
-    app::Helpers helpers;
-    test::FakeLetterSurroundings letterSurroundings;
-    LetterModel letter{doors.doors(), letterSurroundings};
-    TopThreeModel topThree{doors.doors(), helpers};
-    QuickInputModel quickInput{doors.doors(), helpers};
+    test::IdleLeavingModels idle;
     ReminderModel reminders{{}};
     ~PostcardWindow() override {
         screen.window = nullptr;
@@ -84,7 +78,8 @@ struct PostcardWindow : ::testing::TestWithParam<test::ScreenLook> {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QQuickWindow* show(const core::Uuid& card) {
-        LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, reminders, d.model}, {}, [](std::string_view) {
+        const LeavingViews::Models models{idle.letter, idle.topThree, idle.quickInput, reminders, d.model};
+        LeavingViews::registerWith(screen.router, models, {}, [](std::string_view) {
             return std::optional(AvatarPet{{.kind = core::Kind::cat, .fur = "#9A8F86"}, core::Mood::happy, render::RGB::opaque(0xE8E2F0)});
         });
         screen.router.door().open(app::windows::Postcard{card});

@@ -1,10 +1,8 @@
 #include "helpers/phrases/ReminderPhrase.hpp"
-#include "app/fixtures/FakeDoors.hpp"
-#include "app/helpers/Helpers.hpp"
-#include "ui/fixtures/FakeLetterSurroundings.hpp"
 #include "app/services/shell/WindowDoor.hpp"
 #include "app/services/shell/WindowRequests.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
+#include "ui/fixtures/IdleLeavingModels.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PetsOnScreen.hpp"
 #include "ui/leaving/LeavingViews.hpp"
@@ -214,14 +212,11 @@ TEST(ReminderModel, TheCalendarAndTheTimeNeverGoBeforeNow) {
 struct ReminderWindow : ::testing::TestWithParam<test::ScreenLook> {
     SheetDesk d;
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
-    app::test::FakeDoors doors;
-    app::Helpers helpers;
-    test::FakeLetterSurroundings letterSurroundings;
-    LetterModel letter{doors.doors(), letterSurroundings};
-    TopThreeModel topThree{doors.doors(), helpers};
-    QuickInputModel quickInput{doors.doors(), helpers};
-    PostcardModel postcards{doors.doors().household};
-    ReminderWindow() { LeavingViews::registerWith(screen.router, {letter, topThree, quickInput, d.model, postcards}, {}, {}); }
+    test::IdleLeavingModels idle;
+    ReminderWindow() {
+        LeavingViews::registerWith(
+            screen.router, {idle.letter, idle.topThree, idle.quickInput, d.model, idle.postcards}, {}, {});
+    }
     ~ReminderWindow() override {
         screen.window = nullptr;
         screen.router.closeAll();
