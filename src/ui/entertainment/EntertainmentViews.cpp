@@ -1,24 +1,24 @@
 #include "ui/entertainment/EntertainmentViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "content/bundle/ContentBundle.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QUrl>
 
 namespace kobble::ui {
 
+AnsweredShows::AnsweredShows(app::AppModel& model) : answers_(model, brain::DisplayLocale::current()) {}
+
+std::string AnsweredShows::start(const std::string& id, bool full) {
+    // At the pace the show was written for.
+    const auto started = answers_.startShow(id, full, 1);
+    return started ? *started : started.error();
+}
+
 EntertainmentViews::EntertainmentViews(WindowRouter& router, app::AppModel& model,
                                        EntertainmentSurroundings& surroundings)
-    : answers_(model, brain::DisplayLocale::current()),
-      entertainment_(model.doors(), surroundings),
-      shows_({.catalog = [&model]() -> const content::ShowCatalog& { return model.content().shows; },
-              .start = [this, &model](const std::string& id) {
-                  // At the length the user chose for show nights, at the pace it was written for.
-                  const bool full = model.settings().showLength == app::AppSettings::ShowLength::full;
-                  const auto started = answers_.startShow(id, full, 1);
-                  return started ? *started : started.error();
-              }}) {
+    : starter_(model), entertainment_(model.doors(), surroundings),
+      shows_(model.doors().household, starter_) {
     registerWith(router, entertainment_, shows_);
     engineWatch_ = router.inSight().watch([this] { entertainment_.refresh(); });
     model.watchEngine(engineWatch_);

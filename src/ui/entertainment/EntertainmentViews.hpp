@@ -15,6 +15,16 @@ namespace kobble::ui {
 
 class WindowRouter;
 
+// The shows put on as the command line puts them, with its answers.
+class AnsweredShows final : public ShowStarter {
+public:
+    explicit AnsweredShows(app::AppModel& model);
+    std::string start(const std::string& id, bool full) override;
+
+private:
+    app::SpokenAnswers answers_;
+};
+
 // The panel's entertainment page: its tiles and studio card and its show list on the application
 // model, and its QML registered with the router as "EntertainmentApp". Lives as long as the
 // router and the model.
@@ -24,7 +34,7 @@ public:
     static void registerWith(WindowRouter& router, EntertainmentModel& entertainment, ShowListModel& shows);
 
 private:
-    app::SpokenAnswers answers_;
+    AnsweredShows starter_;
     EntertainmentModel entertainment_;
     ShowListModel shows_;
     // A new copy of the household may change the pets out.

@@ -1,5 +1,6 @@
 #include "app/fixtures/FakeDoors.hpp"
 #include "brain/pets/PetStatus.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/fixtures/FakeEntertainmentSurroundings.hpp"
@@ -104,6 +105,15 @@ TEST(EntertainmentModel, TheLaserTileSaysHowToHoldItAndDisabledTilesDoNothing) {
 // The panel's entertainment page over a catalogue of three shows, one of a piece no stage plays;
 // Start answers as the stage would.
 struct EntertainmentPage : ::testing::TestWithParam<test::ScreenLook> {
+    // Answers as the stage would, noting what was started.
+    struct Starter final : ShowStarter {
+        std::vector<std::string> started;
+        std::string start(const std::string& id, bool) override {
+            started.push_back(id);
+            return "Curtain up: The Tiny Orchestra!";
+        }
+    };
+
     content::ShowCatalog catalog = [] {
         content::ShowCatalog made;
         made.shows.push_back({.id = "contest.bake", .name = "The Great Desk Bake",
@@ -116,17 +126,17 @@ struct EntertainmentPage : ::testing::TestWithParam<test::ScreenLook> {
                               .category = "music", .piece = "conductor", .minCast = 2});
         return made;
     }();
-    std::vector<std::string> started;
-    ShowListModel shows{{.catalog = [this]() -> const content::ShowCatalog& { return catalog; },
-                         .start = [this](const std::string& id) {
-                             started.push_back(id);
-                             return std::string("Curtain up: The Tiny Orchestra!");
-                         }}};
     Desk desk;
+    Starter starter;
+    std::vector<std::string>& started = starter.started;
+    ShowListModel shows{desk.doors.doors().household, starter};
     EntertainmentModel entertainment{desk.doors.doors(), desk.stage};
     test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
-    EntertainmentPage() { EntertainmentViews::registerWith(screen.router, entertainment, shows); }
+    EntertainmentPage() {
+        desk.doors.f.editContent([this](content::ContentBundle& content) { content.shows = catalog; });
+        EntertainmentViews::registerWith(screen.router, entertainment, shows);
+    }
     std::string look() const { return GetParam().name; }
 };
 
